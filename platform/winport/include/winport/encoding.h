@@ -1,0 +1,46 @@
+#pragma once
+// Text encodings. Text is UTF-8 in memory; files keep GBK (code page 936)
+// where their format says so. Conversion never fails hard: bytes that do not
+// decode become U+FFFD, characters GBK cannot hold become '?', and the
+// result says whether anything was replaced.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace winport {
+
+struct Converted {
+    std::string text;
+    bool lossless = true;  // false when a byte or character was replaced
+};
+
+struct ConvertedUtf16 {
+    std::u16string text;
+    bool lossless = true;
+};
+
+// Single bytes used as drawing symbols inside texts (the zero label 0x80 and
+// the rebar-grade bytes 0x82, 0x83, 0x84, 0x8B) are not GBK characters. When
+// such a byte does not start a valid double-byte character it is kept as the
+// private-use code point kSymbolCodePointBase + byte, and written back as the
+// same byte.
+inline constexpr char32_t kSymbolCodePointBase = 0xF700;
+bool IsSymbolByte(unsigned char byte);
+char32_t SymbolCodePoint(unsigned char byte);  // requires IsSymbolByte(byte)
+// The UTF-8 form of a symbol byte's code point, for building texts in code.
+std::string SymbolText(unsigned char byte);
+
+Converted GbkToUtf8(std::string_view gbk);
+Converted Utf8ToGbk(std::string_view utf8);
+ConvertedUtf16 Utf8ToUtf16(std::string_view utf8);
+Converted Utf16ToUtf8(std::u16string_view utf16);
+
+// Number of bytes the UTF-8 text takes in GBK (symbol code points count one).
+std::size_t GbkLength(std::string_view utf8);
+
+// The longest prefix of the UTF-8 text whose GBK form has at most maxBytes
+// bytes; never splits a character.
+std::string CutToGbkBytes(std::string_view utf8, std::size_t maxBytes);
+
+}  // namespace winport

@@ -1,0 +1,37 @@
+#pragma once
+// INI files with the semantics of the Windows private-profile functions.
+// Section and key names compare case-insensitively; values are trimmed and
+// a value in matching quotes loses them; lines starting with ';' are
+// comments. The file is GBK on disk, UTF-8 in these calls, and every write
+// rewrites it atomically.
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace winport {
+
+// The value of `key` in `section`, or `defaultValue` (trailing blanks
+// trimmed) when the file, section or key is missing. The result is cut to
+// fit a buffer of `size` bytes in GBK (size - 1 bytes of text, whole
+// characters only); size 0 gives "".
+std::string GetPrivateProfileString(const char* section, const char* key, const char* defaultValue,
+                                    const std::string& path, std::size_t size = 4096);
+
+// The value read as a decimal integer (leading blanks and sign accepted,
+// digits up to the first other character; no digits gives 0), or
+// `defaultValue` when the file, section or key is missing.
+int GetPrivateProfileInt(const char* section, const char* key, int defaultValue,
+                         const std::string& path);
+
+// Sets key = value, creating the file, section and key as needed. A null
+// value deletes the key; a null key deletes the whole section. False when
+// the file could not be written or `section` is null.
+bool WritePrivateProfileString(const char* section, const char* key, const char* value,
+                               const std::string& path);
+
+// Section names in file order; keys of one section in file order.
+std::vector<std::string> GetPrivateProfileSectionNames(const std::string& path);
+std::vector<std::string> GetPrivateProfileKeys(const char* section, const std::string& path);
+
+}  // namespace winport

@@ -1,0 +1,39 @@
+#pragma once
+// Shared libraries loaded by path at run time.
+
+#include <string>
+
+namespace winport {
+
+class Module {
+public:
+    Module() = default;
+    ~Module();
+    Module(Module&& other) noexcept;
+    Module& operator=(Module&& other) noexcept;
+    Module(const Module&) = delete;
+    Module& operator=(const Module&) = delete;
+
+    // dlopen(path, RTLD_NOW); on failure false with the loader's text in
+    // Error().
+    bool Load(const std::string& path);
+    // The export's address, or null with the loader's text in Error().
+    void* Find(const char* exportName);
+    // Unloads now (the destructor does it otherwise).
+    void Free();
+
+    bool IsLoaded() const { return handle_ != nullptr; }
+    const std::string& Path() const { return path_; }
+    const std::string& Error() const { return error_; }
+
+    // True when the library at `path` is already loaded in this process
+    // (RTLD_NOLOAD); it is not loaded by asking.
+    static bool IsLoadedInProcess(const std::string& path);
+
+private:
+    void* handle_ = nullptr;
+    std::string path_;
+    std::string error_;
+};
+
+}  // namespace winport

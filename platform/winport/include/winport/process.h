@@ -1,0 +1,26 @@
+#pragma once
+// Starting other programs: an argument list is passed as it is (posix_spawn,
+// never a shell), so spaces and commas in arguments are safe.
+
+#include <string>
+#include <vector>
+
+namespace winport {
+
+struct ProcessResult {
+    bool started = false;
+    int exitCode = -1;    // exit status, or -1 when killed by a signal
+    std::string error;    // why it could not start
+};
+
+// Starts `program` (a path, or a name looked up in PATH when it has no '/')
+// with `args` (argv[1..]) and waits for it to end.
+ProcessResult RunAndWait(const std::string& program, const std::vector<std::string>& args);
+
+// Starts `program` without waiting. The child is reaped in the background,
+// so it never lingers as a zombie; it may outlive this process. False with
+// `error` set when it could not start.
+bool StartDetached(const std::string& program, const std::vector<std::string>& args,
+                   std::string* error = nullptr);
+
+}  // namespace winport

@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the dev preset (sanitizers on) and runs
+# every test. Extra arguments go to ctest, e.g. ./test.sh -L F1
+set -euo pipefail
+cd "$(dirname "$0")"
+preset=${QB_PRESET:-dev}
+bash scripts/setup.sh "$preset"
+ctest --preset "$preset" -j "$(nproc)" "$@"
