@@ -1,18 +1,16 @@
 // Crossings with circles and arcs, and the meeting of two segments in space.
 
-#include "calcframe/geo_crossing.h"
-
-#include "geo_internal.h"
-
 #include <algorithm>
+
+#include "calcframe/geo_crossing.h"
+#include "geo_internal.h"
 
 using namespace calcframe::detail;
 
 namespace {
 
 template <class T>
-int SegmentArcPoints(T p0x, T p0y, T p1x, T p1y, T cx, T cy, T r, T a1, T a2, T* xs, T* ys,
-                     T tol) {
+int SegmentArcPoints(T p0x, T p0y, T p1x, T p1y, T cx, T cy, T r, T a1, T a2, T* xs, T* ys, T tol) {
     T cxs[2], cys[2];
     const int found = CircleSegmentPoints(cx, cy, r, p0x, p0y, p1x, p1y, tol, cxs, cys);
     const T slack = r > 0 ? tol / r : T(0);
@@ -48,8 +46,7 @@ int _JH_GetInterPoint_LineSection_Arc(double p0x, double p0y, double p1x, double
 int _JH_GetInterPoint_LineSection_Arc(float p0x, float p0y, float p1x, float p1y, float cx,
                                       float cy, float r, float a1, float a2, float* xs, float* ys,
                                       double tol) {
-    return SegmentArcPoints(p0x, p0y, p1x, p1y, cx, cy, r, a1, a2, xs, ys,
-                            static_cast<float>(tol));
+    return SegmentArcPoints(p0x, p0y, p1x, p1y, cx, cy, r, a1, a2, xs, ys, static_cast<float>(tol));
 }
 
 int JH_TestCross_LineSection_Arc(double p0x, double p0y, double p1x, double p1y, double cx,

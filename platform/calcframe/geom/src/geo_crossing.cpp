@@ -1,8 +1,8 @@
 #include "calcframe/geo_crossing.h"
 
-#include "geo_internal.h"
-
 #include <algorithm>
+
+#include "geo_internal.h"
 
 using namespace calcframe::detail;
 
@@ -142,8 +142,8 @@ int _JH_GetInterPoint_LineSection(double a0x, double a0y, double a1x, double a1y
     return PointOfSegments(a0x, a0y, a1x, a1y, b0x, b0y, b1x, b1y, x, y, tol);
 }
 
-int _JH_GetInterPoint_LineSection(float a0x, float a0y, float a1x, float a1y, float b0x,
-                                  float b0y, float b1x, float b1y, float& x, float& y, double tol) {
+int _JH_GetInterPoint_LineSection(float a0x, float a0y, float a1x, float a1y, float b0x, float b0y,
+                                  float b1x, float b1y, float& x, float& y, double tol) {
     return PointOfSegments(a0x, a0y, a1x, a1y, b0x, b0y, b1x, b1y, x, y, static_cast<float>(tol));
 }
 
@@ -153,9 +153,9 @@ int _JH_GetInterPoint_LineSection_LineSection(double a0x, double a0y, double a1x
     return PointOfSegments(a0x, a0y, a1x, a1y, b0x, b0y, b1x, b1y, x, y, tol);
 }
 
-int _JH_GetInterPoint_LineSection_LineSection(float a0x, float a0y, float a1x, float a1y,
-                                              float b0x, float b0y, float b1x, float b1y,
-                                              float& x, float& y, double tol) {
+int _JH_GetInterPoint_LineSection_LineSection(float a0x, float a0y, float a1x, float a1y, float b0x,
+                                              float b0y, float b1x, float b1y, float& x, float& y,
+                                              double tol) {
     return PointOfSegments(a0x, a0y, a1x, a1y, b0x, b0y, b1x, b1y, x, y, static_cast<float>(tol));
 }
 
@@ -194,8 +194,8 @@ int _JH_GetInterPoint_Line_LineSection(float a0x, float a0y, float a1x, float a1
     return LinesMeet(a0x, a0y, a1x, a1y, b0x, b0y, b1x, b1y, x, y, static_cast<float>(tol), true);
 }
 
-int JH_GetCuiZu_PointToLineSection(double px, double py, double ax, double ay, double bx,
-                                   double by, double& fx, double& fy, double tol) {
+int JH_GetCuiZu_PointToLineSection(double px, double py, double ax, double ay, double bx, double by,
+                                   double& fx, double& fy, double tol) {
     return FootOnSegment(px, py, ax, ay, bx, by, fx, fy, tol);
 }
 
@@ -214,8 +214,7 @@ int JH_GetCuiZu_PointToArc(float px, float py, float cx, float cy, float r, floa
     return FootOnArc(px, py, cx, cy, r, a1, a2, fx, fy, static_cast<float>(tol));
 }
 
-double get_dist_point_segment_2d(double px, double py, double ax, double ay, double bx,
-                                 double by) {
+double get_dist_point_segment_2d(double px, double py, double ax, double ay, double bx, double by) {
     return NearestOnSegment(px, py, ax, ay, bx, by).dist;
 }
 

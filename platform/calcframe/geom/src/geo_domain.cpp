@@ -1,11 +1,10 @@
+#include <cmath>
+
 #include "calcframe/geo_crossing.h"
 #include "calcframe/geo_measure.h"
 #include "calcframe/geo_region.h"
-
 #include "geo_edge.h"
 #include "geo_internal.h"
-
-#include <cmath>
 
 using namespace calcframe::detail;
 

@@ -1,10 +1,10 @@
 #include "calcframe/geo_measure.h"
 
-#include "calcframe/geo_crossing.h"
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+
+#include "calcframe/geo_crossing.h"
 
 namespace {
 

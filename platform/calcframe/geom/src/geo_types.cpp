@@ -1,9 +1,9 @@
 #include "calcframe/geo_types.h"
 
+#include <cmath>
+
 #include "calcframe/geo_crossing.h"
 #include "calcframe/geo_measure.h"
-
-#include <cmath>
 
 double CGeoVertex::Distance(const CGeoVertex& o) const { return get_dist(x, y, z, o.x, o.y, o.z); }
 
@@ -23,8 +23,8 @@ double CGeoVertex::IsPtIn3PCircle(const CGeoVertex& p, const CGeoVertex& a, cons
     const double ad = adx * adx + ady * ady;
     const double bd = bdx * bdx + bdy * bdy;
     const double cd = cdx * cdx + cdy * cdy;
-    const double det = adx * (bdy * cd - bd * cdy) - ady * (bdx * cd - bd * cdx) +
-                       ad * (bdx * cdy - bdy * cdx);
+    const double det =
+        adx * (bdy * cd - bd * cdy) - ady * (bdx * cd - bd * cdx) + ad * (bdx * cdy - bdy * cdx);
     return det / orient;
 }
 

@@ -60,7 +60,8 @@ int CYqQuadTree::Insert(void* item, double x1, double y1, double x2, double y2) 
     while (node->level + 1 < depth_ && Holds(*node, box)) {
         // The quadrant of the box's centre is the only child that can hold it.
         const double mx = (cell.x1 + cell.x2) / 2.0, my = (cell.y1 + cell.y2) / 2.0;
-        const int k = ((box.x1 + box.x2) / 2.0 >= mx ? 1 : 0) | ((box.y1 + box.y2) / 2.0 >= my ? 2 : 0);
+        const int k =
+            ((box.x1 + box.x2) / 2.0 >= mx ? 1 : 0) | ((box.y1 + box.y2) / 2.0 >= my ? 2 : 0);
         const Box sub = Quadrant(cell, k);
         std::unique_ptr<CYqQuadTreeNode>& child = node->children[static_cast<std::size_t>(k)];
         if (!child) {

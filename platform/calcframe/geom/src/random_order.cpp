@@ -1,9 +1,9 @@
 #include "calcframe/random_order.h"
 
-#include "winport/crt.h"
-
 #include <cstdint>
 #include <utility>
+
+#include "winport/crt.h"
 
 namespace {
 
@@ -27,7 +27,8 @@ int UniformBelow(int bound) {
     const std::uint64_t limit = span - span % range;
     for (;;) {
         std::uint64_t r = 0;
-        for (int i = 0; i < draws; ++i) r = r * kOneDraw + static_cast<std::uint64_t>(Generator().Next());
+        for (int i = 0; i < draws; ++i)
+            r = r * kOneDraw + static_cast<std::uint64_t>(Generator().Next());
         if (r < limit) return static_cast<int>(r % range);
     }
 }

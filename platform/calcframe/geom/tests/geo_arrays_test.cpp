@@ -1,12 +1,13 @@
 #include "calcframe/geo_arrays.h"
-#include "calcframe/random_order.h"
-#include "calcframe/ring_node.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <numeric>
 #include <vector>
+
+#include "calcframe/random_order.h"
+#include "calcframe/ring_node.h"
 
 TEST(GeomArrays, AddOneX2ArrayKeepsSortedDistinctValues) {
     std::vector<float> v;

@@ -64,17 +64,17 @@ TEST(GeomArcs, CircleAndArcPointsRunAlongTheSegment) {
     ASSERT_EQ(_JH_GetInterPoint_Circle_LineSection(0, 0, 1, 2, 0, -2, 0, xs, ys, 1e-6), 2);
     EXPECT_NEAR(xs[0], 1.0, 1e-12);
     EXPECT_NEAR(xs[1], -1.0, 1e-12);
-    EXPECT_EQ(_JH_GetInterPoint_Circle_LineSection(0, 0, 1, -2, 1.0000005, 2, 1.0000005, xs, ys,
-                                                   1e-6),
-              1);  // tangent within tol
+    EXPECT_EQ(
+        _JH_GetInterPoint_Circle_LineSection(0, 0, 1, -2, 1.0000005, 2, 1.0000005, xs, ys, 1e-6),
+        1);  // tangent within tol
     EXPECT_EQ(_JH_GetInterPoint_Circle_LineSection(0, 0, 1, 0.2, 0, 0.5, 0, xs, ys, 1e-6), 0);
     // Upper half arc (0 → π): only the upper crossing of a vertical chord counts.
     ASSERT_EQ(_JH_GetInterPoint_LineSection_Arc(0.5, -2, 0.5, 2, 0, 0, 1, 0, kPi, xs, ys, 1e-6), 1);
     EXPECT_NEAR(ys[0], std::sqrt(0.75), 1e-12);
     // Arc from 3π/2 through 0 to π/2 (counter-clockwise across the +x axis).
-    EXPECT_EQ(_JH_GetInterPoint_LineSection_Arc(0, 0, 2, 0, 0, 0, 1, 1.5 * kPi, 0.5 * kPi, xs, ys,
-                                                1e-6),
-              1);
+    EXPECT_EQ(
+        _JH_GetInterPoint_LineSection_Arc(0, 0, 2, 0, 0, 0, 1, 1.5 * kPi, 0.5 * kPi, xs, ys, 1e-6),
+        1);
     EXPECT_EQ(JH_TestCross_LineSection_Arc(-2, 0, 0, 0, 0, 0, 1, 1.5 * kPi, 0.5 * kPi, 1e-6), 0);
     EXPECT_EQ(JH_TestCross_LineSection_Arc(-2, 0, 0, 0, 0, 0, 1, 0.5 * kPi, 1.5 * kPi, 1e-6), 1);
     // An end angle beyond 2π wraps: 0 → 7 is the arc 0 → 7 − 2π.

@@ -1,10 +1,11 @@
 #include "calcframe/geo_measure.h"
-#include "calcframe/geo_types.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
+
+#include "calcframe/geo_types.h"
 
 namespace {
 constexpr double kPi = std::numbers::pi;

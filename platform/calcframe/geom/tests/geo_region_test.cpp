@@ -120,9 +120,8 @@ TEST(GeomShape, SegmentsAndArcsMeet) {
     EXPECT_EQ(CFShape::Intersect(upperArc, rightLower), 0);
     // Touching within the tolerance.
     const CFShape gap{2.0f + 5e-6f, 0, 0, 1, static_cast<float>(kPi / 2), static_cast<float>(kPi)};
-    EXPECT_NE(CFShape::Intersect(CFShape{0, 0, 0, 1, static_cast<float>(-kPi / 2),
-                                         static_cast<float>(kPi)},
-                                 gap),
+    EXPECT_NE(CFShape::Intersect(
+                  CFShape{0, 0, 0, 1, static_cast<float>(-kPi / 2), static_cast<float>(kPi)}, gap),
               0);
 }
 

@@ -1,12 +1,12 @@
 #include "calcframe/quad_tree.h"
 
-#include "winport/crt.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
 #include <vector>
+
+#include "winport/crt.h"
 
 namespace {
 

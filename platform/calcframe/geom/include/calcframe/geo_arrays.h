@@ -1,9 +1,9 @@
 #pragma once
 // Sorted inserts that refuse a value already present within a tolerance.
 
-#include "calcframe/geo_types.h"
-
 #include <vector>
+
+#include "calcframe/geo_types.h"
 
 // Keeps `values` ascending: 0 when a value lies within tol of v, else v is
 // inserted in order and 1 returned. mode is accepted for callers and has no

@@ -3,10 +3,10 @@
 // space tests. "Within tol" means a distance not above tol. Float forms
 // compute in single precision; arcs run counter-clockwise from a1 to a2.
 
-#include "calcframe/geo_types.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "calcframe/geo_types.h"
 
 // 1 when (px, py) lies within tol of the segment a–b.
 int JH_TestPointIn_LineSection(double px, double py, double ax, double ay, double bx, double by,
@@ -42,14 +42,14 @@ int JH_GetInterPoint_LineSection(float a0x, float a0y, float a1x, float a1y, flo
 int _JH_GetInterPoint_LineSection(double a0x, double a0y, double a1x, double a1y, double b0x,
                                   double b0y, double b1x, double b1y, double& x, double& y,
                                   double tol);
-int _JH_GetInterPoint_LineSection(float a0x, float a0y, float a1x, float a1y, float b0x,
-                                  float b0y, float b1x, float b1y, float& x, float& y, double tol);
+int _JH_GetInterPoint_LineSection(float a0x, float a0y, float a1x, float a1y, float b0x, float b0y,
+                                  float b1x, float b1y, float& x, float& y, double tol);
 int _JH_GetInterPoint_LineSection_LineSection(double a0x, double a0y, double a1x, double a1y,
                                               double b0x, double b0y, double b1x, double b1y,
                                               double& x, double& y, double tol);
-int _JH_GetInterPoint_LineSection_LineSection(float a0x, float a0y, float a1x, float a1y,
-                                              float b0x, float b0y, float b1x, float b1y,
-                                              float& x, float& y, double tol);
+int _JH_GetInterPoint_LineSection_LineSection(float a0x, float a0y, float a1x, float a1y, float b0x,
+                                              float b0y, float b1x, float b1y, float& x, float& y,
+                                              double tol);
 // 0 no meeting, 1 one point (written), 2 collinear overlap (its end nearest
 // a0 written).
 int JH_GetInterPoint_LineSection_LineSection(float a0x, float a0y, float a1x, float a1y, float b0x,
@@ -86,8 +86,8 @@ int _JH_GetInterPoint_LineSection_Arc(float p0x, float p0y, float p1x, float p1y
 
 // Foot of the perpendicular from p onto the line a–b; 1 when it lies on
 // the segment within tol.
-int JH_GetCuiZu_PointToLineSection(double px, double py, double ax, double ay, double bx,
-                                   double by, double& fx, double& fy, double tol);
+int JH_GetCuiZu_PointToLineSection(double px, double py, double ax, double ay, double bx, double by,
+                                   double& fx, double& fy, double tol);
 int JH_GetCuiZu_PointToLineSection(float px, float py, float ax, float ay, float bx, float by,
                                    float& fx, float& fy, double tol);
 // Radial foot of p on the circle of radius r about c; 1 when its direction

@@ -3,7 +3,6 @@
 // Areas and determinants are signed, counter-clockwise positive; angles are
 // in radians unless a name says degrees.
 
-
 // |a − b| ≤ tol; a tolerance of 0 asks for exact equality.
 bool eq(double a, double b, double tol);
 

@@ -1,9 +1,9 @@
 #pragma once
 // Plane regions whose edges are segments or circular arcs.
 
-#include "calcframe/geo_types.h"
-
 #include <vector>
+
+#include "calcframe/geo_types.h"
 
 // One edge of a closed region: it runs from its start point to the start of
 // the next edge (the last to the first). An arc edge turns about its centre,
