@@ -1,12 +1,12 @@
 #include "winport/encoding.h"
 
-#include "utf8.h"
-
 #include <iconv.h>
 
 #include <array>
 #include <cstdint>
 #include <vector>
+
+#include "utf8.h"
 
 namespace winport {
 
@@ -22,9 +22,7 @@ bool IsTrailByte(unsigned char b) { return b >= 0x40 && b <= 0xFE && b != 0x7F; 
 constexpr std::size_t kTrailSpan = 0xFE - 0x40 + 1;
 constexpr std::size_t kLeadCount = 0xFE - 0x81 + 1;
 
-std::size_t PairIndex(unsigned char lead, unsigned char trail) {
-    return (lead - 0x81u) * kTrailSpan + (trail - 0x40u);
-}
+std::size_t PairIndex(unsigned char lead, unsigned char trail) { return (lead - 0x81u) * kTrailSpan + (trail - 0x40u); }
 
 // The double-byte part of code page 936 in both directions, read once from
 // iconv. Single bytes are handled in code: ASCII as is, the symbol bytes as
@@ -54,14 +52,12 @@ GbkTables BuildTables() {
             std::size_t inLeft = sizeof in;
             std::size_t outLeft = out.size();
             iconv(cd, nullptr, nullptr, nullptr, nullptr);
-            if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1) ||
-                inLeft != 0 || outLeft != 0) {
+            if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1) || inLeft != 0 ||
+                outLeft != 0) {
                 continue;
             }
-            const char32_t codePoint = out[0] | (out[1] << 8) | (out[2] << 16) |
-                                       (static_cast<char32_t>(out[3]) << 24);
-            tables.decode[PairIndex(static_cast<unsigned char>(lead), static_cast<unsigned char>(trail))] =
-                codePoint;
+            const char32_t codePoint = out[0] | (out[1] << 8) | (out[2] << 16) | (static_cast<char32_t>(out[3]) << 24);
+            tables.decode[PairIndex(static_cast<unsigned char>(lead), static_cast<unsigned char>(trail))] = codePoint;
             if (codePoint < 0x10000 && tables.encode[codePoint] == 0) {
                 tables.encode[codePoint] = static_cast<std::uint16_t>(lead << 8 | trail);
             }

@@ -1,9 +1,5 @@
 #include "winport/format.h"
 
-#include "winport/encoding.h"
-#include "c_locale.h"
-#include "utf8.h"
-
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -11,6 +7,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+
+#include "c_locale.h"
+#include "utf8.h"
+#include "winport/encoding.h"
 
 namespace winport {
 
@@ -42,9 +42,13 @@ struct Spec {
 // printf of one value in the C locale, whatever this thread's locale is.
 template <class T>
 std::string CPrintf(const Spec& spec, const char* length, T value) {
-    std::string format = "%" + spec.flags;
+    std::string format(1, '%');
+    format += spec.flags;
     if (spec.width >= 0) format += std::to_string(spec.width);
-    if (spec.precision >= 0) format += "." + std::to_string(spec.precision);
+    if (spec.precision >= 0) {
+        format += '.';
+        format += std::to_string(spec.precision);
+    }
     format += length;
     format.push_back(spec.conversion);
 
@@ -63,12 +67,16 @@ std::string CPrintf(const Spec& spec, const char* length, T value) {
 // are: a width pads and a precision cuts (never inside a character) so that
 // columns line up in the file the text ends up in.
 std::string PadText(const Spec& spec, std::string_view text) {
-    std::string out = spec.precision >= 0 ? CutToGbkBytes(text, static_cast<std::size_t>(spec.precision))
-                                          : std::string(text);
+    std::string out =
+        spec.precision >= 0 ? CutToGbkBytes(text, static_cast<std::size_t>(spec.precision)) : std::string(text);
     const std::size_t length = GbkLength(out);
     if (spec.width > 0 && length < static_cast<std::size_t>(spec.width)) {
-        const std::string padding(static_cast<std::size_t>(spec.width) - length, ' ');
-        out = spec.flags.find('-') != std::string::npos ? out + padding : padding + out;
+        const std::size_t padding = static_cast<std::size_t>(spec.width) - length;
+        if (spec.flags.find('-') != std::string::npos) {
+            out.append(padding, ' ');
+        } else {
+            out.insert(0, padding, ' ');
+        }
     }
     return out;
 }
@@ -124,9 +132,10 @@ std::string Convert(const Spec& spec, const FormatArg& arg) {
     case 'G':
         return CPrintf(spec, "", arg.AsDouble());
     case 'p':
-        return CPrintf(spec, "", arg.kind() == FormatArg::Kind::Pointer
-                                     ? arg.AsPointer()
-                                     : reinterpret_cast<const void*>(static_cast<std::uintptr_t>(arg.AsUnsigned())));
+        return CPrintf(spec, "",
+                       arg.kind() == FormatArg::Kind::Pointer
+                           ? arg.AsPointer()
+                           : reinterpret_cast<const void*>(static_cast<std::uintptr_t>(arg.AsUnsigned())));
     case 'c': {
         Spec text = spec;
         text.precision = -1;
@@ -222,9 +231,7 @@ std::string FormatArgs(std::string_view format, std::span<const FormatArg> args)
     std::string out;
     out.reserve(format.size() + 16 * args.size());
     std::size_t nextArg = 0;
-    const auto takeArg = [&]() -> const FormatArg* {
-        return nextArg < args.size() ? &args[nextArg++] : nullptr;
-    };
+    const auto takeArg = [&]() -> const FormatArg* { return nextArg < args.size() ? &args[nextArg++] : nullptr; };
 
     for (std::size_t i = 0; i < format.size();) {
         if (format[i] != '%') {

@@ -1,13 +1,13 @@
 #include "winport/ini.h"
 
-#include "winport/encoding.h"
-#include "winport/format.h"
-#include "winport/text_file.h"
-
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
+
+#include "winport/encoding.h"
+#include "winport/format.h"
+#include "winport/text_file.h"
 
 namespace winport {
 
@@ -67,7 +67,19 @@ IniLine ParseLine(std::string raw) {
     return line;
 }
 
-IniLine MakeLine(const std::string& utf8) { return ParseLine(Utf8ToGbk(utf8).text); }
+IniLine SectionLine(std::string_view section) {
+    std::string text(1, '[');
+    text += section;
+    text += ']';
+    return ParseLine(Utf8ToGbk(text).text);
+}
+
+IniLine EntryLine(std::string_view key, std::string_view value) {
+    std::string text(key);
+    text += '=';
+    text += value;
+    return ParseLine(Utf8ToGbk(text).text);
+}
 
 enum class LoadResult { Loaded, Missing, Failed };
 
@@ -141,7 +153,8 @@ bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != 
 // Removes every section of that name with all its lines.
 bool DeleteSection(std::vector<IniLine>& lines, std::string_view section) {
     bool changed = false;
-    for (std::size_t header = FindSection(lines, section); header != kNone; header = FindSection(lines, section, header)) {
+    for (std::size_t header = FindSection(lines, section); header != kNone;
+         header = FindSection(lines, section, header)) {
         lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(header),
                     lines.begin() + static_cast<std::ptrdiff_t>(SectionEnd(lines, header)));
         changed = true;
@@ -165,13 +178,13 @@ bool DeleteKey(std::vector<IniLine>& lines, std::string_view section, std::strin
 void SetKey(std::vector<IniLine>& lines, std::string_view section, std::string_view key, std::string_view value) {
     const std::size_t header = FindSection(lines, section);
     if (header == kNone) {
-        lines.push_back(MakeLine("[" + std::string(section) + "]"));
-        lines.push_back(MakeLine(std::string(key) + "=" + std::string(value)));
+        lines.push_back(SectionLine(section));
+        lines.push_back(EntryLine(key, value));
         return;
     }
     if (const std::size_t entry = FindKey(lines, header, key); entry != kNone) {
         // The key keeps the spelling it has in the file.
-        lines[entry] = MakeLine(lines[entry].name + "=" + std::string(value));
+        lines[entry] = EntryLine(lines[entry].name, value);
         return;
     }
     // A new key goes after the section's last entry (or its header), so
@@ -180,8 +193,7 @@ void SetKey(std::vector<IniLine>& lines, std::string_view section, std::string_v
     for (std::size_t i = header + 1; i < SectionEnd(lines, header); ++i) {
         if (lines[i].type == IniLine::Type::Entry) insertAt = i + 1;
     }
-    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(insertAt),
-                 MakeLine(std::string(key) + "=" + std::string(value)));
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(insertAt), EntryLine(key, value));
 }
 
 }  // namespace
@@ -200,12 +212,12 @@ int GetPrivateProfileInt(const char* section, const char* key, int defaultValue,
     return Atoi(value);
 }
 
-bool WritePrivateProfileString(const char* section, const char* key, const char* value,
-                               const std::string& path) {
+bool WritePrivateProfileString(const char* section, const char* key, const char* value, const std::string& path) {
     if (!section) return false;
     // A line break or a '=' in a key, or a line break anywhere else, would
     // write lines that read back as other sections or keys.
-    if (HasLineBreak(section) || (key && (HasLineBreak(key) || std::string_view(key).find('=') != std::string_view::npos)) ||
+    if (HasLineBreak(section) ||
+        (key && (HasLineBreak(key) || std::string_view(key).find('=') != std::string_view::npos)) ||
         (value && HasLineBreak(value))) {
         return false;
     }
@@ -228,7 +240,8 @@ std::vector<std::string> GetPrivateProfileSectionNames(const std::string& path) 
     if (Load(path, lines) != LoadResult::Loaded) return names;
     for (const IniLine& line : lines) {
         if (line.type != IniLine::Type::Section) continue;
-        const bool seen = std::any_of(names.begin(), names.end(), [&](const std::string& n) { return SameName(n, line.name); });
+        const bool seen =
+            std::any_of(names.begin(), names.end(), [&](const std::string& n) { return SameName(n, line.name); });
         if (!seen) names.push_back(line.name);
     }
     return names;
@@ -242,7 +255,8 @@ std::vector<std::string> GetPrivateProfileKeys(const char* section, const std::s
     if (header == kNone) return keys;
     for (std::size_t i = header + 1; i < SectionEnd(lines, header); ++i) {
         if (lines[i].type != IniLine::Type::Entry) continue;
-        const bool seen = std::any_of(keys.begin(), keys.end(), [&](const std::string& k) { return SameName(k, lines[i].name); });
+        const bool seen =
+            std::any_of(keys.begin(), keys.end(), [&](const std::string& k) { return SameName(k, lines[i].name); });
         if (!seen) keys.push_back(lines[i].name);
     }
     return keys;

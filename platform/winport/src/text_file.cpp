@@ -1,14 +1,14 @@
 #include "winport/text_file.h"
 
-#include "winport/encoding.h"
-#include "utf8.h"
-
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <utility>
+
+#include "utf8.h"
+#include "winport/encoding.h"
 
 namespace winport {
 
@@ -81,9 +81,7 @@ void FileCloser::operator()(std::FILE* f) const noexcept {
     if (f) std::fclose(f);
 }
 
-FilePtr OpenFile(const std::string& path, const char* mode) {
-    return FilePtr(std::fopen(path.c_str(), mode));
-}
+FilePtr OpenFile(const std::string& path, const char* mode) { return FilePtr(std::fopen(path.c_str(), mode)); }
 
 bool ReadFileBytes(const std::string& path, std::string& bytes) {
     bytes.clear();
@@ -113,9 +111,8 @@ bool WriteFileAtomic(const std::string& path, std::string_view bytes) {
     struct stat existing {};
     const mode_t mode = ::stat(path.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : NewFileMode();
 
-    const bool written = WriteAll(fd.get(), bytes) && ::fchmod(fd.get(), mode) == 0 &&
-                         ::fsync(fd.get()) == 0 && fd.Close() &&
-                         ::rename(temporary.c_str(), path.c_str()) == 0;
+    const bool written = WriteAll(fd.get(), bytes) && ::fchmod(fd.get(), mode) == 0 && ::fsync(fd.get()) == 0 &&
+                         fd.Close() && ::rename(temporary.c_str(), path.c_str()) == 0;
     if (!written) {
         ::unlink(temporary.c_str());
         return false;

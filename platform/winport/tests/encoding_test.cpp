@@ -31,12 +31,23 @@ TEST(GbkTest, SymbolBytesSurviveTheRoundTripByteExact) {
     };
     const Case cases[] = {
         {"\x80", SymbolText(0x80)},
-        {"\x80" "0.00", SymbolText(0x80) + "0.00"},
-        {"\x82" "20", SymbolText(0x82) + "20"},
-        {"12\x83" "25@200", "12" + SymbolText(0x83) + "25@200"},
+        {"\x80"
+         "0.00",
+         SymbolText(0x80) + "0.00"},
+        {"\x82"
+         "20",
+         SymbolText(0x82) + "20"},
+        {"12\x83"
+         "25@200",
+         "12" + SymbolText(0x83) + "25@200"},
         {"\x84", SymbolText(0x84)},
-        {"\x8B" "16", SymbolText(0x8B) + "16"},
-        {std::string("\x82" " ") + kWharfGbk, SymbolText(0x82) + " 码头"},
+        {"\x8B"
+         "16",
+         SymbolText(0x8B) + "16"},
+        {std::string("\x82"
+                     " ") +
+             kWharfGbk,
+         SymbolText(0x82) + " 码头"},
         // A symbol byte that starts a valid pair is that character.
         {"\x82\x40", "\xE4\xBE\xA4"},
     };
@@ -57,10 +68,21 @@ TEST(GbkTest, InvalidBytesBecomeReplacementCharacters) {
         std::string utf8;
     };
     const Case cases[] = {
-        {"ab\xC2", "ab\uFFFD"},                 // lone lead byte at the end
-        {"\xC2" "1" "\xEB", "\uFFFD" "1" "\uFFFD"},  // bad trail byte: the digit after it stays
-        {"\xFF" "x", "\uFFFD" "x"},              // never a lead byte
-        {"\xAA\xA1" "z", "\uFFFD" "z"},          // a well-formed but undefined pair
+        {"ab\xC2", "ab\uFFFD"},  // lone lead byte at the end
+        {"\xC2"
+         "1"
+         "\xEB",
+         "\uFFFD"
+         "1"
+         "\uFFFD"},  // bad trail byte: the digit after it stays
+        {"\xFF"
+         "x",
+         "\uFFFD"
+         "x"},  // never a lead byte
+        {"\xAA\xA1"
+         "z",
+         "\uFFFD"
+         "z"},  // a well-formed but undefined pair
         {std::string("\xC2\0", 2), std::string("\uFFFD") + '\0'},
     };
     for (const Case& c : cases) {
@@ -116,10 +138,16 @@ TEST(GbkCutTest, NeverSplitsACharacter) {
         std::size_t max;
         std::string cut;
     } cases[] = {
-        {0, ""},           {3, "C30"},        {4, "C30"},
-        {5, "C30混"},      {8, "C30混凝"},    {9, "C30混凝土"},
-        {10, "C30混凝土" + SymbolText(0x82)}, {11, "C30混凝土" + SymbolText(0x82) + "2"},
-        {12, text},        {100, text},
+        {0, ""},
+        {3, "C30"},
+        {4, "C30"},
+        {5, "C30混"},
+        {8, "C30混凝"},
+        {9, "C30混凝土"},
+        {10, "C30混凝土" + SymbolText(0x82)},
+        {11, "C30混凝土" + SymbolText(0x82) + "2"},
+        {12, text},
+        {100, text},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(CutToGbkBytes(text, c.max), c.cut) << c.max;

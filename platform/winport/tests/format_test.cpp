@@ -108,8 +108,13 @@ TEST(ParseTest, NumbersInTheCLocale) {
         double atof;
         int atoi;
     } loose[] = {
-        {"1.5", 1.5, 1}, {"  -3.25m", -3.25, -3}, {"abc", 0, 0}, {"", 0, 0},
-        {"1e3", 1000, 1}, {"+7", 7, 7}, {"99999999999", 99999999999.0, 2147483647},
+        {"1.5", 1.5, 1},
+        {"  -3.25m", -3.25, -3},
+        {"abc", 0, 0},
+        {"", 0, 0},
+        {"1e3", 1000, 1},
+        {"+7", 7, 7},
+        {"99999999999", 99999999999.0, 2147483647},
     };
     for (const auto& c : loose) {
         EXPECT_DOUBLE_EQ(winport::Atof(c.text), c.atof) << c.text;
@@ -121,9 +126,8 @@ TEST(ParseTest, NumbersInTheCLocale) {
         bool ok;
         double value;
     } doubles[] = {
-        {"1.5", true, 1.5}, {" 2.5e-3 ", true, 0.0025}, {"-0", true, 0}, {"1.5x", false, 0},
-        {"", false, 0},     {"  ", false, 0},           {"1,5", false, 0}, {"1e999", false, 0},
-        {"nan", false, 0},
+        {"1.5", true, 1.5}, {" 2.5e-3 ", true, 0.0025}, {"-0", true, 0},     {"1.5x", false, 0}, {"", false, 0},
+        {"  ", false, 0},   {"1,5", false, 0},          {"1e999", false, 0}, {"nan", false, 0},
     };
     for (const auto& c : doubles) {
         double value = -1;
@@ -138,7 +142,7 @@ TEST(ParseTest, NumbersInTheCLocale) {
         bool ok;
         int value;
     } ints[] = {
-        {"42", true, 42}, {" -7 ", true, -7}, {"+3", true, 3}, {"4.0", false, 0},
+        {"42", true, 42}, {" -7 ", true, -7}, {"+3", true, 3},          {"4.0", false, 0},
         {"", false, 0},   {"x1", false, 0},   {"2147483648", false, 0}, {"-2147483648", true, -2147483647 - 1},
     };
     for (const auto& c : ints) {

@@ -1,10 +1,9 @@
 #include "winport/ini.h"
 
-#include "winport/text_file.h"
+#include <gtest/gtest.h>
 
 #include "scratch_folder.h"
-
-#include <gtest/gtest.h>
+#include "winport/text_file.h"
 
 namespace {
 
@@ -75,7 +74,7 @@ TEST_F(IniTest, ReadsWithTheWindowsSemantics) {
         {"Nowhere", "WorkPath", "dflt", 4096, "dflt"},
         {"路径", "工作", "", 4096, "D:\\沉箱"},
         {"General", "WorkPath", "", 6, "/home"},  // size counts the terminating zero
-        {"路径", "工作", "", 6, "D:\\沉"},     // never half a character
+        {"路径", "工作", "", 6, "D:\\沉"},        // never half a character
         {"路径", "工作", "", 5, "D:\\"},
         {"General", "WorkPath", "", 1, ""},
         {"General", "WorkPath", "", 0, ""},
@@ -135,8 +134,9 @@ TEST_F(IniTest, RewriteChangesOnlyTheEditedLine) {
               "; keep me\n[Main]\n  Alpha = 1   \nBeta=20\n\n; about Next\n[Next]\nGamma=\xFF odd bytes stay\n");
 
     ASSERT_TRUE(WritePrivateProfileString("Main", "Delta", "4", path_));  // after the last key
-    EXPECT_EQ(Bytes(),
-              "; keep me\n[Main]\n  Alpha = 1   \nBeta=20\nDelta=4\n\n; about Next\n[Next]\nGamma=\xFF odd bytes stay\n");
+    EXPECT_EQ(
+        Bytes(),
+        "; keep me\n[Main]\n  Alpha = 1   \nBeta=20\nDelta=4\n\n; about Next\n[Next]\nGamma=\xFF odd bytes stay\n");
 
     ASSERT_TRUE(WritePrivateProfileString("main", "ALPHA", nullptr, path_));  // delete a key
     EXPECT_EQ(GetPrivateProfileString("Main", "Alpha", "gone", path_), "gone");

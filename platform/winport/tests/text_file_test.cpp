@@ -1,12 +1,12 @@
-#include "winport/encoding.h"
 #include "winport/text_file.h"
-
-#include "scratch_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <vector>
+
+#include "scratch_folder.h"
+#include "winport/encoding.h"
 
 namespace {
 
@@ -31,9 +31,15 @@ TEST(TextLineReaderTest, SplitsCrLfAndLfLines) {
         {"a\r\n\r\nb\r\n", TextEncoding::Gbk, {"a", "", "b"}},
         {"\n", TextEncoding::Gbk, {""}},
         {"", TextEncoding::Gbk, {}},
-        {"\xC2\xEB\xCD\xB7,1.5\r\n\x80" "0\r\n", TextEncoding::Gbk, {"码头,1.5", winport::SymbolText(0x80) + "0"}},
+        {"\xC2\xEB\xCD\xB7,1.5\r\n\x80"
+         "0\r\n",
+         TextEncoding::Gbk,
+         {"码头,1.5", winport::SymbolText(0x80) + "0"}},
         {"码头\r\nx", TextEncoding::Utf8, {"码头", "x"}},
-        {"\xEF\xBB\xBF" "first\nsecond", TextEncoding::Utf8, {"first", "second"}},
+        {"\xEF\xBB\xBF"
+         "first\nsecond",
+         TextEncoding::Utf8,
+         {"first", "second"}},
         {"a\rb\n", TextEncoding::Utf8, {"a\rb"}},  // only a CR before the LF is a line end
     };
     for (const auto& c : cases) {
@@ -110,7 +116,9 @@ TEST(TextFileWriterTest, WritesGbkOrUtf8WithLfLineEnds) {
     EXPECT_TRUE(lossless);
     std::string bytes;
     ASSERT_TRUE(winport::ReadFileBytes(folder.File("gbk.txt"), bytes));
-    EXPECT_EQ(bytes, "\xC2\xEB\xCD\xB7\n\x82" "20");
+    EXPECT_EQ(bytes,
+              "\xC2\xEB\xCD\xB7\n\x82"
+              "20");
 
     winport::TextFileWriter utf8(TextEncoding::Utf8);
     utf8.WriteLine("码头");
