@@ -1,6 +1,6 @@
 #include "winport/paths.h"
 
-#include "temp_folder.h"
+#include "scratch_folder.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -53,49 +53,49 @@ TEST(PathsTest, JoinPathPutsExactlyOneSeparatorBetween) {
 }
 
 TEST(PathsTest, CurrentFolderGuardRestoresTheFolder) {
-    winport_test::TempFolder temp;
-    ASSERT_FALSE(temp.Path().empty());
+    winport_test::ScratchFolder temp;
+    ASSERT_FALSE(temp.path().empty());
     const std::string before = winport::CurrentFolder();
     ASSERT_FALSE(before.empty());
     EXPECT_EQ(before.back(), '/');
     {
         winport::CurrentFolderGuard guard;
         EXPECT_EQ(guard.Saved(), before);
-        ASSERT_TRUE(winport::SetCurrentFolder(temp.Path()));
+        ASSERT_TRUE(winport::SetCurrentFolder(temp.path()));
         EXPECT_NE(winport::CurrentFolder(), before);
     }
     EXPECT_EQ(winport::CurrentFolder(), before);
-    EXPECT_FALSE(winport::SetCurrentFolder(temp.Path() + "missing/"));
+    EXPECT_FALSE(winport::SetCurrentFolder(temp.path() + "missing/"));
     EXPECT_FALSE(winport::SetCurrentFolder(""));
 }
 
 TEST(PathsTest, CreateFoldersMakesMissingParents) {
-    winport_test::TempFolder temp;
-    ASSERT_FALSE(temp.Path().empty());
-    const std::string nested = temp.Path() + "a/b c/d";
+    winport_test::ScratchFolder temp;
+    ASSERT_FALSE(temp.path().empty());
+    const std::string nested = temp.path() + "a/b c/d";
     EXPECT_FALSE(winport::FolderExists(nested));
     EXPECT_TRUE(winport::CreateFolders(nested));
     EXPECT_TRUE(winport::FolderExists(nested));
     EXPECT_TRUE(winport::CreateFolders(nested + "/"));  // already there
-    EXPECT_TRUE(winport::CreateFolders(temp.Path() + "e/f/"));
-    EXPECT_TRUE(winport::FolderExists(temp.Path() + "e/f"));
+    EXPECT_TRUE(winport::CreateFolders(temp.path() + "e/f/"));
+    EXPECT_TRUE(winport::FolderExists(temp.path() + "e/f"));
 
     // A file in the way.
-    std::ofstream(temp.Path() + "file").put('x');
-    EXPECT_TRUE(winport::FileExists(temp.Path() + "file"));
-    EXPECT_FALSE(winport::FolderExists(temp.Path() + "file"));
-    EXPECT_FALSE(winport::FileExists(temp.Path() + "a"));
-    EXPECT_FALSE(winport::CreateFolders(temp.Path() + "file/sub"));
+    std::ofstream(temp.path() + "file").put('x');
+    EXPECT_TRUE(winport::FileExists(temp.path() + "file"));
+    EXPECT_FALSE(winport::FolderExists(temp.path() + "file"));
+    EXPECT_FALSE(winport::FileExists(temp.path() + "a"));
+    EXPECT_FALSE(winport::CreateFolders(temp.path() + "file/sub"));
     EXPECT_FALSE(winport::CreateFolders(""));
 }
 
 TEST(PathsTest, FreeDiskSpace) {
-    winport_test::TempFolder temp;
-    ASSERT_FALSE(temp.Path().empty());
-    const auto free = winport::FreeDiskSpace(temp.Path());
+    winport_test::ScratchFolder temp;
+    ASSERT_FALSE(temp.path().empty());
+    const auto free = winport::FreeDiskSpace(temp.path());
     ASSERT_TRUE(free.has_value());
     EXPECT_GT(*free, 0u);
-    EXPECT_FALSE(winport::FreeDiskSpace(temp.Path() + "missing/").has_value());
+    EXPECT_FALSE(winport::FreeDiskSpace(temp.path() + "missing/").has_value());
 }
 
 void FunctionOfTheTestProgram() {}
@@ -107,9 +107,9 @@ TEST(PathsTest, ModulePathOfAnAddress) {
     EXPECT_EQ(library.substr(library.size() - 14), "/libWinPort.so");
 
     // The program itself: its own path, even after the current folder moved.
-    winport_test::TempFolder temp;
+    winport_test::ScratchFolder temp;
     winport::CurrentFolderGuard guard;
-    ASSERT_TRUE(winport::SetCurrentFolder(temp.Path()));
+    ASSERT_TRUE(winport::SetCurrentFolder(temp.path()));
     const std::string program = winport::ModulePathOf(reinterpret_cast<const void*>(&FunctionOfTheTestProgram));
     EXPECT_EQ(program, winport::InstallFolder() + "WinPortTests");
     EXPECT_TRUE(winport::FileExists(program));

@@ -1,6 +1,6 @@
 #include "winport/process.h"
 
-#include "temp_folder.h"
+#include "scratch_folder.h"
 
 #include <chrono>
 #include <fcntl.h>
@@ -55,10 +55,10 @@ bool Eventually(Condition condition) {
 }
 
 TEST(ProcessTest, PassesArgumentsAsTheyAreAndReturnsTheExitCode) {
-    winport_test::TempFolder temp;
-    ASSERT_FALSE(temp.Path().empty());
+    winport_test::ScratchFolder temp;
+    ASSERT_FALSE(temp.path().empty());
     const std::vector<std::string> args = {"D:/Work Path/Quay 1/", "a,b,,c", "", "it's \"quoted\"", "$HOME;*|x"};
-    const std::string reportPath = temp.Path() + "report";
+    const std::string reportPath = temp.path() + "report";
     std::vector<std::string> argv = {reportPath, "3"};
     argv.insert(argv.end(), args.begin(), args.end());
 
@@ -72,14 +72,14 @@ TEST(ProcessTest, PassesArgumentsAsTheyAreAndReturnsTheExitCode) {
 }
 
 TEST(ProcessTest, ExitCodesAndSignals) {
-    winport_test::TempFolder temp;
+    winport_test::ScratchFolder temp;
     struct Case {
         const char* exit;
         int expected;
     };
     const Case cases[] = {{"0", 0}, {"1", 1}, {"255", 255}, {"signal", -1}};
     for (const auto& c : cases) {
-        const auto result = winport::RunAndWait(kArgvEcho, {temp.Path() + "report", c.exit});
+        const auto result = winport::RunAndWait(kArgvEcho, {temp.path() + "report", c.exit});
         EXPECT_TRUE(result.started) << c.exit;
         EXPECT_EQ(result.exitCode, c.expected) << c.exit;
     }
@@ -90,15 +90,15 @@ TEST(ProcessTest, ExitCodesAndSignals) {
 }
 
 TEST(ProcessTest, DescriptorsOfOursStayOutOfTheChild) {
-    winport_test::TempFolder temp;
+    winport_test::ScratchFolder temp;
     // Opened without close-on-exec, as a library we link might do.
-    const int fd = ::open((temp.Path() + "held").c_str(), O_WRONLY | O_CREAT, 0600);
+    const int fd = ::open((temp.path() + "held").c_str(), O_WRONLY | O_CREAT, 0600);
     ASSERT_GE(fd, 0);
-    const auto result = winport::RunAndWait(kArgvEcho, {temp.Path() + "report", "0"});
+    const auto result = winport::RunAndWait(kArgvEcho, {temp.path() + "report", "0"});
     ::close(fd);
     ASSERT_TRUE(result.started) << result.error;
     EchoReport report;
-    ASSERT_TRUE(ReadReport(temp.Path() + "report", report));
+    ASSERT_TRUE(ReadReport(temp.path() + "report", report));
     EXPECT_EQ(report.inheritedDescriptors, 0);
 }
 
@@ -122,8 +122,8 @@ TEST(ProcessTest, MissingProgramsAreReported) {
 }
 
 TEST(ProcessTest, DetachedChildLeavesNoZombie) {
-    winport_test::TempFolder temp;
-    const std::string reportPath = temp.Path() + "report";
+    winport_test::ScratchFolder temp;
+    const std::string reportPath = temp.path() + "report";
     std::string error;
     ASSERT_TRUE(winport::StartDetached(kArgvEcho, {reportPath, "0", "with space, comma"}, &error)) << error;
     EchoReport report;
