@@ -4,6 +4,9 @@
 #include <cctype>
 #include <cmath>
 
+#include <winport/format.h>
+#include <winport/text_file.h>
+
 #include "calcframe/cad_color.h"
 #include "calcframe/shape_font.h"
 #include "dxf_geometry.h"
@@ -361,4 +364,76 @@ CFPoint DXF::Get_Min_Point() const {
 CFPoint DXF::Get_Max_Point() const {
     const Bounds b = EntityExtents(m_aEntity);
     return b.empty ? CFPoint{} : b.max;
+}
+
+namespace {
+
+struct StandardLType {
+    const char* name;
+    const char* description;
+    std::vector<float> dashes;
+};
+
+const std::vector<StandardLType>& StandardLTypes() {
+    static const std::vector<StandardLType> types = {
+        {"CONTINUOUS", "Solid line", {}},
+        {"DASHED", "__ __ __ __", {12.7f, -6.35f}},
+        {"HIDDEN", "_ _ _ _ _ _", {6.35f, -3.175f}},
+        {"CENTER", "____ _ ____ _", {31.75f, -6.35f, 6.35f, -6.35f}},
+        {"DASHDOT", "__ . __ . __", {12.7f, -6.35f, 0.0f, -6.35f}},
+        {"DOT", ". . . . . .", {0.0f, -6.35f}},
+        {"PHANTOM", "_____ _ _ _____", {31.75f, -6.35f, 6.35f, -6.35f, 6.35f, -6.35f}},
+        {"DIVIDE", "__ . . __ . .", {12.7f, -6.35f, 0.0f, -6.35f, 0.0f, -6.35f}},
+        {"BORDER", "__ __ . __ __", {12.7f, -6.35f, 12.7f, -6.35f, 0.0f, -6.35f}},
+    };
+    return types;
+}
+
+// The definition of `name` in .lin text: "*NAME,description" then
+// "A,dash,dash,…"; complex elements in brackets are left out.
+bool FindInLin(std::string_view text, std::string_view name, std::string& desc, std::vector<float>& dashes) {
+    std::size_t pos = 0;
+    bool found = false;
+    while (pos < text.size()) {
+        std::size_t end = text.find('\n', pos);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(pos, end - pos);
+        pos = end + 1;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (line.starts_with("*")) {
+            const std::size_t comma = line.find(',');
+            found = SameName(line.substr(1, comma == std::string_view::npos ? line.npos : comma - 1), name);
+            if (found) desc = comma == std::string_view::npos ? "" : std::string(line.substr(comma + 1));
+            continue;
+        }
+        if (!found || !(line.starts_with("A") || line.starts_with("a"))) continue;
+        std::size_t at = line.find(',');
+        while (at != std::string_view::npos) {
+            std::size_t next = line.find(',', at + 1);
+            std::string_view field = line.substr(at + 1, next == std::string_view::npos ? line.npos : next - at - 1);
+            if (!field.empty() && field.front() != '[' && dashes.size() < 12)
+                dashes.push_back(static_cast<float>(winport::Atof(field)));
+            at = next;
+        }
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+int DXF::Add_LType(const std::string& patFile, const std::string& name) {
+    if (name.empty()) return 0;
+    std::string text;
+    if (!patFile.empty() && winport::ReadFileBytes(patFile, text)) {
+        std::string desc;
+        std::vector<float> dashes;
+        if (!FindInLin(text, name, desc, dashes)) return 0;
+        return Add_LType(name, desc, static_cast<int>(dashes.size()), 0.0f, dashes.data());
+    }
+    for (const auto& t : StandardLTypes()) {
+        if (SameName(t.name, name))
+            return Add_LType(t.name, t.description, static_cast<int>(t.dashes.size()), 0.0f, t.dashes.data());
+    }
+    return 0;
 }

@@ -11,6 +11,8 @@ namespace calcframe::drawing {
 
 inline constexpr double kPi = 3.14159265358979323846;
 inline constexpr double kDeg = kPi / 180.0;
+// Application name of our extended data in DXF files.
+inline constexpr char kAppId[] = "QUAYBENCH";
 
 // p' = M·p + t, M row-major.
 struct Affine {

@@ -15,7 +15,7 @@
 
 namespace calcframe::drawing {
 
-extern const char kAppId[];
+
 
 namespace {
 
@@ -672,9 +672,10 @@ private:
             Common(q, style);
             SetPoint(c, 10, q);
             SetPoint(major, 11, q);
+            // Parameters in double: 2π rounded to float would exceed a turn.
             if (q.code == 40) ratio = Real(q.value);
-            else if (q.code == 41) t0 = Real(q.value);
-            else if (q.code == 42) t1 = Real(q.value);
+            else if (q.code == 41) t0 = std::clamp(winport::Atof(q.value), -1e6, 1e6);
+            else if (q.code == 42) t1 = std::clamp(winport::Atof(q.value), -1e6, 1e6);
         }
         const double sweep = Sweep(t0, t1);
         const int n = std::clamp(static_cast<int>(sweep / StepForTolerance(1e-3)) + 1, 4, 4096);

@@ -11,7 +11,7 @@
 
 namespace calcframe::drawing {
 
-const char kAppId[] = "QUAYBENCH";
+
 
 namespace {
 
