@@ -15,7 +15,7 @@ using markupio::XmlReader;
 using markupio::XmlWriter;
 
 CYqXMLLoadAndSave::CYqXMLLoadAndSave(const char* fileName, int save, int bufferSize)
-    : m_pStream(std::make_unique<CXMLStream>()), m_bSave(save) {
+    : m_pStream(std::make_unique<CXMLStream>()) {
     const std::string path = fileName ? fileName : "";
     if (save) {
         // The file is replaced when the writer finishes; here we only make
@@ -27,7 +27,7 @@ CYqXMLLoadAndSave::CYqXMLLoadAndSave(const char* fileName, int save, int bufferS
 }
 
 CYqXMLLoadAndSave::CYqXMLLoadAndSave(std::string_view document, int bufferSize)
-    : m_pStream(std::make_unique<CXMLStream>()), m_bSave(0) {
+    : m_pStream(std::make_unique<CXMLStream>()) {
     m_pStream->reader = std::make_unique<XmlReader>(std::string(document), bufferSize);
 }
 

@@ -123,6 +123,5 @@ private:
     void GetAttributeTargets(const char* fmt, std::span<const XMLAttributeTarget> targets);
 
     std::unique_ptr<markupio::CXMLStream> m_pStream;
-    int m_bSave;
     std::string m_strResult;  // the text last handed out as const char*
 };
