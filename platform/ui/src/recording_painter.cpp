@@ -20,6 +20,12 @@ std::string Rect4(const RectF& r) {
 
 std::string Hex(Colour c) { return winport::Format("#%06x", c); }
 
+RecordingPainter::Call MakeCall(RecordingPainter::Op op) {
+    RecordingPainter::Call call;
+    call.op = op;
+    return call;
+}
+
 const char* PenName(PenStyle s) {
     switch (s) {
         case PenStyle::Solid: return "solid";
@@ -32,51 +38,51 @@ const char* PenName(PenStyle s) {
 }  // namespace
 
 void RecordingPainter::SetPen(const Pen& pen) {
-    Call c{Op::SetPen};
+    Call c = MakeCall(Op::SetPen);
     c.pen = pen;
     calls_.push_back(std::move(c));
 }
 
 void RecordingPainter::SetBrush(const Brush& brush) {
-    Call c{Op::SetBrush};
+    Call c = MakeCall(Op::SetBrush);
     c.brush = brush;
     calls_.push_back(std::move(c));
 }
 
 void RecordingPainter::SetFont(const Font& font) {
     fontHeight_ = font.pixelHeight;
-    Call c{Op::SetFont};
+    Call c = MakeCall(Op::SetFont);
     c.font = font;
     calls_.push_back(std::move(c));
 }
 
 void RecordingPainter::Line(PointF from, PointF to) {
-    Call c{Op::Line};
+    Call c = MakeCall(Op::Line);
     c.points = {from, to};
     calls_.push_back(std::move(c));
 }
 
 void RecordingPainter::Polyline(std::span<const PointF> points) {
-    Call c{Op::Polyline};
+    Call c = MakeCall(Op::Polyline);
     c.points.assign(points.begin(), points.end());
     calls_.push_back(std::move(c));
 }
 
 void RecordingPainter::Polygon(std::span<const PointF> points, FillRule rule) {
-    Call c{Op::Polygon};
+    Call c = MakeCall(Op::Polygon);
     c.points.assign(points.begin(), points.end());
     c.rule = rule;
     calls_.push_back(std::move(c));
 }
 
 void RecordingPainter::Rectangle(const RectF& rect) {
-    Call c{Op::Rectangle};
+    Call c = MakeCall(Op::Rectangle);
     c.rect = rect;
     calls_.push_back(std::move(c));
 }
 
 void RecordingPainter::RoundRect(const RectF& rect, double radiusX, double radiusY) {
-    Call c{Op::RoundRect};
+    Call c = MakeCall(Op::RoundRect);
     c.rect = rect;
     c.a = radiusX;
     c.b = radiusY;
@@ -84,13 +90,13 @@ void RecordingPainter::RoundRect(const RectF& rect, double radiusX, double radiu
 }
 
 void RecordingPainter::Ellipse(const RectF& bounds) {
-    Call c{Op::Ellipse};
+    Call c = MakeCall(Op::Ellipse);
     c.rect = bounds;
     calls_.push_back(std::move(c));
 }
 
 void RecordingPainter::Arc(const RectF& bounds, double startDegrees, double sweepDegrees) {
-    Call c{Op::Arc};
+    Call c = MakeCall(Op::Arc);
     c.rect = bounds;
     c.a = startDegrees;
     c.b = sweepDegrees;
@@ -98,14 +104,14 @@ void RecordingPainter::Arc(const RectF& bounds, double startDegrees, double swee
 }
 
 void RecordingPainter::FillRect(const RectF& rect, Colour colour) {
-    Call c{Op::FillRect};
+    Call c = MakeCall(Op::FillRect);
     c.rect = rect;
     c.colour = colour;
     calls_.push_back(std::move(c));
 }
 
 void RecordingPainter::Text(const RectF& rect, std::string_view text, unsigned alignment) {
-    Call c{Op::Text};
+    Call c = MakeCall(Op::Text);
     c.rect = rect;
     c.text = std::string(text);
     c.alignment = alignment;
@@ -125,19 +131,19 @@ Size RecordingPainter::TextExtent(std::string_view text) {
 }
 
 void RecordingPainter::Image(const RectF& target, std::string_view imageName) {
-    Call c{Op::Image};
+    Call c = MakeCall(Op::Image);
     c.rect = target;
     c.text = std::string(imageName);
     calls_.push_back(std::move(c));
 }
 
 void RecordingPainter::SetClip(const RectF& rect) {
-    Call c{Op::SetClip};
+    Call c = MakeCall(Op::SetClip);
     c.rect = rect;
     calls_.push_back(std::move(c));
 }
 
-void RecordingPainter::ResetClip() { calls_.push_back(Call{Op::ResetClip}); }
+void RecordingPainter::ResetClip() { calls_.push_back(MakeCall(Op::ResetClip)); }
 
 std::string RecordingPainter::ToText() const {
     std::string out;

@@ -1,6 +1,7 @@
 // ui::RichText: plain or HTML content, a plain-text selection and editing.
 
 #include <algorithm>
+#include <cctype>
 
 #include "runtime.h"
 #include "ui/controls.h"
