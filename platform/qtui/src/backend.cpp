@@ -121,6 +121,10 @@ void QtBackend::EndFinishedLoops() {
 }
 
 void QtBackend::RunModal(Dialog& dialog) {
+    // What OnInitDialog queued (bar refreshes, posted messages) shows
+    // before the dialog does.
+    DrainPosted();
+    if (dialog.IsModalEnded()) return;
     QEventLoop loop;
     loops_.push_back({dialog.Handle(), &loop});
     if (QWidget* widget = WidgetOf(dialog)) {

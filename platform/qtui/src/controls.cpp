@@ -63,7 +63,14 @@ void TopLevelWidget::GeometryFromUser() {
     if (rect != window->GetRect()) window->Move(rect);
 }
 
-TabContainer::TabContainer(QWidget* parent) : QWidget(parent), bar_(new QTabBar(this)) {
+void ModelProgressBar::SetShownText(const QString& text) {
+    if (text_ == text) return;
+    text_ = text;
+    update();
+}
+
+TabContainer::TabContainer(QWidget* parent) : QWidget(parent) {
+    bar_ = new QTabBar(this);  // owned by the container
     bar_->setExpanding(false);
     bar_->setDrawBase(true);
     bar_->setGeometry(0, 0, width(), kBarHeight);

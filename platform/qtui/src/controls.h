@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QProgressBar>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTabBar>
@@ -50,6 +51,18 @@ protected:
 using ModelCheckBox = ReportingButton<QCheckBox>;
 using ModelRadioButton = ReportingButton<QRadioButton>;
 
+// A progress bar whose text is shown as it is (Qt's own format would
+// expand "%p" and its kin in a caller's text).
+class ModelProgressBar : public QProgressBar {
+public:
+    using QProgressBar::QProgressBar;
+    void SetShownText(const QString& text);
+    QString text() const override { return text_; }
+
+private:
+    QString text_;
+};
+
 // The tab control: a bar of fixed height at the top, the model's children
 // (the pages) placed absolutely below it.
 class TabContainer : public QWidget {
@@ -63,7 +76,7 @@ protected:
     void childEvent(QChildEvent* event) override;
 
 private:
-    QTabBar* bar_;
+    QTabBar* bar_ = nullptr;
 };
 
 // A painted view: OnPaint through a QPainterPainter, mouse and keys to the

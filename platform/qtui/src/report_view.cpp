@@ -51,7 +51,7 @@ void ReportView::ShowModel(const RichText& model) {
 
 QVariant ReportView::loadResource(int type, const QUrl& name) {
     if (type != QTextDocument::ImageResource) return {};
-    auto bytes = ui::FindImage(FromQt(name.toString(QUrl::FullyDecoded)));
+    auto bytes = ui::FindImage(FromQt(QUrl::fromPercentEncoding(name.toEncoded())));
     if (!bytes) return {};
     QImage image;
     if (!image.loadFromData(bytes->data(), static_cast<int>(bytes->size()))) return {};

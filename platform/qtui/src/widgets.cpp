@@ -177,13 +177,13 @@ void ShowProgress(ProgressBar& model, QProgressBar& bar) {
         text.clear();
     } else if (barText.empty()) {
         const double fraction = static_cast<double>(pos - lower) / static_cast<double>(upper - lower);
-        text = QStringLiteral("%1%%").arg(static_cast<int>(fraction * 100));
+        text = QString::number(static_cast<int>(fraction * 100)) + QLatin1Char('%');
     } else {
-        text = DisplayText(barText).replace(QLatin1Char('%'), QStringLiteral("%%"));
+        text = DisplayText(barText);
     }
     if (bar.minimum() != shownLower || bar.maximum() != shownUpper) bar.setRange(shownLower, shownUpper);
     if (bar.value() != shownPos) bar.setValue(shownPos);
-    if (bar.format() != text) bar.setFormat(text);
+    static_cast<ModelProgressBar&>(bar).SetShownText(text);
 }
 
 void ShowContent(Window& window, QWidget& widget) {
@@ -257,7 +257,11 @@ void ShowStyle(Window& window, QWidget& widget) {
 
 void ShowGeometry(Window& window, QWidget& widget) {
     const Rect r = window.GetRect();
-    const QRect target(r.left, r.top, std::max(0, r.Width()), std::max(0, r.Height()));
+    int height = std::max(0, r.Height());
+    // A combo's rectangle includes its drop-down list; the box itself is
+    // one line high.
+    if (window.GetKind() == Kind::ComboBox) height = std::min(height, widget.sizeHint().height());
+    const QRect target(r.left, r.top, std::max(0, r.Width()), height);
     if (widget.geometry() != target) widget.setGeometry(target);
 }
 
@@ -393,7 +397,7 @@ QWidget* MakeChild(QtBackend& backend, Window& window, QWidget* parent) {
             return container;
         }
         case Kind::ProgressBar: {
-            auto* bar = new QProgressBar(parent);
+            auto* bar = new ModelProgressBar(parent);
             bar->setTextVisible(true);
             bar->setAlignment(Qt::AlignCenter);
             return bar;
