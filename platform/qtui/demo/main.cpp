@@ -11,6 +11,9 @@
 #include "qtui/qtui.h"
 #include "sample_dialog.h"
 
+// Under X11 the D-Bus library keeps an allocation until exit; not ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
 int main(int argc, char** argv) {
     const char* screenshot = nullptr;
     for (int i = 1; i + 1 < argc; ++i)

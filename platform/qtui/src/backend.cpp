@@ -55,6 +55,7 @@ QWidget* QtBackend::OwnerWidget(const Window* owner) const {
 }
 
 void QtBackend::WindowCreated(Window& window) {
+    ShowingModel showing(*this);
     QWidget* parent = nullptr;
     if (Window* parentWindow = window.GetParent()) parent = WidgetOf(*parentWindow);
     QWidget* widget = MakeWidget(*this, window, parent);
@@ -76,6 +77,7 @@ void QtBackend::Forget(const Window& window) {
 }
 
 void QtBackend::WindowDestroyed(Window& window) {
+    ShowingModel showing(*this);
     const WindowHandle handle = window.Handle();
     for (auto it = timers_.begin(); it != timers_.end();) {
         if (std::get<0>(it->first) == handle.slot && std::get<1>(it->first) == handle.generation) {
@@ -91,6 +93,7 @@ void QtBackend::WindowDestroyed(Window& window) {
 void QtBackend::WindowChanged(Window& window, Change change) {
     QWidget* widget = WidgetOf(window);
     if (!widget) return;
+    ShowingModel showing(*this);
     if (change == Change::Parent) {
         Window* parentWindow = window.GetParent();
         QWidget* parent = parentWindow ? WidgetOf(*parentWindow) : nullptr;
@@ -105,11 +108,16 @@ void QtBackend::WindowChanged(Window& window, Change change) {
 }
 
 void QtBackend::UserAction(WindowHandle handle, const std::function<void(Window&)>& action) {
+    if (showingModel_ > 0) return;
     Window* window = handle.Resolve();
     if (!window) return;
     action(*window);
-    if (Window* still = handle.Resolve())
-        if (QWidget* widget = WidgetOf(*still)) ShowState(*still, *widget);
+    if (Window* still = handle.Resolve()) {
+        if (QWidget* widget = WidgetOf(*still)) {
+            ShowingModel showing(*this);
+            ShowState(*still, *widget);
+        }
+    }
     EndFinishedLoops();
 }
 
@@ -128,6 +136,7 @@ void QtBackend::RunModal(Dialog& dialog) {
     QEventLoop loop;
     loops_.push_back({dialog.Handle(), &loop});
     if (QWidget* widget = WidgetOf(dialog)) {
+        ShowingModel showing(*this);
         if (!widget->isVisible()) widget->setWindowModality(Qt::ApplicationModal);
         ShowChange(dialog, *widget, Change::Visibility);
     }
@@ -197,6 +206,7 @@ void QtBackend::KillTimer(Window& window, int id) {
 void QtBackend::RepaintNow(Window& window) {
     QWidget* widget = WidgetOf(window);
     if (!widget) return;
+    ShowingModel showing(*this);
     ShowChange(window, *widget, Change::Content);
     widget->repaint();
 }

@@ -63,6 +63,20 @@ private:
         QEventLoop* loop = nullptr;
     };
 
+    // Marks the time the backend shows a model change: signals Qt emits
+    // meanwhile (a hidden focus widget passes the focus on and its
+    // neighbour selects a row) are side effects, not user actions.
+    class ShowingModel {
+    public:
+        explicit ShowingModel(QtBackend& backend) : backend_(backend) { ++backend_.showingModel_; }
+        ~ShowingModel() { --backend_.showingModel_; }
+        ShowingModel(const ShowingModel&) = delete;
+        ShowingModel& operator=(const ShowingModel&) = delete;
+
+    private:
+        QtBackend& backend_;
+    };
+
     void DrainPosted();
     void Forget(const Window& window);
 
@@ -72,6 +86,7 @@ private:
     std::map<TimerKey, std::unique_ptr<QTimer>> timers_;
     QObject dispatcher_;  // receives the wake-ups from any thread
     std::atomic<bool> wakePending_{false};
+    int showingModel_ = 0;
 };
 
 }  // namespace ui::qt

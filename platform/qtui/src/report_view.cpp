@@ -22,7 +22,17 @@ int QtPosition(const std::string& text, int offset) {
 
 }  // namespace
 
+QVariant RegisteredImage(int type, const QUrl& name) {
+    if (type != QTextDocument::ImageResource) return {};
+    auto bytes = ui::FindImage(FromQt(QUrl::fromPercentEncoding(name.toEncoded())));
+    if (!bytes) return {};
+    QImage image;
+    if (!image.loadFromData(bytes->data(), static_cast<int>(bytes->size()))) return {};
+    return image;
+}
+
 ReportView::ReportView(QWidget* parent) : QTextBrowser(parent) {
+    setDocument(new ReportDocument(this));  // owned by the view
     setOpenLinks(false);
     setOpenExternalLinks(false);
     setSearchPaths({});
@@ -38,7 +48,17 @@ void ReportView::ShowModel(const RichText& model) {
             setHtml(ToQt(shownContent_));
         else
             setPlainText(ToQt(shownContent_));
+        ShowSelection(model);
     }
+}
+
+std::string ReportView::TakeUserText() {
+    shownContent_ = FromQt(toPlainText());
+    shownHtml_ = false;
+    return shownContent_;
+}
+
+void ReportView::ShowSelection(const RichText& model) {
     int start = 0;
     int end = 0;
     model.GetSelection(start, end);
@@ -46,16 +66,9 @@ void ReportView::ShowModel(const RichText& model) {
     QTextCursor cursor(document());
     cursor.setPosition(QtPosition(plain, start));
     cursor.setPosition(QtPosition(plain, end), QTextCursor::KeepAnchor);
-    if (cursor.anchor() != textCursor().anchor() || cursor.position() != textCursor().position()) setTextCursor(cursor);
+    setTextCursor(cursor);
 }
 
-QVariant ReportView::loadResource(int type, const QUrl& name) {
-    if (type != QTextDocument::ImageResource) return {};
-    auto bytes = ui::FindImage(FromQt(QUrl::fromPercentEncoding(name.toEncoded())));
-    if (!bytes) return {};
-    QImage image;
-    if (!image.loadFromData(bytes->data(), static_cast<int>(bytes->size()))) return {};
-    return image;
-}
+QVariant ReportView::loadResource(int type, const QUrl& name) { return RegisteredImage(type, name); }
 
 }  // namespace ui::qt

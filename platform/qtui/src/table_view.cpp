@@ -27,8 +27,10 @@ TableModel::TableModel(QtBackend& backend, WindowHandle view, QObject* parent)
     : QAbstractTableModel(parent), backend_(backend), view_(view) {}
 
 TableSource* TableModel::Source() const {
-    Window* window = view_.Resolve();
-    return window ? static_cast<TableView*>(window)->GetSource() : nullptr;
+    // dynamic_cast: while the view object is being destroyed (its window
+    // ends in ~Window) it is no TableView any more, and has no source.
+    auto* view = dynamic_cast<TableView*>(view_.Resolve());
+    return view ? view->GetSource() : nullptr;
 }
 
 int TableModel::rowCount(const QModelIndex& parent) const {

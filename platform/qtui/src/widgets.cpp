@@ -423,7 +423,7 @@ QWidget* MakeChild(QtBackend& backend, Window& window, QWidget* parent) {
             auto* view = new ReportView(parent);
             QObject::connect(view, &QTextEdit::textChanged, view, [b, handle, view] {
                 if (view->isReadOnly()) return;
-                const std::string text = FromQt(view->toPlainText());
+                const std::string text = view->TakeUserText();
                 b->UserAction(handle, [&text](Window& w) { UserInput::EnterText(w, text); });
             });
             return view;
