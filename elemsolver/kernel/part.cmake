@@ -11,4 +11,11 @@ qb_part(LABEL S12-A
                 src/fem_transforms.cpp
                 src/base_element.cpp
                 src/fem_messages.cpp
-                src/calc_frame_link.cpp)
+        TESTS ../tests/support/truss_bar.cpp
+              ../tests/support/scratch_work.cpp
+              ../tests/kernel/objects_test.cpp
+              ../tests/kernel/records_test.cpp
+              ../tests/kernel/transforms_test.cpp
+              ../tests/kernel/integration_test.cpp
+              ../tests/kernel/messages_test.cpp
+        TEST_FILTER "FemObjects*:FemRecords*:FemTransforms*:FemIntegration*:FemMessages*")

@@ -11,4 +11,12 @@ qb_part(LABEL S12-A
                 src/skyline_ldlt.cpp
                 src/unsymmetric_solver.cpp
                 src/dense_condense.cpp
-                src/block_condense.cpp)
+                src/block_condense.cpp
+        TESTS ../tests/support/profile_matrix.cpp
+              ../tests/support/skyline_runs.cpp
+              ../tests/solver/skyline_test.cpp
+              ../tests/solver/work_folder_test.cpp
+              ../tests/solver/unsymmetric_test.cpp
+              ../tests/solver/dense_condense_test.cpp
+              ../tests/solver/block_condense_test.cpp
+        TEST_FILTER "Skyline*:SolverWorkFolder*:Unsymmetric*:DenseCondense*:BlockCondense*")

@@ -2,20 +2,29 @@
 
 #include <algorithm>
 #include <cstdarg>
+#include <cstdio>
 #include <string>
 
 #include <winport/encoding.h>
 
-#include "elemsolver/internal/calc_frame_link.h"
+#include "calcframe/messages.h"
 
 YqFemSettings g_yqFemSettings;
 
 void tell_js_msg(int, const char* format, ...) {
     va_list args;
     va_start(args, format);
-    const std::string text = elemsolver::frame::VPrintf(format, args);
+    va_list again;
+    va_copy(again, args);
+    const int length = std::vsnprintf(nullptr, 0, format, args);
     va_end(args);
-    elemsolver::frame::ShowInfo(winport::CutToGbkBytes(text, kFemMessageBytes));
+    std::string text;
+    if (length > 0) {
+        text.resize(static_cast<std::size_t>(length));
+        std::vsnprintf(text.data(), text.size() + 1, format, again);
+    }
+    va_end(again);
+    Show_JsInfo(winport::CutToGbkBytes(text, kFemMessageBytes));
 }
 
 void yqfemset(const unsigned char* first, const unsigned char* second,

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "elemsolver/fem_messages.h"
-#include "elemsolver/internal/calc_frame_link.h"
 
 namespace {
 
@@ -12,6 +11,8 @@ struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
+
+std::string BlockFileName(int k) { return "yq_tmp" + std::to_string(k) + ".stf"; }
 
 }  // namespace
 
@@ -32,7 +33,7 @@ int CFemFun::ReadStiffFile(double* buf, int count, int k) {
         tell_js_msg(0, "刚度阵文件序号错误!");
         return 0;
     }
-    const std::string path = m_workFolder.FilePath(elemsolver::frame::Printf("yq_tmp%d.stf", k));
+    const std::string path = m_workFolder.FilePath(BlockFileName(k));
     if (path.empty()) return 0;
     const File file(std::fopen(path.c_str(), "rb"));
     if (!file) return 0;
@@ -49,7 +50,7 @@ int CFemFun::WriteStiffFile(const double* buf, int count, int k) {
         tell_js_msg(0, "刚度阵文件序号错误!");
         return 0;
     }
-    const std::string path = m_workFolder.FilePath(elemsolver::frame::Printf("yq_tmp%d.stf", k));
+    const std::string path = m_workFolder.FilePath(BlockFileName(k));
     if (path.empty()) return 0;
     const File file(std::fopen(path.c_str(), "wb+"));
     if (!file) return 0;

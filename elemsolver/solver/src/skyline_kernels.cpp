@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "elemsolver/fem_fun.h"
-#include "elemsolver/internal/calc_frame_link.h"
+#include "calcframe/messages.h"
 #include "profile_index.h"
 
 namespace elemsolver {
@@ -82,7 +82,7 @@ void BackwardRows(const double* A, int base, int first, int last, const int* m, 
 }
 
 void ReportProgress(double done, double total) {
-    if (total > 0) frame::ShowProgress(static_cast<int>(done * 100.0 / total));
+    if (total > 0) Show_JsProgress(static_cast<int>(done * 100.0 / total));
 }
 
 }  // namespace elemsolver

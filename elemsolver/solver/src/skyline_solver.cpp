@@ -9,7 +9,7 @@
 #include "block_io.h"
 #include "elemsolver/fem_fun.h"
 #include "elemsolver/fem_messages.h"
-#include "elemsolver/internal/calc_frame_link.h"
+#include "calcframe/messages.h"
 #include "profile_index.h"
 #include "skyline_kernels.h"
 
@@ -69,8 +69,8 @@ int CFemFun::tri_symmetri(std::FILE* file, int B, int, int S, const int* b, cons
         for (int j = first; j <= last; ++j) {
             double& diagonal = current[At(m, j, j, base)];
             if (std::fabs(diagonal) < m_fTol) {
-                frame::TellError(0, frame::Printf("分解时第%d块第%d个对角元为%8.4e\n", i, j, diagonal));
-                frame::TellError(0, "错误!\n");
+                tell_error2(0, "分解时第%d块第%d个对角元为%8.4e\n", i, j, diagonal);
+                tell_error2(0, "错误!\n");
                 tell_js_msg(100, "对角元为0");
                 diagonal = kPivotFloor;
             }

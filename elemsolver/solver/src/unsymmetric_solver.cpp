@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "block_io.h"
-#include "calcframe/numerics/js_error_code.h"
+#include "calcframe/globals.h"
 #include "elemsolver/fem_fun.h"
 #include "elemsolver/fem_messages.h"
 #include "profile_index.h"

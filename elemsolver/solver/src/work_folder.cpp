@@ -9,7 +9,7 @@
 #include <winport/paths.h>
 
 #include "elemsolver/fem_messages.h"
-#include "elemsolver/internal/calc_frame_link.h"
+#include "calcframe/globals.h"
 
 namespace elemsolver {
 
@@ -19,7 +19,7 @@ void FemWorkFolder::SetWorkPath(std::string workPath) { workPath_ = std::move(wo
 
 std::string FemWorkFolder::FilePath(const std::string& name) {
     if (folder_.empty()) {
-        const std::string workPath = workPath_.empty() ? frame::WorkPath() : workPath_;
+        const std::string workPath = workPath_.empty() ? G_strWorkPath : workPath_;
         if (workPath.empty()) {
             tell_js_msg(201, "工作路径为空，不能创建临时文件 !");
             return {};
