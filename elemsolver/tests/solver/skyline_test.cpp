@@ -135,6 +135,35 @@ TEST(SkylineTest, ResubstitutionEqualsRefactorisation) {
     }
 }
 
+TEST(SkylineTest, BlocksJoinIntoOnePackedProfile) {
+    ScratchWork work;
+    std::mt19937 rng(17);
+    const ProfileMatrix p = RandomProfile(rng, 20, 5);
+    const int S = TallestColumn(p) + 6;
+    CFemFun fun;
+    const BlockLayout l = MakeLayout(fun, p, S);
+    ASSERT_GE(l.B, 2);
+    std::FILE* blocks = std::tmpfile();
+    for (int k = 1; k <= l.B; ++k) std::fwrite(UpperBlock(p, l.b, k, S).data(), 8, S, blocks);
+    std::vector<double> buf(S);
+    const std::string path = work.path() + "profile.stf";
+    ASSERT_EQ(fun.to_one_block(blocks, path.c_str(), l.B, S, l.b.data(), p.address.data(),
+                               buf.data()),
+              1);
+    std::fclose(blocks);
+    const std::vector<int> one{0, p.n};
+    const auto whole = UpperBlock(p, one, 1, p.address[p.n]);
+    std::vector<double> joined(whole.size());
+    std::FILE* in = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(in, nullptr);
+    EXPECT_EQ(std::fread(joined.data(), 8, joined.size() + 1, in), joined.size());
+    std::fclose(in);
+    EXPECT_EQ(joined, whole);
+    EXPECT_EQ(fun.to_one_block(nullptr, (work.path() + "no/such/x").c_str(), l.B, S, l.b.data(),
+                               p.address.data(), buf.data()),
+              0);
+}
+
 // The prescribed value lands exactly; the rest solves the reduced system.
 TEST(SkylineTest, PrescribedValueNearABlockBoundary) {
     ScratchWork work;
