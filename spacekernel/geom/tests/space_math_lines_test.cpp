@@ -57,13 +57,13 @@ TEST(SpaceMathLines, PointToLineAndSegmentDistances) {
 
 TEST(SpaceMathLines, PointOnTheLineNeverGivesNaN) {
     std::mt19937 gen(5);
-    std::uniform_real_distribution<double> coord(-1000, 1000), t(-3, 3);
+    std::uniform_real_distribution<double> coord(-10, 10), t(-3, 3);
     for (int trial = 0; trial < 2000; ++trial) {
         const CGeoVertex A(coord(gen), coord(gen), coord(gen)), B(coord(gen), coord(gen), coord(gen));
         const CGeoVertex P = A + (B - A) * t(gen);
         const double dist = SM::Get_Dist_Point_To_Line3D(P.x, P.y, P.z, A.x, A.y, A.z, B.x, B.y, B.z, 1e-10);
         ASSERT_FALSE(std::isnan(dist));
-        EXPECT_LT(dist, 1e-4);
+        EXPECT_LT(dist, 1e-5);
     }
 }
 

@@ -14,7 +14,7 @@ namespace {
 using glport::RecordedCall;
 
 TEST(OctreeGL, BoxDrawsItsTwelveEdgesInOneLineBlock) {
-    const CYqOctaBox box(0, 0, 0, 1, 2, 3);
+    const CYqOctaBox box(0.0, 0, 0, 1, 2, 3);
     glport::ScopedRecorder recorder;
     box.DrawMeGL();
     const auto& calls = recorder.Calls();

@@ -40,17 +40,17 @@ TEST(OctaBox, MeasuresAndTests) {
     EXPECT_EQ(box.zmin, -0.5);
     EXPECT_EQ(box.zmax, 6.5);
 
-    const CYqOctaBox outer(0, 0, 0, 10, 10, 10);
-    EXPECT_EQ(CYqOctaBox(1, 1, 1, 9, 9, 9).IsInside(outer), 1);
-    EXPECT_EQ(CYqOctaBox(0, 1, 1, 9, 9, 9).IsInside(outer), 0);   // shared face
-    EXPECT_EQ(CYqOctaBox(1, 1, 1, 9, 9, 10).IsInside(outer), 0);
-    EXPECT_EQ(CYqOctaBox(10, 5, 5, 12, 6, 6).IsOverlaped(outer), 1);  // touching face
+    const CYqOctaBox outer(0.0, 0, 0, 10, 10, 10);
+    EXPECT_EQ(CYqOctaBox(1.0, 1, 1, 9, 9, 9).IsInside(outer), 1);
+    EXPECT_EQ(CYqOctaBox(0.0, 1, 1, 9, 9, 9).IsInside(outer), 0);   // shared face
+    EXPECT_EQ(CYqOctaBox(1.0, 1, 1, 9, 9, 10).IsInside(outer), 0);
+    EXPECT_EQ(CYqOctaBox(10.0, 5, 5, 12, 6, 6).IsOverlaped(outer), 1);  // touching face
     EXPECT_EQ(CYqOctaBox(10.001, 5, 5, 12, 6, 6).IsOverlaped(outer), 0);
     EXPECT_EQ(CYqOctaBox(2.0f, 2.0f, 2.0f, 3.0f, 3.0f, 3.0f).IsOverlaped(outer), 1);
 }
 
 TEST(OctaBox, SplitFollowsTheChildOrderAndTheLooseFactor) {
-    const CYqOctaBox parent(0, 0, 0, 10, 20, 40);
+    const CYqOctaBox parent(0.0, 0, 0, 10, 20, 40);
     CYqOctaBox child[8];
     parent.Split(child, 0.2f);
     // Which half each child takes along x, y, z (1: high).
@@ -136,14 +136,22 @@ TEST(OctaTree, InsertPlacesItemsByDepthAndSize) {
         const float x0 = static_cast<float>(root->xmin + 0.2 * w);
         const float x1 = static_cast<float>(root->xmin + 0.8 * w);
         EXPECT_EQ(tree.Insert(&b, x0, 1, 1, x1, 2, 2), root);
-        // Touching the root's face: refused and not stored.
-        EXPECT_EQ(tree.Insert(&c, static_cast<float>(root->xmin), 1, 1, 2, 2, 2), nullptr);
         std::vector<CYqOctaNode*> found;
         tree.Search(-100, -100, -100, 100, 100, 100, found);
         std::set<void*> items;
         for (const CYqOctaNode* n : found)
             for (void* item : n->GetData()) items.insert(item);
         EXPECT_EQ(items, (std::set<void*>{&a, &b}));
+    }
+    {
+        // Loose 0.5 makes the root (-2.5 .. 12.5) exact in floats. An item
+        // touching its face is refused and not stored.
+        CYqOctaTree tree;
+        tree.Create(0, 0, 0, 10, 10, 10, 6, 0.5f);
+        EXPECT_EQ(tree.Insert(&c, -2.5f, 1, 1, 2, 2, 2), nullptr);
+        EXPECT_EQ(tree.Insert(&c, 1, 1, 1, 2, 2, 12.5f), nullptr);
+        EXPECT_EQ(tree.GetRootNode()->HasChild(), 0);
+        EXPECT_NE(tree.Insert(&c, -2.4f, 1, 1, 2, 2, 2), nullptr);
     }
 }
 
@@ -175,8 +183,11 @@ TEST(OctaTree, SearchFindsEveryOverlappingItemAndAppends) {
             EXPECT_EQ(node->IsOverlaped(query), 1);
             candidates.insert(node->GetData().begin(), node->GetData().end());
         }
-        for (const Item& item : items)
-            if (item.box.IsOverlaped(query)) EXPECT_TRUE(candidates.count(&item)) << q;
+        for (const Item& item : items) {
+            if (item.box.IsOverlaped(query)) {
+                EXPECT_TRUE(candidates.count(&item)) << q;
+            }
+        }
 
         std::vector<CYqOctaNode*> twice = found;
         tree.Search(x, y, z, x + s, y + s, z + s, twice);
@@ -190,7 +201,7 @@ TEST(OctaTree, GetBoxListsLeavesDepthFirstInChildOrder) {
     tree.Create(0, 0, 0, 10, 10, 10, 2, 0.0f);
     int item = 0;
     tree.Insert(&item, 1, 1, 1, 1.5f, 1.5f, 1.5f);  // splits the root and child 4
-    std::vector<CYqOctaBox> leaves{CYqOctaBox(9, 9, 9, 9, 9, 9)};
+    std::vector<CYqOctaBox> leaves{CYqOctaBox(9.0, 9, 9, 9, 9, 9)};
     tree.GetBox(leaves);
     ASSERT_EQ(leaves.size(), 1u + 15u);
     EXPECT_EQ(leaves[0].xmin, 9);  // appended after what was there
