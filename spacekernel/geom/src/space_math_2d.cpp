@@ -24,10 +24,12 @@ int CYqSpaceMath::Test_Insertsect_Seg_And_Seg_2D(const CGeoVertex& S0, const CGe
     }
     if (std::fabs(Perp(u, w)) > kEps || std::fabs(Perp(v, w)) > kEps) return 0;  // parallel
 
-    const bool sPoint = Dot(u, u) <= kEps;
-    const bool qPoint = Dot(v, v) <= kEps;
+    // A segment with no extent in the plane (a vertical one) is a point here,
+    // whatever its length along z.
+    const bool sPoint = u.x * u.x + u.y * u.y <= kEps;
+    const bool qPoint = v.x * v.x + v.y * v.y <= kEps;
     if (sPoint && qPoint) {
-        if (S0 != Q0) return 0;
+        if (CGeoVertex(S0.x, S0.y, 0.0) != CGeoVertex(Q0.x, Q0.y, 0.0)) return 0;
         i0 = S0;
         return 1;
     }

@@ -78,7 +78,10 @@ double CYqSpaceMath::Get_Dist_Line_To_Line_3D(const CGeoVertex& P0, const CGeoVe
     const double a = Dot(u, u), b = Dot(u, v), c = Dot(v, v), d = Dot(u, w), e = Dot(v, w);
     const double D = a * c - b * b;
     double s = 0.0, t = 0.0;
-    if (D < kEps) {
+    if (c < kEps) {
+        // Q0 = Q1: the distance of that point from the line P0P1.
+        s = a < kEps ? 0.0 : -d / a;
+    } else if (D < kEps) {
         t = b > c ? d / b : e / c;
     } else {
         s = (b * e - c * d) / D;

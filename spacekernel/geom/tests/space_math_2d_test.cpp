@@ -35,6 +35,9 @@ TEST(SpaceMath2D, SegmentAgainstSegment) {
         {{0, 0}, {2, 0}, {3, 0}, {3, 0}, 0, kUntouched, kUntouched},
         {{1, 1}, {1, 1}, {1, 1}, {1, 1}, 1, {1, 1}, kUntouched},
         {{1, 1}, {1, 1}, {2, 2}, {2, 2}, 0, kUntouched, kUntouched},
+        // Vertical segments are points in the plane, whatever their length in z.
+        {{1, 0, 0}, {1, 0, 5}, {0, 0}, {2, 0}, 1, {1, 0, 0}, kUntouched},
+        {{1, 1, 0}, {1, 1, 3}, {1, 1, 1}, {1, 1, 7}, 1, {1, 1, 0}, kUntouched},
         // Points are computed in 3D.
         {{0, -1, 0}, {0, 1, 4}, {-1, 0, 0}, {1, 0, 0}, 1, {0, 0, 2}, kUntouched},
     };

@@ -104,6 +104,13 @@ TEST(SpaceMathLines, DistancesMatchDenseSampling) {
     }
 }
 
+TEST(SpaceMathLines, LineToADegenerateLineIsThePointDistance) {
+    const CGeoVertex P0(0, 0, 0), P1(2, 0, 0), Q(5, 3, 4);
+    EXPECT_DOUBLE_EQ(SM::Get_Dist_Line_To_Line_3D(P0, P1, Q, Q), 5.0);
+    EXPECT_DOUBLE_EQ(SM::Get_Dist_Line_To_Line_3D(Q, Q, P0, P1), 5.0);
+    EXPECT_DOUBLE_EQ(SM::Get_Dist_Line_To_Line_3D(Q, Q, P0, P0), Len(Q - P0));
+}
+
 TEST(SpaceMathLines, CrossingSegmentsMeetAtTheirMidpoints) {
     const CGeoVertex P0(-0.2, 0, 1), P1(0.2, 0, 1), Q0(0, -0.2, 1), Q1(0, 0.2, 1);
     CGeoVertex onP(9, 9, 9), onQ(9, 9, 9);
