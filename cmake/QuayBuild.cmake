@@ -22,6 +22,12 @@ if(QB_SANITIZE)
   target_link_options(qb_options INTERFACE -fsanitize=address,undefined)
 endif()
 
+option(QB_SANITIZE_THREAD "Build with ThreadSanitizer (the tsan preset)" OFF)
+if(QB_SANITIZE_THREAD)
+  target_compile_options(qb_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+  target_link_options(qb_options INTERFACE -fsanitize=thread)
+endif()
+
 # Programs, libraries and plug-ins of the product carry version information
 # (FileVersion, ProductVersion), looked up by file name at run time.
 function(qb_register_module name)

@@ -7,7 +7,6 @@ qb_part(LABEL PF-4
                 src/direction_matrices.cpp
                 src/interpolation.cpp
                 src/bisection.cpp
-                src/js_error_code.cpp
         TESTS tests/matrix_products_test.cpp
               tests/linear_solvers_test.cpp
               tests/vector_helpers_test.cpp

@@ -1,5 +1,5 @@
 #pragma once
-#include "calcframe/numerics/js_error_code.h"
+#include "calcframe/globals.h"
 
 // A root of f between lo and hi by bisection. Clears JS_ERROR_CODE first.
 // Returns lo or hi when f is 0 there. When f(lo) and f(hi) have the same
