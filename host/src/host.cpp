@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <ui/requests.h>
 #include <winport/message_box.h>
 #include <winport/module.h>
 #include <winport/paths.h>
@@ -45,7 +46,7 @@ LaunchReport CallEntry(winport::Module& plugin, const HostCommandLine& fields, c
     const ToolEntryShape shape = EntryShapeOf(fields.toolCode);
     if (shape == ToolEntryShape::WorkPathDatabaseTitle && !ShaftCatalogLoads(pluginFolder)) {
         const ui::Window* owner = services.window != nullptr ? services.window->Owner() : nullptr;
-        winport::MessageBox(owner, kShaftCatalogMissingText, "提示", winport::MB_OK);
+        ui::MessageBox(owner, kShaftCatalogMissingText, "提示", ui::MB_OK);
         return Failed(LaunchResult::ShaftCatalogMissing, pluginFolder + kShaftCatalogFile + ": cannot be loaded");
     }
     void* entry = plugin.Find(fields.entryExport.c_str());
@@ -93,7 +94,11 @@ LaunchReport LaunchTool(const HostCommandLine& fields, const HostServices& servi
     if (services.messages != nullptr) messageGuard = std::make_unique<winport::ScopedMessageBoxBackend>(services.messages);
 
     const bool outsideProgram = EntryShapeOf(fields.toolCode) == ToolEntryShape::OutsideProgram;
-    if (!outsideProgram && services.window != nullptr) services.window->ShowMinimised(fields.title);
+    if (!outsideProgram) {
+        // Boxes of the tool without a caption of their own carry its title.
+        ui::SetApplicationTitle(fields.title);
+        if (services.window != nullptr) services.window->ShowMinimised(fields.title);
+    }
 
     const auto resolved = ResolveInsideInstallFolder(fields.pluginPath, services.installFolder);
     if (!resolved) {

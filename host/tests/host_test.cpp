@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include <ui/requests.h>
 #include <winport/message_box.h>
 #include <winport/module.h>
 #include <winport/paths.h>
@@ -114,6 +115,7 @@ TEST_F(HostTest, ShowsTheTitleBeforeTheCall) {
     ASSERT_EQ(Launch("TYL", plugin, "ZADEZUZ_TuYaLi", "土压力-A,1").result, LaunchResult::EntryCalled);
     EXPECT_EQ(window.titles, std::vector<std::string>{"土压力-A,1"});
     EXPECT_FALSE(window.toolHadRun);
+    EXPECT_EQ(ui::ApplicationTitle(), "土压力-A,1");
 }
 
 TEST_F(HostTest, MissingExportMakesNoFolderAndCallsNothing) {

@@ -3,7 +3,7 @@
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 
-#include <winport/message_box.h>
+#include <ui/requests.h>
 #include <winport/process.h>
 
 #include "launcher/settings.h"
@@ -16,7 +16,7 @@ bool HoldsWildcardOrQuote(const std::string& path) {
 }
 
 int RefuseWorkPath(const ui::Window* owner) {
-    winport::MessageBox(owner, kWorkPathRefusedText, kNoticeCaption, winport::MB_OK);
+    ui::MessageBox(owner, kWorkPathRefusedText, kNoticeCaption, ui::MB_OK);
     return -1;
 }
 
