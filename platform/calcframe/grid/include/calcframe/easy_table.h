@@ -83,8 +83,8 @@ public:
     // the rows and the table refilled.
     void UpdateAfterDeleteHang();
     int GetCurHang() const { return m_nCurHang; }
-    // Fill and repaint.
-    void UpdateTable();
+    // Fill and repaint (a form built by Add calls only repaints).
+    virtual void UpdateTable();
     // Fill again from the first row.
     void ResetData();
     // The edit position: the next editable cell after (row, column) in row
