@@ -302,6 +302,7 @@ bool CEasyTableWnd::Toggle(int row, int column) {
 bool CEasyTableWnd::Apply(int row, int column, const CETCell::Value& value) {
     const CETCell* cell = GetCell(row, column);
     cell->Store(value, m_journal);
+    m_nCurHang = row;  // the edited row is the current one
     // The cell may go with a refill from here on.
     const bool refill = cell->RefillsTable();
     const std::vector<CETReact> cellReactions = cell->Reactions();
