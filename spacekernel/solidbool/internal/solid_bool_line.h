@@ -57,7 +57,7 @@ public:
     // The part of line covered by face, given the sides s1, s2, s3 (-1, 0,
     // 1) of its vertices relative to the other face's plane. Ends are
     // ordered so that startDist <= endDist.
-    CYQSBSeg(const CYQSBLine& l, CYQSBFace& face, int s1, int s2, int s3);
+    CYQSBSeg(const CYQSBLine& l, const CYQSBFace& face, int s1, int s2, int s3);
 
     // 1 when the two stretches share more than 1e-5 of the line.
     int Overlap(const CYQSBSeg& other) const;

@@ -7,7 +7,7 @@
 using spacekernel::solidbool::Diff;
 using spacekernel::solidbool::kTol;
 
-CYQSBSeg::CYQSBSeg(const CYQSBLine& l, CYQSBFace& face, int s1, int s2, int s3) : line(l) {
+CYQSBSeg::CYQSBSeg(const CYQSBLine& l, const CYQSBFace& face, int s1, int s2, int s3) : line(l) {
     // Vertices on the other plane are ends; a lone vertex on it (the other
     // two on one side) is both ends.
     if (s1 == 0) {

@@ -55,24 +55,26 @@ void CYQSBObject3D::SplitFaces(CYQSBObject3D& other) {
 
                 const CYQSBLine line(*f1, *f2);
                 const CYQSBSeg seg1(line, *f1, s.s1, s.s2, s.s3);
-                const CYQSBSeg seg2(line, *other.faces[j], t.s1, t.s2, t.s3);
+                const CYQSBSeg seg2(line, *f2, t.s1, t.s2, t.s3);
                 if (!seg1.Overlap(seg2)) continue;
 
                 std::unique_ptr<CYQSBFace> taken = SplitFace(static_cast<int>(i), seg1, seg2);
                 if (static_cast<double>(faces.size()) > limit) return;
                 if (!taken) continue;
 
-                // f1 was replaced by its pieces at the end of the list.
+                // f1 is out of the list (owned by taken, deleted with it
+                // unless put back) and its pieces are at the end.
                 if (!faces.empty() && f1->Equals(*faces.back())) {
-                    // The split gave f1 back: drop the copy and keep f1 in
-                    // place, unless the copy is itself at f1's position.
+                    // The split gave f1 back. When that copy sits at f1's
+                    // position it stays and the next face follows; else the
+                    // copy goes and f1 returns to its position.
                     if (i == faces.size() - 1) break;
                     faces.pop_back();
                     faces.insert(faces.begin() + static_cast<std::ptrdiff_t>(i),
                                  std::move(taken));
                     continue;
                 }
-                // Position i now holds the next face.
+                // f1 goes; position i now holds the next face.
                 nextFace = false;
                 break;
             }

@@ -83,8 +83,8 @@ TEST(SolidBoolModel, InvertReversesOrientationAndNormal) {
     s.InvertInsideFaces();
     EXPECT_EQ(f->V1, v1);
     EXPECT_DOUBLE_EQ(f->normal.z, 1.0);
-    EXPECT_DOUBLE_EQ(CYQSBObject3D::ComputeDistance(s.AddVertex(Point(3, 3, -2), YQSBV_UNKNOWN, 0), f),
-                     -2.0);
+    const CYQSBVertex* below = s.AddVertex(Point(3, 3, -2), YQSBV_UNKNOWN, 0);
+    EXPECT_DOUBLE_EQ(CYQSBObject3D::ComputeDistance(below, f), -2.0);
 }
 
 TEST(SolidBoolModel, TooBadTriangles) {

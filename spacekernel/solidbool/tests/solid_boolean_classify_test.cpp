@@ -85,7 +85,8 @@ TEST(SolidBooleanClassify, DifferenceRepeatsAndLeavesTheSubtrahendAsItWas) {
     const auto points = [](const CYQSBObject3D& s) {
         std::vector<double> out;
         for (const auto& f : s.faces)
-            for (const CYQSBVertex* v : {f->V1, f->V2, f->V3}) out.insert(out.end(), {v->x, v->y, v->z});
+            for (const CYQSBVertex* v : {f->V1, f->V2, f->V3})
+                out.insert(out.end(), {v->x, v->y, v->z});
         return out;
     };
     const std::vector<FaceCopy> before = snapshot(b);
