@@ -260,6 +260,7 @@ private:
 }  // namespace
 
 RenderView ComputeRenderView(const DXF& dxf, const RenderOptions& o) {
+    if (o.view) return *o.view;
     CFRect r;
     if (o.window) {
         r = *o.window;

@@ -30,6 +30,8 @@ public:
     virtual void Fill(const std::vector<std::vector<DevicePoint>>& rings, int rgb) = 0;
 };
 
+struct RenderView;
+
 struct RenderOptions {
     double width = 800;   // device size (units of the back end)
     double height = 600;
@@ -38,6 +40,8 @@ struct RenderOptions {
     // underlay's), fitted keeping the aspect and centred.
     const CFRect* window = nullptr;
     double margin = 0.0;  // fraction of the device left free on each side when fitting
+    // A fixed view (a zoomed preview); null: window or fit as above.
+    const RenderView* view = nullptr;
     // Colour bands of a field drawn under the drawing, node positions ×
     // underlayScale.
     const CChang* underlay = nullptr;
