@@ -783,8 +783,23 @@ int DXF::ReadDxfBytes(std::string_view bytes) {
     if (bytes.substr(0, 18) == "AutoCAD Binary DXF") return 0;
     std::string raw(bytes);
     const std::string version = HeaderValue(raw, "$ACADVER");
-    const bool utf8 = version >= "AC1021";
-    std::string text = utf8 ? raw : winport::GbkToUtf8(raw).text;
+    const std::string codePage = HeaderValue(raw, "$DWGCODEPAGE");
+    std::string text;
+    if (version >= "AC1021") {
+        text = raw;  // UTF-8 from R2007 on
+    } else if (codePage.empty() || SameName(codePage, "ANSI_936")) {
+        text = winport::GbkToUtf8(raw).text;
+    } else {
+        // Another single-byte code page: its upper half read as Latin-1.
+        for (unsigned char c : raw) {
+            if (c < 0x80) {
+                text += static_cast<char>(c);
+            } else {
+                text += static_cast<char>(0xC0 | (c >> 6));
+                text += static_cast<char>(0x80 | (c & 0x3F));
+            }
+        }
+    }
     std::vector<Pair> pairs;
     if (!Tokenize(text, pairs)) {
         New_MemDxf();

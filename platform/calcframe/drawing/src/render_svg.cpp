@@ -29,7 +29,13 @@ private:
     static std::string PathData(const std::vector<std::vector<DevicePoint>>& rings, bool close) {
         std::string d;
         for (const auto& ring : rings) {
-            for (std::size_t i = 0; i < ring.size(); ++i) d += (i == 0 ? "M" : "L") + Num(ring[i].x) + " " + Num(ring[i].y) + " ";
+            for (std::size_t i = 0; i < ring.size(); ++i) {
+                d += i == 0 ? 'M' : 'L';
+                d += Num(ring[i].x);
+                d += ' ';
+                d += Num(ring[i].y);
+                d += ' ';
+            }
             if (close && !ring.empty()) d += "Z ";
         }
         if (!d.empty()) d.pop_back();

@@ -147,8 +147,13 @@ TEST(DrawingCanvas, ElevationZeroLabelAndRebarText) {
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0], winport::SymbolText(0x80) + "0.000");
     EXPECT_EQ(texts[1], "-1.500");
-    EXPECT_EQ(CBase_SGT::FormString_GJ_nqd(4, 2, 16), "4" + winport::SymbolText(0x83) + "16");
-    EXPECT_EQ(CBase_SGT::FormString_GJ_nqd(0, 1, 8, 200), winport::SymbolText(0x82) + "8@200");
+    std::string grade2 = "4";
+    grade2 += winport::SymbolText(0x83);
+    grade2 += "16";
+    EXPECT_EQ(CBase_SGT::FormString_GJ_nqd(4, 2, 16), grade2);
+    std::string spaced = winport::SymbolText(0x82);
+    spaced += "8@200";
+    EXPECT_EQ(CBase_SGT::FormString_GJ_nqd(0, 1, 8, 200), spaced);
 }
 
 TEST(DrawingCanvas, ThreeDimensionalDrawing) {

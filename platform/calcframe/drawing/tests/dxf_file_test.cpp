@@ -103,6 +103,18 @@ TEST_F(DrawingFile, ModernEntitiesAreFlattenedOrSkipped) {
     EXPECT_EQ(static_cast<const ACAD_POLYLINE&>(*dxf.GetEntity(3)).vertices.size(), 17u);
 }
 
+TEST_F(DrawingFile, HeaderCodePageDecidesTheEncoding) {
+    const std::string body = "  0\nSECTION\n  2\nENTITIES\n  0\nTEXT\n  8\n0\n  1\n\xB5\xC0\n  0\nENDSEC\n  0\nEOF\n";
+    auto header = [](const char* page) {
+        return std::string("  0\nSECTION\n  2\nHEADER\n  9\n$DWGCODEPAGE\n  3\n") + page + "\n  0\nENDSEC\n";
+    };
+    DXF dxf;
+    ASSERT_EQ(dxf.ReadDxfBytes(header("ANSI_936") + body), 1);
+    EXPECT_EQ(Texts(dxf)[0], "道");
+    ASSERT_EQ(dxf.ReadDxfBytes(header("ANSI_1252") + body), 1);
+    EXPECT_EQ(Texts(dxf)[0], "\u00B5\u00C0");
+}
+
 TEST_F(DrawingFile, BinaryAndBrokenFilesAreRefused) {
     CBase_SGT dxf;
     dxf.Draw_Point(0, 0);

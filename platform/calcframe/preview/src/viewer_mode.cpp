@@ -9,15 +9,23 @@ namespace {
 
 constexpr int kPreviewId = 1001;
 
-const ui::DialogTemplate kDlgPreview{
-    26100, "图形预览", {400, 300}, {"宋体", 9},
-    ui::style::Caption | ui::style::SysMenu | ui::style::ModalFrame,
-    {{kPreviewId, ui::Kind::Static, "", {5, 5, 390, 268}, ui::style::Border},
-     {ui::IDOK, ui::Kind::PushButton, "确定", {345, 279, 50, 14}, ui::style::Default}}};
+// Built field by field: GCC 12 misreads the nested aggregate initializer.
+ui::DialogTemplate PreviewTemplate() {
+    ui::DialogTemplate t;
+    t.id = 26100;
+    t.caption = "图形预览";
+    t.size = {400, 300};
+    t.font.face = "宋体";
+    t.font.points = 9;
+    t.style = ui::style::Caption | ui::style::SysMenu | ui::style::ModalFrame;
+    t.controls.push_back({kPreviewId, ui::Kind::Static, "", {5, 5, 390, 268}, ui::style::Border});
+    t.controls.push_back({ui::IDOK, ui::Kind::PushButton, "确定", {345, 279, 50, 14}, ui::style::Default});
+    return t;
+}
 
 class PreviewDialog : public ui::Dialog {
 public:
-    PreviewDialog(const DXF& dxf, const CChang* field) : ui::Dialog(kDlgPreview), dxf_(dxf), field_(field) {}
+    PreviewDialog(const DXF& dxf, const CChang* field) : ui::Dialog(PreviewTemplate()), dxf_(dxf), field_(field) {}
     bool OnInitDialog() override {
         ui::Dialog::OnInitDialog();
         CreateDxfWnd(this, &view_, kPreviewId, 5);
