@@ -331,15 +331,19 @@ int CTriangulator::build_sweepline() {
         event = heap.pop();
         if (!event->site) {
             OrientedTri closing = OrientedTri::decode(event->circleTri);
+            const OrientedTri leftFront = closing.oprev();
             const OrientedTri rightFront = closing.onext();
-            remove_dead_event(closing.oprev());
+            remove_dead_event(leftFront);
             remove_dead_event(rightFront);
-            const Point a = closing.oprev().dest();
+            const Point a = leftFront.dest();
             const Point b = closing.dest();
             const Point c = closing.apex();
             flip_edge(closing);
             closing.set_apex(nullptr);  // the word held this event
+            // The left front edge became the real triangle; the new front
+            // edge takes its place, also as the start of the front.
             const OrientedTri newFront = closing.lprev();
+            if (leftFront == bottommost) bottommost = newFront;
             if (random_choice(10) == 0) {
                 const double yac = a[1] - c[1], ybc = b[1] - c[1];
                 const double xac = a[0] - c[0], xbc = b[0] - c[0];
