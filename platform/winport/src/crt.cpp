@@ -1,7 +1,6 @@
 #include "winport/crt.h"
 
-#include <clocale>
-#include <locale.h>
+#include "c_locale.h"
 
 namespace winport {
 
@@ -33,13 +32,12 @@ std::string ultoa(unsigned long value, int radix) {
 }
 
 std::string Strftime(std::string_view format, const std::tm& time) {
-    static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", nullptr);
     const std::string fmt(format);
     if (fmt.empty()) return {};
     // A result can be longer than its format; grow until it fits.
     for (std::size_t size = fmt.size() * 4 + 64; size <= (1u << 20); size *= 2) {
         std::string out(size, '\0');
-        const std::size_t n = strftime_l(out.data(), out.size(), fmt.c_str(), &time, c_locale);
+        const std::size_t n = strftime_l(out.data(), out.size(), fmt.c_str(), &time, detail::CLocale());
         if (n > 0) {
             out.resize(n);
             return out;

@@ -47,7 +47,11 @@ public:
     bool ReadFloat(float& v);
     bool ReadDouble(double& v);
     bool ReadBytes(void* data, std::size_t size);
+    // A count is only a number: a caller that sizes a container by it bounds
+    // it by Remaining() first.
     bool ReadCount(std::uint32_t& count);
+    // Fails without allocating when the length exceeds the bytes left, and
+    // on MFC's wide-string mark (our files hold GBK strings only).
     bool ReadString(std::string& utf8);
 
     std::size_t Remaining() const { return failed_ ? 0 : bytes_.size() - pos_; }

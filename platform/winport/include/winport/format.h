@@ -3,6 +3,8 @@
 // whatever the process locale is. Formatting is type-safe: each argument is
 // converted to what its conversion asks for (%d of a double truncates it,
 // %f of an int widens it, %s of a number formats it with %g).
+// Widths and precisions of %s and %c count GBK bytes, so columns line up in
+// the GBK files the text is written to; a precision never cuts a character.
 
 #include <cstdint>
 #include <initializer_list>

@@ -47,7 +47,8 @@ struct MessageBoxRequest {
 };
 
 // The answer the default button gives (MB_DEFBUTTONn of the flag's buttons;
-// out of range falls back to the first button).
+// out of range falls back to the first button). A button type other than
+// the four above shows OK alone.
 int DefaultAnswer(unsigned flags);
 // Whether `answer` is one of the buttons the flags show.
 bool IsValidAnswer(unsigned flags, int answer);
@@ -63,7 +64,8 @@ int MessageBox(const void* owner, const std::string& text, const std::string& ca
                unsigned flags = MB_OK);
 
 // Installs a backend (null restores the default) and returns the previous
-// one. The caller keeps ownership.
+// one. The caller keeps ownership, and keeps a backend alive until no box
+// shown through it is still open on any thread.
 MessageBoxBackend* SetMessageBoxBackend(MessageBoxBackend* backend);
 
 // Installs a backend for the lifetime of the guard.
@@ -79,18 +81,23 @@ private:
 };
 
 // Test backend: records every box and answers from a queue, then with the
-// default button once the queue is empty.
+// default button once the queue is empty. A queued answer that is not one
+// of the box's buttons is a fault of the test: it is used up, the box gets
+// its default answer, and the mismatch is recorded in Mismatches().
 class RecordingMessageBoxBackend : public MessageBoxBackend {
 public:
     int Show(const MessageBoxRequest& request) override;
     void QueueAnswer(int answer);
     std::vector<MessageBoxRequest> Shown() const;
+    std::vector<std::string> Mismatches() const;
+    // Forgets the boxes shown, the queued answers and the mismatches.
     void Clear();
 
 private:
     mutable std::mutex mutex_;
     std::vector<MessageBoxRequest> shown_;
     std::deque<int> answers_;
+    std::vector<std::string> mismatches_;
 };
 
 }  // namespace winport

@@ -1,0 +1,159 @@
+#include <cmath>
+
+#include "calcframe/geo_crossing.h"
+#include "calcframe/geo_measure.h"
+#include "calcframe/geo_region.h"
+#include "geo_edge.h"
+#include "geo_internal.h"
+
+using namespace calcframe::detail;
+
+namespace calcframe::detail {
+
+EdgeGeom DescribeEdge(const CDomainEdge& edge, const CDomainEdge& next) {
+    EdgeGeom g{edge.x, edge.y, next.x, next.y, false, edge.cx, edge.cy, 0.0, 0.0, 0.0};
+    if (!edge.arc) return g;
+    g.r = std::hypot(g.sx - g.cx, g.sy - g.cy);
+    if (g.r <= 0.0) return g;
+    g.arc = true;
+    g.t0 = std::atan2(g.sy - g.cy, g.sx - g.cx);
+    const double te = std::atan2(g.ey - g.cy, g.ex - g.cx);
+    const bool ccw = edge.dir == 1;
+    double sweep = To2Pi(ccw ? te - g.t0 : g.t0 - te);
+    // An arc back to its own start is a whole circle.
+    if (sweep == 0.0 && std::hypot(g.ex - g.sx, g.ey - g.sy) <= 1e-9 * (1.0 + g.r))
+        sweep = kTwoPi<double>;
+    g.t1 = ccw ? g.t0 + sweep : g.t0 - sweep;
+    return g;
+}
+
+}  // namespace calcframe::detail
+
+namespace {
+
+const CDomainEdge& Next(int i, int n, const CDomainEdge* edges) { return edges[(i + 1) % n]; }
+
+// ∮ x dy − y dx / 2 along one edge.
+double AreaTerm(const EdgeGeom& g) {
+    if (!g.arc) return (g.sx * g.ey - g.ex * g.sy) / 2.0;
+    const double r = g.r;
+    return (r * r * (g.t1 - g.t0) + r * g.cx * (std::sin(g.t1) - std::sin(g.t0)) -
+            r * g.cy * (std::cos(g.t1) - std::cos(g.t0))) /
+           2.0;
+}
+
+// ∮ x² dy and ∮ y² dx along one edge.
+void MomentTerms(const EdgeGeom& g, double& x2dy, double& y2dx) {
+    if (!g.arc) {
+        x2dy = (g.ey - g.sy) * (g.sx * g.sx + g.sx * g.ex + g.ex * g.ex) / 3.0;
+        y2dx = (g.ex - g.sx) * (g.sy * g.sy + g.sy * g.ey + g.ey * g.ey) / 3.0;
+        return;
+    }
+    const double r = g.r, cx = g.cx, cy = g.cy;
+    auto fx = [&](double t) {
+        const double s = std::sin(t);
+        return cx * cx * r * s + 2.0 * cx * r * r * (t / 2.0 + std::sin(2.0 * t) / 4.0) +
+               r * r * r * (s - s * s * s / 3.0);
+    };
+    auto fy = [&](double t) {
+        const double c = std::cos(t);
+        return -(cy * cy * r * -c + 2.0 * cy * r * r * (t / 2.0 - std::sin(2.0 * t) / 4.0) +
+                 r * r * r * (-c + c * c * c / 3.0));
+    };
+    x2dy = fx(g.t1) - fx(g.t0);
+    y2dx = fy(g.t1) - fy(g.t0);
+}
+
+double DistanceToEdge(const EdgeGeom& g, double u, double v) {
+    if (!g.arc) return get_dist_point_segment_2d(u, v, g.sx, g.sy, g.ex, g.ey);
+    const double lo = g.t0 < g.t1 ? g.t0 : g.t1;
+    const double hi = g.t0 < g.t1 ? g.t1 : g.t0;
+    const double d = std::hypot(u - g.cx, v - g.cy);
+    if (d > 0.0 && InArcWindow(std::atan2(v - g.cy, u - g.cx), lo, hi, 0.0))
+        return std::fabs(d - g.r);
+    return std::fmin(std::hypot(u - g.sx, v - g.sy), std::hypot(u - g.ex, v - g.ey));
+}
+
+// Winding of the loop "arc, then chord back" about (u, v): ±1 inside the
+// circular segment between arc and chord, else 0.
+int SegmentWinding(const EdgeGeom& g, double u, double v) {
+    if (std::hypot(u - g.cx, v - g.cy) >= g.r) return 0;
+    const bool ccw = g.t1 > g.t0;
+    const bool whole = std::fabs(g.t1 - g.t0) >= kTwoPi<double>;
+    if (!whole) {
+        const double side = det_tri(g.sx, g.sy, g.ex, g.ey, u, v);
+        // A counter-clockwise arc lies right of its chord, a clockwise one left.
+        if (ccw ? side >= 0.0 : side <= 0.0) return 0;
+    }
+    return ccw ? 1 : -1;
+}
+
+// Winding number of the polygon of chords about (u, v).
+int ChordWinding(int n, const CDomainEdge* edges, double u, double v) {
+    int w = 0;
+    for (int i = 0; i < n; ++i) {
+        const CDomainEdge& a = edges[i];
+        const CDomainEdge& b = Next(i, n, edges);
+        const double side = det_tri(a.x, a.y, b.x, b.y, u, v);
+        if (a.y <= v) {
+            if (b.y > v && side > 0.0) ++w;
+        } else if (b.y <= v && side < 0.0) {
+            --w;
+        }
+    }
+    return w;
+}
+
+}  // namespace
+
+double CPointInDomain::Get_Area(int n, const CDomainEdge* edges) {
+    double area = 0.0;
+    for (int i = 0; i < n; ++i) area += AreaTerm(DescribeEdge(edges[i], Next(i, n, edges)));
+    return area;
+}
+
+double CPointInDomain::Get_ZhouChang(int n, const CDomainEdge* edges) {
+    double length = 0.0;
+    for (int i = 0; i < n; ++i) {
+        const EdgeGeom g = DescribeEdge(edges[i], Next(i, n, edges));
+        length += g.arc ? g.r * std::fabs(g.t1 - g.t0) : std::hypot(g.ex - g.sx, g.ey - g.sy);
+    }
+    return length;
+}
+
+void CPointInDomain::Get_Centroid(int n, const CDomainEdge* edges, double& u, double& v) {
+    u = v = 0.0;
+    if (n <= 0) return;
+    double area = 0.0, mx = 0.0, my = 0.0;
+    for (int i = 0; i < n; ++i) {
+        const EdgeGeom g = DescribeEdge(edges[i], Next(i, n, edges));
+        double x2dy = 0.0, y2dx = 0.0;
+        MomentTerms(g, x2dy, y2dx);
+        area += AreaTerm(g);
+        mx += x2dy / 2.0;
+        my -= y2dx / 2.0;
+    }
+    if (area != 0.0) {
+        u = mx / area;
+        v = my / area;
+        return;
+    }
+    for (int i = 0; i < n; ++i) {
+        u += edges[i].x;
+        v += edges[i].y;
+    }
+    u /= n;
+    v /= n;
+}
+
+int CPointInDomain::Point_In_Domain(int n, const CDomainEdge* edges, double u, double v,
+                                    double tol) {
+    if (n <= 0) return 0;
+    int winding = ChordWinding(n, edges, u, v);
+    for (int i = 0; i < n; ++i) {
+        const EdgeGeom g = DescribeEdge(edges[i], Next(i, n, edges));
+        if (DistanceToEdge(g, u, v) <= tol) return 1;
+        if (g.arc) winding += SegmentWinding(g, u, v);
+    }
+    return winding != 0 ? 1 : 0;
+}

@@ -1,0 +1,118 @@
+#include "calcframe/numerics/linear_solvers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Matrix = std::vector<double>;  // row-major, the caller's layout
+
+void SwapRows(Matrix& mat, int cols, int r1, int r2) {
+    std::swap_ranges(mat.begin() + r1 * cols, mat.begin() + (r1 + 1) * cols, mat.begin() + r2 * cols);
+}
+
+// row `target` -= factor * row `source`
+void SubtractRow(Matrix& mat, int cols, int target, int source, double factor) {
+    for (int j = 0; j < cols; ++j) mat[target * cols + j] -= factor * mat[source * cols + j];
+}
+
+}  // namespace
+
+int gaussj(double* a, int n, double* b, int m) {
+    if (n < 1 || m < 0 || !a || (m > 0 && !b)) return 0;
+    // Work on copies so that a singular system leaves the caller's arrays as
+    // they were.
+    Matrix inv(a, a + n * n);
+    Matrix rhs(b, b + n * m);
+    std::vector<bool> pivoted(n, false);
+    std::vector<std::pair<int, int>> swaps;  // (row, column) of each pivot
+    swaps.reserve(n);
+
+    for (int step = 0; step < n; ++step) {
+        // Full pivoting: the largest entry among rows and columns not yet used.
+        int pivotRow = -1, pivotCol = -1;
+        double largest = 0.0;
+        for (int i = 0; i < n; ++i) {
+            if (pivoted[i]) continue;
+            for (int j = 0; j < n; ++j) {
+                if (pivoted[j]) continue;
+                const double magnitude = std::abs(inv[i * n + j]);
+                if (magnitude > largest) {
+                    largest = magnitude;
+                    pivotRow = i;
+                    pivotCol = j;
+                }
+            }
+        }
+        if (pivotRow < 0) return 0;  // only zeros left: singular
+        pivoted[pivotCol] = true;
+        // Bring the pivot onto the diagonal; the column order is restored at
+        // the end.
+        if (pivotRow != pivotCol) {
+            SwapRows(inv, n, pivotRow, pivotCol);
+            SwapRows(rhs, m, pivotRow, pivotCol);
+        }
+        swaps.emplace_back(pivotRow, pivotCol);
+
+        // Invert in place: the pivot column becomes the inverse's column.
+        const int c = pivotCol;
+        const double pivotInverse = 1.0 / inv[c * n + c];
+        inv[c * n + c] = 1.0;
+        for (int j = 0; j < n; ++j) inv[c * n + j] *= pivotInverse;
+        for (int j = 0; j < m; ++j) rhs[c * m + j] *= pivotInverse;
+        for (int i = 0; i < n; ++i) {
+            if (i == c) continue;
+            const double factor = inv[i * n + c];
+            inv[i * n + c] = 0.0;
+            SubtractRow(inv, n, i, c, factor);
+            SubtractRow(rhs, m, i, c, factor);
+        }
+    }
+    // Row swaps of A are column swaps of its inverse, undone in reverse.
+    for (auto it = swaps.rbegin(); it != swaps.rend(); ++it) {
+        if (it->first == it->second) continue;
+        for (int i = 0; i < n; ++i) std::swap(inv[i * n + it->first], inv[i * n + it->second]);
+    }
+    std::copy(inv.begin(), inv.end(), a);
+    std::copy(rhs.begin(), rhs.end(), b);
+    return 1;
+}
+
+int GetInverse(const double* A, double* B, int n, int m, double tol) {
+    if (n < 1 || m < 1 || !A || !B) return 0;
+    Matrix U(A, A + n * n);
+    Matrix X(B, B + n * m);
+
+    // Forward elimination with row pivoting.
+    for (int k = 0; k < n; ++k) {
+        int pivotRow = k;
+        for (int i = k + 1; i < n; ++i) {
+            if (std::abs(U[i * n + k]) > std::abs(U[pivotRow * n + k])) pivotRow = i;
+        }
+        const double pivot = U[pivotRow * n + k];
+        // A zero pivot is refused whatever the tolerance: it would divide by 0.
+        if (std::abs(pivot) < tol || pivot == 0.0) return 0;
+        if (pivotRow != k) {
+            SwapRows(U, n, pivotRow, k);
+            SwapRows(X, m, pivotRow, k);
+        }
+        for (int i = k + 1; i < n; ++i) {
+            const double factor = U[i * n + k] / pivot;
+            if (factor == 0.0) continue;
+            SubtractRow(U, n, i, k, factor);
+            SubtractRow(X, m, i, k, factor);
+        }
+    }
+    // Back substitution, one right-hand side column at a time.
+    for (int k = n - 1; k >= 0; --k) {
+        for (int j = 0; j < m; ++j) {
+            double sum = X[k * m + j];
+            for (int i = k + 1; i < n; ++i) sum -= U[k * n + i] * X[i * m + j];
+            X[k * m + j] = sum / U[k * n + k];
+        }
+    }
+    std::copy(X.begin(), X.end(), B);
+    return 1;
+}

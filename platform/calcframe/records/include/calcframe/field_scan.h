@@ -1,0 +1,60 @@
+#pragma once
+// The field scanner of the text records. A line is split at every comma;
+// each conversion of the format takes the next field. Conversions:
+// %d %i %u %ld -> int, %f %e -> float, %g %lf %lg %le -> double,
+// %s -> std::string (leading blanks skipped, up to the comma), %* skips a
+// field; widths are ignored. Other format text only separates, and a comma
+// of the format with no conversion before it skips a field.
+//
+// A present empty or blank field gives 0 or "" and counts; an absent field
+// or text that does not parse keeps the target and does not count. Numbers
+// skip leading blanks and take the longest valid prefix, in the C locale.
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace calcframe {
+
+using ScanTarget = std::variant<int*, float*, double*, std::string*>;
+
+// The fields of a line (its "\r\n" or "\n" removed); none for an empty line.
+std::vector<std::string_view> SplitFields(std::string_view line);
+
+// One field into a number or text by the rules above; false when kept.
+bool ScanField(std::string_view field, int* out);
+bool ScanField(std::string_view field, float* out);
+bool ScanField(std::string_view field, double* out);
+bool ScanField(std::string_view field, std::string* out);
+
+// Returns the number of targets assigned. A conversion whose target has the
+// wrong type asserts (and is not assigned).
+int ScanFields(std::string_view line, std::string_view format, std::span<const ScanTarget> targets);
+
+template <class... T>
+int vsscanf(std::string_view line, std::string_view format, T*... out) {
+    const ScanTarget targets[] = {ScanTarget(out)..., ScanTarget(static_cast<int*>(nullptr))};
+    return ScanFields(line, format, std::span<const ScanTarget>(targets, sizeof...(T)));
+}
+
+// One value at a time (see sscanf_next).
+int ScanNext(std::string_view text, std::string_view format, const ScanTarget& target);
+
+}  // namespace calcframe
+
+// Resets the thread's position for sscanf_next.
+void sscanf_next_begin();
+
+// Takes the next value of `text` after the thread's position; values are
+// separated by commas or blanks. 1 when a value was taken, 0 at the end (or
+// when the value does not parse; the position moves past it).
+template <class T>
+int sscanf_next(std::string_view text, std::string_view format, T* out) {
+    return calcframe::ScanNext(text, format, calcframe::ScanTarget(out));
+}
+
+// The next comma-separated integer of p (atoi rules); p moves past it.
+// 0 when nothing is left.
+int read_one_unit_from_string(std::string_view& p, int* out);

@@ -1,0 +1,85 @@
+#pragma once
+// Base of every tool's data object: the tool descriptor the calculation
+// dialog shell reads, the tag line and the names of the tool's files.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "calcframe/text_file.h"
+
+class CBase_SGT;
+
+class CJsDataBase {
+public:
+    static constexpr int kMaxTabs = 120;
+
+    CJsDataBase() = default;
+    CJsDataBase(const CJsDataBase&) = default;
+    CJsDataBase& operator=(const CJsDataBase&) = default;
+
+    // 1 exactly when m_nCanShu is 0.
+    virtual int bHaveCanShu();
+    // Tag line (the flag is accepted and ignored): 1, or 0 for a null file.
+    virtual int SetBiaoShi(calcframe::TextFile* f, std::string_view tag, int flag = 1);
+    virtual int CheckBiaoShi(calcframe::TextFile* f, std::string_view tag, int flag = 1);
+    // Removes the result, figure, contour and report files of this tool
+    // from the folder; only those regular files are touched. 0 when the
+    // stem is empty or names anything outside the folder.
+    virtual int Remove_Result_Files(const std::string& folder);
+    // Copies the data and result files from one folder to another; 1 when
+    // every file present was copied.
+    virtual int CopyModelFiles(const std::string& fromFolder, const std::string& toFolder);
+    // File names (no folder): stem.dat, stem.res, stem_jt<i>.dxf,
+    // stem_yt<i>.dxf, stem_jss<i>.rtf.
+    virtual std::string GetDataFileName(int index = 0);
+    virtual std::string GetResFileName();
+    virtual std::string GetJtFileName(int index);
+    virtual std::string GetYunTuFileName(int index);
+    virtual std::string GetJssFileName(int index);
+    virtual ~CJsDataBase();
+    // Tools override these; the base reads and writes nothing (0).
+    virtual int LoadData(const std::string& path);
+    virtual int SaveData(const std::string& path);
+    virtual int DrawJianTu(CBase_SGT* canvas);
+    virtual int LoadData_Ex(const std::string& path);  // LoadData
+
+    // The framework block of the data file: one line of 14 integers
+    // (version 1, the ten flag words, input lock, dimension switch, first
+    // bar mark). Save: 1, or 0 for a null file. Load: 1 when the line was
+    // there; fields missing from it keep their values.
+    int SaveBaseData(calcframe::TextFile* f) const;
+    int LoadBaseData(calcframe::TextFile* f);
+
+    // Appends a figure or report tab title; 0 when kMaxTabs are in use.
+    int AddJtTitle(std::string_view title);
+    int AddJssTitle(std::string_view title);
+
+    int m_nCanShu = 0;
+    std::string m_strCode;        // tool code
+    std::string m_strCaption;
+    std::string m_strFileStem;    // data file: work path + stem + ".dat"
+    std::string m_strFullName;    // dialog title
+    std::string m_strModifyName;  // title of the modification dialog
+    // [0] is the word every tool sets to 1, [1..9] the framework flags.
+    int m_nFlag[10] = {};
+    double m_dReal[2] = {40.0, 20.0};
+    std::string m_strSectLabel = "剖面起始号";
+    std::string m_strSectValue = "1";
+    int m_nSect[2] = {1, 1};
+    int m_nNumJt = 0;  // figure tabs
+    std::array<std::string, kMaxTabs> m_strJtTitle;
+    int m_nNumJss = 0;  // report tabs
+    std::array<std::string, kMaxTabs> m_strJssTitle;
+    int m_nCurJt = 0;  // current figure tab
+
+    int m_nInputLocked = 0;   // input pages read-only
+    int m_nShowDims = 1;      // sketches carry dimensions
+    int m_nTopAlign = 0;      // top-block alignment of section sketches
+    int m_nMirrorL = 0;       // L sections drawn mirrored
+    int m_nHideSymbols = 0;   // grade symbols left out of sketch texts
+    int m_nFirstBarMark = 1;  // number of the first bar mark
+
+private:
+    bool StemIsSafe() const;
+};

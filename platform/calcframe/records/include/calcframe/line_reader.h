@@ -1,0 +1,25 @@
+#pragma once
+// The data-line reader of every text record format.
+
+#include <string>
+
+#include "calcframe/text_file.h"
+
+namespace calcframe {
+
+// Longest line fgets_skip_comment hands back; longer lines are cut there.
+inline constexpr std::size_t kMaxLineBytes = std::size_t{1} << 20;
+
+// The next line whose bytes do not start with "##" (nor extraComment),
+// as stored, without its line end; false at the end of the file. No cap.
+bool ReadDataLineBytes(TextFile* f, std::string& bytes, const char* extraComment = nullptr);
+
+}  // namespace calcframe
+
+// Reads the next data line into `line` (UTF-8): lines starting "##" (and
+// extraComment, when given) are skipped, empty lines are lines, "\r\n" comes
+// back as "\n" and the "\n" is kept as fgets keeps it. Returns 1 for a line,
+// 2 for a line longer than size - 2 GBK bytes (returned whole, at most
+// kMaxLineBytes), 0 at the end of the file or for a null file.
+int fgets_skip_comment(std::string& line, int size, calcframe::TextFile* f,
+                       const char* extraComment = nullptr);

@@ -1,0 +1,71 @@
+#pragma once
+// The text file of the record readers and writers. The whole file is held in
+// memory as its stored bytes (GBK): readers walk the bytes, writers collect
+// them and commit them atomically on Close. Text passed in and out of the
+// typed calls is UTF-8; lines are written with LF.
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "calcframe/typed_format.h"
+
+namespace calcframe {
+
+class TextFile {
+public:
+    // Largest file that is read or written.
+    static constexpr std::size_t kMaxBytes = std::size_t{256} << 20;
+
+    // mode "rt" (or "r"): read an existing file; "wt" ("w"): write a new
+    // file; "at" ("a"): append to the file (created when missing). Null when
+    // the file cannot be read, is too large, or its folder does not exist.
+    static std::unique_ptr<TextFile> Open(const std::string& path, std::string_view mode);
+    // A reader over the given stored bytes.
+    static std::unique_ptr<TextFile> FromBytes(std::string bytes);
+    // A writer that keeps its bytes in memory (Bytes()).
+    static std::unique_ptr<TextFile> ToMemory();
+
+    TextFile(const TextFile&) = delete;
+    TextFile& operator=(const TextFile&) = delete;
+    ~TextFile();  // commits like Close()
+
+    bool IsReader() const { return !writing_; }
+
+    // Writing. Printf formats typed arguments in the C locale; both return
+    // the number of bytes stored (0 on a reader or after Close).
+    template <class... Args>
+    int Printf(std::string_view format, const Args&... args) {
+        return Puts(FormatTyped(format, args...));
+    }
+    int Puts(std::string_view utf8);
+    // Stored bytes as they are (no conversion).
+    int WriteBytes(std::string_view bytes);
+
+    // Writes a file writer's bytes to its path atomically; false when that
+    // fails. Later calls return the first result.
+    bool Close();
+
+    // Reading. The next line's stored bytes including its line end ("\n" or
+    // "\r\n"; none for a last line without one); false at the end.
+    bool ReadPhysicalLine(std::string& bytes);
+    // Up to n stored bytes.
+    std::string ReadBytes(std::size_t n);
+    std::size_t BytesLeft() const { return writing_ ? 0 : bytes_.size() - pos_; }
+
+    // The bytes held: a reader's content or what a writer has written.
+    const std::string& Bytes() const { return bytes_; }
+
+private:
+    TextFile(std::string bytes, bool writing, std::string path);
+
+    std::string bytes_;
+    std::size_t pos_ = 0;
+    bool writing_;
+    std::string path_;  // empty for memory files
+    bool closed_ = false;
+    bool closeResult_ = true;
+};
+
+}  // namespace calcframe

@@ -1,0 +1,28 @@
+# Text records, calculation bases, variable store, message sink and globals.
+qb_part(LABEL PF-2
+  SOURCES
+    src/typed_format.cpp
+    src/text_file.cpp
+    src/line_reader.cpp
+    src/field_scan.cpp
+    src/file_utils.cpp
+    src/tag_line.cpp
+    src/js_data_base.cpp
+    src/ji_suan_base.cpp
+    src/js_result_base.cpp
+    src/var_store.cpp
+    src/messages.cpp
+    src/globals.cpp
+    src/shx.cpp
+  TESTS
+    tests/typed_format_test.cpp
+    tests/text_file_test.cpp
+    tests/line_reader_test.cpp
+    tests/field_scan_test.cpp
+    tests/file_utils_test.cpp
+    tests/bases_test.cpp
+    tests/var_store_test.cpp
+    tests/messages_test.cpp
+    tests/globals_test.cpp
+    tests/records_fuzz_test.cpp
+  TEST_FILTER "CfRec*")

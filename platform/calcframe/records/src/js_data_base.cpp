@@ -1,0 +1,116 @@
+#include "calcframe/js_data_base.h"
+
+#include <filesystem>
+#include <string>
+
+#include <winport/paths.h>
+#include <winport/text_file.h>
+
+#include "calcframe/field_scan.h"
+#include "calcframe/line_reader.h"
+#include "calcframe/tag_line.h"
+
+namespace {
+
+constexpr int kBaseDataVersion = 1;
+
+bool IsRegularFile(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(std::filesystem::symlink_status(path, error));
+}
+
+}  // namespace
+
+CJsDataBase::~CJsDataBase() = default;
+
+int CJsDataBase::bHaveCanShu() { return m_nCanShu == 0 ? 1 : 0; }
+
+int CJsDataBase::SetBiaoShi(calcframe::TextFile* f, std::string_view tag, int) {
+    return calcframe::WriteTagLine(f, tag);
+}
+
+int CJsDataBase::CheckBiaoShi(calcframe::TextFile* f, std::string_view tag, int) {
+    return calcframe::CheckTagLine(f, tag);
+}
+
+bool CJsDataBase::StemIsSafe() const {
+    return !m_strFileStem.empty() && m_strFileStem.find_first_of("/\\") == std::string::npos &&
+           m_strFileStem.find("..") == std::string::npos;
+}
+
+int CJsDataBase::Remove_Result_Files(const std::string& folder) {
+    if (!StemIsSafe()) return 0;
+    auto remove = [&](const std::string& name) {
+        const std::string path = winport::JoinPath(folder, name);
+        if (IsRegularFile(path)) std::filesystem::remove(path);
+    };
+    remove(GetResFileName());
+    for (int i = 0; i < kMaxTabs; ++i) {
+        remove(GetJtFileName(i));
+        remove(GetYunTuFileName(i));
+        remove(GetJssFileName(i));
+    }
+    return 1;
+}
+
+int CJsDataBase::CopyModelFiles(const std::string& fromFolder, const std::string& toFolder) {
+    if (!StemIsSafe()) return 0;
+    int result = 1;
+    for (const std::string& name : {GetDataFileName(0), GetResFileName()}) {
+        const std::string from = winport::JoinPath(fromFolder, name);
+        if (!IsRegularFile(from)) continue;
+        std::string bytes;
+        if (!winport::ReadFileBytes(from, bytes) ||
+            !winport::WriteFileAtomic(winport::JoinPath(toFolder, name), bytes))
+            result = 0;
+    }
+    return result;
+}
+
+std::string CJsDataBase::GetDataFileName(int) { return m_strFileStem + ".dat"; }
+std::string CJsDataBase::GetResFileName() { return m_strFileStem + ".res"; }
+std::string CJsDataBase::GetJtFileName(int index) {
+    return m_strFileStem + "_jt" + std::to_string(index) + ".dxf";
+}
+std::string CJsDataBase::GetYunTuFileName(int index) {
+    return m_strFileStem + "_yt" + std::to_string(index) + ".dxf";
+}
+std::string CJsDataBase::GetJssFileName(int index) {
+    return m_strFileStem + "_jss" + std::to_string(index) + ".rtf";
+}
+
+int CJsDataBase::LoadData(const std::string&) { return 0; }
+int CJsDataBase::SaveData(const std::string&) { return 0; }
+int CJsDataBase::DrawJianTu(CBase_SGT*) { return 0; }
+int CJsDataBase::LoadData_Ex(const std::string& path) { return LoadData(path); }
+
+int CJsDataBase::SaveBaseData(calcframe::TextFile* f) const {
+    if (!f) return 0;
+    f->Printf("%d", kBaseDataVersion);
+    for (int flag : m_nFlag) f->Printf(",%d", flag);
+    f->Printf(",%d,%d,%d\n", m_nInputLocked, m_nShowDims, m_nFirstBarMark);
+    return 1;
+}
+
+int CJsDataBase::LoadBaseData(calcframe::TextFile* f) {
+    std::string line;
+    if (fgets_skip_comment(line, 1000, f) == 0) return 0;
+    int version = 0;
+    auto& g = m_nFlag;
+    const int read = calcframe::vsscanf(line, "%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d", &version, &g[0],
+                                        &g[1], &g[2], &g[3], &g[4], &g[5], &g[6], &g[7], &g[8], &g[9],
+                                        &m_nInputLocked, &m_nShowDims, &m_nFirstBarMark);
+    return read >= 1 ? 1 : 0;
+}
+
+int CJsDataBase::AddJtTitle(std::string_view title) {
+    if (m_nNumJt < 0 || m_nNumJt >= kMaxTabs) return 0;
+    m_strJtTitle[m_nNumJt++] = std::string(title);
+    return 1;
+}
+
+int CJsDataBase::AddJssTitle(std::string_view title) {
+    if (m_nNumJss < 0 || m_nNumJss >= kMaxTabs) return 0;
+    m_strJssTitle[m_nNumJss++] = std::string(title);
+    return 1;
+}

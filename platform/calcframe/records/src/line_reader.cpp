@@ -1,0 +1,44 @@
+#include "calcframe/line_reader.h"
+
+#include <winport/encoding.h>
+
+namespace calcframe {
+namespace {
+
+bool StartsWith(std::string_view bytes, const char* prefix) {
+    return prefix && *prefix && bytes.starts_with(prefix);
+}
+
+// Splits the line end off the stored bytes; true when there was a "\n".
+bool StripLineEnd(std::string& bytes) {
+    const bool hadNewline = !bytes.empty() && bytes.back() == '\n';
+    if (hadNewline) bytes.pop_back();
+    if (!bytes.empty() && bytes.back() == '\r') bytes.pop_back();
+    return hadNewline;
+}
+
+}  // namespace
+
+bool ReadDataLineBytes(TextFile* f, std::string& bytes, const char* extraComment) {
+    bytes.clear();
+    if (!f) return false;
+    while (f->ReadPhysicalLine(bytes)) {
+        if (!StartsWith(bytes, "##") && !StartsWith(bytes, extraComment)) return true;
+    }
+    return false;
+}
+
+}  // namespace calcframe
+
+int fgets_skip_comment(std::string& line, int size, calcframe::TextFile* f, const char* extraComment) {
+    line.clear();
+    std::string bytes;
+    if (!calcframe::ReadDataLineBytes(f, bytes, extraComment)) return 0;
+    const bool hadNewline = calcframe::StripLineEnd(bytes);
+    const std::size_t limit = size > 2 ? static_cast<std::size_t>(size - 2) : 0;
+    const bool tooLong = bytes.size() > limit;
+    line = winport::GbkToUtf8(bytes).text;
+    if (bytes.size() > calcframe::kMaxLineBytes) line = winport::CutToGbkBytes(line, calcframe::kMaxLineBytes);
+    if (hadNewline) line.push_back('\n');
+    return tooLong ? 2 : 1;
+}

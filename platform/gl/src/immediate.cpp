@@ -1,0 +1,23 @@
+#include "glport/immediate.h"
+
+#include "glport/recorder.h"
+
+namespace glport {
+
+void Begin(GLenum mode) {
+    if (!ScopedRecorder::Record("glBegin", {double(mode)})) ::glBegin(mode);
+}
+
+void End() {
+    if (!ScopedRecorder::Record("glEnd", {})) ::glEnd();
+}
+
+void Vertex3d(GLdouble x, GLdouble y, GLdouble z) {
+    if (!ScopedRecorder::Record("glVertex3d", {x, y, z})) ::glVertex3d(x, y, z);
+}
+
+void Color3f(GLfloat r, GLfloat g, GLfloat b) {
+    if (!ScopedRecorder::Record("glColor3f", {r, g, b})) ::glColor3f(r, g, b);
+}
+
+}  // namespace glport

@@ -1,0 +1,151 @@
+#pragma once
+// Painting. A Painter draws in window pixels (double precision, y down);
+// backends implement it on their canvas, and RecordingPainter records the
+// calls for tests. PaintedView is the window that painting code derives
+// from: OnPaint, mouse and keys in window pixels.
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/types.h"
+#include "ui/window.h"
+
+namespace ui {
+
+struct PointF {
+    double x = 0;
+    double y = 0;
+    friend bool operator==(const PointF&, const PointF&) = default;
+};
+
+struct RectF {
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+    friend bool operator==(const RectF&, const RectF&) = default;
+};
+
+enum class PenStyle { Solid, Dash, Dot };
+
+struct Pen {
+    Colour colour = 0;
+    double width = 1;           // pixels; 0 draws one pixel wide
+    PenStyle style = PenStyle::Solid;
+};
+
+enum class BrushStyle { None, Solid, Hatch };
+enum class HatchStyle { Horizontal, Vertical, ForwardDiagonal, BackwardDiagonal, Cross, DiagonalCross };
+
+struct Brush {
+    BrushStyle style = BrushStyle::None;
+    Colour colour = 0;
+    HatchStyle hatch = HatchStyle::Horizontal;
+};
+
+struct Font {
+    std::string face;
+    int pixelHeight = 12;
+    int weight = 400;           // 400 normal, 700 bold
+    Colour colour = 0;
+};
+
+enum class FillRule { Alternate, Winding };
+
+// Alignment of text in its rectangle: one horizontal and one vertical flag.
+namespace align {
+inline constexpr unsigned Left = 0;
+inline constexpr unsigned HCenter = 1u << 0;
+inline constexpr unsigned Right = 1u << 1;
+inline constexpr unsigned Top = 0;
+inline constexpr unsigned VCenter = 1u << 2;
+inline constexpr unsigned Bottom = 1u << 3;
+}  // namespace align
+
+class Painter {
+public:
+    virtual ~Painter() = default;
+
+    virtual void SetPen(const Pen& pen) = 0;
+    virtual void SetBrush(const Brush& brush) = 0;
+    virtual void SetFont(const Font& font) = 0;
+
+    virtual void Line(PointF from, PointF to) = 0;
+    virtual void Polyline(std::span<const PointF> points) = 0;
+    // Outlined with the pen, filled with the brush by the fill rule.
+    virtual void Polygon(std::span<const PointF> points, FillRule rule) = 0;
+    virtual void Rectangle(const RectF& rect) = 0;
+    virtual void RoundRect(const RectF& rect, double radiusX, double radiusY) = 0;
+    virtual void Ellipse(const RectF& bounds) = 0;
+    // Arc of the ellipse in `bounds` from `startDegrees` over `sweepDegrees`
+    // (counter-clockwise on screen for positive values, 0 at three o'clock).
+    virtual void Arc(const RectF& bounds, double startDegrees, double sweepDegrees) = 0;
+    virtual void FillRect(const RectF& rect, Colour colour) = 0;
+    // Text in the current font, aligned in `rect` (align flags).
+    virtual void Text(const RectF& rect, std::string_view text, unsigned alignment) = 0;
+    virtual Size TextExtent(std::string_view text) = 0;
+    // A registered image (ui::RegisterImage) scaled into `target`.
+    virtual void Image(const RectF& target, std::string_view imageName) = 0;
+    virtual void SetClip(const RectF& rect) = 0;
+    virtual void ResetClip() = 0;
+};
+
+// Records every call. Text extents are estimated from the font height: an
+// ASCII character is 0.6 × height wide, any other character 1 × height.
+class RecordingPainter : public Painter {
+public:
+    enum class Op {
+        SetPen, SetBrush, SetFont, Line, Polyline, Polygon, Rectangle, RoundRect, Ellipse, Arc,
+        FillRect, Text, Image, SetClip, ResetClip,
+    };
+    struct Call {
+        Op op = Op::Line;
+        Pen pen;
+        Brush brush;
+        Font font;
+        std::vector<PointF> points;
+        RectF rect;
+        double a = 0;           // RoundRect radius x, Arc start
+        double b = 0;           // RoundRect radius y, Arc sweep
+        Colour colour = 0;      // FillRect
+        std::string text;       // Text, Image name
+        unsigned alignment = 0;
+        FillRule rule = FillRule::Alternate;
+    };
+
+    void SetPen(const Pen& pen) override;
+    void SetBrush(const Brush& brush) override;
+    void SetFont(const Font& font) override;
+    void Line(PointF from, PointF to) override;
+    void Polyline(std::span<const PointF> points) override;
+    void Polygon(std::span<const PointF> points, FillRule rule) override;
+    void Rectangle(const RectF& rect) override;
+    void RoundRect(const RectF& rect, double radiusX, double radiusY) override;
+    void Ellipse(const RectF& bounds) override;
+    void Arc(const RectF& bounds, double startDegrees, double sweepDegrees) override;
+    void FillRect(const RectF& rect, Colour colour) override;
+    void Text(const RectF& rect, std::string_view text, unsigned alignment) override;
+    Size TextExtent(std::string_view text) override;
+    void Image(const RectF& target, std::string_view imageName) override;
+    void SetClip(const RectF& rect) override;
+    void ResetClip() override;
+
+    const std::vector<Call>& Calls() const { return calls_; }
+    void Clear() { calls_.clear(); }
+    // One line per call, numbers with up to 3 decimals: "line 0 0 10 5".
+    std::string ToText() const;
+
+private:
+    std::vector<Call> calls_;
+    int fontHeight_ = 12;
+};
+
+// A window that paints itself and takes mouse and key input in pixels.
+class PaintedView : public Window {
+public:
+    PaintedView() : Window(Kind::PaintedView) {}
+};
+
+}  // namespace ui

@@ -1,0 +1,21 @@
+#pragma once
+// Process-wide state of the window layer shared by its source files.
+
+#include <functional>
+
+#include "ui/window.h"
+
+namespace ui::detail {
+
+// Stops the program when called off the UI thread, naming `call`.
+void RequireUiThread(const char* call);
+
+// The handle table (UI thread).
+WindowHandle RegisterWindow(Window* window);
+void UnregisterWindow(WindowHandle handle);
+
+// Queues a task for the UI thread (any thread). A task that never runs is
+// destroyed with the queue.
+void PostTask(std::function<void()> task);
+
+}  // namespace ui::detail
