@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "c_locale_format.h"
+#include <winport/format.h>
 
 namespace tricore::frame {
 
@@ -18,7 +18,7 @@ void show_info(const std::string& text);
 // printf-style formatting with numbers in the C locale.
 template <class... Args>
 std::string format(const char* format, const Args&... args) {
-    return c_locale_format(format, args...);
+    return winport::Format(format, args...);
 }
 
 }  // namespace tricore::frame
