@@ -5,7 +5,8 @@
 namespace tricore {
 
 namespace {
-constexpr const char* kCornerNames[3] = {"Origin", "Dest  ", "Apex  "};
+// Plain characters, not pointers: no relocated data in the library.
+constexpr char kCornerNames[3][7] = {"Origin", "Dest  ", "Apex  "};
 }
 
 void CTriangulator::print_triangle(const OrientedTri& t) {
