@@ -202,7 +202,9 @@ TEST(Seeds, SeedInAThinTriangleFarFromTheOriginStaysInside) {
     ASSERT_TRUE(f.tri.seed_point_left_of(seed, 0, 1));
     const OrientedTri t = f.find_side(0, 1);
     EXPECT_TRUE(strictly_inside(t, seed));
-    double rounded[2] = {static_cast<float>(seed[0]), static_cast<float>(seed[1])};
+    const volatile float roundedX = static_cast<float>(seed[0]);
+    const volatile float roundedY = static_cast<float>(seed[1]);
+    const double rounded[2] = {roundedX, roundedY};
     EXPECT_FALSE(strictly_inside(t, rounded));
 }
 
