@@ -78,8 +78,13 @@ function(qb_add_plugin name)
   cmake_parse_arguments(ARG "" "FOLDER" "SOURCES;LIBS" ${ARGN})
   add_library(${name} MODULE ${ARG_SOURCES})
   qb_register_module(${name})
+  # The host loads a plug-in by its absolute path; what it needs is found
+  # beside it or in the install folder above it, never through a search path.
   set_target_properties(${name} PROPERTIES PREFIX "" SUFFIX ".so"
-                        LIBRARY_OUTPUT_DIRECTORY ${QB_INSTALL_DIR}/${ARG_FOLDER})
+                        LIBRARY_OUTPUT_DIRECTORY ${QB_INSTALL_DIR}/${ARG_FOLDER}
+                        BUILD_RPATH_USE_ORIGIN ON
+                        BUILD_RPATH "$ORIGIN"
+                        INSTALL_RPATH "$ORIGIN;$ORIGIN/..")
   target_link_libraries(${name} PRIVATE qb_options ${ARG_LIBS})
 endfunction()
 

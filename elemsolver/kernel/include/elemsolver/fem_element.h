@@ -1,0 +1,67 @@
+#pragma once
+// Base of every element. The element classes implement the stiffness, the
+// transformation and the drawing; the kernel assembles the upper triangle
+// of the stiffness only, so it must be symmetric.
+
+#include <memory>
+#include <vector>
+
+#include "elemsolver/fem_loads.h"
+#include "elemsolver/fem_object.h"
+
+class CFemNode;
+class DXF;
+
+class CFemElement : public CFemObject {
+public:
+    CFemElement() { m_nType = FEM_TYPE_ELEMENT; }
+    ~CFemElement() override;
+    CFemElement(const CFemElement&) = delete;
+    CFemElement& operator=(const CFemElement&) = delete;
+
+    virtual double GetMaxDisp();
+    // Nonzero for a super element, whose stiffness comes from get_ee_ij.
+    virtual int IsSuperEle();
+    // One stiffness entry by 1-based element freedoms; super elements only.
+    virtual double get_ee_ij(int i, int j);
+    // Element freedom displacements in local axes: lambda * u when
+    // GetEleLamda gives lambda, else u (from GetGlobalDisp); returns 1.
+    virtual int GetUe(double* out);
+    // Freedoms per element node (m) and their global freedom indices.
+    virtual int GetNodeFreeNum();
+    virtual int GetNodeFreeMap(int* out);
+    // Stiffness in local axes, (nodes * m) squared, row-major.
+    virtual int GetEleStiff(double* K) = 0;
+    // lambda with local = lambda * global, same size; 0 when the element
+    // works in global axes (L is then not used).
+    virtual int GetEleLamda(double* L) = 0;
+    virtual int DrawDXF(int kind, DXF* dxf, float* sizes) = 0;
+
+    // Nodes times GetNodeFreeNum().
+    int GetNumFreedom();
+    // Equation number of every element freedom: the node's number at the
+    // first position p < n whose dofMap[p] is the freedom's global index,
+    // -1 when none is. Returns the count written.
+    int Get_ijk_fr(int* out, int n, const int* dofMap);
+    // 0-based index of the node in the node list, or -1.
+    int LinkNode(const CFemNode* node) const;
+    // For each node and element freedom k, the node's displacement at
+    // position k; returns 1.
+    int GetGlobalDisp(double* out);
+    // End forces in global axes: K * ue minus each load's equivalent loads
+    // times its case factor, turned by lambda^T when the element has one.
+    // 0, writing nothing, when no factors are set, a load's case lies
+    // outside them or a load cannot be computed.
+    int GetJieDianLi(double* out);
+    // The model's load-case factors (not owned), set by Out_Disp.
+    void SetCaseFactors(const double* factors, int count);
+
+    const double* m_caseFactors = nullptr;  // one per load case, or null
+    int m_nCaseCount = 0;                    // entries behind m_caseFactors
+    int m_nNum = 0;                          // 1-based position in the model
+    int m_nOwnerID = 0;                      // id of the owning member
+    std::vector<CFemNode*> m_nodes;          // element order; not owned
+    std::vector<std::unique_ptr<CFemEleLoad>> m_loads;  // owned
+    int m_nDofFamily = 2;                    // for the element classes
+    double m_fWork = 0.0;                    // working value of the drivers
+};

@@ -1,0 +1,29 @@
+#pragma once
+// The library's message routine and small exports.
+
+#include <cstddef>
+
+// Formats printf-style and shows the text as one line of calculation
+// information. The level is the caller's convention (0 progress, 7 stage,
+// 100 note, -2 end of a stage, 201 error) and is not passed on. The text is
+// cut to at most kFemMessageBytes bytes in its GBK form, never inside a
+// character.
+void tell_js_msg(int level, const char* format, ...) [[gnu::format(printf, 2, 3)]];
+
+inline constexpr std::size_t kFemMessageBytes = 2999;
+
+// Library-wide settings that yqfemset stores; nothing in the library reads
+// them.
+struct YqFemSettings {
+    unsigned char first[512] = {};
+    unsigned char second[512] = {};
+    unsigned long words[64] = {};
+    int a = 0;
+    int b = 0;
+};
+extern YqFemSettings g_yqFemSettings;
+
+// Copies 512 bytes of first and of second, 64 words and the two integers
+// into g_yqFemSettings; a null pointer leaves its part unchanged.
+void yqfemset(const unsigned char* first, const unsigned char* second,
+              const unsigned long* words, int a, int b);

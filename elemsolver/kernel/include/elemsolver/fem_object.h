@@ -1,0 +1,28 @@
+#pragma once
+// Base of every persistent model object: a type tag and an id.
+
+#include <cstdio>
+
+#include "elemsolver/fem_types.h"
+
+class CFemObject {
+public:
+    CFemObject() = default;
+    virtual ~CFemObject() = default;
+    CFemObject(const CFemObject&) = default;
+    CFemObject& operator=(const CFemObject&) = default;
+
+    // Tag and id (int32 each); 1, or 0 on a short read or write.
+    virtual int LoadBase(std::FILE* file);
+    virtual int SaveBase(std::FILE* file);
+    // The whole record of the class, opening with LoadBase/SaveBase.
+    virtual int LoadData(std::FILE* file) = 0;
+    virtual int SaveData(std::FILE* file) = 0;
+
+    int m_nType = FEM_TYPE_OBJECT;
+    int m_nID = 0;
+};
+
+// The type tag of the next record, without consuming it; 0 when fewer than
+// four bytes remain. The file position is always left where it was.
+int GetNextType(std::FILE* file);

@@ -1,0 +1,34 @@
+#include "elemsolver/fem_loads.h"
+
+#include <algorithm>
+
+#include "elemsolver/record_io.h"
+
+using namespace elemsolver;
+
+int CFemNodeLoad::LoadData(std::FILE* file) {
+    return LoadBase(file) && ReadInt16(file, m_nCase) &&
+                   ReadDoubles(file, m_fValue, kFemMaxNodeFreedoms)
+               ? 1
+               : 0;
+}
+
+int CFemNodeLoad::SaveData(std::FILE* file) {
+    return SaveBase(file) && WriteInt16(file, m_nCase) &&
+                   WriteDoubles(file, m_fValue, kFemMaxNodeFreedoms)
+               ? 1
+               : 0;
+}
+
+int CFemNodeLoad::GetLoadFenLiang(double* out) {
+    std::copy_n(m_fValue, kFemMaxNodeFreedoms, out);
+    return 1;
+}
+
+int CFemEleLoad::LoadBase(std::FILE* file) {
+    return CFemObject::LoadBase(file) && ReadInt16(file, m_nCase) ? 1 : 0;
+}
+
+int CFemEleLoad::SaveBase(std::FILE* file) {
+    return CFemObject::SaveBase(file) && WriteInt16(file, m_nCase) ? 1 : 0;
+}

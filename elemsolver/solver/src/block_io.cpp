@@ -1,0 +1,56 @@
+#include "block_io.h"
+
+#include <sys/types.h>
+
+#include <algorithm>
+
+#include "elemsolver/fem_fun.h"
+
+namespace elemsolver {
+namespace {
+
+bool SeekBlock(std::FILE* file, int S, int k) {
+    const off_t offset = static_cast<off_t>(k - 1) * S * static_cast<off_t>(sizeof(double));
+    return k >= 1 && fseeko(file, offset, SEEK_SET) == 0;
+}
+
+}  // namespace
+
+bool ReadFileBlock(std::FILE* file, double* buf, int S, int k) {
+    return SeekBlock(file, S, k) &&
+           std::fread(buf, sizeof(double), static_cast<std::size_t>(S), file) ==
+               static_cast<std::size_t>(S);
+}
+
+bool WriteFileBlock(std::FILE* file, const double* buf, int S, int k) {
+    return SeekBlock(file, S, k) &&
+           std::fwrite(buf, sizeof(double), static_cast<std::size_t>(S), file) ==
+               static_cast<std::size_t>(S) &&
+           std::fflush(file) == 0;
+}
+
+bool ReadBlock(CFemFun& fun, std::FILE* file, int number, double* buf, int S, int k) {
+    return file ? ReadFileBlock(file, buf, S, k) : fun.ReadStiffFile(buf, S, number) == 1;
+}
+
+bool WriteBlock(CFemFun& fun, std::FILE* file, int number, const double* buf, int S, int k) {
+    return file ? WriteFileBlock(file, buf, S, k) : fun.WriteStiffFile(buf, S, number) == S;
+}
+
+int BlockOf(int e, const int* b, int B) {
+    if (B < 1 || e <= b[0] || e > b[B]) return 0;
+    return static_cast<int>(std::lower_bound(b + 1, b + B + 1, e) - b);
+}
+
+bool ProfileReader::Get(int r, int j, double& value) {
+    const int k = BlockOf(j, b_, B_);
+    if (k == 0) return false;
+    if (k != loaded_) {
+        if (!ReadFileBlock(file_, buf_, S_, k)) return false;
+        loaded_ = k;
+    }
+    value = buf_[m_[j] - (j - r) - m_[b_[k - 1]] - 1];
+    return true;
+}
+
+}  // namespace elemsolver

@@ -1,0 +1,42 @@
+#pragma once
+// Library-internal arithmetic shared by the in-core, blocked and condensing
+// forms of the symmetric profile solver. Equations below `lowest` take no
+// part (the condensing forms leave the boundary equations alone).
+
+#include <functional>
+
+class CFemFun;
+
+namespace elemsolver {
+
+inline constexpr double kPivotFloor = 1e-10;
+
+// Rows r of an earlier block (its whole columns in `rows`, address base
+// rowsBase) reduce the entries (r, j) of the columns j of the current block
+// (whole in `current`): K(r, j) -= sum K(d, r) K(d, j) / D(d).
+// onRow(r) is called before each row.
+void ReduceByRows(const double* rows, int rowsBase, int rFirst, int rLast, double* current,
+                  int currentBase, int jFirst, int jLast, const int* m, const int* t,
+                  const double* D, int lowest, const std::function<void(int)>& onRow);
+
+// Factors the rows of the block held in A. A pivot below the solver's
+// tolerance becomes 1e-10; the first one is reported through
+// Out_ErrorU_Msg when `reported` points to a false flag. onRow as above.
+void FactorRows(CFemFun& fun, double* A, int base, int first, int last, const int* m,
+                const int* t, double* D, int lowest, bool* reported,
+                const std::function<void(int)>& onRow);
+
+// Forward and backward steps of the substitution over the equations of
+// one block, for nc right-hand sides of stride ld.
+void ForwardRows(const double* A, int base, int first, int last, const int* m, const int* t,
+                 const double* D, int nc, int ld, double* rhs, int lowest,
+                 const std::function<void(int)>& onRow);
+void BackwardRows(const double* A, int base, int first, int last, const int* m, const int* t,
+                  const double* D, int nc, int ld, double* rhs, int lowest,
+                  const std::function<void(int)>& onRow);
+
+// Percentage of `done` out of `total` to the progress display; nothing
+// when total <= 0.
+void ReportProgress(double done, double total);
+
+}  // namespace elemsolver

@@ -1,0 +1,67 @@
+#pragma once
+// QuayHostCore: runs one tool from the host's command line. A plug-in tool
+// is loaded, its entry called with the shape its code asks for, and
+// unloaded; FF and HMKT start their outside program and wait for it. The
+// window and the message boxes are services the caller provides.
+
+#include <string>
+
+#include <launcher/host_command_line.h>
+
+namespace ui {
+class Window;
+}
+
+namespace winport {
+class MessageBoxBackend;
+}
+
+namespace quayhost {
+
+// The host's window: a minimised taskbar entry that carries the tool title
+// while a plug-in tool runs.
+class HostWindow {
+public:
+    virtual ~HostWindow() = default;
+    // Shows the entry titled `title`; called before the plug-in is loaded.
+    virtual void ShowMinimised(const std::string& title) = 0;
+    // The owner of the host's own message boxes.
+    virtual const ui::Window* Owner() const = 0;
+};
+
+struct HostServices {
+    std::string installFolder;                     // ending with '/'; plug-ins must lie inside
+    HostWindow* window = nullptr;                  // null: no window
+    winport::MessageBoxBackend* messages = nullptr;  // null: the backend installed already
+};
+
+enum class LaunchResult {
+    EntryCalled,          // the plug-in's entry ran
+    ProgramRan,           // the outside program ran to its end
+    NoPluginPath,
+    PathRefused,          // not absolute, missing, or outside the install folder
+    LoadFailed,
+    ShaftCatalogMissing,  // PHC and DGZ: reported in a message box
+    ExportMissing,
+    ProgramNotStarted,
+};
+
+struct LaunchReport {
+    LaunchResult result = LaunchResult::NoPluginPath;
+    std::string reason;  // why nothing ran: one line for the terminal
+    bool Ran() const { return result == LaunchResult::EntryCalled || result == LaunchResult::ProgramRan; }
+};
+
+// The pile section database handed to the PHC and DGZ entries, relative to
+// the plug-in folder.
+inline constexpr const char* kPileDatabase = "DataBase/标准构件.db";
+inline constexpr const char* kShaftCatalogFile = "ShaftCatalog.so";
+inline constexpr const char* kShaftCatalogMissingText =
+    "加载ShaftCatalog.so失败，因此这个程序未能正常启动。重新安装应用程序可能会修复此问题。";
+
+// Runs the tool the fields name. The current folder is the plug-in's while
+// its entry runs and is restored afterwards; the plug-in is unloaded before
+// this returns.
+LaunchReport LaunchTool(const HostCommandLine& fields, const HostServices& services);
+
+}  // namespace quayhost

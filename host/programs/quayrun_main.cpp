@@ -1,0 +1,52 @@
+// quayrun <CODE> <example-dir>: runs one plug-in tool of this installation
+// on an example folder without the launcher, for tests and development.
+// The tool runs in the batch shell and message boxes answer themselves.
+// Exit status 0 when the tool's entry ran.
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <launcher/tool_registry.h>
+#include <winport/message_box.h>
+#include <winport/paths.h>
+
+#include "quayhost/host.h"
+
+namespace {
+
+int Fail(const std::string& line, int status = 1) {
+    std::fprintf(stderr, "quayrun: %s\n", line.c_str());
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) return Fail("usage: quayrun <CODE> <example-dir>", 2);
+    const std::string code = argv[1];
+    HostCommandLine fields;
+    fields.toolCode = code;
+    std::string pluginFile;
+    if (!LookUpTool(code, pluginFile, fields.entryExport, fields.title)) {
+        return Fail(code + ": not a tool that runs in the host", 2);
+    }
+    const std::string installFolder = winport::InstallFolder();
+    fields.pluginPath = installFolder + pluginFile;
+    if (!winport::FileExists(fields.pluginPath)) return Fail(pluginFile + ": not built");
+
+    std::error_code error;
+    const std::filesystem::path example = std::filesystem::absolute(argv[2], error);
+    if (error || std::string(argv[2]).empty()) return Fail(std::string("no example folder \"") + argv[2] + "\"", 2);
+    fields.workPath = winport::AsFolder(example.lexically_normal().string());
+
+    ::setenv("QUAY_SHELL", "batch", 1);
+    winport::SetMessageBoxBackend(nullptr);  // WinPort's own: a line on stderr, the default answer
+
+    quayhost::HostServices services;
+    services.installFolder = installFolder;
+    const quayhost::LaunchReport report = quayhost::LaunchTool(fields, services);
+    if (report.result == quayhost::LaunchResult::EntryCalled) return 0;
+    return Fail(report.reason);
+}

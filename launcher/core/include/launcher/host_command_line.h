@@ -1,0 +1,21 @@
+#pragma once
+// The one text the launcher hands the tool host: five fields joined by
+// single commas, nothing quoted or escaped.
+
+#include <string>
+#include <string_view>
+
+struct HostCommandLine {
+    std::string workPath;     // the run's work folder, ending with '/'
+    std::string toolCode;
+    std::string pluginPath;   // absolute; the program file for FF and HMKT
+    std::string entryExport;  // empty for FF and HMKT
+    std::string title;        // display name, "-" and the example name
+};
+
+std::string JoinHostCommandLine(const HostCommandLine& fields);
+
+// Splits at every comma and takes the fields in order, stopping at the
+// first one that is missing; a sixth and later fields are not read. Nothing
+// is trimmed, so a comma inside a value cuts it.
+HostCommandLine SplitHostCommandLine(std::string_view text);

@@ -1,0 +1,120 @@
+#include "launcher/settings.h"
+
+#include <cstdlib>
+#include <limits>
+
+#include <winport/crt.h>
+#include <winport/format.h>
+#include <winport/ini.h>
+#include <winport/paths.h>
+#include <winport/text_file.h>
+
+namespace {
+
+constexpr const char* kSettings = "Settings";
+constexpr const char* kCount = "Count";
+constexpr const char* kVersion = "Version";
+constexpr const char* kDataVersionKey = "DataVersion";
+constexpr const char* kSoftwareVersionKey = "SoftwareVersion";
+
+struct ColourKey {
+    const char* key;
+    std::uint32_t CQuayBenchData::*field;
+};
+
+constexpr ColourKey kColourKeys[] = {
+    {"SideBkColor", &CQuayBenchData::sideColour},
+    {"SideBkColor2", &CQuayBenchData::sideColour2},
+    {"MainBkColor", &CQuayBenchData::mainColour},
+    {"MainBkColor2", &CQuayBenchData::mainColour2},
+};
+
+std::string ReadValue(const char* section, const char* key, const std::string& path) {
+    return winport::GetPrivateProfileString(section, key, "", path);
+}
+
+}  // namespace
+
+std::string LauncherSettingsPath(const std::string& installFolder) { return installFolder + "QuayBench.ini"; }
+
+std::string VersionFilePath(const std::string& workPath) { return workPath + "QuayBench.ini"; }
+
+bool CanOpenForReading(const std::string& path) {
+    return winport::FileExists(path) && winport::OpenFile(path, "rb") != nullptr;
+}
+
+std::uint32_t ColourFromText(std::string_view text) {
+    const std::string value(text);
+    const unsigned long parsed = std::strtoul(value.c_str(), nullptr, 16);
+    // A 32-bit strtoul saturates where ours would go on.
+    constexpr unsigned long kMax = std::numeric_limits<std::uint32_t>::max();
+    return static_cast<std::uint32_t>(parsed > kMax ? kMax : parsed);
+}
+
+std::string ColourToText(std::uint32_t colour) { return winport::ultoa(colour, 16); }
+
+bool ReadLauncherSettings(CQuayBenchData& data) {
+    const std::string path = LauncherSettingsPath(data.installFolder);
+    if (!CanOpenForReading(path)) return false;
+    data.workPath = ReadValue(kSettings, "WorkPath", path);
+    data.orderByUse = ReadValue(kSettings, "Sort", path) != "0";
+    for (std::size_t i = 0; i < data.toolCodes.size(); ++i) {
+        data.useCounts[i] = std::atoi(ReadValue(kCount, data.toolCodes[i].c_str(), path).c_str());
+    }
+    return true;
+}
+
+bool ReadSkinColours(CQuayBenchData& data) {
+    const std::string path = LauncherSettingsPath(data.installFolder);
+    if (!CanOpenForReading(path)) return false;
+    for (const ColourKey& colour : kColourKeys) {
+        data.*colour.field = ColourFromText(ReadValue(kSettings, colour.key, path));
+    }
+    return true;
+}
+
+bool WriteLauncherSettings(const CQuayBenchData& data) {
+    const std::string path = LauncherSettingsPath(data.installFolder);
+    if (!CanOpenForReading(path)) return false;
+    bool written = winport::WritePrivateProfileString(kSettings, "WorkPath", data.workPath.c_str(), path);
+    for (const ColourKey& colour : kColourKeys) {
+        written = winport::WritePrivateProfileString(kSettings, colour.key, ColourToText(data.*colour.field).c_str(),
+                                                     path) && written;
+    }
+    return winport::WritePrivateProfileString(kSettings, "Sort", data.orderByUse ? "1" : "0", path) && written;
+}
+
+bool WriteUseCount(const std::string& installFolder, std::string_view code, int count) {
+    const std::string path = LauncherSettingsPath(installFolder);
+    if (!CanOpenForReading(path)) return false;
+    return winport::WritePrivateProfileString(kCount, std::string(code).c_str(),
+                                              winport::Format("%d", count).c_str(), path);
+}
+
+void SyncVersionFile(CQuayBenchData& data) {
+    // An empty work path would put the file in the current folder.
+    if (data.workPath.empty()) return;
+    const std::string path = VersionFilePath(data.workPath);
+    if (CanOpenForReading(path)) {
+        const std::string dataVersion = ReadValue(kVersion, kDataVersionKey, path);
+        if (!dataVersion.empty()) {
+            data.storedDataVersion = dataVersion;
+            if (dataVersion == data.programDataVersion) {
+                winport::WritePrivateProfileString(kVersion, kSoftwareVersionKey,
+                                                   data.programSoftwareVersion.c_str(), path);
+                data.storedSoftwareVersion = data.programSoftwareVersion;
+            } else {
+                const std::string softwareVersion = ReadValue(kVersion, kSoftwareVersionKey, path);
+                if (!softwareVersion.empty()) data.storedSoftwareVersion = softwareVersion;
+            }
+            return;
+        }
+    } else if (winport::OpenFile(path, "w") == nullptr) {
+        // No work folder, or not writable: the record keeps its versions.
+        return;
+    }
+    winport::WritePrivateProfileString(kVersion, kDataVersionKey, data.programDataVersion.c_str(), path);
+    data.storedDataVersion = data.programDataVersion;
+    winport::WritePrivateProfileString(kVersion, kSoftwareVersionKey, data.programSoftwareVersion.c_str(), path);
+    data.storedSoftwareVersion = data.programSoftwareVersion;
+}
