@@ -118,6 +118,8 @@ int CETCell::ChoiceIndex() const {
     return -1;
 }
 
+bool CETCell::IsChecked() const { return type_ == Type::Check && *std::get<int*>(target_) != 0; }
+
 std::optional<CETCell::Value> CETCell::Limited(double value, std::string& reason) const {
     if (limited_ && ((IsBound(low_) && value < low_) || (IsBound(high_) && value > high_))) {
         reason = "超出允许范围";

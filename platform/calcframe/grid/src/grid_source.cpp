@@ -57,6 +57,11 @@ ui::CellKind GridSource::GetCellKind(int row, int column) const {
     }
 }
 
+bool GridSource::IsChecked(int row, int column) const {
+    const CETCell* cell = grid_.GetCell(row, ModelColumn(column));
+    return cell && cell->IsChecked();
+}
+
 ui::CellState GridSource::GetCellState(int row, int column) const {
     const int model = ModelColumn(column);
     if (grid_.GetTableState() == 0) return ui::CellState::Inactive;

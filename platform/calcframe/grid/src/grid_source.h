@@ -29,6 +29,7 @@ public:
     std::string TipImage(int row, int column) const override;
     std::vector<std::string> ChoiceTexts(int row, int column) const override;
     int ChoiceIndex(int row, int column) const override;
+    bool IsChecked(int row, int column) const override;
 
     bool Commit(int row, int column, const std::string& text) override;
     bool Choose(int row, int column, int index) override;

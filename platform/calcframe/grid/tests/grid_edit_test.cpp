@@ -135,6 +135,10 @@ TEST_F(CfGridEdit, ChooseToggleAndViewInput) {
     ui::TableSource& view = *table.GetSource();
     EXPECT_EQ(view.GetCellKind(2, 1), ui::CellKind::Choice);
     EXPECT_EQ(view.GetCellKind(2, 3), ui::CellKind::Check);
+    EXPECT_FALSE(view.IsChecked(2, 3));
+    EXPECT_TRUE(view.Toggle(2, 3));
+    EXPECT_TRUE(view.IsChecked(2, 3));
+    EXPECT_FALSE(view.IsChecked(2, 1));  // not a check cell
     EXPECT_EQ(view.GetCellKind(2, 5), ui::CellKind::Button);
     EXPECT_EQ(view.GetCellState(3, 2), ui::CellState::ReadOnly);
     EXPECT_EQ(view.GetCellState(3, 3), ui::CellState::Inactive);

@@ -92,6 +92,8 @@ public:
     const std::vector<std::string>& ChoiceTexts() const;
     // Index of the shown value among ChoiceTexts(), or -1.
     int ChoiceIndex() const;
+    // Whether a check cell's variable is set (false for other cells).
+    bool IsChecked() const;
     // Whether the cell holds a variable the user may change.
     bool IsValueCell() const { return type_ != Type::Text; }
 
