@@ -41,7 +41,8 @@ public:
 
     bool OnInitDialog() override {
         ui::Dialog::OnInitDialog();
-        list_.Create(this, ui::DluToPixels(ui::DluRect{7, 7, 300, 150}), kIdList, ui::style::GridLines | ui::style::TabStop);
+        list_.Create(this, ui::DluToPixels(ui::DluRect{7, 7, 300, 150}), kIdList,
+                     ui::style::GridLines | ui::style::TabStop);
         for (const std::string& title : Kind::ListTitles()) list_.InsertColumn(-1, title, title == "名称" ? 120 : 60);
         OnCommand(kIdNew, [this] { New(); });
         OnCommand(kIdEdit, [this] { Edit(); });
@@ -67,7 +68,9 @@ private:
                                                                       : nullptr;
     }
 
-    void Notice(const std::string& text) { ui::MessageBox(this, text, kNoticeCaption, ui::MB_OK | ui::MB_ICONWARNING); }
+    void Notice(const std::string& text) {
+        ui::MessageBox(this, text, kNoticeCaption, ui::MB_OK | ui::MB_ICONWARNING);
+    }
 
     // Reads the list again and selects the material `id` (none: keep none).
     void Refill(std::int64_t id) {

@@ -46,8 +46,8 @@ ConcreteKind::Record ConcreteKind::FromRow(const RESLOC& rows, int row) {
 std::vector<std::string> ConcreteKind::ListTitles() { return {"名称", "fcuk", "fck", "ftk", "fc", "ft", "Ec", "vc"}; }
 
 std::vector<std::string> ConcreteKind::ListTexts(const std::string& name, const Record& r) {
-    return {name,           winport::Format("%d", r.fcuk), Fixed(r.fck, 2), Fixed(r.ftk, 2), Fixed(r.fc, 2),
-            Fixed(r.ft, 2), Fixed(r.Ec, 0),                 Fixed(r.Vc, 2)};
+    return {name, winport::Format("%d", r.fcuk), Fixed(r.fck, 2), Fixed(r.ftk, 2),
+            Fixed(r.fc, 2), Fixed(r.ft, 2), Fixed(r.Ec, 0), Fixed(r.Vc, 2)};
 }
 
 ConcreteKind::Record ConcreteKind::Initial() {
@@ -60,7 +60,8 @@ bool ConcreteKind::EditForm(std::string_view title, std::string& name, Record& r
     CEasyInput form(150, 120);
     form.AddCString("名称", &name);
     form.AddInt("fcuk(N/mm2)", &r.fcuk);
-    FloatField fields[] = {{&r.fck, r.fck}, {&r.ftk, r.ftk}, {&r.fc, r.fc}, {&r.ft, r.ft}, {&r.Ec, r.Ec}, {&r.Vc, r.Vc}};
+    FloatField fields[] = {{&r.fck, r.fck}, {&r.ftk, r.ftk}, {&r.fc, r.fc},
+                           {&r.ft, r.ft},   {&r.Ec, r.Ec},   {&r.Vc, r.Vc}};
     const char* labels[] = {"fck(N/mm2)", "ftk(N/mm2)", "fc(N/mm2)", "ft(N/mm2)", "Ec(N/mm2)", "vc"};
     for (std::size_t i = 0; i < std::size(fields); ++i) form.AddDouble(labels[i], &fields[i].value, "%g");
     if (form.DoInput(title) != 1) return false;

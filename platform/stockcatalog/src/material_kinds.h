@@ -9,11 +9,13 @@
 #include <localstore/local_data.h>
 #include <materials/material_props.h>
 
+#include "stockcatalog/stock_catalog.h"
+
 namespace stockcatalog {
 
 struct ConcreteKind {
     using Record = Con_Prop;
-    static constexpr int kDialogId = 25130;
+    static constexpr int kDialogId = kDlgConcreteChooser;
     static constexpr const char* kCaption = "混凝土材料库";
     static constexpr const char* kTable = "CUSTOM_HNT";
     static constexpr const char* kCreate =
@@ -39,7 +41,7 @@ struct ConcreteKind {
 
 struct SteelKind {
     using Record = Rein_Prop;
-    static constexpr int kDialogId = 25131;
+    static constexpr int kDialogId = kDlgSteelChooser;
     static constexpr const char* kCaption = "钢筋材料库";
     static constexpr const char* kTable = "CUSTOM_GJ";
     static constexpr const char* kCreate =
