@@ -12,6 +12,7 @@ std::string TableSource::TipText(int, int) const { return {}; }
 std::string TableSource::TipImage(int, int) const { return {}; }
 std::vector<std::string> TableSource::ChoiceTexts(int, int) const { return {}; }
 int TableSource::ChoiceIndex(int, int) const { return -1; }
+bool TableSource::IsChecked(int, int) const { return false; }
 bool TableSource::Choose(int, int, int) { return false; }
 bool TableSource::Toggle(int, int) { return false; }
 bool TableSource::Press(int, int) { return false; }

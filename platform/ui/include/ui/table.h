@@ -43,6 +43,8 @@ public:
     virtual std::string TipImage(int row, int column) const;
     virtual std::vector<std::string> ChoiceTexts(int row, int column) const;
     virtual int ChoiceIndex(int row, int column) const;
+    // The state of a check cell.
+    virtual bool IsChecked(int row, int column) const;
 
     // Actions; false when refused (the cell keeps its value).
     virtual bool Commit(int row, int column, const std::string& text) = 0;

@@ -1,0 +1,11 @@
+# Grids: cells bound to variables, the edit protocol and the table window.
+qb_part(LABEL PF-7
+  SOURCES
+    src/et_cell.cpp
+    src/table_wnd.cpp
+    src/easy_table.cpp
+    src/grid_source.cpp
+  TESTS
+    tests/grid_fill_test.cpp
+    tests/grid_edit_test.cpp
+  TEST_FILTER "CfGrid*")

@@ -1,0 +1,32 @@
+#pragma once
+// What one run of the calculation dialog did: the steps in order, the
+// files it wrote or removed, and why it stopped. Kept for tests, the batch
+// summary and the headless runner.
+
+#include <string>
+#include <vector>
+
+namespace dialogshell {
+
+struct RunRecord {
+    std::string tool;                 // full name of the tool
+    std::vector<std::string> steps;   // "LoadData", "CheckData=1", "SaveData data" ...
+    std::vector<std::string> files;   // file names written (in order)
+    bool calculated = false;          // a calculation completed
+    bool reopened = false;            // the example was reopened and recomputed
+    bool stopped = false;             // a calculation stopped
+    std::string stop;                 // the stop message
+    int result = 0;                   // the dialog's result
+};
+
+// The record of the last run (UI thread).
+const RunRecord& LastRunRecord();
+RunRecord& MutableRunRecord();
+
+// Batch mode: the dialog opens, calculates and ends by itself on the script
+// backend (a lenient one is installed when none is) and prints a summary
+// line to stderr. On when QUAY_SHELL=batch or after SetBatchMode(true).
+void SetBatchMode(bool on);
+bool IsBatchMode();
+
+}  // namespace dialogshell

@@ -1,0 +1,249 @@
+// CDlgJiSuan: the calculation dialog shell.
+
+#include "dialogshell/dlg_ji_suan.h"
+
+#include <cstdio>
+#include <memory>
+
+#include <calcframe/globals.h>
+#include <calcframe/ji_suan_base.h>
+#include <calcframe/js_data_base.h>
+#include <calcframe/js_result_base.h>
+#include <calcframe/messages.h>
+#include <ui/requests.h>
+#include <ui/script_backend.h>
+
+#include "dialogshell/run_record.h"
+
+namespace {
+
+constexpr int kStopCode = 300;
+const char* const kCheckStop = "数据检查未通过，计算终止!";
+const char* const kCalcStop = "计算失败，计算终止!";
+const char* const kNotice = "提示";
+
+const ui::DialogTemplate& ShellTemplate() {
+    using ui::Kind;
+    namespace st = ui::style;
+    static const ui::DialogTemplate tmpl{
+        kDlgJiSuanId, "计算", {520, 325}, {"宋体", 9},
+        st::Caption | st::SysMenu | st::ModalFrame | st::Popup,
+        {{kShellHostNoteId, Kind::Static, "计算结果将返回主程序。", {7, 302, 260, 12}, st::Hidden},
+         {kShellCalculateId, Kind::PushButton, "计算", {300, 300, 60, 16}, st::TabStop},
+         {ui::IDOK, Kind::PushButton, "确定", {373, 300, 60, 16}, st::Default | st::TabStop},
+         {ui::IDCANCEL, Kind::PushButton, "取消", {446, 300, 60, 16}, st::TabStop}}};
+    return tmpl;
+}
+
+// Pixel rectangles of the shell's own windows.
+constexpr ui::Rect kTabRect{5, 5, 520, 440};
+constexpr ui::Rect kFigureRect{530, 5, 775, 200};
+constexpr ui::Rect kPromptRect{530, 205, 775, 320};
+constexpr ui::Rect kInfoRect{530, 325, 775, 440};
+constexpr int kTabHeader = 30;
+
+std::string FileName(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+
+void Step(const std::string& step) { dialogshell::MutableRunRecord().steps.push_back(step); }
+
+}  // namespace
+
+CDlgJiSuan::CDlgJiSuan(ui::Window* parent) : ui::Dialog(ShellTemplate(), parent) {}
+
+CDlgJiSuan::~CDlgJiSuan() = default;
+
+std::string CDlgJiSuan::WorkFile(const std::string& name) const { return G_strWorkPath + name; }
+
+int CDlgJiSuan::DoModal() {
+    dialogshell::RunRecord& record = dialogshell::MutableRunRecord();
+    record = {};
+    if (m_pInputPage) {
+        m_pData = m_pInputPage->GetDataObject();
+        m_pCalc = m_pInputPage->GetJiSuanObject();
+        m_pResult = m_pInputPage->GetResultObject();
+    }
+    if (!m_pData || !m_pCalc || !m_pResult) {
+        record.stop = "计算对象不完整，无法计算!";
+        ui::MessageBox(GetOwner(), record.stop, kNotice, ui::MB_OK | ui::MB_ICONWARNING);
+        return record.result = ui::IDCANCEL;
+    }
+    record.tool = m_pData->m_strFullName;
+    if (m_bStandAlone && G_strWorkPath.empty()) {
+        record.stop = "工作路径为空，无法计算!";
+        ui::MessageBox(GetOwner(), record.stop, kNotice, ui::MB_OK | ui::MB_ICONWARNING);
+        return record.result = ui::IDCANCEL;
+    }
+
+    // Batch: open, calculate and end on the script backend, the GUI's path.
+    const bool batch = dialogshell::IsBatchMode();
+    std::unique_ptr<ui::ScriptBackend> lenient;
+    std::unique_ptr<ui::ScopedBackend> installed;
+    if (batch) {
+        auto* script = dynamic_cast<ui::ScriptBackend*>(ui::GetBackend());
+        if (!script) {
+            lenient = std::make_unique<ui::ScriptBackend>(ui::ScriptBackend::Mode::Lenient);
+            installed = std::make_unique<ui::ScopedBackend>(*lenient);
+            script = lenient.get();
+        }
+        script->OnDialog(kDlgJiSuanId, [](ui::ScriptDialog& d) {
+            d.Click(kShellCalculateId);
+            d.Click(dialogshell::LastRunRecord().calculated ? ui::IDOK : ui::IDCANCEL);
+        });
+    }
+
+    int result = ui::Dialog::DoModal();
+    if (result != ui::IDOK) result = ui::IDCANCEL;
+    record.result = result;
+    if (batch)
+        std::fprintf(stderr, "dialogshell: %s: %s%s, %zu files written\n", record.tool.c_str(),
+                     record.calculated ? "completed" : (record.stopped ? "stopped: " : "not calculated"),
+                     record.stopped && !record.calculated ? record.stop.c_str() : "", record.files.size());
+    return result;
+}
+
+bool CDlgJiSuan::OnInitDialog() {
+    ui::Dialog::OnInitDialog();
+    SetText(m_pData->m_strFullName);
+    m_tabs.Create(this, kTabRect, kShellTabId, ui::style::TabStop);
+    m_figureArea.Create(this, kFigureRect, kShellFigureAreaId);
+    m_prompt.Create(this, kPromptRect, kShellPromptId, ui::style::MultiLine | ui::style::ReadOnly | ui::style::Border);
+    m_info.Create(this, kInfoRect, kShellInfoId, ui::style::MultiLine | ui::style::ReadOnly | ui::style::Border);
+    if (ui::Window* note = GetDlgItem(kShellHostNoteId)) note->Show(m_nHost[0] == 3 ? ui::ShowCmd::Show : ui::ShowCmd::Hide);
+    OnCommand(kShellCalculateId, [this] { Calculate(); });
+
+    if (m_bStandAlone) {
+        const int loaded = m_pData->LoadData(WorkFile(m_pData->GetDataFileName(0)));
+        Step("LoadData=" + std::to_string(loaded));
+    }
+    for (CDlgBase* page : {m_pInputPage, m_pFigurePage, m_pTablePage, m_pSparePage[0], m_pSparePage[1]}) {
+        if (!page) continue;
+        page->SetPromptView(&m_prompt);
+        page->CreatePage(this);
+        page->PostCreate();
+        page->RefreshAll();
+    }
+    PlacePages();
+    Step("Pages");
+
+    if (m_bStandAlone && m_pResult->LoadData(WorkFile(m_pData->GetResFileName())) == 1) {
+        Step("Reopen");
+        RunCalculation(true);
+    }
+    return true;
+}
+
+void CDlgJiSuan::PlacePages() {
+    m_tabs.DeleteAllItems();
+    m_tabs.InsertItem(-1, "输入数据");
+    m_tabs.SetCurSel(0);
+    if (m_pInputPage && m_pInputPage->IsCreated()) {
+        m_pInputPage->Move({kTabRect.left + 2, kTabRect.top + kTabHeader, kTabRect.right - 2, kTabRect.bottom - 2});
+        m_pInputPage->Show(ui::ShowCmd::Show);
+    }
+    for (CDlgBase* page : {m_pFigurePage, m_pTablePage}) {
+        if (!page || !page->IsCreated()) continue;
+        page->Move(kFigureRect);
+        page->Show(ui::ShowCmd::Show);
+    }
+}
+
+int CDlgJiSuan::Calculate() { return RunCalculation(false); }
+
+int CDlgJiSuan::RunCalculation(bool reopen) {
+    dialogshell::RunRecord& record = dialogshell::MutableRunRecord();
+    if (!reopen) {
+        const int checked = m_pInputPage ? m_pInputPage->Check() : 1;
+        Step("Check=" + std::to_string(checked));
+        if (checked == 0) return 0;
+    }
+    // A code left by an earlier run must not steer this one.
+    JS_ERROR_CODE = 0;
+    calcframe::ResetMessageState();
+    m_info.SetPlainText({});
+    ClearOutputTabs();
+    if (reopen) tell_error(-8888, "FALSE");
+
+    const int checked = m_pCalc->CheckData();
+    Step("CheckData=" + std::to_string(checked));
+    if (checked != 1) return Stop(kCheckStop, !reopen);
+    const int computed = m_pCalc->JiSuan();
+    Step("JiSuan=" + std::to_string(computed));
+    if (computed != 1) return Stop(kCalcStop, !reopen);
+    Step("JiSuan_AfterModify=" + std::to_string(m_pCalc->JiSuan_AfterModify()));
+
+    if (!reopen) {
+        if (m_bStandAlone) SaveData();
+        SaveResult();
+    }
+    ShowOutputs();
+    if (reopen) tell_error(-8888, "TRUE");
+    if (reopen)
+        record.reopened = true;
+    else
+        record.calculated = true;
+    return 1;
+}
+
+void CDlgJiSuan::ShowOutputs() {
+    Step("CreatePrompt=" + std::to_string(m_pCalc->CreatePrompt()));
+    if (m_pInputPage) m_pInputPage->LoadPrompt(0);
+    for (CDlgBase* page : {m_pInputPage, m_pFigurePage, m_pTablePage, m_pSparePage[0], m_pSparePage[1]})
+        if (page && page->IsCreated()) page->RefreshAll();
+}
+
+int CDlgJiSuan::Stop(const std::string& message, bool removeFiles) {
+    dialogshell::RunRecord& record = dialogshell::MutableRunRecord();
+    std::vector<calcframe::Message> messages = calcframe::Messages();
+    if (messages.empty()) {
+        tell_error(kStopCode, message);
+        messages = calcframe::Messages();
+    }
+    std::string shown;
+    for (const calcframe::Message& m : messages) shown += m.text + "\n";
+    m_info.SetPlainText(shown);
+    ClearOutputTabs();
+    if (removeFiles) {
+        m_pData->Remove_Result_Files(G_strWorkPath);
+        Step("Remove_Result_Files");
+    }
+    if (calcframe::QuietDepth() > 0) tell_error(-8888, "TRUE");
+    record.stopped = true;
+    record.calculated = false;
+    record.stop = message;
+    return 0;
+}
+
+void CDlgJiSuan::ClearOutputTabs() {
+    while (m_tabs.GetItemCount() > 1) m_tabs.DeleteItem(m_tabs.GetItemCount() - 1);
+    m_tabs.SetCurSel(0);
+}
+
+void CDlgJiSuan::SaveData() {
+    const std::string path = WorkFile(m_pData->GetDataFileName(0));
+    const int saved = m_pData->SaveData(path);
+    Step("SaveData data=" + std::to_string(saved));
+    if (saved == 1)
+        dialogshell::MutableRunRecord().files.push_back(FileName(path));
+    else
+        ui::MessageBox(this, "数据文件保存失败：" + path, kNotice, ui::MB_OK | ui::MB_ICONWARNING);
+}
+
+void CDlgJiSuan::SaveResult() {
+    const std::string path = WorkFile(m_pData->GetResFileName());
+    const int saved = m_pResult->SaveData(path);
+    Step("SaveData result=" + std::to_string(saved));
+    if (saved == 1)
+        dialogshell::MutableRunRecord().files.push_back(FileName(path));
+    else
+        ui::MessageBox(this, "结果文件保存失败：" + path, kNotice, ui::MB_OK | ui::MB_ICONWARNING);
+}
+
+void CDlgJiSuan::OnOK() {
+    if (m_bStandAlone) SaveData();
+    EndDialog(ui::IDOK);
+}
+
+void CDlgJiSuan::OnCancel() {
+    if (m_bStandAlone) SaveData();
+    EndDialog(ui::IDCANCEL);
+}

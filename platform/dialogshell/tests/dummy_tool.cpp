@@ -1,0 +1,234 @@
+// A dummy calculation tool for the shell tests: a data object with one
+// limited real and one choice, a calculation that logs each slot the shell
+// calls with the files present at that moment, a result, an input page with
+// a table, and the entry ZADEZUZ_Dummy in the order of the real tools.
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <calcframe/field_scan.h>
+#include <calcframe/globals.h>
+#include <calcframe/ji_suan_base.h>
+#include <calcframe/js_result_base.h>
+#include <calcframe/line_reader.h>
+#include <calcframe/messages.h>
+#include <calcframe/text_file.h>
+#include <dialogshell/dlg_ji_suan.h>
+#include <quaytables/mt_table.h>
+#include <quaytables/quay_tables_base.h>
+#include <ui/messages.h>
+
+#include "dummy_tool.h"
+
+namespace {
+
+std::string g_log;
+int g_checkResult = 1;
+int g_jiSuanResult = 1;
+int g_standAlone = 1;
+
+void Log(const std::string& line) { g_log += line + "\n"; }
+
+std::string FilesPresent() {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(G_strWorkPath, error))
+        if (entry.is_regular_file(error)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    std::string text;
+    for (const std::string& name : names) text += (text.empty() ? "" : " ") + name;
+    return "[" + text + "]";
+}
+
+class CDummyData : public CQuayTablesBase {
+public:
+    CDummyData() {
+        m_strCode = "DUMMY";
+        m_strCaption = "示例工具";
+        m_strFileStem = "Dummy";
+        m_strFullName = "示例工具计算";
+        m_nFlag[0] = 1;
+        AddJtTitle("计算简图");
+        AddJssTitle("计算书");
+    }
+    int LoadData(const std::string& path) override {
+        Log("LoadData " + FilesPresent());
+        auto f = calcframe::TextFile::Open(path, "rt");
+        if (!f || !CheckBiaoShi(f.get(), "DummyData1")) return 0;
+        LoadBaseData(f.get());
+        std::string line;
+        if (fgets_skip_comment(line, 290, f.get()) != 1) return 0;
+        return calcframe::vsscanf(line, "%lf,%d", &a, &k) == 2 ? 1 : 0;
+    }
+    int SaveData(const std::string& path) override {
+        Log("SaveData " + path.substr(path.find_last_of('/') + 1));
+        auto f = calcframe::TextFile::Open(path, "wt");
+        if (!f) return 0;
+        SetBiaoShi(f.get(), "DummyData1");
+        SaveBaseData(f.get());
+        f->Printf("%f,%d\n", a, k);
+        return f->Close() ? 1 : 0;
+    }
+    double a = 30;
+    int k = 0;
+};
+
+class CDummyResult : public CJsResultBase {
+public:
+    int LoadData(const std::string& path) override {
+        auto f = calcframe::TextFile::Open(path, "rt");
+        if (!f || !CheckBiaoShi(f.get(), "DummyRes1")) return 0;
+        std::string line;
+        return fgets_skip_comment(line, 290, f.get()) == 1 && calcframe::vsscanf(line, "%lf", &value) == 1 ? 1 : 0;
+    }
+    int SaveData(const std::string& path) override {
+        Log("SaveData " + path.substr(path.find_last_of('/') + 1));
+        auto f = calcframe::TextFile::Open(path, "wt");
+        if (!f) return 0;
+        SetBiaoShi(f.get(), "DummyRes1");
+        f->Printf("%f\n", value);
+        return f->Close() ? 1 : 0;
+    }
+    double value = 0;
+};
+
+class CDummyCalc : public CJiSuanBase {
+public:
+    CDummyData& Data() const { return *static_cast<CDummyData*>(m_pData); }
+    CDummyResult& Result() const { return *static_cast<CDummyResult*>(m_pResult); }
+
+    int CheckData() override {
+        Log("CheckData " + FilesPresent());
+        if (g_checkResult != 1) tell_error(301, "a 超出范围");
+        return g_checkResult;
+    }
+    int JiSuan() override {
+        Log("JiSuan " + FilesPresent());
+        if (g_jiSuanResult != 1) return g_jiSuanResult;
+        Result().value = Data().a;
+        return 1;
+    }
+    int JiSuan_AfterModify() override {
+        Log("JiSuan_AfterModify");
+        return 1;
+    }
+    int CreateJt(int tab, CBase_SGT*, CChang*) override {
+        Log("CreateJt(" + std::to_string(tab) + ") " + FilesPresent());
+        return 1;
+    }
+    int CreateJss(int tab, CRTF*) override {
+        Log("CreateJss(" + std::to_string(tab) + ") " + FilesPresent());
+        return 1;
+    }
+    int CreatePrompt() override {
+        Log("CreatePrompt " + FilesPresent());
+        auto f = calcframe::TextFile::Open(G_strWorkPath + "Prompt.txt", "wt");
+        if (!f) return 0;
+        f->Printf("计算结果: %.1f\n", Result().value);
+        return f->Close() ? 1 : 0;
+    }
+};
+
+class CDummyTable : public CMTTable {
+public:
+    int ReSetCellData() override {
+        if (!m_pData) return 0;
+        static const char* kinds[] = {"甲", "乙", "丙"};
+        int widths[] = {0, 80, 80, 60, -1};
+        LieWid2LiePos(widths);
+        const char* titles[] = {"项目", "数值", "拾取"};
+        IniEasyTable(1, 0, widths, titles);
+        AddText(1, 1, "a(°)");
+        CETCell* a = AddDouble(1, 2, &m_pData->a, "%.1f");
+        a->SetLimit(0, 89);
+        a->AddReact(4, 0, 0, 0);
+        AddText(1, 3, "...")->SetButton(1, 20140114);
+        AddText(2, 1, "k");
+        AddInt(2, 2, &m_pData->k, 3, kinds);
+        AddReact(5, ui::kMsgRowSelected, 0, 0);
+        AddReact(5, ui::kMsgDataChanged, 0, 0);
+        AddReact(5, ui::kMsgRefresh, 0, 0);
+        m_nHangNum = 2;
+        SetIfInvalidate(1);
+        return 1;
+    }
+    void AfterDataChange(int row, int column) override {
+        Log("AfterDataChange(" + std::to_string(row) + "," + std::to_string(column) +
+            ") a=" + std::to_string(static_cast<int>(m_pData->a)));
+    }
+    CDummyData* m_pData = nullptr;
+};
+
+const ui::DialogTemplate kDlgDummyInput{
+    kDummyInputTemplate, "", {300, 200}, {"宋体", 9}, ui::style::Child,
+    {{kDummyTableId, ui::Kind::Static, "TABLE", {5, 5, 290, 150}}}};
+
+class CDlgDummyInput : public CDlgBase {
+public:
+    CDlgDummyInput() : CDlgBase(kDlgDummyInput) {
+        for (unsigned msg : {ui::kMsgRowSelected, ui::kMsgDataChanged, ui::kMsgRefresh, ui::kMsgCellButton})
+            OnMessage(msg, [msg](ui::WPARAM w, ui::LPARAM l) -> ui::LRESULT {
+                char line[64];
+                if (msg == ui::kMsgRowSelected)
+                    std::snprintf(line, sizeof line, "page 0x%x %lu %s", msg, static_cast<unsigned long>(w),
+                                  l != 0 ? "table" : "null");
+                else
+                    std::snprintf(line, sizeof line, "page 0x%x %lu %ld", msg, static_cast<unsigned long>(w),
+                                  static_cast<long>(l));
+                Log(line);
+                return 0;
+            });
+    }
+    int PostCreate() override {
+        m_table.m_pData = m_pData;
+        CreateEasyTable(this, &m_table, kDummyTableId, 5);
+        m_table.UpdateTable();
+        return 1;
+    }
+    void RefreshAll() override { m_table.UpdateTable(); }
+    CJsDataBase* GetDataObject() override { return m_pData; }
+    CJsResultBase* GetResultObject() override { return m_pResult; }
+    CJiSuanBase* GetJiSuanObject() override { return m_pCalc; }
+
+    CDummyData* m_pData = nullptr;
+    CDummyCalc* m_pCalc = nullptr;
+    CDummyResult* m_pResult = nullptr;
+    CDummyTable m_table;
+};
+
+}  // namespace
+
+extern "C" int ZADEZUZ_Dummy(ui::Window*, const char* workPath, const char* title) {
+    const std::string savedWorkPath = G_strWorkPath;
+    calcframe::SetWorkPath(workPath ? workPath : "");
+    Set_DialogShell_ForOcxUse(1);
+    auto data = std::make_unique<CDummyData>();
+    if (title && *title) data->m_strFullName = title;
+    CDlgDummyInput page;
+    CDummyCalc calc;
+    CDummyResult result;
+    page.m_pData = data.get();
+    page.m_pCalc = &calc;
+    page.m_pResult = &result;
+    calc.m_pData = data.get();
+    calc.m_pResult = &result;
+    CDlgJiSuan shell(nullptr);
+    shell.m_pInputPage = &page;
+    shell.m_bStandAlone = g_standAlone;
+    const int answer = shell.DoModal();
+    Log("result " + std::to_string(static_cast<int>(result.value)));
+    data.reset();
+    G_strWorkPath = savedWorkPath;
+    return answer;
+}
+
+extern "C" const char* DummyTool_Log() { return g_log.c_str(); }
+extern "C" void DummyTool_Reset(int checkData, int jiSuan, int standAlone) {
+    g_log.clear();
+    g_checkResult = checkData;
+    g_jiSuanResult = jiSuan;
+    g_standAlone = standAlone;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The dummy tool's ids and exports (loaded by path in the tests).
+
+namespace ui {
+class Window;
+}
+
+inline constexpr int kDummyInputTemplate = 30300;
+inline constexpr int kDummyTableId = 1103;
+
+extern "C" {
+using DummyEntry = int (*)(ui::Window*, const char*, const char*);
+using DummyLog = const char* (*)();
+// Clears the log and sets what CheckData and JiSuan answer and whether the
+// entry runs the shell stand-alone.
+using DummyReset = void (*)(int checkData, int jiSuan, int standAlone);
+}

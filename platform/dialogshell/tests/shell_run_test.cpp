@@ -1,0 +1,179 @@
+// The dummy tool through the headless shell: the exact order of the slots,
+// scripted grid edits and their reactions, stops, reopening, host mode, and
+// shellrun.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <calcframe/globals.h>
+#include <calcframe/messages.h>
+#include <dialogshell/dlg_ji_suan.h>
+#include <dialogshell/shell_runner.h>
+#include <winport/module.h>
+#include <winport/process.h>
+
+#include "dummy_tool.h"
+
+namespace {
+
+class ShellRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(module.Load(DUMMY_TOOL_PATH)) << module.Error();
+        entry = reinterpret_cast<DummyEntry>(module.Find("ZADEZUZ_Dummy"));
+        log = reinterpret_cast<DummyLog>(module.Find("DummyTool_Log"));
+        reset = reinterpret_cast<DummyReset>(module.Find("DummyTool_Reset"));
+        ASSERT_TRUE(entry && log && reset);
+        std::string pattern = (std::filesystem::temp_directory_path() / "shellrun-XXXXXX").string();
+        ASSERT_TRUE(::mkdtemp(pattern.data()));
+        folder = pattern + "/";
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    dialogshell::HeadlessRun Run(dialogshell::RunOptions options = {}, int check = 1, int jiSuan = 1, int standAlone = 1) {
+        reset(check, jiSuan, standAlone);
+        options.folder = folder;
+        return dialogshell::RunHeadless([&] { return entry(nullptr, folder.c_str(), ""); }, std::move(options));
+    }
+    bool Has(const std::string& name) const { return std::filesystem::exists(folder + name); }
+
+    winport::Module module;
+    DummyEntry entry = nullptr;
+    DummyLog log = nullptr;
+    DummyReset reset = nullptr;
+    std::string folder;
+};
+
+TEST_F(ShellRun, ScriptedEditCalculateAndOk) {
+    dialogshell::RunOptions options;
+    options.strict = true;
+    options.handlers.push_back({kDlgJiSuanId, [](ui::ScriptDialog& d) {
+        std::optional<ui::ScriptDialog> page = d.Page(kDummyInputTemplate);
+        ASSERT_TRUE(page);
+        ui::ScriptTable table = page->Table(kDummyTableId);
+        EXPECT_FALSE(table.Commit(1, 2, "90"));
+        EXPECT_EQ(table.Text(1, 2), "30.0");
+        EXPECT_TRUE(table.Commit(1, 2, "45"));
+        EXPECT_TRUE(table.Press(1, 3));
+        EXPECT_TRUE(d.Click(kShellCalculateId));
+        EXPECT_TRUE(d.Click(ui::IDOK));
+    }});
+    const dialogshell::HeadlessRun run = Run(std::move(options));
+    EXPECT_TRUE(run.clean) << dialogshell::DescribeRun(run);
+    EXPECT_EQ(run.result, ui::IDOK);
+    EXPECT_EQ(std::string(log()),
+              "LoadData []\n"
+              "AfterDataChange(1,2) a=45\n"
+              "page 0x1611 1 table\n"
+              "page 0x1610 0 0\n"
+              "page 0x1601 0 0\n"
+              "page 0x1617 65539 20140114\n"  // MAKEWPARAM(3, 1), the code
+              "CheckData []\n"
+              "JiSuan []\n"
+              "JiSuan_AfterModify\n"
+              "SaveData Dummy.dat\n"
+              "SaveData Dummy.res\n"
+              "CreatePrompt [Dummy.dat Dummy.res]\n"
+              "SaveData Dummy.dat\n"
+              "result 45\n");
+    EXPECT_EQ(run.listing, (std::vector<std::string>{"Dummy.dat", "Dummy.res", "Prompt.txt"}));
+    EXPECT_TRUE(run.record.calculated);
+    EXPECT_EQ(run.record.files, (std::vector<std::string>{"Dummy.dat", "Dummy.res", "Dummy.dat"}));
+}
+
+TEST_F(ShellRun, CheckDataStopsBeforeJiSuan) {
+    const dialogshell::HeadlessRun run = Run({}, 0, 1);
+    EXPECT_EQ(run.result, ui::IDCANCEL);
+    const std::string text = log();
+    EXPECT_NE(text.find("CheckData"), std::string::npos);
+    EXPECT_EQ(text.find("JiSuan"), std::string::npos);
+    EXPECT_TRUE(run.record.stopped);
+    EXPECT_EQ(run.record.stop, "数据检查未通过，计算终止!");
+    // The tool's own message is what the engineer sees.
+    ASSERT_EQ(calcframe::Messages().size(), 1u);
+    EXPECT_EQ(calcframe::Messages()[0].code, 301);
+}
+
+TEST_F(ShellRun, FailedCalculationRemovesOlderOutputs) {
+    for (const char* name : {"Dummy.res", "Dummy_jt0.dxf", "Dummy_jss0.rtf", "notes.txt"}) std::ofstream(folder + name) << "old";
+    JS_ERROR_CODE = 301;  // left by an earlier run
+    const dialogshell::HeadlessRun run = Run({}, 1, 0);
+    EXPECT_EQ(run.result, ui::IDCANCEL);
+    EXPECT_EQ(run.listing, (std::vector<std::string>{"Dummy.dat", "notes.txt"}));  // data saved on Cancel
+    EXPECT_EQ(calcframe::Messages(), (std::vector<calcframe::Message>{{300, "计算失败，计算终止!"}}));
+    EXPECT_NE(std::string(log()).find("CheckData"), std::string::npos);
+}
+
+TEST_F(ShellRun, ReopenRecomputesWithoutWriting) {
+    ASSERT_EQ(Run().result, ui::IDOK);
+    const auto resultTime = std::filesystem::last_write_time(folder + "Dummy.res");
+    dialogshell::RunOptions options;
+    options.strict = true;
+    options.handlers.push_back({kDlgJiSuanId, [](ui::ScriptDialog& d) { EXPECT_TRUE(d.Click(ui::IDCANCEL)); }});
+    const dialogshell::HeadlessRun run = Run(std::move(options));
+    EXPECT_TRUE(run.clean) << dialogshell::DescribeRun(run);
+    EXPECT_TRUE(run.record.reopened);
+    EXPECT_EQ(std::string(log()),
+              "LoadData [Dummy.dat Dummy.res Prompt.txt]\n"
+              "CheckData [Dummy.dat Dummy.res Prompt.txt]\n"
+              "JiSuan [Dummy.dat Dummy.res Prompt.txt]\n"
+              "JiSuan_AfterModify\n"
+              "CreatePrompt [Dummy.dat Dummy.res Prompt.txt]\n"
+              "SaveData Dummy.dat\n"
+              "result 30\n");
+    EXPECT_EQ(std::filesystem::last_write_time(folder + "Dummy.res"), resultTime);
+    EXPECT_EQ(calcframe::QuietDepth(), 0);
+}
+
+TEST_F(ShellRun, HostModeLeavesTheDataFile) {
+    const dialogshell::HeadlessRun run = Run({}, 1, 1, 0);
+    EXPECT_EQ(run.result, ui::IDOK);
+    EXPECT_EQ(std::string(log()).find("LoadData"), std::string::npos);
+    EXPECT_FALSE(Has("Dummy.dat"));
+    EXPECT_TRUE(Has("Dummy.res"));
+}
+
+TEST_F(ShellRun, EmptyWorkPathIsRefusedAndGlobalsComeBack) {
+    G_strWorkPath = "/somewhere/";
+    reset(1, 1, 1);
+    dialogshell::RunOptions options;
+    options.strict = true;
+    options.answers = {ui::IDOK};
+    const dialogshell::HeadlessRun run = dialogshell::RunHeadless([&] { return entry(nullptr, "", ""); }, options);
+    EXPECT_TRUE(run.clean) << dialogshell::DescribeRun(run);
+    EXPECT_EQ(run.result, ui::IDCANCEL);
+    EXPECT_EQ(run.record.stop, "工作路径为空，无法计算!");
+    EXPECT_EQ(std::string(log()), "result 0\n");
+    EXPECT_EQ(G_strWorkPath, "/somewhere/");
+    G_strWorkPath.clear();
+}
+
+TEST_F(ShellRun, ShellrunRunsAndReopens) {
+    const std::string dir = folder + "d1";
+    winport::ProcessResult first = winport::RunAndWait(SHELLRUN_PATH, {DUMMY_TOOL_PATH, "ZADEZUZ_Dummy", dir});
+    ASSERT_TRUE(first.started) << first.error;
+    EXPECT_EQ(first.exitCode, 0);
+    for (const char* name : {"d1/Dummy.dat", "d1/Dummy.res", "d1/Prompt.txt"}) EXPECT_TRUE(Has(name)) << name;
+    EXPECT_EQ(winport::RunAndWait(SHELLRUN_PATH, {DUMMY_TOOL_PATH, "ZADEZUZ_Dummy", dir}).exitCode, 0);
+
+    EXPECT_EQ(winport::RunAndWait(SHELLRUN_PATH, {"DummyTool.so", "ZADEZUZ_Dummy", dir}).exitCode, 2);
+    EXPECT_EQ(winport::RunAndWait(SHELLRUN_PATH, {DUMMY_TOOL_PATH, "NoSuchExport", dir}).exitCode, 2);
+    EXPECT_EQ(winport::RunAndWait(SHELLRUN_PATH, {DUMMY_TOOL_PATH, "ZADEZUZ_Dummy", ""}).exitCode, 2);
+}
+
+TEST(ShellLibrary, NoQtDependency) {
+    std::FILE* pipe = ::popen("readelf -d " DIALOGSHELL_PATH, "r");
+    ASSERT_TRUE(pipe);
+    std::string output;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
+    ASSERT_EQ(::pclose(pipe), 0);
+    EXPECT_NE(output.find("NEEDED"), std::string::npos);
+    EXPECT_EQ(output.find("Qt"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,38 @@
+#pragma once
+// The Qt front end of the ui window model. Install it once, after the
+// QApplication exists and before any ui window does; every ui window then
+// gets a Qt widget, user input reaches the model through ui::UserInput,
+// modal loops, posted messages and timers run in Qt's event loop, and
+// boxes, pickers and menus are Qt dialogs. The calculation message window
+// is installed as calcframe's message view.
+
+#include <QString>
+
+class QApplication;
+class QImage;
+class QWidget;
+
+namespace ui {
+class Window;
+}
+
+namespace ui::qt {
+
+// Makes the calling thread the UI thread: installs the backend, the Fusion
+// style and the application font, and the calculation message window.
+void Install(QApplication& app);
+// Removes everything Install set up (before the QApplication goes).
+void Uninstall();
+// Runs Qt's event loop until the application quits; its exit code.
+int Run();
+
+// The widget that renders `window`, or null (tests and screenshots).
+QWidget* WidgetOf(const ui::Window& window);
+// The window's widget rendered into an image of its size.
+QImage Screenshot(const ui::Window& window);
+// The family that provides CJK glyphs, or empty when none is installed.
+QString CjkFamily();
+// The calculation message window (created by Install).
+QWidget* MessageWindow();
+
+}  // namespace ui::qt

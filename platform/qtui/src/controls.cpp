@@ -1,0 +1,142 @@
+// Top-level windows, the tab container and painted views.
+
+#include "controls.h"
+
+#include <QChildEvent>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+
+#include "backend.h"
+#include "input.h"
+#include "qtui/qpainter_painter.h"
+#include "ui/user_input.h"
+
+namespace ui::qt {
+
+TopLevelWidget::TopLevelWidget(QtBackend& backend, WindowHandle window, QWidget* parent, Qt::WindowFlags flags)
+    : QDialog(parent, flags), backend_(backend), window_(window) {
+    setSizeGripEnabled(false);
+}
+
+void TopLevelWidget::keyPressEvent(QKeyEvent* event) {
+    const int code = ToKeyCode(*event);
+    if (code != key::Enter && code != key::Escape) {
+        QWidget::keyPressEvent(event);  // not QDialog's: it would end or click by itself
+        return;
+    }
+    event->accept();
+    Window* self = backend_.WindowOf(this);
+    if (!self) return;
+    // The key belongs to the focus window when the model can take it there
+    // (Enter and Esc then reach its innermost dialog, a page first).
+    Window* target = backend_.WindowOf(focusWidget());
+    if (!target || !target->IsWindowVisible() || !target->IsWindowEnabled()) target = self;
+    const KeyEvent keyEvent{code, ToModifiers(event->modifiers())};
+    backend_.UserAction(target->Handle(), [keyEvent](Window& w) { UserInput::Key(w, keyEvent); });
+}
+
+void TopLevelWidget::closeEvent(QCloseEvent* event) {
+    event->ignore();  // the model decides; a destroyed window deletes the widget
+    backend_.UserAction(window_, [](Window& w) {
+        if (w.GetKind() == Kind::Dialog) UserInput::Close(static_cast<Dialog&>(w));
+    });
+}
+
+void TopLevelWidget::moveEvent(QMoveEvent* event) {
+    QDialog::moveEvent(event);
+    if (event->spontaneous()) GeometryFromUser();
+}
+
+void TopLevelWidget::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    if (event->spontaneous()) GeometryFromUser();
+}
+
+void TopLevelWidget::GeometryFromUser() {
+    Window* window = window_.Resolve();
+    if (!window) return;
+    const QRect g = geometry();
+    const Rect rect{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
+    if (rect != window->GetRect()) window->Move(rect);
+}
+
+void ModelProgressBar::SetShownText(const QString& text) {
+    if (text_ == text) return;
+    text_ = text;
+    update();
+}
+
+TabContainer::TabContainer(QWidget* parent) : QWidget(parent) {
+    bar_ = new QTabBar(this);  // owned by the container
+    bar_->setExpanding(false);
+    bar_->setDrawBase(true);
+    bar_->setGeometry(0, 0, width(), kBarHeight);
+}
+
+void TabContainer::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    bar_->setGeometry(0, 0, width(), kBarHeight);
+}
+
+void TabContainer::childEvent(QChildEvent* event) {
+    QWidget::childEvent(event);
+    // Pages are created after the bar; the bar stays on top of them.
+    if (event->added() && bar_ && event->child() != bar_) bar_->raise();
+}
+
+PaintedWidget::PaintedWidget(QtBackend& backend, WindowHandle window, QWidget* parent)
+    : QWidget(parent), backend_(backend), window_(window) {
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setAutoFillBackground(true);
+}
+
+void PaintedWidget::paintEvent(QPaintEvent*) {
+    Window* window = window_.Resolve();
+    if (!window) return;
+    QPainter painter(this);
+    QPainterPainter adapter(painter);
+    window->OnPaint(adapter);
+}
+
+void PaintedWidget::SendMouse(MouseAction action, const QMouseEvent& event) {
+    MouseEvent mouse;
+    mouse.action = action;
+    mouse.button = ToMouseButton(event.button());
+    const QPoint p = event.position().toPoint();
+    mouse.point = {p.x(), p.y()};
+    mouse.modifiers = ToModifiers(event.modifiers());
+    backend_.UserAction(window_, [mouse](Window& w) { UserInput::Mouse(w, mouse); });
+}
+
+void PaintedWidget::mousePressEvent(QMouseEvent* event) { SendMouse(MouseAction::Down, *event); }
+void PaintedWidget::mouseReleaseEvent(QMouseEvent* event) { SendMouse(MouseAction::Up, *event); }
+void PaintedWidget::mouseMoveEvent(QMouseEvent* event) { SendMouse(MouseAction::Move, *event); }
+void PaintedWidget::mouseDoubleClickEvent(QMouseEvent* event) { SendMouse(MouseAction::DoubleClick, *event); }
+
+void PaintedWidget::wheelEvent(QWheelEvent* event) {
+    MouseEvent mouse;
+    mouse.action = MouseAction::Wheel;
+    const QPoint p = event->position().toPoint();
+    mouse.point = {p.x(), p.y()};
+    mouse.modifiers = ToModifiers(event->modifiers());
+    mouse.wheelDelta = event->angleDelta().y();
+    event->accept();
+    backend_.UserAction(window_, [mouse](Window& w) { UserInput::Mouse(w, mouse); });
+}
+
+void PaintedWidget::keyPressEvent(QKeyEvent* event) {
+    const int code = ToKeyCode(*event);
+    if (code == 0) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    const KeyEvent keyEvent{code, ToModifiers(event->modifiers())};
+    backend_.UserAction(window_, [keyEvent](Window& w) { UserInput::Key(w, keyEvent); });
+}
+
+}  // namespace ui::qt

@@ -1,0 +1,319 @@
+// The table view over a ui::TableSource.
+
+#include "table_view.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QTimer>
+
+#include "backend.h"
+#include "text.h"
+#include "ui/user_input.h"
+
+namespace ui::qt {
+namespace {
+
+constexpr int kButtonWidth = 18;
+
+}  // namespace
+
+TableModel::TableModel(QtBackend& backend, WindowHandle view, QObject* parent)
+    : QAbstractTableModel(parent), backend_(backend), view_(view) {}
+
+TableSource* TableModel::Source() const {
+    // dynamic_cast: while the view object is being destroyed (its window
+    // ends in ~Window) it is no TableView any more, and has no source.
+    auto* view = dynamic_cast<TableView*>(view_.Resolve());
+    return view ? view->GetSource() : nullptr;
+}
+
+int TableModel::rowCount(const QModelIndex& parent) const {
+    TableSource* source = Source();
+    return parent.isValid() || !source ? 0 : std::max(0, source->RowCount());
+}
+
+int TableModel::columnCount(const QModelIndex& parent) const {
+    TableSource* source = Source();
+    return parent.isValid() || !source ? 0 : std::max(0, source->ColumnCount());
+}
+
+QVariant TableModel::data(const QModelIndex& index, int role) const {
+    TableSource* source = Source();
+    if (!source || !index.isValid()) return {};
+    const int row = index.row() + 1;
+    const int column = index.column() + 1;
+    switch (role) {
+        case Qt::DisplayRole: return DisplayText(source->CellText(row, column));
+        case Qt::EditRole: return ToQt(source->CellText(row, column));
+        case Qt::ToolTipRole: return PlainToolTip(source->TipText(row, column));
+        case Qt::ForegroundRole:
+            if (auto colour = source->TextColour(row, column)) return QBrush(ToQColor(*colour));
+            return {};
+        case Qt::BackgroundRole:
+            if (auto colour = source->BackColour(row, column)) return QBrush(ToQColor(*colour));
+            return {};
+        case Qt::CheckStateRole:
+            if (source->GetCellKind(row, column) != CellKind::Check) return {};
+            return source->IsChecked(row, column) ? Qt::Checked : Qt::Unchecked;
+        default: return {};
+    }
+}
+
+QVariant TableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    TableSource* source = Source();
+    if (!source || role != Qt::DisplayRole) return {};
+    if (orientation == Qt::Horizontal) return DisplayText(source->ColumnTitle(section + 1));
+    return DisplayText(source->CellText(section + 1, 0));
+}
+
+Qt::ItemFlags TableModel::flags(const QModelIndex& index) const {
+    TableSource* source = Source();
+    if (!source || !index.isValid()) return Qt::NoItemFlags;
+    const int row = index.row() + 1;
+    const int column = index.column() + 1;
+    const CellState state = source->GetCellState(row, column);
+    if (state == CellState::Inactive) return Qt::ItemNeverHasChildren;
+    Qt::ItemFlags result = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+    if (state != CellState::Editable) return result;
+    switch (source->GetCellKind(row, column)) {
+        case CellKind::Edit:
+        case CellKind::Choice: return result | Qt::ItemIsEditable;
+        case CellKind::Check: return result | Qt::ItemIsUserCheckable;
+        default: return result;
+    }
+}
+
+bool TableModel::Act(const std::function<bool(TableView&)>& action) {
+    bool taken = false;
+    backend_.UserAction(view_, [&](Window& w) { taken = action(static_cast<TableView&>(w)); });
+    return taken;
+}
+
+bool TableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid()) return false;
+    const int row = index.row() + 1;
+    const int column = index.column() + 1;
+    bool taken = false;
+    switch (role) {
+        case Qt::EditRole: {
+            const std::string text = FromQt(value.toString());
+            taken = Act([&](TableView& v) { return UserInput::TableCommit(v, row, column, text); });
+            if (taken && afterCommit) afterCommit();
+            break;
+        }
+        case kChoiceRole:
+            taken = Act([&](TableView& v) { return UserInput::TableChoose(v, row, column, value.toInt()); });
+            if (taken && afterCommit) afterCommit();
+            break;
+        case Qt::CheckStateRole:
+            taken = Act([&](TableView& v) { return UserInput::TableToggle(v, row, column); });
+            break;
+        case kPressRole: taken = Act([&](TableView& v) { return UserInput::TablePress(v, row, column); }); break;
+        default: return false;
+    }
+    // Taken or refused, the cell shows what the source holds now.
+    if (Source()) emit dataChanged(index, index);
+    return taken;
+}
+
+void TableModel::ContentChanged() {
+    if (rowCount() > 0 && columnCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    if (columnCount() > 0) emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+    if (rowCount() > 0) emit headerDataChanged(Qt::Vertical, 0, rowCount() - 1);
+}
+
+void TableModel::ShapeChanged() {
+    beginResetModel();
+    endResetModel();
+}
+
+QRect CellDelegate::ButtonRect(const QRect& cell) {
+    const int width = std::min(kButtonWidth, cell.width());
+    return QRect(cell.right() - width + 1, cell.top(), width, cell.height());
+}
+
+namespace {
+
+CellKind KindOf(const QModelIndex& index) {
+    auto* model = dynamic_cast<const TableModel*>(index.model());
+    TableSource* source = model ? model->Source() : nullptr;
+    return source ? source->GetCellKind(index.row() + 1, index.column() + 1) : CellKind::Text;
+}
+
+}  // namespace
+
+QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                    const QModelIndex& index) const {
+    if (KindOf(index) != CellKind::Choice) return QStyledItemDelegate::createEditor(parent, option, index);
+    auto* combo = new QComboBox(parent);  // owned by the view, which deletes its editors
+    // Picking an item writes it at once, as a drop list does.
+    connect(combo, &QComboBox::activated, this, [this, combo](int) {
+        emit const_cast<CellDelegate*>(this)->commitData(combo);
+        emit const_cast<CellDelegate*>(this)->closeEditor(combo);
+    });
+    return combo;
+}
+
+void CellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    auto* combo = qobject_cast<QComboBox*>(editor);
+    auto* model = dynamic_cast<const TableModel*>(index.model());
+    TableSource* source = model ? model->Source() : nullptr;
+    if (!combo || !source) return QStyledItemDelegate::setEditorData(editor, index);
+    const int row = index.row() + 1;
+    const int column = index.column() + 1;
+    combo->clear();
+    for (const std::string& text : source->ChoiceTexts(row, column)) combo->addItem(DisplayText(text));
+    combo->setCurrentIndex(source->ChoiceIndex(row, column));
+}
+
+void CellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
+    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+        if (combo->currentIndex() >= 0) model->setData(index, combo->currentIndex(), TableModel::kChoiceRole);
+        return;
+    }
+    QStyledItemDelegate::setModelData(editor, model, index);
+}
+
+void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    QStyledItemDelegate::paint(painter, option, index);
+    if (KindOf(index) != CellKind::Button) return;
+    QStyleOptionButton button;
+    button.rect = ButtonRect(option.rect);
+    button.text = QStringLiteral("…");
+    button.state = QStyle::State_Raised | (index.flags() & Qt::ItemIsEnabled ? QStyle::State_Enabled : QStyle::State_None);
+    const QWidget* widget = option.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_PushButton, &button, painter, widget);
+}
+
+bool CellDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                               const QModelIndex& index) {
+    const bool press = event->type() == QEvent::MouseButtonPress;
+    const bool release = event->type() == QEvent::MouseButtonRelease;
+    if ((press || release) && KindOf(index) == CellKind::Button && (index.flags() & Qt::ItemIsEnabled)) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton && ButtonRect(option.rect).contains(mouse->position().toPoint())) {
+            if (release) model->setData(index, true, TableModel::kPressRole);
+            return true;
+        }
+    }
+    return QStyledItemDelegate::editorEvent(event, model, option, index);
+}
+
+TableWidget::TableWidget(QtBackend& backend, WindowHandle view, QWidget* parent)
+    : QTableView(parent), backend_(backend), view_(view), model_(backend, view, nullptr), delegate_(nullptr) {
+    setModel(&model_);
+    setItemDelegate(&delegate_);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                    QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    model_.afterCommit = [this] { QTimer::singleShot(0, this, [this] { OpenEditPosition(); }); };
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
+        if (moving_ || !current.isValid()) return;
+        const int row = current.row() + 1;
+        const int column = current.column() + 1;
+        backend_.UserAction(view_, [row, column](Window& w) {
+            UserInput::TableSelect(static_cast<TableView&>(w), row, column);
+        });
+    });
+    connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) { ShowRowMenu(pos); });
+    ApplySizes();
+}
+
+TableWidget::~TableWidget() { setModel(nullptr); }
+
+void TableWidget::ShowContent() {
+    model_.ContentChanged();
+    ApplySizes();
+}
+
+void TableWidget::ShowShape() {
+    model_.ShapeChanged();
+    ApplySizes();
+}
+
+void TableWidget::ApplySizes() {
+    TableSource* source = model_.Source();
+    if (!source) return;
+    const int titleHeight = source->TitleHeight();
+    horizontalHeader()->setVisible(titleHeight > 0);
+    if (titleHeight > 0) horizontalHeader()->setFixedHeight(titleHeight);
+    const int headerWidth = source->RowHeaderWidth();
+    verticalHeader()->setVisible(headerWidth > 0);
+    if (headerWidth > 0) verticalHeader()->setFixedWidth(headerWidth);
+    for (int c = 0; c < model_.columnCount(); ++c)
+        if (columnWidth(c) != source->ColumnWidth(c + 1)) setColumnWidth(c, source->ColumnWidth(c + 1));
+    for (int r = 0; r < model_.rowCount(); ++r)
+        if (rowHeight(r) != source->RowHeight(r + 1)) setRowHeight(r, source->RowHeight(r + 1));
+}
+
+void TableWidget::OpenEditPosition() {
+    TableSource* source = model_.Source();
+    int row = 0;
+    int column = 0;
+    if (!source || !source->EditPosition(row, column)) return;
+    const QModelIndex target = model_.index(row - 1, column - 1);
+    if (!target.isValid()) return;
+    moving_ = true;
+    setCurrentIndex(target);
+    moving_ = false;
+    if (model_.flags(target) & Qt::ItemIsEditable) edit(target);
+}
+
+void TableWidget::ShowRowMenu(const QPoint& pos) {
+    TableSource* source = model_.Source();
+    const QModelIndex index = indexAt(pos);
+    if (!source || !index.isValid()) return;
+    const int row = index.row() + 1;
+    const std::vector<MenuItem> items = source->RowMenu(row);
+    if (items.empty()) return;
+    QMenu menu(this);
+    for (const MenuItem& item : items) {
+        QAction* action = menu.addAction(DisplayText(item.text));
+        action->setData(item.id);
+        action->setEnabled(!item.greyed);
+    }
+    QAction* chosen = menu.exec(viewport()->mapToGlobal(pos));
+    if (!chosen) return;
+    const int id = chosen->data().toInt();
+    backend_.UserAction(view_, [row, id](Window& w) { UserInput::TableRowMenu(static_cast<TableView&>(w), row, id); });
+}
+
+bool TableWidget::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const QModelIndex index = indexAt(help->pos());
+        TableSource* source = model_.Source();
+        const std::string image =
+            (source && index.isValid()) ? source->TipImage(index.row() + 1, index.column() + 1) : std::string();
+        auto bytes = image.empty() ? nullptr : ui::FindImage(image);
+        QPixmap picture;
+        if (bytes && picture.loadFromData(bytes->data(), static_cast<uint>(bytes->size()))) {
+            if (!tipPicture_) {
+                tipPicture_ = std::make_unique<QLabel>(nullptr, Qt::ToolTip);
+                tipPicture_->setFrameShape(QFrame::Box);
+            }
+            tipPicture_->setPixmap(picture);
+            tipPicture_->adjustSize();
+            tipPicture_->move(help->globalPos() + QPoint(12, 16));
+            tipPicture_->show();
+            return true;
+        }
+        if (tipPicture_) tipPicture_->hide();
+    } else if (event->type() == QEvent::Leave && tipPicture_) {
+        tipPicture_->hide();
+    }
+    return QTableView::viewportEvent(event);
+}
+
+}  // namespace ui::qt

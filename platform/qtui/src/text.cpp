@@ -1,0 +1,50 @@
+// Text and colour conversions, and the one look-alike table for the drawing
+// symbols that live in the model as private-use code points.
+
+#include "text.h"
+
+#include <winport/encoding.h>
+
+namespace ui::qt {
+namespace {
+
+struct LookAlike {
+    unsigned char symbol;
+    char16_t shown;
+};
+
+// The zero label reads as "±0.000"; the rebar grades as the phi letters
+// engineers write by hand (plain, capital and Cyrillic for the higher grades).
+constexpr LookAlike kLookAlikes[] = {
+    {0x80, u'\u00B1'},  // zero label
+    {0x82, u'\u03C6'},  // grade I
+    {0x83, u'\u03A6'},  // grade II
+    {0x84, u'\u0424'},  // grade III
+    {0x8B, u'\u0424'},  // grade III (alternate byte)
+};
+
+}  // namespace
+
+QString ToQt(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+std::string FromQt(const QString& text) { return text.toStdString(); }
+
+QString DisplayText(std::string_view text) {
+    QString shown = ToQt(text);
+    for (const LookAlike& entry : kLookAlikes) {
+        const QChar symbol(static_cast<char16_t>(winport::SymbolCodePoint(entry.symbol)));
+        shown.replace(symbol, QChar(entry.shown));
+    }
+    return shown;
+}
+
+QString PlainToolTip(std::string_view text) {
+    if (text.empty()) return {};
+    QString escaped = DisplayText(text).toHtmlEscaped();
+    escaped.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+    return QStringLiteral("<p style='white-space:pre'>") + escaped + QStringLiteral("</p>");
+}
+
+QColor ToQColor(Colour colour) { return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour)); }
+
+}  // namespace ui::qt

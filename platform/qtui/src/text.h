@@ -1,0 +1,25 @@
+#pragma once
+// Conversions between the model's UTF-8 texts and colours and Qt's.
+
+#include <string>
+#include <string_view>
+
+#include <QColor>
+#include <QString>
+
+#include "ui/types.h"
+
+namespace ui::qt {
+
+// A model text for editing: UTF-8 to QString, nothing else changed.
+QString ToQt(std::string_view text);
+std::string FromQt(const QString& text);
+// A model text for display: the drawing symbols (zero label, rebar grades)
+// are shown through look-alike characters; the model text is not changed.
+QString DisplayText(std::string_view text);
+// A tooltip that Qt shows literally whatever it contains.
+QString PlainToolTip(std::string_view text);
+
+QColor ToQColor(Colour colour);
+
+}  // namespace ui::qt

@@ -1,0 +1,20 @@
+// The Qt front end's tests: one QApplication on the offscreen platform
+// unless the environment names another, the front end installed once.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "qtui/qtui.h"
+#include "qtui_test_support.h"
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    ::testing::InitGoogleTest(&argc, argv);
+    qtui_test::InstallWarningRecorder();
+    QApplication app(argc, argv);
+    ui::qt::Install(app);
+    const int result = RUN_ALL_TESTS();
+    ui::qt::Uninstall();
+    return result;
+}
