@@ -224,6 +224,29 @@ TEST_F(FemModelFileTest, CraftedCountsAndTagsAreRefused) {
     EXPECT_EQ(loaded.LoadData(in.get()), 0);
 }
 
+TEST_F(FemModelFileTest, EveryByteChangedLoadsOrFailsCleanly) {
+    TestModel model;
+    BuildStoredModel(model);
+    ASSERT_EQ(model.Calculate(nullptr, nullptr, nullptr), 1);
+    const Bytes good = Saved(model, true);
+    for (std::size_t at = 0; at < good.size(); ++at)
+        for (unsigned char value : {0x00, 0x7f, 0x80, 0xff}) {
+            Bytes bytes = good;
+            bytes[at] = value;
+            TestModel loaded;
+            MakePlaneTruss(loaded);
+            File in = Over(bytes, bytes.size());
+            if (!loaded.LoadData(in.get())) {
+                EXPECT_TRUE(loaded.m_nodes.empty() && loaded.m_elements.empty() && loaded.m_coordinates.empty() &&
+                            loaded.m_relations.empty());
+                continue;
+            }
+            if (loaded.LoadResult(in.get())) loaded.Out_Disp(nullptr);
+            File out(std::tmpfile());
+            EXPECT_EQ(loaded.SaveData(out.get()), 1);
+        }
+}
+
 TEST_F(FemModelFileTest, FailedWritesAreReported) {
     TestModel model;
     BuildStoredModel(model);
