@@ -201,6 +201,25 @@ TEST_F(FemFramesTest, PrescribedDisplacementIsReproducedExactly) {
     EXPECT_NEAR(reaction[0], 1000 * 0.01 / 2, 1e-9);
 }
 
+TEST_F(FemFramesTest, FreedomWithoutElementKeepsItsOwnDiagonal) {
+    // Truss bars in a frame model: no bar reaches the rotations, so each
+    // rotation's column holds its diagonal alone; springs hold them.
+    TestModel model;
+    MakePlaneFrame(model);
+    Fix(AddNode(model, 0, 0), {0, 1, 2});
+    CFemNode& b = AddNode(model, 2, 0);
+    Fix(b, {1});
+    b.AddYueShu(2, YUESHU_SPRING, 40.0);
+    AddNodeLoad(b, 1, {5, 0, 8});
+    AddBar(model, 1, 2, 1000);
+    ASSERT_EQ(model.SetNodeInElement(), 1);
+    ASSERT_EQ(model.Calculate(nullptr, nullptr, nullptr), 1);
+    const double one = 1.0;
+    ASSERT_EQ(model.Out_Disp(&one), 1);
+    EXPECT_NEAR(b.m_fDisp[0], 5.0 * 2 / 1000, 1e-12);
+    EXPECT_NEAR(b.m_fDisp[2], 8.0 / 40.0, 1e-12);
+}
+
 TEST_F(FemFramesTest, MechanismIsSolvedWithOneWarningNamingTheFreedom) {
     // Pinned at node 1 only: the beam may turn about it.
     TestModel model;
