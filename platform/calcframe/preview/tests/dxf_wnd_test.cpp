@@ -74,10 +74,11 @@ TEST_F(DxfPreview, MouseAndKeysReachTheOwner) {
 TEST_F(DxfPreview, AllCentresTheExtentsWithAMargin) {
     const CFRect r = canvas.GetFRect();
     const ui::PointF lo = view.m_cCoor.ToPixel(r.x1, r.y1), hi = view.m_cCoor.ToPixel(r.x2, r.y2);
-    EXPECT_NEAR((lo.x + hi.x) / 2, 200, 1e-6);
-    EXPECT_NEAR((lo.y + hi.y) / 2, 150, 1e-6);
-    EXPECT_NEAR(lo.x, 400 * 0.05, 1e-6);  // width limits: 5 % on each side
-    EXPECT_NEAR(hi.x, 400 * 0.95, 1e-6);
+    const ui::Rect client = view.ClientRect();
+    EXPECT_NEAR((lo.x + hi.x) / 2, client.Width() / 2.0, 1e-6);
+    EXPECT_NEAR((lo.y + hi.y) / 2, client.Height() / 2.0, 1e-6);
+    EXPECT_NEAR(lo.x, client.Width() * 0.05, 1e-6);  // width limits: 5 % on each side
+    EXPECT_NEAR(hi.x, client.Width() * 0.95, 1e-6);
     EXPECT_GE(hi.y, 0);
 }
 
@@ -92,10 +93,10 @@ TEST_F(DxfPreview, WheelKeepsThePointUnderTheCursor) {
     const CFPoint after = view.m_cCoor.ToWorld(at.x, at.y);
     EXPECT_NEAR(after.x, before.x, 1e-3);
     EXPECT_NEAR(after.y, before.y, 1e-3);
-    // Panning right shows what lay a tenth of the width (40 pixels) further right.
+    // Panning right shows what lay a tenth of the width further right.
     const CFPoint left = view.m_cCoor.ToWorld(0, 0);
     view.Right();
-    EXPECT_NEAR(view.m_cCoor.ToWorld(0, 0).x - left.x, 40 / view.m_cCoor.m_dScale, 1e-3);
+    EXPECT_NEAR(view.m_cCoor.ToWorld(0, 0).x - left.x, view.ClientRect().Width() / 10.0 / view.m_cCoor.m_dScale, 1e-3);
 }
 
 TEST_F(DxfPreview, PickedPointWithinOnePixel) {
