@@ -19,6 +19,7 @@ constexpr float kWidthFactor = 0.8f;
 constexpr double kItalicSlant = 0.2;  // x shift per unit of height
 constexpr double kScriptScale = 0.7;
 constexpr int kColour = 7;
+constexpr double kStrokeWidth = 0.07;  // of the character height: print weight
 
 struct Item {
     std::string text;  // a text item, or a line when empty
@@ -27,6 +28,7 @@ struct Item {
     double x = 0, y = 0;
     std::vector<CFPoint> line;
     std::string layer;
+    double width = 0;  // of a line
 };
 
 struct Laid {
@@ -40,10 +42,11 @@ struct Laid {
             items.push_back(std::move(item));
         }
     }
-    void Line(std::vector<CFPoint> pts, const char* layer) {
+    void Line(std::vector<CFPoint> pts, const char* layer, double h) {
         Item item;
         item.line = std::move(pts);
         item.layer = layer;
+        item.width = kStrokeWidth * h;
         items.push_back(std::move(item));
     }
 };
@@ -108,7 +111,7 @@ Laid Layout(const Node& n, double h) {
         const double nw = num.w, dw = den.w;
         box.Place(std::move(num), (box.w - nw) / 2, numBase);
         box.Place(std::move(den), (box.w - dw) / 2, denBase);
-        box.Line({P(pad / 2, axis), P(box.w - pad / 2, axis)}, "FRACTION");
+        box.Line({P(pad / 2, axis), P(box.w - pad / 2, axis)}, "FRACTION", h);
         return box;
     }
     case Node::Kind::Radical: {
@@ -121,7 +124,7 @@ Laid Layout(const Node& n, double h) {
         box.desc = body.desc;
         box.Line({P(0, bottom + 0.45 * span), P(0.12 * h, bottom + 0.52 * span), P(0.28 * h, bottom), P(sign, top),
                   P(sign + body.w + 0.08 * h, top)},
-                 "RADICAL");
+                 "RADICAL", h);
         box.Place(std::move(body), sign + 0.04 * h, 0);
         return box;
     }
@@ -140,8 +143,8 @@ Laid Layout(const Node& n, double h) {
             left.push_back(P(x, y));
             right.push_back(P(box.w - x, y));
         }
-        box.Line(std::move(left), "BRACKET");
-        box.Line(std::move(right), "BRACKET");
+        box.Line(std::move(left), "BRACKET", h);
+        box.Line(std::move(right), "BRACKET", h);
         box.Place(std::move(body), side, 0);
         return box;
     }
@@ -164,19 +167,19 @@ Laid Layout(const Node& n, double h) {
 }
 
 void Emit(const Laid& laid, DXF& out) {
-    auto polyline = [&](const std::vector<CFPoint>& pts, const std::string& layer, bool closed) {
+    auto polyline = [&](const std::vector<CFPoint>& pts, const std::string& layer, double width) {
         auto pl = std::make_unique<ACAD_POLYLINE>();
         pl->m_strLayer = layer;
         pl->m_nColor = kColour;
-        if (closed) pl->flags = ACAD_POLYLINE::kClosed;
-        for (const CFPoint& p : pts) pl->vertices.push_back(DxfVertex{p.x, p.y});
+        const float w = static_cast<float>(width);
+        for (const CFPoint& p : pts) pl->vertices.push_back(DxfVertex{p.x, p.y, 0.0f, 0.0f, w, w});
         out.Add(std::move(pl));
     };
     for (const Item& item : laid.items) {
         if (item.text.empty()) {
             std::vector<CFPoint> pts;
             for (const CFPoint& q : item.line) pts.push_back(P(item.x + q.x, item.y + q.y));
-            polyline(pts, item.layer, false);
+            polyline(pts, item.layer, item.width);
             continue;
         }
         const TextOutline outline =
@@ -187,7 +190,7 @@ void Emit(const Laid& laid, DXF& out) {
         for (const FontPath& stroke : outline.strokes) {
             std::vector<CFPoint> pts;
             for (const FontPoint& q : stroke) pts.push_back(place(q));
-            if (pts.size() >= 2) polyline(pts, "TEXT", false);
+            if (pts.size() >= 2) polyline(pts, "TEXT", kStrokeWidth * item.size);
         }
         if (outline.fills.empty()) continue;
         auto hatch = std::make_unique<ACAD_HATCH>();

@@ -49,7 +49,7 @@ struct GdiObject {
     enum class Kind { Pen, Brush, Font, Other } kind = Kind::Other;
     int rgb = 0;
     bool null = false;
-    int height = 0;
+    int height = 0;  // font height, or pen width
 };
 
 class MetafileReader {
@@ -133,7 +133,7 @@ private:
                 extX_ = r.Int(1);
             }
             break;
-        case 0x02FA: Create({GdiObject::Kind::Pen, r.Rgb(3), (r.Word(0) & 15) == 5, 0}); break;
+        case 0x02FA: Create({GdiObject::Kind::Pen, r.Rgb(3), (r.Word(0) & 15) == 5, r.Int(1)}); break;
         case 0x02FC: Create({GdiObject::Kind::Brush, r.Rgb(1), r.Word(0) == 1, 0}); break;
         case 0x02FB: Create({GdiObject::Kind::Font, 0, false, r.Int(0)}); break;
         case 0x00F7: case 0x0142: case 0x01F9: case 0x06FF: Create({}); break;
@@ -245,7 +245,9 @@ private:
         auto pl = std::make_unique<ACAD_POLYLINE>();
         pl->m_nColor = Aci(pen_.rgb);
         if (closed) pl->flags = ACAD_POLYLINE::kClosed;
-        for (const CFPoint& p : ToWorld(pts)) pl->vertices.push_back(DxfVertex{p.x, p.y});
+        // Pens wider than one unit keep their width (mm).
+        const float w = pen_.height > 1 ? static_cast<float>(pen_.height * std::abs(widthMm_ / extX_)) : 0.0f;
+        for (const CFPoint& p : ToWorld(pts)) pl->vertices.push_back(DxfVertex{p.x, p.y, 0.0f, 0.0f, w, w});
         out_.Add(std::move(pl));
     }
 
