@@ -175,26 +175,28 @@ CPenJT::PEN_ENV CPenJT::Capture() const {
     return e;
 }
 
-void CPenJT::Apply(const PEN_ENV& e, bool withScaleAndAngles) {
+// Set_ENV takes the listed fields only (all false); Pop_ENV
+// takes everything.
+void CPenJT::Apply(const PEN_ENV& e, bool all) {
     m_strCurLayer = e.curLayer;
     m_strCurColor = e.curColor;
     m_strCurStyle = e.curStyle;
     m_strCurLType = e.curLType;
-    m_strCurDimStyle = e.curDimStyle;
     m_strDimColor = e.dimColor;
     m_strAxisColor = e.axisColor;
     m_strSteelColor = e.steelColor;
     m_strHatchColor = e.hatchColor;
     m_strAxisLType = e.axisLType;
-    m_fBaseBiKuan = e.baseBiKuan;
     m_fCurBiKuan = e.curBiKuan;
     SetInsertCondition(e.insX, e.insY, e.insAngle, e.insScale);
     const auto& names = SettingNames();
     for (std::size_t i = 0; i < names.size() && i < e.settings.size(); ++i) {
         const bool scaleOrAngle = names[i] == "BiLiScale" || names[i] == "BreakLineAng1" || names[i] == "BreakLineAng2";
-        if (withScaleAndAngles || !scaleOrAngle) *Setting(names[i]) = e.settings[i];
+        if (all || !scaleOrAngle) *Setting(names[i]) = e.settings[i];
     }
-    if (withScaleAndAngles) {
+    if (all) {
+        m_strCurDimStyle = e.curDimStyle;
+        m_fBaseBiKuan = e.baseBiKuan;
         m_fBaseBiLi = e.baseBiLi;
         m_nJTState = e.jtState;
         std::copy(std::begin(e.layerEnv), std::end(e.layerEnv), m_aLayerEnv);

@@ -110,9 +110,10 @@ public:
     // Takes the option set: its tables enter the drawing, its sizes the
     // settings, its first layer, style and dimension style become current.
     void SetCur_Env(const COptItem& opt);
-    // Takes another pen's current environment: base point, widths,
-    // colours, layer, styles, line types, insert condition and the size
-    // settings; not BiLiScale, BreakLineAng1, BreakLineAng2.
+    // Takes another pen's current environment: base point, line width,
+    // colours, layer, text style, line types, insert condition and the
+    // size settings; not BiLiScale, BreakLineAng1, BreakLineAng2 (nor the
+    // dimension style, base width, layer environments and sketch state).
     void Set_ENV(const CPenJT& other);
     void Push_ENV();
     // Restores the last pushed environment; nothing when none.
@@ -411,7 +412,7 @@ private:
     void SetupTables(const COptItem& opt);
     void EnsureLayer(const std::string& layer);
     PEN_ENV Capture() const;
-    void Apply(const PEN_ENV& env, bool withScaleAndAngles);
+    void Apply(const PEN_ENV& env, bool all);
     float DimTextHeight(const DXF_DIMSTYLE* style) const;
 
     COptItem m_Opt;
