@@ -238,13 +238,16 @@ std::string CGangJin::ToString(int symbols) const {
         case GJ_STIRRUP:
             if (d1 > 0 && s1 > 0) {
                 std::string t = g + Diameter(d1) + winport::Format("@%.0f", s1);
-                if (n1 > 0) t += "(" + std::to_string(n1) + ")";
+                if (n1 > 0) t += winport::Format("(%d)", n1);
                 parts.push_back(std::move(t));
             }
             break;
     }
     std::string out;
-    for (const auto& p : parts) out += (out.empty() ? "" : "+") + p;
+    for (const auto& p : parts) {
+        if (!out.empty()) out += '+';
+        out += p;
+    }
     return out;
 }
 

@@ -52,7 +52,7 @@ TEST(NotationParse, SymbolCodePoints) {
     } symbols[] = {{0x82, 1}, {0x83, 2}, {0x8B, 3}};
     for (const auto& s : symbols) {
         CGangJin g;
-        const std::string text = "4" + winport::SymbolText(s.byte) + "25";
+        const std::string text = std::string("4").append(winport::SymbolText(s.byte)).append("25");
         ASSERT_EQ(g.FromString(text), 1);
         EXPECT_EQ(g.m_nGrade, s.grade);
         EXPECT_EQ(g.ToString(1), text);
@@ -109,6 +109,30 @@ TEST(NotationParse, RemoveSecond) {
     ASSERT_EQ(g.FromString("4D20+2D18"), 1);
     g.RemoveSecond();
     EXPECT_EQ(g.ToString(0), "4D20");
+}
+
+// Random texts from the notation's characters and arbitrary bytes: a clean
+// status, and a refused text leaves the object as it was.
+TEST(NotationFuzz, EveryTextGivesACleanStatus) {
+    winport::WinRandom rnd(11);
+    const std::string alphabet = "0123456789.@()+ dDEFGHKACTX\xff\x80" + winport::SymbolText(0x83);
+    for (int i = 0; i < 20000; ++i) {
+        std::string text;
+        const int n = rnd.Next() % 14;
+        for (int k = 0; k < n; ++k) text += alphabet[static_cast<std::size_t>(rnd.Next()) % alphabet.size()];
+        CGangJin g;
+        g.m_nGrade = 5;
+        g.n1 = 3;
+        g.d1 = 16;
+        const CGangJin before = g;
+        const int rc = g.FromString(text);
+        ASSERT_TRUE(rc == 1 || rc == -1) << text;
+        if (rc == -1) {
+            EXPECT_EQ(g, before) << text;
+        } else {
+            EXPECT_GE(g.Area(), 0.0) << text;
+        }
+    }
 }
 
 // Generated bars print and parse back to the same object, in letters and

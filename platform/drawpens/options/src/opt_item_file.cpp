@@ -62,7 +62,10 @@ int COptItem::SaveData(TextFile* f) const {
         f->Printf("%s\n%s\n%s\n%.9g,%.9g,%.9g,%.9g,%.9g,%.9g,%d,%.9g\n", d.name, d.layer, d.textStyle, d.arrowWidth,
                   d.arrowLength, d.dle, d.exe, d.exo, d.gap, d.decimals, d.textHeight);
     std::string sizes;
-    for (int i = 0; i < OPT_SIZE_COUNT; ++i) sizes += (i ? "," : "") + calcframe::FormatTyped("%.9g", m_fSize[i]);
+    for (int i = 0; i < OPT_SIZE_COUNT; ++i) {
+        if (i) sizes += ',';
+        sizes += calcframe::FormatTyped("%.9g", m_fSize[i]);
+    }
     f->Printf("%s\n%.9g\n", sizes, m_fDotSteelDia);
     return 1;
 }
