@@ -24,9 +24,11 @@ constexpr int kOldPairs = 1 + CCustomJMData::kZJSlots;
 // never more than one line.
 std::string StoredSteelName(const std::string& name) {
     if (name.empty()) return kDefaultName;
-    std::string line = OnOneLine(name);
-    if (line.starts_with("##")) line.insert(0, " ");
-    return line;
+    const std::string line = OnOneLine(name);
+    if (!line.starts_with("##")) return line;
+    std::string shifted(1, ' ');
+    shifted += line;
+    return shifted;
 }
 
 void SaveConcrete(calcframe::TextFile* f, int use, const std::string& name, const Con_Prop& p) {

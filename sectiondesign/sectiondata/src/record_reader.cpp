@@ -29,11 +29,6 @@ int RecordReader::Count() {
     return n < 0 ? 0 : n;
 }
 
-void RecordReader::Skip(int n) {
-    for (int i = 0; i < n && Next(); ++i) {
-    }
-}
-
 std::string OnOneLine(std::string_view text) {
     std::string out(text);
     for (char& c : out)

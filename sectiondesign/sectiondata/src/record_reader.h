@@ -28,8 +28,6 @@ public:
     }
     // A count line: the value, bounded below by 0 (0 at the end).
     int Count();
-    // Reads and drops n lines (stops at the end).
-    void Skip(int n);
 
     const std::string& Line() const { return line_; }
     // Whether the last line was longer than the buffer holds.

@@ -129,12 +129,12 @@ TEST(SdMemberVersions, VersionOneDerivesTheCompositeParts) {
 
 TEST(SdMemberVersions, VersionsTwoToFive) {
     calcframe::Scoped<int> custom(G_bCustomRC, 1);
-    for (int version = 2; version <= 5; ++version) {
+    const std::pair<int, const char*> files[] = {{2, "v2.dat"}, {3, "v3.dat"}, {4, "v4.dat"}, {5, "v5.dat"}};
+    for (auto [version, file] : files) {
         CLiangJMData e = ExpectedFixedPart(1, 0);
         ExpectCurrentGrades(e);
         ExpectBlocks(e, version);
-        const std::string file = "v" + std::to_string(version) + ".dat";
-        LoadAndCompare(file.c_str(), CLiangJMData(), e);
+        LoadAndCompare(file, CLiangJMData(), e);
     }
 }
 

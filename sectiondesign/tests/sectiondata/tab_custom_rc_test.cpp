@@ -1,6 +1,7 @@
 // The grade-table base: rows of the three grade operations for the switch
 // states and library modes, the check that refills, the library buttons.
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -56,11 +57,11 @@ Rows Snapshot(GradeTable& t) {
         for (int c = 1; c <= 4; ++c) {
             const CETCell* cell = t.GetCell(r, c);
             if (!cell) continue;
-            std::string s = std::to_string(r) + "," + std::to_string(c) + ":" + KindName(cell->GetType()) + ":" +
-                            cell->Text();
-            if (!cell->TipText().empty()) s += ":" + cell->TipText();
-            if (cell->HasButton()) s += "#" + std::to_string(cell->ButtonCode());
-            rows.push_back(s);
+            std::ostringstream s;
+            s << r << ',' << c << ':' << KindName(cell->GetType()) << ':' << cell->Text();
+            if (!cell->TipText().empty()) s << ':' << cell->TipText();
+            if (cell->HasButton()) s << '#' << cell->ButtonCode();
+            rows.push_back(s.str());
         }
     }
     return rows;

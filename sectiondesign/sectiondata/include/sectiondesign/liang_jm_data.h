@@ -17,7 +17,9 @@
 // the layer sizes, concrete part 2, bar group 3 and the cross-beam switch
 // are its second cast-in-place layer.
 
+#include <cstddef>
 #include <string>
+#include <utility>
 
 #include <quaytables/quay_tables_base.h>
 #include <sectiondesign/asb_steel.h>
