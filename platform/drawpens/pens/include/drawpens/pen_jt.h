@@ -254,8 +254,13 @@ public:
                          const char* color = nullptr);
     // Dash-dot line with the symmetry marks at both ends.
     virtual int Draw_SymmeLine(float x1, float y1, float x2, float y2, const char* layer = nullptr);
+    // Title in the title style centred above (x, y) (left: starting at
+    // x), style = its height in percent of DrawNameTxtHight (0: 100),
+    // underlined when underline; reserved is not used.
     virtual int Draw_TitleText(float x, float y, const std::string& text, int underline, int style, int left,
                                int reserved);
+    // A centre line in the axis line type on the layer of the kind (0: the
+    // axis kind); reserved is not used.
     virtual int Draw_CenterLine(float x1, float y1, float x2, float y2, int kind, int reserved);
     // Rounded rectangle from (x, y), corner radius r (0: 1/8 of the
     // shorter side); filled when fill.
