@@ -208,6 +208,11 @@ void CollectReleasedWindows() {
     Registry().released.clear();
 }
 
+bool IsLiveWindow(const CWindowWnd* window) {
+    const auto& live = Registry().live;
+    return window != nullptr && std::find(live.begin(), live.end(), window) != live.end();
+}
+
 // ---- the main run ----
 
 int CPaintManagerUI::MessageLoop() {

@@ -120,6 +120,9 @@ void AdoptWindow(std::unique_ptr<CWindowWnd> window);
 bool ReleaseWindow(CWindowWnd* window);
 // Frees the released windows (called at safe points).
 void CollectReleasedWindows();
+// Whether `window` is a skin window created and not yet destroyed (the
+// pointer need not be valid).
+bool IsLiveWindow(const CWindowWnd* window);
 
 // Ends MessageLoop (the main window's run) with `code`.
 void PostQuitMessage(int code);
