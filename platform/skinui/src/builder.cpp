@@ -22,6 +22,7 @@ std::unique_ptr<CControlUI> MakeControl(std::string_view element) {
     if (element == "VerticalLayout") return std::make_unique<CVerticalLayoutUI>();
     if (element == "HorizontalLayout") return std::make_unique<CHorizontalLayoutUI>();
     if (element == "TabLayout") return std::make_unique<CTabLayoutUI>();
+    if (element == "TileLayout") return std::make_unique<CTileLayoutUI>();
     if (element == "Label" || element == "Text") return std::make_unique<CLabelUI>();
     if (element == "Button") return std::make_unique<CButtonUI>();
     if (element == "Option") return std::make_unique<COptionUI>();

@@ -329,6 +329,60 @@ void CHorizontalLayoutUI::SetPos(const RECT& rc) {
     PlaceFloats(rc);
 }
 
+void CTileLayoutUI::SetColumns(int columns) {
+    columns_ = std::max(1, columns);
+    NeedLayout();
+}
+
+int CTileLayoutUI::GetScrollRange() const {
+    GetPos();  // lays out first
+    const RECT inner = InnerRect(pos_);
+    return std::max(0, contentHeight_ - inner.Height());
+}
+
+void CTileLayoutUI::SetScrollPos(int pos) {
+    const int clamped = std::clamp(pos, 0, GetScrollRange());
+    if (clamped == scroll_) return;
+    scroll_ = clamped;
+    NeedLayout();
+}
+
+void CTileLayoutUI::SetPos(const RECT& rc) {
+    CControlUI::SetPos(rc);
+    const RECT inner = InnerRect(rc);
+    int column = 0;
+    int x = inner.left;
+    int y = inner.top;
+    int rowHeight = 0;
+    contentHeight_ = 0;
+    for (auto& item : items_) {
+        if (item->IsFloat() || !item->IsVisible()) continue;
+        const RECT pad = item->GetPadding();
+        const int width = item->GetFixedWidth() + pad.left + pad.right;
+        const int height = item->GetFixedHeight() + pad.top + pad.bottom;
+        if (column == columns_) {
+            column = 0;
+            x = inner.left;
+            y += rowHeight + GetChildPadding();
+            rowHeight = 0;
+        }
+        const int left = x + pad.left;
+        const int top = y + pad.top - scroll_;
+        item->SetPos({left, top, left + item->GetFixedWidth(), top + item->GetFixedHeight()});
+        x += width + GetChildPadding();
+        rowHeight = std::max(rowHeight, height);
+        contentHeight_ = y + rowHeight - inner.top;
+        ++column;
+    }
+    scroll_ = std::clamp(scroll_, 0, std::max(0, contentHeight_ - inner.Height()));
+    PlaceFloats(rc);
+}
+
+void CTileLayoutUI::SetAttribute(std::string_view name, std::string_view value) {
+    if (name == "columns") SetColumns(std::atoi(std::string(value).c_str()));
+    else CContainerUI::SetAttribute(name, value);
+}
+
 bool CTabLayoutUI::SelectItem(int index) {
     if (index < 0 || index >= GetCount()) return false;
     if (current_ != index) {

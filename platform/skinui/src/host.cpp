@@ -51,7 +51,9 @@ void SkinHost::OnMouse(const ui::MouseEvent& event) {
         case ui::MouseAction::Down: window_->SendMessage(WM_LBUTTONDOWN, 0, point); break;
         case ui::MouseAction::Up: window_->SendMessage(WM_LBUTTONUP, 0, point); break;
         case ui::MouseAction::DoubleClick: window_->SendMessage(WM_LBUTTONDBLCLK, 0, point); break;
-        case ui::MouseAction::Wheel: break;
+        case ui::MouseAction::Wheel:
+            window_->SendMessage(WM_MOUSEWHEEL, static_cast<WPARAM>(static_cast<std::intptr_t>(event.wheelDelta)), point);
+            break;
     }
 }
 

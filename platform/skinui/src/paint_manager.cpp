@@ -4,6 +4,7 @@
 #include "skinui/paint_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "skinui/window.h"
 
@@ -106,6 +107,7 @@ bool CPaintManagerUI::MessageHandler(unsigned msg, WPARAM wParam, LPARAM lParam,
         case WM_LBUTTONDOWN: MouseDown(PointOf(lParam)); return true;
         case WM_LBUTTONUP: MouseUp(PointOf(lParam)); return true;
         case WM_LBUTTONDBLCLK: DoubleClick(PointOf(lParam)); return true;
+        case WM_MOUSEWHEEL: Wheel(PointOf(lParam), static_cast<int>(static_cast<std::intptr_t>(wParam))); return true;
         case WM_KEYDOWN: return KeyDown(static_cast<int>(wParam));
         default: return false;
     }
@@ -196,6 +198,17 @@ void CPaintManagerUI::DoubleClick(POINT point) {
     mouse_ = point;
     CControlUI* target = FindControl(point);
     if (target != nullptr && target->IsEnabled()) SendNotify(target, "dblclick");
+}
+
+void CPaintManagerUI::Wheel(POINT point, int delta) {
+    for (CControlUI* c = FindControl(point); c != nullptr; c = c->GetParent()) {
+        if (auto* tiles = dynamic_cast<CTileLayoutUI*>(c)) {
+            // 40 pixels a notch.
+            tiles->SetScrollPos(tiles->GetScrollPos() - delta / 3);
+            MouseMove(point);
+            return;
+        }
+    }
 }
 
 bool CPaintManagerUI::KeyDown(int key) {

@@ -17,6 +17,12 @@ namespace {
 
 ui::Rect ToUi(const RECT& rc) { return {rc.left, rc.top, rc.right, rc.bottom}; }
 
+// A modal run ended outside user input (a timer, a socket): an empty
+// posted message makes the front end's loop look at its runs again.
+void WakeLoops(SkinHost& host) {
+    if (host.IsCreated()) ui::Post(host.Handle(), 0);
+}
+
 template <class T>
 void Forget(std::vector<T*>& list, T* item) {
     std::erase(list, item);
@@ -105,6 +111,7 @@ void CWindowWnd::Close(int result) {
     if (!IsWindow()) return;
     if (host_->IsRunningModal()) {
         host_->EndDialog(result);
+        WakeLoops(*host_);
     } else if (host_->IsCreated()) {
         host_->Destroy();
     } else {
@@ -233,7 +240,10 @@ int CPaintManagerUI::MessageLoop() {
 void PostQuitMessage(int) {
     Registry().quitPosted = true;
     for (SkinHost* host : Registry().mainLoops)
-        if (host->IsRunningModal()) host->EndDialog(IDOK);
+        if (host->IsRunningModal()) {
+            host->EndDialog(IDOK);
+            WakeLoops(*host);
+        }
 }
 
 const std::string* PostedText() { return ui::CurrentPayload(); }

@@ -195,6 +195,26 @@ private:
     int current_ = 0;
 };
 
+// Fixed-size items in rows of `columns`, scrolled vertically when they
+// do not fit.
+class CTileLayoutUI : public CContainerUI {
+public:
+    std::string GetClass() const override { return "TileLayoutUI"; }
+    int GetColumns() const { return columns_; }
+    void SetColumns(int columns);
+    int GetScrollPos() const { return scroll_; }
+    // Clamped to [0, content height - inner height].
+    void SetScrollPos(int pos);
+    int GetScrollRange() const;
+    void SetPos(const RECT& rc) override;
+    void SetAttribute(std::string_view name, std::string_view value) override;
+
+private:
+    int columns_ = 1;
+    int scroll_ = 0;
+    int contentHeight_ = 0;
+};
+
 class CLabelUI : public CControlUI {
 public:
     std::string GetClass() const override { return "LabelUI"; }

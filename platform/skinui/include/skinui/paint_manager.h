@@ -7,6 +7,7 @@
 //   hover            → the button under the mouse is hot
 //   press + release  → "click" (an option first selects: "selectchanged")
 //   double press     → "dblclick" from the control under the mouse
+//   wheel            → the tile layout under the mouse scrolls
 //   keys             → message filters first, then the focused edit
 //
 // Notifications go synchronously to every notifier.
@@ -132,6 +133,7 @@ private:
     void MouseDown(POINT point);
     void MouseUp(POINT point);
     void DoubleClick(POINT point);
+    void Wheel(POINT point, int delta);
     bool KeyDown(int key);
 
     CWindowWnd* window_ = nullptr;

@@ -64,6 +64,7 @@ inline constexpr unsigned WM_MOUSEMOVE = 0x0200;
 inline constexpr unsigned WM_LBUTTONDOWN = 0x0201;
 inline constexpr unsigned WM_LBUTTONUP = 0x0202;
 inline constexpr unsigned WM_LBUTTONDBLCLK = 0x0203;
+inline constexpr unsigned WM_MOUSEWHEEL = 0x020A;  // wParam: delta (120 a notch, positive away)
 inline constexpr unsigned WM_MOUSELEAVE = 0x02A3;
 inline constexpr unsigned WM_USER = 0x0400;
 // Posted by the popup menu to its main window when an item is chosen; the
