@@ -94,7 +94,11 @@ bool SkinDriver::Key(int virtualKey) {
 }
 
 void SkinDriver::Pump() {
-    if (ui::GetBackend() != nullptr) ui::ProcessPostedMessages();
+    if (ui::GetBackend() == nullptr) return;
+    // What the handlers post meanwhile is delivered too (a bounded number
+    // of rounds, as a loop would).
+    for (int round = 0; round < 100 && ui::ProcessPostedMessages() > 0; ++round) {
+    }
 }
 
 std::string SkinDriver::Text(const std::string& name) const {
