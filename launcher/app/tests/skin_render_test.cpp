@@ -14,10 +14,15 @@
 #include <QWidget>
 
 #include <launcher/dlg_example_edit.h>
+#include <launcher/dlg_example_manange.h>
+#include <launcher/example_list.h>
 #include <launcher/dlg_main.h>
 #include <qtui/qtui.h>
 #include <skinui/paint_manager.h>
+#include <winport/encoding.h>
 #include <winport/ini.h>
+#include <winport/paths.h>
+#include <winport/text_file.h>
 
 #include "launcher_fixture.h"
 
@@ -143,6 +148,33 @@ TEST(SkinRender, TypingReachesTheEditAndTheOutlineIsRounded) {
             });
         });
         edit.ShowModal();
+    });
+}
+
+TEST(SkinRender, TheSelectedExampleTileHasItsRedBorder) {
+    LauncherInstall install;
+    const std::string work = install.Work();
+    winport::CreateFolders(work + "TYL/");
+    std::string list = "[Num]\nTotal=4\nLast=4\n[Name]\nExample1=码头A段\nExample2=Example two\n"
+                       "Example3=一个很长很长很长的例题名称要被截断\nExample4=D\n[Path]\n";
+    for (int i = 1; i <= 4; ++i) list += "Example" + std::to_string(i) + "=" + work + "TYL/TYL" + std::to_string(i) + "/\n";
+    // List files are GBK.
+    winport::WriteFileAtomic(launcher::ExampleListPath(work, "TYL"), winport::Utf8ToGbk(list).text);
+    RunMain(install.Install(), [&](CDlgMain& main) {
+        auto* manager = skinui::NewWindow<launcher::CDlgExampleManange>();
+        manager->SetToolCode("TYL");
+        manager->SetData(main.Data());
+        manager->Create(&main, "", launcher::kLauncherDialogStyle, 0);
+        manager->CenterWindow();
+        QTimer::singleShot(50, [manager] {
+            const QImage image = Shot(*manager, "example-manager.png");
+            const skinui::RECT tile = manager->PaintManager().FindControl("SAMPLE_BTN_TYL1")->GetPos();
+            const QColor border = image.pixelColor(tile.left + 1, (tile.top + tile.bottom) / 2);
+            EXPECT_GT(border.red(), 200);
+            EXPECT_LT(border.green(), 80);
+            manager->Close(skinui::IDCANCEL);
+        });
+        manager->ShowModal();
     });
 }
 
