@@ -7,12 +7,14 @@
 #include <set>
 
 #include <launcher/dlg_about.h>
+#include <launcher/help.h>
 #include <launcher/tool_registry.h>
 #include <launcher/versions.h>
 #include <skinui/host.h>
 #include <skinui/builder.h>
 #include <skinui/image.h>
 #include <skinui/resources.h>
+#include <ui/messages.h>
 #include <winport/text_file.h>
 
 #include "script_fixture.h"
@@ -83,6 +85,16 @@ TEST_F(AboutTest, AFixtureSkinWithoutTheVersionLineStillWorksAndItsCaptionDrags)
         closed = driver.Window().Host().IsModalEnded();
     });
     EXPECT_TRUE(closed);
+}
+
+TEST_F(AboutTest, TheHelpFileOpensWithTheOpenerOrIsReported) {
+    const std::string help = install_.Install() + "Help.chm";
+    script_.AnswerBox(ui::IDOK, "提示", help);
+    EXPECT_FALSE(launcher::OpenHelpFile(install_.Install(), nullptr, "/bin/true"));
+    winport::WriteFileAtomic(help, "help");
+    EXPECT_TRUE(launcher::OpenHelpFile(install_.Install(), nullptr, "/bin/true"));
+    script_.AnswerBox(ui::IDOK, "提示", help);
+    EXPECT_FALSE(launcher::OpenHelpFile(install_.Install(), nullptr, install_.Scratch("no-such-opener")));
 }
 
 // Every control the launcher looks up, with its class.
