@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <cstdlib>
+#include <optional>
+#include <string>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -32,12 +35,18 @@ int Wait(pid_t pid) {
 class SingleInstanceTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        if (const char* previous = std::getenv("XDG_RUNTIME_DIR")) previous_ = previous;
         runtime_ = scratch_.File("runtime");
         ASSERT_EQ(::mkdir(runtime_.c_str(), 0700), 0);
         ::setenv("XDG_RUNTIME_DIR", runtime_.c_str(), 1);
     }
+    void TearDown() override {
+        if (previous_) ::setenv("XDG_RUNTIME_DIR", previous_->c_str(), 1);
+        else ::unsetenv("XDG_RUNTIME_DIR");
+    }
     winport_test::ScratchFolder scratch_;
     std::string runtime_;
+    std::optional<std::string> previous_;
 };
 
 TEST_F(SingleInstanceTest, ASecondStartRaisesTheFirstAndEnds) {
