@@ -2,6 +2,7 @@
 // posted to the UI thread, so worker threads can drive it.
 
 #include "runtime.h"
+#include "ui/backend.h"
 #include "ui/controls.h"
 
 namespace ui {
@@ -95,7 +96,7 @@ void ProgressBar::RequestRefresh() {
         refreshPending_ = false;
         return;
     }
-    detail::PostTask([handle] {
+    PostTask([handle] {
         if (Window* window = handle.Resolve()) {
             auto* bar = static_cast<ProgressBar*>(window);
             bar->refreshPending_ = false;

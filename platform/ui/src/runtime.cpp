@@ -63,7 +63,7 @@ public:
         if (IsUiThread()) return ShowHere(shown);
         auto answer = std::make_shared<std::promise<int>>();
         std::future<int> future = answer->get_future();
-        detail::PostTask([answer, shown] { answer->set_value(ShowHere(shown)); });
+        PostTask([answer, shown] { answer->set_value(ShowHere(shown)); });
         try {
             return future.get();
         } catch (const std::future_error&) {
@@ -200,7 +200,7 @@ void UnregisterWindow(WindowHandle handle) {
     g_freeSlots.push_back(handle.slot);
 }
 
-void PostTask(std::function<void()> task) { Enqueue(Entry{{}, 0, 0, 0, std::nullopt, std::move(task)}); }
-
 }  // namespace detail
+
+void PostTask(std::function<void()> task) { Enqueue(Entry{{}, 0, 0, 0, std::nullopt, std::move(task)}); }
 }  // namespace ui

@@ -14,8 +14,4 @@ void RequireUiThread(const char* call);
 WindowHandle RegisterWindow(Window* window);
 void UnregisterWindow(WindowHandle handle);
 
-// Queues a task for the UI thread (any thread). A task that never runs is
-// destroyed with the queue.
-void PostTask(std::function<void()> task);
-
 }  // namespace ui::detail

@@ -188,16 +188,19 @@ Rect Window::GetRect() const {
     return rect_;
 }
 
+int Window::BorderWidth() const { return (style_ & style::Border) ? 1 : 0; }
+
 Rect Window::ClientRect() const {
     RequireUiThread("Window::ClientRect");
-    return {0, 0, rect_.Width(), rect_.Height()};
+    int border = BorderWidth();
+    return {0, 0, std::max(0, rect_.Width() - 2 * border), std::max(0, rect_.Height() - 2 * border)};
 }
 
 Point Window::ClientToScreen(Point p) const {
     RequireUiThread("Window::ClientToScreen");
     for (const Window* w = this; w; w = w->parent_) {
-        p.x += w->rect_.left;
-        p.y += w->rect_.top;
+        p.x += w->rect_.left + w->BorderWidth();
+        p.y += w->rect_.top + w->BorderWidth();
     }
     return p;
 }
@@ -217,13 +220,19 @@ Rect Window::ScreenToClient(const Rect& r) const {
     return r.Offset(-origin.x, -origin.y);
 }
 
-Rect Window::ScreenRect() const { return ClientToScreen(ClientRect()); }
+Rect Window::ScreenRect() const {
+    RequireUiThread("Window::ScreenRect");
+    return parent_ ? parent_->ClientToScreen(rect_) : rect_;
+}
 
 void Window::Move(const Rect& rect, bool repaint) {
     RequireUiThread("Window::Move");
     if (rect_ == rect) return;
+    Rect clientBefore = ClientRect();
     rect_ = rect;
     NotifyChanged(Change::Geometry);
+    Rect client = ClientRect();
+    if (client != clientBefore) OnSize({client.right, client.bottom});
     if (repaint) Invalidate();
 }
 

@@ -2,7 +2,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include <winport/message_box.h>
 
@@ -152,6 +154,31 @@ TEST_F(UiTest, ABoxAskedOnAWorkerIsAnsweredOnTheUiThread) {
     EXPECT_EQ(answer, ui::IDNO);
     EXPECT_EQ(script.Transcript(), (std::vector<std::string>{"box \"询问\" \"是否继续?\" 0x24 -> 7"}));
     EXPECT_TRUE(script.CheckDone()) << script.ErrorText();
+}
+
+TEST_F(UiTest, TasksPostedFromAWorkerRunOnTheUiThreadInOrderWithMessages) {
+    ui::Window target;
+    target.Create(nullptr, {0, 0, 10, 10});
+    std::vector<std::string> order;
+    std::thread::id ranOn;
+    target.OnMessage(ui::WM_USER + 1, [&](ui::WPARAM, ui::LPARAM) {
+        order.push_back("message");
+        return 0;
+    });
+    ui::WindowHandle handle = target.Handle();
+    std::thread worker([&, handle] {
+        ui::PostTask([&] {
+            ranOn = std::this_thread::get_id();
+            order.push_back("task 1");
+        });
+        ui::Post(handle, ui::WM_USER + 1);
+        ui::PostTask([&] { order.push_back("task 2"); });
+    });
+    worker.join();
+    EXPECT_TRUE(order.empty());
+    ui::ProcessPostedMessages();
+    EXPECT_EQ(order, (std::vector<std::string>{"task 1", "message", "task 2"}));
+    EXPECT_EQ(ranOn, std::this_thread::get_id());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <thread>
+#include <vector>
 
 #include "ui/painter.h"
 #include "ui_test_support.h"
@@ -128,6 +129,48 @@ TEST_F(UiTest, RedrawNowPaintsSynchronously) {
     view.RedrawNow();
     EXPECT_EQ(view.paints, 1);
     EXPECT_EQ(script.RepaintCount(view), 1);
+}
+
+TEST_F(UiTest, ABorderedWindowHasItsClientAreaOnePixelInside) {
+    ui::Window top, framed, inner;
+    top.Create(nullptr, {0, 0, 800, 600});
+    framed.Create(&top, {0, 0, 500, 50}, 100, ui::style::Border);
+    inner.Create(&framed, {0, 0, 500, 25}, 101);
+    EXPECT_EQ(framed.ClientRect(), (ui::Rect{0, 0, 498, 48}));
+    EXPECT_EQ(inner.ScreenRect(), (ui::Rect{1, 1, 501, 26}));
+    EXPECT_EQ(framed.ScreenRect(), (ui::Rect{0, 0, 500, 50}));
+    framed.CenterWindow();
+    EXPECT_EQ(framed.GetRect(), (ui::Rect{150, 275, 650, 325}));
+    EXPECT_EQ(framed.ClientToScreen(ui::Point{0, 0}), (ui::Point{151, 276}));
+}
+
+TEST_F(UiTest, APaintedViewPaintsAndFollowsItsSizeThroughHandlers) {
+    ui::PaintedView view;
+    view.Create(nullptr, {0, 0, 40, 20}, 7, ui::style::Border);
+    std::vector<ui::Size> painted, sized;
+    view.SetPaintHandler([&](ui::Painter& painter, ui::Size client) {
+        painted.push_back(client);
+        painter.FillRect({0, 0, 1, 1}, 0);
+    });
+    view.SetSizeHandler([&](ui::Size client) { sized.push_back(client); });
+    view.RedrawNow();
+    view.Move({5, 5, 45, 25});   // moved, same size
+    view.Move({0, 0, 60, 20});
+    view.RedrawNow();
+    EXPECT_EQ(painted, (std::vector<ui::Size>{{38, 18}, {58, 18}}));
+    EXPECT_EQ(sized, (std::vector<ui::Size>{{58, 18}}));
+
+    view.SetPaintHandler({});
+    view.RedrawNow();  // nothing to paint with
+    EXPECT_EQ(painted.size(), 2u);
+    EXPECT_EQ(script.RepaintCount(view), 3);
+}
+
+TEST(SystemColours, AreTheClassicLightTheme) {
+    EXPECT_EQ(ui::GetSysColor(ui::SysColour::Window), ui::RGB(255, 255, 255));
+    EXPECT_EQ(ui::GetSysColor(ui::SysColour::WindowText), ui::RGB(0, 0, 0));
+    EXPECT_EQ(ui::GetSysColor(ui::SysColour::Highlight), ui::RGB(0, 120, 215));
+    EXPECT_EQ(ui::GetSysColor(ui::SysColour::HighlightText), ui::RGB(255, 255, 255));
 }
 
 using UiDeathTest = UiTest;

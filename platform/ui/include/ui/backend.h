@@ -12,6 +12,7 @@
 // dropped, and a text payload always belongs to its queue entry.
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -89,6 +90,10 @@ bool Post(WindowHandle target, unsigned msg, WPARAM wParam = 0, LPARAM lParam = 
           std::optional<std::string> payload = std::nullopt);
 // The payload of the posted message being dispatched, or null.
 const std::string* CurrentPayload();
+// Queues a task for the UI thread from any thread; it runs in FIFO order
+// with the posted messages. A task that never runs is destroyed with the
+// queue, so it must own (or share) whatever it touches.
+void PostTask(std::function<void()> task);
 
 // Dispatches the entries queued when called (UI thread); returns how many
 // reached a live window.

@@ -4,6 +4,7 @@
 // calls for tests. PaintedView is the window that painting code derives
 // from: OnPaint, mouse and keys in window pixels.
 
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -143,9 +144,29 @@ private:
 };
 
 // A window that paints itself and takes mouse and key input in pixels.
+// Painting code either derives from it or, for a view it does not own (a
+// control of a dialog template), installs handlers: an owner-drawn control
+// is painted by the code that drives it. A handler may be replaced or
+// cleared (an empty function) at any time on the UI thread.
 class PaintedView : public Window {
 public:
+    using PaintHandler = std::function<void(Painter& painter, Size client)>;
+    using SizeHandler = std::function<void(Size client)>;
+
     PaintedView() : Window(Kind::PaintedView) {}
+
+    void SetPaintHandler(PaintHandler handler) { paintHandler_ = std::move(handler); }
+    // Called when the client size changes.
+    void SetSizeHandler(SizeHandler handler) { sizeHandler_ = std::move(handler); }
+
+    void OnPaint(Painter& painter) override;
+
+protected:
+    void OnSize(Size client) override;
+
+private:
+    PaintHandler paintHandler_;
+    SizeHandler sizeHandler_;
 };
 
 }  // namespace ui

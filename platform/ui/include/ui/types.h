@@ -54,6 +54,11 @@ constexpr unsigned GetRValue(Colour c) { return c & 0xFFu; }
 constexpr unsigned GetGValue(Colour c) { return (c >> 8) & 0xFFu; }
 constexpr unsigned GetBValue(Colour c) { return (c >> 16) & 0xFFu; }
 
+// Colours of the desktop theme that controls default to. Safe from any
+// thread.
+enum class SysColour { Window, WindowText, Highlight, HighlightText };
+Colour GetSysColor(SysColour which);
+
 // value × numerator / denominator, rounded half away from zero (0 when the
 // denominator is 0).
 int MulDiv(int value, int numerator, int denominator);

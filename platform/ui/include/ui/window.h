@@ -3,7 +3,9 @@
 // control id, a kind, a parent, children in creation order, a UTF-8 text,
 // a rectangle in its parent's client coordinates (client rect = (0, 0, w,
 // h); a top-level window's rectangle is in screen coordinates), visibility,
-// enabled state, a tooltip and style flags. There is no non-client area.
+// enabled state, a tooltip and style flags. The only non-client area is the
+// one-pixel border of a window with style::Border: its client area starts
+// one pixel inside its rectangle on every side.
 //
 // Threads: only the UI thread (the one that installed the backend, see
 // backend.h) may call a window. Handle() may be read anywhere, and
@@ -207,8 +209,8 @@ public:
     void SetText(std::string_view text);
 
     Rect GetRect() const;          // in the parent's client coordinates
-    Rect ClientRect() const;       // (0, 0, width, height)
-    Rect ScreenRect() const;
+    Rect ClientRect() const;       // (0, 0, width, height) less the border
+    Rect ScreenRect() const;       // the rectangle (border included) on the screen
     Point ClientToScreen(Point p) const;
     Point ScreenToClient(Point p) const;
     Rect ClientToScreen(const Rect& r) const;
@@ -275,6 +277,8 @@ protected:
     virtual void OnCreated() {}
     // Called at the start of Destroy, before the children go.
     virtual void OnDestroying() {}
+    // Called by Move when the client size changes.
+    virtual void OnSize(Size /*client*/) {}
 
     // Reports a change to the backend (nothing when not created).
     void NotifyChanged(Change change);
@@ -284,6 +288,7 @@ protected:
 private:
     friend class Dialog;
     void Detach();
+    int BorderWidth() const;
     void ReleaseOwnership(Window* child, std::unique_ptr<Window>& out);
 
     Kind kind_;

@@ -1,0 +1,357 @@
+// Delaunay triangulation by divide and conquer with alternating cuts.
+//
+// A partial triangulation carries a bounding triangle (a ghost, its third
+// corner null) outside each hull edge, the ghosts bonded to each other in a
+// ring. For the hull edge u -> v (counterclockwise) the ghost has corners
+// (v, u, null). A part is handed on by two ghost sides: far left, with its
+// origin at the part's leftmost point and its destination null, and far
+// right, with its origin null and its destination at the rightmost point
+// (for a horizontal cut, read bottommost and topmost).
+
+#include <utility>
+#include <vector>
+
+#include "tri_message.h"
+
+namespace tricore {
+
+namespace {
+
+// Ordering along one axis; near-equal coordinates on that axis fall back to
+// the other coordinate.
+struct AxisOrder {
+    const CTriangulator& core;
+    int axis;
+
+    bool before(const double* p, const double* pivot) const {
+        if (core.near_equal(p[axis], pivot[axis])) return p[1 - axis] < pivot[1 - axis];
+        return p[axis] < pivot[axis];
+    }
+    bool after(const double* p, const double* pivot) const {
+        if (core.near_equal(p[axis], pivot[axis])) return p[1 - axis] > pivot[1 - axis];
+        return p[axis] > pivot[axis];
+    }
+};
+
+// The partition step shared by sorting and median selection: afterwards the
+// points before index `left` are not after the pivot and those after index
+// `right` are not before it.
+void partition(Point* array, int n, const AxisOrder& order, const double pivot[2], int& left, int& right) {
+    left = -1;
+    right = n;
+    while (left < right) {
+        do {
+            ++left;
+        } while (left <= right && order.before(array[left], pivot));
+        do {
+            --right;
+        } while (left <= right && order.after(array[right], pivot));
+        if (left < right) std::swap(array[left], array[right]);
+    }
+}
+
+}  // namespace
+
+void CTriangulator::sort_points(Point* array, int n) {
+    const AxisOrder order{*this, 0};
+    if (n < 2) return;
+    if (n == 2) {
+        if (order.after(array[0], array[1])) std::swap(array[0], array[1]);
+        return;
+    }
+    const Point pivotPoint = array[random_choice(static_cast<unsigned>(n))];
+    const double pivot[2] = {pivotPoint[0], pivotPoint[1]};
+    int left, right;
+    partition(array, n, order, pivot, left, right);
+    if (left > 1) sort_points(array, left);
+    if (right < n - 2) sort_points(array + right + 1, n - right - 1);
+}
+
+void CTriangulator::partition_at_median(Point* array, int n, int median, int axis) {
+    const AxisOrder order{*this, axis};
+    const Point pivotPoint = array[random_choice(static_cast<unsigned>(n))];
+    const double pivot[2] = {pivotPoint[0], pivotPoint[1]};
+    int left, right;
+    partition(array, n, order, pivot, left, right);
+    if (left > median) partition_at_median(array, left, median, axis);
+    if (right < median - 1) partition_at_median(array + right + 1, n - right - 1, median - right - 1, axis);
+}
+
+void CTriangulator::arrange_alternating_cuts(Point* array, int n, int axis) {
+    const int divider = n / 2;
+    if (n <= 3) axis = 0;
+    partition_at_median(array, n, divider, axis);
+    if (n - divider >= 2) {
+        if (divider >= 2) arrange_alternating_cuts(array, divider, 1 - axis);
+        arrange_alternating_cuts(array + divider, n - divider, 1 - axis);
+    }
+}
+
+int CTriangulator::build_divide_and_conquer() {
+    std::vector<Point> sorted;
+    sorted.reserve(static_cast<std::size_t>(m_points.items));
+    traversal_init(m_points);
+    for (Point p = point_traverse(); p; p = point_traverse()) sorted.push_back(p);
+
+    if (m_nVerbose) tri_message(3, "  Sorting points.\n");
+    sort_points(sorted.data(), static_cast<int>(sorted.size()));
+
+    // Drop duplicates: they stay in the pool but no triangle uses them.
+    std::size_t kept = 0;
+    for (std::size_t i = 1; i < sorted.size(); ++i) {
+        if (same_point(sorted[i], sorted[kept])) {
+            if (!m_bQuiet) {
+                tri_message(3, "Warning:  A duplicate point at (%.12g, %.12g) appeared and was ignored.\n",
+                            sorted[i][0], sorted[i][1]);
+            }
+        } else {
+            sorted[++kept] = sorted[i];
+        }
+    }
+    const int n = sorted.empty() ? 0 : static_cast<int>(kept + 1);
+    // A range of one point never splits: all points equal (within the
+    // tolerance) end the run.
+    if (n < 2) {
+        tri_message(3, "Error:  Input points are all identical.\n");
+        fail_run();
+    }
+
+    if (m_bAlternateCuts) {
+        const int divider = n / 2;
+        if (n - divider >= 2) {
+            if (divider >= 2) arrange_alternating_cuts(sorted.data(), divider, 1);
+            arrange_alternating_cuts(sorted.data() + divider, n - divider, 1);
+        }
+    }
+    if (m_nVerbose) tri_message(3, "  Forming triangulation.\n");
+    OrientedTri farLeft, farRight;
+    triangulate_points(sorted.data(), n, 0, farLeft, farRight);
+    return remove_ghosts(farLeft);
+}
+
+// A ring of ghosts around the closed path hull[0] -> hull[1] -> ... ->
+// hull[0] (counterclockwise), with one real triangle inside it when the
+// path is a triangle, else (a point pair or collinear triple walked there
+// and back) with the ghosts of opposite edges bonded to each other.
+void CTriangulator::make_base_ring(Point* hull, int corners, bool withTriangle, OrientedTri& farLeft,
+                                   OrientedTri& farRight, int farRightEdge) {
+    OrientedTri real;
+    if (withTriangle) {
+        make_triangle(real);
+        real.set_org(hull[0]);
+        real.set_dest(hull[1]);
+        real.set_apex(hull[2]);
+    }
+    OrientedTri ghost[4];
+    for (int i = 0; i < corners; ++i) {
+        make_triangle(ghost[i]);
+        ghost[i].set_org(hull[(i + 1) % corners]);
+        ghost[i].set_dest(hull[i]);
+    }
+    for (int i = 0; i < corners; ++i) {
+        ghost[i].lnext().bond(ghost[(i + corners - 1) % corners].lprev());
+        if (withTriangle) {
+            const OrientedTri realSide = i == 0 ? real : i == 1 ? real.lnext() : real.lprev();
+            ghost[i].bond(realSide);
+        } else if (i < corners - 1 - i) {
+            ghost[i].bond(ghost[corners - 1 - i]);
+        }
+    }
+    if (m_nVerbose > 2) {
+        if (withTriangle) {
+            tri_message(3, "  Creating ");
+            print_triangle(real);
+        }
+        for (int i = 0; i < corners; ++i) {
+            tri_message(3, "  Creating ");
+            print_triangle(ghost[i]);
+        }
+    }
+    farLeft = ghost[0].lnext();
+    farRight = ghost[farRightEdge].lprev();
+}
+
+void CTriangulator::triangulate_points(Point* array, int n, int axis, OrientedTri& farLeft,
+                                       OrientedTri& farRight) {
+    if (m_nVerbose > 2) tri_message(3, "  Triangulating %d points.\n", n);
+    if (n == 2) {
+        Point hull[2] = {array[0], array[1]};
+        make_base_ring(hull, 2, false, farLeft, farRight, 0);
+    } else if (n == 3) {
+        const double turn = orientation_test(array[0], array[1], array[2]);
+        if (turn == 0.0) {
+            Point hull[4] = {array[0], array[1], array[2], array[1]};
+            make_base_ring(hull, 4, false, farLeft, farRight, 1);
+        } else if (turn > 0.0) {
+            Point hull[3] = {array[0], array[1], array[2]};
+            make_base_ring(hull, 3, true, farLeft, farRight, 1);
+        } else {
+            Point hull[3] = {array[0], array[2], array[1]};
+            make_base_ring(hull, 3, true, farLeft, farRight, 0);
+        }
+    } else {
+        const int divider = n / 2;
+        OrientedTri innerLeft, innerRight;
+        triangulate_points(array, divider, 1 - axis, farLeft, innerLeft);
+        triangulate_points(array + divider, n - divider, 1 - axis, innerRight, farRight);
+        if (m_nVerbose > 1) {
+            tri_message(3, "  Joining triangulations with %d and %d vertices.\n", divider, n - divider);
+        }
+        join_triangulations(farLeft, innerLeft, innerRight, farRight, axis);
+    }
+}
+
+// Joins the left part (far left, inner left) to the right part (inner
+// right, far right). The merge walks up between the parts from their lower
+// common tangent. Throughout the walk `leftGhost` is the ghost of the left
+// part's hull edge above the current base edge (side lower left -> null),
+// `rightGhost` the right part's (side null -> lower right); their two
+// sides facing the open gap are bonded to each other, and `baseBelow` is the
+// side under the base edge, from lower right to lower left. Each step turns
+// one of the two ghosts into the triangle on the base edge.
+void CTriangulator::join_triangulations(OrientedTri& farLeft, OrientedTri& innerLeft, OrientedTri& innerRight,
+                                        OrientedTri& farRight, int axis) {
+    const bool horizontalCut = m_bAlternateCuts && axis == 1;
+    Point innerLeftDest = innerLeft.dest();
+    Point innerLeftApex = innerLeft.apex();
+    Point innerRightOrg = innerRight.org();
+    Point innerRightApex = innerRight.apex();
+
+    if (horizontalCut) {
+        // Rest the handles on the bottommost and topmost points instead.
+        while (farLeft.apex()[1] < farLeft.org()[1]) farLeft = farLeft.lnext().sym();
+        for (OrientedTri beyond = innerLeft.sym(); beyond.apex()[1] > innerLeftDest[1]; beyond = innerLeft.sym()) {
+            innerLeft = beyond.lnext();
+            innerLeftApex = innerLeftDest;
+            innerLeftDest = innerLeft.dest();
+        }
+        while (innerRightApex[1] < innerRightOrg[1]) {
+            innerRight = innerRight.lnext().sym();
+            innerRightOrg = innerRightApex;
+            innerRightApex = innerRight.apex();
+        }
+        for (OrientedTri beyond = farRight.sym(); beyond.apex()[1] > farRight.dest()[1]; beyond = farRight.sym()) {
+            farRight = beyond.lnext();
+        }
+    }
+
+    // The lower common tangent.
+    bool changed;
+    do {
+        changed = false;
+        if (orientation_test(innerLeftDest, innerLeftApex, innerRightOrg) > 0.0) {
+            innerLeft = innerLeft.lprev().sym();
+            innerLeftDest = innerLeftApex;
+            innerLeftApex = innerLeft.apex();
+            changed = true;
+        }
+        if (orientation_test(innerRightApex, innerRightOrg, innerLeftDest) > 0.0) {
+            innerRight = innerRight.lnext().sym();
+            innerRightOrg = innerRightApex;
+            innerRightApex = innerRight.apex();
+            changed = true;
+        }
+    } while (changed);
+
+    Point lowerLeft = innerLeftDest;
+    Point lowerRight = innerRightOrg;
+    OrientedTri leftGhost = innerLeft.sym();
+    OrientedTri rightGhost = innerRight.sym();
+
+    // The bounding triangle under the tangent.
+    OrientedTri baseBelow;
+    make_triangle(baseBelow);
+    baseBelow.set_org(lowerRight);
+    baseBelow.set_dest(lowerLeft);
+    baseBelow.lnext().bond(innerLeft);
+    baseBelow.lprev().bond(innerRight);
+    leftGhost.bond(rightGhost);
+    if (lowerLeft == farLeft.org()) farLeft = baseBelow.lnext();
+    if (lowerRight == farRight.dest()) farRight = baseBelow.lprev();
+    if (m_nVerbose > 2) {
+        tri_message(3, "  Creating base bounding ");
+        print_triangle(baseBelow);
+    }
+
+    Point upperLeft = leftGhost.apex();
+    Point upperRight = rightGhost.apex();
+    for (;;) {
+        const bool leftFinished = orientation_test(upperLeft, lowerLeft, lowerRight) <= 0.0;
+        const bool rightFinished = orientation_test(upperRight, lowerLeft, lowerRight) <= 0.0;
+        if (leftFinished && rightFinished) {
+            OrientedTri top;
+            make_triangle(top);
+            top.set_org(lowerLeft);
+            top.set_dest(lowerRight);
+            top.bond(baseBelow);
+            top.lnext().bond(rightGhost);
+            top.lprev().bond(leftGhost);
+            if (m_nVerbose > 2) {
+                tri_message(3, "  Creating top bounding ");
+                print_triangle(top);
+            }
+            break;
+        }
+        if (!leftFinished) {
+            // Remove left edges whose triangle the new base would invalidate.
+            OrientedTri edgeSide = leftGhost.lprev();
+            Point exposed = edgeSide.sym().apex();
+            while (exposed && incircle_test(lowerLeft, lowerRight, upperLeft, exposed) > 0.0) {
+                flip_edge(edgeSide);
+                leftGhost = edgeSide.sym().lprev();
+                upperLeft = exposed;
+                edgeSide = leftGhost.lprev();
+                exposed = edgeSide.sym().apex();
+            }
+        }
+        if (!rightFinished) {
+            OrientedTri edgeSide = rightGhost.lnext();
+            Point exposed = edgeSide.sym().apex();
+            while (exposed && incircle_test(lowerLeft, lowerRight, upperRight, exposed) > 0.0) {
+                flip_edge(edgeSide);
+                rightGhost = edgeSide.lnext();
+                upperRight = exposed;
+                edgeSide = rightGhost.lnext();
+                exposed = edgeSide.sym().apex();
+            }
+        }
+        OrientedTri added;
+        if (leftFinished || (!rightFinished && incircle_test(upperLeft, lowerLeft, lowerRight, upperRight) > 0.0)) {
+            // New edge lower left -> upper right.
+            const OrientedTri nextRight = rightGhost.lprev().sym();
+            rightGhost.set_org(lowerLeft);
+            rightGhost.bond(baseBelow);
+            baseBelow = rightGhost.lprev();
+            leftGhost.bond(nextRight);
+            added = rightGhost;
+            rightGhost = nextRight;
+            lowerRight = upperRight;
+            upperRight = rightGhost.apex();
+        } else {
+            // New edge upper left -> lower right.
+            const OrientedTri nextLeft = leftGhost.lnext().sym();
+            leftGhost.set_dest(lowerRight);
+            leftGhost.bond(baseBelow);
+            baseBelow = leftGhost.lnext();
+            nextLeft.bond(rightGhost);
+            added = leftGhost;
+            leftGhost = nextLeft;
+            lowerLeft = upperLeft;
+            upperLeft = leftGhost.apex();
+        }
+        if (m_nVerbose > 2) {
+            tri_message(3, "  Connecting ");
+            print_triangle(added);
+        }
+    }
+
+    if (horizontalCut) {
+        // Back to the leftmost and rightmost points.
+        for (OrientedTri beyond = farLeft.sym(); beyond.apex()[0] < farLeft.org()[0]; beyond = farLeft.sym()) {
+            farLeft = beyond.lprev();
+        }
+        while (farRight.apex()[0] > farRight.dest()[0]) farRight = farRight.lprev().sym();
+    }
+}
+
+}  // namespace tricore

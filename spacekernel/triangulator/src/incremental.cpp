@@ -1,0 +1,84 @@
+// Delaunay triangulation by incremental insertion inside a triangular
+// bounding box whose corners count as infinitely far away.
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "tri_message.h"
+
+namespace tricore {
+
+void CTriangulator::create_bounding_box() {
+    if (m_nVerbose) tri_message(3, "  Creating triangular bounding box.\n");
+    double width = std::max(m_xMax - m_xMin, m_yMax - m_yMin);
+    if (near_equal(width, 0.0)) width = 1.0;
+
+    auto make_corner = [&](double x, double y) {
+        auto* corner = static_cast<Point>(allocate_block(static_cast<std::size_t>(m_points.itemBytes)));
+        std::memset(corner, 0, static_cast<std::size_t>(m_points.itemBytes));
+        corner[0] = x;
+        corner[1] = y;
+        return corner;
+    };
+    m_infPoint1 = make_corner(m_xMin - 50.0 * width, m_yMin - 40.0 * width);
+    m_infPoint2 = make_corner(m_xMax + 50.0 * width, m_yMin - 40.0 * width);
+    m_infPoint3 = make_corner(0.5 * (m_xMin + m_xMax), m_yMax + 60.0 * width);
+
+    OrientedTri box;
+    make_triangle(box);
+    box.set_org(m_infPoint1);
+    box.set_dest(m_infPoint2);
+    box.set_apex(m_infPoint3);
+    m_dummyTri[0] = box.encode();
+    if (m_nVerbose > 2) {
+        tri_message(3, "  Creating ");
+        print_triangle(box);
+    }
+}
+
+// Every side between two input points that has a box triangle on one side
+// is a hull edge (a collinear input has box triangles on both sides of its
+// edges): the triangle inside, if any, now faces outer space. The box
+// triangles are then freed.
+int CTriangulator::remove_bounding_box() {
+    if (m_nVerbose) tri_message(3, "  Removing triangular bounding box.\n");
+    std::vector<Word*> boxTriangles;
+    OrientedTri hullSide{m_dummyTri, 0};
+    int hullSize = 0;
+    traversal_init(m_triangles);
+    for (Word* tri = triangle_traverse(); tri; tri = triangle_traverse()) {
+        const OrientedTri t{tri, 0};
+        if (!is_box_corner(t.org()) && !is_box_corner(t.dest()) && !is_box_corner(t.apex())) continue;
+        boxTriangles.push_back(tri);
+        for (int k = 0; k < 3; ++k) {
+            const OrientedTri side{tri, k};
+            if (is_box_corner(side.org()) || is_box_corner(side.dest())) continue;
+            ++hullSize;
+            const OrientedTri inside = side.sym();
+            if (is_box_corner(inside.apex())) continue;
+            if (!m_bPslg && point_marker(inside.org()) == 0) point_marker(inside.org()) = 1;
+            inside.dissolve(m_dummyTri);
+            hullSide = inside;
+        }
+    }
+    m_dummyTri[0] = hullSide.encode();
+    for (Word* tri : boxTriangles) triangle_dealloc(tri);
+    free_box_corners();
+    return hullSize;
+}
+
+int CTriangulator::build_incremental() {
+    create_bounding_box();
+    if (m_nVerbose) tri_message(3, "  Incrementally inserting points.\n");
+    traversal_init(m_points);
+    for (Point p = point_traverse(); p; p = point_traverse()) {
+        OrientedTri start;
+        if (insert_point(p, start, nullptr, 0, 0) == INS_DUPLICATE && !m_bQuiet) {
+            tri_message(3, "Warning:  A duplicate point at (%.12g, %.12g) appeared and was ignored.\n", p[0], p[1]);
+        }
+    }
+    return remove_bounding_box();
+}
+
+}  // namespace tricore

@@ -1,0 +1,411 @@
+// Delaunay triangulation by a sweep from the lowest point upwards.
+//
+// The front is the sequence of Delaunay edges between neighbouring arcs of
+// the sweep's beach line, left to right. Each front edge L -> R is a ghost
+// triangle (L, R, null) above it; the ghosts are bonded to each other in a
+// ring, and the front starts at the lowest point, whose arcs are the two
+// ends of the beach line. A front side handle has its origin at the ghost's
+// missing corner, its destination at L and its apex at R; onext moves to the
+// next front edge on the right. The missing-corner word of a ghost holds the
+// pending circle event of the arc of L (the event is null otherwise).
+//
+// A site event splits the arc above which the new point lies; a circle
+// event closes an arc: the ghosts on both sides of it are flipped into one
+// real triangle and one ghost.
+
+#include <cmath>
+#include <vector>
+
+#include "tri_message.h"
+
+namespace tricore {
+
+namespace {
+
+bool precedes(const SweepEvent* a, const SweepEvent* b) {
+    return a->ykey < b->ykey || (a->ykey == b->ykey && a->xkey < b->xkey);
+}
+
+// A binary min-heap (children of k at 2k + 1 and 2k + 2) of events.
+class EventHeap {
+public:
+    explicit EventHeap(std::size_t capacity) : heap_(capacity) {}
+
+    bool empty() const { return size_ == 0; }
+
+    void insert(SweepEvent* event) {
+        place(event, size_++);
+        rise(event->heapPosition);
+    }
+
+    SweepEvent* pop() {
+        SweepEvent* top = heap_[0];
+        remove(0);
+        return top;
+    }
+
+    void remove(int position) {
+        --size_;
+        if (position == size_) return;
+        place(heap_[static_cast<std::size_t>(size_)], position);
+        if (position > 0 && precedes(heap_[static_cast<std::size_t>(position)], parent(position))) {
+            rise(position);
+        } else {
+            sink(position);
+        }
+    }
+
+private:
+    SweepEvent* parent(int position) const { return heap_[static_cast<std::size_t>((position - 1) / 2)]; }
+    void place(SweepEvent* event, int position) {
+        heap_[static_cast<std::size_t>(position)] = event;
+        event->heapPosition = position;
+    }
+    void rise(int position) {
+        SweepEvent* event = heap_[static_cast<std::size_t>(position)];
+        while (position > 0 && precedes(event, parent(position))) {
+            const int up = (position - 1) / 2;
+            place(heap_[static_cast<std::size_t>(up)], position);
+            position = up;
+        }
+        place(event, position);
+    }
+    void sink(int position) {
+        SweepEvent* event = heap_[static_cast<std::size_t>(position)];
+        for (;;) {
+            const int left = 2 * position + 1;
+            if (left >= size_) break;
+            int child = left;
+            if (left + 1 < size_ && precedes(heap_[static_cast<std::size_t>(left + 1)],
+                                             heap_[static_cast<std::size_t>(left)])) {
+                child = left + 1;
+            }
+            if (!precedes(heap_[static_cast<std::size_t>(child)], event)) break;
+            place(heap_[static_cast<std::size_t>(child)], position);
+            position = child;
+        }
+        place(event, position);
+    }
+
+    std::vector<SweepEvent*> heap_;
+    int size_ = 0;
+};
+
+// A splay tree over a sample of the front edges, ordered left to right, that
+// finds a front edge near a new site. Nodes whose edge is no longer the same
+// front edge are discarded when a search meets them.
+class FrontTree {
+public:
+    FrontTree(CTriangulator& core, const std::vector<SweepEvent>& events)
+        : core_(core), eventsBegin_(events.data()), eventsEnd_(events.data() + events.size()) {}
+
+    // A sampled front edge whose breakpoint lies left of p, or `fallback`.
+    OrientedTri locate(Point p, const OrientedTri& fallback) {
+        purge_path(p);
+        if (!root_) return fallback;
+        root_ = splay(root_, p);
+        if (right_of(root_, p)) return root_->keyEdge;
+        SplayNode* before = root_->lchild;
+        if (!before) return fallback;
+        while (before->rchild) before = before->rchild;
+        return live(before) && right_of(before, p) ? before->keyEdge : fallback;
+    }
+
+    void insert(const OrientedTri& edge, Point position) {
+        auto* node = static_cast<SplayNode*>(core_.pool_alloc(core_.m_splayNodes));
+        node->keyEdge = edge;
+        node->keyDest = edge.dest();
+        node->lchild = node->rchild = nullptr;
+        purge_path(position);
+        if (root_) {
+            root_ = splay(root_, position);
+            if (right_of(root_, position)) {
+                node->lchild = root_;
+                node->rchild = root_->rchild;
+                root_->rchild = nullptr;
+            } else {
+                node->rchild = root_;
+                node->lchild = root_->lchild;
+                root_->lchild = nullptr;
+            }
+        }
+        root_ = node;
+    }
+
+private:
+    // Still a front edge with the same left point: the handle's origin is
+    // the ghost's missing corner (null or one of our events).
+    bool live(const SplayNode* node) const {
+        const auto* slot = reinterpret_cast<const SweepEvent*>(node->keyEdge.org());
+        const bool missingCorner = !slot || (slot >= eventsBegin_ && slot < eventsEnd_);
+        return missingCorner && node->keyEdge.dest() == node->keyDest;
+    }
+    bool right_of(const SplayNode* node, Point p) { return core_.right_of_hyperbola(node->keyEdge, p) != 0; }
+
+    static SplayNode* join(SplayNode* left, SplayNode* right) {
+        if (!left) return right;
+        SplayNode* largest = left;
+        while (largest->rchild) largest = largest->rchild;
+        largest->rchild = right;
+        return left;
+    }
+
+    // Removes the stale nodes on the search path of p.
+    void purge_path(Point p) {
+        SplayNode** link = &root_;
+        while (*link) {
+            SplayNode* node = *link;
+            if (!live(node)) {
+                *link = join(node->lchild, node->rchild);
+                core_.pool_dealloc(core_.m_splayNodes, node);
+                continue;
+            }
+            link = right_of(node, p) ? &node->rchild : &node->lchild;
+        }
+    }
+
+    // Top-down splay: the node where the search for p ends becomes the root.
+    SplayNode* splay(SplayNode* t, Point p) {
+        SplayNode header;
+        SplayNode* leftTail = &header;   // nodes left of p, largest last
+        SplayNode* rightTail = &header;  // nodes right of p, smallest last
+        for (;;) {
+            if (right_of(t, p)) {
+                if (!t->rchild) break;
+                if (right_of(t->rchild, p)) {
+                    SplayNode* y = t->rchild;
+                    t->rchild = y->lchild;
+                    y->lchild = t;
+                    t = y;
+                    if (!t->rchild) break;
+                }
+                leftTail->rchild = t;
+                leftTail = t;
+                t = t->rchild;
+            } else {
+                if (!t->lchild) break;
+                if (!right_of(t->lchild, p)) {
+                    SplayNode* y = t->lchild;
+                    t->lchild = y->rchild;
+                    y->rchild = t;
+                    t = y;
+                    if (!t->lchild) break;
+                }
+                rightTail->lchild = t;
+                rightTail = t;
+                t = t->lchild;
+            }
+        }
+        leftTail->rchild = t->lchild;
+        rightTail->lchild = t->rchild;
+        t->lchild = header.rchild;
+        t->rchild = header.lchild;
+        return t;
+    }
+
+    CTriangulator& core_;
+    const SweepEvent* eventsBegin_;
+    const SweepEvent* eventsEnd_;
+    SplayNode* root_ = nullptr;
+};
+
+}  // namespace
+
+int CTriangulator::right_of_hyperbola(const OrientedTri& front, Point p) {
+    ++m_nHyperbolaCount;
+    const Point left = front.dest();
+    const Point right = front.apex();
+    if (left[1] < right[1] || (near_equal(left[1], right[1]) && left[0] < right[0])) {
+        if (p[0] >= right[0]) return 1;
+    } else if (p[0] <= left[0]) {
+        return 0;
+    }
+    const double dxa = left[0] - p[0], dya = left[1] - p[1];
+    const double dxb = right[0] - p[0], dyb = right[1] - p[1];
+    return dya * (dxb * dxb + dyb * dyb) > dyb * (dxa * dxa + dya * dya) ? 1 : 0;
+}
+
+double CTriangulator::circle_top(Point a, Point b, Point c, double ccw) {
+    ++m_nCircleTopCount;
+    const double xac = a[0] - c[0], yac = a[1] - c[1];
+    const double xbc = b[0] - c[0], ybc = b[1] - c[1];
+    const double xab = a[0] - b[0], yab = a[1] - b[1];
+    const double acLength2 = xac * xac + yac * yac;
+    const double bcLength2 = xbc * xbc + ybc * ybc;
+    const double abLength2 = xab * xab + yab * yab;
+    return c[1] + (xac * bcLength2 - xbc * acLength2 + std::sqrt(acLength2 * bcLength2 * abLength2)) / (2.0 * ccw);
+}
+
+int CTriangulator::build_sweepline() {
+    pool_init(m_splayNodes, static_cast<int>(sizeof(SplayNode)), 508, POOL_POINTER_WORDS, 0);
+    if (m_nVerbose) tri_message(3, "  Placing points in event heap.\n");
+
+    // One site event per point and as many spare events for circles;
+    // processed events return to the free list. At most n + k - 2 events
+    // are pending after k sites, so the array never runs dry.
+    const std::size_t pointCount = static_cast<std::size_t>(m_points.items);
+    std::vector<SweepEvent> events(2 * pointCount);
+    EventHeap heap(events.size());
+    SweepEvent* freeEvents = nullptr;
+    {
+        std::size_t i = 0;
+        traversal_init(m_points);
+        for (Point p = point_traverse(); p; p = point_traverse(), ++i) {
+            events[i].xkey = p[0];
+            events[i].ykey = p[1];
+            events[i].site = p;
+            heap.insert(&events[i]);
+        }
+        for (std::size_t k = events.size(); k > pointCount; --k) {
+            events[k - 1].nextFree = freeEvents;
+            freeEvents = &events[k - 1];
+        }
+    }
+    auto recycle = [&](SweepEvent* event) {
+        event->site = nullptr;
+        event->circleTri = 0;
+        event->nextFree = freeEvents;
+        freeEvents = event;
+    };
+    auto all_identical = [&]() {
+        tri_message(3, "Error:  Input points are all identical.\n");
+        fail_run();
+    };
+    auto duplicate_warning = [&](Point p) {
+        tri_message(3, "Warning:  A duplicate point at (%.12g, %.12g) appeared and was ignored.\n", p[0], p[1]);
+    };
+    // The pending circle event of a front edge is dead: out of the heap.
+    auto remove_dead_event = [&](const OrientedTri& front) {
+        auto* event = reinterpret_cast<SweepEvent*>(front.org());
+        if (!event) return;
+        heap.remove(event->heapPosition);
+        recycle(event);
+        front.set_org(nullptr);
+    };
+    // The arc of `middle` (between `left` and `right`) closes when the three
+    // turn counterclockwise; the event goes on the front edge starting at
+    // `middle`.
+    auto schedule_circle = [&](Point left, Point middle, Point right, const OrientedTri& front) {
+        const double ccw = orientation_test(left, middle, right);
+        if (ccw <= 0.0) return;
+        if (!freeEvents) fail_run();
+        SweepEvent* event = freeEvents;
+        freeEvents = event->nextFree;
+        event->xkey = m_xMinExtreme;
+        event->ykey = circle_top(left, middle, right, ccw);
+        event->site = nullptr;
+        event->circleTri = front.encode();
+        heap.insert(event);
+        front.set_org(reinterpret_cast<Point>(event));
+    };
+
+    if (m_nVerbose) tri_message(3, "  Forming triangulation.\n");
+    if (heap.empty()) all_identical();
+    SweepEvent* event = heap.pop();
+    const Point first = event->site;
+    recycle(event);
+    Point second = nullptr;
+    do {
+        if (heap.empty()) all_identical();
+        event = heap.pop();
+        second = event->site;
+        recycle(event);
+        if (same_point(first, second)) duplicate_warning(second);
+    } while (same_point(first, second));
+
+    OrientedTri firstEdge, secondEdge;
+    make_triangle(firstEdge);
+    firstEdge.set_org(first);
+    firstEdge.set_dest(second);
+    make_triangle(secondEdge);
+    secondEdge.set_org(second);
+    secondEdge.set_dest(first);
+    firstEdge.bond(secondEdge);
+    firstEdge.lnext().bond(secondEdge.lprev());
+    firstEdge.lprev().bond(secondEdge.lnext());
+    OrientedTri bottommost = firstEdge.lprev();
+
+    FrontTree tree(*this, events);
+    Point previousSite = second;
+    while (!heap.empty()) {
+        event = heap.pop();
+        if (!event->site) {
+            OrientedTri closing = OrientedTri::decode(event->circleTri);
+            const OrientedTri leftFront = closing.oprev();
+            const OrientedTri rightFront = closing.onext();
+            remove_dead_event(leftFront);
+            remove_dead_event(rightFront);
+            const Point a = leftFront.dest();
+            const Point b = closing.dest();
+            const Point c = closing.apex();
+            flip_edge(closing);
+            closing.set_apex(nullptr);  // the word held this event
+            // The left front edge became the real triangle; the new front
+            // edge takes its place, also as the start of the front.
+            const OrientedTri newFront = closing.lprev();
+            if (leftFront == bottommost) bottommost = newFront;
+            if (random_choice(10) == 0) {
+                const double yac = a[1] - c[1], ybc = b[1] - c[1];
+                const double xac = a[0] - c[0], xbc = b[0] - c[0];
+                const double acLength2 = xac * xac + yac * yac;
+                const double bcLength2 = xbc * xbc + ybc * ybc;
+                double position[2] = {
+                    c[0] - (yac * bcLength2 - ybc * acLength2) / (2.0 * orientation_test(a, b, c)), event->ykey};
+                tree.insert(newFront, position);
+            }
+            recycle(event);
+            schedule_circle(newFront.oprev().dest(), a, c, newFront);
+            schedule_circle(a, c, rightFront.apex(), rightFront);
+        } else {
+            const Point site = event->site;
+            recycle(event);
+            if (same_point(site, previousSite)) {
+                duplicate_warning(site);
+                continue;
+            }
+            previousSite = site;
+
+            OrientedTri front = tree.locate(site, bottommost);
+            bool wrapped = false;
+            while (right_of_hyperbola(front, site)) {
+                front = front.onext();
+                if (front == bottommost) {
+                    wrapped = true;
+                    break;
+                }
+            }
+            remove_dead_event(front);
+
+            // Split the arc of the front edge's left point.
+            const Point arcSite = front.dest();
+            const OrientedTri leftNeighbour = front.sym();
+            OrientedTri newLeft, newRight;
+            make_triangle(newLeft);
+            newLeft.set_org(arcSite);
+            newLeft.set_dest(site);
+            make_triangle(newRight);
+            newRight.set_org(site);
+            newRight.set_dest(arcSite);
+            newLeft.bond(newRight);
+            newLeft.lprev().bond(leftNeighbour);
+            newLeft.lnext().bond(newRight.lprev());
+            newRight.lnext().bond(front);
+            const OrientedTri leftFront = newLeft.lprev();
+            const OrientedTri rightFront = newRight.lprev();
+            if (front == bottommost && !wrapped) bottommost = leftFront;
+            if (random_choice(10) == 0) {
+                tree.insert(leftFront, site);
+            } else if (random_choice(10) == 0) {
+                tree.insert(rightFront, site);
+            }
+            schedule_circle(leftFront.oprev().dest(), arcSite, site, leftFront);
+            schedule_circle(site, arcSite, front.apex(), front);
+        }
+    }
+
+    pool_deinit(m_splayNodes);
+    OrientedTri start = bottommost.lprev();
+    return remove_ghosts(start);
+}
+
+}  // namespace tricore
