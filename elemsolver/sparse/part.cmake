@@ -1,0 +1,5 @@
+# The sparse column-store solution and the memory-sized skyline entry.
+qb_part(LABEL S12-C
+        SOURCES src/available_memory.cpp
+                src/sparse_path.cpp
+                src/memory_sized.cpp)
