@@ -2,4 +2,6 @@
 qb_part(LABEL S12-C
         SOURCES src/available_memory.cpp
                 src/sparse_path.cpp
-                src/memory_sized.cpp)
+                src/memory_sized.cpp
+        TESTS ../tests/sparse/sparse_test.cpp
+        TEST_FILTER "FemSparse*")
