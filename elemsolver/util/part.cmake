@@ -1,0 +1,3 @@
+# Sorts of the model drivers and the element result curves.
+qb_part(LABEL S12-C
+        SOURCES src/fem_sorts.cpp)
