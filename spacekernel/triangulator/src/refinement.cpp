@@ -97,21 +97,6 @@ int CTriangulator::refine_quality() {
     return 1;
 }
 
-// A queued shell edge may have been split since, or its encroaching vertex
-// removed: only a shell edge that is still encroached is split.
-bool CTriangulator::still_encroached(const OrientedShellEdge& s) const {
-    if (s.is_dead()) return false;
-    const Point org = s.shell_org();
-    const Point dest = s.shell_dest();
-    auto encroaches = [&](const OrientedTri& side) {
-        if (is_outer_space(side)) return false;
-        const Point a = side.apex();
-        return a[0] * (org[0] + dest[0]) + a[1] * (org[1] + dest[1]) >
-               a[0] * a[0] + org[0] * dest[0] + a[1] * a[1] + org[1] * dest[1];
-    };
-    return encroaches(s.shell_tri()) || encroaches(s.shell_reverse().shell_tri());
-}
-
 int CTriangulator::repairencs(int flaws) {
     while (m_badSegments.items > 0 && m_nSteinerLeft != 0) {
         traversal_init(m_badSegments);
@@ -119,7 +104,7 @@ int CTriangulator::repairencs(int flaws) {
              entry = bad_segment_traverse()) {
             const OrientedShellEdge s = *entry;
             bad_segment_dealloc(entry);
-            if (!still_encroached(s)) continue;
+            if (s.is_dead()) continue;
 
             const Point org = s.shell_org();
             const Point dest = s.shell_dest();

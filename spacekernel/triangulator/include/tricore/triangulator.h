@@ -344,7 +344,6 @@ private:
     bool all_triangles_infected(const OrientedTri& side) const;
     void clear_shell_keeping_mark(const OrientedTri& side);
     void queue_virus(const OrientedTri& t);
-    bool still_encroached(const OrientedShellEdge& s) const;
     int triangulate_steps(TriIORecord& in, TriIORecord& out, TriIORecord* vorOut);
     void check_input_lists(const TriIORecord& in);
 };
