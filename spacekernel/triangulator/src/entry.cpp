@@ -79,7 +79,7 @@ void CTriangulator::check_input_lists(const TriIORecord& in) {
                     shorter_than(in.triangleAttributeList, triangles * std::max(0, in.numberOfTriangleAttributes)) ||
                     (m_bVarArea && !in.triangleAreaList.empty() && shorter_than(in.triangleAreaList, triangles));
     }
-    if (m_bPslg || m_bRefine) {
+    if (m_bPslg) {
         const long long segments = std::max(0, in.numberOfSegments);
         shortList = shortList || shorter_than(in.segmentList, 2 * segments) ||
                     (!in.segmentMarkerList.empty() && shorter_than(in.segmentMarkerList, segments));

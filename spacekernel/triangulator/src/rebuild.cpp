@@ -36,7 +36,7 @@ int CTriangulator::rebuild_from_triangles(const TriIORecord& in) {
         fail_run();
     }
     m_nInTriangles = in.numberOfTriangles;
-    m_nInSegments = in.numberOfSegments;
+    m_nInSegments = m_bPslg ? in.numberOfSegments : 0;
     m_nTriAttribs = in.numberOfTriangleAttributes;
     init_tri_shell_pools();
     if (!m_bQuiet) tri_message(3, "Reconstructing mesh.\n");
