@@ -12,9 +12,9 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
-std::string BlockFileName(int k) { return "yq_tmp" + std::to_string(k) + ".stf"; }
-
 }  // namespace
+
+std::string elemsolver::FemBlockFileName(int k) { return "yq_tmp" + std::to_string(k) + ".stf"; }
 
 CFemFun::CFemFun(const CFemFun& other) : m_fTol(other.m_fTol), m_nAbort(other.m_nAbort.load()) {
     m_workFolder.SetWorkPath(other.m_workFolder.RecordedWorkPath());
@@ -33,7 +33,7 @@ int CFemFun::ReadStiffFile(double* buf, int count, int k) {
         tell_js_msg(0, "刚度阵文件序号错误!");
         return 0;
     }
-    const std::string path = m_workFolder.FilePath(BlockFileName(k));
+    const std::string path = m_workFolder.FilePath(elemsolver::FemBlockFileName(k));
     if (path.empty()) return 0;
     const File file(std::fopen(path.c_str(), "rb"));
     if (!file) return 0;
@@ -50,7 +50,7 @@ int CFemFun::WriteStiffFile(const double* buf, int count, int k) {
         tell_js_msg(0, "刚度阵文件序号错误!");
         return 0;
     }
-    const std::string path = m_workFolder.FilePath(BlockFileName(k));
+    const std::string path = m_workFolder.FilePath(elemsolver::FemBlockFileName(k));
     if (path.empty()) return 0;
     const File file(std::fopen(path.c_str(), "wb+"));
     if (!file) return 0;

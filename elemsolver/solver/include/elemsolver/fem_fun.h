@@ -18,9 +18,15 @@
 
 #include <atomic>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "elemsolver/work_folder.h"
+
+namespace elemsolver {
+// Name of numbered block file k in the work folder.
+std::string FemBlockFileName(int k);
+}  // namespace elemsolver
 
 class CFemFun {
 public:

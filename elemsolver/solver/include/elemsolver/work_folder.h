@@ -29,6 +29,9 @@ public:
     const std::string& Path() const { return folder_; }
     // Removes the folder with its files; the next FilePath makes a new one.
     void Remove();
+    // Leaves the folder and its files in place when the owner goes; the
+    // next FilePath makes a new one.
+    void Keep() { folder_.clear(); }
 
 private:
     std::string workPath_;

@@ -1,10 +1,9 @@
 #include "calcframe/file_utils.h"
 
-#include <algorithm>
-
 #include <winport/paths.h>
 #include <winport/text_file.h>
 
+#include "calcframe/dxf_text_codes.h"
 #include "calcframe/globals.h"
 
 std::string ConfirmFileExt(std::string_view name, std::string_view ext) {
@@ -44,8 +43,11 @@ int close_file(std::FILE* f) {
 
 int acad_text(calcframe::TextFile* f, double x, double y, std::string_view text, double h) {
     if (!f) return 0;
-    std::string value(text);
-    std::replace_if(value.begin(), value.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
-    f->Printf("  0\nTEXT\n  8\n0\n 10\n%f\n 20\n%f\n 30\n0.0\n 40\n%f\n  1\n%s\n", x, y, h, value);
+    calcframe::DxfTextFields fields;
+    fields.x = x;
+    fields.y = y;
+    fields.height = h;
+    fields.text = text;
+    calcframe::WriteDxfText(*f, fields);
     return 1;
 }

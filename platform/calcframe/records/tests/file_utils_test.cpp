@@ -44,6 +44,7 @@ TEST(CfRecFileUtils, AcadTextWritesOneTextEntity) {
     auto f = calcframe::TextFile::ToMemory();
     EXPECT_EQ(acad_text(f.get(), 2, -3, "  12.5\nX", 0.1), 1);
     EXPECT_EQ(f->Bytes(),
-              "  0\nTEXT\n  8\n0\n 10\n2.000000\n 20\n-3.000000\n 30\n0.0\n 40\n0.100000\n  1\n  12.5 X\n");
+              "  0\nTEXT\n  8\n0\n 10\n2\n 20\n-3\n 30\n0\n 40\n0.1\n  1\n  12.5 X\n 50\n0\n 41\n1\n"
+              "  7\nSTANDARD\n");
     EXPECT_EQ(acad_text(nullptr, 0, 0, "x", 1), 0);
 }

@@ -57,10 +57,9 @@ TEST(CfRecGlobals, ShapeFontHolderRecordsPaths) {
     cfrec_test::TempFolder dir;
     winport::WriteFileAtomic(dir / "TXT.SHX", "x");
     CShx font;
-    EXPECT_EQ(font.SetTxtFont(dir.path(), "TXT.SHX"), 1);
+    EXPECT_EQ(font.SetTxtFont(dir.path(), "TXT.SHX"), 0);  // not a shape font
     EXPECT_EQ(font.m_strTxtFile, dir / "TXT.SHX");
     EXPECT_EQ(font.SetHzFont(dir.path(), "HZTXT.SHX"), 0);
     EXPECT_EQ(font.m_strHzFile, dir / "HZTXT.SHX");
     EXPECT_EQ(font.HzOffset(0xB0, 0xA1), -1);  // big font not loaded
-    EXPECT_EQ(font.m_nTxtOffset[65], -1);
 }

@@ -26,6 +26,7 @@
 // and IDCANCEL without a handler run OnOK and OnCancel.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/messages.h"
@@ -53,6 +54,9 @@ struct ControlTemplate {
 };
 
 struct DialogFont {
+    // A constructor rather than plain aggregate initialisation: GCC 12 warns
+    // falsely about the string member of a nested aggregate in optimised builds.
+    DialogFont(std::string faceName = {}, int pointSize = 0) : face(std::move(faceName)), points(pointSize) {}
     std::string face;
     int points = 0;
 };

@@ -1,0 +1,184 @@
+// Skyline solution of the finite-element model (in core and blocked) beside
+// Eigen's SimplicialLDLT and CHOLMOD on the same matrices. Each case checks
+// its solution against another solver before it reports, to 1e-8.
+//
+//   bench_elemsolver --benchmark_filter='Skyline/InCore/neq:20k$'
+//
+// runs one case; run each case in its own process to tell the peaks apart.
+
+#include <benchmark/benchmark.h>
+
+#include <climits>
+#include <string>
+
+#include <Eigen/SparseCholesky>
+#ifdef QB_HAVE_CHOLMOD
+#include <Eigen/CholmodSupport>
+#endif
+
+#include "calcframe/messages.h"
+#include "grid_problem.h"
+
+namespace {
+
+using namespace benchgrid;
+
+constexpr double kAgreement = 1e-8;
+
+struct Size {
+    const char* label;
+    int side;
+};
+constexpr Size kSizes[] = {{"5k", 50}, {"20k", 100}, {"50k", 158}};
+
+void ReportModel(benchmark::State& state, CFemBase& model) {
+    const Profiles profiles = NotedProfiles();
+    state.counters["neq"] = model.m_nEquationNum;
+    state.counters["node_profile_before"] = profiles.before;
+    state.counters["node_profile_after"] = profiles.after;
+    state.counters["skyline_entries"] = model.m_address.empty() ? 0 : model.m_address.back();
+}
+
+// Numbers the model without solving it, with block buffers small enough
+// not to count against the case's memory.
+bool NumberOnly(CFemBase& model) {
+    model.m_nBlockSize = 2 * static_cast<int>(model.m_nodes.size()) * model.m_nNodeFreeNum;
+    const bool numbered = model.CheckData() && model.Prepare();
+    for (auto* buffer : {&model.m_block, &model.m_block2, &model.m_diagonal}) {
+        buffer->clear();
+        buffer->shrink_to_fit();
+    }
+    return numbered;
+}
+
+// The kernel's solution with the default block size.
+Eigen::VectorXd SkylineReference(CFemBase& model) {
+    model.m_nBlockSize = 1000000;
+    if (!model.Calculate(nullptr, nullptr, nullptr)) return {};
+    return CaseOneSolution(model);
+}
+
+void Check(benchmark::State& state, const Eigen::VectorXd& x, const Eigen::VectorXd& reference) {
+    if (x.size() == 0 || reference.size() != x.size()) {
+        state.SkipWithError("no solution to compare");
+        return;
+    }
+    const double difference = RelativeDifference(x, reference);
+    state.counters["difference"] = difference;
+    if (!(difference <= kAgreement)) state.SkipWithError("solutions differ by more than 1e-8");
+}
+
+void Skyline(benchmark::State& state, int side, bool inCore) {
+    WorkFolder folder;
+    std::unique_ptr<femtest::TestModel> model;
+    int solved = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        calcframe::ResetMessageState();
+        model = MakeGrid(side);
+        if (inCore) model->m_nBlockSize = INT_MAX;
+        state.ResumeTiming();
+        solved = model->Calculate(nullptr, nullptr, nullptr);
+    }
+    const long long peak = PeakRssBytes();
+    if (!solved) {
+        state.SkipWithError("Calculate failed");
+        return;
+    }
+    ReportModel(state, *model);
+    // One block is solved in core in a buffer of the profile; more blocks
+    // keep two buffers of the block size and one file per block.
+    const double entries = model->m_address.back();
+    const bool blocked = model->m_nBlockNum > 1;
+    state.counters["blocks"] = model->m_nBlockNum;
+    state.counters["store_bytes"] = blocked ? 2.0 * model->m_nBlockSize * 8 : entries * 8;
+    state.counters["file_bytes"] = blocked ? double(model->m_nBlockNum) * model->m_nBlockSize * 8 : 0.0;
+    state.counters["peak_rss_bytes"] = double(peak);
+    const Eigen::VectorXd x = CaseOneSolution(*model);
+    Eigen::SimplicialLDLT<SparseMatrix> reference(AssembleGlobal(*model));
+    Check(state, x, reference.solve(CaseOneLoads(*model)));
+}
+
+void SimplicialLdlt(benchmark::State& state, int side) {
+    WorkFolder folder;
+    calcframe::ResetMessageState();
+    auto model = MakeGrid(side);
+    if (!NumberOnly(*model)) {
+        state.SkipWithError("numbering failed");
+        return;
+    }
+    const Eigen::VectorXd rhs = CaseOneLoads(*model);
+    const SparseMatrix matrix = AssembleGlobal(*model);
+    Eigen::VectorXd x;
+    double factorEntries = 0;
+    for (auto _ : state) {
+        Eigen::SimplicialLDLT<SparseMatrix> solver;
+        solver.analyzePattern(matrix);
+        solver.factorize(matrix);
+        x = solver.solve(rhs);
+        factorEntries = double(solver.matrixL().nestedExpression().nonZeros());
+    }
+    state.counters["peak_rss_bytes"] = double(PeakRssBytes());
+    ReportModel(state, *model);
+    state.counters["nnz_L"] = factorEntries;
+    state.counters["factor_bytes"] = factorEntries * 12;
+    Check(state, x, SkylineReference(*model));
+}
+
+#ifdef QB_HAVE_CHOLMOD
+void Cholmod(benchmark::State& state, int side) {
+    WorkFolder folder;
+    calcframe::ResetMessageState();
+    auto model = MakeGrid(side);
+    if (!NumberOnly(*model)) {
+        state.SkipWithError("numbering failed");
+        return;
+    }
+    const Eigen::VectorXd rhs = CaseOneLoads(*model);
+    const SparseMatrix matrix = AssembleGlobal(*model);
+    Eigen::VectorXd x;
+    double cholmodPeak = 0;
+    for (auto _ : state) {
+        Eigen::CholmodDecomposition<SparseMatrix, Eigen::Lower> solver;
+        solver.analyzePattern(matrix);
+        solver.factorize(matrix);
+        x = solver.solve(rhs);
+        cholmodPeak = double(solver.cholmod().memory_usage);
+    }
+    state.counters["peak_rss_bytes"] = double(PeakRssBytes());
+    ReportModel(state, *model);
+    state.counters["cholmod_peak_bytes"] = cholmodPeak;
+    Check(state, x, SkylineReference(*model));
+}
+#endif
+
+void Register() {
+    for (const Size& size : kSizes) {
+        const std::string suffix = std::string("/neq:") + size.label;
+        const int side = size.side;
+        auto tune = [](benchmark::internal::Benchmark* b) {
+            b->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+        };
+        tune(benchmark::RegisterBenchmark(("Skyline/InCore" + suffix).c_str(),
+                                          [side](benchmark::State& s) { Skyline(s, side, true); }));
+        tune(benchmark::RegisterBenchmark(("Skyline/Blocked" + suffix).c_str(),
+                                          [side](benchmark::State& s) { Skyline(s, side, false); }));
+        tune(benchmark::RegisterBenchmark(("Eigen/SimplicialLDLT" + suffix).c_str(),
+                                          [side](benchmark::State& s) { SimplicialLdlt(s, side); }));
+#ifdef QB_HAVE_CHOLMOD
+        tune(benchmark::RegisterBenchmark(("Cholmod" + suffix).c_str(),
+                                          [side](benchmark::State& s) { Cholmod(s, side); }));
+#endif
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Register();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,21 @@
+# Model: the container CFemBase with its data check, the calculation
+# pipeline (numbering, skyline assembly and solution of all load cases) and
+# the binary model and result files.
+qb_part(LABEL S12-B
+        SOURCES src/fem_base.cpp
+                src/fem_check.cpp
+                src/fem_numbering.cpp
+                src/fem_assembly.cpp
+                src/fem_pipeline.cpp
+                src/fem_model_file.cpp
+                src/super_handover.cpp
+        TESTS ../tests/support/test_model.cpp
+              ../tests/support/frame_beam.cpp
+              ../tests/support/model_builders.cpp
+              ../tests/model/check_test.cpp
+              ../tests/model/container_test.cpp
+              ../tests/model/frames_test.cpp
+              ../tests/model/blocked_test.cpp
+              ../tests/model/iteration_test.cpp
+              ../tests/model/model_file_test.cpp
+        TEST_FILTER "FemCheck*:FemContainer*:FemFrames*:FemBlocked*:FemIteration*:FemModelFile*")

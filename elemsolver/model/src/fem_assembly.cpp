@@ -1,0 +1,187 @@
+// Block-wise assembly of the symmetric skyline store, the load vectors of
+// all load cases and the prescribed displacements.
+
+#include <algorithm>
+#include <new>
+#include <vector>
+
+#include <winport/message_box.h>
+
+#include "calcframe/messages.h"
+#include "calcframe/numerics/matrix_products.h"
+#include "elemsolver/fem_base.h"
+#include "elemsolver/fem_messages.h"
+
+namespace {
+
+constexpr char kDiskFullText[] = "刚度矩阵保存到文件中时出错，请检查磁盘空间是否已满 !";
+
+bool HasSpring(const CFemNode& node, int n) {
+    return std::any_of(node.m_nYueShu, node.m_nYueShu + n, [](int kind) { return kind == YUESHU_SPRING; });
+}
+
+}  // namespace
+
+int CFemBase::AddElementStiffness(CFemElement& element, int block, std::vector<int>& equations,
+                                  std::vector<double>& K, std::vector<double>& work) {
+    const int count = static_cast<int>(equations.size());
+    if (element.IsSuperEle() && !m_nSuperAsOrdinary)
+        return sum_symmetri_super(block, &element, count, equations.data(), m_block.data(),
+                                  m_blockBounds.data(), m_address.data(), m_columnTops.data());
+    const int nf = element.GetNumFreedom();
+    const std::size_t square = static_cast<std::size_t>(nf) * nf;
+    std::fill_n(K.begin(), square, 0.0);
+    element.GetEleStiff(K.data());
+    double* transform = work.data();
+    if (element.GetEleLamda(transform))
+        mut_matrix_lr_1(K.data(), transform, K.data(), transform, nf, nf, nf, nf);
+    if (GetEleT(&element, transform))
+        mut_matrix_lr_1(K.data(), transform, K.data(), transform, nf, nf, nf, nf);
+    return sum_symmetri(block, K.data(), nf, equations.data(), m_block.data(), m_blockBounds.data(),
+                        m_address.data(), m_columnTops.data());
+}
+
+int CFemBase::AddNodeSprings(int block) {
+    const int n = m_nNodeFreeNum;
+    double spring[kFemMaxNodeFreedoms * kFemMaxNodeFreedoms];
+    double link[kFemMaxNodeFreedoms * kFemMaxNodeFreedoms];
+    for (const auto& node : m_nodes) {
+        if (!HasSpring(*node, n) || !if_in_this_blk(node->m_nEq, n, block, m_blockBounds.data())) continue;
+        std::fill_n(spring, n * n, 0.0);
+        for (int p = 0; p < n; ++p)
+            if (node->m_nYueShu[p] == YUESHU_SPRING) spring[p * n + p] = node->m_fYueShu[p];
+        // The spring acts along the node's own axes: only a rigid link turns it.
+        if (GetNodeQ(node.get(), link, n, m_nFreedomMap)) mut_matrix_lr_1(spring, link, spring, link, n, n, n, n);
+        sum_symmetri(block, spring, n, node->m_nEq, m_block.data(), m_blockBounds.data(), m_address.data(),
+                     m_columnTops.data());
+    }
+    return 1;
+}
+
+int CFemBase::Form_Stiff(std::FILE*) {
+    const int matrixSize = m_nSuperAsOrdinary ? Get_Max_EleFreedomNumber() : Get_Max_EleFreedomNumber_NoSuperEle();
+    std::vector<int> equations;
+    std::vector<double> K, work;
+    try {
+        equations.reserve(static_cast<std::size_t>(Get_Max_EleFreedomNumber()));
+        K.resize(static_cast<std::size_t>(matrixSize) * matrixSize);
+        work.resize(K.size());
+    } catch (const std::bad_alloc&) {
+        return 0;
+    }
+    tell_js_msg(100, "正在集成刚度矩阵....");
+    const int count = static_cast<int>(m_elements.size());
+    for (int b = 1; b <= m_nBlockNum; ++b) {
+        if (m_nAbort) {
+            winport::MessageBox(nullptr, "在形成总刚时计算被强行终止!", "提示", winport::MB_OK);
+            return 0;
+        }
+        tell_js_msg(0, "正在集成第: %d/%d 块", b, m_nBlockNum);
+        std::fill(m_block.begin(), m_block.end(), 0.0);
+        for (int j = 0; j < count; ++j) {
+            Show_JsProgress((j + 1) * 100 / count);
+            CFemElement& element = *m_elements[static_cast<std::size_t>(j)];
+            equations.resize(static_cast<std::size_t>(element.GetNumFreedom()));
+            const int used = element.Get_ijk_fr(equations.data(), m_nNodeFreeNum, m_nFreedomMap);
+            equations.resize(static_cast<std::size_t>(used));
+            if (!if_in_this_blk(equations.data(), used, b, m_blockBounds.data())) continue;
+            if (!AddElementStiffness(element, b, equations, K, work)) return 0;
+        }
+        AddNodeSprings(b);
+        if (m_nBlockNum > 1 && WriteStiffFile(m_block.data(), m_nBlockSize, b) < m_nBlockSize) {
+            tell_js_msg(201, "%s", kDiskFullText);
+            return 0;
+        }
+    }
+    tell_js_msg(-2, "集成刚度矩阵结束");
+    return 1;
+}
+
+int CFemBase::Form_Load() {
+    const int n = m_nNodeFreeNum, neq = m_nEquationNum, nc = m_nLoadCaseNum;
+    const int matrixSize = Get_Max_EleFreedomNumber_NoSuperEle();
+    std::vector<int> equations;
+    std::vector<double> f, transformed, matrix;
+    try {
+        m_loads.assign(static_cast<std::size_t>(nc) * static_cast<std::size_t>(neq), 0.0);
+        const auto vectorSize = static_cast<std::size_t>(std::max(Get_Max_EleFreedomNumber(), n));
+        equations.resize(vectorSize);
+        f.resize(vectorSize);
+        transformed.resize(vectorSize);
+        matrix.resize(static_cast<std::size_t>(std::max(matrixSize, n)) * std::max(matrixSize, n));
+    } catch (const std::bad_alloc&) {
+        tell_js_msg(201, "形成荷载向量时出错 !");
+        return 0;
+    }
+    auto add = [&](int c, int e, double value) {
+        if (e >= 1) m_loads[static_cast<std::size_t>(c - 1) * neq + e - 1] += value;
+    };
+    for (const auto& node : m_nodes)
+        for (const auto& load : node->m_loads) {
+            if (load->m_nCase < 1 || load->m_nCase > nc) return 0;
+            const double* values = load->m_fValue;
+            if (GetNodeT(node.get(), matrix.data(), n, m_nFreedomMap)) {
+                mut_matrix_1(transformed.data(), matrix.data(), load->m_fValue, n, n, 1);
+                values = transformed.data();
+            }
+            for (int k = 0; k < n; ++k) add(load->m_nCase, node->m_nEq[k], values[k]);
+        }
+    for (const auto& element : m_elements) {
+        const int nf = element->GetNumFreedom();
+        const bool super = element->IsSuperEle() != 0;
+        for (const auto& load : element->m_loads) {
+            if (load->m_nCase < 1 || load->m_nCase > nc) return 0;
+            std::fill(f.begin(), f.end(), 0.0);
+            if (!load->GetEquLoad(element.get(), f.data())) {
+                tell_js_msg(201, "形成荷载向量时出错 !");
+                return 0;
+            }
+            if (!super && element->GetEleLamda(matrix.data())) {
+                mut_matrix_1(transformed.data(), matrix.data(), f.data(), nf, nf, 1);
+                std::copy_n(transformed.begin(), nf, f.begin());
+            }
+            if (!super && GetEleT(element.get(), matrix.data())) {
+                mut_matrix_1(transformed.data(), matrix.data(), f.data(), nf, nf, 1);
+                std::copy_n(transformed.begin(), nf, f.begin());
+            }
+            const int used = element->Get_ijk_fr(equations.data(), n, m_nFreedomMap);
+            for (int i = 0; i < used; ++i) add(load->m_nCase, equations[static_cast<std::size_t>(i)], f[static_cast<std::size_t>(i)]);
+        }
+    }
+    return 1;
+}
+
+int CFemBase::IfBlock_Have_Gived_Disp(int block) {
+    const int first = m_blockBounds[static_cast<std::size_t>(block - 1)] + 1;
+    const int last = m_blockBounds[static_cast<std::size_t>(block)];
+    const int top = m_blockTops[static_cast<std::size_t>(block)];
+    for (const auto& node : m_nodes)
+        for (int p = 0; p < m_nNodeFreeNum; ++p) {
+            if (node->m_nYueShu[p] != YUESHU_GIVEN_DISP) continue;
+            const int e = node->m_nEq[p];
+            if ((first <= e && e <= last) || (top <= e && e <= last)) return 1;
+        }
+    return 0;
+}
+
+int CFemBase::Deal_Gived_Disp(std::FILE*) {
+    tell_js_msg(-2, "正在处理节点给定位移....");
+    const bool blocked = m_nBlockNum > 1;
+    for (int b = 1; b <= m_nBlockNum; ++b) {
+        if (!IfBlock_Have_Gived_Disp(b)) continue;
+        tell_js_msg(0, "正在处理第 %d 刚度块给定位移", b);
+        if (blocked && !ReadStiffFile(m_block.data(), m_nBlockSize, b)) return 0;
+        for (const auto& node : m_nodes)
+            for (int p = 0; p < m_nNodeFreeNum; ++p)
+                if (node->m_nYueShu[p] == YUESHU_GIVEN_DISP && node->m_nEq[p] >= 1)
+                    gived_disp_symmetri(b, node->m_nEq[p], node->m_fYueShu[p], m_block.data(), m_nEquationNum,
+                                        m_blockBounds.data(), m_address.data(), m_columnTops.data(),
+                                        m_nLoadCaseNum, m_loads.data());
+        if (blocked && WriteStiffFile(m_block.data(), m_nBlockSize, b) < m_nBlockSize) {
+            tell_js_msg(201, "%s", kDiskFullText);
+            return 0;
+        }
+    }
+    tell_js_msg(-2, "处理节点给定位移结束");
+    return 1;
+}

@@ -1,0 +1,140 @@
+// Equation numbers, the skyline layout and its block division, and the text
+// dumps that show them.
+
+#include <algorithm>
+#include <climits>
+#include <new>
+#include <vector>
+
+#include "elemsolver/fem_base.h"
+#include "elemsolver/fem_messages.h"
+#include "elemsolver/node_renumber.h"
+
+namespace {
+
+// The node indices in the order of equation numbering: the model's own, or
+// the profile-reducing one when it is switched on and found.
+std::vector<int> NumberingOrder(CFemBase& model) {
+    std::vector<int> order(model.m_nodes.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+    if (!model.m_nRenumber) return order;
+    tell_js_msg(100, "正在优化节点编号...");
+    CNodeRenumber renumber(&model);
+    renumber.BuildGraph();
+    renumber.Run(0, 0);
+    const int first = renumber.GetProfile();
+    renumber.Run(16, 1);
+    const int second = renumber.GetProfile();
+    if (second == 0) return order;
+    if (first == second)
+        tell_js_msg(100, "优化节点编号不需要优化...(%d)->(%d)", first, second);
+    else
+        tell_js_msg(100, "优化节点编号成功...(%d)->(%d)", first, second);
+    return renumber.GetOrder();
+}
+
+}  // namespace
+
+int CFemBase::Form_Freedom_ID() {
+    const int n = m_nNodeFreeNum;
+    for (const auto& node : m_nodes) {
+        const bool isolated = IfGuLiDian(node.get()) != 0;
+        for (int k = 0; k < n; ++k)
+            node->m_nEq[k] = isolated || node->m_nYueShu[k] == YUESHU_FIXED ? -1 : 0;
+    }
+    auto tiedPositions = [n](const CFemZhuCongGuanXi& relation) {
+        std::vector<int> positions;
+        for (int j = 0; j < std::clamp(relation.m_nFreeNum, 0, 6); ++j)
+            if (relation.m_nFree[j] >= 0 && relation.m_nFree[j] < n) positions.push_back(relation.m_nFree[j]);
+        return positions;
+    };
+    for (const auto& relation : m_relations)
+        for (int slave : relation->m_slaves)
+            for (int p : tiedPositions(*relation)) m_nodes[static_cast<std::size_t>(slave - 1)]->m_nEq[p] = -1;
+
+    int counter = 1;
+    for (int index : NumberingOrder(*this)) {
+        CFemNode& node = *m_nodes[static_cast<std::size_t>(index)];
+        for (int k = 0; k < n; ++k)
+            if (node.m_nEq[k] != -1) node.m_nEq[k] = counter++;
+    }
+    m_nEquationNum = counter - 1;
+
+    // A slave's tied freedoms share the master's equations, also where the
+    // slave itself is fixed.
+    for (const auto& relation : m_relations) {
+        const CFemNode& master = *m_nodes[static_cast<std::size_t>(relation->m_nMaster - 1)];
+        for (int slave : relation->m_slaves)
+            for (int p : tiedPositions(*relation))
+                m_nodes[static_cast<std::size_t>(slave - 1)]->m_nEq[p] = master.m_nEq[p];
+    }
+    return 1;
+}
+
+int CFemBase::Find_Half_Band(int count, const int* equations, int index) {
+    const int e = equations[index];
+    int height = 1;
+    for (int i = 0; i < count; ++i)
+        if (i != index && equations[i] >= 1) height = std::max(height, e - equations[i] + 1);
+    return height;
+}
+
+int CFemBase::Form_m() {
+    const int neq = m_nEquationNum;
+    if (neq < 0) return 0;
+    try {
+        m_address.assign(static_cast<std::size_t>(neq) + 1, 0);
+        std::vector<int> equations(static_cast<std::size_t>(Get_Max_EleFreedomNumber()));
+        for (const auto& element : m_elements) {
+            int limit = 0;
+            if (element->IsSuperEle() && !GetSuperEleBandLimit(element.get(), limit)) return 0;
+            const int count = element->Get_ijk_fr(equations.data(), m_nNodeFreeNum, m_nFreedomMap);
+            for (int i = 0; i < count; ++i) {
+                const int e = equations[static_cast<std::size_t>(i)];
+                if (e < 1) continue;
+                int height = Find_Half_Band(count, equations.data(), i);
+                if (limit > 0) height = std::min(height, limit);
+                m_address[static_cast<std::size_t>(e)] = std::max(m_address[static_cast<std::size_t>(e)], height);
+            }
+        }
+    } catch (const std::bad_alloc&) {
+        return 0;
+    }
+    // Every equation keeps its diagonal, also one that no element reaches
+    // (a spring or an unused freedom), so that no column borrows another's.
+    long long total = 0;
+    for (int e = 1; e <= neq; ++e) {
+        total += std::max(m_address[static_cast<std::size_t>(e)], 1);
+        if (total > INT_MAX) return 0;
+        m_address[static_cast<std::size_t>(e)] = static_cast<int>(total);
+    }
+    return 1;
+}
+
+int CFemBase::Form_col() {
+    return divide_block(m_nEquationNum, m_nBlockSize, m_address.data(), m_nBlockNum, m_blockBounds);
+}
+
+int CFemBase::Output_ID(std::FILE* file) {
+    for (const auto& node : m_nodes) {
+        std::fprintf(file, "%05d : ", node->m_nNum);
+        for (int k = 0; k < m_nNodeFreeNum; ++k) std::fprintf(file, "%05d ", node->m_nEq[k]);
+        std::fprintf(file, "\n");
+    }
+    std::fprintf(file, "%s\n", std::string(40, '-').c_str());
+    return 1;
+}
+
+int CFemBase::Output_m(std::FILE* file) {
+    for (std::size_t i = 0; i < m_nodes.size(); ++i) {
+        std::fprintf(file, "%5d: ", static_cast<int>(i) + 1);
+        for (int k = 0; k < m_nNodeFreeNum; ++k) {
+            const int e = m_nodes[i]->m_nEq[k];
+            const bool addressed = e >= 1 && static_cast<std::size_t>(e) < m_address.size();
+            std::fprintf(file, "%10d ", addressed ? m_address[static_cast<std::size_t>(e)] : 0);
+        }
+        std::fprintf(file, "\n");
+    }
+    std::fprintf(file, "%s\n", std::string(40, '-').c_str());
+    return 1;
+}

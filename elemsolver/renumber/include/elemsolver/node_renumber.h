@@ -1,0 +1,128 @@
+#pragma once
+// Profile-reducing node order (Sloan). The node graph joins two nodes when
+// an element (not a super element) holds both. A pseudo-peripheral pair of
+// start and end nodes comes from rooted level structures; nodes are then
+// numbered from the start by a priority of distance from the end and
+// current degree. Ties are decided by the stated orders: adjacency lists
+// hold neighbours in the reverse order of their first insertion, levels
+// follow adjacency order, the queue takes new nodes at its front and the
+// first of equal priorities wins.
+
+#include <cstdio>
+#include <list>
+#include <memory>
+#include <vector>
+
+class CFemBase;
+class CNodeRenumber;
+
+class CRenumberNode {
+public:
+    CRenumberNode(CNodeRenumber* owner, int index) : m_owner(owner), m_nIndex(index) {}
+    virtual ~CRenumberNode() = default;
+
+    // Puts j at the front of the neighbours unless it is there already;
+    // the degree grows with each new neighbour.
+    void AddNeighbour(int j);
+
+    CNodeRenumber* m_owner;
+    int m_nIndex;
+    int m_nNewNum = -1;    // 0-based, -1 until numbered
+    int m_nStatus = 0;     // 0 inactive, 1 preactive, 2 active, 3 postactive
+    int m_nDegree = 0;     // distinct neighbours
+    int m_nDistance = -1;  // from the end node
+    int m_nPriority = -1;
+    std::vector<int> m_adjacent;  // node indices, latest first insertion first
+};
+
+// A rooted level structure: level 0 holds the root, level k + 1 the
+// unvisited neighbours of level k in level and adjacency order.
+class CLevelStructure {
+public:
+    CLevelStructure(CNodeRenumber* owner, int root) : m_owner(owner), m_nRoot(root) {}
+    virtual ~CLevelStructure() = default;
+
+    // Builds the levels; with widthLimit > 0 a level that would receive its
+    // (widthLimit + 1)-th node clears the structure and gives false.
+    bool Build(int widthLimit = 0);
+    int Width();
+    int Depth() const { return m_nDepth; }
+    const std::vector<std::vector<int>>& Levels() const { return m_levels; }
+
+private:
+    CNodeRenumber* m_owner;
+    int m_nRoot;
+    std::vector<std::vector<int>> m_levels;
+    int m_nWidth = 0;
+    int m_nDepth = 0;
+};
+
+class CNodeRenumber {
+public:
+    explicit CNodeRenumber(CFemBase* model);
+    virtual ~CNodeRenumber() = default;
+    CNodeRenumber(const CNodeRenumber&) = delete;
+    CNodeRenumber& operator=(const CNodeRenumber&) = delete;
+
+    // The node records and their adjacency from the model's elements.
+    void BuildGraph();
+    // Numbers the nodes (Sloan when a weight is nonzero, else the model's
+    // own order) and keeps the order when its profile is the first or a
+    // strictly smaller one. A negative weight keeps the current value.
+    void Run(int weightOfDegree, int weightOfDistance);
+    // The best profile kept (0: none) and its order (node index by new
+    // number; empty when none).
+    int GetProfile() const { return m_nBestProfile; }
+    const std::vector<int>& GetOrder() const { return m_bestOrder; }
+
+    int NodeCount() const { return m_nNodes; }
+    CRenumberNode& Node(int index) { return *m_nodes[static_cast<std::size_t>(index)]; }
+    const CRenumberNode& Node(int index) const { return *m_nodes[static_cast<std::size_t>(index)]; }
+    int StartNode() const { return m_nStart; }
+    int EndNode() const { return m_nEnd; }
+
+    // ---- Debugging aids ----------------------------------------------------
+    // "%8i %8i\n" node index and new number, for every node.
+    void PrintNumbers(std::FILE* out = stdout) const;
+    // "%8i %8i\n" position and node index of the best order (nothing when
+    // none is kept).
+    void PrintOrder(std::FILE* out = stdout) const;
+    void PrintParameters(std::FILE* out = stdout) const;
+    // The best profile as a percentage of the full triangle n (n + 1);
+    // 0 for no nodes.
+    double ProfilePercent() const;
+    long long FullProfile() const;
+    // Depth of the level structure rooted at the deepest start node.
+    int DeepestDepth();
+    // Stores every node's distance from the end node, once.
+    void StoreDistances();
+
+    int m_nDiameterQuality = 0;  // 1: the deepest node starts
+
+private:
+    void NumberIdentity();
+    void NumberSloan();
+    int FindStartNode();
+    void FindPseudoPeripheral(int& start, int& end);
+    std::vector<int> Candidates(const CLevelStructure& levels);
+    void SortByDegree(std::vector<int>& nodes, int lo, int hi);
+    int Partition(std::vector<int>& nodes, int lo, int hi);
+    void SetPriorities(int end);
+    void NumberFrom(int start, int& next);
+    int TakeHighestPriority();
+    int MeasureProfile() const;
+
+    int m_nNodes;
+    CFemBase* m_model;
+    std::vector<std::unique_ptr<CRenumberNode>> m_nodes;
+    int m_nStart = 0;
+    int m_nEnd = 0;
+    std::list<int> m_queue;
+    int m_nWeightOfDistance = 1;
+    int m_nWeightOfDegree = 2;
+    int m_nBestProfile = 0;
+    int m_nBestWeightOfDegree = 0;
+    int m_nBestWeightOfDistance = 0;
+    int m_nDistancesStored = 0;
+    std::vector<int> m_bestOrder;
+};

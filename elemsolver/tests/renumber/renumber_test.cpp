@@ -1,0 +1,144 @@
+// Profile-reducing node order on small graphs with known answers.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "calcframe/messages.h"
+#include "elemsolver/node_renumber.h"
+#include "support/model_builders.h"
+#include "support/scratch_work.h"
+
+namespace {
+
+using namespace femtest;
+
+// n truss nodes on a line and bars given by 1-based node numbers.
+void BuildGraph(TestModel& model, int n, const std::vector<std::pair<int, int>>& bars) {
+    MakePlaneTruss(model);
+    for (int i = 0; i < n; ++i) AddNode(model, i, 0);
+    for (const auto& [a, b] : bars) AddBar(model, a, b, 1.0);
+    model.SetNodeInElement();
+}
+
+std::string Printed(void (CNodeRenumber::*print)(std::FILE*) const, const CNodeRenumber& renumber) {
+    std::FILE* file = std::tmpfile();
+    (renumber.*print)(file);
+    std::rewind(file);
+    std::string text;
+    for (int c; (c = std::fgetc(file)) != EOF;) text.push_back(static_cast<char>(c));
+    std::fclose(file);
+    return text;
+}
+
+TEST(FemRenumberTest, ScrambledChainIsNumberedFromAnEnd) {
+    // Chain positions along the line, listed in a scrambled node order.
+    const std::vector<int> chain = {5, 2, 8, 0, 7, 3, 1, 6, 4};
+    const int n = static_cast<int>(chain.size());
+    std::vector<std::pair<int, int>> bars;
+    for (int i = 0; i + 1 < n; ++i) bars.emplace_back(chain[i] + 1, chain[i + 1] + 1);
+    TestModel model;
+    BuildGraph(model, n, bars);
+    CNodeRenumber renumber(&model);
+    renumber.BuildGraph();
+    renumber.Run(0, 0);
+    EXPECT_GT(renumber.GetProfile(), 2 * n - 1);
+    renumber.Run(16, 1);
+    EXPECT_EQ(renumber.GetProfile(), 2 * n - 1);
+    const std::vector<int>& order = renumber.GetOrder();
+    ASSERT_EQ(order.size(), chain.size());
+    EXPECT_EQ(renumber.Node(order[0]).m_nDegree, 1);
+    // Consecutive numbers are neighbours along the chain.
+    auto position = [&](int node) { return std::find(chain.begin(), chain.end(), node) - chain.begin(); };
+    for (int i = 0; i + 1 < n; ++i) EXPECT_EQ(std::abs(position(order[i]) - position(order[i + 1])), 1);
+}
+
+TEST(FemRenumberTest, HandWorkedGraphWithTies) {
+    // A square 1-2-4-3 with a tail 4-5 (1-based numbers). The search starts
+    // at the tail's end, node index 4; after it, indices 1 and 2 have equal
+    // priority and 1, queued last, is taken first.
+    TestModel model;
+    BuildGraph(model, 5, {{1, 2}, {1, 3}, {2, 4}, {3, 4}, {4, 5}});
+    CNodeRenumber renumber(&model);
+    renumber.BuildGraph();
+    EXPECT_EQ(renumber.Node(3).m_adjacent, (std::vector<int>{4, 2, 1}));
+    renumber.Run(16, 1);
+    EXPECT_EQ(renumber.StartNode(), 4);
+    EXPECT_EQ(renumber.EndNode(), 0);
+    EXPECT_EQ(renumber.GetOrder(), (std::vector<int>{4, 1, 2, 0, 3}));
+    EXPECT_EQ(renumber.GetProfile(), 11);
+    // The model's own order measures the same profile, so it is not kept.
+    renumber.Run(0, 0);
+    EXPECT_EQ(renumber.GetOrder(), (std::vector<int>{4, 1, 2, 0, 3}));
+    EXPECT_EQ(Printed(&CNodeRenumber::PrintOrder, renumber),
+              "       0        4\n       1        1\n       2        2\n       3        0\n       4        3\n");
+    EXPECT_EQ(Printed(&CNodeRenumber::PrintParameters, renumber),
+              "\nCurrent parameter values:\n  1) weight of degree    = 0\n  2) weight of distance  = 0\n"
+              "  3) diameter quality    = 0\n");
+    EXPECT_DOUBLE_EQ(renumber.ProfilePercent(), 11 * 100.0 / 30);
+    EXPECT_EQ(renumber.DeepestDepth(), 4);
+}
+
+TEST(FemRenumberTest, IsolatedNodesFirstThenOnePartAfterTheOther) {
+    TestModel model;
+    BuildGraph(model, 8, {{1, 5}, {5, 2}, {3, 6}, {6, 8}});
+    CNodeRenumber renumber(&model);
+    renumber.BuildGraph();
+    renumber.Run(16, 1);
+    const std::vector<int>& order = renumber.GetOrder();
+    ASSERT_EQ(order.size(), 8u);
+    EXPECT_EQ(std::vector<int>(order.begin(), order.begin() + 2), (std::vector<int>{3, 6}));
+    EXPECT_EQ(std::set<int>(order.begin() + 2, order.begin() + 5), (std::set<int>{0, 4, 1}));
+    EXPECT_EQ(std::set<int>(order.begin() + 5, order.end()), (std::set<int>{2, 5, 7}));
+}
+
+TEST(FemRenumberTest, SuperElementsAddNoEdges) {
+    class StandInSuperElement : public TrussBar {
+    public:
+        int IsSuperEle() override { return 1; }
+    };
+    TestModel model;
+    BuildGraph(model, 3, {{1, 2}});
+    auto super = std::make_unique<StandInSuperElement>();
+    super->m_nodes = {model.m_nodes[1].get(), model.m_nodes[2].get()};
+    model.m_elements.push_back(std::move(super));
+    CNodeRenumber renumber(&model);
+    renumber.BuildGraph();
+    EXPECT_EQ(renumber.Node(2).m_nDegree, 0);
+    EXPECT_EQ(renumber.Node(1).m_nDegree, 1);
+}
+
+TEST(FemRenumberTest, OptimalOrderIsKeptAndNoted) {
+    ScratchWork work;
+    TestModel model;
+    const int n = 6;
+    std::vector<std::pair<int, int>> bars;
+    for (int i = 1; i < n; ++i) bars.emplace_back(i, i + 1);
+    BuildGraph(model, n, bars);
+    Fix(*model.m_nodes[0], {0, 1});
+    for (int i = 1; i < n; ++i) Fix(*model.m_nodes[static_cast<std::size_t>(i)], {1});
+    AddNodeLoad(*model.m_nodes.back(), 1, {1, 0});
+    model.m_nRenumber = 1;
+    calcframe::ResetMessageState();
+    ASSERT_EQ(model.Calculate(nullptr, nullptr, nullptr), 1);
+    EXPECT_TRUE(HasInfo("优化节点编号不需要优化...(11)->(11)"));
+    for (int i = 1; i < n; ++i) EXPECT_EQ(model.m_nodes[static_cast<std::size_t>(i)]->m_nEq[0], i);
+}
+
+TEST(FemRenumberTest, EmptyModelKeepsNoOrder) {
+    TestModel model;
+    CNodeRenumber renumber(&model);
+    renumber.BuildGraph();
+    renumber.Run(0, 0);
+    renumber.Run(16, 1);
+    EXPECT_EQ(renumber.GetProfile(), 0);
+    EXPECT_TRUE(renumber.GetOrder().empty());
+    EXPECT_EQ(renumber.ProfilePercent(), 0.0);
+}
+
+}  // namespace

@@ -1,0 +1,35 @@
+#pragma once
+// Showing a drawing to the user. The programs install a viewer (a modal
+// preview dialog); without one the drawing is written as show_<n>.dxf and
+// show_<n>.png into the run's private temporary folder under the work path
+// and an information line names them. Calculation code never blocks here
+// unless a viewer was installed.
+
+#include <functional>
+#include <string>
+
+class CBase_SGT;
+class CChang;
+class DXF;
+
+namespace calcframe {
+
+// Shows the drawing (with an optional field under it); returns 1 when shown.
+using DxfViewer = std::function<int(const DXF& dxf, const CChang* field)>;
+// Installs the viewer (empty: back to writing files).
+void SetDxfViewer(DxfViewer viewer);
+bool HasDxfViewer();
+
+// The run's private folder under G_strWorkPath (created once per work path
+// with mkdtemp, mode 0700, ending with '/'); "" when the work path is empty
+// or the folder cannot be made.
+std::string RunTempFolder();
+
+}  // namespace calcframe
+
+// 1 shown or written, 0 for a null drawing or when nothing could be written.
+int Show_DXF(DXF* dxf, int flag = 0, int reserved = 0);
+// The canvas with the field: flag 0 draws the field's colour bands under the
+// canvas (node positions × 1000, the drawing units of the callers), flag 1
+// means the field is already drawn into the canvas.
+int Show_DXF1(CBase_SGT* canvas, CChang* field, int flag = 0, int reserved = 0);

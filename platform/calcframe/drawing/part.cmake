@@ -1,0 +1,105 @@
+# The drawing model: DXF drawings, the canvas, the 3D drawing, shape fonts,
+# contour fields, R12 DXF files, the renderers and Show_DXF.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(QB_CAIRO REQUIRED IMPORTED_TARGET cairo)
+pkg_check_modules(QB_FREETYPE REQUIRED IMPORTED_TARGET freetype2 fontconfig)
+
+# The stroke source of the Western font, compiled into the library as the
+# built-in font.
+set(qb_strokes ${QB_PART_DIR}/fonts/txt.strokes)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${qb_strokes})
+file(READ ${qb_strokes} qb_strokes_text)
+file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/builtin_strokes.cpp
+     CONTENT "// Generated from fonts/txt.strokes.\n#include \"calcframe/shape_font.h\"\nstd::string_view calcframe::BuiltinStrokeSource() {\n    return R\"QBSTROKES(@qb_strokes_text@)QBSTROKES\";\n}\n"
+     @ONLY)
+list(APPEND QB_PART_SOURCES ${CMAKE_CURRENT_BINARY_DIR}/builtin_strokes.cpp)
+
+qb_part(LABEL PF-5
+  SOURCES
+    src/shape_font.cpp
+    src/shx_font.cpp
+    src/dxf.cpp
+    src/dxf_geometry.cpp
+    src/dxf_bounds.cpp
+    src/dxf_insert.cpp
+    src/dxf_dimension.cpp
+    src/dxf_hatch.cpp
+    src/dxf_text_codes.cpp
+    src/dxf_write.cpp
+    src/dxf_read.cpp
+    src/base_sgt.cpp
+    src/dxf_3d.cpp
+    src/chang.cpp
+    src/dxf_render.cpp
+    src/render_svg.cpp
+    src/render_png.cpp
+    src/render_wmf.cpp
+    src/show_dxf.cpp
+  TESTS
+    tests/fixture_drawing.cpp
+    tests/shape_font_test.cpp
+    tests/dxf_model_test.cpp
+    tests/insert_test.cpp
+    tests/canvas_test.cpp
+    tests/dxf_file_test.cpp
+    tests/chang_test.cpp
+    tests/render_test.cpp
+    tests/show_dxf_test.cpp
+    tests/dxf_fuzz_test.cpp
+  TEST_FILTER "Drawing*")
+
+cmake_language(DEFER CALL target_link_libraries CalcFrame PRIVATE PkgConfig::QB_CAIRO)
+
+# Shape fonts, generated at build time into the install folder and each
+# plug-in folder.
+function(qb_drawing_shape_fonts part_dir)
+  add_executable(shxgen ${part_dir}/tools/shxgen.cpp)
+  set_target_properties(shxgen PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+  target_link_libraries(shxgen PRIVATE qb_options CalcFrame WinPort PkgConfig::QB_FREETYPE)
+  set(outputs)
+  foreach(folder "" "GRQW/" "PDQW/")
+    set(txt ${QB_INSTALL_DIR}/${folder}TXT.SHX)
+    set(hz ${QB_INSTALL_DIR}/${folder}HZTXT.SHX)
+    add_custom_command(OUTPUT ${txt} ${hz}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${QB_INSTALL_DIR}/${folder}
+      COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:shxgen> western ${part_dir}/fonts/txt.strokes ${txt}
+      COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:shxgen> big ${part_dir}/fonts/txt.strokes ${hz}
+      DEPENDS shxgen ${part_dir}/fonts/txt.strokes
+      COMMENT "Shape fonts in ${QB_INSTALL_DIR}/${folder}")
+    list(APPEND outputs ${txt} ${hz})
+  endforeach()
+  add_custom_target(qb_shape_fonts ALL DEPENDS ${outputs})
+
+  add_executable(dxfrender ${part_dir}/tools/dxfrender.cpp)
+  set_target_properties(dxfrender PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+  target_compile_definitions(dxfrender PRIVATE QB_FONT_DIR="${QB_INSTALL_DIR}/")
+  target_link_libraries(dxfrender PRIVATE qb_options CalcFrame WinPort)
+  add_dependencies(dxfrender qb_shape_fonts)
+
+  add_executable(dxf_fuzz ${part_dir}/tools/dxf_fuzz.cpp)
+  set_target_properties(dxf_fuzz PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+  target_link_libraries(dxf_fuzz PRIVATE qb_options CalcFrame WinPort)
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    target_compile_definitions(dxf_fuzz PRIVATE QB_LIBFUZZER)
+    target_compile_options(dxf_fuzz PRIVATE -fsanitize=fuzzer)
+    target_link_options(dxf_fuzz PRIVATE -fsanitize=fuzzer)
+  endif()
+
+  # The test suite reads the fonts from the install folder.
+  add_dependencies(CalcFrameTests qb_shape_fonts)
+  target_link_libraries(CalcFrameTests PRIVATE PkgConfig::QB_CAIRO)  # reads PNGs back
+
+  set(fixture ${part_dir}/tests/fixtures/all_entities.dxf)
+  # The system's Python, where Debian's python3-ezdxf lives.
+  find_program(QB_SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
+  find_program(QB_SYSTEM_PYTHON python3)
+  add_test(NAME DrawingEzdxfAudit
+           COMMAND ${QB_SYSTEM_PYTHON} ${part_dir}/tests/ezdxf_check.py ${fixture})
+  set_tests_properties(DrawingEzdxfAudit PROPERTIES LABELS PF-5 SKIP_RETURN_CODE 77)
+  add_test(NAME DrawingRenderReview
+           COMMAND ${CMAKE_COMMAND} -DRENDER=$<TARGET_FILE:dxfrender> -DFIXTURE=${fixture}
+                   -DOUT=${CMAKE_BINARY_DIR}/screenshots -P ${part_dir}/tests/render_review.cmake)
+  set_tests_properties(DrawingRenderReview PROPERTIES LABELS PF-5)
+endfunction()
+# Deferred arguments are expanded late: bake the folder in now.
+cmake_language(EVAL CODE "cmake_language(DEFER CALL qb_drawing_shape_fonts [[${QB_PART_DIR}]])")
