@@ -16,6 +16,12 @@ option(QB_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" 
 
 add_library(qb_options INTERFACE)
 target_compile_options(qb_options INTERFACE -Wall -Wextra)
+# GCC 12 reports overlapping copies inside libstdc++'s operator+ of a string
+# literal and a temporary string in optimised builds (a known false
+# positive of that release), so -Wrestrict is off there.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(qb_options INTERFACE -Wno-restrict)
+endif()
 if(QB_SANITIZE)
   target_compile_options(qb_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
                                               -fno-sanitize-recover=undefined)

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <bit>
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -47,10 +48,10 @@ inline Bytes MakeBody(std::int32_t number, const std::vector<std::array<double, 
 
 // A chunk: id, length, content.
 inline Bytes Chunk(std::uint16_t id, const Bytes& content) {
-    Bytes b(6);
+    Bytes b(6 + content.size());
     Put(b, 0, id, 2);
     Put(b, 2, content.size() + 6, 4);
-    b.insert(b.end(), content.begin(), content.end());
+    std::copy(content.begin(), content.end(), b.begin() + 6);
     return b;
 }
 
