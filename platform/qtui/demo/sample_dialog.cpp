@@ -2,7 +2,6 @@
 
 #include "sample_dialog.h"
 
-#include <winport/encoding.h>
 #include <winport/format.h>
 
 #include "ui/requests.h"
@@ -22,6 +21,22 @@ std::vector<std::uint8_t> SampleFigure() {
         0x1A, 0x1A, 0xD5, 0x30, 0xAA, 0x61, 0xF8, 0x6A, 0x00, 0x00, 0x14, 0x24, 0x18, 0x10, 0xB6, 0xE7,
         0x18, 0x3E, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82};
     return {std::begin(kPng), std::end(kPng)};
+}
+
+// A caisson section in metres: the caisson on its hatched rubble bed, two
+// cells and the zero elevation at its top.
+void DrawSection(CBase_SGT& canvas) {
+    canvas.SetCurColor(8);
+    const float bedX[] = {-6, 30, 26, -2};
+    const float bedY[] = {0, 0, -4, -4};
+    canvas.Draw_Hatch(4, bedX, bedY, "ANSI31", "", 0, 1);
+    canvas.SetCurColor(7);
+    canvas.Draw_Rect_LB(24, 30, 0, 0);
+    canvas.SetCurColor(1);
+    canvas.Draw_Circle(7, 18, 3.5f);
+    canvas.Draw_Circle(17, 18, 3.5f);
+    canvas.SetCurColor(5);
+    canvas.Draw_BiaoGao(12, 30, 0);
 }
 
 }  // namespace
@@ -45,6 +60,7 @@ const ui::DialogTemplate& SampleTemplate() {
             {kScroll, Kind::ScrollBar, "", {385, 6, 8, 56}, style::Vertical},
             {kTabs, Kind::TabControl, "", {7, 68, 190, 30}},
             {kGrid, Kind::TableView, "", {7, 102, 190, 120}, style::Border},
+            {kPreview, Kind::Static, "断面", {202, 68, 93, 154}},
             {kReport, Kind::RichText, "", {300, 68, 93, 154}, style::ReadOnly | style::Border},
         }};
     return kTemplate;
@@ -94,20 +110,6 @@ bool SampleTable::Toggle(int row, int) {
     return true;
 }
 
-void SamplePreview::OnPaint(ui::Painter& painter) {
-    const ui::Rect client = ClientRect();
-    painter.FillRect({0, 0, double(client.right), double(client.bottom)}, ui::RGB(255, 255, 255));
-    painter.SetPen({ui::RGB(0, 0, 160), 1, ui::PenStyle::Solid});
-    painter.SetBrush({ui::BrushStyle::Hatch, ui::RGB(0, 120, 200), ui::HatchStyle::ForwardDiagonal});
-    const double w = client.right;
-    painter.Rectangle({w * 0.15, 40, w * 0.85, 150});
-    painter.SetBrush({});
-    painter.SetPen({ui::RGB(200, 0, 0), 2, ui::PenStyle::Dash});
-    painter.Ellipse({w * 0.5 - 30, 160, w * 0.5 + 30, 220});
-    painter.SetFont({"宋体", 12, 400, ui::RGB(0, 0, 0)});
-    painter.Text({0, 8, w, 30}, "沉箱断面 " + winport::SymbolText(0x80) + "0.000", ui::align::HCenter);
-}
-
 bool SampleDialog::OnInitDialog() {
     ui::Dialog::OnInitDialog();
     static_cast<ui::Button*>(FindControl(kRadioBuild))->SetCheck(1);
@@ -137,7 +139,10 @@ bool SampleDialog::OnInitDialog() {
 
     static_cast<ui::TableView*>(FindControl(kGrid))->SetSource(&table_);
 
-    preview_.Create(this, ui::DluToPixels(ui::DluRect{202, 68, 93, 154}), kPreview, style::Border);
+    DrawSection(section_);
+    CreateDxfWnd(this, &preview_, kPreview);
+    preview_.SetDxf(&section_);
+    preview_.All();
 
     ui::RegisterImage("sample-figure", SampleFigure());
     static_cast<ui::RichText*>(FindControl(kReport))
