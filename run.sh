@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the release preset and starts the
-# launcher. Until the launcher exists it lists the programs built.
+# launcher (under a display; without one it says how to get a virtual one).
 set -euo pipefail
 cd "$(dirname "$0")"
 preset=release
 bash scripts/setup.sh "$preset"
 app=build/$preset/app
 if [[ -x $app/QuayBench ]]; then
+  if [[ -z ${DISPLAY:-} && -z ${WAYLAND_DISPLAY:-} && -z ${QT_QPA_PLATFORM:-} ]]; then
+    echo "No display for QuayBench. Run it under a virtual one: xvfb-run -a ./run.sh" >&2
+    exit 1
+  fi
   exec "$app/QuayBench" "$@"
 fi
 echo "QuayBench (the launcher) is not built yet. Programs and libraries in $app:"

@@ -8,7 +8,6 @@ qb_part(LABEL S12-B
                 src/fem_assembly.cpp
                 src/fem_pipeline.cpp
                 src/fem_model_file.cpp
-                src/super_handover.cpp
         TESTS ../tests/support/test_model.cpp
               ../tests/support/frame_beam.cpp
               ../tests/support/model_builders.cpp

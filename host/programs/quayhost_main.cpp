@@ -2,20 +2,52 @@
 // command line is one argument of five comma-separated fields (work path,
 // tool code, plug-in path, entry export, title). Exit status 0 when the
 // tool ran; otherwise one line on stderr says why.
+//
+// The tool's windows are Qt windows; its message boxes are Qt boxes, except
+// in the batch shell (QUAY_SHELL=batch), where nobody may be asked and
+// WinPort's default boxes answer themselves with a line on stderr.
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
+#include <QApplication>
+
+#include <qtui/qtui.h>
+#include <winport/message_box.h>
 #include <winport/paths.h>
 
 #include "quayhost/host.h"
+#include "quayhost/host_window.h"
+
+namespace {
+
+bool BatchShell() {
+    const char* shell = std::getenv("QUAY_SHELL");
+    return shell != nullptr && std::strcmp(shell, "batch") == 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     const HostCommandLine fields = SplitHostCommandLine(argc > 1 ? argv[1] : "");
-    quayhost::HostServices services;
-    services.installFolder = winport::InstallFolder();
-    const quayhost::LaunchReport report = quayhost::LaunchTool(fields, services);
-    if (report.Ran()) return 0;
-    std::fprintf(stderr, "QuayHost: %s\n", report.reason.c_str());
-    return 1;
+    QApplication app(argc, argv);
+    ui::qt::Install(app);
+    if (BatchShell()) winport::SetMessageBoxBackend(nullptr);
+
+    int status = 0;
+    {
+        quayhost::UiHostWindow window;
+        quayhost::HostServices services;
+        services.installFolder = winport::InstallFolder();
+        services.window = &window;
+        const quayhost::LaunchReport report = quayhost::LaunchTool(fields, services);
+        if (!report.Ran()) {
+            std::fprintf(stderr, "QuayHost: %s\n", report.reason.c_str());
+            status = 1;
+        }
+    }
+    ui::qt::Uninstall();
+    return status;
 }

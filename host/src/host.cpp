@@ -101,6 +101,13 @@ LaunchReport LaunchTool(const HostCommandLine& fields, const HostServices& servi
     }
 
     const auto resolved = ResolveInsideInstallFolder(fields.pluginPath, services.installFolder);
+    const std::string& install = services.installFolder;
+    if (!resolved && !install.empty() && fields.pluginPath.compare(0, install.size(), install) == 0 &&
+        fields.pluginPath.find("..") == std::string::npos && !winport::FileExists(fields.pluginPath)) {
+        // A tool of the table whose plug-in this installation does not have.
+        return Failed(LaunchResult::PathRefused,
+                      fields.pluginPath + ": not yet built");
+    }
     if (!resolved) {
         return Failed(LaunchResult::PathRefused,
                       fields.pluginPath + ": refused, not a file inside " + services.installFolder);

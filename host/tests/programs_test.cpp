@@ -90,6 +90,14 @@ TEST_F(ProgramsTest, QuayHostRefusesAndSaysWhyOnOneLine) {
     EXPECT_FALSE(fs::exists(install.RecordFile()));
 }
 
+TEST_F(ProgramsTest, QuayHostSaysWhichPluginIsNotBuiltYet) {
+    const std::string host = install.Add(QUAYHOST_PROGRAM, "QuayHost");
+    const ProgramRun run =
+        RunIn(host, {"/tmp/TYL1/,TYL," + install.Install() + "GRQW/EarthThrust.so,ZADEZUZ_TuYaLi,土压力-A1"});
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_NE(run.errors.find("GRQW/EarthThrust.so: not yet built"), std::string::npos) << run.errors;
+}
+
 TEST_F(ProgramsTest, QuayrunRunsTheToolInTheBatchShell) {
     const std::string quayrun = install.Add(QUAYRUN_PROGRAM, "quayrun");
     install.Add(RECORD_TOOL, "GRQW/EarthThrust.so");

@@ -23,6 +23,12 @@ public:
         record_ = scratch_.File("record.txt");
         ::setenv("QUAY_RECORD", record_.c_str(), 1);
         ::unsetenv("QUAY_SHELL");
+        // QuayHost starts Qt, which wants a private runtime folder.
+        const std::string runtime = scratch_.File("runtime");
+        if (winport::CreateFolders(runtime)) {
+            fs::permissions(runtime, fs::perms::owner_all, fs::perm_options::replace);
+            ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+        }
     }
     ~TestInstall() { ::unsetenv("QUAY_RECORD"); }
 

@@ -11,6 +11,7 @@
 #include "calcframe/numerics/matrix_products.h"
 #include "elemsolver/fem_base.h"
 #include "elemsolver/fem_messages.h"
+#include "elemsolver/super_stiff_file.h"
 
 namespace {
 
@@ -29,14 +30,7 @@ int CFemBase::AddElementStiffness(CFemElement& element, int block, std::vector<i
         return sum_symmetri_super(block, &element, count, equations.data(), m_block.data(),
                                   m_blockBounds.data(), m_address.data(), m_columnTops.data());
     const int nf = element.GetNumFreedom();
-    const std::size_t square = static_cast<std::size_t>(nf) * nf;
-    std::fill_n(K.begin(), square, 0.0);
-    element.GetEleStiff(K.data());
-    double* transform = work.data();
-    if (element.GetEleLamda(transform))
-        mut_matrix_lr_1(K.data(), transform, K.data(), transform, nf, nf, nf, nf);
-    if (GetEleT(&element, transform))
-        mut_matrix_lr_1(K.data(), transform, K.data(), transform, nf, nf, nf, nf);
+    if (!FormGlobalElementStiffness(*this, element, K.data(), work.data())) return 0;
     return sum_symmetri(block, K.data(), nf, equations.data(), m_block.data(), m_blockBounds.data(),
                         m_address.data(), m_columnTops.data());
 }

@@ -116,49 +116,4 @@ TEST(FemContainerTest, DisplacementListNamesNodesInUse) {
               "(   0.00000e+00    0.00000e+00    0.00000e+00)");
 }
 
-// A bar that answers as a super element.
-class StandInSuperElement : public TrussBar {
-public:
-    int IsSuperEle() override { return 1; }
-};
-
-TEST(FemContainerTest, SuperElementBranchesStopWithAnError) {
-    ScratchWork work;
-    auto build = [](TestModel& model) {
-        MakePlaneTruss(model);
-        Fix(AddNode(model, 0, 0), {0, 1});
-        AddNodeLoad(AddNode(model, 1, 0), 1, {1, 0});
-        Fix(*model.m_nodes[1], {1});
-        AddBar(model, 1, 2, 10);
-        return model.SetNodeInElement();
-    };
-    {
-        TestModel model;
-        ASSERT_EQ(build(model), 1);
-        StandInSuperElement super;
-        calcframe::ResetMessageState();
-        EXPECT_EQ(model.Calculate(&super, nullptr, nullptr), 0);
-        EXPECT_TRUE(HasInfo("静力凝聚 尚不可用，计算停止 !"));
-    }
-    {
-        TestModel model;
-        ASSERT_EQ(build(model), 1);
-        model.m_nSymmetry = 0;
-        calcframe::ResetMessageState();
-        EXPECT_EQ(model.Calculate(nullptr, nullptr, nullptr), 0);
-        EXPECT_TRUE(HasInfo("非对称求解 尚不可用，计算停止 !"));
-    }
-    {
-        TestModel model;
-        ASSERT_EQ(build(model), 1);
-        auto super = std::make_unique<StandInSuperElement>();
-        super->m_nodes = {model.m_nodes[0].get(), model.m_nodes[1].get()};
-        model.m_elements.push_back(std::move(super));
-        calcframe::ResetMessageState();
-        EXPECT_EQ(model.Calculate(nullptr, nullptr, nullptr), 0);
-        EXPECT_TRUE(HasInfo("超级单元带宽 尚不可用，计算停止 !"));
-        EXPECT_TRUE(HasInfo("形成对角元存储位置时出错 !"));
-    }
-}
-
 }  // namespace

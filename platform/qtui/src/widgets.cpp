@@ -20,6 +20,7 @@
 #include "backend.h"
 #include "controls.h"
 #include "report_view.h"
+#include "skin_widget.h"
 #include "table_view.h"
 #include "text.h"
 #include "ui/controls.h"
@@ -282,9 +283,11 @@ void ShowVisibility(Window& window, QWidget& widget) {
         if (window.IsVisible() == widget.isHidden()) widget.setVisible(window.IsVisible());
         return;
     }
+    // Skin windows are modal to their owner's window only.
+    const Qt::WindowModality modality = IsSkinHost(window) ? Qt::WindowModal : Qt::ApplicationModal;
     if (window.GetKind() == Kind::Dialog && static_cast<Dialog&>(window).IsRunningModal() &&
-        widget.windowModality() != Qt::ApplicationModal && !widget.isVisible())
-        widget.setWindowModality(Qt::ApplicationModal);
+        widget.windowModality() != modality && !widget.isVisible())
+        widget.setWindowModality(modality);
     switch (window.GetShowState()) {
         case ShowCmd::Hide:
             if (widget.isVisible()) widget.hide();
@@ -450,7 +453,9 @@ QWidget* MakeChild(QtBackend& backend, Window& window, QWidget* parent) {
 
 QWidget* MakeWidget(QtBackend& backend, Window& window, QWidget* parent) {
     const bool topLevel = !parent && (window.GetKind() == Kind::Dialog || window.GetKind() == Kind::Window);
-    QWidget* widget = topLevel ? MakeTopLevel(backend, window) : MakeChild(backend, window, parent);
+    QWidget* widget = nullptr;
+    if (topLevel && IsSkinHost(window)) widget = MakeSkinWidget(backend, window);
+    else widget = topLevel ? MakeTopLevel(backend, window) : MakeChild(backend, window, parent);
     ShowState(window, *widget);
     return widget;
 }

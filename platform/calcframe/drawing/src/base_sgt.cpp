@@ -607,7 +607,9 @@ int CBase_SGT::Draw_GangJin_BiaoZhu(float x1, float y1, float x2, float y2, cons
 }
 
 std::string CBase_SGT::FormString_GJ_nqd(int n, int grade, float d, float spacing) {
-    static constexpr unsigned char kGrade[4] = {0x82, 0x83, 0x84, 0x8B};
+    // Rebar symbol bytes by grade, as the bar notation reads and prints them:
+    // 1 → 130, 2 → 131, 3 → 139; 132 is the remaining symbol of the font.
+    static constexpr unsigned char kGrade[4] = {0x82, 0x83, 0x8B, 0x84};
     const std::string symbol = winport::SymbolText(kGrade[std::clamp(grade, 1, 4) - 1]);
     std::string out = (n > 0 ? std::to_string(n) : std::string()) + symbol + winport::Format("%g", d);
     if (spacing > 0) out += winport::Format("@%g", spacing);

@@ -57,10 +57,10 @@ struct ContextFree {
 
 }  // namespace
 
-int WritePng(const DXF& dxf, const std::string& path, int widthPx, int heightPx, const RenderOptions& base) {
-    if (widthPx <= 0 || heightPx <= 0 || widthPx > 20000 || heightPx > 20000 || path.empty()) return 0;
+std::string RenderPng(const DXF& dxf, int widthPx, int heightPx, const RenderOptions& base) {
+    if (widthPx <= 0 || heightPx <= 0 || widthPx > 20000 || heightPx > 20000) return {};
     std::unique_ptr<cairo_surface_t, SurfaceFree> surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, widthPx, heightPx));
-    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return 0;
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return {};
     std::unique_ptr<cairo_t, ContextFree> cr(cairo_create(surface.get()));
     RenderOptions o = base;
     o.width = widthPx;
@@ -72,14 +72,20 @@ int WritePng(const DXF& dxf, const std::string& path, int widthPx, int heightPx,
     CairoSink sink(cr.get());
     RenderDxf(dxf, o, sink);
     cairo_surface_flush(surface.get());
-    // Written beside the target and renamed over it, as every file writer does.
     std::string bytes;
     const auto write = [](void* closure, const unsigned char* data, unsigned int length) {
         static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
         return CAIRO_STATUS_SUCCESS;
     };
-    if (cairo_surface_write_to_png_stream(surface.get(), write, &bytes) != CAIRO_STATUS_SUCCESS) return 0;
-    return winport::WriteFileAtomic(path, bytes) ? 1 : 0;
+    if (cairo_surface_write_to_png_stream(surface.get(), write, &bytes) != CAIRO_STATUS_SUCCESS) return {};
+    return bytes;
+}
+
+int WritePng(const DXF& dxf, const std::string& path, int widthPx, int heightPx, const RenderOptions& base) {
+    if (path.empty()) return 0;
+    const std::string bytes = RenderPng(dxf, widthPx, heightPx, base);
+    // Written beside the target and renamed over it, as every file writer does.
+    return !bytes.empty() && winport::WriteFileAtomic(path, bytes) ? 1 : 0;
 }
 
 }  // namespace calcframe

@@ -154,6 +154,8 @@ TEST(DrawingCanvas, ElevationZeroLabelAndRebarText) {
     std::string spaced = winport::SymbolText(0x82);
     spaced += "8@200";
     EXPECT_EQ(CBase_SGT::FormString_GJ_nqd(0, 1, 8, 200), spaced);
+    // Grade 3 uses byte 139, the symbol the bar notation reads as grade 3.
+    EXPECT_EQ(CBase_SGT::FormString_GJ_nqd(2, 3, 25), "2" + winport::SymbolText(0x8B) + "25");
 }
 
 TEST(DrawingCanvas, ThreeDimensionalDrawing) {

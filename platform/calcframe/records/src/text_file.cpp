@@ -73,10 +73,26 @@ std::unique_ptr<TextFile> TextFile::ToMemory() {
     return std::unique_ptr<TextFile>(new TextFile({}, true, {}));
 }
 
-int TextFile::Puts(std::string_view utf8) { return WriteBytes(winport::Utf8ToGbk(utf8).text); }
+std::unique_ptr<TextFile> TextFile::ToSink(TextSink& sink) {
+    std::unique_ptr<TextFile> file(new TextFile({}, true, {}));
+    file->sink_ = &sink;
+    return file;
+}
+
+int TextFile::Puts(std::string_view utf8) {
+    if (sink_ && writing_ && !closed_) {
+        sink_->Write(utf8);
+        return static_cast<int>(utf8.size());
+    }
+    return WriteBytes(winport::Utf8ToGbk(utf8).text);
+}
 
 int TextFile::WriteBytes(std::string_view bytes) {
     if (!writing_ || closed_) return 0;
+    if (sink_) {
+        sink_->Write(winport::GbkToUtf8(bytes).text);
+        return static_cast<int>(bytes.size());
+    }
     if (bytes.size() > kMaxBytes - bytes_.size()) {  // the commit will report the loss
         closeResult_ = false;
         return 0;

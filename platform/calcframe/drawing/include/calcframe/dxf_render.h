@@ -69,7 +69,9 @@ RenderView RenderDxf(const DXF& dxf, const RenderOptions& options, RenderSink& s
 std::string RenderSvg(const DXF& dxf, double widthMm, double heightMm, const RenderOptions& base = {});
 int WriteSvg(const DXF& dxf, const std::string& path, double widthMm, double heightMm,
              const RenderOptions& base = {});
-// PNG of w × h pixels: 1 written, 0 failed.
+// PNG of w × h pixels: the file's bytes (empty on failure), or a file: 1
+// written, 0 failed.
+std::string RenderPng(const DXF& dxf, int widthPx, int heightPx, const RenderOptions& base = {});
 int WritePng(const DXF& dxf, const std::string& path, int widthPx, int heightPx, const RenderOptions& base = {});
 // Placeable WMF of w × h mm in MM_ANISOTROPIC (1440 units per inch).
 std::string RenderWmf(const DXF& dxf, double widthMm, double heightMm, const RenderOptions& base = {});

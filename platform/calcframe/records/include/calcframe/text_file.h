@@ -13,6 +13,14 @@
 
 namespace calcframe {
 
+// Receives what a sink-backed text file writes, as UTF-8 (a document
+// writer turns it into escaped text).
+class TextSink {
+public:
+    virtual ~TextSink() = default;
+    virtual void Write(std::string_view utf8) = 0;
+};
+
 class TextFile {
 public:
     // Largest file that is read or written.
@@ -26,12 +34,17 @@ public:
     static std::unique_ptr<TextFile> FromBytes(std::string bytes);
     // A writer that keeps its bytes in memory (Bytes()).
     static std::unique_ptr<TextFile> ToMemory();
+    // A writer that hands every write to the sink (which must outlive it)
+    // and keeps no bytes.
+    static std::unique_ptr<TextFile> ToSink(TextSink& sink);
 
     TextFile(const TextFile&) = delete;
     TextFile& operator=(const TextFile&) = delete;
     ~TextFile();  // commits like Close()
 
     bool IsReader() const { return !writing_; }
+    // The sink of a sink-backed writer, else null.
+    TextSink* Sink() const { return sink_; }
 
     // Writing. Printf formats typed arguments in the C locale; both return
     // the number of bytes stored (0 on a reader or after Close).
@@ -64,6 +77,7 @@ private:
     std::size_t pos_ = 0;
     bool writing_;
     std::string path_;  // empty for memory files
+    TextSink* sink_ = nullptr;
     bool closed_ = false;
     bool closeResult_ = true;
 };

@@ -1,0 +1,11 @@
+#pragma once
+// The report header's time line.
+
+#include <ctime>
+
+class CRTF;
+
+// Writes "计算时间：YYYY年MM月DD日 hh:mm:ss" with the local time (no line
+// break follows). 1, or 0 for a null writer.
+int OutPutTime(CRTF* writer);
+int OutPutTime(CRTF* writer, const std::tm& time);

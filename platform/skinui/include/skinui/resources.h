@@ -1,0 +1,18 @@
+#pragma once
+// Where skin files and images come from: the resource folder, else the
+// resource archive (a zip file in the instance folder) when it exists.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace skinui {
+
+// The bytes of a resource by its name relative to the resource folder
+// ("Main.xml", "MTTYL.png"). Names that are absolute or climb with ".."
+// are refused.
+std::optional<std::vector<std::uint8_t>> LoadResource(std::string_view name);
+
+}  // namespace skinui

@@ -1,0 +1,25 @@
+#pragma once
+// The layer's bookkeeping of skin windows (UI thread only): the windows
+// alive, those it owns and frees once released, the main windows waiting
+// for MessageLoop and the main loops running.
+
+#include <memory>
+#include <vector>
+
+namespace skinui {
+
+class CWindowWnd;
+class SkinHost;
+
+struct WindowRegistry {
+    std::vector<CWindowWnd*> live;
+    std::vector<std::unique_ptr<CWindowWnd>> owned;
+    std::vector<std::unique_ptr<CWindowWnd>> released;
+    std::vector<CWindowWnd*> waitingMain;
+    std::vector<SkinHost*> mainLoops;
+    bool quitPosted = false;
+};
+
+WindowRegistry& Registry();
+
+}  // namespace skinui

@@ -1,0 +1,19 @@
+#pragma once
+// The member data file and the result file of flexural members both open
+// with the tag line "LiangJM20". The line after it marks the kind; it is a
+// comment, so every reader skips it and older unmarked files read as before.
+
+#include <string_view>
+
+namespace sectiondesign {
+
+inline constexpr std::string_view kLiangJMTag = "LiangJM20";
+inline constexpr std::string_view kLiangJMDataMark = "##LiangJM20:data";
+inline constexpr std::string_view kLiangJMResultMark = "##LiangJM20:result";
+
+enum class LiangJMFileKind { Unmarked, Data, Result };
+
+// The kind mark of a file from its stored bytes (the second line).
+LiangJMFileKind LiangJMKindOf(std::string_view bytes);
+
+}  // namespace sectiondesign

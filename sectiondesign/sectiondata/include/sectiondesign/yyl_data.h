@@ -1,0 +1,107 @@
+#pragma once
+// Prestress input of a member: what every prestressed member shares
+// (CYYLDataBase) and a beam's tendon groups (CBeamYYLData). Side index 0 is
+// the lower tendon group, 1 the upper.
+
+#include <vector>
+
+#include <calcframe/text_file.h>
+#include <materials/material_props.h>
+
+class CYYLDataBase {
+public:
+    // Steel kinds and the number of strength classes each offers.
+    enum SteelKind { kStrand = 0, kWire = 1, kSteelBar = 2, kThreadedBar = 3, kColdDrawn = 4 };
+
+    CYYLDataBase() = default;
+    CYYLDataBase(const CYYLDataBase&) = default;
+    CYYLDataBase& operator=(const CYYLDataBase&) = default;
+    virtual ~CYYLDataBase() = default;
+    // The base block at the file's position (see the .cpp for its lines):
+    // 1, or 0 for a null file, a version of 0 or less, or a file that ends
+    // inside the block.
+    virtual int LoadData(calcframe::TextFile* f);
+    // 1, or 0 for a null file.
+    virtual int SaveData(calcframe::TextFile* f);
+    virtual void Ini() {}
+
+    // fy, fy', fyk (fptk) and Es of the steel kind and strength class; n is
+    // left as it was. A class outside the kind's list counts as its nearest
+    // end; an unknown kind leaves the record untouched.
+    void Get_Rein_Prop(Rein_Prop& prop) const;
+    // Area of one tendon, mm²: the nominal table for strand, π d²/4 else.
+    double Get_YYLGJ_Ap(double d) const;
+    // The tendon diameters of the kind and class (mm). Strand and wire
+    // replace the list; the bar kinds append to it.
+    void Get_Rein_DAry(std::vector<double>& list) const;
+
+    int m_nMethod = 0;             // 0 先张法, 1 后张法
+    int m_nSteelKind = kColdDrawn; // set to 4 by every load
+    int m_nClass = 0;              // strength class within the kind
+    double m_dAnchorDeform = 0;    // anchorage deformation and draw-in, mm
+    double m_dAnchorDist = 10;     // tensioning end to anchored end, m
+    double m_dDeltaT = 0;          // heat-curing temperature difference, °C
+    int m_bOverTension = 0;        // over-tensioning is used
+    double m_dOverTensionFactor = 0.9;  // set to 0.9 by every load
+    int m_nRelaxType = 0;          // relaxation class of the steel
+    int m_bTimeLoss = 0;           // time-dependent losses computed
+    double m_dPhi = 1.0;           // final creep coefficient
+    double m_dEpsCs = 0.0001;      // final shrinkage strain
+    int m_nOptionE = 1;            // stored, not used here
+    int m_nCrackGrade = 0;         // 0 一级, 1 二级
+    double m_dAlphaCt = 0.3;       // concrete tensile stress limit coefficient
+    int m_bTotalLossGiven = 1;     // 1 the given total loss, 0 computed
+    // Not stored in the file:
+    double m_dReserved1 = 1.0;
+    int m_nReserved = 0;
+    double m_dReserved2 = 0.025;
+    int m_nCategory = 0;           // sub-category of the kind (strand "1×7" …)
+    int m_nContent = 2;            // which steel the design computes; > 0 prestress
+    int m_bDiameterGiven = 0;
+    double m_dDiameter = 18;       // mm
+
+private:
+    void Get_Rein_D_GJX(std::vector<double>& list) const;
+    void Get_Rein_D_GS(std::vector<double>& list) const;
+    void Get_Rein_D_GB(std::vector<double>& list) const;
+    void Get_Rein_D_LW(std::vector<double>& list) const;
+};
+
+class CBeamYYLData : public CYYLDataBase {
+public:
+    CBeamYYLData() = default;
+    CBeamYYLData(const CBeamYYLData&) = default;
+    CBeamYYLData& operator=(const CBeamYYLData&) = default;
+    ~CBeamYYLData() override = default;
+    // The beam's prestress block (its version line, the base block, the
+    // beam lines): 1, or 0 when the file is null, a version is 0 or less or
+    // the file ends inside the block.
+    int LoadData(calcframe::TextFile* f) override;
+    int SaveData(calcframe::TextFile* f) override;
+
+    // Control stress σcon = fptk × the side's control-stress coefficient.
+    double GetSigmacon(int side, double fptk) const;
+
+    int m_bCrackAllowed = 0;        // cracks allowed in the pre-tensile zone
+    double m_dSigmaY = 0;           // vertical compressive stress, N/mm² (negative: tension)
+    double m_dVk = 0;               // characteristic shear of the anticrack check
+    double m_dap[2] = {60, 60};     // tendon centroid to the edge, mm
+    double m_dAp[2] = {0, 0};       // given tendon area, mm²
+    // Given ordinary steel: lower, upper, upper of the cast-in-place layer,
+    // bottom cross beam, mm².
+    double m_dAs[4] = {0, 0, 0, 0};
+    double m_dMk = 100;             // characteristic moment of the anticrack check
+    double m_dM2Qk = 100;           // second-stage live-load characteristic moment
+    double m_dConCoef[2] = {0.9, 0.9};      // σcon / fptk
+    double m_dTotalLoss[2] = {100, 100};    // given total loss, N/mm²
+    double m_dMinLoss[2] = {100, 100};      // minimum loss, N/mm²
+    int m_nDMin[2] = {8, 8};        // smallest tendon diameter
+    int m_nD[2] = {12, 12};         // tendon diameter
+    int m_nNum[2] = {2, 2};         // tendon count
+    // Per stage: non-composite first stage, composite first stage, second
+    // stage.
+    double m_dStageRatio[3] = {1.0, 0.75, 0.75};   // concrete strength ratio
+    double m_dRelaxFactor[3] = {1.0, 1.0, 1.0};    // relaxation-loss factor
+    double m_dShrinkFactor[3] = {1.0, 1.0, 1.0};   // shrinkage-and-creep-loss factor
+    int m_bStage[3] = {1, 1, 1};    // not stored
+};

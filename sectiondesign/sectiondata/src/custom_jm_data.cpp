@@ -1,0 +1,148 @@
+#include "sectiondesign/custom_jm_data.h"
+
+#include <algorithm>
+
+#include <materials/material_lookup.h>
+
+#include "record_reader.h"
+
+int G_bCustomRC = 0;
+
+namespace {
+
+using sectiondesign::detail::OnOneLine;
+using sectiondesign::detail::RecordReader;
+
+constexpr int kBlockVersion = 2;
+constexpr int kLineBuffer = 300;
+constexpr const char* kDefaultName = "自定义";
+// Older blocks hold the bar slots and the stirrup as pairs of lines: bar 0,
+// stirrup, bar 1, bar 2, bar 3.
+constexpr int kOldPairs = 1 + CCustomJMData::kZJSlots;
+
+// A bar or stirrup name as its own line: never empty, never a comment line,
+// never more than one line.
+std::string StoredSteelName(const std::string& name) {
+    if (name.empty()) return kDefaultName;
+    const std::string line = OnOneLine(name);
+    if (!line.starts_with("##")) return line;
+    std::string shifted(1, ' ');
+    shifted += line;
+    return shifted;
+}
+
+void SaveConcrete(calcframe::TextFile* f, int use, const std::string& name, const Con_Prop& p) {
+    f->Printf("%d,%s\n", use, OnOneLine(name));
+    f->Printf("%d,%f,%f,%f,%f,%f,%f,%f,%f,%f,%f\n", p.fcuk, p.fc, p.ft, p.fck, p.ftk, p.fcm, p.fcmk, p.Ec, p.Ecc,
+              p.Vc, p.at);
+}
+
+void SaveSteel(calcframe::TextFile* f, int use, const std::string& name, const Rein_Prop& p) {
+    f->Printf("%d\n", use);
+    f->Printf("%s\n", StoredSteelName(name));
+    f->Printf("%d,%f,%f,%f,%f\n", p.n, p.fy, p.fy1, p.fyk, p.Es);
+}
+
+void LoadConcrete(RecordReader& r, int& use, std::string& name, Con_Prop& p) {
+    r.Scan("%d,%s", &use, &name);
+    r.Scan("%d,%f,%f,%f,%f,%f,%f,%f,%f,%f,%f", &p.fcuk, &p.fc, &p.ft, &p.fck, &p.ftk, &p.fcm, &p.fcmk, &p.Ec,
+           &p.Ecc, &p.Vc, &p.at);
+}
+
+void LoadSteelProps(RecordReader& r, Rein_Prop& p) { r.Scan("%d,%f,%f,%f,%f", &p.n, &p.fy, &p.fy1, &p.fyk, &p.Es); }
+
+// Current blocks: the switch, the name as the whole line, the properties.
+void LoadSteel(RecordReader& r, int& use, std::string& name, Rein_Prop& p) {
+    r.Scan("%d", &use);
+    if (r.Next()) name = r.Line();
+    LoadSteelProps(r, p);
+}
+
+}  // namespace
+
+CCustomJMData::CCustomJMData() {
+    for (int i = 0; i < kConSlots; ++i) {
+        m_strConName[i] = kDefaultName;
+        get_rc_property(25, &m_ConProp[i]);
+    }
+    for (int i = 0; i < kZJSlots; ++i) {
+        m_strZJName[i] = kDefaultName;
+        get_rein_property(2, &m_ZJProp[i]);
+    }
+    m_strGJName = kDefaultName;
+    get_rein_property(1, &m_GJProp);
+}
+
+int CCustomJMData::Save(calcframe::TextFile* f) const {
+    if (!f) return 0;
+    const int nCon = std::clamp(m_nConNum, 0, kConSlots);
+    f->Printf("%d,%d\n", nCon, kBlockVersion);
+    for (int i = 0; i < nCon; ++i) SaveConcrete(f, m_bCustomCon[i], m_strConName[i], m_ConProp[i]);
+    const int nZJ = std::clamp(m_nZJNum, 0, kZJSlots);
+    f->Printf("%d\n", nZJ);
+    for (int i = 0; i < nZJ; ++i) SaveSteel(f, m_bCustomZJ[i], m_strZJName[i], m_ZJProp[i]);
+    SaveSteel(f, m_bCustomGJ, m_strGJName, m_GJProp);
+    return 1;
+}
+
+int CCustomJMData::Load(calcframe::TextFile* f) {
+    if (!f) return 0;
+    RecordReader r(f, kLineBuffer);
+    // Slots beyond the arrays are read into these and dropped.
+    int spareUse = 0;
+    std::string spareName;
+    Con_Prop spareCon;
+    Rein_Prop spareSteel;
+
+    int nCon = m_nConNum;
+    int version = 0;
+    r.Scan("%d,%d", &nCon, &version);
+    nCon = std::max(nCon, 0);
+    m_nConNum = std::min(nCon, kConSlots);
+    for (int i = 0; i < nCon && r.Complete(); ++i) {
+        if (i < kConSlots) LoadConcrete(r, m_bCustomCon[i], m_strConName[i], m_ConProp[i]);
+        else LoadConcrete(r, spareUse, spareName, spareCon);
+    }
+
+    if (version >= 2) {
+        const int nZJ = r.Count();
+        m_nZJNum = std::min(nZJ, kZJSlots);
+        for (int i = 0; i < nZJ && r.Complete(); ++i) {
+            if (i < kZJSlots) LoadSteel(r, m_bCustomZJ[i], m_strZJName[i], m_ZJProp[i]);
+            else LoadSteel(r, spareUse, spareName, spareSteel);
+        }
+        LoadSteel(r, m_bCustomGJ, m_strGJName, m_GJProp);
+    } else {
+        const int pairs = r.Count();
+        for (int i = 0; i < pairs && r.Complete(); ++i) {
+            int* use = &spareUse;
+            std::string* name = &spareName;
+            Rein_Prop* prop = &spareSteel;
+            if (i == 1) {
+                use = &m_bCustomGJ, name = &m_strGJName, prop = &m_GJProp;
+            } else if (i < kOldPairs) {
+                const int slot = i == 0 ? 0 : i - 1;
+                use = &m_bCustomZJ[slot], name = &m_strZJName[slot], prop = &m_ZJProp[slot];
+            }
+            r.Scan("%d,%s", use, name);
+            LoadSteelProps(r, *prop);
+        }
+        if (version <= 0) {
+            m_bCustomCon[2] = m_bCustomCon[1];
+            m_strConName[2] = m_strConName[1];
+            m_ConProp[2] = m_ConProp[1];
+            for (int i = 2; i < m_nZJNum; ++i) {
+                m_bCustomZJ[i] = m_bCustomZJ[0];
+                m_strZJName[i] = m_strZJName[0];
+                m_ZJProp[i] = m_ZJProp[0];
+            }
+        }
+    }
+
+    if (G_bCustomRC == 0) {
+        std::fill(std::begin(m_bCustomCon), std::end(m_bCustomCon), 0);
+        std::fill(std::begin(m_bCustomZJ), std::end(m_bCustomZJ), 0);
+        m_bCustomGJ = 0;
+    }
+    return r.Complete() ? 1 : 0;
+}

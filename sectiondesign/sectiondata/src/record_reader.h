@@ -1,0 +1,50 @@
+#pragma once
+// Reads the member records line by line as a fixed buffer of the format's
+// size would hold them, without the old fixed-buffer faults: an over-long
+// line is consumed whole (later lines never shift) and yields the part that
+// fits the buffer; the first read past the end marks the reader as short,
+// and every later read fails as well.
+
+#include <string>
+#include <string_view>
+
+#include <calcframe/field_scan.h>
+#include <calcframe/text_file.h>
+
+namespace sectiondesign::detail {
+
+class RecordReader {
+public:
+    RecordReader(calcframe::TextFile* f, int bufferSize) : file_(f), size_(bufferSize) {}
+
+    // The next data line, without its line end; false at the end.
+    bool Next();
+    // Next() and scans the line into the targets; false at the end.
+    template <class... T>
+    bool Scan(std::string_view format, T*... out) {
+        if (!Next()) return false;
+        calcframe::vsscanf(line_, format, out...);
+        return true;
+    }
+    // A count line: the value, bounded below by 0 (0 at the end).
+    int Count();
+
+    const std::string& Line() const { return line_; }
+    // Whether the last line was longer than the buffer holds.
+    bool WasCut() const { return cut_; }
+    // False once a read found the end of the file.
+    bool Complete() const { return complete_; }
+
+private:
+    calcframe::TextFile* file_;
+    int size_;
+    std::string line_;
+    bool cut_ = false;
+    bool complete_ = true;
+};
+
+// The text with every line break turned into a blank, so a stored text stays
+// on its own line.
+std::string OnOneLine(std::string_view text);
+
+}  // namespace sectiondesign::detail
