@@ -11,8 +11,9 @@
 #include "qtui/qtui.h"
 #include "sample_dialog.h"
 
-// Under X11 the D-Bus library keeps an allocation until exit; not ours.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+// Under X11 the D-Bus library keeps an allocation until exit, and
+// fontconfig the fallback lists of faces that are not installed; not ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\nleak:libfontconfig.so\n"; }
 
 int main(int argc, char** argv) {
     const char* screenshot = nullptr;

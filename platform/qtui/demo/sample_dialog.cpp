@@ -2,9 +2,11 @@
 
 #include "sample_dialog.h"
 
-#include <winport/encoding.h>
 #include <winport/format.h>
 
+#include "calcframe/doc_html.h"
+#include "calcframe/rtf.h"
+#include "quaytables/rtf_table.h"
 #include "ui/requests.h"
 
 namespace qtui_demo {
@@ -13,15 +15,44 @@ namespace {
 using ui::Kind;
 namespace style = ui::style;
 
-// A small figure for the report: a 16 × 16 blue PNG.
-std::vector<std::uint8_t> SampleFigure() {
-    static const std::uint8_t kPng[] = {
-        0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48, 0x44, 0x52,
-        0x00, 0x00, 0x00, 0x10, 0x00, 0x00, 0x00, 0x10, 0x08, 0x02, 0x00, 0x00, 0x00, 0x90, 0x91, 0x68,
-        0x36, 0x00, 0x00, 0x00, 0x15, 0x49, 0x44, 0x41, 0x54, 0x78, 0xDA, 0x63, 0x60, 0x08, 0x38, 0x41,
-        0x1A, 0x1A, 0xD5, 0x30, 0xAA, 0x61, 0xF8, 0x6A, 0x00, 0x00, 0x14, 0x24, 0x18, 0x10, 0xB6, 0xE7,
-        0x18, 0x3E, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82};
-    return {std::begin(kPng), std::end(kPng)};
+// A caisson section in metres: the caisson on its hatched rubble bed, two
+// cells and the zero elevation at its top.
+void DrawSection(CBase_SGT& canvas) {
+    canvas.SetCurColor(8);
+    const float bedX[] = {-6, 30, 26, -2};
+    const float bedY[] = {0, 0, -4, -4};
+    canvas.Draw_Hatch(4, bedX, bedY, "ANSI31", "", 0, 1);
+    canvas.SetCurColor(7);
+    canvas.Draw_Rect_LB(24, 30, 0, 0);
+    canvas.SetCurColor(1);
+    canvas.Draw_Circle(7, 18, 3.5f);
+    canvas.Draw_Circle(17, 18, 3.5f);
+    canvas.SetCurColor(5);
+    canvas.Draw_BiaoGao(12, 30, 0);
+}
+
+// A calculation document as a report tab shows it: its HTML rendition with
+// the pictures registered under names of their own.
+void ShowSampleReport(ui::RichText& view, const DXF& section) {
+    CRTF rtf;
+    rtf.SetCurTextStyle(0, 24, 1, 1, 0, 0);
+    rtf.InsertText("计算书\n");
+    rtf.SetCurTextStyle(0, 21, 1, 0, 0, 0);
+    rtf.InsertText("抗滑稳定：\x01" "02满足~。\n");
+    CRTFTable table(&rtf);
+    table.StartRow(rtf.GetRowParam(), 20);
+    table.AddCell(900, "工况");
+    table.AddCell(700, "K`c~");
+    table.EndRow();
+    table.StartRow(rtf.GetRowParam(), 20);
+    table.AddCell(900, "持久");
+    table.AddCell(700, "%.2f", 1.32);
+    table.EndRow(1);
+    rtf.InsertDXF(section, 30, 40);
+    rtf.InsertText("\n");
+    calcframe::doc::HtmlRendition html = calcframe::doc::ToHtml(rtf.GetDocument(), "qtui-sample-report-");
+    for (calcframe::doc::NamedImage& image : html.images) ui::RegisterImage(image.name, std::move(image.png));
+    view.SetHtml(html.html);
 }
 
 }  // namespace
@@ -45,6 +76,7 @@ const ui::DialogTemplate& SampleTemplate() {
             {kScroll, Kind::ScrollBar, "", {385, 6, 8, 56}, style::Vertical},
             {kTabs, Kind::TabControl, "", {7, 68, 190, 30}},
             {kGrid, Kind::TableView, "", {7, 102, 190, 120}, style::Border},
+            {kPreview, Kind::Static, "断面", {202, 68, 93, 154}},
             {kReport, Kind::RichText, "", {300, 68, 93, 154}, style::ReadOnly | style::Border},
         }};
     return kTemplate;
@@ -94,20 +126,6 @@ bool SampleTable::Toggle(int row, int) {
     return true;
 }
 
-void SamplePreview::OnPaint(ui::Painter& painter) {
-    const ui::Rect client = ClientRect();
-    painter.FillRect({0, 0, double(client.right), double(client.bottom)}, ui::RGB(255, 255, 255));
-    painter.SetPen({ui::RGB(0, 0, 160), 1, ui::PenStyle::Solid});
-    painter.SetBrush({ui::BrushStyle::Hatch, ui::RGB(0, 120, 200), ui::HatchStyle::ForwardDiagonal});
-    const double w = client.right;
-    painter.Rectangle({w * 0.15, 40, w * 0.85, 150});
-    painter.SetBrush({});
-    painter.SetPen({ui::RGB(200, 0, 0), 2, ui::PenStyle::Dash});
-    painter.Ellipse({w * 0.5 - 30, 160, w * 0.5 + 30, 220});
-    painter.SetFont({"宋体", 12, 400, ui::RGB(0, 0, 0)});
-    painter.Text({0, 8, w, 30}, "沉箱断面 " + winport::SymbolText(0x80) + "0.000", ui::align::HCenter);
-}
-
 bool SampleDialog::OnInitDialog() {
     ui::Dialog::OnInitDialog();
     static_cast<ui::Button*>(FindControl(kRadioBuild))->SetCheck(1);
@@ -137,13 +155,12 @@ bool SampleDialog::OnInitDialog() {
 
     static_cast<ui::TableView*>(FindControl(kGrid))->SetSource(&table_);
 
-    preview_.Create(this, ui::DluToPixels(ui::DluRect{202, 68, 93, 154}), kPreview, style::Border);
+    DrawSection(section_);
+    CreateDxfWnd(this, &preview_, kPreview);
+    preview_.SetDxf(&section_);
+    preview_.All();
 
-    ui::RegisterImage("sample-figure", SampleFigure());
-    static_cast<ui::RichText*>(FindControl(kReport))
-        ->SetHtml("<h3>计算书</h3><p>抗滑稳定：满足。</p>"
-                  "<table border='1'><tr><th>工况</th><th>K</th></tr><tr><td>持久</td><td>1.32</td></tr></table>"
-                  "<p><img src='sample-figure' width='32' height='32'></p>");
+    ShowSampleReport(*static_cast<ui::RichText*>(FindControl(kReport)), section_);
     return true;
 }
 

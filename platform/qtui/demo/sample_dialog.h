@@ -4,9 +4,10 @@
 
 #include <string>
 
+#include "calcframe/base_sgt.h"
+#include "calcframe/dxf_wnd.h"
 #include "ui/controls.h"
 #include "ui/dialog.h"
-#include "ui/painter.h"
 #include "ui/table.h"
 
 namespace qtui_demo {
@@ -45,12 +46,6 @@ private:
     bool checked_[3] = {true, false, true};
 };
 
-// A caisson section sketch: a rectangle, a circle and a label.
-class SamplePreview : public ui::PaintedView {
-public:
-    void OnPaint(ui::Painter& painter) override;
-};
-
 class SampleDialog : public ui::Dialog {
 public:
     SampleDialog() : ui::Dialog(SampleTemplate()) {}
@@ -58,7 +53,8 @@ public:
 
 private:
     SampleTable table_;
-    SamplePreview preview_;
+    CBase_SGT section_;  // shown by the preview, which goes first
+    CDxfWnd preview_;
 };
 
 }  // namespace qtui_demo

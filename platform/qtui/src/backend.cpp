@@ -105,6 +105,12 @@ void QtBackend::WindowChanged(Window& window, Change change) {
         return;
     }
     ShowChange(window, *widget, change);
+    if (change == Change::Style) {
+        // The border may have come or gone: it moves the client area.
+        widget->update();
+        for (Window* child : window.Children())
+            if (QWidget* childWidget = WidgetOf(*child)) ShowChange(*child, *childWidget, Change::Geometry);
+    }
 }
 
 void QtBackend::UserAction(WindowHandle handle, const std::function<void(Window&)>& action) {

@@ -1,4 +1,5 @@
-// Top-level windows, the tab container and painted views.
+// Top-level windows, plain child windows, the model's border, the tab
+// container and painted views.
 
 #include "controls.h"
 
@@ -12,9 +13,36 @@
 #include "backend.h"
 #include "input.h"
 #include "qtui/qpainter_painter.h"
+#include "text.h"
 #include "ui/user_input.h"
 
 namespace ui::qt {
+namespace {
+
+// A window's client area in its widget's pixels.
+QRect ClientArea(const Window& window, const QWidget& widget) {
+    const int border = BorderWidth(window);
+    return widget.rect().adjusted(border, border, -border, -border);
+}
+
+QPoint ToClient(WindowHandle handle, QPointF point) {
+    const Window* window = handle.Resolve();
+    const int border = window ? BorderWidth(*window) : 0;
+    return point.toPoint() - QPoint(border, border);
+}
+
+}  // namespace
+
+int BorderWidth(const Window& window) { return window.HasStyle(style::Border) ? 1 : 0; }
+
+void PaintBorder(WindowHandle handle, QWidget& widget) {
+    const Window* window = handle.Resolve();
+    if (!window || BorderWidth(*window) == 0) return;
+    QPainter painter(&widget);
+    painter.setPen(QPen(ToQColor(GetSysColor(SysColour::WindowText)), 0));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(widget.rect().adjusted(0, 0, -1, -1));
+}
 
 TopLevelWidget::TopLevelWidget(QtBackend& backend, WindowHandle window, QWidget* parent, Qt::WindowFlags flags)
     : QDialog(parent, flags), backend_(backend), window_(window) {
@@ -55,12 +83,22 @@ void TopLevelWidget::resizeEvent(QResizeEvent* event) {
     if (event->spontaneous()) GeometryFromUser();
 }
 
+void TopLevelWidget::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    PaintBorder(window_, *this);
+}
+
 void TopLevelWidget::GeometryFromUser() {
     Window* window = window_.Resolve();
     if (!window) return;
     const QRect g = geometry();
     const Rect rect{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
     if (rect != window->GetRect()) window->Move(rect);
+}
+
+void ContainerWidget::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    PaintBorder(window_, *this);
 }
 
 void ModelProgressBar::SetShownText(const QString& text) {
@@ -97,16 +135,23 @@ PaintedWidget::PaintedWidget(QtBackend& backend, WindowHandle window, QWidget* p
 void PaintedWidget::paintEvent(QPaintEvent*) {
     Window* window = window_.Resolve();
     if (!window) return;
-    QPainter painter(this);
-    QPainterPainter adapter(painter);
-    window->OnPaint(adapter);
+    {
+        QPainter painter(this);
+        const QRect client = ClientArea(*window, *this);
+        painter.setClipRect(client);
+        painter.translate(client.topLeft());
+        QPainterPainter adapter(painter);
+        window->OnPaint(adapter);
+    }
+    // Last: the view's own clip changes may have let it paint over the border.
+    PaintBorder(window_, *this);
 }
 
 void PaintedWidget::SendMouse(MouseAction action, const QMouseEvent& event) {
     MouseEvent mouse;
     mouse.action = action;
     mouse.button = ToMouseButton(event.button());
-    const QPoint p = event.position().toPoint();
+    const QPoint p = ToClient(window_, event.position());
     mouse.point = {p.x(), p.y()};
     mouse.modifiers = ToModifiers(event.modifiers());
     backend_.UserAction(window_, [mouse](Window& w) { UserInput::Mouse(w, mouse); });
@@ -120,7 +165,7 @@ void PaintedWidget::mouseDoubleClickEvent(QMouseEvent* event) { SendMouse(MouseA
 void PaintedWidget::wheelEvent(QWheelEvent* event) {
     MouseEvent mouse;
     mouse.action = MouseAction::Wheel;
-    const QPoint p = event->position().toPoint();
+    const QPoint p = ToClient(window_, event->position());
     mouse.point = {p.x(), p.y()};
     mouse.modifiers = ToModifiers(event->modifiers());
     mouse.wheelDelta = event->angleDelta().y();

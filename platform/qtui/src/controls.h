@@ -1,7 +1,8 @@
 #pragma once
 // The widget classes that differ from plain Qt widgets: top-level windows
-// whose keys and close box belong to the model, buttons whose check the
-// model sets, the tab control's container, painted views and the scroll bar.
+// whose keys and close box belong to the model, plain child windows,
+// buttons whose check the model sets, the tab control's container, painted
+// views and the scroll bar.
 
 #include <QCheckBox>
 #include <QDialog>
@@ -17,6 +18,14 @@ namespace ui::qt {
 
 class QtBackend;
 
+// The width of the model's border (style::Border): 1 or 0. The window's
+// client area, and the children placed in it, start that far inside its
+// rectangle on every side.
+int BorderWidth(const Window& window);
+// Draws the border of the window behind `handle` (when it has one) along
+// the widget's edge, on top of what the widget painted.
+void PaintBorder(WindowHandle handle, QWidget& widget);
+
 // A top-level model window. Qt never ends or clicks anything itself: Enter
 // and Esc that the focus widget left go to the model, which applies the
 // dialog's rule; the close box asks the model; user moves and resizes
@@ -30,11 +39,25 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void GeometryFromUser();
 
     QtBackend& backend_;
+    WindowHandle window_;
+};
+
+// A plain child window (a page, a frame): its border is painted here; Qt
+// widgets of other kinds draw frames of their own.
+class ContainerWidget : public QWidget {
+public:
+    ContainerWidget(WindowHandle window, QWidget* parent) : QWidget(parent), window_(window) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
     WindowHandle window_;
 };
 
@@ -79,8 +102,8 @@ private:
     QTabBar* bar_ = nullptr;
 };
 
-// A painted view: OnPaint through a QPainterPainter, mouse and keys to the
-// model in window pixels.
+// A painted view: OnPaint through a QPainterPainter in client pixels (inside
+// the border), mouse and keys to the model in client pixels.
 class PaintedWidget : public QWidget {
 public:
     PaintedWidget(QtBackend& backend, WindowHandle window, QWidget* parent);

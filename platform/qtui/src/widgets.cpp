@@ -246,6 +246,14 @@ void ShowStyle(Window& window, QWidget& widget) {
             if (button.isDefault() != isDefault) button.setDefault(isDefault);
             break;
         }
+        case Kind::Static: {
+            // Containers and painted views paint the border themselves;
+            // the other widgets have frames of their own.
+            auto& label = static_cast<QLabel&>(widget);
+            const QFrame::Shape shape = BorderWidth(window) ? QFrame::Box : QFrame::NoFrame;
+            if (label.frameShape() != shape) label.setFrameShape(shape);
+            break;
+        }
         case Kind::ListView: {
             auto& table = static_cast<QTableWidget&>(widget);
             table.horizontalHeader()->setVisible(!window.HasStyle(style::NoHeader));
@@ -262,7 +270,11 @@ void ShowGeometry(Window& window, QWidget& widget) {
     // A combo's rectangle includes its drop-down list; the box itself is
     // one line high.
     if (window.GetKind() == Kind::ComboBox) height = std::min(height, widget.sizeHint().height());
-    const QRect target(r.left, r.top, std::max(0, r.Width()), height);
+    // A child's rectangle is in its parent's client coordinates, which
+    // start inside the parent's border.
+    const Window* parent = widget.isWindow() ? nullptr : window.GetParent();
+    const int border = parent ? BorderWidth(*parent) : 0;
+    const QRect target(r.left + border, r.top + border, std::max(0, r.Width()), height);
     if (widget.geometry() != target) widget.setGeometry(target);
 }
 
@@ -308,7 +320,7 @@ QWidget* MakeChild(QtBackend& backend, Window& window, QWidget* parent) {
     QtBackend* b = &backend;
     switch (window.GetKind()) {
         case Kind::Window:
-        case Kind::Dialog: return new QWidget(parent);
+        case Kind::Dialog: return new ContainerWidget(handle, parent);
         case Kind::Static: {
             auto* label = new QLabel(parent);
             label->setTextFormat(Qt::PlainText);

@@ -8,6 +8,10 @@
 #include "qtui/qtui.h"
 #include "qtui_test_support.h"
 
+// Fontconfig keeps the fallback lists Qt asks for when a document names a
+// face that is not installed ("SimSun") until exit; not ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
