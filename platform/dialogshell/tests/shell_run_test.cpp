@@ -235,6 +235,24 @@ TEST_F(ShellRun, ReopenRecomputesWithoutWriting) {
     EXPECT_EQ(calcframe::QuietDepth(), 0);
 }
 
+TEST_F(ShellRun, StoppedReopenShowsNoOutputsAndLeavesTheFiles) {
+    ASSERT_EQ(Run().result, ui::IDOK);
+    const auto figureTime = std::filesystem::last_write_time(folder + "Dummy_jt0.dxf");
+    dialogshell::RunOptions options;
+    options.strict = true;
+    options.handlers.push_back({kDlgJiSuanId, [](ui::ScriptDialog& d) {
+        EXPECT_EQ(Tabs(d), std::vector<std::string>{"输入数据"});
+        EXPECT_TRUE(d.Click(ui::IDCANCEL));
+    }});
+    const dialogshell::HeadlessRun run = Run(std::move(options), 1, 0);
+    EXPECT_TRUE(run.clean) << dialogshell::DescribeRun(run);
+    EXPECT_TRUE(run.record.stopped);
+    EXPECT_FALSE(run.record.reopened);
+    EXPECT_EQ(run.listing,
+              (std::vector<std::string>{"Dummy.dat", "Dummy.res", "Dummy_jss0.rtf", "Dummy_jt0.dxf", "Prompt.txt"}));
+    EXPECT_EQ(std::filesystem::last_write_time(folder + "Dummy_jt0.dxf"), figureTime);
+}
+
 TEST_F(ShellRun, HostModeLeavesTheDataFile) {
     const dialogshell::HeadlessRun run = Run({}, 1, 1, 0);
     EXPECT_EQ(run.result, ui::IDOK);
