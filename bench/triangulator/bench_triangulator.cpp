@@ -1,20 +1,38 @@
-// Benchmark of the triangulator core's Delaunay constructions on uniformly
-// random points in the unit square (fixed seeds, generated before timing):
-// divide and conquer with 100 000 and 1 000 000 points, incremental
-// insertion and sweepline with 100 000. Timed: filling the point pool,
-// build_delaunay, releasing the mesh. After the loop each benchmark checks
-// that the triangle count is 2n - h - 2 for the returned hull size h.
+// Benchmark of the triangulator.
+//
+// Constructions of the core on uniformly random points in the unit square
+// (fixed seeds, generated before timing): divide and conquer with 100 000
+// and 1 000 000 points, incremental insertion and sweepline with 100 000.
+// Timed: filling the point pool, build_delaunay, releasing the mesh.
+//
+// Whole runs:
+//  - QualityMeshDriver: SpaceCore::CTriGenerator on the quality domain (a
+//    circular outline of radius 50 with 2 000 edges and 50 circular holes of
+//    radius 2 with 160 edges each), driver defaults (angle 30, Y) with the
+//    area bound 0.05; checks, preparation and the core run are timed.
+//  - QualityMeshCore: the same prepared input (segments, hole seed edges,
+//    switch string) through triangulate alone.
+//  - DelaunayEntry: 1 000 000 random points through triangulate with "Qz",
+//    output lists included.
+// After the loop each benchmark checks its result once: the triangle count
+// 2n - h - 2 for the hull size h, or the sum of the triangle areas against
+// the outline's area minus the holes' (relative 1e-9). Reported counters:
+// triangles and triangles (or points) per second.
 //
 //   bench_triangulator [--dump-inputs DIR] [Google Benchmark options]
 //
-// --dump-inputs DIR writes each point set to DIR/uniform_<n>.txt so that the
-// same inputs can go through another mesher. The format is plain text: the
-// first line holds the number of points, then one line per point with x and
-// y separated by one space, each with 17 significant digits ("%.17g", C
-// locale).
+// --dump-inputs DIR writes the inputs so that they can go through another
+// mesher, as plain text in the C locale with 17 significant digits:
+//  - DIR/uniform_<n>.txt: the number of points, then one line "x y" per point;
+//  - DIR/quality_domain.txt: "points N" and N lines "x y"; "polygons M" and
+//    M lines "flag area count i1 ... icount" (flag 2 outline, 0 hole; point
+//    numbers from 0; the outline first, every polygon counterclockwise);
+//    "switches S" with the driver's switch string.
 
 #include <benchmark/benchmark.h>
 
+#include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -23,6 +41,8 @@
 #include <string>
 #include <vector>
 
+#include "quality_domain.h"
+#include "spacekernel/tri_generator.h"
 #include "tricore/triangulator.h"
 
 namespace {
@@ -115,6 +135,133 @@ BENCHMARK(BM_DivideAndConquer)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMill
 BENCHMARK(BM_Incremental)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Sweepline)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+constexpr char kQualitySwitches[] = "QpazAYa0.05000q30.00000";
+
+double mesh_area(const std::vector<double>& xy, const std::vector<int>& corners, int stride, int triangles) {
+    double sum = 0;
+    for (int t = 0; t < triangles; ++t) {
+        const int* c = &corners[static_cast<std::size_t>(stride) * static_cast<std::size_t>(t)];
+        const double* a = &xy[2 * static_cast<std::size_t>(c[0])];
+        const double* b = &xy[2 * static_cast<std::size_t>(c[1])];
+        const double* d = &xy[2 * static_cast<std::size_t>(c[2])];
+        sum += 0.5 * ((b[0] - a[0]) * (d[1] - a[1]) - (b[1] - a[1]) * (d[0] - a[0]));
+    }
+    return sum;
+}
+
+void report_triangles(benchmark::State& state, long triangles) {
+    state.counters["triangles"] = static_cast<double>(triangles);
+    state.counters["triangles_per_second"] =
+        benchmark::Counter(static_cast<double>(triangles), benchmark::Counter::kIsIterationInvariantRate);
+}
+
+void BM_QualityMeshDriver(benchmark::State& state) {
+    const bench::QualityDomain& domain = bench::quality_domain();
+    SpaceCore::CTriGenerator generator;
+    int result = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        generator.m_aPoints.clear();
+        for (std::size_t i = 0; i < domain.xy.size(); i += 2) generator.m_aPoints.push_back({domain.xy[i], domain.xy[i + 1], 0});
+        generator.m_nNumberOfPoints = static_cast<int>(generator.m_aPoints.size());
+        for (const bench::Polygon& polygon : domain.polygons) {
+            SpaceCore::CRegion region;
+            region.m_aPointIndex = polygon.points;
+            region.m_nflag = polygon.flag;
+            generator.m_aRegions.push_back(region);
+        }
+        generator.m_nRegions = static_cast<int>(generator.m_aRegions.size());
+        generator.m_fAreaConstraint = 0.05;
+        state.ResumeTiming();
+        result = generator.Generator();
+    }
+    std::vector<double> xy;
+    std::vector<int> corners;
+    for (int i = 0; i < generator.m_nNumberOfPoints; ++i) {
+        const SpaceCore::CTriPoint p = generator.getpoint(i);
+        xy.push_back(p.x);
+        xy.push_back(p.y);
+    }
+    for (int t = 0; t < generator.m_nNumberOfTriangles; ++t) {
+        const SpaceCore::CTriTri tri = generator.gettriangle(t);
+        corners.insert(corners.end(), {tri.p1, tri.p2, tri.p3});
+    }
+    const double area = mesh_area(xy, corners, 3, generator.m_nNumberOfTriangles);
+    if (result != 1 || std::fabs(area - domain.meshArea) > 1e-9 * domain.meshArea) {
+        state.SkipWithError("the mesh does not cover the outline minus the holes");
+        return;
+    }
+    report_triangles(state, generator.m_nNumberOfTriangles);
+}
+
+// The driver's preparation of the quality domain, made here directly.
+tricore::TriIORecord quality_input(std::vector<std::array<int, 2>>& holeEdges) {
+    const bench::QualityDomain& domain = bench::quality_domain();
+    tricore::TriIORecord in;
+    in.pointList = domain.xy;
+    in.numberOfPoints = static_cast<int>(domain.xy.size() / 2);
+    holeEdges.clear();
+    for (const bench::Polygon& polygon : domain.polygons) {
+        const std::size_t n = polygon.points.size();
+        for (std::size_t k = 0; k < n; ++k) {
+            in.segmentList.push_back(polygon.points[k]);
+            in.segmentList.push_back(polygon.points[(k + 1) % n]);
+        }
+        if (polygon.flag == 0) holeEdges.push_back({polygon.points[0], polygon.points[1]});
+    }
+    in.numberOfSegments = static_cast<int>(in.segmentList.size() / 2);
+    in.numberOfHoles = static_cast<int>(holeEdges.size());
+    return in;
+}
+
+void BM_QualityMeshCore(benchmark::State& state) {
+    tricore::CTriangulator tri;
+    tri.m_messageRoutine = nullptr;
+    tricore::TriIORecord out;
+    int result = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        tricore::TriIORecord in = quality_input(tri.m_holeEdges);
+        in.holeList.assign(2 * static_cast<std::size_t>(in.numberOfHoles), 0.0);
+        out = tricore::TriIORecord{};
+        state.ResumeTiming();
+        result = tri.triangulate(kQualitySwitches, in, out, nullptr);
+    }
+    const double area = mesh_area(out.pointList, out.triangleList, out.numberOfCorners, out.numberOfTriangles);
+    const double expected = bench::quality_domain().meshArea;
+    if (result != 1 || std::fabs(area - expected) > 1e-9 * expected) {
+        state.SkipWithError("the mesh does not cover the outline minus the holes");
+        return;
+    }
+    report_triangles(state, out.numberOfTriangles);
+}
+
+void BM_DelaunayEntry(benchmark::State& state) {
+    const std::size_t count = static_cast<std::size_t>(state.range(0));
+    tricore::CTriangulator tri;
+    tricore::TriIORecord in, out;
+    in.pointList = point_set(count);
+    in.numberOfPoints = static_cast<int>(count);
+    int result = 0;
+    for (auto _ : state) {
+        out = tricore::TriIORecord{};
+        result = tri.triangulate("Qz", in, out, nullptr);
+    }
+    const long n = static_cast<long>(count);
+    const long hull = out.numberOfSegments;
+    if (result != 1 || out.numberOfTriangles != 2 * n - hull - 2) {
+        state.SkipWithError("triangle count is not 2n - h - 2");
+        return;
+    }
+    state.counters["points_per_second"] =
+        benchmark::Counter(static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate);
+    report_triangles(state, out.numberOfTriangles);
+}
+
+BENCHMARK(BM_QualityMeshDriver)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QualityMeshCore)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DelaunayEntry)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -135,6 +282,11 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "cannot write the points to %s\n", dumpFolder.c_str());
                 return 1;
             }
+        }
+        const std::string domainFile = (std::filesystem::path(dumpFolder) / "quality_domain.txt").string();
+        if (!bench::write_domain(domainFile, bench::quality_domain(), kQualitySwitches)) {
+            std::fprintf(stderr, "cannot write the domain to %s\n", domainFile.c_str());
+            return 1;
         }
     }
     int argCount = static_cast<int>(args.size());

@@ -170,9 +170,9 @@ LocateResult CTriangulator::locate_point(Point p, OrientedTri& t) {
 }
 
 bool CTriangulator::seed_point_left_of(double out[2], int from, int to) {
-    auto seed_in = [&](Point c0, Point c1, Point c2) {
-        out[0] = (2.0 * c0[0] + c1[0] + c2[0]) / 4.0;
-        out[1] = (2.0 * c0[1] + c1[1] + c2[1]) / 4.0;
+    auto seed_in = [&](Point third, Point c1, Point c2) {
+        out[0] = (2.0 * third[0] + c1[0] + c2[0]) / 4.0;
+        out[1] = (2.0 * third[1] + c1[1] + c2[1]) / 4.0;
         return true;
     };
     traversal_init(m_triangles);
@@ -181,9 +181,10 @@ bool CTriangulator::seed_point_left_of(double out[2], int from, int to) {
         const Point c1 = word_point(tri[4]);
         const Point c2 = word_point(tri[5]);
         const int m0 = point_marker(c0), m1 = point_marker(c1), m2 = point_marker(c2);
-        if ((from == m1 && to == m2) || (from == m2 && to == m0) || (from == m0 && to == m1)) {
-            return seed_in(c0, c1, c2);
-        }
+        // The corner opposite the edge counts twice.
+        if (from == m1 && to == m2) return seed_in(c0, c1, c2);
+        if (from == m2 && to == m0) return seed_in(c1, c2, c0);
+        if (from == m0 && to == m1) return seed_in(c2, c0, c1);
     }
 
     // The edge was split by points on it or by crossing segments: use the

@@ -4,6 +4,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <utility>
 
 #include <calcframe/typed_format.h>
 #include <winport/encoding.h>
@@ -64,6 +65,8 @@ void CETCell::SetDisplayFactor(double factor) {
 void CETCell::AddReact(int kind, unsigned msg, ui::WPARAM wParam, ui::LPARAM lParam) {
     reactions_.push_back({kind, msg, wParam, lParam});
 }
+
+void CETCell::SetTextCheck(TextCheck check) { textCheck_ = std::move(check); }
 
 bool CETCell::RefillsTable() const {
     for (const CETReact& r : reactions_)
@@ -176,6 +179,11 @@ std::optional<CETCell::Value> CETCell::Parse(std::string_view input, std::string
             if (maxBytes_ > 0 && winport::GbkLength(input) > static_cast<std::size_t>(maxBytes_)) {
                 reason = winport::Format("文字过长(最多%d字节)", maxBytes_);
                 return std::nullopt;
+            }
+            if (textCheck_) {
+                std::optional<std::string> checked = textCheck_(input, reason);
+                if (!checked) return std::nullopt;
+                return Value(std::move(*checked));
             }
             return Value(std::string(input));
     }

@@ -1,9 +1,12 @@
-// Grade cells: choice lists from the current edition's tables.
+// Grade cells: choice lists from the current edition's tables, and the bar
+// notation cell.
 
 #include "materials/guifan_easy_table.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <materials/grade_tables.h>
@@ -76,6 +79,24 @@ CETCell* CGuiFanEasyTableWnd::Add_GangJin_ZhiJin(CEasyTableWnd* grid, int row, i
     return AddChoice(grid, row, column, diameter, std::move(choices));
 }
 
+CETCell* CGuiFanEasyTableWnd::Add_GangJin_String(CEasyTableWnd* grid, int row, int column, std::string* notation,
+                                                 GANGJIN_TYPE kind, int code, int /*flag*/) {
+    if (!grid || !notation) return nullptr;
+    CETCell* cell = grid->AddCString(row, column, notation);
+    if (!cell) return nullptr;
+    cell->SetTextCheck([kind, code](std::string_view text, std::string& reason) -> std::optional<std::string> {
+        CGangJin bars;
+        bars.m_nType = kind;
+        bars.m_nGrade = code;
+        if (bars.FromString(std::string(text)) == -1) {
+            reason = "不是钢筋标注: " + std::string(text);
+            return std::nullopt;
+        }
+        return bars.ToString(0);
+    });
+    return cell;
+}
+
 CETCell* CGuiFanEasyTableWnd::Add_HunNingTu_JieBie(int row, int column, int* grade) {
     return Add_HunNingTu_JieBie(this, row, column, grade);
 }
@@ -94,4 +115,9 @@ CETCell* CGuiFanEasyTableWnd::Add_KangZhen_DengJi(int row, int column, int* grad
 
 CETCell* CGuiFanEasyTableWnd::Add_GangJin_ZhiJin(int row, int column, int* diameter, int code) {
     return Add_GangJin_ZhiJin(this, row, column, diameter, code);
+}
+
+CETCell* CGuiFanEasyTableWnd::Add_GangJin_String(int row, int column, std::string* notation, GANGJIN_TYPE kind,
+                                                 int code, int flag) {
+    return Add_GangJin_String(this, row, column, notation, kind, code, flag);
 }

@@ -1,5 +1,5 @@
 // Grade cells: lists of each edition, stored numbers, diameters following
-// the grade, values outside the list.
+// the grade, values outside the list; the bar notation cell.
 
 #include <gtest/gtest.h>
 
@@ -113,6 +113,75 @@ TEST(MaterialCells, StaticFormsServeAnyGrid) {
     EXPECT_EQ(CGuiFanEasyTableWnd::Add_KangZhen_DengJi(&grid, 1, 2, &seismic)->Text(), "一级");
     EXPECT_EQ(CGuiFanEasyTableWnd::Add_HunNingTu_JieBie(nullptr, 1, 1, &grade), nullptr);
     EXPECT_EQ(CGuiFanEasyTableWnd::Add_GangJin_ZhiJin(&grid, 1, 3, nullptr, 3), nullptr);
+}
+
+// Row 1: counted bars of grade 2, bars at a spacing of grade 3, stirrups of
+// grade 1.
+class NotationTable : public CGuiFanEasyTableWnd {
+public:
+    int ReSetCellData() override {
+        int pos[] = {0, 80, 80, 80, -1};
+        LieWid2LiePos(pos);
+        IniEasyTable(1, 0, pos, nullptr);
+        Add_GangJin_String(1, 1, &counted, GJ_COUNTED, 2, 1);
+        Add_GangJin_String(1, 2, &spaced, GJ_SPACED, 3, 1);
+        Add_GangJin_String(1, 3, &stirrup, GJ_STIRRUP, 1, 1);
+        m_nHangNum = 1;
+        return 1;
+    }
+    std::string counted = "4D20", spaced = "E14@100", stirrup = "d8@200(2)";
+    std::string& Bound(int column) { return column == 1 ? counted : column == 2 ? spaced : stirrup; }
+};
+
+TEST(MaterialCells, NotationCellStoresThePrintedNotation) {
+    struct Case {
+        int column;
+        const char* entered;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {1, "2D20", "2D20"},
+        {1, " 4 D 20 + 2D18 ", "4D20+2D18"},
+        {2, "14@150", "E14@150"},     // the cell's grade when the text has none
+        {3, "8@200", "d8@200"},       // the cell's kind: a stirrup
+        {3, "D10@100(4)", "D10@100(4)"},
+        {1, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entered);
+        NotationTable t;
+        t.UpdateTable();
+        EXPECT_TRUE(t.CommitText(1, c.column, c.entered));
+        EXPECT_EQ(t.Bound(c.column), c.stored);
+        EXPECT_EQ(t.GetHangLieString(1, c.column), c.stored);
+    }
+}
+
+TEST(MaterialCells, NotationCellRefusesWhatIsNoNotation) {
+    const std::pair<int, const char*> cases[] = {
+        {1, "abc"}, {1, "2D20+3E18"}, {2, "D14@100+2D20"}, {3, "d8@0"}};
+    for (const auto& [column, entered] : cases) {
+        SCOPED_TRACE(entered);
+        NotationTable t;
+        t.UpdateTable();
+        const std::string before = t.Bound(column);
+        EXPECT_FALSE(t.CommitText(1, column, entered));
+        EXPECT_EQ(t.Bound(column), before);
+        EXPECT_EQ(t.LastRefusal(), std::string("不是钢筋标注: ") + entered);
+    }
+}
+
+TEST(MaterialCells, NotationCellServesAnyGrid) {
+    CEasyTableWnd grid;
+    std::string bars = "3E25";
+    CETCell* cell = CGuiFanEasyTableWnd::Add_GangJin_String(&grid, 1, 1, &bars, GJ_COUNTED, 3, 1);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->Text(), "3E25");
+    EXPECT_FALSE(grid.CommitText(1, 1, "2 25"));  // blanks dropped: "225", no count
+    EXPECT_EQ(bars, "3E25");
+    EXPECT_TRUE(grid.CommitText(1, 1, "4 E25"));
+    EXPECT_EQ(bars, "4E25");
+    EXPECT_EQ(CGuiFanEasyTableWnd::Add_GangJin_String(&grid, 1, 2, nullptr, GJ_COUNTED, 3, 1), nullptr);
 }
 
 }  // namespace

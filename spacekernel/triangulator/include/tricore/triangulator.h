@@ -43,6 +43,20 @@ struct BadTriangle {
     BadTriangle* next = nullptr;
 };
 
+// A hole or region seed: a point inside the triangle left of its seed
+// edge, or not found when no triangle has that edge.
+struct SeedPoint {
+    double x = 0;
+    double y = 0;
+    bool found = false;
+};
+
+struct RegionSeed {
+    SeedPoint at;
+    double attribute = 0;  // the region number given to its triangles
+    double maxArea = 0;    // the area bound of its triangles (<= 0: none)
+};
+
 // A sampled side of the sweepline front with the destination it had when
 // the node was made (a node whose side has changed is stale).
 struct SplayNode {
@@ -78,6 +92,61 @@ public:
     ~CTriangulator();
     CTriangulator(const CTriangulator&) = delete;
     CTriangulator& operator=(const CTriangulator&) = delete;
+
+    // ---- entry -----------------------------------------------------------
+    // One run: reads the switches and `in`, fills `out` (and `vorOut` when
+    // given). 1 success, 0 nothing left after carving, TRI_INTERNAL_ERROR on
+    // an internal failure. `in` receives the hole and region seeds.
+    int triangulate(const std::string& switches, TriIORecord& in, TriIORecord& out, TriIORecord* vorOut);
+    // triangulate(m_szSwitches, m_in, m_out, m_vorOut); on success m_result
+    // takes over the output arrays.
+    int run_triangulate();
+    // Frees the arrays of m_in, m_vorOut and m_result.
+    void release_arrays();
+    void load_input_points(const TriIORecord& in);
+    int rebuild_from_triangles(const TriIORecord& in);
+
+    // ---- output ----------------------------------------------------------
+    void number_points();
+    void write_points(TriIORecord& out);
+    void write_triangles(TriIORecord& out);
+    void write_segments(TriIORecord& out);
+    void write_edges(TriIORecord& out);
+    void write_voronoi(TriIORecord& vor);
+    void write_neighbours(TriIORecord& out);
+    void add_midside_points();
+    void print_statistics();
+    void mesh_quality_statistics();
+
+    // ---- segments ----------------------------------------------------------
+    int insert_input_segments(const std::vector<int>& segments, const std::vector<int>& markers, int count);
+    int insertsegment(Point p1, Point p2, int marker);
+    // t has origin p1; on return (0) the triangle where tracing stopped.
+    int trace_segment(OrientedTri& t, Point p2, int marker);
+    int locate_direction(OrientedTri& t, Point p2);
+    int segmentintersection(OrientedTri& s, const OrientedShellEdge& crossed, Point p2);
+    int force_segment_by_flips(OrientedTri& t, Point p2, int marker);
+    // t has its origin at the newest point of one side of a forced segment.
+    void restore_delaunay_fan(const OrientedTri& t, bool leftSide);
+    int conformingedge(Point p1, Point p2, int marker);
+    void segment_convex_hull();
+
+    // ---- holes and regions -------------------------------------------------
+    void seed_holes_and_regions(TriIORecord& in, std::vector<SeedPoint>& holes, std::vector<RegionSeed>& regions);
+    void carve_holes_and_regions(const std::vector<SeedPoint>& holes, const std::vector<RegionSeed>& regions);
+    void infect_unprotected_hull();
+    void spread_infection();
+    void spread_region_values(double attribute, double area);
+
+    // ---- refinement --------------------------------------------------------
+    int refine_quality();
+    int repairencs(int flaws);
+    void split_bad_triangle(BadTriangle* entry);
+    // Returns which side is shortest: 0 dest-apex, 1 apex-org, 2 org-dest.
+    int circumcentre_of(Point org, Point dest, Point apex, double* centre, double& xi, double& eta);
+    void queue_encroached_segments();
+    void queue_bad_triangles();
+    void precision_hint();
 
     // Runs one step of a run. An internal failure (exhausted memory or
     // budget, a fatal input) has shown its message; the run's storage is then
@@ -193,6 +262,12 @@ public:
                               int triangleFlaws);
     void triangulate_polygon(OrientedTri& first, OrientedTri& last, int edges, int doFlip, int triangleFlaws);
     void delete_point(OrientedTri& t);
+    // A fresh point record with marker 0 and no triangle.
+    Point new_point();
+    // A side with origin p (or a point near-equal to p); false when p is
+    // not a vertex of the triangulation.
+    bool triangle_with_origin(Point p, OrientedTri& t);
+    OrientedTri next_hull_side(const OrientedTri& hullSide) const;
 
     // ---- data ------------------------------------------------------------
     TriIORecord m_in;
@@ -203,6 +278,8 @@ public:
     std::vector<std::array<int, 2>> m_holeEdges;    // per hole, two input point numbers
     std::vector<std::array<int, 2>> m_regionEdges;  // per region, two input point numbers
     int m_nMaxRecursion = 10;
+    // Continuations of segment tracing in the current run (reset per run).
+    int m_nRecursionCount = 0;
 
     // Settings kept between runs.
     double m_fEqualTol = 1e-7;
@@ -263,6 +340,12 @@ private:
                         int farRightEdge);
     void free_box_corners();
     std::uint64_t walk_step_cap() const;
+    bool near_zero(double value) const;
+    bool all_triangles_infected(const OrientedTri& side) const;
+    void clear_shell_keeping_mark(const OrientedTri& side);
+    void queue_virus(const OrientedTri& t);
+    int triangulate_steps(TriIORecord& in, TriIORecord& out, TriIORecord* vorOut);
+    void check_input_lists(const TriIORecord& in);
 };
 
 template <class Step>

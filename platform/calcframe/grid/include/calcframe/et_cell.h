@@ -4,6 +4,7 @@
 // (CEasyTableWnd) creates the cells; callers adjust them through the
 // setters right after adding them.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -53,6 +54,9 @@ public:
         String,   // AddChar (byte-bounded), AddCString, AddCStringEx
     };
     using Value = std::variant<int, double, std::string>;
+    // Checks an entered text of a text cell: the text to store, or nothing
+    // with the reason when it is refused.
+    using TextCheck = std::function<std::optional<std::string>(std::string_view text, std::string& reason)>;
 
     CETCell(int row, int column) : row_(row), column_(column) {}
 
@@ -72,6 +76,8 @@ public:
     // Shown value = stored value × factor (double and float cells).
     void SetDisplayFactor(double factor);
     void AddReact(int kind, unsigned msg, ui::WPARAM wParam, ui::LPARAM lParam);
+    // Text cells: entered texts pass the check, after the length limit.
+    void SetTextCheck(TextCheck check);
 
     int Row() const { return row_; }
     int Column() const { return column_; }
@@ -122,6 +128,7 @@ private:
     std::vector<std::string> items_;    // Choice items or check captions
     std::vector<int> itemValues_;       // numbers of the value texts
     std::vector<std::string> proposals_;
+    TextCheck textCheck_;               // String cells
     int maxBytes_ = 0;                  // String cells; 0: no limit
     double low_ = 0;
     double high_ = 0;
