@@ -3,8 +3,7 @@
 #include "dialogshell/dlg_base.h"
 
 #include <calcframe/globals.h>
-#include <winport/encoding.h>
-#include <winport/text_file.h>
+#include <calcframe/rich_edit.h>
 
 CDlgBase::CDlgBase(const ui::DialogTemplate& tmpl, ui::Window* parent) : ui::Dialog(tmpl, parent) {}
 
@@ -24,12 +23,11 @@ int CDlgBase::LoadPrompt(int clear) {
         m_pPromptView->SetReadOnly(false);
         return 1;
     }
-    // The prompt file is plain GBK text; a missing file leaves the view empty.
-    std::string bytes;
-    std::string text;
-    if (!G_strWorkPath.empty() && winport::ReadFileBytes(G_strWorkPath + "Prompt.txt", bytes))
-        text = winport::GbkToUtf8(bytes).text;
-    m_pPromptView->SetPlainText(text);
+    // A missing file (or no work folder to find it in) leaves the view empty.
+    if (G_strWorkPath.empty())
+        LoadTextToRichEdit(m_pPromptView, {});
+    else
+        LoadFileToRichEdit(m_pPromptView, "Prompt.txt");
     m_pPromptView->SetReadOnly(true);
     return 1;
 }

@@ -10,17 +10,21 @@
 #include <calcframe/js_data_base.h>
 #include <calcframe/js_result_base.h>
 #include <calcframe/messages.h>
+#include <ui/messages.h>
 #include <ui/requests.h>
 #include <ui/script_backend.h>
 
 #include "dialogshell/run_record.h"
+#include "output_tab.h"
+#include "shell_layout.h"
+
+using namespace dialogshell::detail;
 
 namespace {
 
 constexpr int kStopCode = 300;
 const char* const kCheckStop = "数据检查未通过，计算终止!";
 const char* const kCalcStop = "计算失败，计算终止!";
-const char* const kNotice = "提示";
 
 const ui::DialogTemplate& ShellTemplate() {
     using ui::Kind;
@@ -34,17 +38,6 @@ const ui::DialogTemplate& ShellTemplate() {
          {ui::IDCANCEL, Kind::PushButton, "取消", {446, 300, 60, 16}, st::TabStop}}};
     return tmpl;
 }
-
-// Pixel rectangles of the shell's own windows.
-constexpr ui::Rect kTabRect{5, 5, 520, 440};
-constexpr ui::Rect kFigureRect{530, 5, 775, 200};
-constexpr ui::Rect kPromptRect{530, 205, 775, 320};
-constexpr ui::Rect kInfoRect{530, 325, 775, 440};
-constexpr int kTabHeader = 30;
-
-std::string FileName(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
-
-void Step(const std::string& step) { dialogshell::MutableRunRecord().steps.push_back(step); }
 
 }  // namespace
 
@@ -110,6 +103,12 @@ bool CDlgJiSuan::OnInitDialog() {
     m_info.Create(this, kInfoRect, kShellInfoId, ui::style::MultiLine | ui::style::ReadOnly | ui::style::Border);
     if (ui::Window* note = GetDlgItem(kShellHostNoteId)) note->Show(m_nHost[0] == 3 ? ui::ShowCmd::Show : ui::ShowCmd::Hide);
     OnCommand(kShellCalculateId, [this] { Calculate(); });
+    OnNotify(kShellTabId, ui::Notify::TabSelChanged, [this](const ui::Notification&) { ShowCurrentTab(); });
+    // A page whose data changed asks for the shown figure to be drawn again.
+    OnMessage(ui::kMsgDataChanged, [this](ui::WPARAM, ui::LPARAM) -> ui::LRESULT {
+        RedrawShownFigure();
+        return 0;
+    });
 
     if (m_bStandAlone) {
         const int loaded = m_pData->LoadData(WorkFile(m_pData->GetDataFileName(0)));
@@ -137,7 +136,7 @@ void CDlgJiSuan::PlacePages() {
     m_tabs.InsertItem(-1, "输入数据");
     m_tabs.SetCurSel(0);
     if (m_pInputPage && m_pInputPage->IsCreated()) {
-        m_pInputPage->Move({kTabRect.left + 2, kTabRect.top + kTabHeader, kTabRect.right - 2, kTabRect.bottom - 2});
+        m_pInputPage->Move(kTabPageRect);
         m_pInputPage->Show(ui::ShowCmd::Show);
     }
     for (CDlgBase* page : {m_pFigurePage, m_pTablePage}) {
@@ -185,6 +184,10 @@ int CDlgJiSuan::RunCalculation(bool reopen) {
 }
 
 void CDlgJiSuan::ShowOutputs() {
+    // Every figure file exists before the first report is written: reports
+    // embed them.
+    WriteFigures();
+    WriteReports();
     Step("CreatePrompt=" + std::to_string(m_pCalc->CreatePrompt()));
     if (m_pInputPage) m_pInputPage->LoadPrompt(0);
     for (CDlgBase* page : {m_pInputPage, m_pFigurePage, m_pTablePage, m_pSparePage[0], m_pSparePage[1]})
@@ -211,11 +214,6 @@ int CDlgJiSuan::Stop(const std::string& message, bool removeFiles) {
     record.calculated = false;
     record.stop = message;
     return 0;
-}
-
-void CDlgJiSuan::ClearOutputTabs() {
-    while (m_tabs.GetItemCount() > 1) m_tabs.DeleteItem(m_tabs.GetItemCount() - 1);
-    m_tabs.SetCurSel(0);
 }
 
 void CDlgJiSuan::SaveData() {

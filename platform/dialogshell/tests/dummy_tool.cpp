@@ -9,12 +9,15 @@
 #include <string>
 #include <vector>
 
+#include <calcframe/base_sgt.h>
+#include <calcframe/chang.h>
 #include <calcframe/field_scan.h>
 #include <calcframe/globals.h>
 #include <calcframe/ji_suan_base.h>
 #include <calcframe/js_result_base.h>
 #include <calcframe/line_reader.h>
 #include <calcframe/messages.h>
+#include <calcframe/rtf.h>
 #include <calcframe/text_file.h>
 #include <dialogshell/dlg_ji_suan.h>
 #include <quaytables/mt_table.h>
@@ -29,6 +32,7 @@ std::string g_log;
 int g_checkResult = 1;
 int g_jiSuanResult = 1;
 int g_standAlone = 1;
+int g_documentInJiSuan = 0;
 
 void Log(const std::string& line) { g_log += line + "\n"; }
 
@@ -109,18 +113,38 @@ public:
         Log("JiSuan " + FilesPresent());
         if (g_jiSuanResult != 1) return g_jiSuanResult;
         Result().value = Data().a;
+        if (g_documentInJiSuan) {
+            CRTF writer;
+            if (writer.Open(G_strWorkPath + Data().GetJssFileName(0)) != 1) return 0;
+            writer.InsertText("由计算写出的计算书\n");
+            return writer.Close();
+        }
         return 1;
     }
     int JiSuan_AfterModify() override {
         Log("JiSuan_AfterModify");
         return 1;
     }
-    int CreateJt(int tab, CBase_SGT*, CChang*) override {
+    // Figure 0: a beam with a circle of radius a over a one-triangle field.
+    int CreateJt(int tab, CBase_SGT* canvas, CChang* fill) override {
         Log("CreateJt(" + std::to_string(tab) + ") " + FilesPresent());
+        if (!canvas || tab != 0) return 0;
+        canvas->Draw_Line(0, 0, 1000, 0);
+        canvas->Draw_Circle(500, 0, static_cast<float>(Data().a));
+        if (fill) {
+            fill->m_aNode = {CChangNode(0, 0, 1), CChangNode(1, 0, 2), CChangNode(0, 1, 3)};
+            fill->m_aTri = {CChangTri(1, 2, 3)};
+        }
         return 1;
     }
-    int CreateJss(int tab, CRTF*) override {
+    // Report 0: the value and figure 0's drawing.
+    int CreateJss(int tab, CRTF* writer) override {
         Log("CreateJss(" + std::to_string(tab) + ") " + FilesPresent());
+        if (g_documentInJiSuan) return -1;
+        if (!writer || tab != 0) return 0;
+        writer->InsertText("示例计算书\n");
+        writer->InsertText("a = %.1f\n", Data().a);
+        writer->InsertDXF(G_strWorkPath + Data().GetJtFileName(0), 80, 40);
         return 1;
     }
     int CreatePrompt() override {
@@ -170,7 +194,7 @@ class CDlgDummyInput : public CDlgBase {
 public:
     CDlgDummyInput() : CDlgBase(kDlgDummyInput) {
         for (unsigned msg : {ui::kMsgRowSelected, ui::kMsgDataChanged, ui::kMsgRefresh, ui::kMsgCellButton})
-            OnMessage(msg, [msg](ui::WPARAM w, ui::LPARAM l) -> ui::LRESULT {
+            OnMessage(msg, [this, msg](ui::WPARAM w, ui::LPARAM l) -> ui::LRESULT {
                 char line[64];
                 if (msg == ui::kMsgRowSelected)
                     std::snprintf(line, sizeof line, "page 0x%x %lu %s", msg, static_cast<unsigned long>(w),
@@ -179,6 +203,9 @@ public:
                     std::snprintf(line, sizeof line, "page 0x%x %lu %ld", msg, static_cast<unsigned long>(w),
                                   static_cast<long>(l));
                 Log(line);
+                // As real input pages do, a data change also asks the shell
+                // to redraw the shown figure.
+                if (msg == ui::kMsgDataChanged && GetParent()) GetParent()->Send(msg, w, l);
                 return 0;
             });
     }
@@ -231,4 +258,7 @@ extern "C" void DummyTool_Reset(int checkData, int jiSuan, int standAlone) {
     g_checkResult = checkData;
     g_jiSuanResult = jiSuan;
     g_standAlone = standAlone;
+    g_documentInJiSuan = 0;
 }
+// 1: JiSuan writes report 0 itself and CreateJss answers −1.
+extern "C" void DummyTool_DocumentInJiSuan(int on) { g_documentInJiSuan = on; }

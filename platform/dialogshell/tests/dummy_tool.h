@@ -14,4 +14,6 @@ using DummyLog = const char* (*)();
 // Clears the log and sets what CheckData and JiSuan answer and whether the
 // entry runs the shell stand-alone.
 using DummyReset = void (*)(int checkData, int jiSuan, int standAlone);
+// After a reset: 1 makes JiSuan write report 0 itself (CreateJss answers −1).
+using DummyDocumentInJiSuan = void (*)(int on);
 }

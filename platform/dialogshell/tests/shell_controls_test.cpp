@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include <calcframe/easy_table.h>
 #include <calcframe/globals.h>
+#include <calcframe/rtf.h>
 #include <dialogshell/dlg_base.h>
 #include <dialogshell/shell_controls.h>
 
@@ -49,6 +53,21 @@ TEST(ShellControls, LoadPromptClearsOrLoadsReadOnly) {
     EXPECT_EQ(page.LoadPrompt(0), 1);  // a missing file leaves the view empty
     EXPECT_EQ(prompt.GetPlainText(), "");
     EXPECT_TRUE(prompt.IsReadOnly());
+
+    // A prompt written as a document is shown as one.
+    std::string folder = (std::filesystem::temp_directory_path() / "prompt-XXXXXX").string();
+    ASSERT_TRUE(::mkdtemp(folder.data()));
+    folder += "/";
+    CRTF writer;
+    ASSERT_EQ(writer.Open(folder + "Prompt.txt"), 1);
+    writer.InsertText("注意：a = %.1f\n", 45.0);
+    ASSERT_EQ(writer.Close(), 1);
+    G_strWorkPath = folder;
+    EXPECT_EQ(page.LoadPrompt(0), 1);
+    EXPECT_TRUE(prompt.IsHtml());
+    EXPECT_NE(prompt.GetPlainText().find("注意：a = 45.0"), std::string::npos) << prompt.GetPlainText();
+    EXPECT_TRUE(prompt.IsReadOnly());
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

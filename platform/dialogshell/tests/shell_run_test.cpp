@@ -9,12 +9,16 @@
 #include <fstream>
 #include <sstream>
 
+#include <calcframe/chang.h>
+#include <calcframe/dxf_wnd.h>
 #include <calcframe/globals.h>
 #include <calcframe/messages.h>
 #include <dialogshell/dlg_ji_suan.h>
 #include <dialogshell/shell_runner.h>
 #include <winport/module.h>
 #include <winport/process.h>
+#include <ui/controls.h>
+#include <ui/messages.h>
 
 #include "dummy_tool.h"
 
@@ -27,7 +31,8 @@ protected:
         entry = reinterpret_cast<DummyEntry>(module.Find("ZADEZUZ_Dummy"));
         log = reinterpret_cast<DummyLog>(module.Find("DummyTool_Log"));
         reset = reinterpret_cast<DummyReset>(module.Find("DummyTool_Reset"));
-        ASSERT_TRUE(entry && log && reset);
+        documentInJiSuan = reinterpret_cast<DummyDocumentInJiSuan>(module.Find("DummyTool_DocumentInJiSuan"));
+        ASSERT_TRUE(entry && log && reset && documentInJiSuan);
         std::string pattern = (std::filesystem::temp_directory_path() / "shellrun-XXXXXX").string();
         ASSERT_TRUE(::mkdtemp(pattern.data()));
         folder = pattern + "/";
@@ -41,10 +46,23 @@ protected:
     }
     bool Has(const std::string& name) const { return std::filesystem::exists(folder + name); }
 
+    // The shell's tab texts.
+    static std::vector<std::string> Tabs(ui::ScriptDialog& d) {
+        std::vector<std::string> texts;
+        if (auto* tabs = dynamic_cast<ui::TabControl*>(d.Item(kShellTabId)))
+            for (int i = 0; i < tabs->GetItemCount(); ++i) texts.push_back(tabs->GetItemText(i));
+        return texts;
+    }
+    static std::string ReportText(ui::ScriptDialog& d, int tab) {
+        auto* view = dynamic_cast<ui::RichText*>(d.Item(kShellFirstViewId + tab));
+        return view ? view->GetPlainText() : "(no report view)";
+    }
+
     winport::Module module;
     DummyEntry entry = nullptr;
     DummyLog log = nullptr;
     DummyReset reset = nullptr;
+    DummyDocumentInJiSuan documentInJiSuan = nullptr;
     std::string folder;
 };
 
@@ -77,12 +95,91 @@ TEST_F(ShellRun, ScriptedEditCalculateAndOk) {
               "JiSuan_AfterModify\n"
               "SaveData Dummy.dat\n"
               "SaveData Dummy.res\n"
-              "CreatePrompt [Dummy.dat Dummy.res]\n"
+              "CreateJt(0) [Dummy.dat Dummy.res]\n"
+              "CreateJss(0) [Dummy.dat Dummy.res Dummy_jt0.dxf]\n"
+              "CreatePrompt [Dummy.dat Dummy.res Dummy_jss0.rtf Dummy_jt0.dxf]\n"
               "SaveData Dummy.dat\n"
               "result 45\n");
-    EXPECT_EQ(run.listing, (std::vector<std::string>{"Dummy.dat", "Dummy.res", "Prompt.txt"}));
+    EXPECT_EQ(run.listing,
+              (std::vector<std::string>{"Dummy.dat", "Dummy.res", "Dummy_jss0.rtf", "Dummy_jt0.dxf", "Prompt.txt"}));
     EXPECT_TRUE(run.record.calculated);
-    EXPECT_EQ(run.record.files, (std::vector<std::string>{"Dummy.dat", "Dummy.res", "Dummy.dat"}));
+    EXPECT_EQ(run.record.files,
+              (std::vector<std::string>{"Dummy.dat", "Dummy.res", "Dummy_jt0.dxf", "Dummy_jss0.rtf", "Dummy.dat"}));
+}
+
+TEST_F(ShellRun, FigureAndReportTabsShowTheOutputs) {
+    dialogshell::RunOptions options;
+    options.strict = true;
+    options.handlers.push_back({kDlgJiSuanId, [&](ui::ScriptDialog& d) {
+        EXPECT_EQ(Tabs(d), std::vector<std::string>{"输入数据"});
+        ASSERT_TRUE(d.Click(kShellCalculateId));
+        EXPECT_EQ(Tabs(d), (std::vector<std::string>{"输入数据", "计算简图", "计算书"}));
+        const std::string report = ReportText(d, 2);
+        EXPECT_NE(report.find("示例计算书"), std::string::npos) << report;
+        EXPECT_NE(report.find("a = 30.0"), std::string::npos) << report;
+        auto* prompt = dynamic_cast<ui::RichText*>(d.Item(kShellPromptId));
+        ASSERT_TRUE(prompt);
+        EXPECT_EQ(prompt->GetPlainText(), "计算结果: 30.0\n");
+        EXPECT_TRUE(prompt->IsReadOnly());
+
+        // Showing the figure draws it again for the view; so does a data
+        // change the page reports while it is shown. Neither writes a file.
+        const std::size_t written = dialogshell::LastRunRecord().files.size();
+        ASSERT_TRUE(d.Select(kShellTabId, 1));
+        auto* preview = dynamic_cast<CDxfWnd*>(d.Item(kShellFirstViewId + 1));
+        ASSERT_TRUE(preview);
+        EXPECT_TRUE(preview->IsVisible());
+        EXPECT_FALSE(d.IsVisible(kShellFirstViewId + 2));
+        ASSERT_TRUE(preview->m_pDxf);
+        EXPECT_EQ(preview->m_pDxf->GetEntityCount(), 2);
+        ASSERT_TRUE(preview->m_pChang);
+        EXPECT_EQ(preview->m_pChang->m_aTri.size(), 1u);
+        std::optional<ui::ScriptDialog> page = d.Page(kDummyInputTemplate);
+        ASSERT_TRUE(page);
+        EXPECT_FALSE(page->GetDialog().IsVisible());
+        page->GetDialog().Send(ui::kMsgDataChanged);
+        EXPECT_EQ(dialogshell::LastRunRecord().files.size(), written);
+
+        ASSERT_TRUE(d.Select(kShellTabId, 0));
+        EXPECT_TRUE(page->GetDialog().IsVisible());
+        EXPECT_FALSE(preview->IsVisible());
+        page->GetDialog().Send(ui::kMsgDataChanged);  // no figure shown: nothing drawn
+        EXPECT_TRUE(d.Click(ui::IDOK));
+    }});
+    const dialogshell::HeadlessRun run = Run(std::move(options));
+    EXPECT_TRUE(run.clean) << dialogshell::DescribeRun(run);
+    const std::string files = "[Dummy.dat Dummy.res Dummy_jss0.rtf Dummy_jt0.dxf Prompt.txt]";
+    const std::string text = log();
+    const std::string tail = text.substr(text.find("CreatePrompt"));
+    EXPECT_EQ(tail,
+              "CreatePrompt [Dummy.dat Dummy.res Dummy_jss0.rtf Dummy_jt0.dxf]\n"
+              "CreateJt(0) " + files + "\n"
+              "page 0x1610 0 0\n"
+              "CreateJt(0) " + files + "\n"
+              "page 0x1610 0 0\n"
+              "SaveData Dummy.dat\n"
+              "result 30\n");
+}
+
+TEST_F(ShellRun, ReportWrittenByTheCalculationIsShownAsItStands) {
+    dialogshell::RunOptions options;
+    options.strict = true;
+    options.handlers.push_back({kDlgJiSuanId, [&](ui::ScriptDialog& d) {
+        ASSERT_TRUE(d.Click(kShellCalculateId));
+        const std::string report = ReportText(d, 2);
+        EXPECT_NE(report.find("由计算写出的计算书"), std::string::npos) << report;
+        EXPECT_TRUE(d.Click(ui::IDOK));
+    }});
+    reset(1, 1, 1);
+    documentInJiSuan(1);
+    options.folder = folder;
+    const dialogshell::HeadlessRun run =
+        dialogshell::RunHeadless([&] { return entry(nullptr, folder.c_str(), ""); }, std::move(options));
+    EXPECT_TRUE(run.clean) << dialogshell::DescribeRun(run);
+    EXPECT_TRUE(Has("Dummy_jss0.rtf"));
+    // The shell did not write over it.
+    EXPECT_EQ(run.record.files,
+              (std::vector<std::string>{"Dummy.dat", "Dummy.res", "Dummy_jt0.dxf", "Dummy.dat"}));
 }
 
 TEST_F(ShellRun, CheckDataStopsBeforeJiSuan) {
@@ -113,20 +210,47 @@ TEST_F(ShellRun, ReopenRecomputesWithoutWriting) {
     const auto resultTime = std::filesystem::last_write_time(folder + "Dummy.res");
     dialogshell::RunOptions options;
     options.strict = true;
-    options.handlers.push_back({kDlgJiSuanId, [](ui::ScriptDialog& d) { EXPECT_TRUE(d.Click(ui::IDCANCEL)); }});
+    options.handlers.push_back({kDlgJiSuanId, [](ui::ScriptDialog& d) {
+        // The reopened example shows its figure and document again.
+        EXPECT_EQ(Tabs(d), (std::vector<std::string>{"输入数据", "计算简图", "计算书"}));
+        EXPECT_NE(ReportText(d, 2).find("a = 30.0"), std::string::npos);
+        EXPECT_TRUE(d.Click(ui::IDCANCEL));
+    }});
     const dialogshell::HeadlessRun run = Run(std::move(options));
     EXPECT_TRUE(run.clean) << dialogshell::DescribeRun(run);
     EXPECT_TRUE(run.record.reopened);
+    const std::string files = "[Dummy.dat Dummy.res Dummy_jss0.rtf Dummy_jt0.dxf Prompt.txt]\n";
     EXPECT_EQ(std::string(log()),
-              "LoadData [Dummy.dat Dummy.res Prompt.txt]\n"
-              "CheckData [Dummy.dat Dummy.res Prompt.txt]\n"
-              "JiSuan [Dummy.dat Dummy.res Prompt.txt]\n"
+              "LoadData " + files +
+              "CheckData " + files +
+              "JiSuan " + files +
               "JiSuan_AfterModify\n"
-              "CreatePrompt [Dummy.dat Dummy.res Prompt.txt]\n"
+              "CreateJt(0) " + files +
+              "CreateJss(0) " + files +
+              "CreatePrompt " + files +
               "SaveData Dummy.dat\n"
               "result 30\n");
+    EXPECT_EQ(run.record.files, (std::vector<std::string>{"Dummy_jt0.dxf", "Dummy_jss0.rtf", "Dummy.dat"}));
     EXPECT_EQ(std::filesystem::last_write_time(folder + "Dummy.res"), resultTime);
     EXPECT_EQ(calcframe::QuietDepth(), 0);
+}
+
+TEST_F(ShellRun, StoppedReopenShowsNoOutputsAndLeavesTheFiles) {
+    ASSERT_EQ(Run().result, ui::IDOK);
+    const auto figureTime = std::filesystem::last_write_time(folder + "Dummy_jt0.dxf");
+    dialogshell::RunOptions options;
+    options.strict = true;
+    options.handlers.push_back({kDlgJiSuanId, [](ui::ScriptDialog& d) {
+        EXPECT_EQ(Tabs(d), std::vector<std::string>{"输入数据"});
+        EXPECT_TRUE(d.Click(ui::IDCANCEL));
+    }});
+    const dialogshell::HeadlessRun run = Run(std::move(options), 1, 0);
+    EXPECT_TRUE(run.clean) << dialogshell::DescribeRun(run);
+    EXPECT_TRUE(run.record.stopped);
+    EXPECT_FALSE(run.record.reopened);
+    EXPECT_EQ(run.listing,
+              (std::vector<std::string>{"Dummy.dat", "Dummy.res", "Dummy_jss0.rtf", "Dummy_jt0.dxf", "Prompt.txt"}));
+    EXPECT_EQ(std::filesystem::last_write_time(folder + "Dummy_jt0.dxf"), figureTime);
 }
 
 TEST_F(ShellRun, HostModeLeavesTheDataFile) {
@@ -157,7 +281,8 @@ TEST_F(ShellRun, ShellrunRunsAndReopens) {
     winport::ProcessResult first = winport::RunAndWait(SHELLRUN_PATH, {DUMMY_TOOL_PATH, "ZADEZUZ_Dummy", dir});
     ASSERT_TRUE(first.started) << first.error;
     EXPECT_EQ(first.exitCode, 0);
-    for (const char* name : {"d1/Dummy.dat", "d1/Dummy.res", "d1/Prompt.txt"}) EXPECT_TRUE(Has(name)) << name;
+    for (const char* name : {"d1/Dummy.dat", "d1/Dummy.res", "d1/Dummy_jt0.dxf", "d1/Dummy_jss0.rtf", "d1/Prompt.txt"})
+        EXPECT_TRUE(Has(name)) << name;
     EXPECT_EQ(winport::RunAndWait(SHELLRUN_PATH, {DUMMY_TOOL_PATH, "ZADEZUZ_Dummy", dir}).exitCode, 0);
 
     EXPECT_EQ(winport::RunAndWait(SHELLRUN_PATH, {"DummyTool.so", "ZADEZUZ_Dummy", dir}).exitCode, 2);

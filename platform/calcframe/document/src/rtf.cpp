@@ -181,6 +181,12 @@ int CRTF::Close() {
     return winport::WriteFileAtomic(path_, calcframe::doc::WriteRtf(document_)) ? 1 : 0;
 }
 
+void CRTF::Discard() {
+    open_ = false;
+    document_ = {};
+    paragraph_.reset();
+}
+
 void CRTF::SetCurTextStyle(int font, int height, int colour, int bold, int italic, int underline) {
     state_.font = font == 1 ? 1 : 0;
     SetCurZiGao(height);

@@ -11,6 +11,14 @@
 //              reset; CheckData ≠ 1 stops; JiSuan ≠ 1 stops;
 //              JiSuan_AfterModify; data (stand-alone) and result saved;
 //              figures; reports; CreatePrompt, LoadPrompt(0), RefreshAll
+//   figures    per figure tab: CreateJt into a new canvas, written to
+//              W + GetJtFileName(i) and shown in a preview tab (with the
+//              field when the tool filled one); all before any report
+//   reports    per report tab: CreateJss into a writer on W + GetJssFileName(j),
+//              closed, and shown in a report tab; −1 means the calculation
+//              wrote the document itself: it is shown as it stands
+//   redraw     a figure tab shown again, or 0x1610 from a page while a
+//              figure tab is shown: CreateJt again for the view only
 //   stop       the messages are shown (or the shell's own, code 300); the
 //              tabs of figures and reports go; the result files are removed
 //   close      stand-alone: the data is saved on OK and on Cancel
@@ -18,7 +26,9 @@
 // W is G_strWorkPath. Null objects, or an empty work path when stand-alone,
 // end the dialog with IDCANCEL after a box, touching no file.
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include <ui/controls.h>
 #include <ui/dialog.h>
@@ -33,6 +43,12 @@ inline constexpr int kShellInfoId = 1003;
 inline constexpr int kShellHostNoteId = 1004;
 inline constexpr int kShellFigureAreaId = 1005;
 inline constexpr int kShellCalculateId = 1010;
+// The view of tab n (n ≥ 1: figures, then reports) has id kShellFirstViewId + n.
+inline constexpr int kShellFirstViewId = 1100;
+
+namespace dialogshell {
+struct OutputTab;  // a figure or report tab with its view
+}
 
 class CDlgJiSuan : public ui::Dialog {
 public:
@@ -67,6 +83,14 @@ private:
     void SaveData();
     void SaveResult();
     void ShowOutputs();
+    void WriteFigures();
+    void WriteReports();
+    // Draws figure tab `tab` into a new canvas; 1 when CreateJt answered 1.
+    int DrawFigure(dialogshell::OutputTab& tab);
+    // Shows the view of the selected tab (a figure is drawn again).
+    void ShowCurrentTab();
+    // Draws the figure of the selected tab again, for its view only.
+    void RedrawShownFigure();
     void ClearOutputTabs();
     void PlacePages();
     std::string WorkFile(const std::string& name) const;
@@ -74,6 +98,7 @@ private:
     CJsDataBase* m_pData = nullptr;
     CJiSuanBase* m_pCalc = nullptr;
     CJsResultBase* m_pResult = nullptr;
+    std::vector<std::unique_ptr<dialogshell::OutputTab>> m_outputs;  // tab n is m_outputs[n - 1]
     CEnTabCtrl m_tabs;
     ui::RichText m_prompt;
     ui::RichText m_info;

@@ -46,6 +46,9 @@ public:
     // Writes the document atomically: 1, or 0 when nothing was opened or the
     // write failed. Later calls return 0 until the next Open.
     int Close();
+    // Ends the document without writing it (a writer whose file was made
+    // elsewhere); the file on disk is left as it is.
+    void Discard();
 
     // ---- text state ----
     // Font (0 SimSun, 1 Times New Roman), height, colour index, bold,

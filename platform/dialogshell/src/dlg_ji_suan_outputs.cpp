@@ -1,0 +1,117 @@
+// CDlgJiSuan: the figure and report tabs of a completed calculation.
+
+#include <algorithm>
+
+#include <calcframe/globals.h>
+#include <calcframe/ji_suan_base.h>
+#include <calcframe/js_data_base.h>
+#include <calcframe/rich_edit.h>
+#include <calcframe/rtf.h>
+#include <ui/requests.h>
+
+#include "dialogshell/dlg_ji_suan.h"
+#include "output_tab.h"
+#include "shell_layout.h"
+
+using dialogshell::OutputTab;
+using namespace dialogshell::detail;
+
+namespace {
+
+int TabCount(int count) { return std::clamp(count, 0, CJsDataBase::kMaxTabs); }
+
+}  // namespace
+
+int CDlgJiSuan::DrawFigure(OutputTab& tab) {
+    // The preview keeps showing the old drawing until the new one is done.
+    std::unique_ptr<CBase_SGT> canvas = CBase_SGT::NewMemDxf();
+    tab.fill.Clear();
+    const int drawn = m_pCalc->CreateJt(tab.index, canvas.get(), &tab.fill);
+    if (tab.preview) {
+        tab.preview->SetDxf(canvas.get());
+        tab.preview->m_pChang = tab.fill.m_aTri.empty() ? nullptr : &tab.fill;
+        tab.preview->All();
+        tab.preview->Invalidate();
+    }
+    tab.canvas = std::move(canvas);
+    return drawn;
+}
+
+void CDlgJiSuan::WriteFigures() {
+    const int count = TabCount(m_pData->m_nNumJt);
+    for (int i = 0; i < count; ++i) {
+        auto tab = std::make_unique<OutputTab>();
+        tab->kind = OutputTab::Kind::Figure;
+        tab->index = i;
+        Step("CreateJt(" + std::to_string(i) + ")=" + std::to_string(DrawFigure(*tab)));
+
+        const std::string path = WorkFile(m_pData->GetJtFileName(i));
+        if (tab->canvas->Write_MemDxf_To_File(path) == 1)
+            dialogshell::MutableRunRecord().files.push_back(FileName(path));
+        else
+            ui::MessageBox(this, "图形文件保存失败：" + path, kNotice, ui::MB_OK | ui::MB_ICONWARNING);
+
+        const int tabIndex = m_tabs.InsertItem(-1, m_pData->m_strJtTitle[i]);
+        tab->preview = std::make_unique<CDxfWnd>();
+        tab->preview->Create(kTabPageRect, this, kShellFirstViewId + tabIndex);
+        tab->preview->Show(ui::ShowCmd::Hide);
+        tab->preview->SetDxf(tab->canvas.get());
+        tab->preview->m_pChang = tab->fill.m_aTri.empty() ? nullptr : &tab->fill;
+        tab->preview->All();
+        m_outputs.push_back(std::move(tab));
+    }
+}
+
+void CDlgJiSuan::WriteReports() {
+    const int count = TabCount(m_pData->m_nNumJss);
+    for (int j = 0; j < count; ++j) {
+        const std::string name = m_pData->GetJssFileName(j);
+        CRTF writer;
+        writer.Open(WorkFile(name));
+        const int written = m_pCalc->CreateJss(j, &writer);
+        Step("CreateJss(" + std::to_string(j) + ")=" + std::to_string(written));
+        if (written == -1) {
+            // The calculation wrote this document itself; keep its file.
+            writer.Discard();
+        } else if (writer.Close() == 1) {
+            dialogshell::MutableRunRecord().files.push_back(name);
+        } else {
+            ui::MessageBox(this, "计算书保存失败：" + WorkFile(name), kNotice, ui::MB_OK | ui::MB_ICONWARNING);
+        }
+
+        auto tab = std::make_unique<OutputTab>();
+        tab->kind = OutputTab::Kind::Report;
+        tab->index = j;
+        const int tabIndex = m_tabs.InsertItem(-1, m_pData->m_strJssTitle[j]);
+        tab->report = std::make_unique<ui::RichText>();
+        tab->report->Create(this, kTabPageRect, kShellFirstViewId + tabIndex,
+                            ui::style::MultiLine | ui::style::ReadOnly | ui::style::Border);
+        tab->report->Show(ui::ShowCmd::Hide);
+        LoadFileToRichEdit(tab->report.get(), name);
+        m_outputs.push_back(std::move(tab));
+    }
+}
+
+void CDlgJiSuan::ShowCurrentTab() {
+    const int index = m_tabs.GetCurSel();
+    if (m_pInputPage && m_pInputPage->IsCreated())
+        m_pInputPage->Show(index == 0 ? ui::ShowCmd::Show : ui::ShowCmd::Hide);
+    for (std::size_t n = 0; n < m_outputs.size(); ++n)
+        m_outputs[n]->View()->Show(static_cast<int>(n) + 1 == index ? ui::ShowCmd::Show : ui::ShowCmd::Hide);
+    RedrawShownFigure();
+}
+
+void CDlgJiSuan::RedrawShownFigure() {
+    const int index = m_tabs.GetCurSel();
+    if (index < 1 || index > static_cast<int>(m_outputs.size())) return;
+    OutputTab& tab = *m_outputs[index - 1];
+    if (tab.kind == OutputTab::Kind::Figure)
+        Step("CreateJt(" + std::to_string(tab.index) + ") view=" + std::to_string(DrawFigure(tab)));
+}
+
+void CDlgJiSuan::ClearOutputTabs() {
+    while (m_tabs.GetItemCount() > 1) m_tabs.DeleteItem(m_tabs.GetItemCount() - 1);
+    m_tabs.SetCurSel(0);
+    m_outputs.clear();
+    ShowCurrentTab();
+}
