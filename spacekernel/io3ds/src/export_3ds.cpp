@@ -7,15 +7,11 @@
 
 #include <winport/text_file.h>
 
+#include "chunk_ids.h"
+
 namespace {
 
-constexpr std::uint16_t kMain = 0x4D4D;
-constexpr std::uint16_t kEditor = 0x3D3D;
-constexpr std::uint16_t kObject = 0x4000;
-constexpr std::uint16_t kMesh = 0x4100;
-constexpr std::uint16_t kVertices = 0x4110;
-constexpr std::uint16_t kLocalAxes = 0x4160;
-constexpr std::uint16_t kFaces = 0x4120;
+using namespace io3ds_chunks;
 
 constexpr std::size_t kHeaderSize = 17;
 constexpr std::size_t kVertexRecord = 32;

@@ -9,16 +9,13 @@
 #include <winport/encoding.h>
 #include <winport/text_file.h>
 
+#include "chunk_ids.h"
+
 #include "spacekernel/file_sys.h"
 
 namespace {
 
-constexpr std::uint16_t kMain = 0x4D4D;
-constexpr std::uint16_t kEditor = 0x3D3D;
-constexpr std::uint16_t kObject = 0x4000;
-constexpr std::uint16_t kMesh = 0x4100;
-constexpr std::uint16_t kVertices = 0x4110;
-constexpr std::uint16_t kFaces = 0x4120;
+using namespace io3ds_chunks;
 
 constexpr std::size_t kChunkHeader = 6;
 constexpr std::size_t kNameLimit = 80;  // bytes, the zero included
