@@ -19,7 +19,7 @@ public:
     const ui::Window& Window() const { return window_; }
 
 private:
-    ui::Window window_{ui::Kind::Window};
+    ui::Window window_;
 };
 
 }  // namespace quayhost

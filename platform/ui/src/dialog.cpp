@@ -38,7 +38,7 @@ std::unique_ptr<Window> MakeControl(Kind kind) {
         case Kind::Window:
         case Kind::Dialog: break;
     }
-    return std::make_unique<Window>(Kind::Window);
+    return std::make_unique<Window>();
 }
 
 // Depth-first over the dialog's own controls, not into pages.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 #include "ui/painter.h"
@@ -9,6 +10,10 @@
 namespace {
 
 using ui_test::UiTest;
+
+// Backends treat a window by its kind; only the control classes may give one.
+static_assert(!std::is_constructible_v<ui::Window, ui::Kind>);
+static_assert(std::is_default_constructible_v<ui::Window>);
 
 TEST(DialogUnits, EachEdgeIsMappedRoundingHalfAwayFromZero) {
     struct Case {

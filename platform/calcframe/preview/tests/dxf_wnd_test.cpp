@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <ui/controls.h>
 #include <ui/messages.h>
 #include <ui/script_backend.h>
 
@@ -22,7 +23,7 @@ public:
             return 0;
         });
     }
-    ui::Window placeholder{ui::Kind::Static};
+    ui::Static placeholder;
     std::vector<int> codes;
 };
 

@@ -170,7 +170,9 @@ public:
     using NotifyHandler = std::function<void(const Notification&)>;
     using CommandHandler = std::function<void()>;
 
-    explicit Window(Kind kind = Kind::Window);
+    // A plain window; controls and dialogs are made through their classes,
+    // so a window's kind always matches the object the backends see.
+    Window() : Window(Kind::Window) {}
     virtual ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
@@ -271,6 +273,8 @@ public:
     virtual void OnPaint(Painter& painter);
 
 protected:
+    explicit Window(Kind kind);
+
     // A command without handler (dialogs map IDOK and IDCANCEL here).
     virtual void OnUnhandledCommand(int id);
     // Called after the window is created, before the backend is told.
