@@ -194,3 +194,20 @@ macro(qb_part)
     list(APPEND QB_PART_LABELS "${QB_PART_ARG_LABEL}|${QB_PART_ARG_TEST_FILTER}")
   endif()
 endmacro()
+
+# qb_add_fuzz_target(Name SOURCES ... [LIBS ...])
+# A fuzz target defining LLVMFuzzerTestOneInput: linked with libFuzzer under
+# Clang, otherwise with a main that replays the files given as arguments.
+# Built into ${CMAKE_BINARY_DIR}/tools.
+function(qb_add_fuzz_target name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    add_executable(${name} ${ARG_SOURCES})
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  else()
+    add_executable(${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/cmake/fuzz_replay_main.cpp)
+  endif()
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+  target_link_libraries(${name} PRIVATE qb_options WinPort ${ARG_LIBS})
+endfunction()

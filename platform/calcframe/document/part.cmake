@@ -85,14 +85,7 @@ function(qb_document_tools part_dir)
   add_dependencies(formulapic qb_shape_fonts)
 
   foreach(fuzz rtf_fuzz wmf_fuzz)
-    add_executable(${fuzz} ${part_dir}/tools/${fuzz}.cpp)
-    set_target_properties(${fuzz} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
-    target_link_libraries(${fuzz} PRIVATE qb_options CalcFrame WinPort)
-    if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-      target_compile_definitions(${fuzz} PRIVATE QB_LIBFUZZER)
-      target_compile_options(${fuzz} PRIVATE -fsanitize=fuzzer)
-      target_link_options(${fuzz} PRIVATE -fsanitize=fuzzer)
-    endif()
+    qb_add_fuzz_target(${fuzz} SOURCES ${part_dir}/tools/${fuzz}.cpp LIBS CalcFrame)
   endforeach()
 
   # The test suite: the sample formula pictures and a bitmap as resources.

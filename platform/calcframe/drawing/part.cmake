@@ -76,14 +76,7 @@ function(qb_drawing_shape_fonts part_dir)
   target_link_libraries(dxfrender PRIVATE qb_options CalcFrame WinPort)
   add_dependencies(dxfrender qb_shape_fonts)
 
-  add_executable(dxf_fuzz ${part_dir}/tools/dxf_fuzz.cpp)
-  set_target_properties(dxf_fuzz PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
-  target_link_libraries(dxf_fuzz PRIVATE qb_options CalcFrame WinPort)
-  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-    target_compile_definitions(dxf_fuzz PRIVATE QB_LIBFUZZER)
-    target_compile_options(dxf_fuzz PRIVATE -fsanitize=fuzzer)
-    target_link_options(dxf_fuzz PRIVATE -fsanitize=fuzzer)
-  endif()
+  qb_add_fuzz_target(dxf_fuzz SOURCES ${part_dir}/tools/dxf_fuzz.cpp LIBS CalcFrame)
 
   # The test suite reads the fonts from the install folder.
   add_dependencies(CalcFrameTests qb_shape_fonts)

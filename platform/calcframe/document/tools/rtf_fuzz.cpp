@@ -1,6 +1,5 @@
 // Fuzz target of the RTF reader: read whatever the bytes hold, write the
-// document again and read that back. With Clang it links libFuzzer;
-// otherwise main() runs the files given on the command line through it.
+// document again and read that back. Built by qb_add_fuzz_target.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -16,18 +15,3 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     calcframe::doc::ToHtml(document);
     return 0;
 }
-
-#ifndef QB_LIBFUZZER
-#include <string>
-
-#include <winport/text_file.h>
-
-int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        std::string bytes;
-        if (!winport::ReadFileBytes(argv[i], bytes)) return 1;
-        LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
-    }
-    return 0;
-}
-#endif

@@ -1,6 +1,5 @@
 // Fuzz target of the WMF reader: read whatever the bytes hold and render
-// it. With Clang it links libFuzzer; otherwise main() runs the files given
-// on the command line through it.
+// it. Built by qb_add_fuzz_target.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -27,18 +26,3 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     calcframe::RenderDxf(metafile, options, sink);
     return 0;
 }
-
-#ifndef QB_LIBFUZZER
-#include <string>
-
-#include <winport/text_file.h>
-
-int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        std::string bytes;
-        if (!winport::ReadFileBytes(argv[i], bytes)) return 1;
-        LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
-    }
-    return 0;
-}
-#endif

@@ -1,6 +1,5 @@
 // Fuzz target of the DXF reader: read, measure, write and render whatever
-// the bytes hold. With Clang it links libFuzzer; otherwise main() runs the
-// files given on the command line through it.
+// the bytes hold. Built by qb_add_fuzz_target.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -27,16 +26,3 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     calcframe::RenderDxf(dxf, {}, sink);
     return 0;
 }
-
-#ifndef QB_LIBFUZZER
-#include <winport/text_file.h>
-
-int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        std::string bytes;
-        if (!winport::ReadFileBytes(argv[i], bytes)) return 1;
-        LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
-    }
-    return 0;
-}
-#endif
