@@ -8,6 +8,17 @@ namespace ui {
 
 using detail::RequireUiThread;
 
+namespace {
+
+// The selected index after the item at `erased` is removed from a list:
+// the selection goes with its item, later items move up one place.
+int SelectionAfterErase(int selection, int erased) {
+    if (selection == erased) return -1;
+    return selection > erased ? selection - 1 : selection;
+}
+
+}  // namespace
+
 void Static::SetImage(std::string_view imageName) {
     RequireUiThread("Static::SetImage");
     if (image_ == imageName) return;
@@ -73,10 +84,7 @@ int ComboBox::DeleteString(int index) {
     RequireUiThread("ComboBox::DeleteString");
     if (index < 0 || index >= GetCount()) return -1;
     items_.erase(items_.begin() + index);
-    if (selection_ == index)
-        selection_ = -1;
-    else if (selection_ > index)
-        --selection_;
+    selection_ = SelectionAfterErase(selection_, index);
     NotifyChanged(Change::Content);
     return GetCount();
 }
@@ -174,10 +182,7 @@ bool ListView::DeleteItem(int row) {
     RequireUiThread("ListView::DeleteItem");
     if (row < 0 || row >= GetItemCount()) return false;
     rows_.erase(rows_.begin() + row);
-    if (selection_ == row)
-        selection_ = -1;
-    else if (selection_ > row)
-        --selection_;
+    selection_ = SelectionAfterErase(selection_, row);
     NotifyChanged(Change::Content);
     return true;
 }
@@ -227,10 +232,7 @@ bool TabControl::DeleteItem(int index) {
     RequireUiThread("TabControl::DeleteItem");
     if (index < 0 || index >= GetItemCount()) return false;
     items_.erase(items_.begin() + index);
-    if (selection_ == index)
-        selection_ = -1;
-    else if (selection_ > index)
-        --selection_;
+    selection_ = SelectionAfterErase(selection_, index);
     NotifyChanged(Change::Content);
     return true;
 }
