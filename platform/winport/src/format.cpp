@@ -31,7 +31,7 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
-// One conversion specification, "%[flags][width][.precision][length]conv".
+// One printf conversion, "%[flags][width][.precision][length]conv".
 struct Spec {
     std::string flags;
     int width = -1;
