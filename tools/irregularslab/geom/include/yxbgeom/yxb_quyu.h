@@ -1,0 +1,67 @@
+#pragma once
+// CYxbQuYu: a closed slab region (outline, opening or load area) of edges
+// entered counter-clockwise, with its corner coordinate input, geometric
+// predicates, checks and record block.
+
+#include <string>
+#include <vector>
+
+#include <calcframe/geo_region.h>
+
+#include "yxbgeom/yxb_bian.h"
+#include "yxbgeom/yxb_zuobiao.h"
+
+class CYxbQuYu {
+public:
+    int m_nNo = -1;
+    int m_nDomainNo = -1;         // model slots: copied, never saved
+    int m_nMemberNo = -1;
+    int m_nCornerCount = 3;
+    std::vector<CYxbBian> m_aBian;
+    CYxbZuoBiao m_ZuoBiao;
+
+    CYxbQuYu();
+    // A copy takes the numbers and edges; the coordinate input is the
+    // target's own.
+    CYxbQuYu(const CYxbQuYu& other);
+    CYxbQuYu& operator=(const CYxbQuYu& other);
+    // A move takes everything, the coordinate input included.
+    CYxbQuYu(CYxbQuYu&& other) noexcept;
+    CYxbQuYu& operator=(CYxbQuYu&& other) noexcept;
+
+    // The unit triangle (0, 0), (1, 0), (1, 1) and its coordinate texts.
+    void SetDefault();
+    // Resizes the edges to the corner count (nothing for a negative count).
+    void SetCornerCount();
+    // Numbers the edges, closes the chain and updates every edge.
+    void Relink();
+    // Corners from the coordinate input (CYxbZuoBiao::BuildQuYu).
+    int RebuildFromZuoBiao();
+    // The edge before edge i (the last for i = 0); null outside the edges.
+    CYxbBian* GetPrevBian(int i);
+
+    // The outline as region elements.
+    void ToRegion(CFRegion& region) const;
+    // Area centroid; the mean of the corners when the area is not above
+    // 0.0001. 0 for a region without edges.
+    int GetCentroid(float* x, float* y) const;
+    // Inside or on the outline; strict ≠ 0: inside and on no edge.
+    int IsPointIn(const CFPoint& point, int strict) const;
+    // Whether the edge meets the outline.
+    int IsCrossedBy(const CYxbBian& edge) const;
+    // Both ends and twelve points of the edge pass IsPointIn.
+    int ContainsBian(const CYxbBian& edge, int strict) const;
+    int IsCrossedByQuYu(const CYxbQuYu& other) const;
+    int ContainsQuYu(const CYxbQuYu& other, int strict) const;
+    // Edge checks, crossing edges and a counter-clockwise area; messages
+    // name the region. 0 (JS_ERROR_CODE 301) on the first failure.
+    int Check(const std::string& name) const;
+
+    // The region block. A failed read leaves the region as it was.
+    int LoadData(calcframe::TextFile* file);
+    int SaveData(calcframe::TextFile* file) const;
+
+private:
+    std::vector<CDomainEdge> DomainEdges() const;
+    double SignedArea() const;
+};

@@ -1,0 +1,69 @@
+#include "yxbgeom/yxb_compare.h"
+
+#include <cmath>
+
+#include <ldjxkit/ldjx_plane.h>
+
+namespace {
+float Allowed(float b, int d) {
+    const float t = d > 0 ? static_cast<float>(std::pow(10.0, -d)) : 1e-4f;
+    return t * (std::fabs(b) + 1.0f);
+}
+}  // namespace
+
+bool IsEqualTol(float a, float b, int d) {
+    const float e = Allowed(b, d);
+    return b - e <= a && a <= b + e;
+}
+bool IsGreaterTol(float a, float b, int d) { return a > b + Allowed(b, d); }
+bool IsLessTol(float a, float b, int d) { return a < b - Allowed(b, d); }
+bool IsGreaterEqualTol(float a, float b, int d) { return IsEqualTol(a, b, d) || IsGreaterTol(a, b, d); }
+bool IsLessEqualTol(float a, float b, int d) { return IsEqualTol(a, b, d) || IsLessTol(a, b, d); }
+
+// The tolerance of the float forms truncates to 0 for integers.
+bool IsEqualTol(int a, int b, int) { return a == b; }
+bool IsGreaterTol(int a, int b, int) { return a > b; }
+bool IsGreaterEqualTol(int a, int b, int) { return a >= b; }
+bool IsLessEqualTol(int a, int b, int) { return a <= b; }
+
+bool IsInRangeTol(float bound1, float bound2, float value, int kind, int d) {
+    const float lo = bound1 < bound2 ? bound1 : bound2;
+    const float hi = bound1 < bound2 ? bound2 : bound1;
+    const bool aboveLo = kind == 1 || kind == 3 ? IsGreaterTol(value, lo, d) : IsGreaterEqualTol(value, lo, d);
+    const bool belowHi = kind == 2 || kind == 3 ? IsLessTol(value, hi, d) : IsLessEqualTol(value, hi, d);
+    return aboveLo && belowHi;
+}
+
+bool IsAngleBetween(float a1f, float a2f, float af, int clockwise, float* fraction) {
+    double a1 = NormalizeAngle(a1f), a2 = NormalizeAngle(a2f);
+    const double a = NormalizeAngle(af);
+    if (!clockwise && a1 > a2) a2 += kLdjxTwoPi;
+    if (clockwise && a1 < a2) a1 += kLdjxTwoPi;
+    bool inside = false;
+    double f = 0.0;
+    if (std::fabs(a1 - a2) >= 1e-6) {
+        double x = a;
+        for (const double candidate : {a, a + kLdjxTwoPi}) {
+            if ((candidate - a1) * (candidate - a2) < 0) {
+                x = candidate;
+                inside = true;
+                break;
+            }
+        }
+        f = (x - a1) / (a2 - a1);
+    } else if (std::fabs(a - (a1 + a2) / 2) < 1e-6) {
+        inside = true;
+        f = 0.5;
+    } else {
+        f = 1e6;
+    }
+    if (fraction) *fraction = static_cast<float>(f);
+    return inside;
+}
+
+int ScaleVector(CFPoint& vector, float factor) {
+    vector.x *= factor;
+    vector.y *= factor;
+    vector.z *= factor;
+    return 1;
+}
