@@ -52,8 +52,7 @@ int CMTFenBuLi::Save_Data(calcframe::TextFile* f) const {
 int CMTFenBuLi::Load_Data(calcframe::TextFile* f) {
     if (!f) return 0;
     std::string line;
-    int version = 0;
-    if (ReadRecordLine(f, kLineCap, line)) calcframe::vsscanf(line, "%d", &version);
+    const int version = ReadIntLine(f, kLineCap);
     if (version <= 0) return 1;
     LoadName(f);
     if (ReadRecordLine(f, kLineCap, line)) calcframe::vsscanf(line, "%d,%d,%g,%d\n", &Mode, &Direction, &Top, &n);

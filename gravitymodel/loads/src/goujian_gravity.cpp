@@ -97,8 +97,7 @@ int CMTGouJianGravity::Save_Data(calcframe::TextFile* f) const {
 int CMTGouJianGravity::Load_Data(calcframe::TextFile* f) {
     if (!f) return 0;
     std::string line;
-    int version = 0;
-    if (ReadRecordLine(f, kLineCap, line)) calcframe::vsscanf(line, "%d", &version);
+    const int version = ReadIntLine(f, kLineCap);
     if (version > 1) LoadName(f);
     if (version <= 0) return 0;
     if (ReadRecordLine(f, kLineCap, line))

@@ -15,12 +15,7 @@ namespace {
 
 constexpr int kLineCap = 290;
 
-int ReadVersion(calcframe::TextFile* f) {
-    std::string line;
-    int version = 0;
-    if (ReadRecordLine(f, kLineCap, line)) calcframe::vsscanf(line, "%d", &version);
-    return version;
-}
+int ReadVersion(calcframe::TextFile* f) { return ReadIntLine(f, kLineCap); }
 
 }  // namespace
 

@@ -60,13 +60,10 @@ int CMTTuYaLi::Save_Data(calcframe::TextFile* f) const {
 
 int CMTTuYaLi::Load_Data(calcframe::TextFile* f) {
     if (!f) return 0;
-    std::string line;
-    int version = 0;
-    if (ReadRecordLine(f, kLineCap, line)) calcframe::vsscanf(line, "%d", &version);
+    const int version = ReadIntLine(f, kLineCap);
     if (version > 1) LoadName(f);
     if (version <= 0) return 0;
-    int count = 0;
-    if (ReadRecordLine(f, kLineCap, line)) calcframe::vsscanf(line, "%d", &count);
+    const int count = ReadIntLine(f, kLineCap);
     // A key point takes four lines of at least one byte each.
     const std::size_t n = count > 0 ? std::min<std::size_t>(static_cast<std::size_t>(count), f->BytesLeft() / 4) : 0;
     KeyPts.assign(n, CTYLKeyPt());
