@@ -335,3 +335,36 @@ TEST(CrShearTorsion2011, PrestressRaisesTheConcreteShares) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CrShearTorsion98, CalculationTypeRows) {
+    // Wt 1.30208e7: pure shear below T = γd⁻¹·0.175·ft·Wt = 2.63 kN·m; the
+    // combined test at γd⁻¹·0.7·ft = 0.808 N/mm²; shear negligible below
+    // 0.035·αh·fc·b·h0 = 48.4 kN.
+    struct Row {
+        float v, t;
+        const char* type;
+        const char* tail;
+    };
+    const Row rows[] = {
+        {100e3f, 0, "J", "按纯剪计算"},
+        {10e3f, 3e6f, "0", "< 0.7f`t~=0.89(N/mm^2~)  剪扭按构造配筋"},
+        {100e3f, 10e6f, "JN", "> 0.35f`t~bh`0~=51.67kN"},
+        {10e3f, 20e6f, "N", "T/W`t~=1.54(N/mm^2~) > 0.7f`t~=0.89(N/mm^2~)"},
+        {40e3f, 7e6f, "0", "T/W`t~=0.54(N/mm^2~) < 0.7f`t~=0.89(N/mm^2~) 剪扭按构造配筋"},
+    };
+    for (const Row& row : rows) {
+        PJ_BEAM_GangGong98 beam;
+        Prepare(beam, Materials{});
+        beam.set_value(0, row.v, row.t, 250, 500, 1, 1.2f, 0);
+        beam.Sheer_Twist();
+        EXPECT_EQ(beam.varJianNiu["JianNiu.strType"], row.type) << row.v << " " << row.t;
+        const std::string text = beam.varJianNiu["JianNiu.RTF.PanDuan"];
+        const std::string tail = row.tail;
+        ASSERT_GE(text.size(), tail.size());
+        EXPECT_EQ(text.substr(text.size() - tail.size()), tail) << text;
+    }
+}
+
+}  // namespace
