@@ -41,6 +41,10 @@ public:
     virtual int CheckKsi(double& ksi, double& ksib);
     // 1 when |Mu| ≥ |M|, to within rounding (1e-6·|M|).
     virtual int CheckMu(double& mu);
+    // Web height of the section factor (h0 here; shapes return their web).
+    virtual double Get_hw();
+    // Plastic torsion modulus b′²(3h′ − b′)/6 of the sides from Get_bh.
+    virtual double Get_wt();
 
     // Tendon part: the rectangle.
     double GetA(int side) override;
@@ -55,6 +59,21 @@ public:
     // εcu, or ε0 when there is no bending.
     float Get_ecu() const;
     void Bent_DJ();
+    // Shear and shear with torsion by this edition (hiding the 1998 ones).
+    void Sheer();
+    void Sheer_Twist();
+    // βh = (800/depth)^0.25, depth held within 800 … 2000.
+    static float Get_Betah(float depth);
+    // Section factor of the shear limit by Get_hw()/b.
+    double Get_Betas();
+    // Shear carried by the prestress: 0.05·min(Np0, 0.3·fc·A0); 0 without
+    // tendons.
+    float Get_Vp();
+    // V/γd⁻¹ − Vp, less Vsb when bent-up bars count.
+    float Get_Vcs();
+    // Concrete shear capacity in kN: composite 0.4·ft·b·h0/γd, otherwise
+    // 0.7·βh·ft·b·h0/γd.
+    double CalVu(int composite);
     // Tendon data from the member's prestress input (null: none). The data
     // are only read.
     void IniYYLData(const CBeamYYLData* data, int lowerTension, int type, double value);

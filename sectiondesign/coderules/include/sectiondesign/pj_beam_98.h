@@ -61,6 +61,12 @@ public:
     virtual void Bent_SJ();
     // ξb = β / (1 + fy/(εcu·Es)), stored in Ksaib.
     virtual float JS_csi_b();
+    // Depth factor αh = √(800/depth), depth held within 800 … 1100; 1.
+    virtual int Get_alfah(float depth, float& alfah);
+    // Concrete strength of the shear rules: fc·√(23.5/fc) above C50; 1.
+    virtual int Get_Sheer_fc(double gradeArg, float fcArg, float& fcv);
+    // Stirrup strength of the shear rules, at most 310; 1.
+    virtual int Get_Sheer_fy(float& fyvArg);
     // αs = M/(fc·b·h0²) within 0..0.5; returns 1.
     virtual int JS_alfas(float moment, float width, float depth, float& alfas);
     // ξ = 1 − √|1 − 2αs|; returns 1.
@@ -76,6 +82,12 @@ public:
     void Ini_CJCX();
     // Single-reinforcement design.
     void Bent_DJ();
+    // Stirrups for shear (Av); leaves Ast, Avt, Asv.
+    void Sheer();
+    // Shear with torsion (Ast, Avt, Asv); leaves Av. V is V0 meanwhile.
+    void Sheer_Twist();
+    // The smaller and the larger side of the section; 1.
+    int Get_bh(float& shorter, float& longer) const;
 
     int nOption = 0;
     float M = 0, V = 0, T = 0;     // working forces
