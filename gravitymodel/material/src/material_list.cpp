@@ -22,10 +22,7 @@ int SaveList(calcframe::TextFile* f, const std::vector<M>& list) {
 template <class M>
 int LoadList(calcframe::TextFile* f, std::vector<M>& list, int capacity) {
     if (!f) return 0;
-    std::string line;
-    int count = 0;
-    if (ReadRecordLine(f, 300, line)) calcframe::vsscanf(line, "%d", &count);
-    count = std::max(count, 0);
+    const int count = std::max(ReadIntLine(f, 300), 0);
     std::vector<M> read;
     for (int i = 0; i < count && f->BytesLeft() > 0; ++i) {
         M m;

@@ -1,5 +1,6 @@
 #include "gravitymodel/record_lines.h"
 
+#include <calcframe/field_scan.h>
 #include <calcframe/line_reader.h>
 #include <quaytables/trim.h>
 #include <winport/encoding.h>
@@ -17,6 +18,13 @@ bool ReadTextLine(calcframe::TextFile* f, int cap, std::size_t maxBytes, std::st
     TrimRight(line, '\n');
     text = winport::CutToGbkBytes(line, maxBytes);
     return true;
+}
+
+int ReadIntLine(calcframe::TextFile* f, int cap) {
+    std::string line;
+    int value = 0;
+    if (ReadRecordLine(f, cap, line)) calcframe::vsscanf(line, "%d", &value);
+    return value;
 }
 
 bool SkipRecordLines(calcframe::TextFile* f, int cap, int n) {

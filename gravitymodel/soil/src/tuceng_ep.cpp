@@ -39,11 +39,9 @@ int CTuCengEP::SaveData(calcframe::TextFile* f) const {
 int CTuCengEP::LoadData(calcframe::TextFile* f) {
     if (!f) return 0;
     std::string line;
-    int version = 0;
-    if (ReadRecordLine(f, kLineCap, line)) calcframe::vsscanf(line, "%d", &version);
+    const int version = ReadIntLine(f, kLineCap);
     if (version <= 0) return 0;
-    int n = 0;
-    if (ReadRecordLine(f, kLineCap, line)) calcframe::vsscanf(line, "%d", &n);
+    const int n = ReadIntLine(f, kLineCap);
     // Every point takes a line of at least one byte.
     const std::size_t count = n > 0 ? std::min<std::size_t>(static_cast<std::size_t>(n), f->BytesLeft()) : 0;
     Pressures.assign(count, 0.0);

@@ -20,6 +20,10 @@ bool ReadRecordLine(calcframe::TextFile* f, int cap, std::string& line);
 // bytes on a character boundary. false (text unchanged) at the end.
 bool ReadTextLine(calcframe::TextFile* f, int cap, std::size_t maxBytes, std::string& text);
 
+// The integer of the next data line (a record's version or count line);
+// 0 when the line is missing or holds no number.
+int ReadIntLine(calcframe::TextFile* f, int cap);
+
 // Skips n data lines; false when the file ends first.
 bool SkipRecordLines(calcframe::TextFile* f, int cap, int n);
 
