@@ -6,9 +6,11 @@ qb_part(LABEL S06-B
     src/wave_state.cpp
     src/wave_standing.cpp
     src/wave_breaking.cpp
+    src/wave_load.cpp
   TESTS
     ../tests/wave/wave_test_support.cpp
     ../tests/wave/wave_state_test.cpp
     ../tests/wave/wave_standing_test.cpp
     ../tests/wave/wave_breaking_test.cpp
+    ../tests/wave/wave_load_test.cpp
   TEST_FILTER "GcWave*")

@@ -26,8 +26,11 @@ int CFrameDemoJiSuan::JiSuan() {
 int CFrameDemoJiSuan::CreateJt(int tab, CBase_SGT* canvas, CChang*) {
     if (!canvas || tab != 0) return 0;
     constexpr float kScale = 1000.0f;
+    const float side = static_cast<float>(Data().m_dSide) * kScale;
     Data().DrawSketch(*canvas, Data().m_nGroup, 0, 0, kScale);
-    canvas->Draw_TuMing(static_cast<float>(Data().m_dSide) * kScale / 2, -0.5f * kScale, "计算简图", 1, 1);
+    // The title about a tenth of the side high (1.5 × text height × ratio).
+    canvas->SetBiLiChi(0.1f * side / (1.5f * canvas->m_fTextH));
+    canvas->Draw_TuMing(side / 2, -0.35f * side, "计算简图", 1, 1);
     return 1;
 }
 

@@ -4,11 +4,12 @@
 // pressure profiles under crest and trough of standing, far-breaking and
 // near-breaking waves, and the cut of a profile to a level range.
 //
-// Every clause operation takes the crest and the trough profile of a wave
-// load, the inputs, a writer and the still-water elevation z0. With a
+// Every clause operation takes the wave-force load (or its crest and trough
+// profiles), the inputs, a writer and the still-water elevation z0. With a
 // writer it only writes its steps into the calculation document; without
 // one it replaces both profiles (points top first, computed flag 1, base
-// uplift pressure) and writes nothing. Clause operations return 1.
+// uplift pressure) and writes nothing; the rest of the load is left as it
+// was. Clause operations return 1.
 // Lengths in m, pressures in kPa, γ in kN/m³.
 
 #include <gravitychecks/wave_texts.h>
@@ -17,11 +18,13 @@ class CRTF;
 
 namespace gravitymodel {
 class CBLOneResData;
-}
+class CMTBoLangLi;
+}  // namespace gravitymodel
 
 class CBoLangLiJiSuan_JTS145_2_2013 {
 public:
     using Profile = gravitymodel::CBLOneResData;
+    using Load = gravitymodel::CMTBoLangLi;
 
     CBoLangLiJiSuan_JTS145_2_2013() = default;
     CBoLangLiJiSuan_JTS145_2_2013(const CBoLangLiJiSuan_JTS145_2_2013&) = default;
@@ -49,6 +52,11 @@ public:
                             double d1, double gamma, CRTF* writer, double z0);
     static int JiSuan_8_1_4(Profile& crest, Profile& trough, double H, double L, double d, double d1,
                             double gamma, CRTF* writer, double z0);
+    static int JiSuan_8_1_2(Load& load, double H, double T, double d, double gamma, CRTF* writer, double z0);
+    static int JiSuan_8_1_3(Load& load, double H, double L, double T, double d, double d1, double gamma,
+                            CRTF* writer, double z0);
+    static int JiSuan_8_1_4(Load& load, double H, double L, double d, double d1, double gamma, CRTF* writer,
+                            double z0);
 
     static double Getm_8123(double Tx);
     static double GetByt_8122(double Tx);
@@ -86,6 +94,10 @@ public:
                             double gamma, double i, CRTF* writer, double z0);
     static int JiSuan_8_1_9(Profile& crest, Profile& trough, double H, double L, double d, double d1,
                             double gamma, double i, CRTF* writer, double z0);
+    static int JiSuan_8_1_6(Load& load, double H, double L, double d, double d1, double gamma, double i,
+                            CRTF* writer, double z0);
+    static int JiSuan_8_1_9(Load& load, double H, double L, double d, double d1, double gamma, double i,
+                            CRTF* writer, double z0);
     // K1 by the sea-bed slope, K2 by L/H (single-precision tables,
     // extended beyond their ends).
     static double GetK1_b8161(double i);
