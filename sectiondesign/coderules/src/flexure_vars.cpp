@@ -47,13 +47,17 @@ std::string KsaiSingleText(float ksi, float ksib, float epsArg, bool capped) {
     return calcframe::FormatTyped("ξ=x/h`0~=%.3f < ξ`b~=%.3f", ksi, ksib);
 }
 
-std::string KsaiDoubleText(float ksi, float ksib) {
-    if (ksi > ksib + kKsiTolerance)
+std::string KsaiCompareText(float ksi, float ksib, bool over, bool equal) {
+    if (over)
         return calcframe::FormatTyped(
             std::string(kFullSpace) + kColourMark + "ξ=x/h`0~=%.3f > ξ`b~=%.3f 超筋~", ksi, ksib);
-    if (std::fabs(ksi - ksib) < kKsiTolerance)
-        return calcframe::FormatTyped("ξ=x/h`0~=%.3f = ξ`b~=%.3f", ksi, ksib);
+    if (equal) return calcframe::FormatTyped("ξ=x/h`0~=%.3f = ξ`b~=%.3f", ksi, ksib);
     return calcframe::FormatTyped("ξ=x/h`0~=%.3f < ξ`b~=%.3f", ksi, ksib);
+}
+
+std::string KsaiDoubleText(float ksi, float ksib) {
+    return KsaiCompareText(ksi, ksib, ksi > ksib + kKsiTolerance,
+                           std::fabs(ksi - ksib) < kKsiTolerance);
 }
 
 }  // namespace coderules

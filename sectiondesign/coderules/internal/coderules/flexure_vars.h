@@ -18,5 +18,8 @@ void SetFlexureValues(CVarStore& store, float ksi, float ksib, float depth, floa
 // double design.
 std::string KsaiSingleText(float ksi, float ksib, float epsArg, bool capped);
 std::string KsaiDoubleText(float ksi, float ksib);
+// The three forms of the ξ comparison: highlighted "超筋" when over, "="
+// when equal, else "<".
+std::string KsaiCompareText(float ksi, float ksib, bool over, bool equal);
 
 }  // namespace coderules
