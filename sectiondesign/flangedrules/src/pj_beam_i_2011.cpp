@@ -8,6 +8,7 @@
 #include <coderules/rule_common.h>
 
 #include "flanged_common.h"
+#include "flanged_torsion.h"
 
 using calcframe::FormatTyped;
 
@@ -25,10 +26,8 @@ int PJ_BEAM_I_GangGong2011::JieMian_Shape() { return ShapeOf(b); }
 double PJ_BEAM_I_GangGong2011::Get_hw() { return WebHeight(JieMian_Shape(), h, h0); }
 
 double PJ_BEAM_I_GangGong2011::Get_wt() {
-    auto flange = [](double w, double t) { return w <= t ? w * w * t / 2 : t * t * w / 2; };
-    const double web = b < h ? static_cast<double>(b) * b * (3 * h - b) / 6
-                             : static_cast<double>(h) * h * (3 * b - h) / 6;
-    return flange(bf - b, hf) + web + flange(bf1 - b, hf1);
+    return coderules::FlangeTorsionModulus(bf - b, hf) + coderules::WebTorsionModulus(b, h) +
+           coderules::FlangeTorsionModulus(bf1 - b, hf1);
 }
 
 void PJ_BEAM_I_GangGong2011::Ini_CJCX_I() { coderules::ClearFlangedNotes(*this); }

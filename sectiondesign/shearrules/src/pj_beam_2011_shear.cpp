@@ -8,8 +8,9 @@
 #include <calcframe/messages.h>
 
 #include <coderules/rule_common.h>
+#include <coderules/torsion_type.h>
 #include "sectiondesign/pj_beam_2011.h"
-#include "shear_notes.h"
+#include <coderules/shear_notes.h>
 
 using calcframe::FormatTyped;
 using coderules::kColourMark;
@@ -185,28 +186,10 @@ void PJ_BEAM_GangGong2011::Sheer_Twist() {
             s = (0.7f * ft + vp / b / h0) * gamma_d_inv;
             name = "(0.7f`t~+0.05N`p0~/b/h`0~)/γ`d~";
         }
-        const std::string head = "V/(bh`0~)+T/W`t~=%.2f(N/mm^2~) > %s=%.2f(N/mm^2~) 且 V=%.2fkN ";
-        if (tauDesign <= s) {
-            vars.type = "0";
-            vars.panDuan = FormatTyped(
-                "V/(bh`0~)+T/W`t~=%.2f(N/mm^2~) < %s=%.2f(N/mm^2~)  剪扭按构造配筋", tauDesign,
-                name, s);
-        } else if (V >= shearLimit) {
-            vars.type = "JN";
-            vars.panDuan = FormatTyped(head + "> 1/γ`d~0.35f`t~bh`0~=%.2fkN", tauDesign, name, s,
-                                       V / 1000, shearLimit / 1000);
-        } else if (T / wt > s) {
-            vars.type = "N";
-            vars.panDuan = FormatTyped(
-                head + "< 1/γ`d~0.35f`t~bh`0~=%.2fkN 且 T/W`t~=%.2f(N/mm^2~) > %s=%.2f(N/mm^2~)",
-                tauDesign, name, s, V / 1000, shearLimit / 1000, T / wt, name, s);
-        } else {
-            vars.type = "0";
-            vars.panDuan = FormatTyped(head + "< 1/γ`d~0.35f`t~bh`0~=%.2fkN 且 T/W`t~=%.2f"
-                                              "(N/mm^2~) < %s=%.2f(N/mm^2~) 剪扭按构造配筋",
-                                       tauDesign, name, s, V / 1000, shearLimit / 1000, T / wt,
-                                       name, s);
-        }
+        const coderules::TorsionTypeInput in{tauDesign, s,          s,    name,
+                                             V,         shearLimit, shearLimit,
+                                             "1/γ`d~0.35f`t~bh`0~", T / wt, s};
+        coderules::TorsionType(in, vars.type, vars.panDuan);
     }
     if (bChaoXian1)
         vars.jieMian = FormatTyped("V/(bh`0~)+T/(0.8W`t~)=%.2f(N/mm^2~) > "

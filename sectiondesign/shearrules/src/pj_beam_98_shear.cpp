@@ -6,8 +6,9 @@
 #include <calcframe/messages.h>
 
 #include <coderules/rule_common.h>
+#include <coderules/torsion_type.h>
 #include "sectiondesign/pj_beam_98.h"
-#include "shear_notes.h"
+#include <coderules/shear_notes.h>
 
 using calcframe::FormatTyped;
 using coderules::kColourMark;
@@ -177,39 +178,13 @@ void PJ_BEAM_GangGong98::Sheer_Twist() {
         vars.type = "J";
         vars.panDuan = FormatTyped("T=%.2fkN.m < 0.175f`t~W`t~=%.2fkN.m  按纯剪计算", T / 1e6,
                                    0.175f * ft * wt / 1e6);
-    } else if (gamma_d_inv * limit07 >= tauDesign) {
-        vars.type = "0";
-        vars.panDuan = FormatTyped(
-            "V/(bh`0~)+T/W`t~=%.2f(N/mm^2~) < 0.7f`t~=%.2f(N/mm^2~)  剪扭按构造配筋", tauDesign,
-            limit07);
-    } else if (V >= shearNegligible) {
-        vars.type = "JN";
-        vars.panDuan = FormatTyped(
-            "V/(bh`0~)+T/W`t~=%.2f(N/mm^2~) > 0.7f`t~=%.2f(N/mm^2~) 且 V=%.2fkN > "
-            "0.35f`t~bh`0~=%.2fkN",
-            tauDesign, limit07, V / 1000, shearText);
-    } else if (T / wt <= limit07) {
-        vars.type = "0";
-        vars.panDuan = FormatTyped(
-            "V/(bh`0~)+T/W`t~=%.2f(N/mm^2~) > 0.7f`t~=%.2f(N/mm^2~) 且 V=%.2fkN < "
-            "0.35f`t~bh`0~=%.2fkN 且 T/W`t~=%.2f(N/mm^2~) < 0.7f`t~=%.2f(N/mm^2~) 剪扭按构造配筋",
-            tauDesign, limit07, V / 1000, shearText, T / wt, limit07);
     } else {
-        vars.type = "N";
-        vars.panDuan = FormatTyped(
-            "V/(bh`0~)+T/W`t~=%.2f(N/mm^2~) > 0.7f`t~=%.2f(N/mm^2~) 且 V=%.2fkN < "
-            "0.35f`t~bh`0~=%.2fkN 且 T/W`t~=%.2f(N/mm^2~) > 0.7f`t~=%.2f(N/mm^2~)",
-            tauDesign, limit07, V / 1000, shearText, T / wt, limit07);
+        const coderules::TorsionTypeInput in{tauDesign, gamma_d_inv * limit07, limit07, "0.7f`t~",
+                                             V, shearNegligible, shearText * 1000,
+                                             "0.35f`t~bh`0~", T / wt, limit07};
+        coderules::TorsionType(in, vars.type, vars.panDuan);
     }
-    if (bChaoXian1)
-        vars.jieMian = FormatTyped("V/(bh`0~)+T/(0.8W`t~)=%.2f(N/mm^2~) > "
-                                   "1/γ`d~0.25f`c~=%.2f(N/mm^2~) ",
-                                   tau, tauLimit) +
-                       kColourMark + "截面不足~";
-    else
-        vars.jieMian = FormatTyped("V/(bh`0~)+T/(0.8W`t~)=%.2f(N/mm^2~) < "
-                                   "1/γ`d~0.25f`c~=%.2f(N/mm^2~) 截面满足",
-                                   tau, tauLimit);
+    vars.jieMian = coderules::TorsionSectionText98(bChaoXian1 != 0, tau, tauLimit);
     vars.rouMin = rou_tsv_min;
     vars.h0 = h0;
     vars.ast = Ast;

@@ -1,6 +1,8 @@
-#include "shear_notes.h"
+#include <coderules/shear_notes.h>
 
 #include <cmath>
+
+#include <coderules/rule_common.h>
 
 using calcframe::FormatTyped;
 
@@ -44,6 +46,15 @@ std::string ShearTorsionStirrupNote(float asv, float b, float rouMin) {
     return FormatTyped(
         "抗扭剪箍筋构造配筋: 配箍率Asv/(b*s)=%.2f%%   <   Asv_min/(b*s)=%.2f%%\n",
         asv / b * 100, rouMin * 100);
+}
+
+std::string TorsionSectionText98(bool exceeded, float tau, float tauLimit) {
+    if (exceeded)
+        return FormatTyped("V/(bh`0~)+T/(0.8W`t~)=%.2f(N/mm^2~) > 1/γ`d~0.25f`c~=%.2f(N/mm^2~) ",
+                           tau, tauLimit) +
+               kColourMark + "截面不足~";
+    return FormatTyped("V/(bh`0~)+T/(0.8W`t~)=%.2f(N/mm^2~) < 1/γ`d~0.25f`c~=%.2f(N/mm^2~) 截面满足",
+                       tau, tauLimit);
 }
 
 std::string ShearStirrupText(bool atMinimum, float avCalc, float b, float rouMin) {

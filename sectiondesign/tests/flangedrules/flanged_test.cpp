@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 #include <type_traits>
+#include <variant>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -296,6 +298,181 @@ TEST(CrFlanged98, DoubleReinforcementKeepsTheCompressionMinimum) {
     const float ksi = 1 - std::sqrt(1 - 2 * alfas);
     EXPECT_NEAR(beam.As, 1390.28f + ksi * 14.3f * 250 * 560 / 360 + 300, 0.1);
     EXPECT_EQ(beam.varWan["Wan.bDanJin"], "0");
+}
+
+}  // namespace
+
+namespace {
+
+// b 300, h 800, bf′ 600/hf′ 120, bf 500/hf 150, as 60, fy 360 (code 3),
+// fyv 270 (code 1), ζ 1.2. Plastic moduli: flanges t²w/2 (2.25e6, 2.16e6),
+// web b²(3h − b)/6 = 3.15e7 (sand-heap analogy).
+template <class Beam>
+void TorsionSection(Beam& beam, float V, float T) {
+    Prepare(beam, 60);
+    beam.set_value(0, V, T, 300, 800, 500, 150, 600, 120, 1, 1.2f, 0);
+}
+
+TEST(CrFlangedTorsion98, WorkedCase) {
+    PJ_BEAM_I_GangGong98 beam;
+    TorsionSection(beam, 200e3f, 30e6f);
+    beam.Sheer_Twist();
+    EXPECT_NEAR(std::stod(beam.varJianNiu["JianNiu.Wt1"]), 2.25e6, 1);
+    EXPECT_NEAR(std::stod(beam.varJianNiu["JianNiu.Wt2"]), 3.15e7, 4);
+    EXPECT_NEAR(std::stod(beam.varJianNiu["JianNiu.Wt3"]), 2.16e6, 1);
+    EXPECT_EQ(beam.varJianNiu["JianNiu.strType"], "JN");
+    // τ = V/(b·h0) + T/Wt = 1.73632 below 0.25·fc/γd.
+    EXPECT_EQ(beam.bChaoXian1, 0);
+    EXPECT_NE(beam.varJianNiu["JianNiu.RTF.JieMian"].find("=1.74(N/mm^2~) <"), std::string::npos);
+    // Shares 1.8797, 26.3158, 1.8045 kN·m; βt = βt2 = 0.974539; cores
+    // 100 × 50, 200 × 700, 200 × 20.
+    EXPECT_NEAR(beam.Avt1, 0.530561, 2e-6);
+    EXPECT_NEAR(beam.Avt2, 0.273359, 2e-6);
+    EXPECT_NEAR(beam.Avt3, 0.636673, 2e-6);
+    EXPECT_NEAR(beam.Ast1, 143.25, 0.01);
+    EXPECT_NEAR(beam.Ast2, 480.0, 0.01);  // 442.84 raised to 0.2 % of b·h
+    EXPECT_EQ(beam.bIMsg[1], 1);
+    EXPECT_EQ(beam.szIMsg[1], "腹板抗扭纵筋构造配筋:  配筋率 Us=0.18%   <   Us_min=0.20%\n");
+    EXPECT_EQ(beam.varJianNiu["JianNiu.RTF.Ast2"],
+              "Ast2=442.84mm^2~  ρ`tl~=0.18% < ρ`tlmin~=0.20% 按构造配筋Ast2=480mm^2~");
+    EXPECT_NEAR(beam.Ast3, 252.12, 0.01);
+    EXPECT_NEAR(beam.AsvWeb, 0.413337, 2e-6);
+    EXPECT_NEAR(beam.Ast, beam.Ast1 + beam.Ast2 + beam.Ast3, 1e-3);
+    EXPECT_EQ(beam.varJianNiu["JianNiu.bGouZaoNiuZJ"], "1");
+    EXPECT_EQ(beam.V, 200e3f);
+}
+
+TEST(CrFlangedTorsion98, FlangeWidthsAreCutAndStayCut) {
+    PJ_BEAM_I_GangGong98 beam;
+    Prepare(beam, 60);
+    beam.set_value(0, 200e3f, 30e6f, 300, 800, 300 + 6 * 150 + 1, 150, 600, 120, 1, 1.2f, 0);
+    beam.Sheer_Twist();
+    EXPECT_EQ(beam.bf, 300 + 6 * 150);
+    // An overhang narrower than its thickness: w²t/2.
+    beam.set_value(0, 200e3f, 30e6f, 300, 800, 400, 150, 300, 0, 1, 1.2f, 0);
+    beam.Sheer_Twist();
+    EXPECT_NEAR(std::stod(beam.varJianNiu["JianNiu.Wt1"]), 100.0 * 100 * 150 / 2, 1);
+}
+
+TEST(CrFlangedTorsion98, ARectangleCarriesAllTorqueInTheWeb) {
+    PJ_BEAM_I_GangGong98 beam;
+    Prepare(beam, 60);
+    beam.set_value(0, 200e3f, 30e6f, 300, 800, 300, 0, 300, 0, 1, 1.2f, 0);
+    beam.Sheer_Twist();
+    EXPECT_EQ(beam.varJianNiu["JianNiu.Wt1"], "0.000");
+    EXPECT_EQ(beam.varJianNiu["JianNiu.Wt3"], "0.000");
+    EXPECT_EQ(beam.Avt1, 0);
+    EXPECT_EQ(beam.Ast3, 0);
+    EXPECT_EQ(beam.bGouZao1, 0);  // no minima for absent parts
+    EXPECT_EQ(beam.bIMsg[0], 0);
+    EXPECT_GT(beam.Avt2, 0);
+}
+
+template <class Beam>
+class CrFlangedTorsionBoth : public ::testing::Test {};
+TYPED_TEST_SUITE(CrFlangedTorsionBoth, Editions);
+
+TYPED_TEST(CrFlangedTorsionBoth, NegligibleTorqueKeepsAnExceededSection) {
+    // T just below γd⁻¹·0.175·ft·Wt with a large V: the section check
+    // stays reported (it used to be cleared with the detailing flags).
+    TypeParam beam;
+    Prepare(beam, 60);
+    const float wt = 2.25e6f + 3.15e7f + 2.16e6f;
+    const float t = 0.9090909f * 0.175f * 1.43f * wt * 0.99f;
+    beam.set_value(0, 1500e3f, t, 300, 800, 500, 150, 600, 120, 1, 1.2f, 0);
+    beam.Sheer_Twist();
+    EXPECT_EQ(beam.varJianNiu["JianNiu.strType"], "J");
+    EXPECT_EQ(beam.bChaoXian1, 1);
+    EXPECT_EQ(beam.varJianNiu["JianNiu.bChaoJM"], "1");
+    EXPECT_NE(beam.varJianNiu["JianNiu.RTF.JieMian"].find("截面不足"), std::string::npos);
+    EXPECT_EQ(beam.if_GZPJ(), 0);
+    EXPECT_EQ(beam.AsvWeb, 0);
+}
+
+TYPED_TEST(CrFlangedTorsionBoth, SmallShearSelectsTheTorsionNote) {
+    TypeParam beam;
+    TorsionSection(beam, 0.5f, 200e6f);
+    beam.Sheer_Twist();
+    EXPECT_EQ(beam.bChaoXian1, 1);
+    EXPECT_EQ(beam.szMsg[0].rfind("抗扭截面不够: T/Wt=", 0), 0u);
+}
+
+TEST(CrFlangedTorsion2011, SpecificsOfTheNewerCode) {
+    PJ_BEAM_I_GangGong2011 beam;
+    Prepare(beam, 60);
+    beam.fy = 400;
+    beam.set_value(0, 200e3f, 30e6f, 300, 800, 500, 150, 600, 120, 1, 1.2f, 0);
+    beam.Sheer_Twist();
+    EXPECT_EQ(beam.fy, 400);
+    EXPECT_EQ(beam.varJianNiu["JianNiu.strType"], "JN");
+    // Ast1 = 2ζ(bcor + hcor)·fyv·Avt1/360 with fy 400 used as 360.
+    EXPECT_NEAR(beam.Ast1, 2 * 1.2 * 150 * 270 * beam.Avt1 / 360, 0.01);
+    // r = hw/b exactly 6: no advisory.
+    calcframe::ResetMessageState();
+    beam.set_value(0, 200e3f, 30e6f, 100, 800, 100, 0, 500, 140, 1, 1.2f, 0);  // hw = 600
+    beam.Sheer_Twist();
+    for (const auto& m : calcframe::Messages()) EXPECT_NE(m.code, 0) << m.text;
+}
+
+TEST(CrFlangedTorsion2011, WebStirrupsBelowTheMinimumAreOnlyFlagged) {
+    PJ_BEAM_I_GangGong2011 beam;
+    Prepare(beam, 60);
+    // A wide shallow web (600 × 400) in the combined range: the torsion
+    // stirrups sit at their minimum 0.225 and the shear stirrups are small,
+    // so 2·Avt2 + AsvWeb < 0.0012·b = 0.72.
+    beam.set_value(0, 100e3f, 17e6f, 600, 400, 600, 0, 600, 0, 1, 1.2f, 0);
+    beam.Sheer_Twist();
+    ASSERT_EQ(beam.varJianNiu["JianNiu.strType"], "JN");
+    const float minimum = 600 * beam.rou_tsv_min;
+    const float asvWeb = beam.AsvWeb;
+    EXPECT_LT(2 * beam.Avt2 + asvWeb, minimum);
+    EXPECT_EQ(beam.bIMsg[3], 1);
+    EXPECT_EQ(beam.varJianNiu["JianNiu.bGouZao"], "1");
+    EXPECT_GT(asvWeb, 0);
+    EXPECT_LT(asvWeb, minimum);  // kept, not raised
+}
+
+TEST(CrFlangedTorsion98, ShearAloneUsesTheWebHeight) {
+    PJ_BEAM_I_GangGong98 beam;
+    Prepare(beam, 60);
+    beam.set_value(0, 200e3f, 0, 120, 800, 120, 0, 400, 120, 1, 1.0f, 0);
+    beam.Sheer();
+    // hw/b = 620/120: k = 0.25 − (r − 4)·0.025 = 0.22083.
+    EXPECT_NE(beam.varJianNiu["JianNiu.RTF.JieMian"].find("(0.221f`c~bh`0~)"), std::string::npos);
+}
+
+TEST(CrFlangedTorsion, HooksDispatchThroughTheBase) {
+    // A check subclass with its own two exceeded and two detailing flags
+    // (the second-declared detailing text first) reached through the base.
+    struct Check : PJ_BEAM_I_GangGong98 {
+        int over1 = 0, over2 = 0, detail1 = 0, detail2 = 0;
+        std::string overText1, overText2, detailText1, detailText2;
+        int if_CJCX() override { return over1 || over2; }
+        void Out_CJCX(calcframe::TextFile* f) override {
+            if (over1) CorvaneScript_Text(f, overText1, 255, 1.0f);
+            if (over2) CorvaneScript_Text(f, overText2, 255, 1.0f);
+        }
+        int if_GZPJ() override { return detail1 || detail2; }
+        void Out_GZPJ(calcframe::TextFile* f) override {
+            if (detail2) f->Puts(detailText2);
+            if (detail1) f->Puts(detailText1);
+        }
+    } check;
+    check.over2 = check.detail1 = check.detail2 = 1;
+    check.overText2 = "second limit";
+    check.detailText1 = "first detail\n";
+    check.detailText2 = "second detail\n";
+    CRTF doc;
+    PJ_GouJian& base = check;
+    base.Out_Message(doc.GetFile());
+    std::vector<std::string> texts;
+    for (const auto& block : doc.GetDocument().blocks)
+        if (const auto* p = std::get_if<calcframe::doc::Paragraph>(&block)) {
+            std::string t;
+            for (const auto& run : p->runs) t += run.text;
+            texts.push_back(t);
+        }
+    EXPECT_EQ(texts, (std::vector<std::string>{"second limit", "second detail", "first detail"}));
 }
 
 }  // namespace

@@ -42,6 +42,11 @@ public:
                    float bfArg, float hfArg, float bf1Arg, float hf1Arg, int position,
                    float zetaArg, int option);
     void Bent_DJ();
+    // Shear with the section factor of the web height.
+    void Sheer();
+    // Shear with torsion shared among the flanges and the web by their
+    // plastic moduli. Limits the flange widths to b + 6t (kept).
+    void Sheer_Twist();
     // Clears the base flags and texts and the four added flags.
     void Ini_CJCX_I();
     // Compression depth when the zone enters the tension flange, for the
@@ -71,6 +76,9 @@ public:
                    float bfArg, float hfArg, float bf1Arg, float hf1Arg, int position,
                    float zetaArg, int option);
     void Bent_DJ();
+    // The 2011 shear with torsion over the flanged parts (shear alone is the
+    // base Sheer, which asks Get_hw).
+    void Sheer_Twist();
     void Ini_CJCX_I();
     // As the 1998 form, with α1·fc.
     float JS_x_XiaYiYuan(float X);

@@ -21,6 +21,9 @@ std::string TorsionStirrupNote(float avt, float b, float rouMin);
 std::string TorsionBarNote(float ast, float area, float rouMin);
 std::string ShearTorsionStirrupNote(float asv, float b, float rouMin);
 
+// "JianNiu.RTF.JieMian" of a 1998 shear-torsion design.
+std::string TorsionSectionText98(bool exceeded, float tau, float tauLimit);
+
 // "JianNiu.RTF.Av" from the calculated Av, whether the minimum governs.
 std::string ShearStirrupText(bool atMinimum, float avCalc, float b, float rouMin);
 
