@@ -1,4 +1,4 @@
-#include "flanged_common.h"
+#include <coderules/flanged_common.h>
 
 int FlangedSection::ShapeOf(float web) const {
     const bool compression = hf1 > 1 && bf1 - web > 1;

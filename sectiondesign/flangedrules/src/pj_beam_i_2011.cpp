@@ -7,7 +7,7 @@
 
 #include <coderules/rule_common.h>
 
-#include "flanged_common.h"
+#include <coderules/flanged_common.h>
 #include "flanged_torsion.h"
 
 using calcframe::FormatTyped;

@@ -8,7 +8,7 @@
 #include <coderules/flexure_vars.h>
 #include <coderules/rule_common.h>
 
-#include "flanged_common.h"
+#include <coderules/flanged_common.h>
 
 using calcframe::FormatTyped;
 using coderules::kColourMark;

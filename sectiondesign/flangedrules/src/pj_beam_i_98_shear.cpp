@@ -11,7 +11,7 @@
 #include <coderules/shear_notes.h>
 #include <coderules/torsion_type.h>
 
-#include "flanged_common.h"
+#include <coderules/flanged_common.h>
 #include "flanged_torsion.h"
 
 using calcframe::FormatTyped;
