@@ -23,32 +23,38 @@ constexpr const char* kDepthOver = "单筋不够: ξ(h0-hf'')=%.3f   >   (xb-hf'
 
 // ---- section ----
 
-int PJ_BEAM_HuaLan_GangGong98::JieMian_Shape() {
-    const bool top = hHuaLan > T_eps;
-    const bool tension = hf > T_eps;
-    if (JMType == JM_LEDGER_1) {
+int LedgerSection::LedgerShape(int jmType, float hf, float hf1, float tEps) const {
+    const bool top = hHuaLan > tEps;
+    const bool tension = hf > tEps;
+    if (jmType == JM_LEDGER_1) {
         if (top) return 4;
-        if (tension && hf1 < T_eps) return 2;
+        if (tension && hf1 < tEps) return 2;
         return 1;
     }
-    if (JMType == JM_LEDGER_2) {
+    if (jmType == JM_LEDGER_2) {
         if (top) return tension ? 5 : 1;
-        if (tension && hf1 > T_eps) return 3;
+        if (tension && hf1 > tEps) return 3;
         return 1;
     }
     return 0;
 }
 
-int PJ_BEAM_HuaLan_GangGong98::Get_JMhw(float& r) {
-    float hw = h0;
-    switch (JieMian_Shape()) {
-    case 1: hw = h0 - hf1; break;
+float LedgerSection::LedgerWebHeight(int shape, float h, float h0, float hf, float hf1) {
+    switch (shape) {
+    case 0:
+    case 4: return h0;
+    case 1: return h0 - hf1;
     case 2:
-    case 5: hw = h - hf; break;
-    case 3: hw = h - hf - hf1; break;
-    default: break;
+    case 5: return h - hf;
+    case 3: return h - hf - hf1;
+    default: return 0;
     }
-    r = hw / b;
+}
+
+int PJ_BEAM_HuaLan_GangGong98::JieMian_Shape() { return LedgerShape(JMType, hf, hf1, T_eps); }
+
+int PJ_BEAM_HuaLan_GangGong98::Get_JMhw(float& r) {
+    r = LedgerWebHeight(JieMian_Shape(), h, h0, hf, hf1) / b;
     return 1;
 }
 

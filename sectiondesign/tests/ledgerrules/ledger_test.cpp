@@ -155,3 +155,123 @@ TEST(CrLedger98, HooksReportEveryDetailingFlagWithItsText) {
 }
 
 }  // namespace
+
+namespace {
+
+void Prepare2011(PJ_BEAM_HuaLan_GangGong2011& beam, float moment, float topHeight = 150,
+                 float rouMinYaPercent = 0.2f) {
+    beam.Ini(30.0, 3, 3, 1, 0, rouMinYaPercent, 0, 0, 60, 40, BEAM_ORDINARY, JM_LEDGER_1);
+    crtest::Inject(beam, crtest::C30Hrb400());
+    beam.set_value(moment, 0, 0, 300, 1000, 300, 0, 800, 200, 500, topHeight, 1, 1.0f, 0);
+}
+
+TEST(CrLedger2011, PositiveDesignsMatchTheOlderEdition) {
+    // α1 = 1 up to C50 and no tendons: the 1998 areas.
+    struct Row {
+        float M;
+        float As;
+    };
+    for (const Row row : {Row{600e6f, 1866.34f}, Row{1500e6f, 5079.27f}, Row{2600e6f, 9789.99f}}) {
+        PJ_BEAM_HuaLan_GangGong2011 beam;
+        Prepare2011(beam, row.M);
+        beam.Bent_DJ();
+        EXPECT_NEAR(beam.As, row.As, 0.05) << row.M;
+    }
+}
+
+TEST(CrLedger2011, SectionProperties) {
+    PJ_BEAM_HuaLan_GangGong2011 beam;
+    Prepare2011(beam, 600e6f);
+    EXPECT_EQ(beam.bisIShape(), 1);  // hH 150 ≤ max(hf′ 200, 0.2·ξb·h)
+    EXPECT_DOUBLE_EQ(beam.GetA(0), 255000);
+    EXPECT_DOUBLE_EQ(beam.GetA(1), 430000);
+    beam.Bent_DJ();
+    EXPECT_NEAR(beam.As_min, 510, 1e-3);  // GetA(0)·0.2 %
+    const double z = beam.Getz();
+    EXPECT_NEAR(z, 587.791, 1e-3);
+    const double upright = beam.GetI(300);
+    beam.bZhengWan = 0;
+    EXPECT_NEAR(beam.Getz(), 412.209, 1e-3);
+    EXPECT_NEAR(beam.GetI(1000 - 300) / upright, 1, 1e-12);
+    EXPECT_EQ(beam.JieMian_Shape(), 4);
+    EXPECT_DOUBLE_EQ(beam.Get_hw(), 940);
+}
+
+TEST(CrLedger2011, NegativeMomentIsTheTurnedISection) {
+    PJ_BEAM_HuaLan_GangGong2011 ledger;
+    Prepare2011(ledger, 900e6f);
+    ledger.bZhengWan = 0;
+    ledger.Bent_SJ();
+
+    // The same section turned by hand: flanges swapped, the ledge flange at
+    // web width, the gross and tension areas as overrides.
+    PJ_BEAM_I_GangGong2011 turned;
+    turned.Ini(30.0, 3, 3, 1, 0, 0.2f, 0, 0, 60, 40, BEAM_ORDINARY, JM_LEDGER_1);
+    crtest::Inject(turned, crtest::C30Hrb400());
+    turned.set_value(900e6f, 0, 0, 300, 1000, 300, 200, 300, 0, 1, 1.0f, 0);
+    turned.dAreaAll = 430000;
+    turned.dAreaLa = 430000;
+    turned.Bent_SJ();
+    EXPECT_FLOAT_EQ(ledger.As, turned.As);
+    EXPECT_FLOAT_EQ(ledger.As1, turned.As1);
+    EXPECT_EQ(ledger.Ap, turned.Ap);
+    EXPECT_EQ(ledger.Ap1, turned.Ap1);
+    EXPECT_EQ(ledger.varWan["Wan.RTF.As"], turned.varWan["Wan.RTF.As"]);
+    EXPECT_EQ(ledger.varWan["Wan.Area"], "430000");
+    EXPECT_DOUBLE_EQ(ledger.GetA(1), 430000);
+    // The next positive design takes the gross areas again.
+    ledger.bZhengWan = 1;
+    ledger.set_value(900e6f, 0, 0, 300, 1000, 300, 0, 800, 200, 500, 150, 1, 1.0f, 0);
+    EXPECT_DOUBLE_EQ(ledger.GetA(0), 255000);
+}
+
+TEST(CrLedger2011, ShapeCodesAndWebHeights) {
+    struct Row {
+        GouJianJM_TYPE form;
+        float hH, hf, hf1;
+        int shape;
+    };
+    const Row rows[] = {
+        {JM_LEDGER_1, 150, 0, 200, 4},  {JM_LEDGER_1, 0, 150, 0, 2},
+        {JM_LEDGER_1, 0, 150, 200, 1},  {JM_LEDGER_2, 150, 150, 200, 5},
+        {JM_LEDGER_2, 150, 0, 200, 1},  {JM_LEDGER_2, 0, 150, 200, 3},
+        {JM_LEDGER_2, 0, 0, 200, 1},    {JM_RECT, 150, 150, 200, 0},
+    };
+    for (const Row& row : rows) {
+        PJ_BEAM_HuaLan_GangGong2011 beam;
+        beam.Ini(30.0, 3, 3, 1, 0, 0.2f, 0, 0, 60, 40, BEAM_ORDINARY, row.form);
+        beam.set_value(1e6f, 0, 0, 300, 1000, 600, row.hf, 800, row.hf1, 500, row.hH, 1, 1.0f, 0);
+        EXPECT_EQ(beam.JieMian_Shape(), row.shape) << row.form << " " << row.hH;
+        const double heights[6] = {940, 940 - row.hf1, 1000 - row.hf, 1000 - row.hf - row.hf1,
+                                   940, 1000 - row.hf};
+        EXPECT_DOUBLE_EQ(beam.Get_hw(), heights[row.shape]) << row.shape;
+    }
+}
+
+TEST(CrLedger2011, CapacityFollowsTheStackedZone) {
+    PJ_BEAM_HuaLan_GangGong2011 beam;
+    Prepare2011(beam, 2600e6f);
+    beam.Bent_DJ();
+    // The web-case design gives back its moment.
+    EXPECT_NEAR(beam.GetMu() / 2600e6, 1, 2e-3);
+    beam.set_value(600e6f, 0, 0, 300, 1000, 300, 0, 800, 200, 500, 150, 1, 1.0f, 0);
+    beam.Bent_DJ();
+    EXPECT_NEAR(beam.GetMu() / 600e6, 1, 2e-3);
+    double ksi = 0, ksib = 0;
+    EXPECT_EQ(beam.CheckKsi(ksi, ksib), 1);
+}
+
+TEST(CrLedger2011, HooksAndTheZeroCompressionMinimum) {
+    PJ_BEAM_HuaLan_GangGong2011 beam;
+    beam.iNoMin = 2;  // this edition's ρ′min is 0.002 unless suppressed
+    Prepare2011(beam, 600e6f, 500, 0);
+    ASSERT_EQ(beam.rou_min_ya, 0);
+    beam.Bent_SJ();
+    EXPECT_NEAR(beam.As, 1866.34, 0.05);
+    EXPECT_EQ(beam.bGouZao2, 0);
+    EXPECT_EQ(beam.if_GZPJ(), 0);
+    beam.bIMsg[0] = 1;
+    EXPECT_EQ(beam.if_GZPJ(), 1);
+}
+
+}  // namespace
