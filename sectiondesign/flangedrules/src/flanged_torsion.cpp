@@ -5,6 +5,8 @@
 
 #include <calcframe/typed_format.h>
 
+#include <coderules/shear_notes.h>
+
 using calcframe::FormatTyped;
 
 namespace coderules {
@@ -110,19 +112,6 @@ std::string AtMinimumStirrups(const std::string& n, float avt, float ratio, floa
                        avt * 1000, ratio, rouTv * 100, minimum * 1000);
 }
 
-std::string AtMinimumBars(const std::string& n, float ast, float ratio, float rouTl,
-                          float minimum) {
-    return FormatTyped("A" + n + "=%.2fmm^2~  ρ`tl~=%.2f%% < ρ`tlmin~=%.2f%% 按构造配筋A" + n +
-                           "=%.0fmm^2~",
-                       ast, ratio, rouTl * 100, minimum);
-}
-
-std::string WebAtMinimum(float sum, float b, float rouTsv) {
-    return FormatTyped(
-        "2*Avt2+Asv=%.2fmm^2~/m  ρ`sv~=%.2f%% < ρ`svmin~=%.2f%%  抗剪扭箍筋构造配筋Av=%.0fmm^2~/m",
-        sum * 1000, sum / b * 100, rouTsv * 100, rouTsv * b * 1000);
-}
-
 }  // namespace
 
 void WriteTorsionPartLines98(CVarStore& store, const FlangedSection& s, const TorsionParts& p,
@@ -145,14 +134,14 @@ void WriteTorsionPartLines98(CVarStore& store, const FlangedSection& s, const To
         const std::string n = kBarLines[i].name;
         const float ratio = Percent(calc.ast[i], p.area[i]);
         const std::string text =
-            s.bIMsg[i] ? AtMinimumBars(n, calc.ast[i], ratio, rouTl, p.area[i] * rouTl)
+            s.bIMsg[i] ? TorsionBarMinimumText("A" + n, calc.ast[i], p.area[i], rouTl)
                        : FormatTyped("A`" + n + "~=%.2fmm^2~  ρ`tl~=%.2f%% > ρ`tlmin~=%.2f%%",
                                      calc.ast[i], ratio, rouTl * 100);
         store.SetText(kBarLines[i].key, kBarLines[i].label, text);
     }
     const float sum = 2 * calc.avt[1] + calc.asvWeb;
     const std::string web =
-        s.bIMsg[3] ? WebAtMinimum(sum, b, rouTsv)
+        s.bIMsg[3] ? ShearTorsionMinimumText(sum, b, rouTsv)
                    : FormatTyped("A`sv~=%.2fmm^2~/m Avt2=%.2fmm^2~/m(单肢),  2A`vt2~+A`sv~=%.2fmm^2~/m "
                                  "ρ`sv~=%.2f%% < ρ`svmin~=%.2f%%",
                                  calc.asvWeb * 1000, calc.avt[1] * 1000, sum * 1000,
@@ -182,14 +171,14 @@ void WriteTorsionPartLines2011(CVarStore& store, const FlangedSection& s, const 
         const std::string n = kBarLines[i].name;
         const float ratio = Percent(calc.ast[i], p.area[i]);
         const std::string text =
-            s.bIMsg[i] ? AtMinimumBars(n, calc.ast[i], ratio, rouTl, p.area[i] * rouTl)
+            s.bIMsg[i] ? TorsionBarMinimumText("A" + n, calc.ast[i], p.area[i], rouTl)
                        : FormatTyped("A" + n + "=%.2fmm^2~  ρ`tlmin~=%.2f%% < ρ`tl~=%.2f%%",
                                      calc.ast[i], rouTl * 100, ratio);
         store.SetText(kBarLines[i].key, kBarLines[i].label, text);
     }
     const float sum = 2 * s.Avt2 + s.AsvWeb;
     const std::string web =
-        s.bIMsg[3] ? WebAtMinimum(sum, b, rouTsv)
+        s.bIMsg[3] ? ShearTorsionMinimumText(sum, b, rouTsv)
                    : FormatTyped("Asv=%.2fmm^2~/m Avt2=%.2fmm^2~/m(单肢),  2*Avt2+Asv=%.2fmm^2~/m "
                                  "ρ`svmin~=%.2f%% < ρ`sv~=%.2f%%",
                                  s.AsvWeb * 1000, s.Avt2 * 1000, sum * 1000, rouTsv * 100,

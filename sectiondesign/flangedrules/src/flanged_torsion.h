@@ -40,6 +40,17 @@ struct TorsionResults {
 void DesignTorsionParts(const TorsionParts& p, float gammaInv, float ft, float zeta, float fyv,
                         float fy, float webBeta, TorsionResults& out);
 
+// Puts the part results into the section's members.
+inline void StoreTorsionResults(FlangedSection& s, const TorsionResults& r) {
+    s.Avt1 = r.avt[0];
+    s.Avt2 = r.avt[1];
+    s.Avt3 = r.avt[2];
+    s.Ast1 = r.ast[0];
+    s.Ast2 = r.ast[1];
+    s.Ast3 = r.ast[2];
+    s.AsvWeb = r.asvWeb;
+}
+
 // The torsion minima of parts 1 to 3 (stirrups into bGouZao1…3, bars into
 // bIMsg[0…2]) applied to the section's members; parts of 1 mm² or less are
 // skipped.

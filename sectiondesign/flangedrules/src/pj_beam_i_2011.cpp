@@ -14,7 +14,6 @@ using calcframe::FormatTyped;
 
 namespace {
 
-constexpr const char* kWebOver = "单筋不够: M/(fc*b*h0*h0)=%.4f   >   ξb(1-0.5ξb)=%.4f\n";
 constexpr const char* kCompressionMinimum = "抗弯压筋按构造配筋:  配筋率Us=%.2f%%\n";
 
 bool FindsCompressionBars(int c) { return c == 0 || c == 1 || c == 4; }
@@ -76,60 +75,12 @@ double PJ_BEAM_I_GangGong2011::CompressionTendonMoment() const {
 
 void PJ_BEAM_I_GangGong2011::Bent_DJ() {
     Ini_CJCX_I();
-    const float alfa1 = Get_Alfa1();
-    const float fcA = alfa1 * fc;
     // Cases 6 and 7 design for the moment with the compression tendons'
     // term, as JS_alfas does.
     const float m = static_cast<float>(M + CompressionTendonMoment());
-    const float mf = fcA * bf1 * hf1 * (h0 - hf1 / 2);
-    float alfas = 0;
-    JS_alfas(M, bf1, h0, alfas);
     float ksi = 0;
-    double force = 0;
-    if (mf + eps > m) {
-        nCase = 1;
-        if (alfas > Alfasb - eps) {
-            bChaoXian1 = 1;
-            SetMsgText(szMsg[0], FormatTyped("单筋不够: M/(fc*bf'*h0*h0)=%.3f   >   ξb(1-0.5ξb)=%.3f\n",
-                                             alfas, Alfasb));
-            alfas = Alfasb;
-        }
-        JS_csi(alfas, ksi);
-        force = fcA * ksi * bf1 * h0;
-    } else {
-        nCase = 2;
-        const float xb = Ksaib * h0;
-        if (xb - eps < hf1) {
-            bChaoXian1 = 1;
-            SetMsgText(szMsg[0],
-                       FormatTyped("单筋不够: xb=%.3f(mm)   <=   hf'=%.3f(mm)\n", xb, hf1));
-        }
-        const float m1 = fcA * (bf1 - b) * hf1 * (h0 - hf1 / 2);
-        const float as1Flange = fcA * (bf1 - b) * hf1 / fy;
-        alfas = (m - m1) / (fcA * b * h0 * h0);
-        if (alfas > Alfasb - eps) {
-            bChaoXian1 = 1;
-            SetMsgText(szMsg[0], FormatTyped(kWebOver, alfas, Alfasb));
-            alfas = Alfasb;
-        }
-        JS_csi(alfas, ksi);
-        float as3 = 0;
-        if (bLowFlange && h - hf < ksi * h0) {
-            nCase = 3;
-            bChaoXian1 = 0;
-            const float x = JS_x_XiaYiYuan(m - m1);
-            const float t = hf - (h - x);
-            as3 = (bf - b) * fcA * t / fy;
-            alfas = (m - m1 - (hf - as - t / 2) * (bf - b) * t * fcA) / (fcA * b * h0 * h0);
-            if (x > xb - 0.1f) {
-                bChaoXian1 = 1;
-                SetMsgText(szMsg[0], FormatTyped(kWebOver, alfas, Alfasb));
-            }
-            alfas = std::min(alfas, Alfasb);
-            JS_csi(alfas, ksi);
-        }
-        force = (as1Flange + fcA * ksi * b * h0 / fy + as3) * fy;
-    }
+    const double force =
+        static_cast<double>(coderules::FlangedSingleDesign(*this, m, Get_Alfa1() * fc, ksi)) * fy;
     const double mainArea = Js_As_DJ(force);
     const double total = Ap + As;
     As_Min_Bent_La();

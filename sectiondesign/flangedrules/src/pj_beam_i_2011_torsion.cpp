@@ -56,13 +56,7 @@ void PJ_BEAM_I_GangGong2011::Sheer_Twist() {
                 coderules::DesignTorsionParts(p, gamma_d_inv, ft, zeta, fyv, fy, 1.0f, calc);
             }
         }
-        Avt1 = calc.avt[0];
-        Avt2 = calc.avt[1];
-        Avt3 = calc.avt[2];
-        Ast1 = calc.ast[0];
-        Ast2 = calc.ast[1];
-        Ast3 = calc.ast[2];
-        AsvWeb = calc.asvWeb;
+        coderules::StoreTorsionResults(*this, calc);
         coderules::ApplyTorsionMinima(*this, p);
         // Flagged only: the driver raises the web stirrups to the shear
         // design's when that is larger.

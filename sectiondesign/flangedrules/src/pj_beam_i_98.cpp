@@ -11,12 +11,9 @@
 #include <coderules/flanged_common.h>
 
 using calcframe::FormatTyped;
-using coderules::kColourMark;
-using coderules::kFullSpace;
 
 namespace {
 
-constexpr const char* kWebOver = "单筋不够: M/(fc*b*h0*h0)=%.4f   >   ξb(1-0.5ξb)=%.4f\n";
 constexpr const char* kCompressionMinimum = "抗弯压筋按构造配筋:  配筋率Us=%.2f%%\n";
 
 }  // namespace
@@ -55,63 +52,11 @@ void PJ_BEAM_I_GangGong98::set_value(float moment, float shear, float torque, fl
 
 void PJ_BEAM_I_GangGong98::Bent_DJ() {
     Ini_CJCX_I();
-    const float mf = fc * bf1 * hf1 * (h0 - hf1 / 2);
-    float alfas = 0;
-    JS_alfas(M, bf1, h0, alfas);
     float ksi = 0;
-    if (mf + eps > M) {
-        nCase = 1;
-        if (alfas > Alfasb - eps) {
-            bChaoXian1 = 1;
-            SetMsgText(szMsg[0], FormatTyped("单筋不够: M/(fc*bf'*h0*h0)=%.3f   >   ξb(1-0.5ξb)=%.3f\n",
-                                             alfas, Alfasb));
-            alfas = Alfasb;
-        }
-        JS_csi(alfas, ksi);
-        As = ksi * fc * bf1 * h0 / fy;
-    } else {
-        nCase = 2;
-        const float xb = Ksaib * h0;
-        if (xb - eps < hf1) {
-            bChaoXian1 = 1;
-            SetMsgText(szMsg[0],
-                       FormatTyped("单筋不够: xb=%.3f(mm)   <=   hf'=%.3f(mm)\n", xb, hf1));
-        }
-        const float m1 = fc * (bf1 - b) * hf1 * (h0 - hf1 / 2);
-        const float as1Flange = fc * (bf1 - b) * hf1 / fy;
-        alfas = (M - m1) / (fc * b * h0 * h0);
-        if (alfas > Alfasb - eps) {
-            bChaoXian1 = 1;
-            SetMsgText(szMsg[0], FormatTyped(kWebOver, alfas, Alfasb));
-            alfas = Alfasb;
-        }
-        JS_csi(alfas, ksi);
-        float as3 = 0;
-        if (bLowFlange && h - hf < ksi * h0) {
-            nCase = 3;
-            bChaoXian1 = 0;
-            const float x = JS_x_XiaYiYuan(M - m1);
-            const float t = hf - (h - x);
-            as3 = (bf - b) * t * fc / fy;
-            alfas = (M - m1 - (hf - as - t / 2) * (bf - b) * t * fc) / (fc * b * h0 * h0);
-            if (x > xb - 0.1f) {
-                bChaoXian1 = 1;
-                SetMsgText(szMsg[0], FormatTyped(kWebOver, alfas, Alfasb));
-            }
-            alfas = std::min(alfas, Alfasb);
-            JS_csi(alfas, ksi);
-        }
-        As = as1Flange + ksi * fc * b * h0 / fy + as3;
-    }
+    As = coderules::FlangedSingleDesign(*this, M, fc, ksi);
     As1 = 0;
     const float area = b * h0;
-    const float calculated = As;
-    if (As < area * rou_min) {
-        bGouZao1 = 1;
-        SetMsgText(szMsg[2], FormatTyped("抗弯拉筋构造配筋:  配筋率Us=%.2f%%   <   Us_min=%.2f%%\n",
-                                         As / area * 100, rou_min * 100));
-        As = area * rou_min;
-    }
+    const float calculated = ApplyTensionMinimum(area);
     WriteFlexureVars(true, ksi, area, calculated);
 }
 
@@ -209,14 +154,19 @@ void PJ_BEAM_I_GangGong98::Bent_SJ() {
             As = ast + asc;
         }
     }
+    const float calculated = ApplyTensionMinimum(gross);
+    WriteFlexureVars(false, ksi, gross, calculated);
+}
+
+float PJ_BEAM_I_GangGong98::ApplyTensionMinimum(float area) {
     const float calculated = As;
-    if (As < gross * rou_min) {
+    if (As < area * rou_min) {
         bGouZao1 = 1;
         SetMsgText(szMsg[2], FormatTyped("抗弯拉筋构造配筋:  配筋率Us=%.2f%%   <   Us_min=%.2f%%\n",
-                                         As / gross * 100, rou_min * 100));
-        As = gross * rou_min;
+                                         As / area * 100, rou_min * 100));
+        As = area * rou_min;
     }
-    WriteFlexureVars(false, ksi, gross, calculated);
+    return calculated;
 }
 
 void PJ_BEAM_I_GangGong98::WriteFlexureVars(bool single, float ksi, float area, float asCalc) {
@@ -237,26 +187,11 @@ void PJ_BEAM_I_GangGong98::WriteFlexureVars(bool single, float ksi, float area, 
     varWan.SetVar("Wan.rou_min_ya", "受压钢筋最小配筋率", "%.4f", rou_min_ya);
     if (single) varWan.SetVar("Wan.rou_max", "最大配筋率", "%.4f", rou_max);
     varWan.SetVar("Wan.Area", "计算配筋率所用的面积", "%.0f", area);
-    std::string text;
-    if (bGouZao1)
-        text = FormatTyped("As=%.0fmm^2~  ρ=%.2f%% <= ρ`min~=%.2f%% 按构造配筋As=%.0fmm^2~", asCalc,
-                           asCalc / area * 100, rou_min * 100, As);
-    else if (bChaoXian1)
-        text = std::string(kFullSpace) + kColourMark + "超ξ`b~ 超筋~";
-    else
-        text = FormatTyped("A`s~=%.0fmm^2~  ρ=%.2f%% > ρ`min~=%.2f%%", asCalc, asCalc / area * 100,
-                           rou_min * 100);
-    varWan.SetText("Wan.RTF.As", "受拉侧配筋mm2", text);
-    if (!single) {
-        const float gross = b * h;
-        if (std::fabs(gross * rou_min_ya - As1) >= 0.1f)
-            text = FormatTyped("A`s1~=%.0fmm^2~  ρ=%.2f%% > ρ`min~=%.2f%%", As1,
-                               As1 / gross * 100, rou_min_ya * 100);
-        else
-            text = FormatTyped("As1=%.0fmm^2~  ρ=%.2f%% <= ρ`min~=%.2f%% 按构造配筋As1=%.0fmm^2~",
-                               As1, As1 / gross * 100, rou_min_ya * 100, As1);
-        varWan.SetText("Wan.RTF.As1", "受压侧配筋mm2", text);
-    }
+    varWan.SetText("Wan.RTF.As", "受拉侧配筋mm2",
+                   coderules::SectionAsText(bGouZao1 != 0, bChaoXian1 != 0, asCalc, area, rou_min, As));
+    if (!single)
+        varWan.SetText("Wan.RTF.As1", "受压侧配筋mm2",
+                       coderules::SectionAs1Text(As1, b * h, rou_min_ya));
     const std::string ksai =
         single ? coderules::KsaiCompareText(ksi, Ksaib, ksi > Ksaib, bChaoXian1 != 0)
                : coderules::KsaiDoubleText(ksi, Ksaib);

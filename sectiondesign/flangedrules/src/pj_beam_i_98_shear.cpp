@@ -95,13 +95,7 @@ void PJ_BEAM_I_GangGong98::Sheer_Twist() {
                                               calc);
             }
         }
-        Avt1 = calc.avt[0];
-        Avt2 = calc.avt[1];
-        Avt3 = calc.avt[2];
-        Ast1 = calc.ast[0];
-        Ast2 = calc.ast[1];
-        Ast3 = calc.ast[2];
-        AsvWeb = calc.asvWeb;
+        coderules::StoreTorsionResults(*this, calc);
         coderules::ApplyTorsionMinima(*this, p);
         if (AsvWeb < b * rou_tsv_min) {
             bIMsg[3] = 1;

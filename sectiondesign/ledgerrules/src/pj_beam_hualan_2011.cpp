@@ -10,6 +10,8 @@
 
 #include <coderules/flanged_common.h>
 
+#include "ledger_common.h"
+
 #include "sectiondesign/pj_beam_hualan.h"
 
 using calcframe::FormatTyped;
@@ -28,21 +30,13 @@ double PJ_BEAM_HuaLan_GangGong2011::Get_hw() {
     return LedgerWebHeight(JieMian_Shape(), h, h0, hf, hf1);
 }
 
-void PJ_BEAM_HuaLan_GangGong2011::ClearLedgerNotes() {
-    Ini_CJCX_I();
-    bHLMsg[0] = bHLMsg[1] = 0;
-}
-
 int PJ_BEAM_HuaLan_GangGong2011::if_GZPJ() {
-    if (PJ_BEAM_I_GangGong2011::if_GZPJ()) return 1;
-    return (bHLMsg[0] || bHLMsg[1]) ? 1 : 0;
+    return (PJ_BEAM_I_GangGong2011::if_GZPJ() || coderules::AnyLedgerNote(*this)) ? 1 : 0;
 }
 
 void PJ_BEAM_HuaLan_GangGong2011::Out_GZPJ(calcframe::TextFile* f) {
-    if (!f) return;
     PJ_BEAM_I_GangGong2011::Out_GZPJ(f);
-    if (bHLMsg[0]) f->Puts(szHLMsg[2]);
-    if (bHLMsg[1]) f->Puts(szHLMsg[3]);
+    coderules::WriteLedgerNotes(*this, f);
 }
 
 void PJ_BEAM_HuaLan_GangGong2011::set_value(float moment, float shear, float torque,
@@ -55,21 +49,9 @@ void PJ_BEAM_HuaLan_GangGong2011::set_value(float moment, float shear, float tor
     bHuaLan = bHuaLanArg;
     hHuaLan = hHuaLanArg;
     JS_h0();
-    if (hf + hf1 > h) tell_error(210, "配筋计算时截面错误 ！");
-    As = As1 = Av = Ast = Avt = Asv = 0;
-    Ast1 = Ast3 = Avt1 = Avt3 = AsvWeb = 0;
-    ClearLedgerNotes();
-    nHuaLanState = 1;
-    for (auto& text : szMsg) text.clear();
-    for (auto& text : szIMsg) text.clear();
-    for (auto& text : szHLMsg) text.clear();
     // A negative-moment design leaves its area overrides only until here.
     dAreaAll = dAreaLa = -1.0;
-    Ksaib = JS_csi_b();
-    Alfasb = Ksaib * (1 - 0.5f * Ksaib);
-    xb = Ksaib * h0;
-    xbRest = xb - hHuaLan;
-    default_min_PJ();
+    coderules::FinishLedgerSection(*this);
 }
 
 // ---- section properties ----
@@ -202,7 +184,7 @@ void PJ_BEAM_HuaLan_GangGong2011::Bent_DJ() {
         GetResult(turned);
         return;
     }
-    ClearLedgerNotes();
+    coderules::ClearLedgerNotes(*this);
     const float a1 = Get_Alfa1();
     const float depth = h0 - hHuaLan;
     const float m1 = a1 * fc * bHuaLan * hHuaLan * (h0 - hHuaLan / 2);
@@ -308,7 +290,7 @@ void PJ_BEAM_HuaLan_GangGong2011::Bent_SJ() {
         GetResult(turned);
         return;
     }
-    ClearLedgerNotes();
+    coderules::ClearLedgerNotes(*this);
     float ksi = 1.0f;
     const float as1Min = static_cast<float>(GetA(1) * rou_min_ya);
     const float a1 = Get_Alfa1();

@@ -8,12 +8,12 @@
 #include <calcframe/typed_format.h>
 
 #include <coderules/flanged_common.h>
+
+#include "ledger_common.h"
 #include <coderules/flexure_vars.h>
 #include <coderules/rule_common.h>
 
 using calcframe::FormatTyped;
-using coderules::kColourMark;
-using coderules::kFullSpace;
 
 namespace {
 
@@ -71,24 +71,7 @@ void PJ_BEAM_HuaLan_GangGong98::set_value(float moment, float shear, float torqu
         tell_error(210, "配筋计算时 h0错误 ！");
         h0 = 300;
     }
-    if (hf + hf1 > h) tell_error(210, "配筋计算时截面错误 ！");
-    As = As1 = Av = Ast = Avt = Asv = 0;
-    Ast1 = Ast3 = Avt1 = Avt3 = AsvWeb = 0;
-    ClearLedgerNotes();
-    nHuaLanState = 1;
-    for (auto& text : szMsg) text.clear();
-    for (auto& text : szIMsg) text.clear();
-    for (auto& text : szHLMsg) text.clear();
-    Ksaib = JS_csi_b();
-    Alfasb = Ksaib * (1 - 0.5f * Ksaib);
-    xb = Ksaib * h0;
-    xbRest = xb - hHuaLan;
-    default_min_PJ();
-}
-
-void PJ_BEAM_HuaLan_GangGong98::ClearLedgerNotes() {
-    Ini_CJCX_I();
-    bHLMsg[0] = bHLMsg[1] = 0;
+    coderules::FinishLedgerSection(*this);
 }
 
 float PJ_BEAM_HuaLan_GangGong98::M1() const {
@@ -110,15 +93,12 @@ float PJ_BEAM_HuaLan_GangGong98::Ao() const { return (bf1 - b) * hf1 * fc / fy; 
 // ---- hooks: every detailing flag with its own text ----
 
 int PJ_BEAM_HuaLan_GangGong98::if_GZPJ() {
-    if (PJ_BEAM_I_GangGong98::if_GZPJ()) return 1;
-    return (bHLMsg[0] || bHLMsg[1]) ? 1 : 0;
+    return (PJ_BEAM_I_GangGong98::if_GZPJ() || coderules::AnyLedgerNote(*this)) ? 1 : 0;
 }
 
 void PJ_BEAM_HuaLan_GangGong98::Out_GZPJ(calcframe::TextFile* f) {
-    if (!f) return;
     PJ_BEAM_I_GangGong98::Out_GZPJ(f);
-    if (bHLMsg[0]) f->Puts(szHLMsg[2]);
-    if (bHLMsg[1]) f->Puts(szHLMsg[3]);
+    coderules::WriteLedgerNotes(*this, f);
 }
 
 // ---- single reinforcement ----
@@ -164,7 +144,7 @@ void PJ_BEAM_HuaLan_GangGong98::Bent_xbInFuban(float mr, float& ksi) {
 }
 
 void PJ_BEAM_HuaLan_GangGong98::Bent_DJ() {
-    ClearLedgerNotes();
+    coderules::ClearLedgerNotes(*this);
     float ksi = 0;
     const float m1 = M1();
     if (hHuaLan + eps > xb || m1 > M) {
@@ -176,13 +156,7 @@ void PJ_BEAM_HuaLan_GangGong98::Bent_DJ() {
     } else {
         Bent_xbInShangYY(M - m1, ksi);
     }
-    const float calculated = As;
-    if (A() * rou_min > As) {
-        bGouZao1 = 1;
-        SetMsgText(szMsg[2], FormatTyped("抗弯拉筋构造配筋:  配筋率Us=%.2f%%   <   Us_min=%.2f%%\n",
-                                         As / A() * 100, rou_min * 100));
-        As = A() * rou_min;
-    }
+    const float calculated = ApplyTensionMinimum(A());
     WriteLedgerVars(true, ksi, calculated);
 }
 
@@ -310,7 +284,7 @@ void PJ_BEAM_HuaLan_GangGong98::BentSJ_xbInFuban(float& ksi, float as1Min) {
 }
 
 void PJ_BEAM_HuaLan_GangGong98::Bent_SJ() {
-    ClearLedgerNotes();
+    coderules::ClearLedgerNotes(*this);
     float ksi = 1;
     const float as1Min = A() * rou_min_ya;
     if (hHuaLan + eps > xb)
@@ -319,13 +293,7 @@ void PJ_BEAM_HuaLan_GangGong98::Bent_SJ() {
         BentSJ_xbInShangYY(ksi, as1Min);
     else
         BentSJ_xbInFuban(ksi, as1Min);
-    const float calculated = As;
-    if (A() * rou_min > As) {
-        bGouZao1 = 1;
-        SetMsgText(szMsg[2], FormatTyped("抗弯拉筋构造配筋:  配筋率Us=%.2f%%   <   Us_min=%.2f%%\n",
-                                         As / A() * 100, rou_min * 100));
-        As = A() * rou_min;
-    }
+    const float calculated = ApplyTensionMinimum(A());
     WriteLedgerVars(false, ksi, calculated);
 }
 
@@ -348,25 +316,11 @@ void PJ_BEAM_HuaLan_GangGong98::WriteLedgerVars(bool single, float ksi, float as
     varWan.SetVar("Wan.rou_min", "受拉钢筋最小配筋率", "%.4f", rou_min);
     varWan.SetVar("Wan.rou_min_ya", "受压钢筋最小配筋率", "%.4f", rou_min_ya);
     varWan.SetVar("Wan.Area", "计算配筋率所用的面积", "%.0f", area);
-    std::string text;
-    if (bGouZao1)
-        text = FormatTyped("As=%.0fmm^2~  ρ=%.2f%% <= ρ`min~=%.2f%% 按构造配筋As=%.0fmm^2~", asCalc,
-                           asCalc / area * 100, rou_min * 100, As);
-    else if (bChaoXian1)
-        text = std::string(kFullSpace) + kColourMark + "超ξ`b~ 超筋~";
-    else
-        text = FormatTyped("A`s~=%.0fmm^2~  ρ=%.2f%% > ρ`min~=%.2f%%", asCalc, asCalc / area * 100,
-                           rou_min * 100);
-    varWan.SetText("Wan.RTF.As", "受拉侧配筋mm2", text);
-    if (!single) {
-        if (std::fabs(area * rou_min_ya - As1) >= 0.1f)
-            text = FormatTyped("A`s1~=%.0fmm^2~  ρ=%.2f%% > ρ`min~=%.2f%%", As1, As1 / area * 100,
-                               rou_min_ya * 100);
-        else
-            text = FormatTyped("As1=%.0fmm^2~  ρ=%.2f%% <= ρ`min~=%.2f%% 按构造配筋As1=%.0fmm^2~",
-                               As1, As1 / area * 100, rou_min_ya * 100, As1);
-        varWan.SetText("Wan.RTF.As1", "受压侧配筋mm2", text);
-    }
+    varWan.SetText("Wan.RTF.As", "受拉侧配筋mm2",
+                   coderules::SectionAsText(bGouZao1 != 0, bChaoXian1 != 0, asCalc, area, rou_min, As));
+    if (!single)
+        varWan.SetText("Wan.RTF.As1", "受压侧配筋mm2",
+                       coderules::SectionAs1Text(As1, area, rou_min_ya));
     const std::string ksai =
         single ? coderules::KsaiCompareText(ksi, Ksaib, ksi > Ksaib, bChaoXian1 != 0)
                : coderules::KsaiCompareText(ksi, Ksaib, ksi > Ksaib + eps,

@@ -21,6 +21,20 @@ constexpr float kLambdaMax = 3.0f;
 
 }  // namespace
 
+void PJ_BEAM_GangGong98::ApplyTorsionMinima(float ucor) {
+    const float avtMin = rou_tv_min * b * h / ucor;
+    if (Avt < avtMin) {
+        bGouZao1 = 1;
+        SetMsgText(szMsg[2], coderules::TorsionStirrupNote(Avt, b, rou_tv_min));
+        Avt = avtMin;
+    }
+    if (rou_tl_min * b * h > Ast) {
+        bGouZao2 = 1;
+        SetMsgText(szMsg[3], coderules::TorsionBarNote(Ast, b * h, rou_tl_min));
+        Ast = rou_tl_min * b * h;
+    }
+}
+
 int PJ_BEAM_GangGong98::Get_alfah(float depth, float& alfah) {
     depth = std::clamp(depth, 800.0f, 1100.0f);
     alfah = std::sqrt(800 / depth);
@@ -149,17 +163,7 @@ void PJ_BEAM_GangGong98::Sheer_Twist() {
         astCalc = Ast;
         avtCalc = Avt;
         asvCalc = Asv;
-        const float avtMin = rou_tv_min * b * h / ucor;
-        if (Avt < avtMin) {
-            bGouZao1 = 1;
-            SetMsgText(szMsg[2], coderules::TorsionStirrupNote(Avt, b, rou_tv_min));
-            Avt = avtMin;
-        }
-        if (rou_tl_min * b * h > Ast) {
-            bGouZao2 = 1;
-            SetMsgText(szMsg[3], coderules::TorsionBarNote(Ast, b * h, rou_tl_min));
-            Ast = rou_tl_min * b * h;
-        }
+        ApplyTorsionMinima(ucor);
         if (rou_tsv_min * b > Asv) {
             bGouZao3 = 1;
             SetMsgText(szMsg[4], coderules::ShearTorsionStirrupNote(Asv, b, rou_tsv_min));
@@ -192,17 +196,13 @@ void PJ_BEAM_GangGong98::Sheer_Twist() {
     vars.asv = Asv;
     const float area = b * h;
     if (bGouZao2)
-        vars.astText = FormatTyped(
-            "Ast=%.2fmm^2~  ρ`tl~=%.2f%% < ρ`tlmin~=%.2f%% 按构造配筋Ast=%.0fmm^2~", astCalc,
-            astCalc / area * 100, rou_tl_min * 100, rou_tl_min * area);
+        vars.astText = coderules::TorsionBarMinimumText("Ast", astCalc, area, rou_tl_min);
     else
         vars.astText = FormatTyped("A`st~=%.2fmm^2~  ρ`tl~=%.2f%% > ρ`tlmin~=%.2f%%", astCalc,
                                    astCalc / area * 100, rou_tl_min * 100);
     const float s = asvCalc + 2 * avtCalc;
     if (bGouZao3)
-        vars.asvText = FormatTyped(
-            "2*Avt+Asv=%.2fmm^2~/m  ρ`sv~=%.2f%% < ρ`svmin~=%.2f%%  抗剪扭箍筋构造配筋Av=%.0fmm^2~/m",
-            s * 1000, s / b * 100, rou_tsv_min * 100, b * rou_tsv_min * 1000);
+        vars.asvText = coderules::ShearTorsionMinimumText(s, b, rou_tsv_min);
     else
         vars.asvText = FormatTyped(
             "A`sv~=%.2fmm^2~/m A`vt~=%.2fmm^2~/m(单肢), 2A`vt~+A`sv~=%.2fmm^2~/m ρ`sv~=%.2f%% > "

@@ -57,6 +57,20 @@ std::string TorsionSectionText98(bool exceeded, float tau, float tauLimit) {
                        tau, tauLimit);
 }
 
+std::string TorsionBarMinimumText(const std::string& name, float astCalc, float area,
+                                  float rouTl) {
+    return FormatTyped(name + "=%.2fmm^2~  ρ`tl~=%.2f%% < ρ`tlmin~=%.2f%% 按构造配筋" + name +
+                           "=%.0fmm^2~",
+                       astCalc, area > 0 ? astCalc / area * 100 : 0.0f, rouTl * 100,
+                       area * rouTl);
+}
+
+std::string ShearTorsionMinimumText(float sum, float b, float rouTsv) {
+    return FormatTyped(
+        "2*Avt+Asv=%.2fmm^2~/m  ρ`sv~=%.2f%% < ρ`svmin~=%.2f%%  抗剪扭箍筋构造配筋Av=%.0fmm^2~/m",
+        sum * 1000, sum / b * 100, rouTsv * 100, rouTsv * b * 1000);
+}
+
 std::string ShearStirrupText(bool atMinimum, float avCalc, float b, float rouMin) {
     if (atMinimum)
         return FormatTyped(

@@ -6,6 +6,7 @@
 
 #include <calcframe/messages.h>
 #include <calcframe/text_file.h>
+#include <calcframe/typed_format.h>
 
 #include "sectiondesign/pj_beam_i.h"
 
@@ -74,6 +75,64 @@ void WriteFlangedDetailing(const Beam& beam, calcframe::TextFile* f) {
         if (flags[i]) f->Puts(beam.szMsg[2 + i]);
     for (int i = 0; i < 4; ++i)
         if (beam.bIMsg[i]) f->Puts(beam.szIMsg[i]);
+}
+
+// The flange, web and tension-flange cases of a single-reinforcement
+// design with the concrete stress fcA for the moment m: sets nCase, ξ and
+// the notes and returns the tension steel at fy.
+template <class Beam>
+float FlangedSingleDesign(Beam& beam, float m, float fcA, float& ksi) {
+    using calcframe::FormatTyped;
+    static const char* const webOver = "单筋不够: M/(fc*b*h0*h0)=%.4f   >   ξb(1-0.5ξb)=%.4f\n";
+    const float b = beam.b, h0 = beam.h0, bf1 = beam.bf1, hf1 = beam.hf1;
+    const float mf = fcA * bf1 * hf1 * (h0 - hf1 / 2);
+    float alfas = 0;
+    beam.JS_alfas(beam.M, bf1, h0, alfas);
+    if (mf + beam.eps > m) {
+        beam.nCase = 1;
+        if (alfas > beam.Alfasb - beam.eps) {
+            beam.bChaoXian1 = 1;
+            beam.SetMsgText(beam.szMsg[0],
+                            FormatTyped("单筋不够: M/(fc*bf'*h0*h0)=%.3f   >   ξb(1-0.5ξb)=%.3f\n",
+                                        alfas, beam.Alfasb));
+            alfas = beam.Alfasb;
+        }
+        beam.JS_csi(alfas, ksi);
+        return fcA * ksi * bf1 * h0 / beam.fy;
+    }
+    beam.nCase = 2;
+    const float xb = beam.Ksaib * h0;
+    if (xb - beam.eps < hf1) {
+        beam.bChaoXian1 = 1;
+        beam.SetMsgText(beam.szMsg[0],
+                        FormatTyped("单筋不够: xb=%.3f(mm)   <=   hf'=%.3f(mm)\n", xb, hf1));
+    }
+    const float m1 = fcA * (bf1 - b) * hf1 * (h0 - hf1 / 2);
+    const float as1Flange = fcA * (bf1 - b) * hf1 / beam.fy;
+    alfas = (m - m1) / (fcA * b * h0 * h0);
+    if (alfas > beam.Alfasb - beam.eps) {
+        beam.bChaoXian1 = 1;
+        beam.SetMsgText(beam.szMsg[0], FormatTyped(webOver, alfas, beam.Alfasb));
+        alfas = beam.Alfasb;
+    }
+    beam.JS_csi(alfas, ksi);
+    float as3 = 0;
+    if (beam.bLowFlange && beam.h - beam.hf < ksi * h0) {
+        beam.nCase = 3;
+        beam.bChaoXian1 = 0;
+        const float x = beam.JS_x_XiaYiYuan(m - m1);
+        const float t = beam.hf - (beam.h - x);
+        as3 = (beam.bf - b) * fcA * t / beam.fy;
+        alfas = (m - m1 - (beam.hf - beam.as - t / 2) * (beam.bf - b) * t * fcA) /
+                (fcA * b * h0 * h0);
+        if (x > xb - 0.1f) {
+            beam.bChaoXian1 = 1;
+            beam.SetMsgText(beam.szMsg[0], FormatTyped(webOver, alfas, beam.Alfasb));
+        }
+        alfas = std::fmin(alfas, beam.Alfasb);
+        beam.JS_csi(alfas, ksi);
+    }
+    return as1Flange + fcA * ksi * b * h0 / beam.fy + as3;
 }
 
 // The compression depth reaching into the tension flange for the moment X

@@ -55,6 +55,9 @@ public:
 
 protected:
     void WriteFlexureVars(bool single, float ksi, float area, float asCalc);
+    // The strict tension minimum on the area (flag, note, As raised);
+    // returns As before it.
+    float ApplyTensionMinimum(float area);
 };
 
 class PJ_BEAM_I_GangGong2011 : public PJ_BEAM_GangGong2011, public FlangedSection {

@@ -65,7 +65,6 @@ protected:
     float Mo() const;
     float Ah() const;
     float Ao() const;
-    void ClearLedgerNotes();
     void WriteLedgerVars(bool single, float ksi, float asCalc);
 };
 
@@ -103,7 +102,6 @@ public:
     int bZhengWan = 1;  // 1 ledger rules (tension face at the bottom), 0 turned I section
 
 protected:
-    void ClearLedgerNotes();
     // Compression steel for the moment mx the concrete carries.
     void CompressionRest(double mx);
     void BentSJ_GouZaoYa(float as1Min, int& ok, float& ksi, float& asa, float& asb, float& asc);
