@@ -51,6 +51,21 @@ inline void StoreTorsionResults(FlangedSection& s, const TorsionResults& r) {
     s.AsvWeb = r.asvWeb;
 }
 
+// The totals of the parts into the base results Avt and Ast.
+template <class Beam>
+void SumTorsionParts(Beam& beam) {
+    beam.Avt = beam.Avt1 + beam.Avt2 + beam.Avt3;
+    beam.Ast = beam.Ast1 + beam.Ast2 + beam.Ast3;
+}
+
+// Negligible torsion: no detailing notes (an exceeded section stays
+// reported).
+template <class Beam>
+void ClearTorsionDetailing(Beam& beam) {
+    beam.bGouZao1 = beam.bGouZao2 = beam.bGouZao3 = 0;
+    for (int& flag : beam.bIMsg) flag = 0;
+}
+
 // The torsion minima of parts 1 to 3 (stirrups into bGouZao1…3, bars into
 // bIMsg[0…2]) applied to the section's members; parts of 1 mm² or less are
 // skipped.

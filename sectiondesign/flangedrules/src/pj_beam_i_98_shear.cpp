@@ -102,13 +102,9 @@ void PJ_BEAM_I_GangGong98::Sheer_Twist() {
             szIMsg[3] = coderules::ShearTorsionStirrupNote(AsvWeb, b, rou_tsv_min);
             AsvWeb = b * rou_tsv_min;
         }
-        Avt = Avt1 + Avt2 + Avt3;
-        Ast = Ast1 + Ast2 + Ast3;
+        coderules::SumTorsionParts(*this);
     } else {
-        // Negligible torsion: no torsion steel and no detailing notes; an
-        // exceeded section stays reported.
-        bGouZao1 = bGouZao2 = bGouZao3 = 0;
-        for (int& flag : bIMsg) flag = 0;
+        coderules::ClearTorsionDetailing(*this);
     }
 
     const int gouZao[3] = {bGouZao1, bGouZao2, bGouZao3};
