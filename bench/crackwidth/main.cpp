@@ -1,6 +1,7 @@
 // Least steel area for a crack-width limit against one width evaluation:
 // over 10 000 generated rectangular sections and force cases with a cap of
-// 400 bars, the mean GetAsByWmax must take at most 40 × the mean Cal.
+// 400 bars, the mean GetAsByWmax (started from one bar) must take at most
+// 40 × the mean Cal.
 
 #include <chrono>
 #include <cstdio>
@@ -66,6 +67,7 @@ int main() {
     start = Clock::now();
     for (const Case& c : cases) {
         cross_liefeng rec = c.rec;
+        rec.As = 0;  // every search starts from one bar
         CJsLieFen2011 calc;
         sink += calc.GetAsByWmax(c.N, c.M, c.forceCase, 0.2, 400, &rec);
     }
