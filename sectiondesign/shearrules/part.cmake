@@ -3,6 +3,7 @@
 qb_part(LABEL S18-B
   SOURCES
     src/shear_notes.cpp
+    src/torsion_type.cpp
     src/pj_beam_98_shear.cpp
     src/pj_beam_2011_shear.cpp
   TESTS

@@ -47,13 +47,36 @@ std::string KsaiSingleText(float ksi, float ksib, float epsArg, bool capped) {
     return calcframe::FormatTyped("ξ=x/h`0~=%.3f < ξ`b~=%.3f", ksi, ksib);
 }
 
-std::string KsaiDoubleText(float ksi, float ksib) {
-    if (ksi > ksib + kKsiTolerance)
+std::string SectionAsText(bool atMinimum, bool over, float asCalc, float area, float rouMin,
+                          float finalAs) {
+    if (atMinimum)
+        return calcframe::FormatTyped(
+            "As=%.0fmm^2~  ρ=%.2f%% <= ρ`min~=%.2f%% 按构造配筋As=%.0fmm^2~", asCalc,
+            asCalc / area * 100, rouMin * 100, finalAs);
+    if (over) return std::string(kFullSpace) + kColourMark + "超ξ`b~ 超筋~";
+    return calcframe::FormatTyped("A`s~=%.0fmm^2~  ρ=%.2f%% > ρ`min~=%.2f%%", asCalc,
+                                  asCalc / area * 100, rouMin * 100);
+}
+
+std::string SectionAs1Text(float as1, float area, float rouMinYa) {
+    if (std::fabs(area * rouMinYa - as1) >= 0.1f)
+        return calcframe::FormatTyped("A`s1~=%.0fmm^2~  ρ=%.2f%% > ρ`min~=%.2f%%", as1,
+                                      as1 / area * 100, rouMinYa * 100);
+    return calcframe::FormatTyped("As1=%.0fmm^2~  ρ=%.2f%% <= ρ`min~=%.2f%% 按构造配筋As1=%.0fmm^2~",
+                                  as1, as1 / area * 100, rouMinYa * 100, as1);
+}
+
+std::string KsaiCompareText(float ksi, float ksib, bool over, bool equal) {
+    if (over)
         return calcframe::FormatTyped(
             std::string(kFullSpace) + kColourMark + "ξ=x/h`0~=%.3f > ξ`b~=%.3f 超筋~", ksi, ksib);
-    if (std::fabs(ksi - ksib) < kKsiTolerance)
-        return calcframe::FormatTyped("ξ=x/h`0~=%.3f = ξ`b~=%.3f", ksi, ksib);
+    if (equal) return calcframe::FormatTyped("ξ=x/h`0~=%.3f = ξ`b~=%.3f", ksi, ksib);
     return calcframe::FormatTyped("ξ=x/h`0~=%.3f < ξ`b~=%.3f", ksi, ksib);
+}
+
+std::string KsaiDoubleText(float ksi, float ksib) {
+    return KsaiCompareText(ksi, ksib, ksi > ksib + kKsiTolerance,
+                           std::fabs(ksi - ksib) < kKsiTolerance);
 }
 
 }  // namespace coderules

@@ -8,8 +8,9 @@
 #include <calcframe/messages.h>
 
 #include <coderules/rule_common.h>
+#include <coderules/torsion_type.h>
 #include "sectiondesign/pj_beam_2011.h"
-#include "shear_notes.h"
+#include <coderules/shear_notes.h>
 
 using calcframe::FormatTyped;
 using coderules::kColourMark;
@@ -150,17 +151,7 @@ void PJ_BEAM_GangGong2011::Sheer_Twist() {
         astCalc = Ast;
         avtCalc = Avt;
         asvCalc = Asv;
-        const float avtMin = rou_tv_min * b * h / ucor;
-        if (Avt < avtMin) {
-            bGouZao1 = 1;
-            SetMsgText(szMsg[2], coderules::TorsionStirrupNote(Avt, b, rou_tv_min));
-            Avt = avtMin;
-        }
-        if (rou_tl_min * b * h > Ast) {
-            bGouZao2 = 1;
-            SetMsgText(szMsg[3], coderules::TorsionBarNote(Ast, b * h, rou_tl_min));
-            Ast = rou_tl_min * b * h;
-        }
+        ApplyTorsionMinima(ucor);
         if (rou_tsv_min * b > 2 * avtCalc + asvCalc) {
             bGouZao3 = 1;
             SetMsgText(szMsg[4],
@@ -185,28 +176,10 @@ void PJ_BEAM_GangGong2011::Sheer_Twist() {
             s = (0.7f * ft + vp / b / h0) * gamma_d_inv;
             name = "(0.7f`t~+0.05N`p0~/b/h`0~)/γ`d~";
         }
-        const std::string head = "V/(bh`0~)+T/W`t~=%.2f(N/mm^2~) > %s=%.2f(N/mm^2~) 且 V=%.2fkN ";
-        if (tauDesign <= s) {
-            vars.type = "0";
-            vars.panDuan = FormatTyped(
-                "V/(bh`0~)+T/W`t~=%.2f(N/mm^2~) < %s=%.2f(N/mm^2~)  剪扭按构造配筋", tauDesign,
-                name, s);
-        } else if (V >= shearLimit) {
-            vars.type = "JN";
-            vars.panDuan = FormatTyped(head + "> 1/γ`d~0.35f`t~bh`0~=%.2fkN", tauDesign, name, s,
-                                       V / 1000, shearLimit / 1000);
-        } else if (T / wt > s) {
-            vars.type = "N";
-            vars.panDuan = FormatTyped(
-                head + "< 1/γ`d~0.35f`t~bh`0~=%.2fkN 且 T/W`t~=%.2f(N/mm^2~) > %s=%.2f(N/mm^2~)",
-                tauDesign, name, s, V / 1000, shearLimit / 1000, T / wt, name, s);
-        } else {
-            vars.type = "0";
-            vars.panDuan = FormatTyped(head + "< 1/γ`d~0.35f`t~bh`0~=%.2fkN 且 T/W`t~=%.2f"
-                                              "(N/mm^2~) < %s=%.2f(N/mm^2~) 剪扭按构造配筋",
-                                       tauDesign, name, s, V / 1000, shearLimit / 1000, T / wt,
-                                       name, s);
-        }
+        const coderules::TorsionTypeInput in{tauDesign, s,          s,    name,
+                                             V,         shearLimit, shearLimit,
+                                             "1/γ`d~0.35f`t~bh`0~", T / wt, s};
+        coderules::TorsionType(in, vars.type, vars.panDuan);
     }
     if (bChaoXian1)
         vars.jieMian = FormatTyped("V/(bh`0~)+T/(0.8W`t~)=%.2f(N/mm^2~) > "
@@ -224,17 +197,13 @@ void PJ_BEAM_GangGong2011::Sheer_Twist() {
     vars.asv = Asv;
     const float area = b * h;
     if (bGouZao2)
-        vars.astText = FormatTyped(
-            "Ast=%.2fmm^2~  ρ`tl~=%.2f%% < ρ`tlmin~=%.2f%% 按构造配筋Ast=%.0fmm^2~", astCalc,
-            astCalc / area * 100, rou_tl_min * 100, rou_tl_min * area);
+        vars.astText = coderules::TorsionBarMinimumText("Ast", astCalc, area, rou_tl_min);
     else
         vars.astText = FormatTyped("Ast=%.2fmm^2~  ρ`tlmin~=%.2f%% < ρ`tl~=%.2f%%", astCalc,
                                    rou_tl_min * 100, astCalc / area * 100);
     const float s = asvCalc + 2 * avtCalc;
     if (bGouZao3)
-        vars.asvText = FormatTyped(
-            "2*Avt+Asv=%.2fmm^2~/m  ρ`sv~=%.2f%% < ρ`svmin~=%.2f%%  抗剪扭箍筋构造配筋Av=%.0fmm^2~/m",
-            s * 1000, s / b * 100, rou_tsv_min * 100, rou_tsv_min * b * 1000);
+        vars.asvText = coderules::ShearTorsionMinimumText(s, b, rou_tsv_min);
     else
         vars.asvText = FormatTyped(
             "Asv=%.2fmm^2~/m Avt=%.2fmm^2~/m(单肢), 2*Avt+Asv=%.2fmm^2~/m ρ`svmin~=%.2f%% < "

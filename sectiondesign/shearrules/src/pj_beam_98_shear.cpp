@@ -6,8 +6,9 @@
 #include <calcframe/messages.h>
 
 #include <coderules/rule_common.h>
+#include <coderules/torsion_type.h>
 #include "sectiondesign/pj_beam_98.h"
-#include "shear_notes.h"
+#include <coderules/shear_notes.h>
 
 using calcframe::FormatTyped;
 using coderules::kColourMark;
@@ -19,6 +20,20 @@ constexpr float kLambdaMin = 1.4f;
 constexpr float kLambdaMax = 3.0f;
 
 }  // namespace
+
+void PJ_BEAM_GangGong98::ApplyTorsionMinima(float ucor) {
+    const float avtMin = rou_tv_min * b * h / ucor;
+    if (Avt < avtMin) {
+        bGouZao1 = 1;
+        SetMsgText(szMsg[2], coderules::TorsionStirrupNote(Avt, b, rou_tv_min));
+        Avt = avtMin;
+    }
+    if (rou_tl_min * b * h > Ast) {
+        bGouZao2 = 1;
+        SetMsgText(szMsg[3], coderules::TorsionBarNote(Ast, b * h, rou_tl_min));
+        Ast = rou_tl_min * b * h;
+    }
+}
 
 int PJ_BEAM_GangGong98::Get_alfah(float depth, float& alfah) {
     depth = std::clamp(depth, 800.0f, 1100.0f);
@@ -148,17 +163,7 @@ void PJ_BEAM_GangGong98::Sheer_Twist() {
         astCalc = Ast;
         avtCalc = Avt;
         asvCalc = Asv;
-        const float avtMin = rou_tv_min * b * h / ucor;
-        if (Avt < avtMin) {
-            bGouZao1 = 1;
-            SetMsgText(szMsg[2], coderules::TorsionStirrupNote(Avt, b, rou_tv_min));
-            Avt = avtMin;
-        }
-        if (rou_tl_min * b * h > Ast) {
-            bGouZao2 = 1;
-            SetMsgText(szMsg[3], coderules::TorsionBarNote(Ast, b * h, rou_tl_min));
-            Ast = rou_tl_min * b * h;
-        }
+        ApplyTorsionMinima(ucor);
         if (rou_tsv_min * b > Asv) {
             bGouZao3 = 1;
             SetMsgText(szMsg[4], coderules::ShearTorsionStirrupNote(Asv, b, rou_tsv_min));
@@ -177,39 +182,13 @@ void PJ_BEAM_GangGong98::Sheer_Twist() {
         vars.type = "J";
         vars.panDuan = FormatTyped("T=%.2fkN.m < 0.175f`t~W`t~=%.2fkN.m  按纯剪计算", T / 1e6,
                                    0.175f * ft * wt / 1e6);
-    } else if (gamma_d_inv * limit07 >= tauDesign) {
-        vars.type = "0";
-        vars.panDuan = FormatTyped(
-            "V/(bh`0~)+T/W`t~=%.2f(N/mm^2~) < 0.7f`t~=%.2f(N/mm^2~)  剪扭按构造配筋", tauDesign,
-            limit07);
-    } else if (V >= shearNegligible) {
-        vars.type = "JN";
-        vars.panDuan = FormatTyped(
-            "V/(bh`0~)+T/W`t~=%.2f(N/mm^2~) > 0.7f`t~=%.2f(N/mm^2~) 且 V=%.2fkN > "
-            "0.35f`t~bh`0~=%.2fkN",
-            tauDesign, limit07, V / 1000, shearText);
-    } else if (T / wt <= limit07) {
-        vars.type = "0";
-        vars.panDuan = FormatTyped(
-            "V/(bh`0~)+T/W`t~=%.2f(N/mm^2~) > 0.7f`t~=%.2f(N/mm^2~) 且 V=%.2fkN < "
-            "0.35f`t~bh`0~=%.2fkN 且 T/W`t~=%.2f(N/mm^2~) < 0.7f`t~=%.2f(N/mm^2~) 剪扭按构造配筋",
-            tauDesign, limit07, V / 1000, shearText, T / wt, limit07);
     } else {
-        vars.type = "N";
-        vars.panDuan = FormatTyped(
-            "V/(bh`0~)+T/W`t~=%.2f(N/mm^2~) > 0.7f`t~=%.2f(N/mm^2~) 且 V=%.2fkN < "
-            "0.35f`t~bh`0~=%.2fkN 且 T/W`t~=%.2f(N/mm^2~) > 0.7f`t~=%.2f(N/mm^2~)",
-            tauDesign, limit07, V / 1000, shearText, T / wt, limit07);
+        const coderules::TorsionTypeInput in{tauDesign, gamma_d_inv * limit07, limit07, "0.7f`t~",
+                                             V, shearNegligible, shearText * 1000,
+                                             "0.35f`t~bh`0~", T / wt, limit07};
+        coderules::TorsionType(in, vars.type, vars.panDuan);
     }
-    if (bChaoXian1)
-        vars.jieMian = FormatTyped("V/(bh`0~)+T/(0.8W`t~)=%.2f(N/mm^2~) > "
-                                   "1/γ`d~0.25f`c~=%.2f(N/mm^2~) ",
-                                   tau, tauLimit) +
-                       kColourMark + "截面不足~";
-    else
-        vars.jieMian = FormatTyped("V/(bh`0~)+T/(0.8W`t~)=%.2f(N/mm^2~) < "
-                                   "1/γ`d~0.25f`c~=%.2f(N/mm^2~) 截面满足",
-                                   tau, tauLimit);
+    vars.jieMian = coderules::TorsionSectionText98(bChaoXian1 != 0, tau, tauLimit);
     vars.rouMin = rou_tsv_min;
     vars.h0 = h0;
     vars.ast = Ast;
@@ -217,17 +196,13 @@ void PJ_BEAM_GangGong98::Sheer_Twist() {
     vars.asv = Asv;
     const float area = b * h;
     if (bGouZao2)
-        vars.astText = FormatTyped(
-            "Ast=%.2fmm^2~  ρ`tl~=%.2f%% < ρ`tlmin~=%.2f%% 按构造配筋Ast=%.0fmm^2~", astCalc,
-            astCalc / area * 100, rou_tl_min * 100, rou_tl_min * area);
+        vars.astText = coderules::TorsionBarMinimumText("Ast", astCalc, area, rou_tl_min);
     else
         vars.astText = FormatTyped("A`st~=%.2fmm^2~  ρ`tl~=%.2f%% > ρ`tlmin~=%.2f%%", astCalc,
                                    astCalc / area * 100, rou_tl_min * 100);
     const float s = asvCalc + 2 * avtCalc;
     if (bGouZao3)
-        vars.asvText = FormatTyped(
-            "2*Avt+Asv=%.2fmm^2~/m  ρ`sv~=%.2f%% < ρ`svmin~=%.2f%%  抗剪扭箍筋构造配筋Av=%.0fmm^2~/m",
-            s * 1000, s / b * 100, rou_tsv_min * 100, b * rou_tsv_min * 1000);
+        vars.asvText = coderules::ShearTorsionMinimumText(s, b, rou_tsv_min);
     else
         vars.asvText = FormatTyped(
             "A`sv~=%.2fmm^2~/m A`vt~=%.2fmm^2~/m(单肢), 2A`vt~+A`sv~=%.2fmm^2~/m ρ`sv~=%.2f%% > "

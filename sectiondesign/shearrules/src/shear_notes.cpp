@@ -1,6 +1,8 @@
-#include "shear_notes.h"
+#include <coderules/shear_notes.h>
 
 #include <cmath>
+
+#include <coderules/rule_common.h>
 
 using calcframe::FormatTyped;
 
@@ -44,6 +46,29 @@ std::string ShearTorsionStirrupNote(float asv, float b, float rouMin) {
     return FormatTyped(
         "抗扭剪箍筋构造配筋: 配箍率Asv/(b*s)=%.2f%%   <   Asv_min/(b*s)=%.2f%%\n",
         asv / b * 100, rouMin * 100);
+}
+
+std::string TorsionSectionText98(bool exceeded, float tau, float tauLimit) {
+    if (exceeded)
+        return FormatTyped("V/(bh`0~)+T/(0.8W`t~)=%.2f(N/mm^2~) > 1/γ`d~0.25f`c~=%.2f(N/mm^2~) ",
+                           tau, tauLimit) +
+               kColourMark + "截面不足~";
+    return FormatTyped("V/(bh`0~)+T/(0.8W`t~)=%.2f(N/mm^2~) < 1/γ`d~0.25f`c~=%.2f(N/mm^2~) 截面满足",
+                       tau, tauLimit);
+}
+
+std::string TorsionBarMinimumText(const std::string& name, float astCalc, float area,
+                                  float rouTl) {
+    return FormatTyped(name + "=%.2fmm^2~  ρ`tl~=%.2f%% < ρ`tlmin~=%.2f%% 按构造配筋" + name +
+                           "=%.0fmm^2~",
+                       astCalc, area > 0 ? astCalc / area * 100 : 0.0f, rouTl * 100,
+                       area * rouTl);
+}
+
+std::string ShearTorsionMinimumText(float sum, float b, float rouTsv) {
+    return FormatTyped(
+        "2*Avt+Asv=%.2fmm^2~/m  ρ`sv~=%.2f%% < ρ`svmin~=%.2f%%  抗剪扭箍筋构造配筋Av=%.0fmm^2~/m",
+        sum * 1000, sum / b * 100, rouTsv * 100, rouTsv * b * 1000);
 }
 
 std::string ShearStirrupText(bool atMinimum, float avCalc, float b, float rouMin) {

@@ -134,6 +134,9 @@ public:
     int bGouZao1 = 1, bGouZao2 = 1, bGouZao3 = 1;
     std::string szMsg[5];
 
+    // Sets a note text, cut to kMsgBytes.
+    static void SetMsgText(std::string& slot, std::string text);
+
 protected:
     // The section-independent part of Ini: as and a′s (0 or below: reported
     // and 35), the minimum compression ratio, tolerances, load form, λ and
@@ -143,10 +146,11 @@ protected:
     // The end of Ini: fy or fyv of 0 or below reported and 310, then ξb,
     // αsb and both ratio limits.
     void FinishIni();
-    // Sets a note text, cut to kMsgBytes.
-    static void SetMsgText(std::string& slot, std::string text);
     // fc and ft; an fc of 0 or below is reported and designed as 10.
     void ApplyConcrete(float fcArg, float ftArg);
     // Ksaib through the virtual JS_csi_b, then Alfasb.
     void RecomputeBalanced();
+    // The minima of the single-leg torsion stirrups (core perimeter ucor)
+    // and of the torsion bars, with their flags and notes.
+    void ApplyTorsionMinima(float ucor);
 };

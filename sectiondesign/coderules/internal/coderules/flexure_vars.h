@@ -18,5 +18,14 @@ void SetFlexureValues(CVarStore& store, float ksi, float ksib, float depth, floa
 // double design.
 std::string KsaiSingleText(float ksi, float ksib, float epsArg, bool capped);
 std::string KsaiDoubleText(float ksi, float ksib);
+// "Wan.RTF.As" of the flanged and ledger designs: at the minimum, over
+// reinforced, or plain; and their "Wan.RTF.As1".
+std::string SectionAsText(bool atMinimum, bool over, float asCalc, float area, float rouMin,
+                          float finalAs);
+std::string SectionAs1Text(float as1, float area, float rouMinYa);
+
+// The three forms of the ξ comparison: highlighted "超筋" when over, "="
+// when equal, else "<".
+std::string KsaiCompareText(float ksi, float ksib, bool over, bool equal);
 
 }  // namespace coderules

@@ -21,6 +21,15 @@ std::string TorsionStirrupNote(float avt, float b, float rouMin);
 std::string TorsionBarNote(float ast, float area, float rouMin);
 std::string ShearTorsionStirrupNote(float asv, float b, float rouMin);
 
+// "JianNiu.RTF.JieMian" of a 1998 shear-torsion design.
+std::string TorsionSectionText98(bool exceeded, float tau, float tauLimit);
+
+// The at-minimum lines of torsion bars ("Ast", "Ast2", …) and of the
+// shear-torsion stirrups (sum = 2·Avt + Asv).
+std::string TorsionBarMinimumText(const std::string& name, float astCalc, float area,
+                                  float rouTl);
+std::string ShearTorsionMinimumText(float sum, float b, float rouTsv);
+
 // "JianNiu.RTF.Av" from the calculated Av, whether the minimum governs.
 std::string ShearStirrupText(bool atMinimum, float avCalc, float b, float rouMin);
 
