@@ -9,6 +9,7 @@
 
 #include "elemsolver/fem_element.h"
 #include "elemsolver/fem_node.h"
+#include "elemsolver/js_objects.h"
 
 int G_nNodeKeyTol = 1;
 int G_nMeshDirection = 0;
@@ -110,6 +111,37 @@ int CompareElementNodeXY(CFemElement* key, CFemElement* item) {
 int CompareObjectId(CFemObject* key, CFemObject* item) {
     if (key->m_nID > item->m_nID) return 1;
     return key->m_nID == item->m_nID ? 0 : -1;
+}
+
+int CompareJsNodeXY(CJsNode* key, CJsNode* item) {
+    return ComparePlan(key->m_fx, key->m_fy, item->m_fx, item->m_fy, 0.01, 0.001);
+}
+
+namespace {
+
+int CompareIdPair(int k0, int k1, int i0, int i1) {
+    if (k0 != i0) return k0 > i0 ? 1 : -1;
+    if (k1 != i1) return k1 > i1 ? 1 : -1;
+    return 0;
+}
+
+}  // namespace
+
+int CompareJsLineNodes(CJsLine* key, CJsLine* item) {
+    return CompareIdPair(key->m_nNodeID[0], key->m_nNodeID[1], item->m_nNodeID[0], item->m_nNodeID[1]);
+}
+
+int CompareLineNodePair(CJsLine* key, CJsLine* item) {
+    const auto [k0, k1] = std::minmax(key->m_nNodeID[0], key->m_nNodeID[1]);
+    const auto [i0, i1] = std::minmax(item->m_nNodeID[0], item->m_nNodeID[1]);
+    return CompareIdPair(k0, k1, i0, i1);
+}
+
+CJsLine* FindJsLineByNodes(const std::vector<CJsLine*>& lines, int a, int b) {
+    for (CJsLine* line : lines)
+        if ((line->m_nNodeID[0] == a && line->m_nNodeID[1] == b) || (line->m_nNodeID[0] == b && line->m_nNodeID[1] == a))
+            return line;
+    return nullptr;
 }
 
 int AddOneDouble2SortedArray(std::vector<double>& array, double value, int descending) {

@@ -10,6 +10,7 @@
 
 #include "elemsolver/braided_search_tree.h"
 #include "elemsolver/fem_node.h"
+#include "elemsolver/js_objects.h"
 #include "elemsolver/tree_compare.h"
 #include "support/truss_bar.h"
 
@@ -172,6 +173,23 @@ TEST(FemSearchTreeTest, SortedArrayAndSmallHelpers) {
     CTriPointN p{1.0, 1.0}, q{1.04, 1.0}, r{1.06, 1.0};
     EXPECT_EQ(CompareTriPointXY(&p, &q), 0);
     EXPECT_EQ(CompareTriPointXY(&r, &p), 1);
+}
+
+TEST(FemSearchTreeTest, ModelPointAndLineComparisons) {
+    CJsNode a, b;
+    a.m_fx = 1.0, b.m_fx = 1.005;
+    EXPECT_EQ(CompareJsNodeXY(&a, &b), 0);
+    b.m_fy = 1.0;
+    EXPECT_EQ(CompareJsNodeXY(&a, &b), -1);
+    CJsLine l12, l21, l13;
+    l12.m_nNodeID[0] = 1, l12.m_nNodeID[1] = 2;
+    l21.m_nNodeID[0] = 2, l21.m_nNodeID[1] = 1;
+    l13.m_nNodeID[0] = 1, l13.m_nNodeID[1] = 3;
+    EXPECT_EQ(CompareJsLineNodes(&l12, &l21), -1);
+    EXPECT_EQ(CompareLineNodePair(&l12, &l21), 0);
+    EXPECT_EQ(CompareLineNodePair(&l13, &l21), 1);
+    EXPECT_EQ(FindJsLineByNodes({&l13, &l21, &l12}, 1, 2), &l21);
+    EXPECT_EQ(FindJsLineByNodes({&l13}, 2, 3), nullptr);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 class CFemNode;
 class CFemElement;
 class CFemObject;
+class CJsNode;
+class CJsLine;
 
 // An input point of one meshing run: x, y, z (the 2D drivers leave z at 0)
 // and its number.
@@ -43,6 +45,15 @@ int CompareFemNodeKeyStored(CFemNode* key, CFemNode* item);
 // CompareFemNodeXY; by object id.
 int CompareElementNodeXY(CFemElement* key, CFemElement* item);
 int CompareObjectId(CFemObject* key, CFemObject* item);
+// 2D model points by m_fx, m_fy with the rule of CompareFemNodeXY.
+int CompareJsNodeXY(CJsNode* key, CJsNode* item);
+// 2D model lines by their point identifiers: in order (first, then
+// second), or as an unordered pair.
+int CompareJsLineNodes(CJsLine* key, CJsLine* item);
+int CompareLineNodePair(CJsLine* key, CJsLine* item);
+// The first line whose two point identifiers are a and b in either order,
+// or null.
+CJsLine* FindJsLineByNodes(const std::vector<CJsLine*>& lines, int a, int b);
 
 // The integer key of a coordinate: trunc(100 v + 0.05 sign v).
 int NodeKey(double v);
