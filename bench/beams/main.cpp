@@ -2,6 +2,7 @@
 // members within 2x a peer that builds the same 6 x 6 matrix and vector in
 // Eigen's fixed-size types; GetMaxNeiLi within 12x one GetMidNeiLi.
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -21,6 +22,18 @@ constexpr int kMembers = 100000;
 using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+// The fastest of several runs, so that a busy machine disturbs less.
+template <class Work>
+double Fastest(Work work) {
+    double best = 1e30;
+    for (int run = 0; run < 7; ++run) {
+        const auto start = Clock::now();
+        work();
+        best = std::min(best, Seconds(start));
+    }
+    return best;
+}
 
 // The peer: the same local stiffness and full-span load vector of a member
 // with θ = -dv/dx, from its node coordinates.
@@ -61,18 +74,18 @@ int main() {
     }
 
     double sink = 0.0, K[36], F[6];
-    auto start = Clock::now();
-    for (auto& beam : beams) {
-        beam->GetEleStiff(K);
-        beam->m_loads[0]->GetEquLoad(beam.get(), F);
-        sink += K[7] + F[1];
-    }
-    const double ours = Seconds(start);
-    start = Clock::now();
-    for (int i = 0; i < kMembers; ++i)
-        sink += PeerMember(nodes[i]->m_x, nodes[i]->m_y, nodes[i + 1]->m_x, nodes[i + 1]->m_y, 0.2 * 3e7, 0.004 * 3e7,
-                           -10.0);
-    const double peer = Seconds(start);
+    const double ours = Fastest([&] {
+        for (auto& beam : beams) {
+            beam->GetEleStiff(K);
+            beam->m_loads[0]->GetEquLoad(beam.get(), F);
+            sink += K[7] + F[1];
+        }
+    });
+    const double peer = Fastest([&] {
+        for (int i = 0; i < kMembers; ++i)
+            sink += PeerMember(nodes[i]->m_x, nodes[i]->m_y, nodes[i + 1]->m_x, nodes[i + 1]->m_y, 0.2 * 3e7,
+                               0.004 * 3e7, -10.0);
+    });
 
     // Maximum over eleven stations against one section, on a solved state.
     const double factor = 1.0;
@@ -81,15 +94,15 @@ int main() {
     nodes[1]->m_fDisp[1] = -0.001;
     constexpr int kRepeats = 20000;
     double f[3];
-    start = Clock::now();
-    for (int i = 0; i < kRepeats; ++i) {
-        beam.GetMidNeiLi(f, 0.37 + 1e-6 * i);
-        sink += f[0];
-    }
-    const double section = Seconds(start);
-    start = Clock::now();
-    for (int i = 0; i < kRepeats; ++i) sink += beam.GetMaxNeiLi(7);
-    const double maximum = Seconds(start);
+    const double section = Fastest([&] {
+        for (int i = 0; i < kRepeats; ++i) {
+            beam.GetMidNeiLi(f, 0.37 + 1e-6 * i);
+            sink += f[0];
+        }
+    });
+    const double maximum = Fastest([&] {
+        for (int i = 0; i < kRepeats; ++i) sink += beam.GetMaxNeiLi(7);
+    });
 
     const double stiffRatio = ours / peer, maxRatio = maximum / section;
     std::printf("bench_beams: stiffness and loads of %d members %.1f ms, Eigen peer %.1f ms, ratio %.2f (goal <= 2)\n",

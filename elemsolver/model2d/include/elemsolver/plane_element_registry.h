@@ -1,0 +1,38 @@
+#pragma once
+// Element families of the plane problem models, by (model kind, type tag):
+// how to make one, where it keeps its stored node numbers, whether it keeps
+// the rotations of a node (hinge treatment) and what the model drawings ask
+// of it. A family registers from its own source with a static
+// PlaneElementRegistration; the registry is a function-local static.
+
+#include <memory>
+#include <span>
+
+class CFemElement;
+
+enum class PlaneModelKind { Horizontal, Vertical };
+
+struct PlaneElementFamily {
+    std::unique_ptr<CFemElement> (*make)() = nullptr;
+    std::span<int> (*nodeNumbers)(CFemElement& element) = nullptr;
+    // Whether the element keeps the rotations of its node at the 0-based
+    // position (false: a released beam end or a spring).
+    bool (*keepsRotation)(CFemElement& element, int position) = nullptr;
+    // Drawing scales; null when the family has none.
+    double (*largestPointLoad)(CFemElement& element) = nullptr;
+    double (*largestLineLoad)(CFemElement& element) = nullptr;
+    double (*largestForce)(CFemElement& element, int kind) = nullptr;
+    // Whether its GetMaxDisp counts in the displacement drawing's scale.
+    bool countsInDisplacement = false;
+};
+
+// Registers (or replaces) a family; returns true.
+bool RegisterPlaneElement(PlaneModelKind model, int tag, const PlaneElementFamily& family);
+// The family of a tag in a model, or null.
+const PlaneElementFamily* FindPlaneElement(PlaneModelKind model, int tag);
+
+struct PlaneElementRegistration {
+    PlaneElementRegistration(PlaneModelKind model, int tag, const PlaneElementFamily& family) {
+        RegisterPlaneElement(model, tag, family);
+    }
+};

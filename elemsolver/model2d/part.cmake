@@ -1,0 +1,23 @@
+# The 2D calculation model's objects and geometry, and the plane problem
+# models: CFemH2D and CFemV2D with their element families by
+# type tag, node binding, hinge treatment and model drawings.
+qb_part(LABEL S15-A
+        SOURCES src/plane_element_registry.cpp
+                src/registered_beams.cpp
+                src/fem_plane_models.cpp
+                src/fem_plane_drawings.cpp
+                src/js_objects.cpp
+                src/js_line.cpp
+                src/js_domain.cpp
+                src/fem_data_easy2d.cpp
+                src/fem_data_easy2d_file.cpp
+        TESTS ../tests/model2d/plane_models_test.cpp
+              ../tests/model2d/model_objects_test.cpp
+              ../tests/model2d/container_test.cpp
+        TEST_FILTER "FemPlaneModel*:FemJsModel*:FemDataEasy2D*")
+qb_add_fuzz_target(model2d_fuzz SOURCES ${QB_PART_DIR}/tools/model2d_fuzz.cpp LIBS ElemSolver CalcFrame)
+add_test(NAME Model2DFuzzReplay
+         COMMAND model2d_fuzz ${QB_PART_DIR}/../tests/model2d/corpus/golden.txt
+                 ${QB_PART_DIR}/../tests/model2d/corpus/hostile_counts.txt
+                 ${QB_PART_DIR}/../tests/model2d/corpus/unclosed.txt)
+set_tests_properties(Model2DFuzzReplay PROPERTIES LABELS S15-A)

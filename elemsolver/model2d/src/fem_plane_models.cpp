@@ -1,0 +1,112 @@
+// The plane problem models: element factory, node binding and hinge
+// treatment.
+
+#include "elemsolver/fem_plane_models.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "calcframe/messages.h"
+#include "elemsolver/fem_node.h"
+
+namespace {
+
+constexpr int kHorizontalMap[3] = {2, 3, 4};
+constexpr int kVerticalMap[3] = {0, 1, 5};
+
+}  // namespace
+
+CFemPlane2D::CFemPlane2D(PlaneModelKind kind, const char* name, const int freedomMap[3])
+    : m_kind(kind), m_name(name) {
+    m_nNodeFreeNum = 3;
+    std::copy(freedomMap, freedomMap + 3, m_nFreedomMap);
+}
+
+CFemH2D::CFemH2D() : CFemPlane2D(PlaneModelKind::Horizontal, "CFemH2D", kHorizontalMap) {}
+
+CFemV2D::CFemV2D() : CFemPlane2D(PlaneModelKind::Vertical, "CFemV2D", kVerticalMap) {}
+
+const PlaneElementFamily* CFemPlane2D::Family(CFemElement& element) const {
+    return FindPlaneElement(m_kind, element.m_nType);
+}
+
+int CFemPlane2D::LoadElement(int count, std::FILE* file) {
+    for (int i = 0; i < count; ++i) {
+        const PlaneElementFamily* family = FindPlaneElement(m_kind, GetNextType(file));
+        if (!family) {
+            tell_error1(201, "类型错误在 %s::LoadElement ", m_name);
+            return 0;
+        }
+        std::unique_ptr<CFemElement> element = family->make();
+        if (!element->LoadData(file)) return 0;
+        if (m_appending)
+            for (int& number : family->nodeNumbers(*element)) number += static_cast<int>(m_nodesBefore);
+        m_elements.push_back(std::move(element));
+    }
+    return 1;
+}
+
+int CFemPlane2D::SetNodeInElement() {
+    const int count = static_cast<int>(m_nodes.size());
+    const std::size_t first = m_appending ? m_elementsBefore : 0;
+    for (std::size_t e = first; e < m_elements.size(); ++e) {
+        CFemElement& element = *m_elements[e];
+        const PlaneElementFamily* family = Family(element);
+        if (!family) continue;
+        const std::span<int> numbers = family->nodeNumbers(element);
+        if (std::any_of(numbers.begin(), numbers.end(), [count](int k) { return k < 1 || k > count; })) {
+            tell_error1(201, "%s::SetNodeInElement 时单元节点编号超界!", m_name);
+            return 0;
+        }
+        for (CFemNode* node : element.m_nodes) std::erase(node->m_elements, &element);
+        element.m_nodes.clear();
+        for (int k : numbers) {
+            CFemNode* node = m_nodes[static_cast<std::size_t>(k - 1)].get();
+            element.m_nodes.push_back(node);
+            if (std::find(node->m_elements.begin(), node->m_elements.end(), &element) == node->m_elements.end())
+                node->m_elements.push_back(&element);
+        }
+    }
+    return 1;
+}
+
+int CFemPlane2D::LoadData(std::FILE* file) {
+    m_appending = true;
+    m_nodesBefore = m_nodes.size();
+    m_elementsBefore = m_elements.size();
+    const int result = CFemBase::LoadData(file);
+    m_appending = false;
+    return result;
+}
+
+int CFemPlane2D::DealJiaoJie() {
+    std::vector<char> kept(m_nodes.size(), 0);
+    for (const auto& element : m_elements) {
+        const PlaneElementFamily* family = Family(*element);
+        if (!family || !family->keepsRotation) continue;
+        const std::span<int> numbers = family->nodeNumbers(*element);
+        for (std::size_t i = 0; i < numbers.size(); ++i)
+            if (numbers[i] >= 1 && numbers[i] <= static_cast<int>(kept.size()) &&
+                family->keepsRotation(*element, static_cast<int>(i)))
+                kept[static_cast<std::size_t>(numbers[i] - 1)] = 1;
+    }
+    for (std::size_t n = 0; n < m_nodes.size(); ++n) {
+        if (kept[n]) continue;
+        if (m_kind == PlaneModelKind::Horizontal) {
+            m_nodes[n]->AddYueShu(1, YUESHU_FIXED, 0.0);
+            m_nodes[n]->AddYueShu(2, YUESHU_FIXED, 0.0);
+        } else {
+            m_nodes[n]->AddYueShu(2, YUESHU_FIXED, 0.0);
+        }
+    }
+    return 1;
+}
+
+bool CFemPlane2D::SelectCase(int loadCase) {
+    const int cases = GetLoadCaseNum();
+    if (loadCase < 0 || loadCase >= cases) return false;
+    m_drawFactors.assign(static_cast<std::size_t>(cases), 0.0);
+    m_drawFactors[static_cast<std::size_t>(loadCase)] = 1.0;
+    return Out_Disp(m_drawFactors.data()) != 0;
+}
