@@ -13,4 +13,5 @@ qb_part(LABEL S05-A
     ../tests/caissonparts/breast_wall_test.cpp
     ../tests/caissonparts/rect_cell_test.cpp
     ../tests/caissonparts/cell_fill_test.cpp
-  TEST_FILTER "GmCaissonBase*:GmCoverSlab*:GmCorbel*:GmToe*:GmBreastWall*:GmCell*")
+    ../tests/caissonparts/review_and_garbage_test.cpp
+  TEST_FILTER "GmCaissonBase*:GmCoverSlab*:GmCorbel*:GmToe*:GmBreastWall*:GmCell*:GmCaissonReview*")
