@@ -44,7 +44,7 @@ function(qb_gravitymodel_loads_fixture part_dir)
   add_test(NAME GravityModelLoadsLibreOffice
            COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-rtf-libreoffice.sh --rtf ${shots}/gravitymodel_loads.rtf
                    ${CMAKE_BINARY_DIR}/gravitymodel_loads_office
-                   "土压力计算书" "依据规范：" "序号" "高度hi(m)" "压强pi(kPa)" "2'" "-8.000" "9.500")
+                   "土压力计算书" "依据规范：" "序号" "剩余水压力" "pi(kPa)" "eaH(kPa)" "2'" "-8.000" "9.500")
   set_tests_properties(GravityModelLoadsLibreOffice PROPERTIES LABELS S04-A SKIP_RETURN_CODE 77
                        FIXTURES_REQUIRED gravitymodel_loads)
 endfunction()

@@ -12,6 +12,7 @@
 
 #include "gravitymodel/cell_fill.h"
 #include "gravitymodel/gaiban.h"
+#include "gravitymodel/wall_opens.h"
 #include "gravitymodel/xiongqiang.h"
 
 namespace {
@@ -82,6 +83,15 @@ TEST(GmCaissonReview, ReadersOverTruncatedAndGarbageInput) {
     fill.LayerCount = 2;
     Garble<CGRQWChenXiangTianLiao>(Saved(fill),
                                    [](CGRQWChenXiangTianLiao& t, calcframe::TextFile* f) { return t.Load_Data(f); });
+    CGRQWWallOpens set;
+    set.HasOpens = 1;
+    set.AllAlike = 0;
+    set.SegmentCount = 3;
+    set.Lists[1].Count = 4;
+    set.Lists[1].Gaps = {0.1, 0.2, 0.3};
+    set.Lists[1].SizeIndices = {0, 1, 2, 3};
+    Garble<CGRQWWallOpens>(Saved(set), [](CGRQWWallOpens& t, calcframe::TextFile* f) { return t.Load_Data(f); });
+    Garble<CGRQWCXOpen>(Saved(CGRQWCXOpen()), [](CGRQWCXOpen& t, calcframe::TextFile* f) { return t.Load_Data(f); });
     auto toe = calcframe::TextFile::ToMemory();
     CGRQWToe().SaveData(toe.get());
     Garble<CGRQWToe>(toe->Bytes(), [](CGRQWToe& t, calcframe::TextFile* f) { return t.LoadData(f); });
