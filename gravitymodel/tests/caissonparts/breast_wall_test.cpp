@@ -43,6 +43,28 @@ TEST(GmBreastWall, DefaultAreaWeightAndCentroid) {
     EXPECT_EQ(w.GetTopBG(), 3.6);
 }
 
+TEST(GmBreastWall, SplitEqualsThePolygonWeighing) {
+    CGRQWXiongQiang w = Wall();
+    w.BottomY = 2.5;
+    w.m_nType = 3;
+    w.m_h2 = 0.5;
+    w.m_b2 = 0.4;
+    w.m_bChamfer = 0.3;
+    w.m_hChamfer = 0.2;
+    CDPtArray outline;
+    w.GetGouJianJiaoDian(outline);
+    outline.Offset(CDPoint(0, 2.5 + 3.6, 0));
+    for (double level = 2.0; level <= 6.5; level += 0.25) {
+        CMTGouJianGravity g, p;
+        w.GetGouJianW(0, level, g);
+        GetW(outline, w.Material, level, 0, p);
+        EXPECT_NEAR(g.W, p.W, 1e-9) << level;
+        EXPECT_NEAR(g.V1, p.V1, 1e-12) << level;
+        EXPECT_NEAR(g.x, p.x, 1e-9) << level;
+        EXPECT_NEAR(g.y, p.y, 1e-9) << level;
+    }
+}
+
 TEST(GmBreastWall, ShapesAndTheBack) {
     CGRQWXiongQiang w = Wall();
     w.m_nType = 0;

@@ -39,6 +39,17 @@ TEST(GmCaissonReview, PartsDrawing) {
     fill.Material[1].Name = "回填砂";
     c->Draw_Rect_LB(3.75f * 0.5f, 17 * 0.5f, 10, 0);
     fill.Draw(c.get(), 1, cell, 10, 0, 0.5f);
+    // A segment with a column of openings in front view, and one opening
+    // with its detail dimensions.
+    CGRQWCXOpens list;
+    list.HasOpens = 1;
+    list.Count = 2;
+    list.Gaps = {0.6};
+    list.SizeIndices = {0, 0};
+    const CGRQWCXOpen size;
+    c->Draw_Rect_LB(3.75f, 5, 16, 15);
+    list.Draw(3.75, {&size, &size}, c.get(), 16, 20, 1);
+    size.Draw(c.get(), 22, 18, 2, 1);
     EXPECT_GT(c->GetEntityCount(), 20);
     std::filesystem::create_directories(GRAVITYMODEL_REVIEW_DIR);
     EXPECT_EQ(c->Write_MemDxf_To_File(std::string(GRAVITYMODEL_REVIEW_DIR) + "/gravitymodel_caissonparts.dxf"), 1);

@@ -207,6 +207,29 @@ TEST(GmCorbel, PartsRecombineOverASweep) {
     }
 }
 
+TEST(GmCorbel, SplitEqualsThePolygonWeighing) {
+    CGRQWNiuTui c;
+    c.Width = 0.6;
+    c.RootHeight = 0.9;
+    c.EndHeight = 0.3;
+    // The section with y = −depth: top at 0, root at the wall face x = 0.
+    const CDPtArray section = Poly({{0, 0}, {0.6, 0}, {0.6, -0.3}, {0, -0.9}});
+    for (double depth = 0.05; depth < 0.9; depth += 0.05) {
+        double vu, vd;
+        CDPoint cu, cd;
+        c.GetV(depth, 1, vu, cu, vd, cd);
+        CMTGouJianGravity above, below;
+        GetW(section, Unit(1, 0), -depth, 0, above);
+        GetW(section, Unit(0, 1), -depth, 0, below);
+        EXPECT_NEAR(vu, above.V1, 1e-12) << depth;
+        EXPECT_NEAR(vd, below.V2, 1e-12) << depth;
+        EXPECT_NEAR(cu.x, above.x, 1e-9) << depth;
+        EXPECT_NEAR(cu.z, -above.y, 1e-9) << depth;
+        EXPECT_NEAR(cd.x, below.x, 1e-9) << depth;
+        EXPECT_NEAR(cd.z, -below.y, 1e-9) << depth;
+    }
+}
+
 TEST(GmCorbel, DrawingAndRecord) {
     CGRQWNiuTui c;
     auto canvas = CBase_SGT::NewMemDxf();
