@@ -18,6 +18,15 @@ namespace {
 constexpr int kLineCap = 490;
 constexpr double kThin = 0.001;
 
+CGRQWDeadWeightRes Record(double above, const CDPoint& cAbove, double below, const CDPoint& cBelow) {
+    CGRQWDeadWeightRes r;
+    r.VAbove = above;
+    r.CAbove = cAbove;
+    r.VBelow = below;
+    r.CBelow = cBelow;
+    return r;
+}
+
 const CGRQWCXOpen* SizeOf(const std::vector<CGRQWCXOpen>& sizes, int index) {
     return index >= 0 && index < static_cast<int>(sizes.size()) ? &sizes[static_cast<std::size_t>(index)] : nullptr;
 }
@@ -198,12 +207,7 @@ void CGRQWWallOpens::GetV_ZGB(double depth, double thickness, const std::vector<
         cAbove.x = cBelow.x = thickness / 2;
         cAbove.z = cu.z;
         cBelow.z = cd.z;
-        CGRQWDeadWeightRes r;
-        r.VAbove = u;
-        r.VBelow = d;
-        r.CAbove = cu;
-        r.CBelow = cd;
-        RecordsZGB.push_back(r);
+        RecordsZGB.push_back(Record(u, cu, d, cd));
         return;
     }
     double momentUp = 0, momentDown = 0;
@@ -211,12 +215,7 @@ void CGRQWWallOpens::GetV_ZGB(double depth, double thickness, const std::vector<
         double u = 0, d = 0;
         CDPoint cu, cd;
         GetOpens(i).GetV(depth, thickness, sizes, u, cu, d, cd, Lists[0].Records);
-        CGRQWDeadWeightRes r;
-        r.VAbove = u;
-        r.VBelow = d;
-        r.CAbove = cu;
-        r.CBelow = cd;
-        RecordsZGB.push_back(r);
+        RecordsZGB.push_back(Record(u, cu, d, cd));
         above += u;
         below += d;
         momentUp += u * cu.z;
@@ -251,12 +250,7 @@ void CGRQWWallOpens::GetV_HGB(double depth, double thickness, const double* wall
                              ? s + ((list.Columns - 1) * list.ColumnGap + list.Columns * firstWidth) / 2 +
                                    list.FirstColumnStart
                              : s + widths[i] / 2 + list.ColumnOffset;
-        CGRQWDeadWeightRes r;
-        r.VAbove = u;
-        r.VBelow = d;
-        r.CAbove = CDPoint(x, cu.y, cu.z);
-        r.CBelow = CDPoint(x, cd.y, cd.z);
-        RecordsHGB.push_back(r);
+        RecordsHGB.push_back(Record(u, CDPoint(x, cu.y, cu.z), d, CDPoint(x, cd.y, cd.z)));
         momentUp += u * x;
         momentDown += d * x;
         if (i + 1 < segments) s += widths[i] + walls[i + 1];

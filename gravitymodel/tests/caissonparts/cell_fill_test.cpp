@@ -6,24 +6,13 @@
 #include <calcframe/base_sgt.h>
 #include <calcframe/text_file.h>
 
+#include "caissonparts/cell_fixture.h"
 #include "gm_test_support.h"
 #include "gravitymodel/cell_fill.h"
 
 namespace {
 
 using namespace gravitymodel;
-
-CMTRectCell Cell(int corbelsAlongL) {
-    CMTRectCell cell;
-    cell.B = 3.75;
-    cell.L = 3.7;
-    cell.H = 17.0;
-    cell.a = 0.6;
-    cell.h = 0.4;
-    cell.c = 0.2;
-    cell.bNT_L = corbelsAlongL;
-    return cell;
-}
 
 CGRQWChenXiangTianLiao OneLayer(double height) {
     CGRQWChenXiangTianLiao f;
@@ -35,7 +24,7 @@ CGRQWChenXiangTianLiao OneLayer(double height) {
 }
 
 TEST(GmCellFillWeight, VolumeIsTheEmptySpaceLessTheCorbels) {
-    CMTRectCell cell = Cell(1);
+    CMTRectCell cell = gm_test::DefaultCell(1);
     const double top = 16.8;  // into the corbel zone (16.5 … 17)
     const CGRQWChenXiangTianLiao f = OneLayer(top);
     const CMTGouJianGravity g = f.GetW(0, -1, 0, &cell, nullptr);
@@ -55,7 +44,7 @@ TEST(GmCellFillWeight, VolumeIsTheEmptySpaceLessTheCorbels) {
 
 TEST(GmCellFillWeight, LevelSweepKeepsTheFill) {
     for (int corbels : {0, 1}) {
-        CMTRectCell cell = Cell(corbels);
+        CMTRectCell cell = gm_test::DefaultCell(corbels);
         const CGRQWChenXiangTianLiao f = OneLayer(16.8);
         const CMTGouJianGravity all = f.GetW(0, -1, 0, &cell, nullptr);
         double previous = all.V + 1;
@@ -71,7 +60,7 @@ TEST(GmCellFillWeight, LevelSweepKeepsTheFill) {
 }
 
 TEST(GmCellFillWeight, HaunchZoneFill) {
-    CMTRectCell cell = Cell(0);
+    CMTRectCell cell = gm_test::DefaultCell(0);
     const CGRQWChenXiangTianLiao f = OneLayer(0.3);
     CMTRectCell probe = cell;
     const double v = probe.GetV_DBJQJ(0.3, nullptr);
@@ -86,7 +75,7 @@ TEST(GmCellFillWeight, HaunchZoneFill) {
 }
 
 TEST(GmCellFillWeight, TwoLayersSumTheirParts) {
-    CMTRectCell cell = Cell(1);
+    CMTRectCell cell = gm_test::DefaultCell(1);
     CGRQWChenXiangTianLiao f = OneLayer(6);
     f.LayerCount = 2;
     f.ServiceHeight[1] = 10;  // lower layer to 10, upper from 10 to 16
@@ -114,7 +103,7 @@ TEST(GmCellFillWeight, TwoLayersSumTheirParts) {
 }
 
 TEST(GmCellFillWeight, OneLayerPartsAndRecord) {
-    CMTRectCell cell = Cell(0);
+    CMTRectCell cell = gm_test::DefaultCell(0);
     CGRQWChenXiangTianLiao f = OneLayer(5);
     CMTGouJianGravity parts[2];
     parts[1].W = 7;
@@ -151,7 +140,7 @@ TEST(GmCellFillWeight, OneLayerPartsAndRecord) {
 }
 
 TEST(GmCellFillDraw, SurfaceInsetAndLabel) {
-    CMTRectCell cell = Cell(0);
+    CMTRectCell cell = gm_test::DefaultCell(0);
     CGRQWChenXiangTianLiao f = OneLayer(0.2);  // within the bottom haunch
     f.Material[0].Name = "块石";
     auto c = CBase_SGT::NewMemDxf();

@@ -6,22 +6,13 @@
 #include <cmath>
 #include <functional>
 
+#include "caissonparts/cell_fixture.h"
 #include "gravitymodel/rect_cell.h"
 
 namespace {
 
 using namespace gravitymodel;
-
-CMTRectCell DefaultCell() {
-    CMTRectCell cell;
-    cell.B = 3.75;
-    cell.L = 3.7;
-    cell.H = 17.0;
-    cell.a = 0.6;
-    cell.h = 0.4;
-    cell.c = 0.2;
-    return cell;
-}
+using gm_test::DefaultCell;
 
 double Simpson(const std::function<double(double)>& f, double a, double b, int n = 400) {
     if (b <= a) return 0;

@@ -15,12 +15,6 @@ namespace {
 
 using namespace gravitymodel;
 
-CDPtArray Poly(std::initializer_list<std::pair<double, double>> pts) {
-    CDPtArray a;
-    for (auto [x, y] : pts) a.Add(CDPoint(x, y, 0));
-    return a;
-}
-
 CMTMaterial_GJ Unit(double above, double below) {
     CMTMaterial_GJ m;
     m.GamaAbove = above;
@@ -67,7 +61,7 @@ TEST(GmCoverSlab, SplitEqualsThePolygonWeighing) {
     s.FrontX = 1.5;
     s.BottomY = 2;
     s.Material = Unit(25, 15);
-    const CDPtArray rect = Poly({{1.5, 2}, {13.9, 2}, {13.9, 2.8}, {1.5, 2.8}});
+    const CDPtArray rect = gm_test::Polygon({{1.5, 2}, {13.9, 2}, {13.9, 2.8}, {1.5, 2.8}});
     for (double level : {1.0, 2.0, 2.3, 2.5, 2.8, 3.5}) {
         for (int natural : {0, 1}) {
             CMTGouJianGravity g, w;
@@ -213,7 +207,7 @@ TEST(GmCorbel, SplitEqualsThePolygonWeighing) {
     c.RootHeight = 0.9;
     c.EndHeight = 0.3;
     // The section with y = −depth: top at 0, root at the wall face x = 0.
-    const CDPtArray section = Poly({{0, 0}, {0.6, 0}, {0.6, -0.3}, {0, -0.9}});
+    const CDPtArray section = gm_test::Polygon({{0, 0}, {0.6, 0}, {0.6, -0.3}, {0, -0.9}});
     for (double depth = 0.05; depth < 0.9; depth += 0.05) {
         double vu, vd;
         CDPoint cu, cd;
@@ -277,7 +271,7 @@ TEST(GmToe, SplitEqualsThePolygonWeighing) {
     t.m_Len = 1.6;
     t.m_HRoot = 0.9;
     t.m_HEnd = 0.35;
-    const CDPtArray section = Poly({{0, 0}, {1.6, 0}, {1.6, 0.35}, {0, 0.9}});
+    const CDPtArray section = gm_test::Polygon({{0, 0}, {1.6, 0}, {1.6, 0.35}, {0, 0.9}});
     for (double level = -0.2; level <= 1.1; level += 0.05) {
         double va, vb;
         CDPoint ca, cb;
