@@ -8,6 +8,10 @@
 
 #include <calcframe/line_reader.h>
 #include <calcframe/text_file.h>
+#include <spacekernel/dpt_array.h>
+
+#include <initializer_list>
+#include <utility>
 
 namespace gm_test {
 
@@ -24,6 +28,13 @@ inline std::string NextLine(calcframe::TextFile* f) {
     std::string line;
     fgets_skip_comment(line, 300, f);
     return line;
+}
+
+// A point array from (x, y) pairs (z = 0).
+inline CDPtArray Polygon(std::initializer_list<std::pair<double, double>> pts) {
+    CDPtArray a;
+    for (auto [x, y] : pts) a.Add(CDPoint(x, y, 0));
+    return a;
 }
 
 }  // namespace gm_test

@@ -16,12 +16,7 @@
 namespace {
 
 using namespace gravitymodel;
-
-CDPtArray Polygon(std::initializer_list<std::pair<double, double>> pts) {
-    CDPtArray a;
-    for (auto [x, y] : pts) a.Add(CDPoint(x, y, 0));
-    return a;
-}
+using gm_test::Polygon;
 
 const CDPtArray kUnitSquare = Polygon({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
 
