@@ -26,6 +26,7 @@
 #include <vector>
 
 #include <calcframe/js_result_base.h>
+#include <drawpens/pen_sgt.h>
 #include <calcframe/var_store.h>
 #include <sectiondesign/anticrack_res.h>
 #include <sectiondesign/liang_jm_data.h>
@@ -58,6 +59,17 @@ public:
     int AttachData(CLiangJMData* data);
     // Gross section area of the attached data (0 without).
     int JS_As(float& area) const;
+
+    // Sketches of the attached data (nothing without data or height; 1).
+    // The design forces at (x, y) with size factor c.
+    int Draw_JianTu_JB(float x, float y, CPenSGT* pen, float c);
+    // The forces above the dimensioned section, both titled.
+    int Draw_JianTu_SY(CPenSGT* pen);
+    // The selected bars (when the selection status is 1) and the computed
+    // areas; yylEdges −1 none, 0 top, 1 bottom, 2 both prestressed.
+    int Draw_JianTu_PJ(CPenSGT* pen, int yylEdges);
+
+    static constexpr int kLabels = 7;
 
     static constexpr int kStages = 3;
     static constexpr int kAntiCrackPoints = 4;
@@ -108,4 +120,21 @@ public:
 private:
     // Takes the members a load reads from a scratch copy of this result.
     void TakeStored(const CLiangJMResult& from);
+
+    // One section with its reinforcement and the seven labels (top bars,
+    // bottom bars, stirrups, side bars, top-flange bars, bottom-flange
+    // bars, cast-in-place top bars).
+    using Labels = std::string[kLabels];
+    int Draw_JianTu_PJ_JieMian_JX(float x0, float y0, const Labels& labels, CPenSGT* pen);
+    int Draw_JianTu_PJ_JieMian_JX_Beam(float x0, float y0, const Labels& labels, CPenSGT* pen);
+    int Draw_JianTu_PJ_JieMian_JX_DH(float x0, float y0, const Labels& labels, CPenSGT* pen);
+    int Draw_JianTu_PJ_JieMian_TX(float x0, float y0, const Labels& labels, CPenSGT* pen);
+    int Draw_JianTu_PJ_JieMian_DTX(float x0, float y0, const Labels& labels, CPenSGT* pen);
+    int Draw_JianTu_PJ_JieMian_GZX(float x0, float y0, const Labels& labels, CPenSGT* pen);
+    int Draw_JianTu_PJ_JieMian_LX(float x0, float y0, const Labels& labels, CPenSGT* pen);
+    int Draw_JianTu_PJ_JieMian_DLX(float x0, float y0, const Labels& labels, CPenSGT* pen);
+    int Draw_JianTu_PJ_JieMian_HLX1(float x0, float y0, const Labels& labels, CPenSGT* pen);
+    int Draw_JianTu_PJ_JieMian_HLX2(float x0, float y0, const Labels& labels, CPenSGT* pen);
+    // The section of the data's kind and shape; 0 when there is none.
+    int DrawSectionWithBars(float x0, float y0, const Labels& labels, CPenSGT* pen);
 };
