@@ -225,6 +225,47 @@ TEST(SdSketchReinforcement, DeepBeamAndStirrupLabelHeights) {
     EXPECT_EQ(ClosedCount(lp), 1 + 1);  // both outlines, the computed sketch's stirrups none either
 }
 
+// The section outline of each drawing is the section, centred on the web:
+// its shoelace area is the gross area and its extent is symmetric for the
+// symmetric shapes.
+TEST(SdSketchReinforcement, OutlinesAreTheSection) {
+    struct Case {
+        int kind, shape;
+        bool symmetric;
+    };
+    const Case cases[] = {{0, 0, true}, {0, 1, true}, {0, 2, true}, {0, 3, true}, {0, 4, true},
+                          {0, 5, true}, {0, 6, false}, {0, 7, false}, {1, 0, true}};
+    for (const Case& c : cases) {
+        CLiangJMData d = Beam(1500, 800, 0);
+        d.m_nKind = c.kind, d.m_nShape = c.shape;
+        d.m_fh = 1200, d.m_fbf1 = 1000, d.m_fhf1 = 200, d.m_fdh1 = 80, d.m_fbf = 900, d.m_fhf = 220, d.m_fdh = 60;
+        d.m_fbf2 = 500, d.m_fhf2 = 250, d.m_dLayerB[0] = 700, d.m_dLayerH[0] = 150;
+        CLiangJMResult r = Selected(d);
+        CPenSGT pen;
+        r.Draw_JianTu_PJ(&pen, -1);
+        const ACAD_POLYLINE* outline = nullptr;
+        for (const ACAD_POLYLINE* p : Polylines(pen))
+            if (p->IsClosed()) {
+                outline = p;
+                break;
+            }
+        ASSERT_NE(outline, nullptr) << c.shape;
+        double twice = 0, minX = 1e30, maxX = -1e30;
+        const auto& v = outline->vertices;
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            const auto& a = v[i];
+            const auto& b = v[(i + 1) % v.size()];
+            twice += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
+            minX = std::min<double>(minX, a.x), maxX = std::max<double>(maxX, a.x);
+        }
+        EXPECT_NEAR(std::fabs(twice) / 2, d.GetArea(), d.GetArea() * 1e-5) << c.kind << "/" << c.shape;
+        if (c.symmetric) {
+            EXPECT_NEAR(minX, -maxX, 1e-3) << c.kind << "/" << c.shape;
+        }
+        EXPECT_LE(minX, -150 + 1e-3);  // the web's left face at −b/2 or a flange beyond it
+    }
+}
+
 TEST(SdSketchReinforcement, PairAndGuards) {
     CLiangJMData d = Beam(1500, 800, 10);
     CLiangJMResult r;
