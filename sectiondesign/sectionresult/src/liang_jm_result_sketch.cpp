@@ -16,8 +16,14 @@ namespace {
 using calcframe::FormatTyped;
 
 constexpr int kCurrentLine = 6;
-constexpr int kOutlineLine = 0;
 constexpr int kDimensionStyle = 2;
+
+// Sets the pen's line width to `units` drawing units (the pen takes paper
+// millimetres times its scale).
+void SetWidthInUnits(CPenSGT* pen, float units) {
+    const float base = pen->GetBaseBiLi() != 0 ? pen->GetBaseBiLi() : 1.0f;
+    pen->SetCurBiKuan(pen->BiLiScale != 0 ? units * base / pen->BiLiScale : 0.0f);
+}
 
 // A ratio in percent over a measure; 0 without a measure.
 double Percent(double area, double measure) { return measure > 0 ? area / measure * 100.0 : 0.0; }
@@ -39,8 +45,12 @@ public:
         for (const auto& [x, y] : points) xs.push_back(x0_ + x), ys.push_back(y0_ + y);
         pen_->Draw_PLine(lineType, static_cast<int>(xs.size()), xs.data(), ys.data(), nullptr, 1);
     }
-    void Line(float x1, float y1, float x2, float y2, int kind = kCurrentLine) {
-        pen_->Draw_Line(kind, x0_ + x1, y0_ + y1, x0_ + x2, y0_ + y2);
+    void Line(float x1, float y1, float x2, float y2) {
+        pen_->Draw_Line(kCurrentLine, x0_ + x1, y0_ + y1, x0_ + x2, y0_ + y2);
+    }
+    // A bar: a wide line of the current width.
+    void Bar(float x1, float y1, float x2, float y2) {
+        pen_->Draw_Line(kCurrentLine, x0_ + x1, y0_ + y1, x0_ + x2, y0_ + y2, true);
     }
     // A width measured `at` units from the edge y, its line at `line`.
     void WidthDim(float xl, float xr, float y, float at, float line) {
@@ -58,11 +68,11 @@ public:
     void BeginBars() {
         pen_->SetJTState(1);
         pen_->SetCurColor("4");
-        pen_->SetCurBiKuan(10 * u_);
+        SetWidthInUnits(pen_, 10 * u_);
     }
-    void BarLine(float xl, float xr, float y) { Line(xl, y, xr, y, kOutlineLine); }
+    void BarLine(float xl, float xr, float y) { Bar(xl, y, xr, y); }
     // A side-bar mark 100u tall centred at (x, y).
-    void BarMark(float x, float y) { Line(x, y - 50 * u_, x, y + 50 * u_, kOutlineLine); }
+    void BarMark(float x, float y) { Bar(x, y - 50 * u_, x, y + 50 * u_); }
     void BeginLabels() {
         pen_->SetCurColor("7");
         pen_->SetCurBiKuan(0);
@@ -99,7 +109,7 @@ int CLiangJMResult::Draw_JianTu_JB(float x, float y, CPenSGT* pen, float c) {
 
     pen->SetJTState(1);
     pen->SetCurColor("4");
-    pen->SetCurBiKuan(30);
+    SetWidthInUnits(pen, 30);
     const float textScale = pen->TextHightScale;
     pen->TextHightScale = 0.65f;
     const float M = d.m_fM, V = d.m_fV, T = d.m_fT;
@@ -148,14 +158,17 @@ int CLiangJMResult::Draw_JianTu_SY(CPenSGT* pen) {
     pen->SetCurBiLi(80, false);
     const float gap = 2 * pen->m_fTextHight * pen->BiLiScale;
 
+    // The scratch pens take the target's settings and its scale.
     auto forces = std::make_unique<CPenSGT>();
     forces->Set_ENV(*pen);
+    forces->SetCurBiLi(pen->BiLiScale, false);
     Draw_JianTu_JB(0, 0, forces.get(), 1.0f);
     CFRect f = forces->GetFRect();
     forces->Draw_TitleText((f.x1 + f.x2) / 2, f.y1 - gap, "内力设计值简图", 0, 82, 0, 0);
 
     auto section = std::make_unique<CPenSGT>();
     section->Set_ENV(*pen);
+    section->SetCurBiLi(pen->BiLiScale, false);
     m_pData->Draw_JianTu_JH(0, 0, section.get(), static_cast<float>(sectionScale));
     CFRect s = section->GetFRect();
     section->Draw_TitleText((s.x1 + s.x2) / 2, s.y1 - gap, "尺寸简图", 0, 82, 0, 0);

@@ -18,6 +18,9 @@ constexpr int kCurrentLine = 6;  // the pen's current layer, colour and line typ
 constexpr int kDimensionStyle = 2;
 constexpr float kDimOffset = 120.0f;
 constexpr float kTextOffset = 360.0f;
+// Pen scale of the input-page sketch: texts and arrows about as large as
+// the dimension offsets.
+constexpr float kSketchPenScale = 30.0f;
 
 enum class Side { Below, Above, Left, Right };
 
@@ -41,6 +44,7 @@ int CLiangJMData::DrawJianTu(CBase_SGT* canvas) {
     if (!std::isfinite(s) || s <= 0) return 1;
     canvas->Push_ENV();
     auto pen = std::make_unique<CPenSGT>();
+    pen->SetCurBiLi(kSketchPenScale, false);
     Draw_JianTu_JH(0, 0, pen.get(), static_cast<float>(2 * s));
     canvas->InsertDxf(pen.get(), 0, 0);
     canvas->Pop_ENV();
