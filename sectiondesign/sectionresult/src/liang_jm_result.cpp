@@ -197,10 +197,7 @@ int CLiangJMResult::SaveData(const std::string& path) {
     SetBiaoShi(memory.get(), sectiondesign::kLiangJMTag);
     memory->Printf("%s\n", sectiondesign::kLiangJMResultMark);
     SaveData(memory.get());
-    auto file = TextFile::Open(path, "wt");
-    if (!file) return 0;
-    file->WriteBytes(memory->Bytes());
-    return file->Close() ? 1 : 0;
+    return sectiondesign::WriteLiangJMFile(path, memory->Bytes());
 }
 
 int CLiangJMResult::LoadData(const std::string& path) {
