@@ -199,6 +199,9 @@ TEST(SdSketchReinforcement, DeepBeamAndStirrupLabelHeights) {
     EXPECT_FALSE(HasText(pen, "d8@200(503, 0.17%)"));
     EXPECT_FALSE(HasText(pen, "4D25(1963, 1.09%)"));  // only the top line by the sign of M
     EXPECT_TRUE(HasText(pen, "2D20(628, 0.35%)"));
+    // Horizontal bars as they are, not doubled: 2 · 78.54 · 1000 / 200 =
+    // 785 mm²/m over 300 · 1000.
+    EXPECT_TRUE(HasText(pen, "d10@200(785, 0.26%)"));
 
     // T section: the stirrup label at 1/5 of the web's free height with
     // side bars, at 1/2 without.
