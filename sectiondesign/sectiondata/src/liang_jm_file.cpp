@@ -262,10 +262,7 @@ int CLiangJMData::SaveData(const std::string& path) {
     SetBiaoShi(memory.get(), sectiondesign::kLiangJMTag, 1);
     memory->Printf("%s\n", sectiondesign::kLiangJMDataMark);
     if (!SaveData(memory.get())) return 0;
-    auto file = TextFile::Open(path, "wt");
-    if (!file) return 0;
-    file->WriteBytes(memory->Bytes());
-    return file->Close() ? 1 : 0;
+    return sectiondesign::WriteLiangJMFile(path, memory->Bytes());
 }
 
 int CLiangJMData::LoadData(const std::string& path) {

@@ -10,20 +10,7 @@
 
 namespace {
 
-// A closed outline in the section plane: x across, y upwards.
-class Outline {
-public:
-    Outline& operator()(double x, double y) {
-        x_.push_back(x);
-        y_.push_back(y);
-        return *this;
-    }
-    double Area() const { return std::fabs(area_poli(static_cast<int>(x_.size()), x_.data(), y_.data())); }
-
-private:
-    std::vector<double> x_;
-    std::vector<double> y_;
-};
+using Points = std::vector<CLiangJMData::OutlinePoint>;
 
 // The sideways move of a top block for the inherited alignment: -1 to the
 // left, +1 to the right, anything else keeps it centred.
@@ -33,78 +20,105 @@ double AlignedShift(int alignment, double distance) {
     return 0;
 }
 
+// The T outline with a top block (width w, height hb) on the flange, moved
+// sideways by `shift`; a block of zero size leaves the plain T.
+Points TOutline(const CLiangJMData& d, double w, double hb, double shift) {
+    const double b = d.m_fb, h = d.m_fh, bf1 = d.m_fbf1, hf1 = d.m_fhf1, dh1 = d.m_fdh1;
+    Points p = {{0, 0}, {b, 0}, {b, h - hf1 - dh1}, {(b + bf1) / 2, h - hf1}, {(b + bf1) / 2, h}};
+    if (w != 0 || hb != 0)
+        p.insert(p.end(), {{(b + w) / 2 + shift, h},
+                           {(b + w) / 2 + shift, h + hb},
+                           {(b - w) / 2 + shift, h + hb},
+                           {(b - w) / 2 + shift, h}});
+    p.insert(p.end(), {{(b - bf1) / 2, h}, {(b - bf1) / 2, h - hf1}, {0, h - hf1 - dh1}});
+    return p;
+}
+
+// The I outline with a top block, as TOutline.
+Points IOutline(const CLiangJMData& d, double w, double hb, double shift) {
+    const double b = d.m_fb, h = d.m_fh, bf1 = d.m_fbf1, hf1 = d.m_fhf1, dh1 = d.m_fdh1;
+    const double bf = d.m_fbf, hf = d.m_fhf, dh = d.m_fdh;
+    Points p = {{0, 0},
+                {bf, 0},
+                {bf, hf},
+                {(bf + b) / 2, hf + dh},
+                {(bf + b) / 2, h - hf1 - dh1},
+                {(bf + bf1) / 2, h - hf1},
+                {(bf + bf1) / 2, h}};
+    if (w != 0 || hb != 0)
+        p.insert(p.end(), {{(bf + w) / 2 + shift, h},
+                           {(bf + w) / 2 + shift, h + hb},
+                           {(bf - w) / 2 + shift, h + hb},
+                           {(bf - w) / 2 + shift, h}});
+    p.insert(p.end(), {{(bf - bf1) / 2, h},
+                       {(bf - bf1) / 2, h - hf1},
+                       {(bf - b) / 2, h - hf1 - dh1},
+                       {(bf - b) / 2, hf + dh},
+                       {0, hf}});
+    return p;
+}
+
+double ShoelaceArea(const Points& p) {
+    std::vector<double> x, y;
+    for (const auto& v : p) x.push_back(v.x), y.push_back(v.y);
+    return p.empty() ? 0.0 : std::fabs(area_poli(static_cast<int>(p.size()), x.data(), y.data()));
+}
+
 }  // namespace
 
-// The T outline with a top block (width w, height hb) on the flange, moved
-// sideways by `shift`. A block of zero size leaves the plain T.
-double CLiangJMData::GetAreaHLX1(double w, double hb, double shift) const {
-    const double b = m_fb, h = m_fh, bf1 = m_fbf1, hf1 = m_fhf1, dh1 = m_fdh1;
-    return Outline{}(0, 0)(b, 0)(b, h - hf1 - dh1)((b + bf1) / 2, h - hf1)((b + bf1) / 2, h)
-        ((b + w) / 2 + shift, h)((b + w) / 2 + shift, h + hb)((b - w) / 2 + shift, h + hb)((b - w) / 2 + shift, h)
-        ((b - bf1) / 2, h)((b - bf1) / 2, h - hf1)(0, h - hf1 - dh1)
-        .Area();
-}
-
-// The I outline with a top block, as GetAreaHLX1.
-double CLiangJMData::GetAreaHLX2(double w, double hb, double shift) const {
-    const double b = m_fb, h = m_fh, bf1 = m_fbf1, hf1 = m_fhf1, dh1 = m_fdh1, bf = m_fbf, hf = m_fhf, dh = m_fdh;
-    return Outline{}(0, 0)(bf, 0)(bf, hf)((bf + b) / 2, hf + dh)((bf + b) / 2, h - hf1 - dh1)((bf + bf1) / 2, h - hf1)
-        ((bf + bf1) / 2, h)((bf + w) / 2 + shift, h)((bf + w) / 2 + shift, h + hb)((bf - w) / 2 + shift, h + hb)
-        ((bf - w) / 2 + shift, h)((bf - bf1) / 2, h)((bf - bf1) / 2, h - hf1)((bf - b) / 2, h - hf1 - dh1)
-        ((bf - b) / 2, hf + dh)(0, hf)
-        .Area();
-}
-
-double CLiangJMData::GetAreaNonComposite() const {
-    const double b = m_fb, h = m_fh, bf1 = m_fbf1, hf1 = m_fhf1, dh1 = m_fdh1, bf = m_fbf, hf = m_fhf, dh = m_fdh;
-    const double ledgerShift = AlignedShift(m_nTopAlign, (bf1 - m_fbf2) / 2);
+double CLiangJMData::TopBlockShift() const {
+    const double b = m_fb, bf1 = m_fbf1, cb = m_dLayerB[0];
+    if (!IsComposite()) return m_nShape == 4 || m_nShape == 5 ? AlignedShift(m_nTopAlign, (bf1 - m_fbf2) / 2) : 0;
     switch (m_nShape) {
-    case 0: return Outline{}(0, 0)(b, 0)(b, h)(0, h).Area();
-    case 1: return GetAreaHLX2(0, 0, 0);
-    case 2: return GetAreaHLX1(0, 0, 0);
-    case 3:
-        return Outline{}(0, 0)(bf, 0)(bf, hf)((bf + b) / 2, hf + dh)((bf + b) / 2, h)((bf - b) / 2, h)
-            ((bf - b) / 2, hf + dh)(0, hf)
-            .Area();
-    case 4: return GetAreaHLX1(m_fbf2, m_fhf2, ledgerShift);
-    case 5: return GetAreaHLX2(m_fbf2, m_fhf2, ledgerShift);
-    case 6: return Outline{}(0, 0)(bf, 0)(bf, hf)(b, hf + dh)(b, h)(0, h).Area();
-    case 7: return Outline{}(0, 0)(b, 0)(b, h - hf1 - dh1)(bf1, h - hf1)(bf1, h)(0, h).Area();
-    default: return 0;
-    }
-}
-
-// The precast outline with the cast-in-place layer as its top block, plus
-// the bottom cross beam when present.
-double CLiangJMData::GetAreaComposite() const {
-    const double b = m_fb, h = m_fh, bf1 = m_fbf1;
-    const double cb = m_dLayerB[0], ch = m_dLayerH[0];
-    double area = 0;
-    switch (m_nShape) {
-    case 0: {
-        const double s = AlignedShift(m_nTopAlign, (b - cb) / 2);
-        area = Outline{}(0, 0)(b, 0)(b, h)((b + cb) / 2 + s, h)((b + cb) / 2 + s, h + ch)((b - cb) / 2 + s, h + ch)
-                   ((b - cb) / 2 + s, h)(0, h)
-                   .Area();
-        break;
-    }
-    case 1: area = GetAreaHLX2(cb, ch, AlignedShift(m_nTopAlign, (bf1 - cb) / 2)); break;
-    case 2: area = GetAreaHLX1(cb, ch, AlignedShift(m_nTopAlign, (bf1 - cb) / 2)); break;
+    case 0: return AlignedShift(m_nTopAlign, (b - cb) / 2);
+    case 1:
+    case 2: return AlignedShift(m_nTopAlign, (bf1 - cb) / 2);
     case 7: {
         // Flush with the flange on the flange's side, with the web on the
         // other.
         const bool flangeSide = (m_nTopAlign == -1 && m_nMirrorL) || (m_nTopAlign == 1 && !m_nMirrorL);
-        const double distance = flangeSide ? bf1 - b / 2 - cb / 2 : (b - cb) / 2;
-        area = GetAreaHLX1(cb, ch, AlignedShift(m_nTopAlign, distance));
-        break;
+        return AlignedShift(m_nTopAlign, flangeSide ? bf1 - b / 2 - cb / 2 : (b - cb) / 2);
     }
-    default: break;
+    default: return 0;
     }
-    if (m_bCrossBeam) area += m_dLayerB[1] * m_dLayerH[1];
-    return area;
 }
 
-double CLiangJMData::GetArea() const { return IsComposite() ? GetAreaComposite() : GetAreaNonComposite(); }
+std::vector<CLiangJMData::OutlinePoint> CLiangJMData::Outline() const {
+    const double b = m_fb, h = m_fh, bf1 = m_fbf1, hf1 = m_fhf1, dh1 = m_fdh1, bf = m_fbf, hf = m_fhf, dh = m_fdh;
+    const double shift = TopBlockShift();
+    if (IsComposite()) {
+        const double cb = m_dLayerB[0], ch = m_dLayerH[0];
+        switch (m_nShape) {
+        case 0:
+            return {{0, 0}, {b, 0}, {b, h}, {(b + cb) / 2 + shift, h}, {(b + cb) / 2 + shift, h + ch},
+                    {(b - cb) / 2 + shift, h + ch}, {(b - cb) / 2 + shift, h}, {0, h}};
+        case 1: return IOutline(*this, cb, ch, shift);
+        case 2:
+        case 7: return TOutline(*this, cb, ch, shift);
+        default: return {};
+        }
+    }
+    switch (m_nShape) {
+    case 0: return {{0, 0}, {b, 0}, {b, h}, {0, h}};
+    case 1: return IOutline(*this, 0, 0, 0);
+    case 2: return TOutline(*this, 0, 0, 0);
+    case 3:
+        return {{0, 0}, {bf, 0}, {bf, hf}, {(bf + b) / 2, hf + dh}, {(bf + b) / 2, h}, {(bf - b) / 2, h},
+                {(bf - b) / 2, hf + dh}, {0, hf}};
+    case 4: return TOutline(*this, m_fbf2, m_fhf2, shift);
+    case 5: return IOutline(*this, m_fbf2, m_fhf2, shift);
+    case 6: return {{0, 0}, {bf, 0}, {bf, hf}, {b, hf + dh}, {b, h}, {0, h}};
+    case 7: return {{0, 0}, {b, 0}, {b, h - hf1 - dh1}, {bf1, h - hf1}, {bf1, h}, {0, h}};
+    default: return {};
+    }
+}
+
+double CLiangJMData::GetArea() const {
+    double area = ShoelaceArea(Outline());
+    // The bottom cross beam of a composite member adds its rectangle.
+    if (IsComposite() && m_bCrossBeam) area += m_dLayerB[1] * m_dLayerH[1];
+    return area;
+}
 
 float CLiangJMData::Get_rm() const {
     const double b = m_fb;

@@ -1,5 +1,7 @@
 #include "sectiondesign/liangjm_file.h"
 
+#include <calcframe/text_file.h>
+
 namespace sectiondesign {
 
 LiangJMFileKind LiangJMKindOf(std::string_view bytes) {
@@ -11,6 +13,13 @@ LiangJMFileKind LiangJMKindOf(std::string_view bytes) {
     if (line == kLiangJMDataMark) return LiangJMFileKind::Data;
     if (line == kLiangJMResultMark) return LiangJMFileKind::Result;
     return LiangJMFileKind::Unmarked;
+}
+
+int WriteLiangJMFile(const std::string& path, std::string_view bytes) {
+    auto file = calcframe::TextFile::Open(path, "wt");
+    if (!file) return 0;
+    file->WriteBytes(bytes);
+    return file->Close() ? 1 : 0;
 }
 
 }  // namespace sectiondesign

@@ -234,6 +234,19 @@ TEST(SdProvidedTendons, PrestressedEdges) {
     EXPECT_EQ(s.m_BotYYL.m_dArea, 0.0);
     EXPECT_EQ(s.m_BotYYL.m_fRatio, 0.0f);
 
+    // A composite beam counts its edges whatever `which` says.
+    CLiangJMData composite = Section(1, 300, 600);
+    composite.m_dLayerB[0] = 300, composite.m_dLayerH[0] = 150;
+    CLiangXuanJinRes c;
+    c.m_pJMData = &composite;
+    c.m_OneEdge[0].m_szOneEdgePJ = "4D25";
+    c.m_OneEdge[2].m_szOneEdgePJ = "3D16";
+    for (int which : {0, 1, 2}) {
+        c.Get_A_as(0, which);
+        EXPECT_NEAR(c.m_OneEdge[0].m_dArea, kPi * 625, 1e-9) << which;
+        EXPECT_NEAR(c.m_OneEdge[2].m_dArea, 3 * kPi * 64, 1e-9) << which;
+    }
+
     // Deep beams count "s" tendons.
     CLiangJMData deep = Section(0, 400, 2000);
     deep.m_nBeamType = 1, deep.m_bYYL = 1, deep.m_pYYLData = &prestress;

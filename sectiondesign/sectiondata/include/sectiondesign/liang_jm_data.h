@@ -20,11 +20,15 @@
 #include <cstddef>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <quaytables/quay_tables_base.h>
 #include <sectiondesign/asb_steel.h>
 #include <sectiondesign/custom_jm_data.h>
 #include <sectiondesign/yyl_data.h>
+
+class CBase_SGT;
+class CPenSGT;
 
 // Copies n doubles; nothing when n ≤ 0 or either pointer is null.
 void CopyDoubleAry(int n, const double* source, double* destination);
@@ -78,6 +82,35 @@ public:
     double GetArea() const;
 
     bool IsComposite() const { return m_nKind == 1 || m_nKind == 3; }
+
+    // The section sketch of the input page: the outline at the origin,
+    // scaled 2 × 1000 / (h + hf'') for composite kinds, else 2 × 2000 / h,
+    // inside the canvas's saved state. Nothing is drawn when that scale is
+    // not finite; 1.
+    int DrawJianTu(CBase_SGT* canvas) override;
+    // The dimensioned outline at (x0, y0) and the scale, by member kind and
+    // shape (dimension offsets 120 and 360 drawing units); 1.
+    int Draw_JianTu_JH(float x0, float y0, CPenSGT* pen, float scale);
+    // One member per shape; d and e are the dimension offsets.
+    int Draw_JianTu_JH_JX(float x0, float y0, CPenSGT* pen, float scale, float d, float e);
+    int Draw_JianTu_JH_GZX(float x0, float y0, CPenSGT* pen, float scale, float d, float e);
+    int Draw_JianTu_JH_TX(float x0, float y0, CPenSGT* pen, float scale, float d, float e);
+    int Draw_JianTu_JH_DTX(float x0, float y0, CPenSGT* pen, float scale, float d, float e);
+    int Draw_JianTu_JH_HLX1(float x0, float y0, CPenSGT* pen, float scale, float d, float e);
+    int Draw_JianTu_JH_HLX2(float x0, float y0, CPenSGT* pen, float scale, float d, float e);
+    int Draw_JianTu_JH_LX(float x0, float y0, CPenSGT* pen, float scale, float d, float e);
+    int Draw_JianTu_JH_DLX(float x0, float y0, CPenSGT* pen, float scale, float d, float e);
+    int Draw_JianTu_JH_JX_DH(float x0, float y0, CPenSGT* pen, float scale, float d, float e);
+    int Draw_JianTu_JH_GZX_DH(float x0, float y0, CPenSGT* pen, float scale, float d, float e);
+    int Draw_JianTu_JH_TX_DH(float x0, float y0, CPenSGT* pen, float scale, float d, float e);
+    int Draw_JianTu_JH_DLX_DH(float x0, float y0, CPenSGT* pen, float scale, float d, float e);
+
+    // A vertex of the section outline: x across from the outline's left
+    // end, y upwards from the bottom.
+    struct OutlinePoint {
+        double x = 0;
+        double y = 0;
+    };
 
     int m_nWork[4] = {0, 0, 1, 0};  // working integers of the callers, not stored
     int m_bShear = 1;               // 斜截面抗剪计算
@@ -172,10 +205,17 @@ public:
     double m_dM2Qq = 42.86;
 
 private:
-    double GetAreaHLX1(double blockWidth, double blockHeight, double shift) const;
-    double GetAreaHLX2(double blockWidth, double blockHeight, double shift) const;
-    double GetAreaNonComposite() const;
-    double GetAreaComposite() const;
+    // The outline of the gross section (composite kinds: the precast
+    // section with the cast-in-place layer on top, no cross beam); empty
+    // for a shape without one. The area and the sketches both use it.
+    std::vector<OutlinePoint> Outline() const;
+    // Sideways move of the top block (ledger forms) or the cast-in-place
+    // layer (composite kinds) by the alignment and mirror switches.
+    double TopBlockShift() const;
+    // A dimension of the sketch, in section coordinates.
+    struct SketchDim;
+    int DrawOutlineSketch(float x0, float y0, CPenSGT* pen, float scale, float d, float e,
+                          const std::vector<SketchDim>& dims);
     int LoadFixedPart(calcframe::TextFile* f, int& version);
     int LoadBlocks(calcframe::TextFile* f, int version);
     void SaveFixedPart(calcframe::TextFile* f) const;

@@ -3,6 +3,7 @@
 // with the tag line "LiangJM20". The line after it marks the kind; it is a
 // comment, so every reader skips it and older unmarked files read as before.
 
+#include <string>
 #include <string_view>
 
 namespace sectiondesign {
@@ -15,5 +16,9 @@ enum class LiangJMFileKind { Unmarked, Data, Result };
 
 // The kind mark of a file from its stored bytes (the second line).
 LiangJMFileKind LiangJMKindOf(std::string_view bytes);
+
+// Writes a whole file made in memory, atomically: 1, or 0 when it could
+// not be written.
+int WriteLiangJMFile(const std::string& path, std::string_view bytes);
 
 }  // namespace sectiondesign

@@ -78,6 +78,7 @@ public:
     int m_nTopAlign = 0;      // top-block alignment of section sketches
     int m_nMirrorL = 0;       // L sections drawn mirrored
     int m_nHideSymbols = 0;   // grade symbols left out of sketch texts
+    bool m_bHideForces = false;  // force sketches leave out shear and torque; not stored
     int m_nFirstBarMark = 1;  // number of the first bar mark
 
 private:
