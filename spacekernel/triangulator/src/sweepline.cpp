@@ -215,7 +215,10 @@ int CTriangulator::right_of_hyperbola(const OrientedTri& front, Point p) {
     ++m_nHyperbolaCount;
     const Point left = front.dest();
     const Point right = front.apex();
-    if (left[1] < right[1] || (near_equal(left[1], right[1]) && left[0] < right[0])) {
+    // The shortcuts hold only on which point is lower exactly: with two
+    // points within a tolerance of one height, the lower one's breakpoint
+    // lies left of the other point, not right of it.
+    if (left[1] < right[1] || (left[1] == right[1] && left[0] < right[0])) {
         if (p[0] >= right[0]) return 1;
     } else if (p[0] <= left[0]) {
         return 0;
@@ -405,7 +408,37 @@ int CTriangulator::build_sweepline() {
 
     pool_deinit(m_splayNodes);
     OrientedTri start = bottommost.lprev();
-    return remove_ghosts(start);
+    const int hullSize = remove_ghosts(start);
+    flip_to_delaunay();
+    return hullSize;
+}
+
+// The breakpoints and circle tops of the sweep are computed in floating
+// point, so nearly cocircular points can come out the wrong way round:
+// every side that fails the in-circle test is flipped (a flip re-examines
+// the four sides around it) until none fails.
+void CTriangulator::flip_to_delaunay() {
+    std::vector<OrientedTri> pending;
+    pending.reserve(3 * static_cast<std::size_t>(m_triangles.items));
+    traversal_init(m_triangles);
+    for (Word* tri = triangle_traverse(); tri; tri = triangle_traverse()) {
+        for (int k = 0; k < 3; ++k) pending.push_back({tri, k});
+    }
+    while (!pending.empty()) {
+        OrientedTri side = pending.back();
+        pending.pop_back();
+        const OrientedTri across = side.sym();
+        if (is_outer_space(across)) continue;
+        const Point right = side.org(), left = side.dest(), bottom = side.apex(), far = across.apex();
+        if (incircle_test(right, left, bottom, far) <= 0.0) continue;
+        // Only a convex quadrilateral can be flipped.
+        if (orientation_test(far, bottom, right) <= 0.0 || orientation_test(bottom, far, left) <= 0.0) continue;
+        flip_edge(side);
+        pending.push_back(side.lnext());
+        pending.push_back(side.lprev());
+        pending.push_back(across.lnext());
+        pending.push_back(across.lprev());
+    }
 }
 
 }  // namespace tricore
