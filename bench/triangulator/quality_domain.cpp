@@ -32,10 +32,11 @@ Polygon add_circle(QualityDomain& d, double cx, double cy, double radius, int ed
 
 QualityDomain make_domain(int scale) {
     QualityDomain d;
-    d.polygons.push_back(add_circle(d, 0, 0, 50, 2000 * scale, 2));
+    d.polygons.push_back(add_circle(d, 0, 0, 50.0 * scale, 2000 * scale, 2));
     for (int i = 0; i < 10; ++i) {
         for (int j = 0; j < 5; ++j) {
-            d.polygons.push_back(add_circle(d, -36.0 + 8 * i, -16.0 + 8 * j, 2, 160 * scale, 0));
+            d.polygons.push_back(add_circle(d, (-36.0 + 8 * i) * scale, (-16.0 + 8 * j) * scale, 2.0 * scale,
+                                            160 * scale, 0));
         }
     }
     d.meshArea = polygon_area(d.xy, d.polygons[0].points);
