@@ -231,6 +231,7 @@ void BM_QualityMeshDriver(benchmark::State& state) {
         generator.m_aPoints.clear();
         for (std::size_t i = 0; i < domain.xy.size(); i += 2) generator.m_aPoints.push_back({domain.xy[i], domain.xy[i + 1], 0});
         generator.m_nNumberOfPoints = static_cast<int>(generator.m_aPoints.size());
+        generator.m_aRegions.clear();
         for (const bench::Polygon& polygon : domain.polygons) {
             SpaceCore::CRegion region;
             region.m_aPointIndex = polygon.points;
