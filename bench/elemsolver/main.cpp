@@ -5,10 +5,18 @@
 //   bench_elemsolver --benchmark_filter='Skyline/InCore/neq:20k$'
 //
 // runs one case; run each case in its own process to tell the peaks apart.
+// After the cases that ran, a summary gives per size the in-core time over
+// Eigen's and CHOLMOD's, the blocked time over the in-core one, and the
+// share of the in-core time taken by the preparation (renumbering, profile
+// and the zeroed store). Run CHOLMOD single-threaded
+// (OPENBLAS_NUM_THREADS=1) to compare like with like.
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <climits>
+#include <cstdio>
+#include <map>
 #include <string>
 
 #include <Eigen/SparseCholesky>
@@ -30,6 +38,16 @@ struct Size {
     int side;
 };
 constexpr Size kSizes[] = {{"5k", 50}, {"20k", 100}, {"50k", 158}};
+
+// Seconds per case for the summary, by case name.
+std::map<std::string, double>& Seconds() {
+    static std::map<std::string, double> all;
+    return all;
+}
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
 
 void ReportModel(benchmark::State& state, CFemBase& model) {
     const Profiles profiles = NotedProfiles();
@@ -68,17 +86,20 @@ void Check(benchmark::State& state, const Eigen::VectorXd& x, const Eigen::Vecto
     if (!(difference <= kAgreement)) state.SkipWithError("solutions differ by more than 1e-8");
 }
 
-void Skyline(benchmark::State& state, int side, bool inCore) {
+void Skyline(benchmark::State& state, const std::string& name, int side, bool inCore) {
     WorkFolder folder;
     std::unique_ptr<femtest::TestModel> model;
     int solved = 0;
+    double seconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
         calcframe::ResetMessageState();
         model = MakeGrid(side);
         if (inCore) model->m_nBlockSize = INT_MAX;
         state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
         solved = model->Calculate(nullptr, nullptr, nullptr);
+        seconds = SecondsSince(start);
     }
     const long long peak = PeakRssBytes();
     if (!solved) {
@@ -97,9 +118,19 @@ void Skyline(benchmark::State& state, int side, bool inCore) {
     const Eigen::VectorXd x = CaseOneSolution(*model);
     Eigen::SimplicialLDLT<SparseMatrix> reference(AssembleGlobal(*model));
     Check(state, x, reference.solve(CaseOneLoads(*model)));
+    Seconds()[name] = seconds;
+    if (inCore) {
+        // The preparation alone on a fresh model: checks, renumbering, the
+        // profile and the zeroed in-core store.
+        calcframe::ResetMessageState();
+        auto fresh = MakeGrid(side);
+        fresh->m_nBlockSize = INT_MAX;
+        const auto start = std::chrono::steady_clock::now();
+        if (fresh->CheckData() && fresh->Prepare()) Seconds()[name + "/prepare"] = SecondsSince(start);
+    }
 }
 
-void SimplicialLdlt(benchmark::State& state, int side) {
+void SimplicialLdlt(benchmark::State& state, const std::string& name, int side) {
     WorkFolder folder;
     calcframe::ResetMessageState();
     auto model = MakeGrid(side);
@@ -111,13 +142,17 @@ void SimplicialLdlt(benchmark::State& state, int side) {
     const SparseMatrix matrix = AssembleGlobal(*model);
     Eigen::VectorXd x;
     double factorEntries = 0;
+    double seconds = 0;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         Eigen::SimplicialLDLT<SparseMatrix> solver;
         solver.analyzePattern(matrix);
         solver.factorize(matrix);
         x = solver.solve(rhs);
+        seconds = SecondsSince(start);
         factorEntries = double(solver.matrixL().nestedExpression().nonZeros());
     }
+    Seconds()[name] = seconds;
     state.counters["peak_rss_bytes"] = double(PeakRssBytes());
     ReportModel(state, *model);
     state.counters["nnz_L"] = factorEntries;
@@ -126,7 +161,7 @@ void SimplicialLdlt(benchmark::State& state, int side) {
 }
 
 #ifdef QB_HAVE_CHOLMOD
-void Cholmod(benchmark::State& state, int side) {
+void Cholmod(benchmark::State& state, const std::string& name, int side) {
     WorkFolder folder;
     calcframe::ResetMessageState();
     auto model = MakeGrid(side);
@@ -138,13 +173,17 @@ void Cholmod(benchmark::State& state, int side) {
     const SparseMatrix matrix = AssembleGlobal(*model);
     Eigen::VectorXd x;
     double cholmodPeak = 0;
+    double seconds = 0;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         Eigen::CholmodDecomposition<SparseMatrix, Eigen::Lower> solver;
         solver.analyzePattern(matrix);
         solver.factorize(matrix);
         x = solver.solve(rhs);
+        seconds = SecondsSince(start);
         cholmodPeak = double(solver.cholmod().memory_usage);
     }
+    Seconds()[name] = seconds;
     state.counters["peak_rss_bytes"] = double(PeakRssBytes());
     ReportModel(state, *model);
     state.counters["cholmod_peak_bytes"] = cholmodPeak;
@@ -159,16 +198,37 @@ void Register() {
         auto tune = [](benchmark::internal::Benchmark* b) {
             b->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
         };
-        tune(benchmark::RegisterBenchmark(("Skyline/InCore" + suffix).c_str(),
-                                          [side](benchmark::State& s) { Skyline(s, side, true); }));
-        tune(benchmark::RegisterBenchmark(("Skyline/Blocked" + suffix).c_str(),
-                                          [side](benchmark::State& s) { Skyline(s, side, false); }));
-        tune(benchmark::RegisterBenchmark(("Eigen/SimplicialLDLT" + suffix).c_str(),
-                                          [side](benchmark::State& s) { SimplicialLdlt(s, side); }));
+        const std::string inCore = "Skyline/InCore" + suffix, blocked = "Skyline/Blocked" + suffix;
+        const std::string ldlt = "Eigen/SimplicialLDLT" + suffix;
+        tune(benchmark::RegisterBenchmark(inCore.c_str(), [=](benchmark::State& s) { Skyline(s, inCore, side, true); }));
+        tune(benchmark::RegisterBenchmark(blocked.c_str(),
+                                          [=](benchmark::State& s) { Skyline(s, blocked, side, false); }));
+        tune(benchmark::RegisterBenchmark(ldlt.c_str(), [=](benchmark::State& s) { SimplicialLdlt(s, ldlt, side); }));
 #ifdef QB_HAVE_CHOLMOD
-        tune(benchmark::RegisterBenchmark(("Cholmod" + suffix).c_str(),
-                                          [side](benchmark::State& s) { Cholmod(s, side); }));
+        const std::string cholmod = "Cholmod" + suffix;
+        tune(benchmark::RegisterBenchmark(cholmod.c_str(), [=](benchmark::State& s) { Cholmod(s, cholmod, side); }));
 #endif
+    }
+}
+
+void PrintSummary() {
+    const std::map<std::string, double>& all = Seconds();
+    if (all.empty()) return;
+    auto ratio = [&](const std::string& a, const std::string& b) {
+        const auto x = all.find(a), y = all.find(b);
+        if (x == all.end() || y == all.end() || y->second <= 0) return std::string("     -");
+        char text[32];
+        std::snprintf(text, sizeof text, "%6.2f", x->second / y->second);
+        return std::string(text);
+    };
+    std::printf("\nSummary (ratios of times)\n%-6s %14s %16s %16s %18s\n", "neq", "in core/Eigen",
+                "in core/CHOLMOD", "blocked/in core", "prepare/in core");
+    for (const Size& size : kSizes) {
+        const std::string suffix = std::string("/neq:") + size.label;
+        const std::string inCore = "Skyline/InCore" + suffix;
+        std::printf("%-6s %14s %16s %16s %18s\n", size.label, ratio(inCore, "Eigen/SimplicialLDLT" + suffix).c_str(),
+                    ratio(inCore, "Cholmod" + suffix).c_str(), ratio("Skyline/Blocked" + suffix, inCore).c_str(),
+                    ratio(inCore + "/prepare", inCore).c_str());
     }
 }
 
@@ -180,5 +240,6 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    PrintSummary();
     return 0;
 }

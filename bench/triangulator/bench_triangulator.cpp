@@ -1,9 +1,13 @@
 // Benchmark of the triangulator.
 //
 // Constructions of the core on uniformly random points in the unit square
-// (fixed seeds, generated before timing): divide and conquer with 100 000
-// and 1 000 000 points, incremental insertion and sweepline with 100 000.
-// Timed: filling the point pool, build_delaunay, releasing the mesh.
+// (fixed seeds, generated before timing): divide and conquer, incremental
+// insertion and sweepline, each with 100 000 and 1 000 000 points. Timed:
+// filling the point pool, build_delaunay, releasing the mesh. Before the
+// timed runs each case triangulates its points once through the entry, at
+// tolerance 1e-7 and at 0, and hands the output to the independent
+// validator (tests/support/delaunay_validator.h); a case whose mesh fails
+// is reported as an error with the validator's finding.
 //
 // Whole runs:
 //  - QualityMeshDriver: SpaceCore::CTriGenerator on the quality domain (a
@@ -12,12 +16,18 @@
 //    area bound 0.05; checks, preparation and the core run are timed.
 //  - QualityMeshCore: the same prepared input (segments, hole seed edges,
 //    switch string) through triangulate alone.
+//  - DescriptionChecks: the driver's checks of the outline and the holes
+//    alone, on the quality domain with 10 000, 40 000 and 160 000 edges
+//    (every circle with 1, 4 and 16 times its edges); time per edge.
 //  - DelaunayEntry: 1 000 000 random points through triangulate with "Qz",
 //    output lists included.
-// After the loop each benchmark checks its result once: the triangle count
+// After the loop each whole run checks its result once: the triangle count
 // 2n - h - 2 for the hull size h, or the sum of the triangle areas against
-// the outline's area minus the holes' (relative 1e-9). Reported counters:
-// triangles and triangles (or points) per second.
+// the outline's area minus the holes' (relative 1e-9).
+//
+// After all cases a summary gives every construction's time, million points
+// per second and validity with its ratio to divide and conquer on the same
+// points, the driver's time over the core's, and the checks' time per edge.
 //
 //   bench_triangulator [--dump-inputs DIR] [Google Benchmark options]
 //
@@ -32,6 +42,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -42,6 +53,7 @@
 #include <vector>
 
 #include "quality_domain.h"
+#include "support/delaunay_validator.h"
 #include "spacekernel/tri_generator.h"
 #include "tricore/triangulator.h"
 
@@ -108,32 +120,86 @@ BuildResult build_mesh(tricore::CTriangulator& tri, const char* switches, const 
     return result;
 }
 
-void run_construction(benchmark::State& state, const char* switches) {
+// Figures of the finished cases for the summary, by case name.
+struct Figures {
+    double seconds = 0;  // per iteration
+    double count = 0;    // points or edges
+    bool valid = true;
+};
+
+std::map<std::string, Figures>& figures() {
+    static std::map<std::string, Figures> all;
+    return all;
+}
+
+using Clock = std::chrono::steady_clock;
+
+double seconds_since(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// The method's mesh of the points through the entry, judged by the
+// validator at both tolerances; empty when valid, else the finding.
+std::string validate_method(const char* switches, const Points& xy) {
+    for (double tolerance : {1e-7, 0.0}) {
+        tricore::CTriangulator tri;
+        tri.m_fEqualTol = tolerance;
+        std::string messages;
+        tri.m_messageRoutine = [&](int, const std::string& text) { messages += text; };
+        tricore::TriIORecord in, out;
+        in.pointList = xy;
+        in.numberOfPoints = static_cast<int>(xy.size() / 2);
+        const std::string where = std::string(" at tolerance ") + (tolerance > 0 ? "1e-7" : "0");
+        if (tri.triangulate(switches, in, out, nullptr) != 1) return "the run failed" + where + ": " + messages;
+        const tricore::validation::MeshVerdict verdict =
+            tricore::validation::validate_delaunay(xy, out.triangleList, out.numberOfCorners, tolerance);
+        if (!verdict.valid) return verdict.fault + where;
+    }
+    return {};
+}
+
+void run_construction(benchmark::State& state, const char* method, const char* switches) {
     const std::size_t count = static_cast<std::size_t>(state.range(0));
     const Points& xy = point_set(count);
+    const std::string name = std::string(method) + "/" + std::to_string(count);
+    const std::string fault = validate_method(switches, xy);
+    state.counters["valid"] = fault.empty() ? 1 : 0;
+    Figures& mine = figures()[name];
+    mine.count = static_cast<double>(count);
+    mine.valid = fault.empty();
+    if (!fault.empty()) {
+        state.SkipWithError(("invalid mesh: " + fault).c_str());
+        return;
+    }
+
     tricore::CTriangulator tri;
     BuildResult last;
+    double total = 0;
     for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
         last = build_mesh(tri, switches, xy);
+        total += seconds_since(start);
         benchmark::DoNotOptimize(last);
     }
     const long n = static_cast<long>(count);
     if (last.hull < 3 || last.triangles != 2 * n - last.hull - 2) {
+        mine.valid = false;
         state.SkipWithError("triangle count is not 2n - h - 2");
         return;
     }
+    mine.seconds = total / static_cast<double>(state.iterations());
     state.counters["points_per_second"] =
         benchmark::Counter(static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate);
     state.counters["hull"] = last.hull;
 }
 
-void BM_DivideAndConquer(benchmark::State& state) { run_construction(state, "Qz"); }
-void BM_Incremental(benchmark::State& state) { run_construction(state, "Qzi"); }
-void BM_Sweepline(benchmark::State& state) { run_construction(state, "QzF"); }
+void BM_DivideAndConquer(benchmark::State& state) { run_construction(state, "DivideAndConquer", "Qz"); }
+void BM_Incremental(benchmark::State& state) { run_construction(state, "Incremental", "Qzi"); }
+void BM_Sweepline(benchmark::State& state) { run_construction(state, "Sweepline", "QzF"); }
 
 BENCHMARK(BM_DivideAndConquer)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Incremental)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Sweepline)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Incremental)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Sweepline)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 constexpr char kQualitySwitches[] = "QpazAYa0.05000q30.00000";
 
@@ -159,11 +225,13 @@ void BM_QualityMeshDriver(benchmark::State& state) {
     const bench::QualityDomain& domain = bench::quality_domain();
     SpaceCore::CTriGenerator generator;
     int result = 0;
+    double total = 0;
     for (auto _ : state) {
         state.PauseTiming();
         generator.m_aPoints.clear();
         for (std::size_t i = 0; i < domain.xy.size(); i += 2) generator.m_aPoints.push_back({domain.xy[i], domain.xy[i + 1], 0});
         generator.m_nNumberOfPoints = static_cast<int>(generator.m_aPoints.size());
+        generator.m_aRegions.clear();
         for (const bench::Polygon& polygon : domain.polygons) {
             SpaceCore::CRegion region;
             region.m_aPointIndex = polygon.points;
@@ -173,7 +241,9 @@ void BM_QualityMeshDriver(benchmark::State& state) {
         generator.m_nRegions = static_cast<int>(generator.m_aRegions.size());
         generator.m_fAreaConstraint = 0.05;
         state.ResumeTiming();
+        const Clock::time_point start = Clock::now();
         result = generator.Generator();
+        total += seconds_since(start);
     }
     std::vector<double> xy;
     std::vector<int> corners;
@@ -191,6 +261,7 @@ void BM_QualityMeshDriver(benchmark::State& state) {
         state.SkipWithError("the mesh does not cover the outline minus the holes");
         return;
     }
+    figures()["QualityMeshDriver"] = {total / static_cast<double>(state.iterations()), 0, true};
     report_triangles(state, generator.m_nNumberOfTriangles);
 }
 
@@ -219,13 +290,16 @@ void BM_QualityMeshCore(benchmark::State& state) {
     tri.m_messageRoutine = nullptr;
     tricore::TriIORecord out;
     int result = 0;
+    double total = 0;
     for (auto _ : state) {
         state.PauseTiming();
         tricore::TriIORecord in = quality_input(tri.m_holeEdges);
         in.holeList.assign(2 * static_cast<std::size_t>(in.numberOfHoles), 0.0);
         out = tricore::TriIORecord{};
         state.ResumeTiming();
+        const Clock::time_point start = Clock::now();
         result = tri.triangulate(kQualitySwitches, in, out, nullptr);
+        total += seconds_since(start);
     }
     const double area = mesh_area(out.pointList, out.triangleList, out.numberOfCorners, out.numberOfTriangles);
     const double expected = bench::quality_domain().meshArea;
@@ -233,7 +307,45 @@ void BM_QualityMeshCore(benchmark::State& state) {
         state.SkipWithError("the mesh does not cover the outline minus the holes");
         return;
     }
+    figures()["QualityMeshCore"] = {total / static_cast<double>(state.iterations()), 0, true};
     report_triangles(state, out.numberOfTriangles);
+}
+
+// The driver's checks of a description, reached through a derived class.
+class CheckedGenerator : public SpaceCore::CTriGenerator {
+public:
+    explicit CheckedGenerator(const bench::QualityDomain& domain) {
+        for (std::size_t i = 0; i < domain.xy.size(); i += 2) m_aPoints.push_back({domain.xy[i], domain.xy[i + 1], 0});
+        m_nNumberOfPoints = static_cast<int>(m_aPoints.size());
+        for (const bench::Polygon& polygon : domain.polygons) {
+            SpaceCore::CRegion region;
+            region.m_aPointIndex = polygon.points;
+            region.m_nflag = polygon.flag;
+            m_aRegions.push_back(region);
+        }
+        m_nRegions = static_cast<int>(m_aRegions.size());
+    }
+    int check() { return IsValidEdge() && IsValidRegion(); }
+};
+
+void BM_DescriptionChecks(benchmark::State& state) {
+    const int edges = static_cast<int>(state.range(0));
+    const bench::QualityDomain domain = bench::scaled_quality_domain(edges / 10000);
+    CheckedGenerator generator(domain);
+    int result = 0;
+    double total = 0;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        result = generator.check();
+        total += seconds_since(start);
+    }
+    if (result != 1) {
+        state.SkipWithError("the checks refused a valid domain");
+        return;
+    }
+    const double seconds = total / static_cast<double>(state.iterations());
+    figures()["DescriptionChecks/" + std::to_string(edges)] = {seconds, static_cast<double>(edges), true};
+    state.counters["ns_per_edge"] = seconds * 1e9 / edges;
 }
 
 void BM_DelaunayEntry(benchmark::State& state) {
@@ -260,7 +372,41 @@ void BM_DelaunayEntry(benchmark::State& state) {
 
 BENCHMARK(BM_QualityMeshDriver)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QualityMeshCore)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DescriptionChecks)->Arg(10000)->Arg(40000)->Arg(160000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DelaunayEntry)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+void print_summary() {
+    const std::map<std::string, Figures>& all = figures();
+    if (all.empty()) return;
+    std::printf("\nSummary\n%-24s %10s %10s %8s %10s\n", "construction", "seconds", "Mpoints/s", "valid",
+                "vs D&C");
+    for (const char* method : {"DivideAndConquer", "Incremental", "Sweepline"}) {
+        for (const char* size : {"100000", "1000000"}) {
+            const auto found = all.find(std::string(method) + "/" + size);
+            if (found == all.end()) continue;
+            const Figures& f = found->second;
+            const auto base = all.find(std::string("DivideAndConquer/") + size);
+            const bool timed = f.seconds > 0;
+            std::printf("%-24s %10.3f %10.3f %8s", (std::string(method) + "/" + size).c_str(), f.seconds,
+                        timed ? f.count / f.seconds / 1e6 : 0.0, f.valid ? "valid" : "INVALID");
+            if (timed && base != all.end() && base->second.seconds > 0) {
+                std::printf(" %10.2f", f.seconds / base->second.seconds);
+            }
+            std::printf("\n");
+        }
+    }
+    const auto driver = all.find("QualityMeshDriver");
+    const auto core = all.find("QualityMeshCore");
+    if (driver != all.end() && core != all.end() && core->second.seconds > 0) {
+        std::printf("quality mesh: driver %.3f s, core %.3f s, driver / core %.2f\n", driver->second.seconds,
+                    core->second.seconds, driver->second.seconds / core->second.seconds);
+    }
+    for (const auto& [name, f] : all) {
+        if (name.rfind("DescriptionChecks/", 0) == 0) {
+            std::printf("%-28s %10.3f ms %10.1f ns per edge\n", name.c_str(), f.seconds * 1e3, f.seconds * 1e9 / f.count);
+        }
+    }
+}
 
 }  // namespace
 
@@ -294,5 +440,6 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argCount, args.data())) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    print_summary();
     return 0;
 }

@@ -30,11 +30,14 @@ Polygon add_circle(QualityDomain& d, double cx, double cy, double radius, int ed
     return polygon;
 }
 
-QualityDomain make_domain() {
+QualityDomain make_domain(int scale) {
     QualityDomain d;
-    d.polygons.push_back(add_circle(d, 0, 0, 50, 2000, 2));
+    d.polygons.push_back(add_circle(d, 0, 0, 50.0 * scale, 2000 * scale, 2));
     for (int i = 0; i < 10; ++i) {
-        for (int j = 0; j < 5; ++j) d.polygons.push_back(add_circle(d, -36.0 + 8 * i, -16.0 + 8 * j, 2, 160, 0));
+        for (int j = 0; j < 5; ++j) {
+            d.polygons.push_back(add_circle(d, (-36.0 + 8 * i) * scale, (-16.0 + 8 * j) * scale, 2.0 * scale,
+                                            160 * scale, 0));
+        }
     }
     d.meshArea = polygon_area(d.xy, d.polygons[0].points);
     for (std::size_t h = 1; h < d.polygons.size(); ++h) d.meshArea -= polygon_area(d.xy, d.polygons[h].points);
@@ -44,9 +47,11 @@ QualityDomain make_domain() {
 }  // namespace
 
 const QualityDomain& quality_domain() {
-    static const QualityDomain domain = make_domain();
+    static const QualityDomain domain = make_domain(1);
     return domain;
 }
+
+QualityDomain scaled_quality_domain(int scale) { return make_domain(scale); }
 
 bool write_domain(const std::string& file, const QualityDomain& domain, const std::string& switches) {
     std::FILE* out = std::fopen(file.c_str(), "w");

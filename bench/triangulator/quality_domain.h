@@ -21,6 +21,10 @@ struct QualityDomain {
 };
 
 const QualityDomain& quality_domain();
+// The same shapes `scale` times as large with `scale` times as many edges
+// on every circle (10 000 x scale edges in all, each as long as before, so
+// that no edge comes within the checks' tolerance of its neighbours).
+QualityDomain scaled_quality_domain(int scale);
 
 // The domain in the plain text format described in bench_triangulator.cpp.
 bool write_domain(const std::string& file, const QualityDomain& domain, const std::string& switches);

@@ -14,17 +14,20 @@ inline constexpr double kPivotFloor = 1e-10;
 // Rows r of an earlier block (its whole columns in `rows`, address base
 // rowsBase) reduce the entries (r, j) of the columns j of the current block
 // (whole in `current`): K(r, j) -= sum K(d, r) K(d, j) / D(d).
-// onRow(r) is called before each row.
+// onColumn(j) is called before each column.
 void ReduceByRows(const double* rows, int rowsBase, int rFirst, int rLast, double* current,
                   int currentBase, int jFirst, int jLast, const int* m, const int* t,
-                  const double* D, int lowest, const std::function<void(int)>& onRow);
+                  const double* D, int lowest, const std::function<void(int)>& onColumn);
 
-// Factors the rows of the block held in A. A pivot below the solver's
+// Factors the columns of the block held in A, column by column (each one
+// reduced by the rows above it within its profile), and sets their pivots.
+// The entries above the diagonal become those of D L^T (each row of L^T
+// times its pivot), the diagonal keeps the pivot. A pivot below the solver's
 // tolerance becomes 1e-10; the first one is reported through
-// Out_ErrorU_Msg when `reported` points to a false flag. onRow as above.
+// Out_ErrorU_Msg when `reported` points to a false flag. onColumn as above.
 void FactorRows(CFemFun& fun, double* A, int base, int first, int last, const int* m,
                 const int* t, double* D, int lowest, bool* reported,
-                const std::function<void(int)>& onRow);
+                const std::function<void(int)>& onColumn);
 
 // Forward and backward steps of the substitution over the equations of
 // one block, for nc right-hand sides of stride ld.

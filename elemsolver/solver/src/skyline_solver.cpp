@@ -79,8 +79,8 @@ int CFemFun::tri_symmetri(std::FILE* file, int B, int, int S, const int* b, cons
         for (int k = F[i]; k < i; ++k) {
             if (!ReadBlock(*this, file, k, other, S, k)) return 0;
             const int kFirst = b[k - 1] + 1, kLast = b[k];
-            const auto onRow = [&](int r) {
-                const double within = kLast > kFirst ? double(r - kFirst) / (kLast - kFirst) : 0.0;
+            const auto onRow = [&](int j) {
+                const double within = last > first ? double(j - first) / (last - first) : 0.0;
                 ReportProgress(k - F[i] + within, span);
             };
             ReduceByRows(other, m[b[k - 1]], kFirst, kLast, current, base, first, last, m, t, D, 1,

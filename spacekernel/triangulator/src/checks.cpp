@@ -3,24 +3,10 @@
 
 #include <functional>
 
+#include "exact_arithmetic_on.h"
 #include "tri_message.h"
 
 namespace tricore {
-
-namespace {
-// Turns the exact predicates on for the lifetime of the guard.
-class ExactArithmeticOn {
-public:
-    explicit ExactArithmeticOn(int& noExact) : noExact_(noExact), saved_(noExact) { noExact_ = 0; }
-    ~ExactArithmeticOn() { noExact_ = saved_; }
-    ExactArithmeticOn(const ExactArithmeticOn&) = delete;
-    ExactArithmeticOn& operator=(const ExactArithmeticOn&) = delete;
-
-private:
-    int& noExact_;
-    int saved_;
-};
-}  // namespace
 
 void CTriangulator::check_consistency() {
     if (!m_bQuiet) tri_message(3, "  Checking consistency of mesh...\n");

@@ -2,6 +2,7 @@
 // that the divide-and-conquer and sweepline constructions leave around the
 // hull.
 
+#include "exact_arithmetic_on.h"
 #include "tri_message.h"
 
 namespace tricore {
@@ -14,6 +15,11 @@ int CTriangulator::build_delaunay() {
                              : m_bSweepline ? "Constructing Delaunay triangulation by sweepline method.\n"
                                             : "Constructing Delaunay triangulation by divide-and-conquer method.\n");
     }
+    // Plain floating-point predicates can contradict each other on nearly
+    // cocircular or collinear points and leave a mesh that is not Delaunay
+    // or not even valid; the adaptive ones cost little where they are not
+    // needed. At tolerance 0 they are exact.
+    const ExactArithmeticOn exact(m_bNoExact);
     if (m_bIncremental) return build_incremental();
     if (m_bSweepline) return build_sweepline();
     return build_divide_and_conquer();

@@ -17,6 +17,16 @@ namespace tricore {
 
 namespace {
 
+// A point's coordinates beside the point: sorting and partitioning these
+// compare within one array instead of following a pointer per comparison.
+struct SortEntry {
+    double xy[2];
+    Point point;
+};
+
+const double* coordinates(Point p) { return p; }
+const double* coordinates(const SortEntry& e) { return e.xy; }
+
 // Ordering along one axis; near-equal coordinates on that axis fall back to
 // the other coordinate.
 struct AxisOrder {
@@ -34,75 +44,89 @@ struct AxisOrder {
 };
 
 // The partition step shared by sorting and median selection: afterwards the
-// points before index `left` are not after the pivot and those after index
+// items before index `left` are not after the pivot and those after index
 // `right` are not before it.
-void partition(Point* array, int n, const AxisOrder& order, const double pivot[2], int& left, int& right) {
+template <class Item>
+void partition(Item* array, int n, const AxisOrder& order, const double pivot[2], int& left, int& right) {
     left = -1;
     right = n;
     while (left < right) {
         do {
             ++left;
-        } while (left <= right && order.before(array[left], pivot));
+        } while (left <= right && order.before(coordinates(array[left]), pivot));
         do {
             --right;
-        } while (left <= right && order.after(array[right], pivot));
+        } while (left <= right && order.after(coordinates(array[right]), pivot));
         if (left < right) std::swap(array[left], array[right]);
+    }
+}
+
+template <class Item>
+void sort_items(CTriangulator& core, Item* array, int n) {
+    const AxisOrder order{core, 0};
+    if (n < 2) return;
+    if (n == 2) {
+        if (order.after(coordinates(array[0]), coordinates(array[1]))) std::swap(array[0], array[1]);
+        return;
+    }
+    const double* pivotPoint = coordinates(array[core.random_choice(static_cast<unsigned>(n))]);
+    const double pivot[2] = {pivotPoint[0], pivotPoint[1]};
+    int left, right;
+    partition(array, n, order, pivot, left, right);
+    if (left > 1) sort_items(core, array, left);
+    if (right < n - 2) sort_items(core, array + right + 1, n - right - 1);
+}
+
+template <class Item>
+void partition_items_at_median(CTriangulator& core, Item* array, int n, int median, int axis) {
+    const AxisOrder order{core, axis};
+    const double* pivotPoint = coordinates(array[core.random_choice(static_cast<unsigned>(n))]);
+    const double pivot[2] = {pivotPoint[0], pivotPoint[1]};
+    int left, right;
+    partition(array, n, order, pivot, left, right);
+    if (left > median) partition_items_at_median(core, array, left, median, axis);
+    if (right < median - 1) {
+        partition_items_at_median(core, array + right + 1, n - right - 1, median - right - 1, axis);
+    }
+}
+
+template <class Item>
+void arrange_items(CTriangulator& core, Item* array, int n, int axis) {
+    const int divider = n / 2;
+    if (n <= 3) axis = 0;
+    partition_items_at_median(core, array, n, divider, axis);
+    if (n - divider >= 2) {
+        if (divider >= 2) arrange_items(core, array, divider, 1 - axis);
+        arrange_items(core, array + divider, n - divider, 1 - axis);
     }
 }
 
 }  // namespace
 
-void CTriangulator::sort_points(Point* array, int n) {
-    const AxisOrder order{*this, 0};
-    if (n < 2) return;
-    if (n == 2) {
-        if (order.after(array[0], array[1])) std::swap(array[0], array[1]);
-        return;
-    }
-    const Point pivotPoint = array[random_choice(static_cast<unsigned>(n))];
-    const double pivot[2] = {pivotPoint[0], pivotPoint[1]};
-    int left, right;
-    partition(array, n, order, pivot, left, right);
-    if (left > 1) sort_points(array, left);
-    if (right < n - 2) sort_points(array + right + 1, n - right - 1);
-}
+void CTriangulator::sort_points(Point* array, int n) { sort_items(*this, array, n); }
 
 void CTriangulator::partition_at_median(Point* array, int n, int median, int axis) {
-    const AxisOrder order{*this, axis};
-    const Point pivotPoint = array[random_choice(static_cast<unsigned>(n))];
-    const double pivot[2] = {pivotPoint[0], pivotPoint[1]};
-    int left, right;
-    partition(array, n, order, pivot, left, right);
-    if (left > median) partition_at_median(array, left, median, axis);
-    if (right < median - 1) partition_at_median(array + right + 1, n - right - 1, median - right - 1, axis);
+    partition_items_at_median(*this, array, n, median, axis);
 }
 
-void CTriangulator::arrange_alternating_cuts(Point* array, int n, int axis) {
-    const int divider = n / 2;
-    if (n <= 3) axis = 0;
-    partition_at_median(array, n, divider, axis);
-    if (n - divider >= 2) {
-        if (divider >= 2) arrange_alternating_cuts(array, divider, 1 - axis);
-        arrange_alternating_cuts(array + divider, n - divider, 1 - axis);
-    }
-}
+void CTriangulator::arrange_alternating_cuts(Point* array, int n, int axis) { arrange_items(*this, array, n, axis); }
 
 int CTriangulator::build_divide_and_conquer() {
-    std::vector<Point> sorted;
+    std::vector<SortEntry> sorted;
     sorted.reserve(static_cast<std::size_t>(m_points.items));
     traversal_init(m_points);
-    for (Point p = point_traverse(); p; p = point_traverse()) sorted.push_back(p);
+    for (Point p = point_traverse(); p; p = point_traverse()) sorted.push_back({{p[0], p[1]}, p});
 
     if (m_nVerbose) tri_message(3, "  Sorting points.\n");
-    sort_points(sorted.data(), static_cast<int>(sorted.size()));
+    sort_items(*this, sorted.data(), static_cast<int>(sorted.size()));
 
     // Drop duplicates: they stay in the pool but no triangle uses them.
     std::size_t kept = 0;
     for (std::size_t i = 1; i < sorted.size(); ++i) {
-        if (same_point(sorted[i], sorted[kept])) {
+        if (same_point(sorted[i].point, sorted[kept].point)) {
             if (!m_bQuiet) {
                 tri_message(3, "Warning:  A duplicate point at (%.12g, %.12g) appeared and was ignored.\n",
-                            sorted[i][0], sorted[i][1]);
+                            sorted[i].xy[0], sorted[i].xy[1]);
             }
         } else {
             sorted[++kept] = sorted[i];
@@ -119,13 +143,15 @@ int CTriangulator::build_divide_and_conquer() {
     if (m_bAlternateCuts) {
         const int divider = n / 2;
         if (n - divider >= 2) {
-            if (divider >= 2) arrange_alternating_cuts(sorted.data(), divider, 1);
-            arrange_alternating_cuts(sorted.data() + divider, n - divider, 1);
+            if (divider >= 2) arrange_items(*this, sorted.data(), divider, 1);
+            arrange_items(*this, sorted.data() + divider, n - divider, 1);
         }
     }
+    std::vector<Point> points(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) points[static_cast<std::size_t>(i)] = sorted[static_cast<std::size_t>(i)].point;
     if (m_nVerbose) tri_message(3, "  Forming triangulation.\n");
     OrientedTri farLeft, farRight;
-    triangulate_points(sorted.data(), n, 0, farLeft, farRight);
+    triangulate_points(points.data(), n, 0, farLeft, farRight);
     return remove_ghosts(farLeft);
 }
 

@@ -8,10 +8,6 @@
 
 namespace tricore::frame {
 
-// The framework's comparison: true when a and b lie within tol of each other
-// (tol 0: only equal values).
-bool eq(double a, double b, double tol);
-
 // The framework's message window.
 void show_info(const std::string& text);
 

@@ -2,7 +2,10 @@
 // bounding box whose corners count as infinitely far away.
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <limits>
+#include <utility>
 #include <vector>
 
 #include "tri_message.h"
@@ -68,12 +71,72 @@ int CTriangulator::remove_bounding_box() {
     return hullSize;
 }
 
-int CTriangulator::build_incremental() {
-    create_bounding_box();
-    if (m_nVerbose) tri_message(3, "  Incrementally inserting points.\n");
+namespace {
+
+// The position of cell (x, y) along the Hilbert curve over a 2^16 x 2^16
+// grid.
+std::uint32_t hilbert_index(std::uint32_t x, std::uint32_t y) {
+    std::uint32_t index = 0;
+    for (std::uint32_t half = 1u << 15; half > 0; half >>= 1) {
+        const std::uint32_t rx = (x & half) ? 1 : 0;
+        const std::uint32_t ry = (y & half) ? 1 : 0;
+        index += half * half * ((3 * rx) ^ ry);
+        if (ry == 0) {
+            if (rx == 1) {
+                x = half - 1 - (x & (half - 1));
+                y = half - 1 - (y & (half - 1));
+            }
+            std::swap(x, y);
+        }
+        x &= half - 1;
+        y &= half - 1;
+    }
+    return index;
+}
+
+}  // namespace
+
+// The points go in a biased randomised order: rounds of doubling size (a
+// point lands in the last round with probability 1/2, in the one before
+// with 1/4, ...), each round along a Hilbert curve. Consecutive points are
+// then close, so each walk starts next to its point, while the rounds keep
+// the expected work of a random order. Point numbers do not change.
+std::vector<Point> CTriangulator::insertion_order() {
+    const double width = std::max({m_xMax - m_xMin, m_yMax - m_yMin, std::numeric_limits<double>::min()});
+    const double cells = 65535.0 / width;
+    struct Keyed {
+        std::uint64_t key;
+        Point point;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(static_cast<std::size_t>(m_points.items));
     traversal_init(m_points);
     for (Point p = point_traverse(); p; p = point_traverse()) {
-        OrientedTri start;
+        std::uint64_t roundsBeforeLast = 0;
+        while (roundsBeforeLast < 31 && random_choice(2) == 0) ++roundsBeforeLast;
+        const auto x = static_cast<std::uint32_t>(std::clamp((p[0] - m_xMin) * cells, 0.0, 65535.0));
+        const auto y = static_cast<std::uint32_t>(std::clamp((p[1] - m_yMin) * cells, 0.0, 65535.0));
+        keyed.push_back({(31 - roundsBeforeLast) << 32 | hilbert_index(x, y), p});
+    }
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
+    std::vector<Point> order;
+    order.reserve(keyed.size());
+    for (const Keyed& k : keyed) order.push_back(k.point);
+    return order;
+}
+
+int CTriangulator::build_incremental() {
+    const std::vector<Point> order = insertion_order();
+    create_bounding_box();
+    if (m_nVerbose) tri_message(3, "  Incrementally inserting points.\n");
+    // Each walk starts where the last insertion ended.
+    OrientedTri start;
+    for (Point p : order) {
+        // A walk starts from a side that has the point on its left.
+        if (start.tri && orientation_test(start.org(), start.dest(), p) < 0.0) {
+            start = start.sym();
+            if (is_outer_space(start)) start = OrientedTri{};
+        }
         if (insert_point(p, start, nullptr, 0, 0) == INS_DUPLICATE && !m_bQuiet) {
             tri_message(3, "Warning:  A duplicate point at (%.12g, %.12g) appeared and was ignored.\n", p[0], p[1]);
         }

@@ -15,6 +15,11 @@ double distance2(const double* a, const double* b) {
     const double dy = a[1] - b[1];
     return dx * dx + dy * dy;
 }
+
+// For p on the line through a and b: whether it lies between them.
+bool strictly_between(const double* a, const double* b, const double* p) {
+    return (a[0] < p[0]) == (p[0] < b[0]) && (a[1] < p[1]) == (p[1] < b[1]);
+}
 }  // namespace
 
 void CTriangulator::map_points_to_triangles() {
@@ -36,11 +41,39 @@ std::uint64_t CTriangulator::walk_step_cap() const {
     return 16 * static_cast<std::uint64_t>(m_triangles.items) + 1024;
 }
 
+// A point on a side exactly is inserted on it, and a point near a segment
+// (within the tolerance) counts as on it: insertion then leaves it out and
+// reports the segment. A point only near another side is inserted on it
+// only when every triangle the split makes is counterclockwise, and never
+// on a side of the hull or of the bounding box, where the split would dent
+// the hull inwards. Otherwise it goes inside its triangle, which stays a
+// valid (if thin) triangle.
+bool CTriangulator::may_split_side(const OrientedTri& side, Point p, double orientation) {
+    if (orientation == 0.0 || (m_bCheckSegments && has_shell(side))) return true;
+    const OrientedTri across = side.sym();
+    if (is_outer_space(across)) return false;
+    const Point u = side.org();
+    const Point v = side.dest();
+    const Point c = side.apex();
+    const Point d = across.apex();
+    if (is_box_corner(c) || is_box_corner(d)) return false;
+    return orientation_test(u, p, c) > 0.0 && orientation_test(p, v, c) > 0.0 && orientation_test(v, p, d) > 0.0 &&
+           orientation_test(p, u, d) > 0.0;
+}
+
 LocateResult CTriangulator::walk_to_point(Point p, OrientedTri& t) {
     if (m_nVerbose > 2) tri_message(3, "  Searching for point (%.12g, %.12g).\n", p[0], p[1]);
     Point org = t.org();
     Point dest = t.dest();
     Point apex = t.apex();
+    // The walk looks at the apex and the two sides ahead; a point at the
+    // ends of the start side or on it is found here.
+    if (same_point(org, p)) return LOC_ON_VERTEX;
+    if (same_point(dest, p)) {
+        t = t.lnext();
+        return LOC_ON_VERTEX;
+    }
+    if (orientation_test(org, dest, p) == 0.0 && strictly_between(org, dest, p)) return LOC_ON_EDGE;
     const std::uint64_t cap = walk_step_cap();
     for (std::uint64_t step = 0;; ++step) {
         if (step > cap) {
@@ -60,17 +93,24 @@ LocateResult CTriangulator::walk_to_point(Point p, OrientedTri& t) {
         const double orgOrient = orientation_test(apex, dest, p);
         bool moveLeft;
         if (destOrient > 0.0) {
-            moveLeft = orgOrient > 0.0
-                           ? (apex[0] - p[0]) * (dest[0] - org[0]) + (apex[1] - p[1]) * (dest[1] - org[1]) > 0.0
-                           : true;
+            // Both sides face p. Past a few steps per triangle the choice
+            // is random: a walk by a fixed rule can circle forever among
+            // the bounding box's triangles or cocircular points.
+            if (orgOrient <= 0.0) {
+                moveLeft = true;
+            } else if (step < 64) {
+                moveLeft = (apex[0] - p[0]) * (dest[0] - org[0]) + (apex[1] - p[1]) * (dest[1] - org[1]) > 0.0;
+            } else {
+                moveLeft = random_choice(2) == 0;
+            }
         } else if (orgOrient > 0.0) {
             moveLeft = false;
         } else {
-            if (near_equal(destOrient, 0.0)) {
+            if (near_equal(destOrient, 0.0) && may_split_side(t.lprev(), p, destOrient)) {
                 t = t.lprev();
                 return LOC_ON_EDGE;
             }
-            if (near_equal(orgOrient, 0.0)) {
+            if (near_equal(orgOrient, 0.0) && may_split_side(t.lnext(), p, orgOrient)) {
                 t = t.lnext();
                 return LOC_ON_EDGE;
             }
@@ -151,20 +191,14 @@ LocateResult CTriangulator::locate_point(Point p, OrientedTri& t) {
         }
     }
 
-    const Point org = t.org();
-    const Point dest = t.dest();
-    if (same_point(org, p)) return LOC_ON_VERTEX;
-    if (same_point(dest, p)) {
-        t = t.lnext();
-        return LOC_ON_VERTEX;
-    }
-    const double ahead = orientation_test(org, dest, p);
+    const double ahead = orientation_test(t.org(), t.dest(), p);
     if (ahead < 0.0) {
-        // Beyond a hull edge there is nothing to walk into.
-        if (is_outer_space(t.sym())) return LOC_OUTSIDE;
+        // Beyond a hull edge there is nothing to walk into; the walk still
+        // finds p at one of its ends.
+        if (is_outer_space(t.sym())) {
+            return same_point(t.org(), p) || same_point(t.dest(), p) ? walk_to_point(p, t) : LOC_OUTSIDE;
+        }
         t = t.sym();
-    } else if (ahead == 0.0 && (org[0] < p[0]) == (p[0] < dest[0]) && (org[1] < p[1]) == (p[1] < dest[1])) {
-        return LOC_ON_EDGE;
     }
     return walk_to_point(p, t);
 }

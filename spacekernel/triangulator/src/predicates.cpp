@@ -25,7 +25,6 @@
 #include <cmath>
 #include <vector>
 
-#include "frame_services.h"
 #include "tri_message.h"
 
 namespace tricore {
@@ -115,8 +114,6 @@ void CTriangulator::init_exact_arithmetic() {
         tri_message(3, "Floating point splitter is %.17g\n", splitter);
     }
 }
-
-bool CTriangulator::near_equal(double a, double b) const { return frame::eq(a, b, m_fEqualTol); }
 
 int CTriangulator::expansion_sum(int elen, const double* e, int flen, const double* f, double* h) const {
     int ei = 0;

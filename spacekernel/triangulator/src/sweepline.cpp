@@ -13,6 +13,7 @@
 // event closes an arc: the ghosts on both sides of it are flipped into one
 // real triangle and one ghost.
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -32,6 +33,7 @@ public:
     explicit EventHeap(std::size_t capacity) : heap_(capacity) {}
 
     bool empty() const { return size_ == 0; }
+    const SweepEvent* top() const { return heap_[0]; }
 
     void insert(SweepEvent* event) {
         place(event, size_++);
@@ -96,8 +98,9 @@ private:
 // front edge are discarded when a search meets them.
 class FrontTree {
 public:
-    FrontTree(CTriangulator& core, const std::vector<SweepEvent>& events)
-        : core_(core), eventsBegin_(events.data()), eventsEnd_(events.data() + events.size()) {}
+    // Circle events live in [eventsBegin, eventsEnd).
+    FrontTree(CTriangulator& core, const SweepEvent* eventsBegin, const SweepEvent* eventsEnd)
+        : core_(core), eventsBegin_(eventsBegin), eventsEnd_(eventsEnd) {}
 
     // A sampled front edge whose breakpoint lies left of p, or `fallback`.
     OrientedTri locate(Point p, const OrientedTri& fallback) {
@@ -215,7 +218,10 @@ int CTriangulator::right_of_hyperbola(const OrientedTri& front, Point p) {
     ++m_nHyperbolaCount;
     const Point left = front.dest();
     const Point right = front.apex();
-    if (left[1] < right[1] || (near_equal(left[1], right[1]) && left[0] < right[0])) {
+    // The shortcuts hold only on which point is lower exactly: with two
+    // points within a tolerance of one height, the lower one's breakpoint
+    // lies left of the other point, not right of it.
+    if (left[1] < right[1] || (left[1] == right[1] && left[0] < right[0])) {
         if (p[0] >= right[0]) return 1;
     } else if (p[0] <= left[0]) {
         return 0;
@@ -240,29 +246,40 @@ int CTriangulator::build_sweepline() {
     pool_init(m_splayNodes, static_cast<int>(sizeof(SplayNode)), 508, POOL_POINTER_WORDS, 0);
     if (m_nVerbose) tri_message(3, "  Placing points in event heap.\n");
 
-    // One site event per point and as many spare events for circles;
-    // processed events return to the free list. At most n + k - 2 events
-    // are pending after k sites, so the array never runs dry.
+    // The sites are sorted once, by their keys held beside them; only
+    // circle events go through the heap. Circle event records come from a
+    // free list, else from an array reserved for the most that can be
+    // pending (one per arc of the front, fewer than twice the points), so
+    // their addresses stay put.
     const std::size_t pointCount = static_cast<std::size_t>(m_points.items);
-    std::vector<SweepEvent> events(2 * pointCount);
-    EventHeap heap(events.size());
+    struct SiteKey {
+        double ykey, xkey;
+        Point point;
+    };
+    std::vector<SiteKey> sites;
+    sites.reserve(pointCount);
+    traversal_init(m_points);
+    for (Point p = point_traverse(); p; p = point_traverse()) sites.push_back({p[1], p[0], p});
+    std::sort(sites.begin(), sites.end(), [](const SiteKey& a, const SiteKey& b) {
+        if (a.ykey != b.ykey) return a.ykey < b.ykey;
+        if (a.xkey != b.xkey) return a.xkey < b.xkey;
+        return a.point < b.point;
+    });
+    std::vector<SweepEvent> circles;
+    circles.reserve(2 * pointCount + 2);
+    EventHeap heap(circles.capacity());
     SweepEvent* freeEvents = nullptr;
-    {
-        std::size_t i = 0;
-        traversal_init(m_points);
-        for (Point p = point_traverse(); p; p = point_traverse(), ++i) {
-            events[i].xkey = p[0];
-            events[i].ykey = p[1];
-            events[i].site = p;
-            heap.insert(&events[i]);
-        }
-        for (std::size_t k = events.size(); k > pointCount; --k) {
-            events[k - 1].nextFree = freeEvents;
-            freeEvents = &events[k - 1];
-        }
-    }
+    std::size_t nextSite = 0;
+    // Whether the next event is a circle event: at equal heights it comes
+    // first, its x key being below every point's.
+    auto circle_next = [&]() {
+        if (heap.empty()) return false;
+        if (nextSite == sites.size()) return true;
+        const SiteKey& site = sites[nextSite];
+        const SweepEvent* circle = heap.top();
+        return !(site.ykey < circle->ykey || (site.ykey == circle->ykey && site.xkey < circle->xkey));
+    };
     auto recycle = [&](SweepEvent* event) {
-        event->site = nullptr;
         event->circleTri = 0;
         event->nextFree = freeEvents;
         freeEvents = event;
@@ -288,9 +305,13 @@ int CTriangulator::build_sweepline() {
     auto schedule_circle = [&](Point left, Point middle, Point right, const OrientedTri& front) {
         const double ccw = orientation_test(left, middle, right);
         if (ccw <= 0.0) return;
-        if (!freeEvents) fail_run();
         SweepEvent* event = freeEvents;
-        freeEvents = event->nextFree;
+        if (event) {
+            freeEvents = event->nextFree;
+        } else {
+            if (circles.size() == circles.capacity()) fail_run();
+            event = &circles.emplace_back();
+        }
         event->xkey = m_xMinExtreme;
         event->ykey = circle_top(left, middle, right, ccw);
         event->site = nullptr;
@@ -300,16 +321,12 @@ int CTriangulator::build_sweepline() {
     };
 
     if (m_nVerbose) tri_message(3, "  Forming triangulation.\n");
-    if (heap.empty()) all_identical();
-    SweepEvent* event = heap.pop();
-    const Point first = event->site;
-    recycle(event);
+    if (nextSite == sites.size()) all_identical();
+    const Point first = sites[nextSite++].point;
     Point second = nullptr;
     do {
-        if (heap.empty()) all_identical();
-        event = heap.pop();
-        second = event->site;
-        recycle(event);
+        if (nextSite == sites.size()) all_identical();
+        second = sites[nextSite++].point;
         if (same_point(first, second)) duplicate_warning(second);
     } while (same_point(first, second));
 
@@ -325,11 +342,11 @@ int CTriangulator::build_sweepline() {
     firstEdge.lprev().bond(secondEdge.lnext());
     OrientedTri bottommost = firstEdge.lprev();
 
-    FrontTree tree(*this, events);
+    FrontTree tree(*this, circles.data(), circles.data() + circles.capacity());
     Point previousSite = second;
-    while (!heap.empty()) {
-        event = heap.pop();
-        if (!event->site) {
+    while (nextSite < sites.size() || !heap.empty()) {
+        if (circle_next()) {
+            SweepEvent* event = heap.pop();
             OrientedTri closing = OrientedTri::decode(event->circleTri);
             const OrientedTri leftFront = closing.oprev();
             const OrientedTri rightFront = closing.onext();
@@ -357,8 +374,7 @@ int CTriangulator::build_sweepline() {
             schedule_circle(newFront.oprev().dest(), a, c, newFront);
             schedule_circle(a, c, rightFront.apex(), rightFront);
         } else {
-            const Point site = event->site;
-            recycle(event);
+            const Point site = sites[nextSite++].point;
             if (same_point(site, previousSite)) {
                 duplicate_warning(site);
                 continue;
@@ -405,7 +421,52 @@ int CTriangulator::build_sweepline() {
 
     pool_deinit(m_splayNodes);
     OrientedTri start = bottommost.lprev();
-    return remove_ghosts(start);
+    const int hullSize = remove_ghosts(start);
+    // Only exact predicates (tolerance 0) make the flips end; above it the
+    // sweep's mesh is valid, which is all a tolerance asks for.
+    if (m_fEqualTol == 0.0) flip_to_delaunay();
+    return hullSize;
+}
+
+// The breakpoints and circle tops of the sweep are computed in floating
+// point, so nearly cocircular points can come out the wrong way round:
+// every side that fails the in-circle test is flipped (a flip re-examines
+// the four sides around it) until none fails. The in-circle test must be
+// exact, or a quadruple may flip back and forth.
+void CTriangulator::flip_to_delaunay() {
+    // Flips the side if it fails; true when it did.
+    auto flip_if_needed = [&](OrientedTri& side) {
+        const OrientedTri across = side.sym();
+        if (is_outer_space(across)) return false;
+        const Point right = side.org(), left = side.dest(), bottom = side.apex(), far = across.apex();
+        if (incircle_test(right, left, bottom, far) <= 0.0) return false;
+        // Only a convex quadrilateral can be flipped.
+        if (orientation_test(far, bottom, right) <= 0.0 || orientation_test(bottom, far, left) <= 0.0) return false;
+        flip_edge(side);
+        return true;
+    };
+    std::vector<OrientedTri> pending;
+    auto flip_and_spread = [&](OrientedTri side) {
+        if (!flip_if_needed(side)) return;
+        // The four sides around a flipped one may fail now.
+        const OrientedTri top = side.sym();
+        pending.insert(pending.end(), {side.lnext(), side.lprev(), top.lnext(), top.lprev()});
+        while (!pending.empty()) {
+            OrientedTri next = pending.back();
+            pending.pop_back();
+            if (!flip_if_needed(next)) continue;
+            const OrientedTri nextTop = next.sym();
+            pending.insert(pending.end(), {next.lnext(), next.lprev(), nextTop.lnext(), nextTop.lprev()});
+        }
+    };
+    // Each side once, from the triangle at the lower address.
+    traversal_init(m_triangles);
+    for (Word* tri = triangle_traverse(); tri; tri = triangle_traverse()) {
+        for (int k = 0; k < 3; ++k) {
+            const OrientedTri side{tri, k};
+            if (side.sym().tri > tri) flip_and_spread(side);
+        }
+    }
 }
 
 }  // namespace tricore

@@ -7,9 +7,11 @@
 #include <calcframe/messages.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include <winport/format.h>
 
@@ -48,18 +50,126 @@ bool has_repeated_point(const std::vector<CTriPoint>& points, std::size_t count)
     return false;
 }
 
+// Candidate pairs for the crossing test come from a uniform grid of about
+// one cell per edge: an edge is entered in every cell that its bounding box,
+// widened by the tolerance, touches, and two edges can only meet within the
+// tolerance when their widened boxes overlap.
+class EdgeGrid {
+public:
+    struct Box {
+        float x0, y0, x1, y1;
+    };
+
+    explicit EdgeGrid(const std::vector<Box>& boxes) : boxes_(boxes) {
+        if (boxes.empty()) return;
+        Box all = boxes[0];
+        double extent = 0;
+        for (const Box& b : boxes) {
+            all = {std::min(all.x0, b.x0), std::min(all.y0, b.y0), std::max(all.x1, b.x1), std::max(all.y1, b.y1)};
+            extent += std::max(b.x1 - b.x0, b.y1 - b.y0);
+        }
+        x0_ = all.x0;
+        y0_ = all.y0;
+        const double width = std::max(static_cast<double>(all.x1) - all.x0, 0.0);
+        const double height = std::max(static_cast<double>(all.y1) - all.y0, 0.0);
+        // Cells about as large as an average edge, and not many more cells
+        // than edges.
+        const double bySize = extent / static_cast<double>(boxes.size());
+        const double byCount = std::sqrt(std::max(width * height, 1e-300) / static_cast<double>(boxes.size()));
+        cell_ = std::max({bySize, byCount, 1e-30});
+        columns_ = static_cast<int>(std::min(width / cell_, 4096.0)) + 1;
+        rows_ = static_cast<int>(std::min(height / cell_, 4096.0)) + 1;
+        cell_ = std::max(width / columns_, height / rows_);
+        if (!(cell_ > 0)) cell_ = 1;
+
+        starts_.assign(static_cast<std::size_t>(columns_) * rows_ + 1, 0);
+        for_cells(boxes, [&](std::size_t cell, std::size_t) { ++starts_[cell + 1]; });
+        for (std::size_t c = 1; c < starts_.size(); ++c) starts_[c] += starts_[c - 1];
+        entries_.resize(starts_.back());
+        std::vector<std::size_t> fill(starts_.begin(), starts_.end() - 1);
+        for_cells(boxes, [&](std::size_t cell, std::size_t edge) { entries_[fill[cell]++] = edge; });
+    }
+
+    // The edges after `edge` whose boxes overlap its box, in increasing
+    // order, into `out` (`seen` marks those already taken for this edge).
+    void later_neighbours(std::size_t edge, std::vector<std::size_t>& out, std::vector<std::size_t>& seen) const {
+        out.clear();
+        const Box& b = boxes_[edge];
+        const CellRange r = range_of(b);
+        for (int row = r.row0; row <= r.row1; ++row) {
+            for (int column = r.column0; column <= r.column1; ++column) {
+                const std::size_t cell = static_cast<std::size_t>(row) * columns_ + column;
+                for (std::size_t k = starts_[cell]; k < starts_[cell + 1]; ++k) {
+                    const std::size_t other = entries_[k];
+                    if (other <= edge || seen[other] == edge + 1) continue;
+                    seen[other] = edge + 1;
+                    const Box& o = boxes_[other];
+                    if (o.x0 <= b.x1 && b.x0 <= o.x1 && o.y0 <= b.y1 && b.y0 <= o.y1) out.push_back(other);
+                }
+            }
+        }
+        std::sort(out.begin(), out.end());
+    }
+
+private:
+    struct CellRange {
+        int column0, row0, column1, row1;
+    };
+    int clamp_index(double value, int count) const {
+        return static_cast<int>(std::clamp(std::floor(value / cell_), 0.0, static_cast<double>(count - 1)));
+    }
+    CellRange range_of(const Box& b) const {
+        return {clamp_index(static_cast<double>(b.x0) - x0_, columns_), clamp_index(static_cast<double>(b.y0) - y0_, rows_),
+                clamp_index(static_cast<double>(b.x1) - x0_, columns_), clamp_index(static_cast<double>(b.y1) - y0_, rows_)};
+    }
+    template <class Visit>
+    void for_cells(const std::vector<Box>& boxes, Visit visit) const {
+        for (std::size_t edge = 0; edge < boxes.size(); ++edge) {
+            const CellRange r = range_of(boxes[edge]);
+            for (int row = r.row0; row <= r.row1; ++row) {
+                for (int column = r.column0; column <= r.column1; ++column) {
+                    visit(static_cast<std::size_t>(row) * columns_ + column, edge);
+                }
+            }
+        }
+    }
+
+    const std::vector<Box>& boxes_;
+    double x0_ = 0, y0_ = 0, cell_ = 1;
+    int columns_ = 1, rows_ = 1;
+    std::vector<std::size_t> starts_;
+    std::vector<std::size_t> entries_;
+};
+
 // The first pair (in list order) of edges without a common point that
-// meet within the tolerance, as indices into the lists.
+// meet within the tolerance, as indices into the lists. The test runs in
+// single precision, as the stored outlines were checked.
 bool first_crossing(const std::vector<CTriPoint>& points, const std::vector<int>& from, const std::vector<int>& to,
                     double tolerance, std::size_t& first, std::size_t& second) {
     auto coordinates = [&](int number) {
         const CTriPoint& p = points[static_cast<std::size_t>(number)];
         return std::pair<float, float>(static_cast<float>(p.x), static_cast<float>(p.y));
     };
+    // Boxes widened by the tolerance and by a margin for the rounding of
+    // the single-precision distances.
+    std::vector<EdgeGrid::Box> boxes;
+    boxes.reserve(from.size());
     for (std::size_t i = 0; i < from.size(); ++i) {
         const auto [ax, ay] = coordinates(from[i]);
         const auto [bx, by] = coordinates(to[i]);
-        for (std::size_t j = i + 1; j < from.size(); ++j) {
+        const float scale = std::max({std::fabs(ax), std::fabs(ay), std::fabs(bx), std::fabs(by), 1.0f});
+        const auto widen = static_cast<float>(tolerance) + 1e-5f * scale;
+        boxes.push_back({std::min(ax, bx) - widen, std::min(ay, by) - widen, std::max(ax, bx) + widen,
+                         std::max(ay, by) + widen});
+    }
+    const EdgeGrid grid(boxes);
+    std::vector<std::size_t> candidates;
+    std::vector<std::size_t> seen(from.size(), 0);
+    for (std::size_t i = 0; i < from.size(); ++i) {
+        const auto [ax, ay] = coordinates(from[i]);
+        const auto [bx, by] = coordinates(to[i]);
+        grid.later_neighbours(i, candidates, seen);
+        for (std::size_t j : candidates) {
             if (from[j] == from[i] || from[j] == to[i] || to[j] == from[i] || to[j] == to[i]) continue;
             const auto [cx, cy] = coordinates(from[j]);
             const auto [dx, dy] = coordinates(to[j]);

@@ -12,6 +12,7 @@
 // TRI_INTERNAL_ERROR; nothing is thrown out of a guarded run.
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -216,7 +217,9 @@ public:
     int expansion_sum(int elen, const double* e, int flen, const double* f, double* h) const;
     int scale_expansion(int elen, const double* e, double b, double* h) const;
     double estimate_expansion(int elen, const double* e) const;
-    bool near_equal(double a, double b) const;
+    // Within the equality tolerance (0: only equal values); inline, since
+    // sorting compares with it on every step.
+    bool near_equal(double a, double b) const { return std::fabs(a - b) <= m_fEqualTol; }
     bool same_point(Point a, Point b) const { return near_equal(a[0], b[0]) && near_equal(a[1], b[1]); }
 
     // ---- trace dumps -----------------------------------------------------
@@ -234,9 +237,13 @@ public:
                              OrientedTri& farRight, int axis);
     int remove_ghosts(OrientedTri& startGhost);
     int build_incremental();
+    // The points in the order incremental insertion takes them.
+    std::vector<Point> insertion_order();
     void create_bounding_box();
     int remove_bounding_box();
     int build_sweepline();
+    // Flips every side that is not locally Delaunay, until none is.
+    void flip_to_delaunay();
     int right_of_hyperbola(const OrientedTri& front, Point p);
     double circle_top(Point a, Point b, Point c, double ccw);
 
@@ -341,6 +348,9 @@ private:
     void free_box_corners();
     std::uint64_t walk_step_cap() const;
     bool near_zero(double value) const;
+    // Whether p, found on the side or within the tolerance of it, may be
+    // inserted on that side (`orientation`: p against the side).
+    bool may_split_side(const OrientedTri& side, Point p, double orientation);
     bool all_triangles_infected(const OrientedTri& side) const;
     void clear_shell_keeping_mark(const OrientedTri& side);
     void queue_virus(const OrientedTri& t);

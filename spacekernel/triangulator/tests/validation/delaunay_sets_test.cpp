@@ -1,0 +1,140 @@
+// Every Delaunay method through the entry, on point sets that exposed
+// faults (uniform points at scale, grids, points on a circle, clusters),
+// judged by the independent validator at tolerance 0 and at 1e-7.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <random>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "support/delaunay_validator.h"
+#include "tricore/triangulator.h"
+
+namespace tricore::validation {
+namespace {
+
+using Points = std::vector<double>;  // x, y per point
+
+Points uniform(int count) {
+    std::mt19937_64 engine(1);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    Points xy(2 * static_cast<std::size_t>(count));
+    for (double& v : xy) v = unit(engine);
+    return xy;
+}
+
+// Unit spacing scaled to the unit square, so the coordinates are not all
+// exact binary fractions and rounding meets the cocircular quadruples.
+Points grid(int side) {
+    Points xy;
+    for (int i = 0; i < side; ++i) {
+        for (int j = 0; j < side; ++j) {
+            xy.push_back(i / (side - 1.0));
+            xy.push_back(j / (side - 1.0));
+        }
+    }
+    return xy;
+}
+
+Points circle(int count) {
+    Points xy;
+    for (int k = 0; k < count; ++k) {
+        const double angle = 2 * std::numbers::pi * k / count;
+        xy.push_back(std::cos(angle));
+        xy.push_back(std::sin(angle));
+    }
+    return xy;
+}
+
+// Tight Gaussian clusters at random centres.
+Points clusters(int clusterCount, int perCluster) {
+    std::mt19937_64 engine(7);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    std::normal_distribution<double> spread(0.0, 1e-3);
+    Points xy;
+    for (int c = 0; c < clusterCount; ++c) {
+        const double cx = unit(engine), cy = unit(engine);
+        for (int k = 0; k < perCluster; ++k) {
+            xy.push_back(cx + spread(engine));
+            xy.push_back(cy + spread(engine));
+        }
+    }
+    return xy;
+}
+
+struct SetCase {
+    const char* name;
+    Points (*make)();
+};
+
+const SetCase kSets[] = {
+    {"Uniform10k", [] { return uniform(10000); }},
+    {"Uniform100k", [] { return uniform(100000); }},
+    {"Grid300", [] { return grid(300); }},
+    {"Circle1000", [] { return circle(1000); }},
+    {"Clusters", [] { return clusters(40, 500); }},
+};
+
+struct MethodCase {
+    const char* name;
+    const char* switches;
+};
+
+const MethodCase kMethods[] = {{"DivideAndConquer", "Qz"}, {"Incremental", "Qzi"}, {"Sweepline", "QzF"}};
+
+const double kTolerances[] = {0.0, 1e-7};
+
+using Param = std::tuple<int, int, int>;  // set, method, tolerance
+
+std::string case_name(const Param& param) {
+    return std::string(kSets[std::get<0>(param)].name) + "_" + kMethods[std::get<1>(param)].name +
+           (std::get<2>(param) == 0 ? "_Exact" : "_Tol1e7");
+}
+
+class DelaunaySets : public ::testing::TestWithParam<Param> {};
+
+TEST_P(DelaunaySets, MeshIsValidAndDelaunay) {
+    const auto [set, method, tolerance] = GetParam();
+    const Points xy = kSets[set].make();
+    CTriangulator tri;
+    tri.m_fEqualTol = kTolerances[tolerance];
+    std::string messages;
+    tri.m_messageRoutine = [&](int, const std::string& text) { messages += text; };
+    TriIORecord in, out;
+    in.pointList = xy;
+    in.numberOfPoints = static_cast<int>(xy.size() / 2);
+    ASSERT_EQ(tri.triangulate(kMethods[method].switches, in, out, nullptr), 1) << messages;
+    ASSERT_EQ(out.numberOfPoints, in.numberOfPoints);
+
+    const MeshVerdict verdict = validate_delaunay(xy, out.triangleList, out.numberOfCorners, tri.m_fEqualTol);
+    // Delaunay at tolerance 0, a valid triangulation at 1e-7.
+    EXPECT_TRUE(verdict.valid) << verdict.fault;
+    // No two points of these sets lie within 1e-7 of each other.
+    EXPECT_EQ(verdict.usedPoints, in.numberOfPoints);
+}
+
+// Every set by every method at both tolerances; the 100k points (slow
+// under the sanitizers) exactly only. The benchmark runs 100k and 1M at
+// both tolerances.
+std::vector<Param> all_cases() {
+    std::vector<Param> cases;
+    for (int set = 0; set < static_cast<int>(std::size(kSets)); ++set) {
+        for (int method = 0; method < static_cast<int>(std::size(kMethods)); ++method) {
+            for (int tolerance = 0; tolerance < static_cast<int>(std::size(kTolerances)); ++tolerance) {
+                if (std::string(kSets[set].name) == "Uniform100k" && kTolerances[tolerance] != 0) continue;
+                cases.emplace_back(set, method, tolerance);
+            }
+        }
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMethod, DelaunaySets, ::testing::ValuesIn(all_cases()),
+                         [](const ::testing::TestParamInfo<Param>& info) { return case_name(info.param); });
+
+}  // namespace
+}  // namespace tricore::validation
