@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <regex>
 #include <string>
 
 #include "calcframe/messages.h"
@@ -87,7 +89,11 @@ TEST(FemCondenseTest, CondensedStiffnessAndLoadAreTheSchurComplement) {
         EXPECT_EQ(c.earlierVariant, std::filesystem::exists(folder + "yq_temp02.stf"));
         EXPECT_TRUE(work.CurrentFolderUnchanged());
         if (!c.earlierVariant) {
-            EXPECT_TRUE(HasInfo("凝聚分解耗时0分0秒"));
+            // The duration depends on the machine; only the line's form is fixed.
+            const auto lines = InfoLines();
+            const std::regex timing("凝聚分解耗时[0-9]+分[0-9]+秒");
+            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                                    [&](const std::string& line) { return std::regex_match(line, timing); }));
         }
 
         const DenseSystem expected = SchurComplement(AssembleDense(a), kBoundary);
