@@ -209,13 +209,24 @@ int CEleBeam3D::GetMidWeiYi(double* d, double x) {
     return 1;
 }
 
-int CEleBeam3D::GetMidNeiLi(double* f, double x) {
-    std::fill(f, f + 6, 0.0);
-    double ue[12], F0[12], K[144], end[12];
+int CEleBeam3D::LocalEndForces(double* end) {
+    double ue[12], F0[12], K[144];
     if (!FactorsReady(*this) || !GetUe(ue) || !GetEquLoad_NoRelease(F0)) return 0;
     GetStiffELoad(K, F0);
     mut_matrix(end, K, ue, 12, 12, 1);
     for (int i = 0; i < 12; ++i) end[i] -= F0[i];
+    return 1;
+}
+
+int CEleBeam3D::GetMidNeiLi(double* f, double x) {
+    std::fill(f, f + 6, 0.0);
+    double end[12];
+    if (!LocalEndForces(end)) return 0;
+    SectionFromEnds(end, x, f);
+    return 1;
+}
+
+void CEleBeam3D::SectionFromEnds(const double* end, double x, double* f) {
     const double L = Length();
     f[0] = -end[0];
     f[1] = end[1];
@@ -231,7 +242,6 @@ int CEleBeam3D::GetMidNeiLi(double* f, double x) {
         for (int i = 0; i < 6; ++i) f[i] += w * r[i];
     }
     f[5] = -f[5];
-    return 1;
 }
 
 int CEleBeam3D::GetCurveWeiYi(int n, double* xs, double* dx, double* dy, double* dz) {
@@ -257,8 +267,10 @@ int CEleBeam3D::GetCurveNeiLi(int index, int n, std::vector<float>& xs, std::vec
             positions.push_back(q->m_fX1 + q->m_fLength);
         }
     }
-    AppendSectionCurve(n, Length(), positions, index, [this](double x, double* f) { GetMidNeiLi(f, x); }, xs, before,
-                       after);
+    double end[12];
+    if (!LocalEndForces(end)) return 0;
+    AppendSectionCurve(n, Length(), positions, index, [&](double x, double* f) { SectionFromEnds(end, x, f); }, xs,
+                       before, after);
     return 1;
 }
 
@@ -275,18 +287,20 @@ double CEleBeam3D::GetMaxDisp() {
 }
 
 double CEleBeam3D::GetMaxNeiLi(int index) {
-    if (!FactorsReady(*this) || index < 0 || index > 5) return 0.0;
-    return LargestOverStations(Length(), index, [this](double x, double* f) { GetMidNeiLi(f, x); });
+    double end[12];
+    if (index < 0 || index > 5 || !LocalEndForces(end)) return 0.0;
+    return LargestOverStations(Length(), index, [&](double x, double* f) { SectionFromEnds(end, x, f); });
 }
 
 int CEleBeam3D::GetMaxMinNeiLi(int index, double& max, double& min) {
     max = -1e30;
     min = 1e30;
-    if (!FactorsReady(*this) || index < 0 || index > 5) return 0;
+    double end[12];
+    if (index < 0 || index > 5 || !LocalEndForces(end)) return 0;
     const double L = Length();
     for (int j = 0; j <= 10; ++j) {
         double f[6];
-        GetMidNeiLi(f, j * L / 10.0);
+        SectionFromEnds(end, j * L / 10.0, f);
         max = std::max(max, f[index]);
         min = std::min(min, f[index]);
     }

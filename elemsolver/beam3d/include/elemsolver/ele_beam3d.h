@@ -72,4 +72,10 @@ public:
     double m_fBeta = 0.0;                     // section angle, radians
     double m_fRigid[3] = {0.0, 1.0, 0.0};     // a, c, b
     double m_fThermal = 1.0;
+
+private:
+    // The twelve local end forces K u - F0; 0 while a factor is missing.
+    int LocalEndForces(double* end);
+    // N, Vy, Vz, T, My, Mz at x from the end forces and the span shares.
+    void SectionFromEnds(const double* end, double x, double* f);
 };
