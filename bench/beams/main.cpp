@@ -1,6 +1,8 @@
-// Plane frame beams. Goals: stiffness plus equivalent loads of 100 000
-// members within 2x a peer that builds the same 6 x 6 matrix and vector in
-// Eigen's fixed-size types; GetMaxNeiLi within 12x one GetMidNeiLi.
+// Beams. Goals: plane frame beams' stiffness plus equivalent loads of
+// 100 000 members within 2x a peer that builds the same 6 x 6 matrix and
+// vector in Eigen's fixed-size types; GetMaxNeiLi within 12x one
+// GetMidNeiLi; for the space beam GetMaxMinNeiLi within 12x one
+// GetMidNeiLi and the rigid-zone stiffness within 2x the plain one.
 
 #include <algorithm>
 #include <chrono>
@@ -11,7 +13,10 @@
 
 #include <Eigen/Dense>
 
+#include "elemsolver/beam3d_jizhong_load.h"
+#include "elemsolver/beam_putong.h"
 #include "elemsolver/beam_v2d_fenbu_load.h"
+#include "elemsolver/ele_beam3d.h"
 #include "elemsolver/ele_beam_v2d.h"
 #include "elemsolver/fem_node.h"
 
@@ -104,9 +109,53 @@ int main() {
         for (int i = 0; i < kRepeats; ++i) sink += beam.GetMaxNeiLi(7);
     });
 
+    // The space beam: a loaded cantilever state.
+    CFemNode a(6), b(6);
+    b.m_x = 3.0, b.m_y = 1.0, b.m_z = 2.0;
+    b.m_fDisp[1] = -0.001, b.m_fDisp[5] = 0.0002;
+    CEleBeam3D space;
+    space.m_fModulus = 3e7, space.m_fShearModulus = 1.2e7, space.m_fArea = 0.2, space.m_fTorsion = 0.01;
+    space.m_fIy = 0.004, space.m_fIz = 0.006;
+    space.m_nodes = {&a, &b};
+    auto point = std::make_unique<CBeam3D_JiZhongLoad>();
+    point->m_fF[2] = -10.0, point->m_fPos = 1.0;
+    space.m_loads.push_back(std::move(point));
+    space.SetCaseFactors(&factor, 1);
+    const double spaceSection = Fastest([&] {
+        for (int i = 0; i < kRepeats; ++i) {
+            double g[6];
+            space.GetMidNeiLi(g, 0.5 + 1e-6 * i);
+            sink += g[4];
+        }
+    });
+    const double spaceMaxMin = Fastest([&] {
+        for (int i = 0; i < kRepeats; ++i) {
+            double hi, lo;
+            space.GetMaxMinNeiLi(4, hi, lo);
+            sink += hi - lo;
+        }
+    });
+    double K12[144], plainEnds[3] = {0.0, 1.0, 0.0}, zoneEnds[3] = {0.1, 0.8, 0.1};
+    const double plainStiff = Fastest([&] {
+        for (int i = 0; i < kMembers; ++i) {
+            CBeamPuTong::stiff_beam_3d(K12, 3.0 + 1e-6 * i, 0.2, 0.01, 0.004, 0.006, 3e7, 1.2e7, 0.0, plainEnds);
+            sink += K12[13];
+        }
+    });
+    const double zoneStiff = Fastest([&] {
+        for (int i = 0; i < kMembers; ++i) {
+            CBeamPuTong::stiff_beam_3d(K12, 3.0 + 1e-6 * i, 0.2, 0.01, 0.004, 0.006, 3e7, 1.2e7, 0.0, zoneEnds);
+            sink += K12[13];
+        }
+    });
+    const double maxMinRatio = spaceMaxMin / spaceSection, zoneRatio = zoneStiff / plainStiff;
+
     const double stiffRatio = ours / peer, maxRatio = maximum / section;
     std::printf("bench_beams: stiffness and loads of %d members %.1f ms, Eigen peer %.1f ms, ratio %.2f (goal <= 2)\n",
                 kMembers, ours * 1e3, peer * 1e3, stiffRatio);
     std::printf("bench_beams: GetMaxNeiLi / GetMidNeiLi ratio %.2f (goal <= 12)   [%g]\n", maxRatio, sink);
-    return stiffRatio <= 2.0 && maxRatio <= 12.0 ? 0 : 1;
+    std::printf("bench_beams: space beam GetMaxMinNeiLi / GetMidNeiLi ratio %.2f (goal <= 12), rigid-zone / plain "
+                "stiffness ratio %.2f (goal <= 2)\n",
+                maxMinRatio, zoneRatio);
+    return stiffRatio <= 2.0 && maxRatio <= 12.0 && maxMinRatio <= 12.0 && zoneRatio <= 2.0 ? 0 : 1;
 }

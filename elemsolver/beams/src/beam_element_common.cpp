@@ -90,7 +90,7 @@ std::vector<float> CurveStations(int n, double L, const std::vector<double>& ext
 void AppendSectionCurve(int n, double L, const std::vector<double>& positions, int k, const SectionForces& section,
                         std::vector<float>& xs, std::vector<float>& before, std::vector<float>& after) {
     for (float x : CurveStations(n, L, positions)) {
-        double f[3];
+        double f[6] = {};
         xs.push_back(x);
         section(x - 1e-5, f);
         before.push_back(static_cast<float>(f[k]));
@@ -102,7 +102,7 @@ void AppendSectionCurve(int n, double L, const std::vector<double>& positions, i
 double LargestOverStations(double L, int k, const SectionForces& section) {
     double largest = 0.0;
     for (int j = 0; j <= 10; ++j) {
-        double f[3];
+        double f[6] = {};
         section(j * L / 10.0, f);
         largest = std::max(largest, std::fabs(f[k]));
     }

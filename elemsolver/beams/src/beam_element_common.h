@@ -44,7 +44,7 @@ int WriteLoads(std::FILE* file, CFemElement& element);
 // and unique, in single precision.
 std::vector<float> CurveStations(int n, double L, const std::vector<double>& extra);
 
-// Three section forces at x.
+// The section forces at x (at most six).
 using SectionForces = std::function<void(double x, double* f)>;
 // Appends the stations and component k of the forces 1e-5 before and after
 // each.

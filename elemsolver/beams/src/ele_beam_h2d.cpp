@@ -159,6 +159,11 @@ int CEleBeamH2D::GetMidNeiLi(double* f, double x) {
     std::fill(f, f + 3, 0.0);
     double end[6];
     if (!LocalEndForces(*this, end)) return 0;
+    SectionFromEnds(end, x, f);
+    return 1;
+}
+
+void CEleBeamH2D::SectionFromEnds(const double* end, double x, double* f) {
     const double L = Length();
     f[0] = end[0];
     f[1] = -end[1] + (end[4] + end[1]) * x / L;
@@ -183,7 +188,6 @@ int CEleBeamH2D::GetMidNeiLi(double* f, double x) {
             f[2] += r[2];
         }
     }
-    return 1;
 }
 
 int CEleBeamH2D::GetCurveWeiYi(int n, double* xs, double* ws) {
@@ -207,8 +211,10 @@ int CEleBeamH2D::GetCurveNeiLi(int kind, int n, std::vector<float>& xs, std::vec
             positions.push_back(q->m_fX1 + q->m_fLength);
         }
     }
+    double end[6];
+    if (!LocalEndForces(*this, end)) return 0;
     AppendSectionCurve(n, Length(), positions, DxfType2NeiLiIndex(kind),
-                       [this](double x, double* f) { GetMidNeiLi(f, x); }, xs, before, after);
+                       [&](double x, double* f) { SectionFromEnds(end, x, f); }, xs, before, after);
     return 1;
 }
 
@@ -222,8 +228,10 @@ double CEleBeamH2D::GetMaxDisp() {
 }
 
 double CEleBeamH2D::GetMaxNeiLi(int kind) {
-    if (!FactorsReady(*this)) return 0.0;
-    return LargestOverStations(Length(), DxfType2NeiLiIndex(kind), [this](double x, double* f) { GetMidNeiLi(f, x); });
+    double end[6];
+    if (!LocalEndForces(*this, end)) return 0.0;
+    return LargestOverStations(Length(), DxfType2NeiLiIndex(kind),
+                               [&](double x, double* f) { SectionFromEnds(end, x, f); });
 }
 
 double CEleBeamH2D::GetMaxJiZhongLi() {

@@ -142,6 +142,11 @@ int CEleBeamV2D::GetMidNeiLi(double* f, double x) {
     std::fill(f, f + 3, 0.0);
     double end[6];
     if (!LocalEndForces(*this, end)) return 0;
+    SectionFromEnds(end, x, f);
+    return 1;
+}
+
+void CEleBeamV2D::SectionFromEnds(const double* end, double x, double* f) {
     const double L = Length();
     f[0] = end[2] + (-end[5] - end[2]) * x / L;
     f[1] = end[1];
@@ -153,7 +158,6 @@ int CEleBeamV2D::GetMidNeiLi(double* f, double x) {
         own->SpanForces(*this, x, r);
         for (int i = 0; i < 3; ++i) f[i] += w * r[i];
     }
-    return 1;
 }
 
 int CEleBeamV2D::GetCurveWeiYi(int n, double* xs, double* dx, double* dy) {
@@ -180,8 +184,10 @@ int CEleBeamV2D::GetCurveNeiLi(int kind, int n, std::vector<float>& xs, std::vec
             positions.push_back(q->m_fX1 + q->m_fLength);
         }
     }
+    double end[6];
+    if (!LocalEndForces(*this, end)) return 0;
     AppendSectionCurve(n, Length(), positions, DxfType2NeiLiIndex(kind),
-                       [this](double x, double* f) { GetMidNeiLi(f, x); }, xs, before, after);
+                       [&](double x, double* f) { SectionFromEnds(end, x, f); }, xs, before, after);
     return 1;
 }
 
@@ -197,8 +203,10 @@ double CEleBeamV2D::GetMaxDisp() {
 }
 
 double CEleBeamV2D::GetMaxNeiLi(int kind) {
-    if (!FactorsReady(*this)) return 0.0;
-    return LargestOverStations(Length(), DxfType2NeiLiIndex(kind), [this](double x, double* f) { GetMidNeiLi(f, x); });
+    double end[6];
+    if (!LocalEndForces(*this, end)) return 0.0;
+    return LargestOverStations(Length(), DxfType2NeiLiIndex(kind),
+                               [&](double x, double* f) { SectionFromEnds(end, x, f); });
 }
 
 double CEleBeamV2D::GetMaxJiZhongLi() {

@@ -157,36 +157,30 @@ int CFemDataEasy2D::SetJsLineGouJian_JsLine() {
     return 1;
 }
 
+namespace {
+
+// The first object of the list with the identifier, or null.
+template <class T>
+T* FirstWithId(const std::vector<std::unique_ptr<T>>& list, int id) {
+    for (const auto& object : list)
+        if (object->m_nID == id) return object.get();
+    return nullptr;
+}
+
+}  // namespace
+
 int CFemDataEasy2D::SetMianLoad_Host(CJsMianGouJian* member) {
     for (const auto& load : member->m_cLoad) {
         switch (load->m_nLoadType) {
             case 0: break;
             case 1:
-                load->m_pHostNode = nullptr;
-                for (const auto& p : m_cNode)
-                    if (p->m_nID == load->m_nHostID) {
-                        load->m_pHostNode = p.get();
-                        break;
-                    }
-                if (!load->m_pHostNode) return 0;
+                if (!(load->m_pHostNode = FirstWithId(m_cNode, load->m_nHostID))) return 0;
                 break;
             case 2:
-                load->m_pHostLineGJ = nullptr;
-                for (const auto& m : m_cLineGJ)
-                    if (m->m_nID == load->m_nHostID) {
-                        load->m_pHostLineGJ = m.get();
-                        break;
-                    }
-                if (!load->m_pHostLineGJ) return 0;
+                if (!(load->m_pHostLineGJ = FirstWithId(m_cLineGJ, load->m_nHostID))) return 0;
                 break;
             case 3:
-                load->m_pHostDomain = nullptr;
-                for (const auto& d : m_cDomain)
-                    if (d->m_nID == load->m_nHostID) {
-                        load->m_pHostDomain = d.get();
-                        break;
-                    }
-                if (!load->m_pHostDomain) return 0;
+                if (!(load->m_pHostDomain = FirstWithId(m_cDomain, load->m_nHostID))) return 0;
                 break;
             default: return 0;
         }

@@ -84,4 +84,9 @@ public:
     // Foundation-reaction intensities (kN/m) at node 1 and node 2, stored by
     // the elastic-foundation tool for its results; not in the record.
     double m_fReaction[2] = {0.0, 0.0};
+
+private:
+    // Shear, torque, moment at x from the local end forces, the loads' span
+    // shares and, on a foundation, the soil reaction.
+    void SectionFromEnds(const double* end, double x, double* f);
 };

@@ -75,4 +75,9 @@ public:
     int m_nNodeNum[2] = {0, 0};   // 1-based node numbers of end 1 and end 2
     int m_nRelease[2] = {0, 0};   // nonzero: moment hinge at that end
     double m_fThermal = 1.0;      // expansion coefficient in 1e-5 per degree
+
+private:
+    // Moment, shear, axial force at x from the local end forces and the
+    // loads' span shares.
+    void SectionFromEnds(const double* end, double x, double* f);
 };
