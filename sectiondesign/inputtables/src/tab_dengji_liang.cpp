@@ -24,11 +24,8 @@ void ResetRange(int grade, int& smallest, int& current, int& largest) {
 }  // namespace
 
 int CTabDengJiLiang::ReSetCellData() {
-    sectiondesign::BeginBeamTableFill(*this, 8, {0, 120, 180}, {ui::kMsgDataChanged, ui::kMsgRefresh});
-    if (!m_pData) {
-        m_nHangNum = 0;
+    if (!sectiondesign::BeginBeamTableFill(*this, m_pData, 8, {0, 120, 180}, {ui::kMsgDataChanged, ui::kMsgRefresh}))
         return 1;
-    }
     CLiangJMData& d = *m_pData;
     CCustomJMData& c = d.m_CustomRC;
     const bool deep = d.m_nKind == 0 && d.m_nBeamType == 1;

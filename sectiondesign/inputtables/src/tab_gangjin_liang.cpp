@@ -12,12 +12,9 @@ const char* const kAsList = "5,8,10,12,15,20,25,30,35,40,50,60,70,80,90,200";
 }  // namespace
 
 int CTabGJFanWeiLiang::ReSetCellData() {
-    sectiondesign::BeginBeamTableFill(*this, 4, {0, 120, 165, 285, 330}, {ui::kMsgRefresh});
+    const bool hasData = sectiondesign::BeginBeamTableFill(*this, m_pData, 4, {0, 120, 165, 285, 330}, {ui::kMsgRefresh});
     m_nInt[0] = 25;
-    if (!m_pData) {
-        m_nHangNum = 0;
-        return 1;
-    }
+    if (!hasData) return 1;
     CLiangJMData& d = *m_pData;
     int row = 0;
     auto caption3 = [&](const char* text) { AddText(row, 3, "%s", text)->SetTextColor(0); };
@@ -69,11 +66,8 @@ int CTabGJFanWeiLiang::ReSetCellData() {
 }
 
 int CTabGJQiTaLiang::ReSetCellData() {
-    sectiondesign::BeginBeamTableFill(*this, 9, {0, 92, 145}, {ui::kMsgRefresh});
-    if (!m_pData) {
-        m_nHangNum = 0;
+    if (!sectiondesign::BeginBeamTableFill(*this, m_pData, 9, {0, 92, 145}, {ui::kMsgRefresh}))
         return 1;
-    }
     CLiangJMData& d = *m_pData;
     int row = 0;
     auto check = [&](const char* caption, int* value) {

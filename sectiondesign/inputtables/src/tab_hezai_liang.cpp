@@ -1,4 +1,5 @@
 #include <cmath>
+#include <type_traits>
 
 #include <ui/messages.h>
 
@@ -10,30 +11,21 @@ constexpr double kForceLimit = 1000000;
 const char* const kMomentTip = "下部受拉为正,上部受拉为负\n";
 }  // namespace
 
-CETCell* CTabHeZaiLiang::AddForce(int& row, const char* caption, float* value, const char* tip) {
+template <class T>
+CETCell* CTabHeZaiLiang::AddForce(int& row, const char* caption, T* value, const char* tip) {
     ++row;
     AddText(row, 1, "%s", caption);
-    CETCell* cell = AddFloat(row, 2, value, "%.2f", 0, nullptr, 0);
-    if (tip) cell->SetTiShi(tip);
-    cell->SetLimit(-kForceLimit, kForceLimit);
-    return cell;
-}
-
-CETCell* CTabHeZaiLiang::AddForce(int& row, const char* caption, double* value, const char* tip) {
-    ++row;
-    AddText(row, 1, "%s", caption);
-    CETCell* cell = AddDouble(row, 2, value, "%.2f", 0, nullptr, 0);
+    CETCell* cell = nullptr;
+    if constexpr (std::is_same_v<T, float>) cell = AddFloat(row, 2, value, "%.2f", 0, nullptr, 0);
+    else cell = AddDouble(row, 2, value, "%.2f", 0, nullptr, 0);
     if (tip) cell->SetTiShi(tip);
     cell->SetLimit(-kForceLimit, kForceLimit);
     return cell;
 }
 
 int CTabHeZaiLiang::ReSetCellData() {
-    sectiondesign::BeginBeamTableFill(*this, 6, {0, 120, 180}, {ui::kMsgRefresh});
-    if (!m_pData) {
-        m_nHangNum = 0;
+    if (!sectiondesign::BeginBeamTableFill(*this, m_pData, 6, {0, 120, 180}, {ui::kMsgRefresh}))
         return 1;
-    }
     m_pData->m_bSingleM = 1;
     int row = 0;
     if (m_pData->IsComposite()) {

@@ -28,11 +28,8 @@ CETCell* CTabJiHeLiang::AddSize(int& row, const char* caption, float* value, con
 }
 
 int CTabJiHeLiang::ReSetCellData() {
-    sectiondesign::BeginBeamTableFill(*this, 12, {0, 70, 129}, {ui::kMsgDataChanged, ui::kMsgRefresh});
-    if (!m_pData) {
-        m_nHangNum = 0;
+    if (!sectiondesign::BeginBeamTableFill(*this, m_pData, 12, {0, 70, 129}, {ui::kMsgDataChanged, ui::kMsgRefresh}))
         return 1;
-    }
     CLiangJMData& d = *m_pData;
     int row = 1;
     if (d.m_nKind == 0 && d.m_nBeamType == 0) {

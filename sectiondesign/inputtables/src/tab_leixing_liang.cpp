@@ -96,11 +96,8 @@ void CTabLeiXingLiang::StampCopies() {
 }
 
 int CTabLeiXingLiang::ReSetCellData() {
-    sectiondesign::BeginBeamTableFill(*this, 2, {0, 70, 129}, {ui::kMsgDataChanged, ui::kMsgRefresh});
-    if (!m_pData) {
-        m_nHangNum = 0;
+    if (!sectiondesign::BeginBeamTableFill(*this, m_pData, 2, {0, 70, 129}, {ui::kMsgDataChanged, ui::kMsgRefresh}))
         return 1;
-    }
     CLiangJMData& d = *m_pData;
     int row = 1;
     AddText(row, 1, "构件类型");

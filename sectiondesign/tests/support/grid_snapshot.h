@@ -24,21 +24,29 @@ inline const char* CellKindName(CETCell::Type type) {
     return "?";
 }
 
-// "row,column:kind:shown text[:tip][#button]" for every cell of the rows.
-inline std::vector<std::string> Snapshot(const CEasyTableWnd& t, int columns = 4) {
-    std::vector<std::string> rows;
+// One line per cell of the grid's rows, in row and column order.
+template <class Describe>
+std::vector<std::string> CellLines(const CEasyTableWnd& t, int columns, Describe describe) {
+    std::vector<std::string> lines;
     for (int r = 1; r <= t.m_nHangNum; ++r) {
         for (int c = 1; c <= columns; ++c) {
             const CETCell* cell = t.GetCell(r, c);
             if (!cell) continue;
             std::ostringstream s;
             s << r << ',' << c << ':' << CellKindName(cell->GetType()) << ':' << cell->Text();
-            if (!cell->TipText().empty()) s << ':' << cell->TipText();
-            if (cell->HasButton()) s << '#' << cell->ButtonCode();
-            rows.push_back(s.str());
+            describe(*cell, s);
+            lines.push_back(s.str());
         }
     }
-    return rows;
+    return lines;
+}
+
+// "row,column:kind:shown text[:tip][#button]" for every cell of the rows.
+inline std::vector<std::string> Snapshot(const CEasyTableWnd& t, int columns = 4) {
+    return CellLines(t, columns, [](const CETCell& cell, std::ostringstream& s) {
+        if (!cell.TipText().empty()) s << ':' << cell.TipText();
+        if (cell.HasButton()) s << '#' << cell.ButtonCode();
+    });
 }
 
 // Names of the variables cells may be bound to.
@@ -48,34 +56,25 @@ using Bindings = std::map<const void*, std::string>;
 // "row,column:kind:text|@binding|fmt|[low,high]|state|{proposals or
 // choices}|tip#button"; parts a cell does not have are left empty.
 inline std::vector<std::string> DetailedSnapshot(const CEasyTableWnd& t, const Bindings& names, int columns = 4) {
-    std::vector<std::string> rows;
-    for (int r = 1; r <= t.m_nHangNum; ++r) {
-        for (int c = 1; c <= columns; ++c) {
-            const CETCell* cell = t.GetCell(r, c);
-            if (!cell) continue;
-            std::ostringstream s;
-            s << r << ',' << c << ':' << CellKindName(cell->GetType()) << ':' << cell->Text() << '|';
-            if (const void* bound = cell->BoundAddress()) {
-                const auto it = names.find(bound);
-                s << '@' << (it == names.end() ? std::string("?") : it->second);
-            }
-            s << '|';
-            if (cell->GetType() == CETCell::Type::Float || cell->GetType() == CETCell::Type::Double)
-                s << cell->Format();
-            s << '|';
-            if (const auto limits = cell->Limits()) s << '[' << limits->first << ',' << limits->second << ']';
-            s << '|' << cell->GetState() << '|';
-            if (cell->IsValueCell() && !cell->ChoiceTexts().empty()) {
-                s << '{';
-                for (std::size_t i = 0; i < cell->ChoiceTexts().size(); ++i) s << (i ? ";" : "") << cell->ChoiceTexts()[i];
-                s << '}';
-            }
-            s << '|' << cell->TipText();
-            if (cell->HasButton()) s << '#' << cell->ButtonCode();
-            rows.push_back(s.str());
+    return CellLines(t, columns, [&names](const CETCell& cell, std::ostringstream& s) {
+        s << '|';
+        if (const void* bound = cell.BoundAddress()) {
+            const auto it = names.find(bound);
+            s << '@' << (it == names.end() ? std::string("?") : it->second);
         }
-    }
-    return rows;
+        s << '|';
+        if (cell.GetType() == CETCell::Type::Float || cell.GetType() == CETCell::Type::Double) s << cell.Format();
+        s << '|';
+        if (const auto limits = cell.Limits()) s << '[' << limits->first << ',' << limits->second << ']';
+        s << '|' << cell.GetState() << '|';
+        if (cell.IsValueCell() && !cell.ChoiceTexts().empty()) {
+            s << '{';
+            for (std::size_t i = 0; i < cell.ChoiceTexts().size(); ++i) s << (i ? ";" : "") << cell.ChoiceTexts()[i];
+            s << '}';
+        }
+        s << '|' << cell.TipText();
+        if (cell.HasButton()) s << '#' << cell.ButtonCode();
+    });
 }
 
 }  // namespace sdtest

@@ -64,8 +64,9 @@ public:
     int ReSetCellData_DH(int& row, std::string scratch, CETCell* cell);
 
 private:
-    CETCell* AddForce(int& row, const char* caption, float* value, const char* tip);
-    CETCell* AddForce(int& row, const char* caption, double* value, const char* tip);
+    // A caption and a "%.2f" force cell (float or double) of range ±1000000.
+    template <class T>
+    CETCell* AddForce(int& row, const char* caption, T* value, const char* tip);
 };
 
 // Section shape and dimensions, corrected silently before every fill.
