@@ -229,3 +229,55 @@ TEST(SdBeamTableCells, FloatLimitsCompareTheStoredFloat) {
 }
 
 }  // namespace
+
+namespace {
+
+// Golden rows of the other-settings table of an ordinary beam under torsion
+// and of a deep beam.
+TEST_F(SdBeamTableGrade, OtherSettingsGoldenRows) {
+    CLiangJMData d;
+    d.m_fT = 20;
+    CTabGJQiTaLiang t;
+    t.m_pData = &d;
+    t.UpdateTable();
+    const sdtest::Bindings names = {{&d.m_bFlexure, "flexure"}, {&d.m_bShear, "shear"}, {&d.m_bTorsion, "torsion"},
+                                    {&d.m_dAs[0], "as0"},       {&d.m_dAs[1], "as1"},   {&d.m_fZeta, "zeta"},
+                                    {&d.m_strAsv, "asv"}};
+    const std::string as = "{5;8;10;12;15;20;25;30;35;40;50;60;70;80;90;200}";
+    EXPECT_EQ(sdtest::DetailedSnapshot(t, names, 2),
+              (Rows{"1,1:text:正截面抗弯计算||||1||", "1,2:check:√|@flexure|||2||",
+                    "2,1:text:斜截面抗剪计算||||1||", "2,2:check:√|@shear|||2||",
+                    "3,1:text:抗扭计算||||1||", "3,2:check:√|@torsion|||2||",
+                    "4,1:text:as下(mm)||||1||",
+                    "4,2:double:60|@as0|%.0f|[5,200]|1|" + as + "|截面下部钢筋合力点至截面边缘的距离(mm)",
+                    "5,1:text:as上(mm)||||1||",
+                    "5,2:double:60|@as1|%.0f|[5,200]|1|" + as + "|截面上部钢筋合力点至截面边缘的距离(mm)",
+                    "6,1:text:抗扭计算ζ值||||1||",
+                    "6,2:float:1.20|@zeta|%.2f|[0.6,1.7]|1|{0.6;0.7;0.8;0.9;1.0;1.1;1.2;1.3;1.4;1.5;1.6;1.7}|"
+                    "抗扭计算ζ值\n  为受扭构件纵向钢筋与箍筋的配筋强度比值,\n对于纯扭构件要求 0.6<=ζ<=1.7, 通常取1.2。"}));
+
+    CLiangJMData deep;
+    deep.m_nBeamType = 1;
+    t.m_pData = &deep;
+    t.UpdateTable();
+    const Rows rows = sdtest::Snapshot(t, 2);
+    ASSERT_EQ(rows.size(), 10u);
+    EXPECT_EQ(rows[8], "5,1:text:竖向分布筋Asv");
+    EXPECT_EQ(rows[9], "5,2:string:D14@100:    为深梁抗剪计算时预先假定的竖向分布钢筋。\n    按两肢计算。\n");
+}
+
+TEST_F(SdBeamTableGrade, DeepBeamGradeGoldenRows) {
+    CLiangJMData d;
+    d.m_nBeamType = 1;
+    CTabDengJiLiang t;
+    t.m_pData = &d;
+    t.UpdateTable();
+    EXPECT_EQ(sdtest::Snapshot(t, 2),
+              (Rows{"1,1:text:混凝土等级", "1,2:choice:C25", "2,1:text:上部纵筋级别", "2,2:choice:HRB400",
+                    "3,1:text:下部纵筋级别", "3,2:choice:HRB400", "4,1:text:分布筋级别", "4,2:choice:HPB300",
+                    "5,1:text:配筋计算方式", "5,2:text:单筋", "6,1:text:荷载形式", "6,2:check:均布荷载",
+                    "7,1:text:计算跨度(m)", "7,2:float:6.00:    深梁的计算跨度，应小于5倍的截面高度。",
+                    "8,1:text:计算部位", "8,2:check:跨中:支座：指连续的深梁中间支座截面；\n跨中：指简支和连续的深梁跨中截面。"}));
+}
+
+}  // namespace
