@@ -77,11 +77,13 @@ function(qb_add_library name kind)
   target_link_libraries(${name} PUBLIC ${ARG_LIBS} PRIVATE qb_options ${ARG_PRIVATE_LIBS})
 endfunction()
 
-# qb_add_plugin(Name FOLDER GRQW|PDQW SOURCES ... [LIBS ...])
+# qb_add_plugin(Name FOLDER GRQW|PDQW SOURCES ... [LIBS ...] [HIDDEN])
 # A tool plug-in loaded at run time: a MODULE library in a plug-in folder of
 # the install folder ("GRQW\X.dll" in the tool table is GRQW/X.so here).
+# HIDDEN compiles it with hidden visibility, so only its QUAY_TOOL_ENTRY
+# functions are exported (what it links statically stays inside).
 function(qb_add_plugin name)
-  cmake_parse_arguments(ARG "" "FOLDER" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "HIDDEN" "FOLDER" "SOURCES;LIBS" ${ARGN})
   add_library(${name} MODULE ${ARG_SOURCES})
   qb_register_module(${name})
   # The host loads a plug-in by its absolute path; what it needs is found
@@ -91,6 +93,9 @@ function(qb_add_plugin name)
                         BUILD_RPATH_USE_ORIGIN ON
                         BUILD_RPATH "$ORIGIN"
                         INSTALL_RPATH "$ORIGIN;$ORIGIN/..")
+  if(ARG_HIDDEN)
+    set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  endif()
   target_link_libraries(${name} PRIVATE qb_options ${ARG_LIBS})
 endfunction()
 

@@ -1,11 +1,22 @@
 #!/bin/sh
-# Writes the demo document and checks that LibreOffice opens it: the RTF is
+# Checks that LibreOffice opens a calculation document: the RTF is
 # converted to PDF and the PDF's text must hold the document's key texts.
 #   check-rtf-libreoffice.sh <rtfdemo> <work folder>
+#       writes the demo document and looks for its texts;
+#   check-rtf-libreoffice.sh --rtf <document.rtf> <work folder> <text>...
+#       converts a document written before and looks for the given texts.
 # Exit 77 (skipped) when LibreOffice or pdftotext is not installed.
 set -eu
-demo=$1
-work=$2
+document=
+demo=
+if [ "$1" = "--rtf" ]; then
+    document=$2
+    work=$3
+    shift 3
+else
+    demo=$1
+    work=$2
+fi
 office=$(command -v soffice || command -v libreoffice || true)
 if [ -z "$office" ] || ! command -v pdftotext >/dev/null 2>&1; then
     echo "LibreOffice or pdftotext not installed: skipped"
@@ -13,12 +24,17 @@ if [ -z "$office" ] || ! command -v pdftotext >/dev/null 2>&1; then
 fi
 rm -rf "$work"
 mkdir -p "$work/profile"
-"$demo" "$work/demo.rtf" "$work/demo.html"
+if [ -n "$document" ]; then
+    cp "$document" "$work/demo.rtf"
+else
+    "$demo" "$work/demo.rtf" "$work/demo.html"
+    set -- "码头前沿底流速计算书" "计算时间：" "已知条件" "波高" "远破波" "浮游稳定验算满足" "超筋" "作用标准值表" "填料压力" "{张三}\\%s" "抗剪截面不足" "END====="
+fi
 # A private profile, so no user settings or running instance interfere.
 "$office" -env:UserInstallation="file://$work/profile" --headless --convert-to pdf --outdir "$work" "$work/demo.rtf" >"$work/convert.log" 2>&1
 pdftotext -enc UTF-8 "$work/demo.pdf" "$work/demo.txt"
 status=0
-for text in "码头前沿底流速计算书" "计算时间：" "已知条件" "波高" "远破波" "浮游稳定验算满足" "超筋" "作用标准值表" "填料压力" "{张三}\\%s" "抗剪截面不足" "END====="; do
+for text in "$@"; do
     if ! grep -qF -- "$text" "$work/demo.txt"; then
         echo "missing in the PDF text: $text"
         status=1

@@ -9,7 +9,6 @@ qb_part(LABEL S12-B
                 src/fem_pipeline.cpp
                 src/fem_model_file.cpp
         TESTS ../tests/support/test_model.cpp
-              ../tests/support/frame_beam.cpp
               ../tests/support/model_builders.cpp
               ../tests/model/check_test.cpp
               ../tests/model/container_test.cpp

@@ -90,11 +90,12 @@ TEST_F(FemFramesTest, CantileverTipDeflectionIsPL3Over3EI) {
     ASSERT_EQ(model.Out_Disp(&one), 1);
     const CFemNode& tip = *model.m_nodes[4];
     EXPECT_NEAR(tip.m_fDisp[1], P * L * L * L / (3 * EI), 1e-12);
-    EXPECT_NEAR(tip.m_fDisp[2], P * L * L / (2 * EI), 1e-12);
+    // θ = -dv/dx: rotations and moments turn against the slope's sense.
+    EXPECT_NEAR(tip.m_fDisp[2], -P * L * L / (2 * EI), 1e-12);
     double reaction[3];
     ASSERT_EQ(model.GetNodeZhiFanLi(1, reaction), 1);
     EXPECT_NEAR(reaction[1], -P, 1e-9);
-    EXPECT_NEAR(reaction[2], -P * L, 1e-9);
+    EXPECT_NEAR(reaction[2], P * L, 1e-9);
 }
 
 TEST_F(FemFramesTest, InclinedRollerReactionIsInNodeAxes) {

@@ -42,13 +42,14 @@ TrussBar& AddBar(CFemBase& model, int first, int second, double EA) {
     return added;
 }
 
-FrameBeam& AddBeam(CFemBase& model, int first, int second, double EA, double EI) {
-    auto beam = std::make_unique<FrameBeam>();
-    beam->m_nodeNumbers[0] = first;
-    beam->m_nodeNumbers[1] = second;
-    beam->m_fEA = EA;
-    beam->m_fEI = EI;
-    FrameBeam& added = *beam;
+CEleBeamV2D& AddBeam(CFemBase& model, int first, int second, double EA, double EI) {
+    auto beam = std::make_unique<CEleBeamV2D>();
+    beam->m_nNodeNum[0] = first;
+    beam->m_nNodeNum[1] = second;
+    beam->m_fModulus = 1.0;
+    beam->m_fArea = EA;
+    beam->m_fInertia = EI;
+    CEleBeamV2D& added = *beam;
     model.m_elements.push_back(std::move(beam));
     return added;
 }

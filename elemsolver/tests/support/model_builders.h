@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "support/frame_beam.h"
+#include "elemsolver/ele_beam_v2d.h"
 #include "support/test_model.h"
 #include "support/truss_bar.h"
 
@@ -19,7 +19,8 @@ void MakePlaneFrame(CFemBase& model);
 
 CFemNode& AddNode(CFemBase& model, double x, double y, double z = 0.0);
 TrussBar& AddBar(CFemBase& model, int first, int second, double EA);
-FrameBeam& AddBeam(CFemBase& model, int first, int second, double EA, double EI);
+// A plane frame beam with E = 1, A = EA and I = EI.
+CEleBeamV2D& AddBeam(CFemBase& model, int first, int second, double EA, double EI);
 CFemNodeLoad& AddNodeLoad(CFemNode& node, int loadCase, std::array<double, 6> values);
 // Fixes the given positions of a node.
 void Fix(CFemNode& node, std::initializer_list<int> positions);

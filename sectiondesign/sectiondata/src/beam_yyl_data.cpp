@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "record_reader.h"
+#include "sectiondesign/detail/record_reader.h"
 #include "sectiondesign/yyl_data.h"
 
 namespace {

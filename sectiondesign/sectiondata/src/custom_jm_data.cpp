@@ -4,7 +4,7 @@
 
 #include <materials/material_lookup.h>
 
-#include "record_reader.h"
+#include "sectiondesign/detail/record_reader.h"
 
 int G_bCustomRC = 0;
 

@@ -12,7 +12,7 @@
 #include <calcframe/messages.h>
 #include <winport/encoding.h>
 
-#include "record_reader.h"
+#include "sectiondesign/detail/record_reader.h"
 #include "sectiondesign/liang_jm_data.h"
 #include "sectiondesign/liangjm_file.h"
 

@@ -1,4 +1,4 @@
-#include "record_reader.h"
+#include "sectiondesign/detail/record_reader.h"
 
 #include <calcframe/line_reader.h>
 #include <winport/encoding.h>

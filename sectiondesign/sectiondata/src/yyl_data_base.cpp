@@ -5,7 +5,7 @@
 #include <numbers>
 #include <span>
 
-#include "record_reader.h"
+#include "sectiondesign/detail/record_reader.h"
 
 namespace {
 

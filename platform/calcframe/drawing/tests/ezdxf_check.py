@@ -1,6 +1,12 @@
 #!/usr/bin/env python3
 """Opens an R12 file of ours with ezdxf: audit clean, entity counts, the
-Chinese text decoded. Exit 77 when ezdxf is not installed."""
+Chinese text decoded. Exit 77 when ezdxf is not installed.
+
+Usage: ezdxf_check.py file.dxf [--types LINE,TEXT,...] [--texts a,b,...]
+--types names the entity kinds that must be present (default: every kind
+of the all-entities fixture); --texts names texts that must each appear
+within some TEXT entity (default: "中文")."""
+import argparse
 import collections
 import sys
 
@@ -10,7 +16,13 @@ except ImportError:
     print("python3-ezdxf is not installed")
     sys.exit(77)
 
-doc = ezdxf.readfile(sys.argv[1])
+parser = argparse.ArgumentParser()
+parser.add_argument("path")
+parser.add_argument("--types", default="POINT,LINE,TEXT,CIRCLE,ARC,POLYLINE,SOLID,3DFACE,INSERT,DIMENSION")
+parser.add_argument("--texts", default="中文")
+args = parser.parse_args()
+
+doc = ezdxf.readfile(args.path)
 auditor = doc.audit()
 if auditor.has_errors:
     for e in auditor.errors:
@@ -18,15 +30,16 @@ if auditor.has_errors:
     sys.exit(1)
 counts = collections.Counter(e.dxftype() for e in doc.modelspace())
 print(dict(counts))
-expected = {"POINT", "LINE", "TEXT", "CIRCLE", "ARC", "POLYLINE", "SOLID", "3DFACE", "INSERT", "DIMENSION"}
+expected = set(args.types.split(","))
 missing = expected - set(counts)
 if missing:
     print("missing entity types:", missing)
     sys.exit(1)
 texts = [e.dxf.text for e in doc.modelspace().query("TEXT")]
-if not any("中文" in t for t in texts):
-    print("Chinese text not decoded:", texts)
-    sys.exit(1)
+for wanted in args.texts.split(","):
+    if not any(wanted in t for t in texts):
+        print("text not found or not decoded:", wanted, texts)
+        sys.exit(1)
 if doc.dxfversion != "AC1009":
     print("version", doc.dxfversion)
     sys.exit(1)

@@ -1,0 +1,23 @@
+#pragma once
+// A polygon split at a horizontal water level: area (absolute) and
+// centroid of the piece above and of the piece below.
+
+#include <spacekernel/dpt_array.h>
+
+namespace gravitymodel::detail {
+
+struct PolygonPart {
+    int points = 0;  // vertices of the piece
+    double area = 0;
+    double cx = 0, cy = 0;
+};
+
+struct LevelSplit {
+    int result = -1;  // 0 wholly above, 1 wholly below, 2 cut
+    PolygonPart upper, lower;
+};
+
+// false when the polygon cannot be split (fewer than three points).
+bool SplitAtLevel(const CDPtArray& polygon, double level, LevelSplit& out);
+
+}  // namespace gravitymodel::detail

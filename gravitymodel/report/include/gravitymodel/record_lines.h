@@ -1,0 +1,30 @@
+#pragma once
+// Line access of the data model's text records: the next data line (lines
+// starting "##" skipped) under a line cap, and a text that stands on a line
+// of its own (names, numbers) cut at a GBK byte count.
+
+#include <cstddef>
+#include <string>
+
+namespace calcframe {
+class TextFile;
+}
+
+namespace gravitymodel {
+
+// The next data line with its line end; an over-long line comes back whole.
+// false at the end of the file or for a null file (line emptied).
+bool ReadRecordLine(calcframe::TextFile* f, int cap, std::string& line);
+
+// The next data line as a text: its line end removed, cut to maxBytes GBK
+// bytes on a character boundary. false (text unchanged) at the end.
+bool ReadTextLine(calcframe::TextFile* f, int cap, std::size_t maxBytes, std::string& text);
+
+// The integer of the next data line (a record's version or count line);
+// 0 when the line is missing or holds no number.
+int ReadIntLine(calcframe::TextFile* f, int cap);
+
+// Skips n data lines; false when the file ends first.
+bool SkipRecordLines(calcframe::TextFile* f, int cap, int n);
+
+}  // namespace gravitymodel

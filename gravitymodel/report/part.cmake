@@ -1,0 +1,12 @@
+# Report header and option lists shared by every gravity-wharf tool, and the
+# line access of the data model's text records.
+qb_part(LABEL S03-A
+  SOURCES
+    src/option_lists.cpp
+    src/report_header.cpp
+    src/record_lines.cpp
+  TESTS
+    ../tests/report/report_header_test.cpp
+    ../tests/report/option_lists_test.cpp
+    ../tests/report/geometry_contract_test.cpp
+  TEST_FILTER "GmReport*:GmOptions*:GmGeometryContract*")

@@ -1,0 +1,6 @@
+#pragma once
+// A drawing with every mark and diagram, for review and the DXF audit.
+
+class CBase_SGT;
+
+void DrawMarksFixture(CBase_SGT& canvas);

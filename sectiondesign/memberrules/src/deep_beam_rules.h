@@ -1,0 +1,81 @@
+#pragma once
+// What the deep-beam classes of both editions share.
+
+#include <cmath>
+#include <string>
+
+#include <calcframe/messages.h>
+#include <calcframe/var_store.h>
+
+namespace coderules {
+
+// set_value up to the effective depth: option, position, forces and the
+// section (0 or below: reported and 200 × 500).
+template <class Beam>
+void SetDeepSection(Beam& beam, float moment, float shear, float torque, float width,
+                    float height, int position, int option) {
+    beam.nOption = beam.nKangZhen == 0 ? 0 : option;
+    beam.iBuWei = (position == 0 || position == 1) ? position : 1;
+    beam.M0 = beam.M = std::fabs(moment);
+    beam.V0 = beam.V = std::fabs(shear);
+    beam.T0 = beam.T = std::fabs(torque);
+    beam.b = width;
+    beam.h = height;
+    if (beam.b <= 0 || beam.h <= 0) {
+        tell_error(210, "配筋计算时截面宽高错误 ！");
+        beam.b = 200;
+        beam.h = 500;
+    }
+}
+
+// set_value after the effective depth.
+template <class Beam>
+void FinishDeepSection(Beam& beam, float asvShen) {
+    if (beam.h0 <= 0) {
+        tell_error(210, "配筋计算时 h0错误 ！");
+        beam.h0 = 300;
+    }
+    beam.AsvShen = asvShen;
+    beam.As = beam.As1 = beam.Av = beam.Ast = beam.Avt = beam.Asv = 0;
+    beam.Ini_CJCX();
+    beam.bShenGouZao = 0;
+    beam.default_min_PJ();
+}
+
+// Seismic grade 0 … 4; others are reported and 0.
+inline int CheckSeismicGrade(int kangZhen) {
+    if (kangZhen < 0 || kangZhen > 4) {
+        tell_error(210, "配筋计算时抗震等级错 !");
+        return 0;
+    }
+    return kangZhen;
+}
+
+// Section factor of the shear limit by r = depth/b: λ + narrow up to 4,
+// λ + wide from 6, λ + narrow − 2(r − 4) between.
+float DeepBeamSectionFactor(float lam, float r, float narrow, float wide);
+
+// c2 of the distributed-steel rule; at or below tEps (a span-to-depth ratio
+// of 5 or more) it is reported and held at tEps.
+float DeepBeamC2(float c2, float tEps);
+
+// The flexure flags and values ("Wan.bDanJin" … "Wan.rou_max"), then the
+// given "Wan.RTF.As" and the ξ text.
+void WriteDeepFlexureVars(CVarStore& store, int chaoJM, int gouZaoLa, float ksi, float ksib,
+                          float rouMin, float h0, const std::string& asLabel,
+                          const std::string& asText, float epsArg);
+
+struct DeepShearVars {
+    int chaoJM;
+    int shenGouZao;
+    int gouZao3;
+    float rouSvMin, rouShMin;
+    float av, avCalc, b, asvShen;
+    std::string jieMian;
+};
+void WriteDeepShearVars(CVarStore& store, const DeepShearVars& v);
+
+// The horizontal-steel minimum note.
+std::string DeepBeamHorizontalNote(float avCalc, float b, float rouShMin);
+
+}  // namespace coderules

@@ -1,0 +1,93 @@
+#pragma once
+// The input page of a calculation tool: a tab control carrying the tool's
+// sub-pages, a sketch preview with the page's own canvas, and the tool's
+// data, calculation and result objects (set by the entry, not owned).
+//
+// Its template holds two placeholders: the tab control's and the
+// preview's. On start the page learns its plug-in's folder and loads the
+// sketch fonts from there; after creation it creates the preview, lets the
+// concrete page create and register its sub-pages, puts them in the tab
+// control, shows the first and draws the sketch. A data change (0x1610)
+// redraws the sketch; a pick in the preview (0x1680) runs the pick.
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <calcframe/dxf_wnd.h>
+#include <dialogshell/dlg_base.h>
+#include <dialogshell/shell_controls.h>
+
+class CBase_SGT;
+class CEasyTableWnd;
+
+class CToolInputPage : public CDlgBase {
+public:
+    static constexpr int kMaxPages = 30;
+    static constexpr int kTitleSlotBytes = 50;  // one title: at most 49 GBK bytes
+
+    CToolInputPage(const ui::DialogTemplate& tmpl, int tabPlaceholderId, int previewPlaceholderId);
+    ~CToolInputPage() override;
+
+    // The entry's wiring.
+    void SetObjects(CJsDataBase* data, CJiSuanBase* calc, CJsResultBase* result);
+
+    // Registers a sub-page under its tab title (cut at 49 GBK bytes on a
+    // character boundary): 1, or 0 when the registry is full or the page is
+    // null (nothing stored).
+    int RegisterPage(std::string_view title, ui::Window* page);
+    int GetPageCount() const { return m_nPageCount; }
+    ui::Window* GetPage(int index) const;
+    std::string GetPageTitle(int index) const;
+    // A table that RefreshAll refills.
+    void RegisterTable(CEasyTableWnd* table);
+
+    CEnTabCtrl& GetTabCtrl() { return m_tab; }
+    CDxfWnd& GetPreview() { return m_preview; }
+    CBase_SGT* GetCanvas() const { return m_pCanvas.get(); }
+    int GetLoadGroup() const { return m_nLoadGroup; }
+
+    // A new canvas with the tool's sketch of the selected load group.
+    void DrawSketch();
+
+    bool OnInitDialog() override;
+    int PostCreate() override;
+    void RefreshAll() override;
+    CJsDataBase* GetDataObject() override { return m_pData; }
+    CJsResultBase* GetResultObject() override { return m_pResult; }
+    CJiSuanBase* GetJiSuanObject() override { return m_pCalc; }
+    int LoadPrompt(int clear) override;
+
+protected:
+    // Creates the sub-pages (each with its data pointer set first) and
+    // registers them in tab order; 1, or 0 when one could not be made.
+    virtual int CreateSubPages() = 0;
+    // Draws the tool's input sketch of the load group at the origin with
+    // the scale parameter.
+    virtual void DrawInputSketch(CBase_SGT& canvas, int loadGroup, float x0, float y0, float scale) = 0;
+    // The tab control's selection changed: the selected page is shown.
+    virtual void OnSelChangeTab();
+    // The data changed (0x1610, and after every refresh of the tables): the
+    // sketch is drawn again.
+    virtual void OnDataChanged() { DrawSketch(); }
+
+    CEnTabCtrl m_tab;
+    int m_nLoadGroup = 0;
+    CDxfWnd m_preview;
+    std::unique_ptr<CBase_SGT> m_pCanvas;
+    CJsDataBase* m_pData = nullptr;
+    CJiSuanBase* m_pCalc = nullptr;
+    CJsResultBase* m_pResult = nullptr;
+
+private:
+    int CreateTabControl();
+
+    int m_nTabId;
+    int m_nPreviewId;
+    std::array<ui::Window*, kMaxPages> m_pPages{};
+    int m_nPageCount = 0;
+    std::array<std::string, kMaxPages> m_strPageTitle;
+    std::vector<CEasyTableWnd*> m_tables;
+};

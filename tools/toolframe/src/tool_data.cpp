@@ -1,0 +1,18 @@
+// Loading and saving a tool's data object by path.
+
+#include "toolframe/tool_data.h"
+
+int CToolData::SaveDataToPath(const std::string& path) {
+    auto file = calcframe::TextFile::Open(path, "wt");
+    if (!file) return 0;
+    WriteData(*file);
+    return file->Close() ? 1 : 0;
+}
+
+int CToolData::LoadDataFromPath(const std::string& path) {
+    auto file = calcframe::TextFile::Open(path, "rt");
+    if (!file) return 0;
+    ReadData(*file);
+    file->Close();
+    return 1;
+}

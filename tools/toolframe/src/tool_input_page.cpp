@@ -1,0 +1,115 @@
+// The input page of a calculation tool.
+
+#include "toolframe/tool_input_page.h"
+
+#include <algorithm>
+#include <span>
+
+#include <calcframe/base_sgt.h>
+#include <calcframe/easy_table.h>
+#include <calcframe/globals.h>
+#include <calcframe/messages.h>
+#include <calcframe/shx.h>
+#include <ui/messages.h>
+#include <winport/encoding.h>
+
+#include "toolframe/page_glue.h"
+
+namespace {
+// An address inside the plug-in that links this frame: it names the
+// plug-in's module file.
+void ModuleAnchor() {}
+}  // namespace
+
+CToolInputPage::CToolInputPage(const ui::DialogTemplate& tmpl, int tabPlaceholderId, int previewPlaceholderId)
+    : CDlgBase(tmpl), m_nTabId(tabPlaceholderId), m_nPreviewId(previewPlaceholderId) {
+    OnNotify(m_nTabId, ui::Notify::TabSelChanged, [this](const ui::Notification&) { OnSelChangeTab(); });
+    OnMessage(ui::kMsgDataChanged, [this](ui::WPARAM, ui::LPARAM) -> ui::LRESULT {
+        OnDataChanged();
+        return 0;
+    });
+    OnMessage(ui::kMsgPicked, [this](ui::WPARAM w, ui::LPARAM) { return OnDxfPick(&m_preview, w); });
+}
+
+CToolInputPage::~CToolInputPage() {
+    // The preview shows the canvas: it goes first.
+    m_preview.SetDxf(nullptr);
+}
+
+void CToolInputPage::SetObjects(CJsDataBase* data, CJiSuanBase* calc, CJsResultBase* result) {
+    m_pData = data;
+    m_pCalc = calc;
+    m_pResult = result;
+}
+
+int CToolInputPage::RegisterPage(std::string_view title, ui::Window* page) {
+    if (!page || m_nPageCount >= kMaxPages) {
+        Show_JsInfo("页面\"" + std::string(title) + "\"未加入: 页面已满或为空");
+        return 0;
+    }
+    m_strPageTitle[m_nPageCount] = winport::CutToGbkBytes(title, kTitleSlotBytes - 1);
+    m_pPages[m_nPageCount] = page;
+    ++m_nPageCount;
+    return 1;
+}
+
+ui::Window* CToolInputPage::GetPage(int index) const {
+    return index >= 0 && index < m_nPageCount ? m_pPages[index] : nullptr;
+}
+
+std::string CToolInputPage::GetPageTitle(int index) const {
+    return index >= 0 && index < m_nPageCount ? m_strPageTitle[index] : std::string();
+}
+
+void CToolInputPage::RegisterTable(CEasyTableWnd* table) {
+    if (table && std::find(m_tables.begin(), m_tables.end(), table) == m_tables.end()) m_tables.push_back(table);
+}
+
+bool CToolInputPage::OnInitDialog() {
+    CDlgBase::OnInitDialog();
+    // Fonts come from the plug-in's own folder, never the current one.
+    calcframe::SetExePathFromModule(reinterpret_cast<const void*>(&ModuleAnchor));
+    G_ShapeFont.SetTxtFont(G_strExePath, "TXT.SHX");
+    G_ShapeFont.SetHzFont(G_strExePath, "HZTXT.SHX");
+    G_HightText = 1.0f;
+    CreateTabControl();
+    return true;
+}
+
+int CToolInputPage::CreateTabControl() {
+    ui::Window* placeholder = GetDlgItem(m_nTabId);
+    if (!placeholder || placeholder == &m_tab) return 0;
+    const ui::Rect rect = placeholder->GetRect();
+    placeholder->Show(ui::ShowCmd::Hide);
+    placeholder->SetDlgCtrlID(0);  // the tab control answers to the id from now on
+    return m_tab.Create(this, rect, m_nTabId, ui::style::TabStop) ? 1 : 0;
+}
+
+int CToolInputPage::PostCreate() {
+    CreateDxfWnd(this, &m_preview, m_nPreviewId, 5);
+    const int made = CreateSubPages();
+    for (int i = 0; i < m_nPageCount; ++i) AddTabPage(&m_tab, m_strPageTitle[i], m_pPages[i]);
+    m_tab.SetCurSel(0);
+    OnSelChangeTab();
+    OnDataChanged();
+    return made;
+}
+
+void CToolInputPage::OnSelChangeTab() {
+    ShowSelectedTabPage(m_tab, std::span<ui::Window* const>(m_pPages.data(), static_cast<std::size_t>(m_nPageCount)));
+}
+
+void CToolInputPage::RefreshAll() {
+    for (CEasyTableWnd* table : m_tables) table->UpdateTable();
+    OnDataChanged();
+}
+
+void CToolInputPage::DrawSketch() {
+    CBase_SGT* canvas = CreatePageCanvas(m_pCanvas, &m_preview);
+    canvas->Add_Default_LineType();
+    canvas->SetCurStyle("HZ");
+    DrawInputSketch(*canvas, m_nLoadGroup, 0.0f, 0.0f, 1000.0f);
+    m_preview.All();
+}
+
+int CToolInputPage::LoadPrompt(int clear) { return ::LoadPrompt(GetPromptView(), clear); }
