@@ -14,6 +14,7 @@
 #include <ui/window.h>
 
 #include "sd_test_support.h"
+#include "support/grid_snapshot.h"
 
 namespace {
 
@@ -37,35 +38,8 @@ public:
     CCustomJMData custom;
 };
 
-const char* KindName(CETCell::Type type) {
-    switch (type) {
-    case CETCell::Type::Text: return "text";
-    case CETCell::Type::Int: return "int";
-    case CETCell::Type::Choice: return "choice";
-    case CETCell::Type::Double: return "double";
-    case CETCell::Type::Float: return "float";
-    case CETCell::Type::Check: return "check";
-    case CETCell::Type::String: return "string";
-    }
-    return "?";
-}
-
 // "row,column:kind:shown text[:tip][#button]" for every cell.
-Rows Snapshot(GradeTable& t) {
-    Rows rows;
-    for (int r = 1; r <= t.m_nHangNum; ++r) {
-        for (int c = 1; c <= 4; ++c) {
-            const CETCell* cell = t.GetCell(r, c);
-            if (!cell) continue;
-            std::ostringstream s;
-            s << r << ',' << c << ':' << KindName(cell->GetType()) << ':' << cell->Text();
-            if (!cell->TipText().empty()) s << ':' << cell->TipText();
-            if (cell->HasButton()) s << '#' << cell->ButtonCode();
-            rows.push_back(s.str());
-        }
-    }
-    return rows;
-}
+Rows Snapshot(GradeTable& t) { return sdtest::Snapshot(t); }
 
 void SetCustomRecords(GradeTable& t) {
     t.custom.m_bCustomCon[0] = t.custom.m_bCustomZJ[1] = t.custom.m_bCustomGJ = 1;

@@ -4,6 +4,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <type_traits>
 #include <utility>
 
 #include <calcframe/typed_format.h>
@@ -123,6 +124,20 @@ int CETCell::ChoiceIndex() const {
 
 bool CETCell::IsChecked() const { return type_ == Type::Check && *std::get<int*>(target_) != 0; }
 
+std::optional<std::pair<double, double>> CETCell::Limits() const {
+    if (!limited_) return std::nullopt;
+    return std::make_pair(low_, high_);
+}
+
+const void* CETCell::BoundAddress() const {
+    return std::visit(
+        [](auto target) -> const void* {
+            if constexpr (std::is_same_v<decltype(target), std::monostate>) return nullptr;
+            else return target;
+        },
+        target_);
+}
+
 std::optional<CETCell::Value> CETCell::Limited(double value, std::string& reason) const {
     if (limited_ && ((IsBound(low_) && value < low_) || (IsBound(high_) && value > high_))) {
         reason = "超出允许范围";
@@ -164,7 +179,9 @@ std::optional<CETCell::Value> CETCell::Parse(std::string_view input, std::string
                 reason = "数值过大: " + text;
                 return std::nullopt;
             }
-            return Limited(stored, reason);
+            // A float cell keeps the value rounded to float: compare that, so
+            // single-precision limits (0.6f) accept their own decimal text.
+            return Limited(type_ == Type::Float ? static_cast<double>(static_cast<float>(stored)) : stored, reason);
         }
         case Type::Choice:
         case Type::Check: {

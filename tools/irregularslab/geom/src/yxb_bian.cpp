@@ -1,5 +1,6 @@
 #include "yxbgeom/yxb_bian.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <calcframe/field_scan.h>

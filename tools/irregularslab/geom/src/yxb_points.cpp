@@ -4,7 +4,7 @@
 
 #include <calcframe/field_scan.h>
 #include <calcframe/geo_measure.h>
-#include <calcframe/line_reader.h>
+#include <calcframe/text_file.h>
 #include <ldjxkit/ldjx_plane.h>
 
 #include "yxbgeom/yxb_record_lines.h"

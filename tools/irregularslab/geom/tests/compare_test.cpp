@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include <yxbgeom/yxb_compare.h>
+#include <yxbgeom/yxb_points.h>
 
 namespace {
 
@@ -68,6 +69,15 @@ TEST(YxbCompare, AngleInsideArcSweep) {
     EXPECT_EQ(ScaleVector(v, 2), 1);
     EXPECT_FLOAT_EQ(v.y, -4);
     EXPECT_FLOAT_EQ(v.z, 6);
+}
+
+TEST(YxbCompare, BisectAngleGoesCounterClockwise) {
+    EXPECT_NEAR(BisectAngle(Deg(10), Deg(90)), Deg(50), 1e-6);
+    EXPECT_NEAR(BisectAngle(Deg(350), Deg(30)), Deg(10), 1e-6);
+    EXPECT_NEAR(BisectAngle(Deg(90), Deg(10)), Deg(230), 1e-5);
+    EXPECT_NEAR(BisectAngle(Deg(-90), Deg(360)), Deg(315), 1e-5);
+    EXPECT_EQ(IsCollinear({0, 0}, {1, 1}, {3, 3}), 1);
+    EXPECT_EQ(IsCollinear({0, 0}, {1, 1}, {3, 3.01f}), 0);
 }
 
 }  // namespace

@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include <calcframe/typed_format.h>
 
 #include "ldjxkit/ldjx_draw.h"

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -91,6 +92,13 @@ public:
     std::optional<ui::Colour> BackColour() const { return backColour_; }
     const std::vector<CETReact>& Reactions() const { return reactions_; }
     bool RefillsTable() const;
+
+    // Display format of double and float cells.
+    const std::string& Format() const { return format_; }
+    // The accepted range, when one was set.
+    std::optional<std::pair<double, double>> Limits() const;
+    // Address of the bound variable (null for text cells).
+    const void* BoundAddress() const;
 
     // The text the cell shows.
     std::string Text() const;

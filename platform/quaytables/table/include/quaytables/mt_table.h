@@ -30,7 +30,11 @@ public:
 
     bool m_bHangMenu = false;    // row-menu switch
     std::string m_strHangUnit;   // item word of the menu texts
-    int m_nCountFlag = 0;        // kept for the tables that set them
+    // Kept for the tables that set them. "The grid's first integer member",
+    // which every fill of the section input tables zeroes, is m_nCountFlag;
+    // "the grid's second integer member" (25 in the bar-range table) is
+    // m_nInt[0]. Nothing here reads them.
+    int m_nCountFlag = 0;
     int m_nInt[3] = {};
     int m_bFirst = 0;
 };
