@@ -2,12 +2,17 @@
 # Writes the demo document and checks that LibreOffice opens it: the RTF is
 # converted to PDF and the PDF's text must hold the document's key texts.
 #   check-rtf-libreoffice.sh <rtfdemo> <work folder>
-# Exit 77 (skipped) when LibreOffice or pdftotext is not installed.
+# Exit 77 (skipped) when LibreOffice or pdftotext is not installed; under CI
+# (QUAY_CI=1) that is a failure.
 set -eu
 demo=$1
 work=$2
 office=$(command -v soffice || command -v libreoffice || true)
 if [ -z "$office" ] || ! command -v pdftotext >/dev/null 2>&1; then
+    if [ "${QUAY_CI:-}" = 1 ]; then
+        echo "LibreOffice or pdftotext not installed, and CI must run this check"
+        exit 1
+    fi
     echo "LibreOffice or pdftotext not installed: skipped"
     exit 77
 fi
