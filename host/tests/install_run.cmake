@@ -41,7 +41,7 @@ if(NOT status EQUAL 0 OR NOT EXISTS ${PREFIX}/record.txt)
 endif()
 
 # The launcher keeps running until it is stopped.
-execute_process(COMMAND ${PREFIX}/QuayBench TIMEOUT 4 RESULT_VARIABLE status ERROR_VARIABLE errors)
+execute_process(COMMAND ${PREFIX}/QuayBench TIMEOUT 12 RESULT_VARIABLE status ERROR_VARIABLE errors)
 if(NOT status MATCHES "timeout")
   message(FATAL_ERROR "the installed QuayBench ended by itself: ${status} ${errors}")
 endif()
