@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
@@ -28,6 +29,10 @@ public:
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     int get() const { return fd_; }
+    void Reset(int fd) {
+        Close();
+        fd_ = fd;
+    }
     bool Close() {
         if (fd_ < 0) return true;
         const bool ok = ::close(fd_) == 0;
@@ -135,7 +140,7 @@ bool Before(const timespec& a, const timespec& b) {
 
 // Removes the temporary files of our writers that a killed process left in
 // the folder: regular files of our name pattern last written before this
-// process started, so no write in progress anywhere is touched.
+// process started and locked by no one (a live writer holds its lock).
 void RemoveLeftoverTemporaries(const std::string& folder) {
     std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), &::closedir);
     if (!dir) return;
@@ -144,9 +149,11 @@ void RemoveLeftoverTemporaries(const std::string& folder) {
         const std::string entryName = entry->d_name;
         if (!IsTemporaryName(entryName)) continue;
         const std::string full = folder + "/" + entryName;
+        FileDescriptor fd(::open(full.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
         struct stat info {};
-        if (::lstat(full.c_str(), &info) == 0 && S_ISREG(info.st_mode) && Before(info.st_mtim, start))
-            ::unlink(full.c_str());
+        if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) || !Before(info.st_mtim, start))
+            continue;
+        if (::flock(fd.get(), LOCK_EX | LOCK_NB) == 0) ::unlink(full.c_str());
     }
 }
 
@@ -184,12 +191,15 @@ bool WriteFileAtomic(const std::string& path, std::string_view bytes) {
 
     // An unnamed file first: a process killed while writing it leaves
     // nothing behind. It gets a name only for the moment of the rename.
-    FileDescriptor unnamed(::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
+    // Either file is locked while it is ours, so that the clean-up of other
+    // writers (RemoveLeftoverTemporaries) never takes a file still in use.
+    FileDescriptor fd(::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
     std::string temporary;
-    if (unnamed.get() >= 0) {
-        if (!WriteAll(unnamed.get(), bytes) || ::fchmod(unnamed.get(), mode) != 0 || ::fsync(unnamed.get()) != 0)
+    if (fd.get() >= 0) {
+        if (::flock(fd.get(), LOCK_EX) != 0 || !WriteAll(fd.get(), bytes) || ::fchmod(fd.get(), mode) != 0 ||
+            ::fsync(fd.get()) != 0)
             return false;
-        const std::string self = "/proc/self/fd/" + std::to_string(unnamed.get());
+        const std::string self = "/proc/self/fd/" + std::to_string(fd.get());
         for (int attempt = 0; attempt < 100 && temporary.empty(); ++attempt) {
             std::string candidate = TemporaryName(folder, name);
             if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW) == 0)
@@ -197,17 +207,15 @@ bool WriteFileAtomic(const std::string& path, std::string_view bytes) {
             else if (errno != EEXIST)
                 break;
         }
-        if (temporary.empty() || !unnamed.Close()) {
-            if (!temporary.empty()) ::unlink(temporary.c_str());
-            return false;
-        }
+        if (temporary.empty()) return false;
     } else {
         // File systems without unnamed files: a named one, which a killed
         // process leaves behind for the next write to remove.
         temporary = folder + "/." + name + kTemporaryMark + "XXXXXX";
-        FileDescriptor fd(::mkstemp(temporary.data()));
+        fd.Reset(::mkstemp(temporary.data()));
         if (fd.get() < 0) return false;
-        if (!WriteAll(fd.get(), bytes) || ::fchmod(fd.get(), mode) != 0 || ::fsync(fd.get()) != 0 || !fd.Close()) {
+        if (::flock(fd.get(), LOCK_EX) != 0 || !WriteAll(fd.get(), bytes) || ::fchmod(fd.get(), mode) != 0 ||
+            ::fsync(fd.get()) != 0) {
             ::unlink(temporary.c_str());
             return false;
         }
@@ -216,6 +224,7 @@ bool WriteFileAtomic(const std::string& path, std::string_view bytes) {
         ::unlink(temporary.c_str());
         return false;
     }
+    if (!fd.Close()) return false;
     SyncFolder(folder);
     RemoveLeftoverTemporaries(folder);
     return true;

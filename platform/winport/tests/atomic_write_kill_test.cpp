@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -103,15 +104,20 @@ TEST(AtomicWriteKilled, LeftoversOfEarlierProcessesAreRemovedOthersKept) {
         ASSERT_EQ(::utimensat(AT_FDCWD, scratch.File(name).c_str(), times, 0), 0);
     };
     make(".a.dat.qbtmp.Ab12Cd", true);    // a leftover of ours
+    make(".a.dat.qbtmp.Live00", true);    // old, but a writer still holds it
+    const int held = ::open(scratch.File(".a.dat.qbtmp.Live00").c_str(), O_RDONLY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
     make(".a.dat.qbtmp.Zz99zz", false);   // a write of this process in progress
     make(".a.dat.qbtmp.short", true);     // not our pattern
     make(".profile.backup01", true);      // a user's hidden file
     make("b.dat.qbtmp.Ab12Cd", true);     // not hidden: not ours
     ASSERT_TRUE(winport::WriteFileAtomic(scratch.File("a.dat"), "data"));
+    ::close(held);
     std::vector<std::string> left = OtherEntries(scratch.path(), "a.dat");
     std::sort(left.begin(), left.end());
-    EXPECT_EQ(left, (std::vector<std::string>{".a.dat.qbtmp.Zz99zz", ".a.dat.qbtmp.short", ".profile.backup01",
-                                              "b.dat.qbtmp.Ab12Cd"}));
+    EXPECT_EQ(left, (std::vector<std::string>{".a.dat.qbtmp.Live00", ".a.dat.qbtmp.Zz99zz", ".a.dat.qbtmp.short",
+                                              ".profile.backup01", "b.dat.qbtmp.Ab12Cd"}));
 }
 
 TEST(ModuleOwnExport, SymbolsOfDependenciesAreNotExports) {
