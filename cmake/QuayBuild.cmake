@@ -40,6 +40,47 @@ function(qb_register_module name)
   set_property(GLOBAL APPEND PROPERTY QB_MODULE_TARGETS ${name})
 endfunction()
 
+# `cmake --install <build> --prefix <dir>` lays out <dir> as the build's
+# install-like folder: every program, shared library and plug-in of it where
+# the build put it, with RUNPATHs relative to itself ($ORIGIN), and every
+# other file of the folder (fonts, skins, data, default settings). Run at
+# the end of the top-level folder, once every target is known.
+function(qb_install_layout)
+  get_property(targets GLOBAL PROPERTY QB_MODULE_TARGETS)
+  set(excluded)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "EXECUTABLE")
+      get_target_property(folder ${target} RUNTIME_OUTPUT_DIRECTORY)
+    elseif(type STREQUAL "SHARED_LIBRARY" OR type STREQUAL "MODULE_LIBRARY")
+      get_target_property(folder ${target} LIBRARY_OUTPUT_DIRECTORY)
+    else()
+      continue()
+    endif()
+    if(NOT folder)
+      set(folder ${QB_INSTALL_DIR})
+    endif()
+    file(RELATIVE_PATH destination ${QB_INSTALL_DIR} ${folder})
+    if(destination MATCHES "^\\.\\.")
+      continue()  # built outside the install-like folder: not part of the product
+    endif()
+    if(destination STREQUAL "")
+      set(destination .)
+    endif()
+    get_target_property(rpath ${target} INSTALL_RPATH)
+    if(NOT rpath)
+      set_target_properties(${target} PROPERTIES INSTALL_RPATH "$ORIGIN")
+    endif()
+    install(TARGETS ${target} RUNTIME DESTINATION ${destination} LIBRARY DESTINATION ${destination})
+    if(type STREQUAL "EXECUTABLE")
+      list(APPEND excluded PATTERN ${target} EXCLUDE)
+    endif()
+  endforeach()
+  install(DIRECTORY ${QB_INSTALL_DIR}/ DESTINATION . USE_SOURCE_PERMISSIONS
+          PATTERN "*.so" EXCLUDE PATTERN "Work" EXCLUDE ${excluded})
+endfunction()
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL qb_install_layout)
+
 # Writes the table of module file names and versions that WinPort compiles.
 # Called once, after every folder has been added.
 function(qb_write_version_table)
@@ -200,12 +241,16 @@ macro(qb_part)
   endif()
 endmacro()
 
-# qb_add_fuzz_target(Name SOURCES ... [LIBS ...])
+# Every fuzz target, for scripts/fuzz.sh and CI's replay.
+add_custom_target(qb_fuzz_targets)
+
+# qb_add_fuzz_target(Name SOURCES ... [LIBS ...] [CORPUS <folder or file>...])
 # A fuzz target defining LLVMFuzzerTestOneInput: linked with libFuzzer under
 # Clang, otherwise with a main that replays the files given as arguments.
-# Built into ${CMAKE_BINARY_DIR}/tools.
+# Built into ${CMAKE_BINARY_DIR}/tools. With CORPUS, the test <Name>Corpus
+# (label RL-1) runs every file of the corpus through the target once.
 function(qb_add_fuzz_target name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;CORPUS" ${ARGN})
   if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     add_executable(${name} ${ARG_SOURCES})
     target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
@@ -215,4 +260,31 @@ function(qb_add_fuzz_target name)
   endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
   target_link_libraries(${name} PRIVATE qb_options WinPort ${ARG_LIBS})
+  add_dependencies(qb_fuzz_targets ${name})
+  set(inputs)
+  foreach(entry IN LISTS ARG_CORPUS)
+    if(IS_DIRECTORY ${entry})
+      file(GLOB files CONFIGURE_DEPENDS ${entry}/*)
+      list(SORT files)
+      list(APPEND inputs ${files})
+    else()
+      list(APPEND inputs ${entry})
+    endif()
+  endforeach()
+  if(inputs)
+    add_test(NAME ${name}Corpus COMMAND ${name} ${inputs})
+    set_tests_properties(${name}Corpus PROPERTIES LABELS RL-1)
+  endif()
 endfunction()
+
+# With QB_FUZZ (Clang only) every library is built for libFuzzer's coverage
+# as well, so the fuzz targets see the code they exercise.
+option(QB_FUZZ "Instrument every target for the libFuzzer targets (Clang)" OFF)
+if(QB_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "QB_FUZZ needs Clang (CC=clang CXX=clang++)")
+  endif()
+  target_compile_options(qb_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined
+                                              -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  target_link_options(qb_options INTERFACE -fsanitize=address,undefined)
+endif()

@@ -5,7 +5,8 @@
 #       writes the demo document and looks for its texts;
 #   check-rtf-libreoffice.sh --rtf <document.rtf> <work folder> <text>...
 #       converts a document written before and looks for the given texts.
-# Exit 77 (skipped) when LibreOffice or pdftotext is not installed.
+# Exit 77 (skipped) when LibreOffice or pdftotext is not installed; under CI
+# (QUAY_CI=1) that is a failure.
 set -eu
 document=
 demo=
@@ -19,6 +20,10 @@ else
 fi
 office=$(command -v soffice || command -v libreoffice || true)
 if [ -z "$office" ] || ! command -v pdftotext >/dev/null 2>&1; then
+    if [ "${QUAY_CI:-}" = 1 ]; then
+        echo "LibreOffice or pdftotext not installed, and CI must run this check"
+        exit 1
+    fi
     echo "LibreOffice or pdftotext not installed: skipped"
     exit 77
 fi

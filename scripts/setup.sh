@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Shared set-up of test.sh and run.sh: install missing Debian packages,
 # make the locales the tests use, configure and build one preset.
-# Usage: scripts/setup.sh <preset>
+# Usage: scripts/setup.sh <preset>     JOBS=<n> sets the build parallelism
+# (default: every core). Packages already installed are never upgraded.
 set -euo pipefail
 
 preset=${1:?preset name}
@@ -20,7 +21,7 @@ if ((${#missing[@]})); then
     echo "Installing: ${missing[*]}"
     export DEBIAN_FRONTEND=noninteractive
     apt-get update -qq
-    apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    apt-get install -y -qq --no-install-recommends --no-upgrade "${missing[@]}"
   else
     echo "Missing packages. Install them with:" >&2
     echo "  sudo apt-get install ${missing[*]}" >&2
@@ -38,5 +39,8 @@ if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
 fi
 
 cd "$root"
+if [[ ! -f build/$preset/build.ninja ]]; then
+  echo "First build of the $preset preset: this takes several minutes."
+fi
 cmake --preset "$preset" >/dev/null
-cmake --build --preset "$preset" -j "$(nproc)"
+cmake --build --preset "$preset" -j "${JOBS:-$(nproc)}"

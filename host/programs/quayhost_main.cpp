@@ -1,7 +1,9 @@
 // QuayHost: runs the one tool its command line names, then ends. The
 // command line is one argument of five comma-separated fields (work path,
 // tool code, plug-in path, entry export, title). Exit status 0 when the
-// tool ran; otherwise one line on stderr says why.
+// tool ran; otherwise one line on stderr says why, and a tool that cannot
+// start says so in a message box too. A command line that is refused on its
+// face is refused before the window system starts, display or not.
 //
 // The tool's windows are Qt windows; its message boxes are Qt boxes, except
 // in the batch shell (QUAY_SHELL=batch), where nobody may be asked and
@@ -28,10 +30,25 @@ bool BatchShell() {
     return shell != nullptr && std::strcmp(shell, "batch") == 0;
 }
 
+bool Set(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+}
+
+// Qt ends the process when it finds no display; we would rather say so.
+bool HasDisplay() { return Set("DISPLAY") || Set("WAYLAND_DISPLAY") || Set("QT_QPA_PLATFORM"); }
+
+int Refuse(const std::string& reason) {
+    std::fprintf(stderr, "QuayHost: %s\n", reason.c_str());
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const HostCommandLine fields = SplitHostCommandLine(argc > 1 ? argv[1] : "");
+    if (const auto refused = quayhost::RefuseCommandLine(fields)) return Refuse(refused->reason);
+    if (!HasDisplay()) return Refuse("no display: set DISPLAY, or run under xvfb-run");
     QApplication app(argc, argv);
     ui::qt::Install(app);
     if (BatchShell()) winport::SetMessageBoxBackend(nullptr);
@@ -43,10 +60,7 @@ int main(int argc, char** argv) {
         services.installFolder = winport::InstallFolder();
         services.window = &window;
         const quayhost::LaunchReport report = quayhost::LaunchTool(fields, services);
-        if (!report.Ran()) {
-            std::fprintf(stderr, "QuayHost: %s\n", report.reason.c_str());
-            status = 1;
-        }
+        if (!report.Ran()) status = Refuse(report.reason);
     }
     ui::qt::Uninstall();
     return status;

@@ -1,8 +1,13 @@
 #include "quayhost/host.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <launcher/tool_registry.h>
 
 #include <ui/requests.h>
 #include <winport/message_box.h>
@@ -30,9 +35,65 @@ LaunchReport RunOutsideProgram(const std::string& program) {
     return {LaunchResult::ProgramRan, {}};
 }
 
-// One attempt at the work folder; an existing folder is fine, and a folder
-// that cannot be made does not stop the tool.
-void MakeWorkFolder(const std::string& workPath) { ::mkdir(workPath.c_str(), 0777); }
+// Why a work path cannot serve, without making anything: empty, relative,
+// a file, or a folder that cannot be made under the nearest existing
+// folder. Empty when it can.
+std::string WorkPathProblem(const std::string& workPath) {
+    if (workPath.empty()) return "no work path";
+    if (workPath.front() != '/') return workPath + ": the work path is not absolute";
+    std::string folder = workPath;
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) == 0) {
+        return S_ISDIR(info.st_mode) ? std::string() : workPath + ": the work path is not a folder";
+    }
+    // The nearest part of the path that exists must be a folder we may write in.
+    std::string parent = folder;
+    while (true) {
+        const std::size_t slash = parent.rfind('/');
+        parent = slash == 0 ? "/" : parent.substr(0, slash);
+        if (::stat(parent.c_str(), &info) == 0) break;
+        if (parent == "/") return workPath + ": the work path cannot be created";
+    }
+    if (!S_ISDIR(info.st_mode)) return workPath + ": the work path is not a folder";
+    if (::access(parent.c_str(), W_OK | X_OK) != 0) return workPath + ": the work path cannot be created";
+    return {};
+}
+
+bool NeedsWorkFolder(ToolEntryShape shape) {
+    return shape == ToolEntryShape::WorkPathTitle || shape == ToolEntryShape::WorkPathDatabaseTitle;
+}
+
+// A tool that could not start says so on screen as well.
+LaunchReport FailedToStart(LaunchResult result, const std::string& pluginPath, std::string reason,
+                           const HostServices& services) {
+    const ui::Window* owner = services.window != nullptr ? services.window->Owner() : nullptr;
+    ui::MessageBox(owner, "工具未能启动。\n程序模块：" + pluginPath + "\n原因：" + reason, "提示", ui::MB_OK);
+    return Failed(result, pluginPath + ": " + reason);
+}
+
+// Set while a plug-in's entry runs. A tool that ends the process itself
+// (exit) must not run the destructors of the window system under the
+// windows that are still alive: the process ends at once with its status.
+bool g_entryRunning = false;
+
+void EndDuringEntry(int status, void*) {
+    if (!g_entryRunning) return;
+    std::fflush(nullptr);
+    ::_exit(status);
+}
+
+class EntryRun {
+public:
+    EntryRun() {
+        static const bool registered = ::on_exit(EndDuringEntry, nullptr) == 0;
+        (void)registered;
+        g_entryRunning = true;
+    }
+    ~EntryRun() { g_entryRunning = false; }
+    EntryRun(const EntryRun&) = delete;
+    EntryRun& operator=(const EntryRun&) = delete;
+};
 
 // Loads ShaftCatalog beside the plug-in and frees it at once: the pile
 // tools need it and the libraries it needs.
@@ -51,21 +112,24 @@ LaunchReport CallEntry(winport::Module& plugin, const HostCommandLine& fields, c
     }
     void* entry = plugin.Find(fields.entryExport.c_str());
     if (entry == nullptr) {
-        return Failed(LaunchResult::ExportMissing, plugin.Path() + ": no entry \"" + fields.entryExport + "\"");
+        return FailedToStart(LaunchResult::ExportMissing, plugin.Path(),
+                             "no entry \"" + fields.entryExport + "\" in the plug-in", services);
     }
+    if (NeedsWorkFolder(shape) && !winport::CreateFolders(fields.workPath)) {
+        return Failed(LaunchResult::WorkPathRefused, fields.workPath + ": the work path cannot be created");
+    }
+    const EntryRun running;
     switch (shape) {
     case ToolEntryShape::TitleOnly:
         reinterpret_cast<ToolEntryTitleOnlyFn>(entry)(nullptr, fields.title.c_str());
         break;
     case ToolEntryShape::WorkPathDatabaseTitle: {
         const std::string database = pluginFolder + kPileDatabase;
-        MakeWorkFolder(fields.workPath);
         reinterpret_cast<ToolEntryWithDatabaseFn>(entry)(nullptr, fields.workPath.c_str(), database.c_str(),
                                                           fields.title.c_str());
         break;
     }
     default:
-        MakeWorkFolder(fields.workPath);
         reinterpret_cast<ToolEntryFn>(entry)(nullptr, fields.workPath.c_str(), fields.title.c_str());
         break;
     }
@@ -74,7 +138,7 @@ LaunchReport CallEntry(winport::Module& plugin, const HostCommandLine& fields, c
 
 LaunchReport RunPlugin(const std::string& pluginPath, const HostCommandLine& fields, const HostServices& services) {
     winport::Module plugin;
-    if (!plugin.Load(pluginPath)) return Failed(LaunchResult::LoadFailed, plugin.Error());
+    if (!plugin.Load(pluginPath)) return FailedToStart(LaunchResult::LoadFailed, pluginPath, plugin.Error(), services);
     const std::string pluginFolder = winport::FolderOf(pluginPath);
     LaunchReport report;
     {
@@ -88,8 +152,25 @@ LaunchReport RunPlugin(const std::string& pluginPath, const HostCommandLine& fie
 
 }  // namespace
 
-LaunchReport LaunchTool(const HostCommandLine& fields, const HostServices& services) {
+std::optional<LaunchReport> RefuseCommandLine(const HostCommandLine& fields) {
     if (fields.pluginPath.empty()) return Failed(LaunchResult::NoPluginPath, "no plug-in path on the command line");
+    const ToolEntryShape shape = EntryShapeOf(fields.toolCode);
+    std::string tablePlugin, tableExport, tableName;
+    if (shape != ToolEntryShape::OutsideProgram && LookUpTool(fields.toolCode, tablePlugin, tableExport, tableName) &&
+        fields.entryExport != tableExport) {
+        return Failed(LaunchResult::ExportRefused, "entry \"" + fields.entryExport + "\" refused: the entry of " +
+                                                       fields.toolCode + " is \"" + tableExport + "\"");
+    }
+    if (NeedsWorkFolder(shape)) {
+        if (std::string problem = WorkPathProblem(fields.workPath); !problem.empty()) {
+            return Failed(LaunchResult::WorkPathRefused, std::move(problem));
+        }
+    }
+    return std::nullopt;
+}
+
+LaunchReport LaunchTool(const HostCommandLine& fields, const HostServices& services) {
+    if (auto refused = RefuseCommandLine(fields)) return *refused;
     std::unique_ptr<winport::ScopedMessageBoxBackend> messageGuard;
     if (services.messages != nullptr) messageGuard = std::make_unique<winport::ScopedMessageBoxBackend>(services.messages);
 
@@ -105,8 +186,7 @@ LaunchReport LaunchTool(const HostCommandLine& fields, const HostServices& servi
     if (!resolved && !install.empty() && fields.pluginPath.compare(0, install.size(), install) == 0 &&
         fields.pluginPath.find("..") == std::string::npos && !winport::FileExists(fields.pluginPath)) {
         // A tool of the table whose plug-in this installation does not have.
-        return Failed(LaunchResult::PathRefused,
-                      fields.pluginPath + ": not yet built");
+        return FailedToStart(LaunchResult::PluginMissing, fields.pluginPath, "not yet built", services);
     }
     if (!resolved) {
         return Failed(LaunchResult::PathRefused,

@@ -120,8 +120,9 @@ TEST_F(HostTest, ShowsTheTitleBeforeTheCall) {
 
 TEST_F(HostTest, MissingExportMakesNoFolderAndCallsNothing) {
     const std::string plugin = install.Add(RECORD_TOOL, "GRQW/EarthThrust.so");
+    // A code outside the tool table: any export may be named.
     for (const char* entry : {"NoSuchEntry", ""}) {
-        const auto report = Launch("TYL", plugin, entry);
+        const auto report = Launch("XT", plugin, entry);
         EXPECT_EQ(report.result, LaunchResult::ExportMissing) << entry;
         EXPECT_FALSE(report.Ran());
         EXPECT_FALSE(report.reason.empty());
@@ -159,7 +160,6 @@ TEST_F(HostTest, RefusesPluginsOutsideTheInstallFolder) {
         install.Outside("x.so"),          // elsewhere
         install.Install() + "../x.so",    // climbs out
         install.Install() + "GRQW/Link.so",  // a link that points out
-        install.Install() + "GRQW/Missing.so",
         install.Install().substr(0, install.Install().size() - 1) + "x/GRQW/EarthThrust.so",  // a sibling's prefix
     };
     for (const std::string& path : refused) {
@@ -205,7 +205,7 @@ TEST_F(HostTest, OutsideProgramsRunToTheirEndWithoutAWindow) {
 
 TEST_F(HostTest, OutsideProgramsMustExistAndBeExecutable) {
     const std::string program = install.Install() + "PDQW/DotNetTool/RustGuard.so";
-    EXPECT_EQ(Launch("FF", program, "").result, LaunchResult::PathRefused);
+    EXPECT_EQ(Launch("FF", program, "").result, LaunchResult::PluginMissing);
     install.Add(TEST_SHAFT_CATALOG, "PDQW/DotNetTool/RustGuard.so");
     fs::permissions(program, fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec,
                     fs::perm_options::remove);

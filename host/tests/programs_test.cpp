@@ -2,49 +2,23 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <algorithm>
 #include <filesystem>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 #include <winport/paths.h>
 #include <winport/text_file.h>
 
+#include "run_program.h"
 #include "test_install.h"
-
-extern char** environ;
 
 namespace {
 
+using host_test::ProgramRun;
+using host_test::RunProgram;
 using host_test::TestInstall;
 namespace fs = std::filesystem;
-
-struct ProgramRun {
-    int exitCode = -1;
-    std::string errors;  // what the program wrote to stderr
-};
-
-// Runs the program with its stderr in a file, and waits for it.
-ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& args, const std::string& errorFile) {
-    std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    ProgramRun run;
-    pid_t pid = -1;
-    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
-        int status = 0;
-        if (::waitpid(pid, &status, 0) == pid && WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    winport::ReadFileBytes(errorFile, run.errors);
-    return run;
-}
 
 class ProgramsTest : public ::testing::Test {
 protected:
@@ -92,8 +66,11 @@ TEST_F(ProgramsTest, QuayHostRefusesAndSaysWhyOnOneLine) {
 
 TEST_F(ProgramsTest, QuayHostSaysWhichPluginIsNotBuiltYet) {
     const std::string host = install.Add(QUAYHOST_PROGRAM, "QuayHost");
+    // In the batch shell its message box answers itself.
+    const auto env = host_test::EnvironmentWithout({"QUAY_SHELL"}, {"QUAY_SHELL=batch"});
     const ProgramRun run =
-        RunIn(host, {"/tmp/TYL1/,TYL," + install.Install() + "GRQW/EarthThrust.so,ZADEZUZ_TuYaLi,土压力-A1"});
+        RunProgram(host, {"/tmp/TYL1/,TYL," + install.Install() + "GRQW/EarthThrust.so,ZADEZUZ_TuYaLi,土压力-A1"},
+                   install.Outside("stderr.txt"), &env);
     EXPECT_NE(run.exitCode, 0);
     EXPECT_NE(run.errors.find("GRQW/EarthThrust.so: not yet built"), std::string::npos) << run.errors;
 }

@@ -1,6 +1,6 @@
 // Runs the XML reader over arbitrary bytes and every token through every
-// getter. Built as a libFuzzer target with -DMARKUPIO_FUZZ=ON; the tests
-// call the same entry over a corpus.
+// getter. Built by qb_add_fuzz_target; the tests call the same entry over
+// a corpus.
 
 #include "markupio/kx_string.h"
 #include "markupio/xml_load_save.h"

@@ -206,8 +206,27 @@ TEST(XmlReader, FuzzEntryOverACorpus) {
             }
         }
     }
-    for (const std::string& input : corpus)
-        EXPECT_EQ(LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(input.data()), input.size()), 0);
+    // Every entry goes through the fuzz entry, and reads to the same tokens
+    // and the same ending (a document, or one of the reader's error codes)
+    // whatever the buffer size.
+    for (const std::string& input : corpus) {
+        LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(input.data()), input.size());
+        const std::vector<std::string> tokens = TokensOf(input);
+        ASSERT_FALSE(tokens.empty());
+        const std::string& ending = tokens.back();
+        EXPECT_TRUE(ending == "error 0" || ending == "error 16" || ending == "error 17" || ending == "error 18" ||
+                    ending == "error 19")
+            << ending;
+        EXPECT_EQ(TokensOf(input, 3), tokens);
+    }
+    // The documents are read whole; a cut one is refused.
+    for (const char* name : {"compact.xml", "indented.xml", "prolog.xml"}) {
+        const std::vector<std::string> tokens = TokensOf(Fixture(name));
+        EXPECT_GT(tokens.size(), 2u) << name;
+        EXPECT_EQ(tokens.back(), "error 0") << name;
+    }
+    const std::string cut = Fixture("compact.xml").substr(0, 20);  // ends inside open elements
+    EXPECT_NE(TokensOf(cut).back(), "error 0");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // unloaded; FF and HMKT start their outside program and wait for it. The
 // window and the message boxes are services the caller provides.
 
+#include <optional>
 #include <string>
 
 #include <launcher/host_command_line.h>
@@ -39,10 +40,13 @@ enum class LaunchResult {
     EntryCalled,          // the plug-in's entry ran
     ProgramRan,           // the outside program ran to its end
     NoPluginPath,
-    PathRefused,          // not absolute, missing, or outside the install folder
-    LoadFailed,
-    ShaftCatalogMissing,  // PHC and DGZ: reported in a message box
-    ExportMissing,
+    ExportRefused,        // not the entry the tool table gives for the code
+    WorkPathRefused,      // empty, relative, a file, or cannot be created
+    PathRefused,          // not absolute, or outside the install folder
+    PluginMissing,        // a plug-in of the install folder not there: a message box
+    LoadFailed,           // a message box
+    ShaftCatalogMissing,  // PHC and DGZ: a message box
+    ExportMissing,        // not an export of the plug-in's own file: a message box
     ProgramNotStarted,
 };
 
@@ -59,7 +63,13 @@ inline constexpr const char* kShaftCatalogFile = "ShaftCatalog.so";
 inline constexpr const char* kShaftCatalogMissingText =
     "加载ShaftCatalog.so失败，因此这个程序未能正常启动。重新安装应用程序可能会修复此问题。";
 
-// Runs the tool the fields name. The current folder is the plug-in's while
+// The refusal of a command line that can be judged without the plug-in or
+// a display: no plug-in path; for a code of the tool table, an entry other
+// than the table's; for a tool that works in a folder, a work path that is
+// empty, relative, names a file or cannot be created. Nothing is created.
+std::optional<LaunchReport> RefuseCommandLine(const HostCommandLine& fields);
+
+// Runs the tool the fields name, after RefuseCommandLine. The current folder is the plug-in's while
 // its entry runs and is restored afterwards; the plug-in is unloaded before
 // this returns.
 LaunchReport LaunchTool(const HostCommandLine& fields, const HostServices& services);

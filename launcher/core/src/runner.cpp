@@ -1,8 +1,10 @@
 #include "launcher/runner.h"
 
+#include <string.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 
+#include <ui/backend.h>
 #include <ui/requests.h>
 #include <winport/process.h>
 
@@ -62,16 +64,29 @@ int RunTool(const std::string& workPath, const std::string& installFolder, const
     if (workPath.find(',') != std::string::npos) return RefuseWorkPath(owner);
     if (!IsOutsideProgramCode(code) && CheckWorkPath(workPath) != 1) return RefuseWorkPath(owner);
     const HostCommandLine fields = MakeHostCommandLine(workPath, installFolder, code, exampleName);
-    return StartProgram(installFolder, kHostProgramName, JoinHostCommandLine(fields));
+    const std::string tool = fields.title;
+    return StartProgram(installFolder, kHostProgramName, JoinHostCommandLine(fields), [tool](int signal) {
+        ui::PostTask([text = ToolDiedText(tool, signal)] { ui::MessageBox(nullptr, text, kNoticeCaption, ui::MB_OK); });
+    });
 }
 
-int StartProgram(const std::string& folder, const std::string& programFile, const std::string& argumentText) {
-    return winport::StartDetached(folder + programFile, {argumentText}) ? 1 : -1;
+std::string ToolDiedText(const std::string& tool, int signal) {
+    const char* name = ::sigabbrev_np(signal);
+    return tool + " 意外结束（信号 " + std::to_string(signal) + (name != nullptr ? std::string(" SIG") + name : "") +
+           "）。";
+}
+
+int StartProgram(const std::string& folder, const std::string& programFile, const std::string& argumentText,
+                 std::function<void(int)> onSignal) {
+    auto onEnd = [onSignal = std::move(onSignal)](const winport::ProcessEnd& end) {
+        if (end.signal != 0 && onSignal) onSignal(end.signal);
+    };
+    return winport::StartDetached(folder + programFile, {argumentText}, nullptr, std::move(onEnd)) ? 1 : -1;
 }
 
 void CountToolUse(CQuayBenchData& data, std::string_view code) {
     const int index = data.ToolIndex(code);
     if (index < 0) return;
     const int count = ++data.useCounts[static_cast<std::size_t>(index)];
-    WriteUseCount(data.installFolder, code, count);
+    WriteUseCount(data.settingsFolder, code, count);
 }

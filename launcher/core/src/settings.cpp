@@ -1,5 +1,8 @@
 #include "launcher/settings.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <limits>
 
@@ -35,7 +38,38 @@ std::string ReadValue(const char* section, const char* key, const std::string& p
 
 }  // namespace
 
-std::string LauncherSettingsPath(const std::string& installFolder) { return installFolder + "QuayBench.ini"; }
+std::string LauncherSettingsPath(const std::string& folder) { return folder + "QuayBench.ini"; }
+
+namespace {
+
+// An XDG base folder: the variable when it holds an absolute path, else
+// `fallback` under the home folder.
+std::string XdgFolder(const char* variable, const char* fallback) {
+    const char* value = std::getenv(variable);
+    if (value != nullptr && value[0] == '/') return winport::AsFolder(value);
+    const char* home = std::getenv("HOME");
+    std::string base;
+    if (home != nullptr && home[0] == '/') {
+        base = home;
+    } else if (const passwd* user = ::getpwuid(::getuid()); user != nullptr && user->pw_dir != nullptr) {
+        base = user->pw_dir;
+    }
+    return winport::AsFolder(winport::AsFolder(base) + fallback);
+}
+
+}  // namespace
+
+std::string UserSettingsFolder() { return XdgFolder("XDG_CONFIG_HOME", ".config") + "QuayBench/"; }
+
+std::string DefaultWorkFolder() { return XdgFolder("XDG_DATA_HOME", ".local/share") + "QuayBench/Work/"; }
+
+bool PrepareUserSettings(const std::string& installFolder, const std::string& settingsFolder) {
+    const std::string user = LauncherSettingsPath(settingsFolder);
+    if (winport::FileExists(user)) return true;
+    std::string shipped;
+    if (!winport::ReadFileBytes(LauncherSettingsPath(installFolder), shipped)) return false;
+    return winport::CreateFolders(settingsFolder) && winport::WriteFileAtomic(user, shipped);
+}
 
 std::string VersionFilePath(const std::string& workPath) { return workPath + "QuayBench.ini"; }
 
@@ -54,7 +88,7 @@ std::uint32_t ColourFromText(std::string_view text) {
 std::string ColourToText(std::uint32_t colour) { return winport::ultoa(colour, 16); }
 
 bool ReadLauncherSettings(CQuayBenchData& data) {
-    const std::string path = LauncherSettingsPath(data.installFolder);
+    const std::string path = LauncherSettingsPath(data.settingsFolder);
     if (!CanOpenForReading(path)) return false;
     data.workPath = ReadValue(kSettings, "WorkPath", path);
     data.orderByUse = ReadValue(kSettings, "Sort", path) != "0";
@@ -65,7 +99,7 @@ bool ReadLauncherSettings(CQuayBenchData& data) {
 }
 
 bool ReadSkinColours(CQuayBenchData& data) {
-    const std::string path = LauncherSettingsPath(data.installFolder);
+    const std::string path = LauncherSettingsPath(data.settingsFolder);
     if (!CanOpenForReading(path)) return false;
     for (const ColourKey& colour : kColourKeys) {
         data.*colour.field = ColourFromText(ReadValue(kSettings, colour.key, path));
@@ -74,7 +108,7 @@ bool ReadSkinColours(CQuayBenchData& data) {
 }
 
 bool WriteLauncherSettings(const CQuayBenchData& data) {
-    const std::string path = LauncherSettingsPath(data.installFolder);
+    const std::string path = LauncherSettingsPath(data.settingsFolder);
     if (!CanOpenForReading(path)) return false;
     bool written = winport::WritePrivateProfileString(kSettings, "WorkPath", data.workPath.c_str(), path);
     for (const ColourKey& colour : kColourKeys) {
@@ -84,8 +118,8 @@ bool WriteLauncherSettings(const CQuayBenchData& data) {
     return winport::WritePrivateProfileString(kSettings, "Sort", data.orderByUse ? "1" : "0", path) && written;
 }
 
-bool WriteUseCount(const std::string& installFolder, std::string_view code, int count) {
-    const std::string path = LauncherSettingsPath(installFolder);
+bool WriteUseCount(const std::string& settingsFolder, std::string_view code, int count) {
+    const std::string path = LauncherSettingsPath(settingsFolder);
     if (!CanOpenForReading(path)) return false;
     return winport::WritePrivateProfileString(kCount, std::string(code).c_str(),
                                               winport::Format("%d", count).c_str(), path);

@@ -21,6 +21,7 @@ protected:
     void SetUp() override {
         ASSERT_FALSE(scratch.path().empty());
         data.installFolder = scratch.path();
+        data.settingsFolder = scratch.path();
         path = LauncherSettingsPath(scratch.path());
     }
     // The file as the installation brings it: GBK.
@@ -56,6 +57,7 @@ TEST_F(SettingsTest, SortIsOnUnlessZero) {
         if (c.file) WriteSettingsFile(*c.file);
         CQuayBenchData record;
         record.installFolder = scratch.path();
+        record.settingsFolder = scratch.path();
         EXPECT_EQ(ReadLauncherSettings(record), c.file.has_value());
         EXPECT_EQ(record.orderByUse, c.orderByUse) << c.file.value_or("(no file)");
     }
@@ -105,6 +107,7 @@ TEST_F(SettingsTest, WritesIntoAnExistingFile) {
 
     CQuayBenchData back;
     back.installFolder = scratch.path();
+    back.settingsFolder = scratch.path();
     ASSERT_TRUE(ReadLauncherSettings(back));
     ASSERT_TRUE(ReadSkinColours(back));
     EXPECT_EQ(back.workPath, data.workPath);

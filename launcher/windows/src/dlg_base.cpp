@@ -21,7 +21,7 @@ void CDlgBase::BuildSkin(const std::string& skinFile) {
 
 LRESULT CDlgBase::OnWindowCreated() {
     SetStyle((GetStyle() & ~WS_CAPTION) | WS_CLIPSIBLINGS | WS_CLIPCHILDREN);
-    LoadSkinColours(data_.installFolder, *this);
+    LoadSkinColours(data_.settingsFolder, *this);
     shadow_.Create(this);
     shadow_.SetSize(3);
     shadow_.SetDarkness(90);
@@ -88,9 +88,9 @@ void CDlgBase::OnFinalMessage() {
     CWindowWnd::OnFinalMessage();
 }
 
-bool LoadSkinColours(const std::string& installFolder, CDlgBase& window) {
+bool LoadSkinColours(const std::string& settingsFolder, CDlgBase& window) {
     CQuayBenchData colours = window.Data();
-    colours.installFolder = installFolder;
+    colours.settingsFolder = settingsFolder;
     if (!ReadSkinColours(colours)) return false;
     window.ApplySkinColours({0, colours.sideColour, colours.sideColour2});
     window.Data().sideColour = colours.sideColour;

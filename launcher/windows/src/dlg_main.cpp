@@ -27,9 +27,12 @@ CDlgMain::CDlgMain(std::string installFolder) : installFolder_(std::move(install
 LRESULT CDlgMain::OnWindowCreated() {
     BuildSkin("Main.xml");
     data_.installFolder = installFolder_;
+    // The user's own settings, first copied from the installation's.
+    data_.settingsFolder = UserSettingsFolder();
+    PrepareUserSettings(data_.installFolder, data_.settingsFolder);
     CDlgBase::OnWindowCreated();
     ReadLauncherSettings(data_);
-    if (data_.workPath.empty()) data_.workPath = data_.installFolder + "Work/";
+    if (data_.workPath.empty()) data_.workPath = DefaultWorkFolder();
     data_.programSoftwareVersion = GetSoftwareVersion();
     SyncVersionFile(data_);
     InitControls();

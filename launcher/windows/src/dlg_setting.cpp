@@ -56,7 +56,7 @@ void CDlgSetting::Notify(TNotifyUI& msg) {
     const std::string sender = msg.pSender->GetName();
     if (sender == "SETTING_BTN_CLOSE" || sender == "SETTING_BTN_CANCEL") {
         Close(IDCANCEL);
-        if (main_ != nullptr) LoadSkinColours(data_.installFolder, *main_);
+        if (main_ != nullptr) LoadSkinColours(data_.settingsFolder, *main_);
     } else if (sender == "SETTING_BTN_OK") {
         OnOK();
     } else if (sender == "SETTING_BTN_DIR") {

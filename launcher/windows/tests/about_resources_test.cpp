@@ -30,6 +30,7 @@ protected:
         auto* about = skinui::NewWindow<CDlgAbout>();
         CQuayBenchData data;
         data.installFolder = install_.Install();
+        data.settingsFolder = UserSettingsFolder();
         data.programSoftwareVersion = GetSoftwareVersion();
         about->SetData(data);
         about->Create(nullptr, "", launcher::kLauncherDialogStyle, 0);

@@ -32,6 +32,7 @@ protected:
     void RunManager(const std::function<void(SkinDriver&, CDlgExampleManange&)>& body) {
         CQuayBenchData data;
         data.installFolder = install_.Install();
+        data.settingsFolder = UserSettingsFolder();
         data.workPath = install_.Work();
         auto* manager = skinui::NewWindow<CDlgExampleManange>();
         manager->SetToolCode("TYL");

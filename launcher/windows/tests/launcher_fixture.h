@@ -9,6 +9,9 @@
 #include <thread>
 #include <vector>
 
+#include <cstdlib>
+
+#include <launcher/settings.h>
 #include <skinui/paint_manager.h>
 #include <skinui/window.h>
 #include <winport/paths.h>
@@ -27,20 +30,34 @@ public:
         records_ = scratch_.File("argv/");
         winport::CreateFolders(install_);
         winport::CreateFolders(records_);
+        // The user's folders inside the scratch folder, the settings as a
+        // first start leaves them.
+        ::setenv("XDG_CONFIG_HOME", scratch_.File("config").c_str(), 1);
+        ::setenv("XDG_DATA_HOME", scratch_.File("data").c_str(), 1);
         fs::copy_file(LAUNCHER_DEFAULT_INI, install_ + "QuayBench.ini");
+        winport::CreateFolders(UserSettingsFolder());
+        fs::copy_file(LAUNCHER_DEFAULT_INI, SettingsFile());
         fs::copy_file(LAUNCHER_ARGV_RECORDER, install_ + "QuayHost");
         ::setenv("ARGV_RECORD_DIR", records_.c_str(), 1);
         skinui::CPaintManagerUI::SetInstance(install_);
         skinui::CPaintManagerUI::SetResourcePath(LAUNCHER_RES_DIR);
         skinui::CPaintManagerUI::SetResourceZip("");
     }
-    ~LauncherInstall() { skinui::CollectReleasedWindows(); }
+    ~LauncherInstall() {
+        skinui::CollectReleasedWindows();
+        ::unsetenv("XDG_CONFIG_HOME");
+        ::unsetenv("XDG_DATA_HOME");
+    }
 
     const std::string& Install() const { return install_; }
-    std::string Work() const { return install_ + "Work/"; }
-    std::string SettingsFile() const { return install_ + "QuayBench.ini"; }
+    std::string Work() const { return DefaultWorkFolder(); }
+    std::string SettingsFile() const { return LauncherSettingsPath(UserSettingsFolder()); }
     std::string Scratch(const std::string& name) const { return scratch_.File(name); }
-    void RemoveSettingsFile() const { fs::remove(SettingsFile()); }
+    // Neither the user's settings file nor the installation's.
+    void RemoveSettingsFile() const {
+        fs::remove(SettingsFile());
+        fs::remove(install_ + "QuayBench.ini");
+    }
 
     // The argument lists the recorder wrote, waiting up to two seconds for
     // `count` of them.

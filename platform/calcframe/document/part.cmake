@@ -26,6 +26,7 @@ qb_part(LABEL PF-8
     tests/resources_test.cpp
     tests/document_fuzz_test.cpp
   TEST_FILTER "CfDoc*")
+qb_part(LABEL PF-R TESTS tests/document_fixes_test.cpp TEST_FILTER "DocumentFixes*")
 
 # Resources embedded in a module, registered under the target's name:
 #   calcframe_add_resources(<target> TYPE <type> FILES <file>...)
@@ -84,8 +85,9 @@ function(qb_document_tools part_dir)
   target_link_libraries(formulapic PRIVATE qb_options CalcFrame WinPort)
   add_dependencies(formulapic qb_shape_fonts)
 
-  foreach(fuzz rtf_fuzz wmf_fuzz)
-    qb_add_fuzz_target(${fuzz} SOURCES ${part_dir}/tools/${fuzz}.cpp LIBS CalcFrame)
+  foreach(kind rtf wmf)
+    qb_add_fuzz_target(${kind}_fuzz SOURCES ${part_dir}/tools/${kind}_fuzz.cpp LIBS CalcFrame
+                       CORPUS ${part_dir}/tests/corpus/${kind})
   endforeach()
 
   # The test suite: the sample formula pictures and a bitmap as resources.

@@ -47,6 +47,9 @@ qb_part(LABEL PF-5
     tests/show_dxf_test.cpp
     tests/dxf_fuzz_test.cpp
   TEST_FILTER "Drawing*")
+qb_part(LABEL PF-R TESTS tests/greek_glyph_test.cpp tests/taper_render_test.cpp
+        TEST_FILTER "GreekGlyph*:TaperRender*")
+qb_part(LABEL RL-1 TESTS tests/dxf_hostile_test.cpp TEST_FILTER "DxfHostile*")
 
 cmake_language(DEFER CALL target_link_libraries CalcFrame PRIVATE PkgConfig::QB_CAIRO)
 
@@ -76,7 +79,9 @@ function(qb_drawing_shape_fonts part_dir)
   target_link_libraries(dxfrender PRIVATE qb_options CalcFrame WinPort)
   add_dependencies(dxfrender qb_shape_fonts)
 
-  qb_add_fuzz_target(dxf_fuzz SOURCES ${part_dir}/tools/dxf_fuzz.cpp LIBS CalcFrame)
+  qb_add_fuzz_target(dxf_fuzz SOURCES ${part_dir}/tools/dxf_fuzz.cpp LIBS CalcFrame
+                     CORPUS ${part_dir}/tests/corpus/dxf ${part_dir}/tests/fixtures/all_entities.dxf)
+  target_compile_definitions(CalcFrameTests PRIVATE QB_DXF_CORPUS="${part_dir}/tests/corpus/dxf/")
 
   # The test suite reads the fonts from the install folder.
   add_dependencies(CalcFrameTests qb_shape_fonts)

@@ -112,6 +112,8 @@ public:
     int JiSuan() override {
         Log("JiSuan " + FilesPresent());
         if (g_jiSuanResult != 1) return g_jiSuanResult;
+        // As the tools do: a code set by a helper fails the calculation.
+        if (JS_ERROR_CODE != 0) return 0;
         Result().value = Data().a;
         if (g_documentInJiSuan) {
             CRTF writer;

@@ -203,6 +203,12 @@ TEST_F(ShellRun, FailedCalculationRemovesOlderOutputs) {
     EXPECT_EQ(run.listing, (std::vector<std::string>{"Dummy.dat", "notes.txt"}));  // data saved on Cancel
     EXPECT_EQ(calcframe::Messages(), (std::vector<calcframe::Message>{{300, "计算失败，计算终止!"}}));
     EXPECT_NE(std::string(log()).find("CheckData"), std::string::npos);
+    // A code left over does not stop the next calculation.
+    JS_ERROR_CODE = 301;
+    const dialogshell::HeadlessRun next = Run();
+    EXPECT_EQ(next.result, ui::IDOK);
+    EXPECT_EQ(JS_ERROR_CODE, 0);
+    EXPECT_TRUE(Has("Dummy.res"));
 }
 
 TEST_F(ShellRun, ReopenRecomputesWithoutWriting) {

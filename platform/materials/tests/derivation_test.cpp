@@ -2,10 +2,19 @@
 // slip of a digit in the data file shows.
 
 #include <cmath>
+#include <ostream>
+#include <string>
 
 #include <gtest/gtest.h>
 
 #include <materials/grade_tables.h>
+
+namespace materials {
+// Parameters print as the edition's name (found by argument lookup).
+void PrintTo(CodeEdition edition, std::ostream* out) {
+    *out << (edition == CodeEdition::JTJ267_98 ? "JTJ267_98" : "JTS151_2011");
+}
+}  // namespace materials
 
 namespace {
 
@@ -65,6 +74,9 @@ TEST_P(MaterialsOrder, StrengthsRiseAndKeepTheirOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, MaterialsOrder,
-                         ::testing::Values(CodeEdition::JTJ267_98, CodeEdition::JTS151_2011));
+                         ::testing::Values(CodeEdition::JTJ267_98, CodeEdition::JTS151_2011),
+                         [](const auto& info) {
+                             return std::string(info.param == CodeEdition::JTJ267_98 ? "JTJ267_98" : "JTS151_2011");
+                         });
 
 }  // namespace

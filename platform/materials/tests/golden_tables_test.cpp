@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include <materials/grade_tables.h>
 #include <materials/guifan_string.h>
 #include <materials/material_lookup.h>
@@ -67,6 +70,13 @@ struct EditionCase {
     const std::vector<ConcreteRow>* concrete;
     const std::vector<SteelRow>* steel;
 };
+
+std::string EditionName(CodeEdition edition) {
+    return edition == CodeEdition::JTJ267_98 ? "JTJ267_98" : "JTS151_2011";
+}
+
+// Test names and values print as the edition, never as the tables' addresses.
+void PrintTo(const EditionCase& c, std::ostream* out) { *out << EditionName(c.edition); }
 
 class MaterialsGolden : public ::testing::TestWithParam<EditionCase> {};
 
@@ -149,9 +159,6 @@ TEST_P(MaterialsGolden, SeismicGradeNames) {
 INSTANTIATE_TEST_SUITE_P(Editions, MaterialsGolden,
                          ::testing::Values(EditionCase{CodeEdition::JTJ267_98, &kJtjConcrete, &kJtjSteel},
                                            EditionCase{CodeEdition::JTS151_2011, &kJtsConcrete, &kJtsSteel}),
-                         [](const auto& info) {
-                             return info.param.edition == CodeEdition::JTJ267_98 ? std::string("JTJ267_98")
-                                                                                 : std::string("JTS151_2011");
-                         });
+                         [](const auto& info) { return EditionName(info.param.edition); });
 
 }  // namespace

@@ -83,6 +83,19 @@ IniLine EntryLine(std::string_view key, std::string_view value) {
 
 enum class LoadResult { Loaded, Missing, Failed };
 
+std::vector<IniLine> ParseLines(std::string_view bytes) {
+    std::vector<IniLine> lines;
+    for (std::size_t pos = 0; pos < bytes.size();) {
+        auto newline = bytes.find('\n', pos);
+        if (newline == std::string_view::npos) newline = bytes.size();
+        std::string raw(bytes.substr(pos, newline - pos));
+        if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+        lines.push_back(ParseLine(std::move(raw)));
+        pos = newline + 1;
+    }
+    return lines;
+}
+
 LoadResult Load(const std::string& path, std::vector<IniLine>& lines) {
     lines.clear();
     std::string bytes;
@@ -90,14 +103,7 @@ LoadResult Load(const std::string& path, std::vector<IniLine>& lines) {
         struct stat info {};
         return ::stat(path.c_str(), &info) != 0 && errno == ENOENT ? LoadResult::Missing : LoadResult::Failed;
     }
-    for (std::size_t pos = 0; pos < bytes.size();) {
-        auto newline = bytes.find('\n', pos);
-        if (newline == std::string::npos) newline = bytes.size();
-        std::string raw = bytes.substr(pos, newline - pos);
-        if (!raw.empty() && raw.back() == '\r') raw.pop_back();
-        lines.push_back(ParseLine(std::move(raw)));
-        pos = newline + 1;
-    }
+    lines = ParseLines(bytes);
     return LoadResult::Loaded;
 }
 
@@ -260,6 +266,16 @@ std::vector<std::string> GetPrivateProfileKeys(const char* section, const std::s
         if (!seen) keys.push_back(lines[i].name);
     }
     return keys;
+}
+
+std::vector<ProfileSection> ReadProfileBytes(std::string_view bytes) {
+    std::vector<ProfileSection> sections;
+    for (const IniLine& line : ParseLines(bytes)) {
+        if (line.type == IniLine::Type::Section) sections.push_back({line.name, {}});
+        else if (line.type == IniLine::Type::Entry && !sections.empty())
+            sections.back().entries.emplace_back(line.name, line.value);
+    }
+    return sections;
 }
 
 }  // namespace winport

@@ -1,6 +1,7 @@
 #include "winport/module.h"
 
 #include <dlfcn.h>
+#include <link.h>
 #include <utility>
 
 namespace winport {
@@ -61,7 +62,20 @@ void* Module::Find(const char* exportName) {
     }
     ::dlerror();
     void* address = ::dlsym(handle_, exportName);
-    if (address == nullptr) error_ = LoaderError("the export's address is null");
+    if (address == nullptr) {
+        error_ = LoaderError("the export's address is null");
+        return nullptr;
+    }
+    // dlsym also searches the library's dependencies (the C library among
+    // them): only a symbol defined in this very file is its export.
+    link_map* own = nullptr;
+    link_map* found = nullptr;
+    Dl_info info{};
+    if (::dlinfo(handle_, RTLD_DI_LINKMAP, &own) != 0 ||
+        ::dladdr1(address, &info, reinterpret_cast<void**>(&found), RTLD_DL_LINKMAP) == 0 || found != own) {
+        error_ = std::string(exportName) + ": not defined in " + path_;
+        return nullptr;
+    }
     return address;
 }
 

@@ -87,15 +87,17 @@ pid_t Spawn(const std::string& program, const std::vector<std::string>& args, bo
     return pid;
 }
 
-// Waits for the child to end; its exit code, or -1 when a signal ended it.
-int WaitForExit(pid_t pid) {
+// Waits for the child to end: its exit code (-1 when a signal ended it)
+// and the signal (0 when none did).
+ProcessEnd WaitForEnd(pid_t pid) {
     int status = 0;
     pid_t result;
     do {
         result = ::waitpid(pid, &status, 0);
     } while (result < 0 && errno == EINTR);
-    if (result != pid) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (result != pid) return {};
+    if (WIFEXITED(status)) return {WEXITSTATUS(status), 0};
+    return {-1, WIFSIGNALED(status) ? WTERMSIG(status) : 0};
 }
 
 }  // namespace
@@ -105,12 +107,12 @@ ProcessResult RunAndWait(const std::string& program, const std::vector<std::stri
     const pid_t pid = Spawn(program, args, false, result.error);
     if (pid < 0) return result;
     result.started = true;
-    result.exitCode = WaitForExit(pid);
+    result.exitCode = WaitForEnd(pid).exitCode;
     return result;
 }
 
 bool StartDetached(const std::string& program, const std::vector<std::string>& args,
-                   std::string* error) {
+                   std::string* error, std::function<void(const ProcessEnd&)> onEnd) {
     std::string message;
     // A session of its own, so that a signal to our terminal's process group
     // does not end it with us.
@@ -120,7 +122,10 @@ bool StartDetached(const std::string& program, const std::vector<std::string>& a
         return false;
     }
     try {
-        std::thread([pid] { WaitForExit(pid); }).detach();
+        std::thread([pid, onEnd = std::move(onEnd)] {
+            const ProcessEnd end = WaitForEnd(pid);
+            if (onEnd) onEnd(end);
+        }).detach();
     } catch (const std::system_error&) {
         // No thread to spare: the child still runs and is reaped when we end.
     }

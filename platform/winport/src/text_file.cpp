@@ -1,10 +1,18 @@
 #include "winport/text_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <random>
 #include <utility>
 
 #include "utf8.h"
@@ -21,6 +29,10 @@ public:
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     int get() const { return fd_; }
+    void Reset(int fd) {
+        Close();
+        fd_ = fd;
+    }
     bool Close() {
         if (fd_ < 0) return true;
         const bool ok = ::close(fd_) == 0;
@@ -75,6 +87,76 @@ void SyncFolder(const std::string& folder) {
     if (dir.get() >= 0) ::fsync(dir.get());
 }
 
+// Our temporary files are ".<name>.qbtmp.<6 letters or digits>".
+constexpr const char* kTemporaryMark = ".qbtmp.";
+
+bool IsTemporaryName(const std::string& entry) {
+    const std::size_t mark = entry.rfind(kTemporaryMark);
+    if (entry.size() < 2 || entry[0] != '.' || mark == std::string::npos || mark == 0) return false;
+    if (entry.size() - mark != std::string_view(kTemporaryMark).size() + 6) return false;
+    for (std::size_t i = entry.size() - 6; i < entry.size(); ++i)
+        if (!std::isalnum(static_cast<unsigned char>(entry[i]))) return false;
+    return true;
+}
+
+std::string TemporaryName(const std::string& folder, const std::string& name) {
+    static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    thread_local std::mt19937 random{std::random_device{}()};
+    std::string out = folder + "/." + name + kTemporaryMark;
+    for (int i = 0; i < 6; ++i) out += kLetters[random() % (sizeof kLetters - 1)];
+    return out;
+}
+
+// When this process started (as a wall-clock time, like file times).
+timespec ProcessStart() {
+    static const timespec start = [] {
+        timespec now{};
+        ::clock_gettime(CLOCK_REALTIME, &now);
+        std::string stat;
+        long ticks = ::sysconf(_SC_CLK_TCK);
+        timespec sinceBoot{};
+        if (ticks <= 0 || !ReadFileBytes("/proc/self/stat", stat) || ::clock_gettime(CLOCK_BOOTTIME, &sinceBoot) != 0)
+            return now;
+        // Field 22 (start time in ticks since boot), counted after the name's ')'.
+        std::size_t at = stat.rfind(')');
+        for (int field = 2; field < 22 && at != std::string::npos; ++field) at = stat.find(' ', at + 1);
+        if (at == std::string::npos) return now;
+        const unsigned long long started = std::strtoull(stat.c_str() + at + 1, nullptr, 10);
+        const double age = static_cast<double>(sinceBoot.tv_sec) + sinceBoot.tv_nsec * 1e-9 -
+                           static_cast<double>(started) / static_cast<double>(ticks);
+        if (!(age >= 0)) return now;
+        const double wall = static_cast<double>(now.tv_sec) + now.tv_nsec * 1e-9 - age;
+        timespec out{};
+        out.tv_sec = static_cast<time_t>(wall);
+        out.tv_nsec = static_cast<long>((wall - static_cast<double>(out.tv_sec)) * 1e9);
+        return out;
+    }();
+    return start;
+}
+
+bool Before(const timespec& a, const timespec& b) {
+    return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
+}
+
+// Removes the temporary files of our writers that a killed process left in
+// the folder: regular files of our name pattern last written before this
+// process started and locked by no one (a live writer holds its lock).
+void RemoveLeftoverTemporaries(const std::string& folder) {
+    std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), &::closedir);
+    if (!dir) return;
+    const timespec start = ProcessStart();
+    while (const dirent* entry = ::readdir(dir.get())) {
+        const std::string entryName = entry->d_name;
+        if (!IsTemporaryName(entryName)) continue;
+        const std::string full = folder + "/" + entryName;
+        FileDescriptor fd(::open(full.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
+        struct stat info {};
+        if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) || !Before(info.st_mtim, start))
+            continue;
+        if (::flock(fd.get(), LOCK_EX | LOCK_NB) == 0) ::unlink(full.c_str());
+    }
+}
+
 }  // namespace
 
 void FileCloser::operator()(std::FILE* f) const noexcept {
@@ -101,23 +183,50 @@ bool WriteFileAtomic(const std::string& path, std::string_view bytes) {
     if (path.empty() || path.back() == '/') return false;
     const std::string folder = FolderOf(path);
     const std::string name = path.substr(path.rfind('/') + 1);
-    std::string temporary = folder + "/." + name + ".XXXXXX";
-
-    FileDescriptor fd(::mkstemp(temporary.data()));
-    if (fd.get() < 0) return false;
 
     // Keep the permissions of the file being replaced; a new file gets the
-    // usual ones instead of mkstemp's private 0600.
+    // usual ones.
     struct stat existing {};
     const mode_t mode = ::stat(path.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : NewFileMode();
 
-    const bool written = WriteAll(fd.get(), bytes) && ::fchmod(fd.get(), mode) == 0 && ::fsync(fd.get()) == 0 &&
-                         fd.Close() && ::rename(temporary.c_str(), path.c_str()) == 0;
-    if (!written) {
+    // An unnamed file first: a process killed while writing it leaves
+    // nothing behind. It gets a name only for the moment of the rename.
+    // Either file is locked while it is ours, so that the clean-up of other
+    // writers (RemoveLeftoverTemporaries) never takes a file still in use.
+    FileDescriptor fd(::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
+    std::string temporary;
+    if (fd.get() >= 0) {
+        if (::flock(fd.get(), LOCK_EX) != 0 || !WriteAll(fd.get(), bytes) || ::fchmod(fd.get(), mode) != 0 ||
+            ::fsync(fd.get()) != 0)
+            return false;
+        const std::string self = "/proc/self/fd/" + std::to_string(fd.get());
+        for (int attempt = 0; attempt < 100 && temporary.empty(); ++attempt) {
+            std::string candidate = TemporaryName(folder, name);
+            if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW) == 0)
+                temporary = std::move(candidate);
+            else if (errno != EEXIST)
+                break;
+        }
+        if (temporary.empty()) return false;
+    } else {
+        // File systems without unnamed files: a named one, which a killed
+        // process leaves behind for the next write to remove.
+        temporary = folder + "/." + name + kTemporaryMark + "XXXXXX";
+        fd.Reset(::mkstemp(temporary.data()));
+        if (fd.get() < 0) return false;
+        if (::flock(fd.get(), LOCK_EX) != 0 || !WriteAll(fd.get(), bytes) || ::fchmod(fd.get(), mode) != 0 ||
+            ::fsync(fd.get()) != 0) {
+            ::unlink(temporary.c_str());
+            return false;
+        }
+    }
+    if (::rename(temporary.c_str(), path.c_str()) != 0) {
         ::unlink(temporary.c_str());
         return false;
     }
+    if (!fd.Close()) return false;
     SyncFolder(folder);
+    RemoveLeftoverTemporaries(folder);
     return true;
 }
 

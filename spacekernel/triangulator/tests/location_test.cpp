@@ -49,6 +49,22 @@ TEST(Location, PointsNearAVertexEdgeOrOutsideAreClassified) {
     EXPECT_NE(locate(2 + 5e-8, 1.5 - 5e-8, t), LOC_ON_VERTEX);
 }
 
+TEST(Location, APointBeyondTheStartTrianglesHullEdgeIsOutside) {
+    TriFixture f;
+    ASSERT_EQ(f.build("Qz", kSquareWithCentre), 4);
+    // The hull edge (4, 0)-(4, 4) with the inside on its left; (4.5, 0.5)
+    // lies on its right, and its origin is the vertex nearest to the point,
+    // so no sampled triangle replaces it as the start.
+    const OrientedTri start = f.find_side(1, 2);
+    ASSERT_NE(start.tri, nullptr);
+    ASSERT_TRUE(f.tri.is_outer_space(start.sym()));
+    OrientedTri t = start;
+    double p[2] = {4.5, 0.5};
+    EXPECT_EQ(f.tri.locate_point(p, t), LOC_OUTSIDE);
+    EXPECT_EQ(t.org(), f.point(1));  // answered at the start, with no walk
+    EXPECT_EQ(t.dest(), f.point(2));
+}
+
 TEST(Location, FlippingTwiceGivesBackTheFirstDiagonal) {
     TriFixture f;
     ASSERT_EQ(f.build("Qz", {{0, 0}, {2, 0}, {2.2, 1}, {0, 1.2}}), 4);

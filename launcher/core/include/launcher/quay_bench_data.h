@@ -31,6 +31,7 @@ public:
     std::vector<int> useCounts;
     std::string workPath;       // folder of the examples, ending with '/'
     std::string installFolder;  // the launcher's folder, ending with '/'
+    std::string settingsFolder;  // the folder of the settings file, ending with '/'
     std::uint32_t sideColour = 0;   // ARGB backgrounds of the side bands
     std::uint32_t sideColour2 = 0;
     std::uint32_t mainColour = 0;   // ARGB backgrounds of the main area

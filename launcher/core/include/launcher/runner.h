@@ -2,6 +2,7 @@
 // Starting the tool host for a tool, the work-path check and the use
 // counter.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,7 +38,9 @@ HostCommandLine MakeHostCommandLine(const std::string& workPath, const std::stri
 // Starts the tool host for `code` without waiting: 1 when it started; -1,
 // after the message box kWorkPathRefusedText, when the work path is not
 // usable or holds a comma (it would shift the host's fields), and -1
-// silently when the host could not be started. The work path of FF and
+// silently when the host could not be started. When the host is later ended
+// by a signal (the tool crashed), a message box ToolDiedText says so on the
+// UI thread. The work path of FF and
 // HMKT is only refused for a comma. The title is the display name,
 // followed by "-" and the example name when one is given.
 int RunTool(const std::string& workPath, const std::string& installFolder, const ui::Window* owner,
@@ -46,9 +49,13 @@ int RunTool(const std::string& workPath, const std::string& installFolder, const
 // Starts `folder` + `programFile` with `argumentText` as its one argument
 // (no shell), in this process's environment and current folder, without
 // waiting; the program may outlive us and never lingers as a zombie. 1 when
-// it started, -1 when not.
+// it started, -1 when not. `onSignal`, when given, is called (on another
+// thread) with the signal that ended the program, if one did.
 int StartProgram(const std::string& folder, const std::string& programFile,
-                 const std::string& argumentText);
+                 const std::string& argumentText, std::function<void(int)> onSignal = {});
+
+// What the launcher says of a tool ended by `signal`.
+std::string ToolDiedText(const std::string& tool, int signal);
 
 // After a successful start: adds 1 to the tool's use count in the record
 // and, when the settings file exists, stores it there. A code that is not

@@ -1,8 +1,10 @@
 #pragma once
 // The launcher's two INI files, both named "QuayBench.ini": the settings
-// file in the install folder, which the launcher never creates (it comes
-// with the installation; without it nothing is read or written), and the
-// version file in the work path.
+// file, which the launcher never creates (it comes with the installation;
+// without it nothing is read or written), and the version file in the work
+// path. The install folder is only read: the user's settings file is a copy
+// of the installation's, made in the per-user settings folder at the first
+// start, and the default work path is a per-user data folder.
 
 #include <cstdint>
 #include <string>
@@ -10,7 +12,18 @@
 
 #include "launcher/quay_bench_data.h"
 
-std::string LauncherSettingsPath(const std::string& installFolder);
+// The settings file in `folder`.
+std::string LauncherSettingsPath(const std::string& folder);
+
+// $XDG_CONFIG_HOME/QuayBench/ (by default ~/.config/QuayBench/).
+std::string UserSettingsFolder();
+// $XDG_DATA_HOME/QuayBench/Work/ (by default ~/.local/share/QuayBench/Work/):
+// the work path when the settings name none.
+std::string DefaultWorkFolder();
+// Copies the installation's settings file into `settingsFolder` (made with
+// the user's umask) when that has none yet. True when `settingsFolder` then
+// holds a settings file.
+bool PrepareUserSettings(const std::string& installFolder, const std::string& settingsFolder);
 std::string VersionFilePath(const std::string& workPath);
 
 // Whether the file exists and can be opened for reading: the test every
@@ -23,8 +36,8 @@ bool CanOpenForReading(const std::string& path);
 std::uint32_t ColourFromText(std::string_view text);
 std::string ColourToText(std::uint32_t colour);
 
-// Reads the work path, the order-by-use flag and the 23 use counts of the
-// record's install folder. False, with the record unchanged, when the
+// Reads the work path, the order-by-use flag and the 23 use counts from the
+// settings file of the record's settings folder. False, with the record unchanged, when the
 // settings file is missing.
 bool ReadLauncherSettings(CQuayBenchData& data);
 
@@ -39,7 +52,7 @@ bool WriteLauncherSettings(const CQuayBenchData& data);
 
 // Writes one tool's use count (section "Count", key the code, decimal).
 // False, writing nothing, when the settings file is missing.
-bool WriteUseCount(const std::string& installFolder, std::string_view code, int count);
+bool WriteUseCount(const std::string& settingsFolder, std::string_view code, int count);
 
 // The start-up rules for the work path's version file, run after the
 // settings file was read and the program software version set: a file

@@ -68,9 +68,9 @@ private:
     LRESULT CaptionHitTest(LPARAM screenPoint);
 };
 
-// Reads the four colours of the settings file in `installFolder` and
+// Reads the four colours of the settings file in `settingsFolder` and
 // applies them to `window` (side pair, then main pair), storing them in
 // its record. False, changing nothing, when the file cannot be read.
-bool LoadSkinColours(const std::string& installFolder, CDlgBase& window);
+bool LoadSkinColours(const std::string& settingsFolder, CDlgBase& window);
 
 }  // namespace launcher

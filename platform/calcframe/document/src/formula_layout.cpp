@@ -230,6 +230,10 @@ doc::Picture PictureOf(const formula::NodePtr& root, std::string_view literal, i
     picture.bytes = std::string(doc::StripPlaceableHeader(RenderWmf(dxf, window.Width(), window.Height(), options)));
     picture.widthTwips = doc::MmToTwips(window.Width());
     picture.heightTwips = doc::MmToTwips(window.Height());
+    // The picture's bottom edge lies below the base line (y = 0) by this
+    // much, in whole half points (the unit documents lower pictures by).
+    const int halfPointsDown = (doc::MmToTwips(-window.y1) + 5) / 10;
+    picture.baselineTwips = std::clamp(halfPointsDown * 10, 0, picture.heightTwips);
     return picture;
 }
 

@@ -1,6 +1,8 @@
 // The formula notation parsed into a tree of boxes to lay out.
 #include "formula_tree.h"
 
+#include "calcframe/formula.h"
+
 #include <algorithm>
 #include <array>
 
@@ -55,20 +57,6 @@ std::vector<Token> Tokenize(std::string_view s) {
     }
     out.push_back({Tok::End, {}});
     return out;
-}
-
-// Symbol-font keys of the Greek letters.
-std::string GreekOf(char key) {
-    static constexpr std::array<std::pair<char, const char*>, 46> kGreek = {{
-        {'a', "α"}, {'b', "β"}, {'c', "χ"}, {'d', "δ"}, {'e', "ε"}, {'f', "φ"}, {'g', "γ"}, {'h', "η"},
-        {'i', "ι"}, {'k', "κ"}, {'l', "λ"}, {'m', "μ"}, {'n', "ν"}, {'o', "ο"}, {'p', "π"}, {'q', "θ"},
-        {'r', "ρ"}, {'s', "σ"}, {'t', "τ"}, {'u', "υ"}, {'w', "ω"}, {'x', "ξ"}, {'y', "ψ"}, {'z', "ζ"},
-        {'A', "Α"}, {'B', "Β"}, {'C', "Χ"}, {'D', "Δ"}, {'E', "Ε"}, {'F', "Φ"}, {'G', "Γ"}, {'H', "Η"},
-        {'I', "Ι"}, {'K', "Κ"}, {'L', "Λ"}, {'M', "Μ"}, {'N', "Ν"}, {'O', "Ο"}, {'P', "Π"}, {'Q', "Θ"},
-        {'R', "Ρ"}, {'S', "Σ"}, {'T', "Τ"}, {'U', "Υ"}, {'W', "Ω"}, {'X', "Ξ"}}};
-    for (const auto& [k, letter] : kGreek)
-        if (k == key) return letter;
-    return std::string(1, key);
 }
 
 bool IsFunctionName(std::string_view name) {
@@ -228,7 +216,7 @@ private:
                 ++i_;
                 std::string letters;
                 while (Peek().kind == Tok::Ident) {
-                    for (char c : Peek().text) letters += GreekOf(c);
+                    for (char c : Peek().text) letters += FormulaGreekLetter(c);
                     ++i_;
                 }
                 if (Peek().kind != Tok::RParen) return nullptr;
@@ -263,3 +251,21 @@ private:
 NodePtr Parse(std::string_view formula) { return Parser(Tokenize(formula)).Parse(); }
 
 }  // namespace calcframe::formula
+
+namespace calcframe {
+
+// Symbol-font keys of the Greek letters.
+std::string FormulaGreekLetter(char key) {
+    static constexpr std::array<std::pair<char, const char*>, 48> kGreek = {{
+        {'a', "α"}, {'b', "β"}, {'c', "χ"}, {'d', "δ"}, {'e', "ε"}, {'f', "φ"}, {'g', "γ"}, {'h', "η"},
+        {'i', "ι"}, {'k', "κ"}, {'l', "λ"}, {'m', "μ"}, {'n', "ν"}, {'o', "ο"}, {'p', "π"}, {'q', "θ"},
+        {'r', "ρ"}, {'s', "σ"}, {'t', "τ"}, {'u', "υ"}, {'w', "ω"}, {'x', "ξ"}, {'y', "ψ"}, {'z', "ζ"},
+        {'A', "Α"}, {'B', "Β"}, {'C', "Χ"}, {'D', "Δ"}, {'E', "Ε"}, {'F', "Φ"}, {'G', "Γ"}, {'H', "Η"},
+        {'I', "Ι"}, {'K', "Κ"}, {'L', "Λ"}, {'M', "Μ"}, {'N', "Ν"}, {'O', "Ο"}, {'P', "Π"}, {'Q', "Θ"},
+        {'R', "Ρ"}, {'S', "Σ"}, {'T', "Τ"}, {'U', "Υ"}, {'W', "Ω"}, {'X', "Ξ"}, {'Y', "Ψ"}, {'Z', "Ζ"}}};
+    for (const auto& [k, letter] : kGreek)
+        if (k == key) return letter;
+    return std::string(1, key);
+}
+
+}  // namespace calcframe

@@ -14,7 +14,11 @@ namespace {
 
 constexpr int kTwipsPerPixel = 15;
 
-int Pixels(long long twips) { return static_cast<int>(std::clamp((twips + kTwipsPerPixel / 2) / kTwipsPerPixel, 1LL, 100000LL)); }
+// Whole pixels; anything above zero is at least one.
+int Pixels(long long twips) {
+    if (twips <= 0) return 0;
+    return static_cast<int>(std::clamp((twips + kTwipsPerPixel / 2) / kTwipsPerPixel, 1LL, 100000LL));
+}
 int DevicePixels(int twips) { return static_cast<int>(std::clamp(std::lround(twips / 1440.0 * kHtmlPictureDpi), 1L, 4000L)); }
 
 std::vector<std::uint8_t> PngOf(const Picture& picture) {
@@ -72,7 +76,7 @@ public:
     }
 
     HtmlRendition Take() {
-        return {"<html><body style=\"font-family:SimSun\">\n" + out_ + "</body></html>\n", std::move(images_)};
+        return {"<html><head><meta charset=\"utf-8\"></head><body style=\"font-family:SimSun\">\n" + out_ + "</body></html>\n", std::move(images_)};
     }
 
 private:
@@ -107,8 +111,11 @@ private:
         if (run.IsPicture()) {
             const std::string name = winport::Format("%s%d", prefix_, static_cast<int>(images_.size()));
             images_.push_back({name, PngOf(*run.picture)});
-            out_ += winport::Format("<img src=\"%s\" width=\"%d\" height=\"%d\">", EscapeHtml(name),
+            out_ += winport::Format("<img src=\"%s\" width=\"%d\" height=\"%d\"", EscapeHtml(name),
                                     Pixels(run.picture->widthTwips), Pixels(run.picture->heightTwips));
+            const int lowered = Pixels(run.picture->baselineTwips);
+            if (lowered > 0) out_ += winport::Format(" style=\"vertical-align:-%dpx\"", lowered);
+            out_ += ">";
             return;
         }
         std::string style = winport::Format("font-size:%gpt;color:#%06x", run.halfPoints / 2.0, run.rgb & 0xFFFFFF);

@@ -31,6 +31,7 @@ struct CharFormat {
     bool underline = false;
     int colour = 0;  // index into the colour table
     VAlign valign = VAlign::Base;
+    int loweredTwips = 0;  // \dn (a picture's base line below the text's)
 };
 
 struct GroupState {
@@ -263,6 +264,10 @@ private:
             f.valign = VAlign::Super;
         } else if (w == "nosupersub") {
             f.valign = VAlign::Base;
+        } else if (w == "dn") {
+            f.loweredTwips = std::clamp(hasParam ? p : 6, 0, 32767) * 10;
+        } else if (w == "up") {
+            f.loweredTwips = 0;
         } else if (w == "pard") {
             left_ = 0;
             tabStep_ = 0;
@@ -330,6 +335,7 @@ private:
         picture.bytes = std::move(picture_.bytes);
         picture.widthTwips = picture_.widthGoal;
         picture.heightTwips = picture_.heightGoal;
+        picture.baselineTwips = std::min(State().format.loweredTwips, picture.heightTwips);
         doc::Run run;
         run.picture = std::move(picture);
         Para().runs.push_back(std::move(run));

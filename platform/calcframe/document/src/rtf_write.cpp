@@ -121,6 +121,9 @@ private:
             head = winport::Format("{\\pict\\pngblip\\picw%d\\pich%d", w, h);
         }
         head += winport::Format("\\picwgoal%d\\pichgoal%d", picture.widthTwips, picture.heightTwips);
+        // Lowered (in half points) so that its base line is the text's.
+        const int lowered = (picture.baselineTwips + 5) / 10;
+        if (lowered > 0) head = winport::Format("{\\dn%d", lowered) + head;
         Line(head);
         static constexpr char kHex[] = "0123456789abcdef";
         std::string line;
@@ -132,7 +135,7 @@ private:
                 line.clear();
             }
         }
-        Line(line + "}");
+        Line(line + (lowered > 0 ? "}}" : "}"));
     }
 
     static int HundredthsMm(int twips) { return static_cast<int>(TwipsToMm(twips) * 100 + 0.5); }

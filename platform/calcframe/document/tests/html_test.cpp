@@ -14,7 +14,7 @@ namespace {
 
 namespace doc = calcframe::doc;
 
-// Open and close tags balance (void elements: img, br).
+// Open and close tags balance (void elements: img, br, meta).
 bool WellFormed(const std::string& html) {
     std::vector<std::string> open;
     for (std::size_t i = html.find('<'); i != std::string::npos; i = html.find('<', i + 1)) {
@@ -23,7 +23,7 @@ bool WellFormed(const std::string& html) {
         std::string tag = html.substr(i + 1, end - i - 1);
         const bool closing = !tag.empty() && tag[0] == '/';
         std::string name = tag.substr(closing ? 1 : 0, tag.find_first_of(" >", closing ? 1 : 0) - (closing ? 1 : 0));
-        if (name == "img" || name == "br") continue;
+        if (name == "img" || name == "br" || name == "meta") continue;
         if (!closing) open.push_back(name);
         else if (open.empty() || open.back() != name) return false;
         else open.pop_back();

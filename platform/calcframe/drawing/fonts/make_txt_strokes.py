@@ -10,24 +10,31 @@ simplex Greek Hershey fonts as shipped by Debian's hershey-fonts-data
 Output coordinates: x from the glyph's left edge, y up from the baseline,
 capital height 21 units. One glyph per line:
     C<code> <advance> | x y x y ... | x y ...      (Western slot 0..255)
-    U<hex>  <advance> | ...                        (Unicode, big-font slot)
-Each '|' starts a stroke (pen down through its points).
+    U<hex>  <advance> H<n> | ...                   (Unicode, big-font slot)
+Each '|' starts a stroke (pen down through its points). H<n> names the
+Hershey glyph number the letter was converted from.
 """
 import math
 import sys
 
 HERSHEY = "/usr/share/hershey-fonts/"
-GREEK = "ABGDEZHQIKLMNXOPRSTUFCYW"  # Hershey letters in Greek alphabet order
+# greeks.jhf holds the 24 capitals (glyphs 527-550) in the slots of 'A'..'X'
+# and the small letters (627-650) in those of 'a'..'x', in Greek alphabet
+# order; Unicode skips U+03A2 between Rho and Sigma (the small final sigma
+# U+03C2 has no GB2312 code, so no text can reach it).
+GREEK_COUNT = 24
 GREEK_UPPER = [0x391 + i for i in range(17)] + [0x3A3 + i for i in range(7)]
 
 
 def read_jhf(path):
+    """The glyphs of a font file in slot order: (number, advance, strokes)."""
     glyphs = []
     with open(path, encoding="ascii") as f:
         for line in f:
             line = line.rstrip("\n")
             if not line.strip():
                 continue
+            number = int(line[0:5])
             left, right = ord(line[8]) - 82, ord(line[9]) - 82
             strokes, cur = [], []
             data = line[10:]
@@ -42,7 +49,7 @@ def read_jhf(path):
                 cur.append((x - left, 9 - y))
             if cur:
                 strokes.append(cur)
-            glyphs.append((right - left, strokes))
+            glyphs.append((number, right - left, strokes))
     return glyphs
 
 
@@ -88,16 +95,17 @@ def main():
         "# Codes 127-139: symbols authored for this project.",
         "height 21",
     ]
-    for i, (adv, strokes) in enumerate(roman):
+    for i, (_, adv, strokes) in enumerate(roman):
         code = 32 + i
         if code < 127:
             lines.append(f"C{code} " + fmt(adv, strokes))
     for code, (adv, strokes) in sorted(authored().items()):
         lines.append(f"C{code} " + fmt(adv, strokes))
-    for k, letter in enumerate(GREEK):
-        for base, case in ((0, 0), (0x20, 32)):
-            adv, strokes = greek[ord(letter) + case - 32]
-            lines.append(f"U{GREEK_UPPER[k] + base:04X} " + fmt(adv, strokes))
+    for k in range(GREEK_COUNT):
+        for base, slot in ((0, ord("A")), (0x20, ord("a"))):
+            number, adv, strokes = greek[slot + k - 32]
+            head = fmt(adv, strokes).split(" | ", 1)
+            lines.append(f"U{GREEK_UPPER[k] + base:04X} {head[0]} H{number} | {head[1]}")
     with open(out, "w", encoding="ascii") as f:
         f.write("\n".join(lines) + "\n")
 

@@ -54,9 +54,12 @@ float Real(const std::string& v) {
     return static_cast<float>(d);
 }
 
+// Clamped while still a double: converting a value beyond the integer's
+// range is undefined. NaN reads as 0.
 int Int(const std::string& v) {
-    long long n = static_cast<long long>(winport::Atof(v));
-    return static_cast<int>(std::clamp<long long>(n, -1000000000, 1000000000));
+    const double d = winport::Atof(v);
+    if (std::isnan(d)) return 0;
+    return static_cast<int>(std::clamp(d, -1e9, 1e9));
 }
 
 std::string Name(const std::string& v) { return v.substr(0, kMaxName); }
@@ -139,9 +142,11 @@ private:
             const Pair& q = p_[k];
             if (q.code == 2) lt.name = Name(q.value);
             else if (q.code == 3) lt.description = q.value.substr(0, kMaxName);
-            else if (q.code == 40) lt.cycle = Real(q.value);
             else if (q.code == 49) lt.dashes.push_back(Real(q.value));
         }
+        // The cycle is what the dashes add up to; a file's own group 40 may
+        // disagree with them and is not trusted.
+        for (float d : lt.dashes) lt.cycle += std::fabs(d);
         if (lt.name.empty()) return;
         if (DXF_LTYPE* old = const_cast<DXF_LTYPE*>(dxf_.GetLTypeDef(lt.name))) *old = lt;
         else dxf_.m_aLType.push_back(lt);

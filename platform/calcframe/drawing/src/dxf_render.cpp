@@ -21,6 +21,15 @@ using drawing::Placed;
 
 constexpr long kMaxDashes = 200000;  // per entity; beyond that lines are drawn solid
 
+// The length of one cycle of a line type, from its dashes (whatever cycle a
+// file claimed); 0 when the pattern does not advance or is not finite, so
+// that it is drawn solid.
+double PatternLength(const DXF_LTYPE& lt) {
+    double sum = 0;
+    for (float d : lt.dashes) sum += std::fabs(static_cast<double>(d));
+    return std::isfinite(sum) ? sum : 0.0;
+}
+
 int Rgb(int aci, int background) {
     if (aci == 7 || aci < 1 || aci > 255) {
         const int lum = ((background >> 16) & 255) * 3 + ((background >> 8) & 255) * 6 + (background & 255);
@@ -68,7 +77,7 @@ private:
             name = layer ? std::string_view(layer->ltype) : std::string_view("CONTINUOUS");
         }
         const DXF_LTYPE* lt = dxf_.GetLTypeDef(name);
-        return lt && !lt->dashes.empty() && lt->cycle > 0 ? lt : nullptr;
+        return lt && PatternLength(*lt) > 0 ? lt : nullptr;
     }
 
     DevicePoint Dev(const Affine& a, const CFPoint& p) const {
@@ -85,7 +94,7 @@ private:
         const DXF_LTYPE* lt = LTypeOf(p);
         // Dash lengths are drawing units scaled like the entity.
         const double unit = view_.scale * std::sqrt(std::fabs(p.place.Det2()));
-        if (!lt || lt->cycle * unit < 2.0) {
+        if (!lt || !(PatternLength(*lt) * unit >= 2.0)) {
             sink_.Line(dev, rgb, width);
             return;
         }
@@ -95,7 +104,7 @@ private:
     void Dashes(const std::vector<DevicePoint>& dev, const DXF_LTYPE& lt, double unit, int rgb, double width) {
         double total = 0;
         for (std::size_t i = 1; i < dev.size(); ++i) total += std::hypot(dev[i].x - dev[i - 1].x, dev[i].y - dev[i - 1].y);
-        if (total / (lt.cycle * unit) * static_cast<double>(lt.dashes.size()) > kMaxDashes) {
+        if (!(total / (PatternLength(lt) * unit) * static_cast<double>(lt.dashes.size()) <= kMaxDashes)) {
             sink_.Line(dev, rgb, width);
             return;
         }
@@ -204,7 +213,8 @@ private:
             Stroke(p, drawing::FlattenPolyline(pl, ArcStep(p, std::max(maxR, 1e-9))), 0, rgb);
             return;
         }
-        // Wide segments: each with its mean width.
+        // Wide segments: a constant width is a wide stroke; a width that
+        // changes along the segment is filled as the trapezoids it gives.
         const std::size_t n = pl.vertices.size();
         for (std::size_t i = 0; i < n; ++i) {
             if (i + 1 == n && !pl.IsClosed()) break;
@@ -213,7 +223,34 @@ private:
             double cx, cy, rr, a0, a1;
             const double radius = drawing::BulgeArc(seg.vertices[0], seg.vertices[1], cx, cy, rr, a0, a1) ? rr : 1e-9;
             const DxfVertex& v = pl.vertices[i];
-            Stroke(p, drawing::FlattenPolyline(seg, ArcStep(p, radius)), Width(p, (v.startWidth + v.endWidth) / 2), rgb);
+            const std::vector<CFPoint> pts = drawing::FlattenPolyline(seg, ArcStep(p, radius));
+            if (v.startWidth == v.endWidth) Stroke(p, pts, Width(p, v.startWidth), rgb);
+            else Taper(p, pts, v.startWidth, v.endWidth, rgb);
+        }
+    }
+
+    // A path whose width goes linearly (by length) from w0 to w1: one
+    // filled quadrilateral per piece, its ends across the piece.
+    void Taper(const Placed& p, const std::vector<CFPoint>& pts, double w0, double w1, int rgb) {
+        double total = 0;
+        for (std::size_t k = 1; k < pts.size(); ++k) total += std::hypot(pts[k].x - pts[k - 1].x, pts[k].y - pts[k - 1].y);
+        if (!(total > 0)) return;
+        double along = 0;
+        for (std::size_t k = 1; k < pts.size(); ++k) {
+            const CFPoint a = pts[k - 1], b = pts[k];
+            const double len = std::hypot(b.x - a.x, b.y - a.y);
+            if (!(len > 0)) continue;
+            const double ha = (w0 + (w1 - w0) * along / total) / 2;
+            along += len;
+            const double hb = (w0 + (w1 - w0) * along / total) / 2;
+            const double nx = -(b.y - a.y) / len, ny = (b.x - a.x) / len;
+            auto at = [&](const CFPoint& q, double h, double side) {
+                CFPoint o = q;
+                o.x = static_cast<float>(q.x + side * h * nx);
+                o.y = static_cast<float>(q.y + side * h * ny);
+                return Dev(p.place, o);
+            };
+            sink_.Fill({{at(a, ha, 1), at(b, hb, 1), at(b, hb, -1), at(a, ha, -1)}}, rgb);
         }
     }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Opens an R12 file of ours with ezdxf: audit clean, entity counts, the
-Chinese text decoded. Exit 77 when ezdxf is not installed.
+Chinese text decoded. Exit 77 when ezdxf is not installed (1 under CI,
+QUAY_CI=1, where the check must run).
 
 Usage: ezdxf_check.py file.dxf [--types LINE,TEXT,...] [--texts a,b,...]
 --types names the entity kinds that must be present (default: every kind
@@ -8,13 +9,14 @@ of the all-entities fixture); --texts names texts that must each appear
 within some TEXT entity (default: "中文")."""
 import argparse
 import collections
+import os
 import sys
 
 try:
     import ezdxf
 except ImportError:
     print("python3-ezdxf is not installed")
-    sys.exit(77)
+    sys.exit(1 if os.environ.get("QUAY_CI") == "1" else 77)
 
 parser = argparse.ArgumentParser()
 parser.add_argument("path")

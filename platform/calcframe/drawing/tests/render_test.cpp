@@ -10,6 +10,7 @@
 #include "calcframe/chang.h"
 #include "calcframe/dxf_render.h"
 #include "drawing_test_support.h"
+#include "png_probe.h"
 
 namespace {
 
@@ -29,20 +30,13 @@ TEST(DrawingRender, PngUnitLineCoversItsRow) {
     calcframe::RenderOptions o;
     o.window = &window;
     ASSERT_EQ(calcframe::WritePng(c, dir / "a.png", 100, 100, o), 1);
-    cairo_surface_t* s = cairo_image_surface_create_from_png((dir / "a.png").c_str());
-    ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS);
-    const int stride = cairo_image_surface_get_stride(s);
-    const unsigned char* data = cairo_image_surface_get_data(s);
-    auto red = [&](int x, int y) {
-        const std::uint32_t px = *reinterpret_cast<const std::uint32_t*>(data + y * stride + x * 4);
-        return ((px >> 16) & 255) > 200 && ((px >> 8) & 255) < 100;
-    };
-    for (int x = 5; x < 95; ++x) EXPECT_TRUE(red(x, 50) || red(x, 49)) << x;
+    const drawing_test::PngProbe png(dir / "a.png");
+    ASSERT_TRUE(png.Ok());
+    for (int x = 5; x < 95; ++x) EXPECT_TRUE(png.Red(x, 50) || png.Red(x, 49)) << x;
     for (int x = 5; x < 95; x += 10) {
-        EXPECT_FALSE(red(x, 45));
-        EXPECT_FALSE(red(x, 55));
+        EXPECT_FALSE(png.Red(x, 45));
+        EXPECT_FALSE(png.Red(x, 55));
     }
-    cairo_surface_destroy(s);
 }
 
 TEST(DrawingRender, SvgIsBalanced) {

@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
 """Opens the pens fixture with ezdxf: audit clean, R12, the primitives'
-entity kinds present. Exit 77 when ezdxf is not installed."""
+entity kinds present. Exit 77 when ezdxf is not installed
+(1 under CI, QUAY_CI=1, where the check must run)."""
 import collections
+import os
 import sys
 
 try:
     import ezdxf
 except ImportError:
     print("python3-ezdxf is not installed")
-    sys.exit(77)
+    sys.exit(1 if os.environ.get("QUAY_CI") == "1" else 77)
 
 doc = ezdxf.readfile(sys.argv[1])
 auditor = doc.audit()

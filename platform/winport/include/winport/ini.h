@@ -7,6 +7,8 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace winport {
@@ -33,5 +35,14 @@ bool WritePrivateProfileString(const char* section, const char* key, const char*
 // Section names in file order; keys of one section in file order.
 std::vector<std::string> GetPrivateProfileSectionNames(const std::string& path);
 std::vector<std::string> GetPrivateProfileKeys(const char* section, const std::string& path);
+
+// The reading above as a function of the file's bytes (GBK): the sections
+// in file order with their entries (key, value) as the look-ups see them;
+// entries before the first section belong to none and are left out.
+struct ProfileSection {
+    std::string name;
+    std::vector<std::pair<std::string, std::string>> entries;
+};
+std::vector<ProfileSection> ReadProfileBytes(std::string_view bytes);
 
 }  // namespace winport

@@ -17,7 +17,9 @@ public:
     // dlopen(path, RTLD_NOW); on failure false with the loader's text in
     // Error().
     bool Load(const std::string& path);
-    // The export's address, or null with the loader's text in Error().
+    // The address of an export defined in this library's own file, or null
+    // with the reason in Error() (a symbol that only a dependency defines,
+    // such as the C library's, is not found).
     void* Find(const char* exportName);
     // Unloads now (the destructor does it otherwise).
     void Free();

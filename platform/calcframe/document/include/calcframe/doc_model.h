@@ -25,6 +25,9 @@ struct Picture {
     std::string bytes;
     int widthTwips = 0;   // shown size
     int heightTwips = 0;
+    // How far the picture reaches below the text's base line (a formula's
+    // descent), so that its own base line sits on the text's.
+    int baselineTwips = 0;
     bool operator==(const Picture&) const = default;
 };
 

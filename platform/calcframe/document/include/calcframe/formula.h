@@ -27,6 +27,10 @@ struct FormulaBox {
     double descent = 0;  // below it (positive)
 };
 
+// The Greek letter (UTF-8) of a Symbol-font key of greek(x); any other key
+// stands for itself.
+std::string FormulaGreekLetter(char key);
+
 // Whether the formula parses (else it is drawn literally).
 bool FormulaParses(std::string_view formula);
 

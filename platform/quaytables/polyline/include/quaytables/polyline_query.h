@@ -110,7 +110,8 @@ int GetInterPoint_Polyline_Polyline(const C& a, const C& b, C& out, int prolong,
         }
         std::stable_sort(onSegment.begin(), onSegment.end(),
                          [](const auto& l, const auto& r) { return l.first < r.first; });
-        for (const auto& [along, p] : onSegment) {
+        for (const auto& entry : onSegment) {
+            const PointOf<C>& p = entry.second;  // a plain name: lambdas may not capture bindings (clang 14)
             const bool seen = std::any_of(found.begin(), found.end(), [&](const PointOf<C>& q) {
                 return std::hypot(q.x - p.x, q.y - p.y) <= same;
             });

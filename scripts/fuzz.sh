@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Builds every fuzz target with clang, the libraries they exercise
+# instrumented for coverage too (QB_FUZZ), and runs each from a copy of its
+# seed corpus for the given seconds (default 60), printing its executions
+# and its coverage (edges) at the start and the end. With 0 seconds each
+# corpus is replayed once; any crash, leak or sanitizer report fails.
+#   scripts/fuzz.sh [seconds]        JOBS=<n> sets the build parallelism
+set -euo pipefail
+seconds=${1:-60}
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=$root/build/fuzz
+for tool in clang clang++; do
+  command -v "$tool" >/dev/null || { echo "fuzz.sh: $tool is not installed (scripts/debian-packages.txt)" >&2; exit 1; }
+done
+CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQB_FUZZ=ON >/dev/null
+cmake --build "$build" --target qb_fuzz_targets -j "${JOBS:-$(nproc)}"
+export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+if [[ $seconds == 0 ]]; then
+  exec ctest --test-dir "$build" -R 'Corpus$' --output-on-failure -j "${JOBS:-$(nproc)}"
+fi
+# Each target with its corpus files, from the replay tests CMake registered.
+mapfile -t runs < <(ctest --test-dir "$build" -R 'Corpus$' --show-only=json-v1 | python3 -c '
+import json, sys
+for test in json.load(sys.stdin)["tests"]:
+    print("\t".join(test["command"]))')
+status=0
+for run in "${runs[@]}"; do
+  IFS=$'\t' read -r -a words <<<"$run"
+  target=${words[0]}
+  name=$(basename "$target")
+  work=$build/fuzz-work/$name
+  rm -rf "$work" && mkdir -p "$work/corpus" "$work/findings"
+  cp "${words[@]:1}" "$work/corpus/"
+  if ! "$target" -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$work/findings/" \
+       "$work/corpus" >"$work/log" 2>&1; then
+    echo "$name: FINDING, see $work/log and $work/findings/"
+    status=1
+  fi
+  start=$(grep -m1 -o 'INITED cov: [0-9]*' "$work/log" | grep -o '[0-9]*$' || echo '?')
+  end=$(grep -o 'cov: [0-9]*' "$work/log" | tail -1 | grep -o '[0-9]*$' || echo '?')
+  execs=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$work/log" | grep -o '[0-9]*$' || echo '?')
+  echo "$name: $execs executions, coverage $start -> $end edges"
+done
+exit $status
