@@ -23,7 +23,8 @@ qb_part(LABEL S04-A
 
 # The review drawing and document: written by a tool, the drawing rendered to
 # <build>/screenshots/gravitymodel_loads.png, the document opened by
-# LibreOffice (skipped without it).
+# LibreOffice (skipped without it). pdftotext puts a space between Chinese
+# and Latin runs, so the column titles are looked for in their two runs.
 function(qb_gravitymodel_loads_fixture part_dir)
   add_executable(gravitymodel_loads_fixture ${part_dir}/tools/loads_fixture_main.cpp)
   set_target_properties(gravitymodel_loads_fixture PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
@@ -44,7 +45,7 @@ function(qb_gravitymodel_loads_fixture part_dir)
   add_test(NAME GravityModelLoadsLibreOffice
            COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-rtf-libreoffice.sh --rtf ${shots}/gravitymodel_loads.rtf
                    ${CMAKE_BINARY_DIR}/gravitymodel_loads_office
-                   "土压力计算书" "依据规范：" "序号" "高度hi(m)" "压强pi(kPa)" "2'" "-8.000" "9.500")
+                   "土压力计算书" "依据规范：" "序号" "高度" "hi(m)" "压强" "pi(kPa)" "2'" "-8.000" "9.500")
   set_tests_properties(GravityModelLoadsLibreOffice PROPERTIES LABELS S04-A SKIP_RETURN_CODE 77
                        FIXTURES_REQUIRED gravitymodel_loads)
 endfunction()
