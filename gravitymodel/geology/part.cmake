@@ -1,8 +1,11 @@
-# Soil geometry of the wharf: terrain lines and their slope-row form.
+# Soil geometry of the wharf: terrain lines and their slope-row form, the
+# soil-layer domain of nodes and regions.
 qb_part(LABEL S04-B
   SOURCES
     src/geo_terrain.cpp
     src/geo_terrain_draw.cpp
+    src/soil_domain.cpp
   TESTS
     ../tests/geology/terrain_test.cpp
-  TEST_FILTER "GmTerrain*")
+    ../tests/geology/soil_domain_test.cpp
+  TEST_FILTER "GmTerrain*:GmDomain*")
