@@ -14,6 +14,7 @@
 
 #include "gravitymodel/mt_material.h"
 #include "gravitymodel/record_lines.h"
+#include "record_bounds.h"
 
 namespace gravitymodel {
 
@@ -21,15 +22,6 @@ namespace {
 constexpr int kNodeLineCap = 290;
 constexpr int kLineCap = 490;
 constexpr double kNoWinner = 9000000.0;
-// Shortest stored node record ("0,0,0\n") and region record: counts read
-// from a file are bounded by what the bytes left could hold.
-constexpr std::size_t kMinNodeBytes = 6;
-constexpr std::size_t kMinRegionBytes = 16;
-
-int BoundedCount(int count, std::size_t bytesLeft, std::size_t perItem) {
-    if (count <= 0) return 0;
-    return static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(count), bytesLeft / perItem + 1));
-}
 }  // namespace
 
 int CDMDiCeng_Node::SaveData(calcframe::TextFile* f) const {
@@ -279,13 +271,27 @@ int CSoilLayerDomain::SaveData(calcframe::TextFile* f) const {
 int CSoilLayerDomain::LoadData(calcframe::TextFile* f) {
     if (!f) return 0;
     if (ReadIntLine(f, kLineCap) <= 0) return 0;
-    const int nodes = BoundedCount(ReadIntLine(f, kLineCap), f->BytesLeft(), kMinNodeBytes);
-    NodesAdd.assign(static_cast<std::size_t>(nodes), CDMDiCeng_Node());
-    for (auto& n : NodesAdd) n.LoadData(f);
-    const int regions = BoundedCount(ReadIntLine(f, kLineCap), f->BytesLeft(), kMinRegionBytes);
-    Layers.assign(static_cast<std::size_t>(regions), CDomainTuCeng());
-    for (auto& layer : Layers) layer.Load_Data(f);
+    LoadNodes(f, ReadIntLine(f, kLineCap));
+    LoadRegions(f, ReadIntLine(f, kLineCap));
     return 1;
+}
+
+void CSoilLayerDomain::LoadNodesAndRegions(calcframe::TextFile* f, int nodes, int regions) {
+    if (!f) return;
+    LoadNodes(f, nodes);
+    LoadRegions(f, regions);
+}
+
+void CSoilLayerDomain::LoadNodes(calcframe::TextFile* f, int nodes) {
+    NodesAdd.assign(static_cast<std::size_t>(BoundedCount(nodes, f->BytesLeft(), kMinNodeRecordBytes)),
+                    CDMDiCeng_Node());
+    for (auto& n : NodesAdd) n.LoadData(f);
+}
+
+void CSoilLayerDomain::LoadRegions(calcframe::TextFile* f, int regions) {
+    Layers.assign(static_cast<std::size_t>(BoundedCount(regions, f->BytesLeft(), kMinRegionRecordBytes)),
+                  CDomainTuCeng());
+    for (auto& layer : Layers) layer.Load_Data(f);
 }
 
 int IsPointInRegion(double x, double y, const double* xs, const double* ys, int n, double) {

@@ -104,12 +104,17 @@ public:
     // Load: 0 for a null file or a version of 0 or less.
     int LoadData(calcframe::TextFile* f);
     int SaveData(calcframe::TextFile* f) const;
+    // The extra node and region records alone, their counts read before
+    // (the older section form); counts bounded by the bytes left.
+    void LoadNodesAndRegions(calcframe::TextFile* f, int nodes, int regions);
 
     std::vector<CDMDiCeng_Node> NodesFix;
     std::vector<CDMDiCeng_Node> NodesAdd;
     std::vector<CDomainTuCeng> Layers;
 
 private:
+    void LoadNodes(calcframe::TextFile* f, int nodes);
+    void LoadRegions(calcframe::TextFile* f, int regions);
     // Outline of region i with (0, 0) for numbers without a node.
     void OutlineWithGaps(int i, std::vector<double>& xs, std::vector<double>& ys) const;
 };
