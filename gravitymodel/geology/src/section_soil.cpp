@@ -3,6 +3,7 @@
 #include <cmath>
 #include <iterator>
 
+#include <calcframe/base_sgt.h>
 #include <calcframe/field_scan.h>
 #include <calcframe/geo_measure.h>
 #include <calcframe/numerics/vector_helpers.h>
@@ -26,6 +27,24 @@ double SignedArea(It first, It last) {
     return xs.empty() ? 0.0 : area_poli(static_cast<int>(xs.size()), xs.data(), ys.data());
 }
 }  // namespace
+
+int CDMDiCeng::Draw_TuCeng(CBase_SGT* canvas, double x0, double y0, double scale) const {
+    if (ShowLayers == 0) return 0;
+    SoilDomain.DrawLayer(canvas, x0, y0, scale, HatchLayers);
+    return 1;
+}
+
+int CDMDiCeng::Draw_JieDian(CBase_SGT* canvas, float x0, float y0, double scale, int active) const {
+    if (ShowNodes == 0) return 0;
+    if (!canvas) return 1;
+    canvas->Push_ENV();
+    canvas->SetCurColor(active ? 1 : 8);
+    SoilDomain.DrawNodeFix(canvas, x0, y0, scale);
+    canvas->SetCurColor(active ? 5 : 2);
+    SoilDomain.DrawNodeAdd(canvas, SelNodeAdd, x0, y0, scale);
+    canvas->Pop_ENV();
+    return 1;
+}
 
 int CDMDiCeng::GetVolume(double waterLevel) {
     AreaAbove.assign(SoilDomain.Layers.size(), 0.0);

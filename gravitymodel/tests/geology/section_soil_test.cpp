@@ -6,6 +6,7 @@
 #include <cmath>
 #include <random>
 
+#include <calcframe/base_sgt.h>
 #include <calcframe/text_file.h>
 
 #include "gm_test_support.h"
@@ -158,4 +159,23 @@ TEST(GmDomainSplit, RecordBothForms) {
     EXPECT_NEAR(old.AreaAbove[0], 8, 1e-9);
     EXPECT_NEAR(old.AreaBelow[0], 16, 1e-9);
     EXPECT_EQ(gm_test::NextLine(f.get()), "end of section\n");
+}
+
+TEST(GmDomainSplit, DrawingSwitches) {
+    CDMDiCeng m = OneRegion({{0, 0}, {2, 0}, {2, -4}});
+    auto c = CBase_SGT::NewMemDxf();
+    m.ShowLayers = 0;
+    m.ShowNodes = 0;
+    EXPECT_EQ(m.Draw_TuCeng(c.get(), 0, 0, 1), 0);
+    EXPECT_EQ(m.Draw_JieDian(c.get(), 0, 0, 1, 1), 0);
+    EXPECT_EQ(c->GetEntityCount(), 0);
+    m.ShowLayers = 1;
+    m.ShowNodes = 1;
+    EXPECT_EQ(m.Draw_TuCeng(c.get(), 0, 0, 1), 1);
+    const int regions = c->GetEntityCount();
+    EXPECT_GT(regions, 0);
+    const int colour = c->GetCurColor();
+    EXPECT_EQ(m.Draw_JieDian(c.get(), 0, 0, 1, 1), 1);
+    EXPECT_EQ(c->GetEntityCount(), regions + 3 * 2);  // a circle and a number per node
+    EXPECT_EQ(c->GetCurColor(), colour);              // state restored
 }

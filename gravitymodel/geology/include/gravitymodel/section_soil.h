@@ -11,12 +11,19 @@
 namespace calcframe {
 class TextFile;
 }
+class CBase_SGT;
 
 namespace gravitymodel {
 
 class CDMDiCeng {
 public:
     using NodeList = std::list<CDMDiCeng_Node>;
+
+    // The regions (filled when HatchLayers is set): 0 when hidden, else 1.
+    int Draw_TuCeng(CBase_SGT* canvas, double x0, double y0, double scale) const;
+    // Fixed nodes in colour 1 (active) or 8, extra nodes with the selected
+    // one highlighted in colour 5 (active) or 2: 0 when hidden, else 1.
+    int Draw_JieDian(CBase_SGT* canvas, float x0, float y0, double scale, int active) const;
 
     // Both area arrays get one entry per region, then every region is split
     // at the level. 1.

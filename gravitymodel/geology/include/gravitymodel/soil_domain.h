@@ -15,18 +15,24 @@ namespace calcframe {
 class TextFile;
 }
 namespace ui {
+class Painter;
 class Window;
 }
+class CBase_SGT;
+class CFCoor;
 
 namespace gravitymodel {
 
 class CMTMaterial_TL;
+class CMTGeoTerrain;
 
 class CDMDiCeng_Node {
 public:
     // Record "%d,%f,%f": number, x, y. 1, or 0 for a null file.
     int LoadData(calcframe::TextFile* f);
     int SaveData(calcframe::TextFile* f) const;
+    // A circle of radius r at the node and its number centred in it.
+    void DrawMe(CBase_SGT* canvas, float r, float x0, float y0, float scale) const;
 
     int No = 0;
     double X = 1.0;
@@ -99,6 +105,20 @@ public:
     int IsEmpty() const;
     int CheckEmptyOne(int i) const;
     int HaveEmpty() const;
+    // Checks every region (valid, not self-crossing, no overlap, not above
+    // the ground, not below the excavation); one message per finding, each
+    // with the prefix in front. 1 when all pass, else 0.
+    int CheckLayer(const CMTGeoTerrain& ground, const CMTGeoTerrain& excavation, std::vector<std::string>& messages,
+                   const std::string& prefix) const;
+
+    // Outlines, fills (hatch ≠ 0, solid in the region's colour) and labels
+    // "%d.%s" at the centroids. 1.
+    int DrawLayer(CBase_SGT* canvas, double x0, double y0, double scale, int hatch) const;
+    // The preview: each region a winding polygon hatched in its colour. 1.
+    int DrawLayer(ui::Painter& painter, const CFCoor& coor, double x0, double y0, double scale) const;
+    int DrawNodeFix(CBase_SGT* canvas, double x0, double y0, double scale) const;
+    // The selected extra node larger, in colour 6.
+    int DrawNodeAdd(CBase_SGT* canvas, int selected, double x0, double y0, double scale) const;
 
     // Version 1, the extra nodes, the regions; fixed nodes are not stored.
     // Load: 0 for a null file or a version of 0 or less.
