@@ -15,12 +15,16 @@ namespace {
 constexpr double kReach = 1000.0;  // half-planes reach this far beyond the line
 constexpr double kLevelTol = 0.0001;
 
-CYqPolygonSet AsSet(const CDPtArray& pts) {
-    std::vector<double> xs, ys;
+void SplitXY(const CDPtArray& pts, std::vector<double>& xs, std::vector<double>& ys) {
     for (const CDPoint& p : pts) {
         xs.push_back(p.x);
         ys.push_back(p.y);
     }
+}
+
+CYqPolygonSet AsSet(const CDPtArray& pts) {
+    std::vector<double> xs, ys;
+    SplitXY(pts, xs, ys);
     CYqPolygonSet s;
     s.Add_Polygon(static_cast<int>(xs.size()), xs.data(), ys.data(), 0);
     return s;
@@ -68,10 +72,7 @@ struct Measure {
 
 Measure MeasurePiece(const CDPtArray& piece) {
     std::vector<double> xs, ys;
-    for (const CDPoint& p : piece) {
-        xs.push_back(p.x);
-        ys.push_back(p.y);
-    }
+    SplitXY(piece, xs, ys);
     Measure m;
     if (xs.empty()) return m;
     const int n = static_cast<int>(xs.size());

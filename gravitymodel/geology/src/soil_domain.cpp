@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include <calcframe/easy_input.h>
 #include <calcframe/field_scan.h>
 #include <calcframe/geo_crossing.h>
 #include <calcframe/geo_measure.h>
@@ -205,6 +206,17 @@ double CSoilLayerDomain::GetMainDomainDownY(double x) const {
             return iy;
     }
     return NodesFix.front().Y;
+}
+
+int CSoilLayerDomain::AddNode() {
+    CDMDiCeng_Node node;
+    CEasyInput form;
+    form.AddDouble("x坐标(m)", &node.X, "%.3f");
+    form.AddDouble("y坐标(m)", &node.Y, "%.3f");
+    if (form.DoInput("添加附加节点") != 1) return 0;
+    NodesAdd.push_back(node);
+    for (std::size_t k = 0; k < NodesAdd.size(); ++k) NodesAdd[k].No = static_cast<int>(k) + 1;
+    return 1;
 }
 
 int CSoilLayerDomain::DeleteNode(int index, ui::Window* parent) {

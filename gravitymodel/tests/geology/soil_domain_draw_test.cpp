@@ -9,6 +9,7 @@
 #include <calcframe/dxf_wnd.h>
 #include <ui/painter.h>
 
+#include "domain_fixture.h"
 #include "gravitymodel/geo_terrain.h"
 #include "gravitymodel/soil_domain.h"
 
@@ -16,20 +17,7 @@ using namespace gravitymodel;
 
 namespace {
 
-// Regions over x [0, 20]: bottoms −5, −10, −20 under a top at 0.
-CSoilLayerDomain Stack() {
-    CSoilLayerDomain d;
-    const double ys[4] = {0, -5, -10, -20};
-    for (int k = 0; k < 4; ++k) d.NodesFix.push_back({k + 1, 0.0, ys[k]});
-    for (int k = 0; k < 4; ++k) d.NodesFix.push_back({k + 5, 20.0, ys[k]});
-    for (int k = 0; k < 3; ++k) {
-        CDomainTuCeng layer;
-        layer.Name = "土" + std::to_string(k + 1);
-        layer.NodeNos = {k + 1, k + 2, k + 6, k + 5};
-        d.Layers.push_back(layer);
-    }
-    return d;
-}
+CSoilLayerDomain Stack() { return gm_test::ThreeLayers("土"); }
 
 CMTGeoTerrain Level(double y, double x0 = -50, double length = 100) {
     CMTGeoTerrain t;

@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <calcframe/tab_input.h>
 #include <calcframe/text_file.h>
+#include <ui/script_backend.h>
 #include <winport/message_box.h>
 
+#include "domain_fixture.h"
 #include "gm_test_support.h"
 #include "gravitymodel/mt_material.h"
 #include "gravitymodel/soil_domain.h"
@@ -14,23 +17,7 @@ using namespace gravitymodel;
 
 namespace {
 
-// Two boreholes at x 0 and 20, three layers with bottoms −5, −10, −20 under
-// a top at 0: left column (0, y) numbered 1–4 and right column (20, y)
-// numbered 5–8 for y = 0, −5, −10, −20; each region is the rectangle
-// between two boundaries.
-CSoilLayerDomain ThreeLayers() {
-    CSoilLayerDomain d;
-    const double ys[4] = {0, -5, -10, -20};
-    for (int k = 0; k < 4; ++k) d.NodesFix.push_back({k + 1, 0.0, ys[k]});
-    for (int k = 0; k < 4; ++k) d.NodesFix.push_back({k + 5, 20.0, ys[k]});
-    for (int k = 0; k < 3; ++k) {
-        CDomainTuCeng layer;
-        layer.Name = "层" + std::to_string(k + 1);
-        layer.NodeNos = {k + 1, k + 2, k + 6, k + 5};
-        d.Layers.push_back(layer);
-    }
-    return d;
-}
+CSoilLayerDomain ThreeLayers() { return gm_test::ThreeLayers("层"); }
 
 }  // namespace
 
@@ -210,4 +197,28 @@ TEST(GmDomainRecord, OldRegionFormAndMaterial) {
     EXPECT_EQ(r.Name, "细砂");
     EXPECT_EQ(r.GamaAbove, 18.5);
     EXPECT_EQ(r.FaiBelow, 31);
+}
+
+TEST(GmDomainEdit, AddNodeThroughTheForm) {
+    ui::ScriptBackend script{ui::ScriptBackend::Mode::Strict};
+    ui::ScopedBackend installed{script};
+    CSoilLayerDomain d;
+    d.NodesAdd = {{5, 0, 0}};
+    script.OnDialog(kDlgTabInputId, [](ui::ScriptDialog& dlg) {
+        EXPECT_EQ(dlg.Caption(), "添加附加节点");
+        ui::ScriptTable t = dlg.Table(kTabInputTableId);
+        EXPECT_TRUE(t.Commit(1, 2, "12.5"));
+        EXPECT_TRUE(t.Commit(2, 2, "-3.25"));
+        EXPECT_TRUE(dlg.Click(ui::IDOK));
+    });
+    ASSERT_EQ(d.AddNode(), 1);
+    ASSERT_EQ(d.NodesAdd.size(), 2u);
+    EXPECT_EQ(d.NodesAdd[0].No, 1);  // renumbered
+    EXPECT_EQ(d.NodesAdd[1].No, 2);
+    EXPECT_EQ(d.NodesAdd[1].X, 12.5);
+    EXPECT_EQ(d.NodesAdd[1].Y, -3.25);
+    script.OnDialog(kDlgTabInputId, [](ui::ScriptDialog& dlg) { EXPECT_TRUE(dlg.Click(ui::IDCANCEL)); });
+    EXPECT_EQ(d.AddNode(), 0);
+    EXPECT_EQ(d.NodesAdd.size(), 2u);
+    EXPECT_TRUE(script.CheckDone()) << script.ErrorText();
 }

@@ -98,6 +98,9 @@ public:
     // Where the vertical through x first meets the chain of fixed nodes from
     // above; the first fixed node's y when it misses; 0 without them.
     double GetMainDomainDownY(double x) const;
+    // Asks for a new extra node's coordinates ("添加附加节点"); on OK the
+    // node is appended and the extra nodes renumbered 1 … n. 1 when added.
+    int AddNode();
     // Deletes extra node `index` after the question (a fixed node or a
     // negative index is refused). The outlines follow: the number goes from
     // them and the extra numbers above it move down by one. 1 when deleted.
