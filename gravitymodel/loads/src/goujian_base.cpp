@@ -10,7 +10,7 @@
 #include <winport/encoding.h>
 
 #include "gravitymodel/record_lines.h"
-#include "polygon_parts.h"
+#include "gravitymodel/polygon_parts.h"
 
 namespace gravitymodel {
 

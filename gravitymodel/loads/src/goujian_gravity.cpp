@@ -7,7 +7,7 @@
 #include <calcframe/text_file.h>
 
 #include "gravitymodel/record_lines.h"
-#include "polygon_parts.h"
+#include "gravitymodel/polygon_parts.h"
 
 namespace gravitymodel {
 

@@ -1,4 +1,4 @@
-#include "polygon_parts.h"
+#include "gravitymodel/polygon_parts.h"
 
 #include <cmath>
 #include <vector>

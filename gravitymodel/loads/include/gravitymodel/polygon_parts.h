@@ -1,6 +1,7 @@
 #pragma once
 // A polygon split at a horizontal water level: area (absolute) and
-// centroid of the piece above and of the piece below.
+// centroid of the piece above and of the piece below. Shared by the member
+// weights and the soil-region weights.
 
 #include <spacekernel/dpt_array.h>
 

@@ -1,0 +1,41 @@
+# Soil geometry of the wharf: terrain lines and their slope-row form, the
+# soil-layer domain of nodes and regions, its split at a water line and the
+# weights of soil regions.
+qb_part(LABEL S04-B
+  SOURCES
+    src/geo_terrain.cpp
+    src/geo_terrain_draw.cpp
+    src/soil_domain.cpp
+    src/soil_domain_draw.cpp
+    src/soil_domain_check.cpp
+    src/section_soil.cpp
+    src/domain_weight.cpp
+  TESTS
+    ../tests/geology/terrain_test.cpp
+    ../tests/geology/soil_domain_test.cpp
+    ../tests/geology/soil_domain_draw_test.cpp
+    ../tests/geology/section_soil_test.cpp
+    ../tests/geology/domain_weight_test.cpp
+  TEST_FILTER "GmTerrain*:GmDomain*")
+
+# The review drawing: written by a tool, rendered to
+# <build>/screenshots/gravitymodel_geology.png.
+function(qb_gravitymodel_geology_fixture part_dir)
+  add_executable(gravitymodel_geology_fixture ${part_dir}/tools/geology_fixture_main.cpp)
+  set_target_properties(gravitymodel_geology_fixture PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+  target_link_libraries(gravitymodel_geology_fixture PRIVATE qb_options GravityModel)
+
+  set(shots ${CMAKE_BINARY_DIR}/screenshots)
+  add_test(NAME GravityModelGeologyDir COMMAND ${CMAKE_COMMAND} -E make_directory ${shots})
+  add_test(NAME GravityModelGeologyDraw
+           COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:gravitymodel_geology_fixture>
+                   ${shots}/gravitymodel_geology.dxf)
+  set_tests_properties(GravityModelGeologyDir PROPERTIES LABELS S04-B FIXTURES_SETUP gravitymodel_geology_dir)
+  set_tests_properties(GravityModelGeologyDraw PROPERTIES LABELS S04-B FIXTURES_SETUP gravitymodel_geology
+                       FIXTURES_REQUIRED gravitymodel_geology_dir)
+  add_test(NAME GravityModelGeologyRenderReview
+           COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:dxfrender>
+                   ${shots}/gravitymodel_geology.dxf ${shots}/gravitymodel_geology.png --size 2000x1200)
+  set_tests_properties(GravityModelGeologyRenderReview PROPERTIES LABELS S04-B FIXTURES_REQUIRED gravitymodel_geology)
+endfunction()
+cmake_language(EVAL CODE "cmake_language(DEFER CALL qb_gravitymodel_geology_fixture [[${QB_PART_DIR}]])")

@@ -1,0 +1,207 @@
+#include "gravitymodel/domain_weight.h"
+
+#include <cmath>
+
+#include <calcframe/geo_measure.h>
+#include <calcframe/numerics/interpolation.h>
+#include <spacekernel/polygon_set.h>
+
+#include "gravitymodel/polygon_parts.h"
+#include "gravitymodel/soil_domain.h"
+
+namespace gravitymodel {
+
+namespace {
+constexpr double kReach = 1000.0;  // half-planes reach this far beyond the line
+constexpr double kLevelTol = 0.0001;
+
+void SplitXY(const CDPtArray& pts, std::vector<double>& xs, std::vector<double>& ys) {
+    for (const CDPoint& p : pts) {
+        xs.push_back(p.x);
+        ys.push_back(p.y);
+    }
+}
+
+CYqPolygonSet AsSet(const CDPtArray& pts) {
+    std::vector<double> xs, ys;
+    SplitXY(pts, xs, ys);
+    CYqPolygonSet s;
+    s.Add_Polygon(static_cast<int>(xs.size()), xs.data(), ys.data(), 0);
+    return s;
+}
+
+// The half-plane above (up = true) or below the line.
+CDPtArray HalfPlane(const CDPtArray& line, bool up) {
+    const CDPoint first = line[0], last = line[line.GetUpperBound()];
+    const bool level = line.GetSize() == 1 || (line.GetSize() == 2 && std::fabs(first.y - last.y) < kLevelTol);
+    const double reach = up ? kReach : -kReach;
+    CDPtArray h;
+    h.Add(CDPoint(first.x - kReach, first.y, 0));
+    if (!level) h.Append(line);
+    h.Add(CDPoint(last.x + kReach, last.y, 0));
+    h.Add(CDPoint(last.x + kReach, last.y + reach, 0));
+    h.Add(CDPoint(first.x - kReach, first.y + reach, 0));
+    return h;
+}
+
+void AppendPieces(const CYqPolygonSet& set, int layer, int side, std::vector<CDPtArray>& parts,
+                  std::vector<int>* layerOf, std::vector<int>* sideOf) {
+    for (int i = 0; i < set.Get_PolygonCount(); ++i) {
+        const int n = set.Get_Polygoni_Vertex_Count(i);
+        if (n < 1) continue;
+        CDPtArray piece;
+        for (int j = 0; j < n; ++j) {
+            double x = 0, y = 0;
+            set.Get_Polygoni_Vertexj_XY(i, j, x, y);
+            piece.Add(CDPoint(x, y, 0));
+        }
+        parts.push_back(piece);
+        if (layerOf) layerOf->push_back(layer);
+        if (sideOf) sideOf->push_back(side);
+    }
+}
+
+double UnitWeight(const CDomainTuCeng& layer, int side, int saturated) {
+    if (side == 0) return layer.GamaAbove;
+    return saturated ? layer.GamaSat : layer.GamaBelow;
+}
+
+struct Measure {
+    double area = 0, cx = 0, cy = 0;
+};
+
+Measure MeasurePiece(const CDPtArray& piece) {
+    std::vector<double> xs, ys;
+    SplitXY(piece, xs, ys);
+    Measure m;
+    if (xs.empty()) return m;
+    const int n = static_cast<int>(xs.size());
+    m.area = std::fabs(area_poli(n, xs.data(), ys.data()));
+    centroid_poli(n, xs.data(), ys.data(), m.cx, m.cy);
+    return m;
+}
+
+}  // namespace
+
+void GetDomains(const CDPtArray& region, const CDPtArray& line, const CSoilLayerDomain& domain,
+                std::vector<CDPtArray>& parts, std::vector<int>* layerOf, std::vector<int>* sideOf) {
+    if (region.IsEmpty() || domain.Layers.empty()) return;
+    const CYqPolygonSet regionSet = AsSet(region);
+    const bool split = !line.IsEmpty();
+    const CYqPolygonSet upper = split ? AsSet(HalfPlane(line, true)) : CYqPolygonSet();
+    const CYqPolygonSet lower = split ? AsSet(HalfPlane(line, false)) : CYqPolygonSet();
+    for (int i = 0; i < static_cast<int>(domain.Layers.size()); ++i) {
+        std::vector<double> xs, ys;
+        domain.GetLayerNode(i, xs, ys);
+        if (xs.size() < 3) continue;
+        CYqPolygonSet layer;
+        layer.Add_Polygon(static_cast<int>(xs.size()), xs.data(), ys.data(), 0);
+        CYqPolygonSet inLayer;
+        PolyA_InterSect_PolyB(regionSet, layer, inLayer);
+        if (!split) {
+            AppendPieces(inLayer, i, 0, parts, layerOf, sideOf);
+            continue;
+        }
+        for (int side = 0; side < 2; ++side) {
+            CYqPolygonSet onSide;
+            PolyA_InterSect_PolyB(inLayer, side == 0 ? upper : lower, onSide);
+            AppendPieces(onSide, i, side, parts, layerOf, sideOf);
+        }
+    }
+}
+
+double GetDomainW(const CDPtArray& region, const CDPtArray& line, const CSoilLayerDomain& domain, int saturated,
+                  CDPoint* centroid, std::vector<double>* weights, double* areas) {
+    std::vector<CDPtArray> parts;
+    std::vector<int> layerOf, sideOf;
+    GetDomains(region, line, domain, parts, &layerOf, &sideOf);
+    if (areas) areas[0] = areas[1] = 0.0;
+    double total = 0, mx = 0, my = 0;
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+        const Measure m = MeasurePiece(parts[k]);
+        const int side = sideOf[k];
+        if (areas) areas[side] += m.area;
+        const double w = m.area * UnitWeight(domain.Layers[static_cast<std::size_t>(layerOf[k])], side, saturated);
+        if (weights) weights->push_back(w);
+        total += w;
+        mx += w * m.cx;
+        my += w * m.cy;
+    }
+    if (centroid && total > 0) {
+        centroid->x = mx / total;
+        centroid->y = my / total;
+    }
+    return total;
+}
+
+double GetDomainW(const CDPoint region[4], const CDPoint line[2], const CSoilLayerDomain& domain, const double* time,
+                  double* centroidY, int saturated) {
+    CDPtArray poly, divider;
+    for (int k = 0; k < 4; ++k) poly.Add(region[k]);
+    divider.Add(line[0]);
+    divider.Add(line[1]);
+    double total = 0, moment = 0;
+    for (const CDomainTuCeng& layer : domain.Layers) {
+        CSoilLayerDomain alone = domain;
+        alone.Layers = {layer};
+        CDPoint c;
+        std::vector<double> weights;
+        GetDomainW(poly, divider, alone, saturated, centroidY ? &c : nullptr, &weights, nullptr);
+        double e = 0;
+        for (double w : weights) e += w;
+        if (time) {
+            const double t = *time, ts = layer.LoadStartDay, te = layer.LoadEndDay;
+            if (t < ts)
+                e = 0;
+            else if (t > ts && t < te)
+                e *= LinearInsert(static_cast<float>(ts), 0.0f, static_cast<float>(te), 1.0f, static_cast<float>(t), 1);
+        }
+        total += e;
+        moment += e * c.y;
+    }
+    if (centroidY && total > 0) *centroidY = moment / total;
+    return total;
+}
+
+CMTGouJianGravity GetDomainW_new(const CDPtArray& region, const CDPtArray& line, const CSoilLayerDomain& domain,
+                                 int saturated, std::vector<CMTGouJianGravity>* pieces) {
+    std::vector<CDPtArray> parts;
+    std::vector<int> layerOf, sideOf;
+    GetDomains(region, line, domain, parts, &layerOf, &sideOf);
+    CMTGouJianGravity sum;
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+        const Measure m = MeasurePiece(parts[k]);
+        const int side = sideOf[k];
+        const double gamma = UnitWeight(domain.Layers[static_cast<std::size_t>(layerOf[k])], side, saturated);
+        CMTGouJianGravity g;
+        g.W = m.area * gamma;
+        g.V = m.area;
+        g.x = m.cx;
+        g.y = m.cy;
+        if (side == 0) {
+            g.V1 = m.area;
+            g.Gama1 = gamma;
+            g.c1 = CDPoint(m.cx, m.cy, 0);
+        } else {
+            g.V2 = m.area;
+            g.Gama2 = gamma;
+            g.c2 = CDPoint(m.cx, m.cy, 0);
+        }
+        sum += g;
+        if (pieces) pieces->push_back(g);
+    }
+    return sum;
+}
+
+void GetVBySameMat(double level, const CDPtArray& polygon, double& areaAbove, CDPoint& centroidAbove,
+                   double& areaBelow, CDPoint& centroidBelow) {
+    areaAbove = areaBelow = 0.0;
+    detail::LevelSplit split;
+    if (!detail::SplitAtLevel(polygon, level, split)) return;
+    areaAbove = split.upper.area;
+    areaBelow = split.lower.area;
+    if (areaAbove > 0) centroidAbove = CDPoint(split.upper.cx, split.upper.cy, 0);
+    if (areaBelow > 0) centroidBelow = CDPoint(split.lower.cx, split.lower.cy, 0);
+}
+
+}  // namespace gravitymodel

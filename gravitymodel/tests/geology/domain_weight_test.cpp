@@ -1,0 +1,134 @@
+// Weights of soil regions cut by the layers and a dividing line.
+
+#include <gtest/gtest.h>
+
+#include "gravitymodel/domain_weight.h"
+#include "gravitymodel/soil_domain.h"
+
+using namespace gravitymodel;
+
+namespace {
+
+CDPtArray Poly(std::initializer_list<std::pair<double, double>> pts) {
+    CDPtArray a;
+    for (auto [x, y] : pts) a.Add(CDPoint(x, y, 0));
+    return a;
+}
+
+// Two layers side by side over x [0, 10] and [10, 20], y [−10, 0]; the
+// left with γ 18 / γsat 20 / γ′ 9, the right 19 / 21 / 10.
+CSoilLayerDomain TwoLayers() {
+    CSoilLayerDomain d;
+    d.NodesFix = {{1, 0, 0}, {2, 10, 0}, {3, 20, 0}, {4, 0, -10}, {5, 10, -10}, {6, 20, -10}};
+    CDomainTuCeng left, right;
+    left.NodeNos = {1, 2, 5, 4};
+    left.GamaAbove = 18;
+    left.GamaSat = 20;
+    left.GamaBelow = 9;
+    right.NodeNos = {2, 3, 6, 5};
+    right.GamaAbove = 19;
+    right.GamaSat = 21;
+    right.GamaBelow = 10;
+    d.Layers = {left, right};
+    return d;
+}
+
+}  // namespace
+
+TEST(GmDomainWeight, PiecesAboveAndBelowALevel) {
+    const CSoilLayerDomain d = TwoLayers();
+    // Region x [2, 6], y [−8, −2] in the left layer, water at −5: 4·3 above
+    // and 4·3 below.
+    const CDPtArray region = Poly({{2, -8}, {6, -8}, {6, -2}, {2, -2}});
+    const CDPtArray water = Poly({{-50, -5}, {50, -5}});
+    std::vector<CDPtArray> parts;
+    std::vector<int> layerOf, sideOf;
+    GetDomains(region, water, d, parts, &layerOf, &sideOf);
+    ASSERT_EQ(parts.size(), 2u);
+    EXPECT_EQ(sideOf, (std::vector<int>{0, 1}));
+    EXPECT_EQ(layerOf, (std::vector<int>{0, 0}));
+
+    std::vector<double> weights;
+    double areas[2] = {-1, -1};
+    CDPoint c;
+    const double W = GetDomainW(region, water, d, 0, &c, &weights, areas);
+    EXPECT_NEAR(W, 12 * 18 + 12 * 9, 1e-6);
+    ASSERT_EQ(weights.size(), 2u);
+    EXPECT_NEAR(weights[0], 216, 1e-6);
+    EXPECT_NEAR(areas[0], 12, 1e-9);
+    EXPECT_NEAR(areas[1], 12, 1e-9);
+    // Centroid: (216·(−3.5) + 108·(−6.5)) / 324.
+    EXPECT_NEAR(c.x, 4, 1e-9);
+    EXPECT_NEAR(c.y, (216 * -3.5 + 108 * -6.5) / 324, 1e-9);
+    EXPECT_NEAR(GetDomainW(region, water, d, 1, nullptr, nullptr, nullptr), 12 * 18 + 12 * 20, 1e-6);
+
+    // A one-point line splits at its elevation.
+    EXPECT_NEAR(GetDomainW(region, Poly({{100, -5}}), d, 0, nullptr, nullptr, nullptr), 324, 1e-6);
+    // No line: one piece per layer share, all counted above.
+    EXPECT_NEAR(GetDomainW(region, CDPtArray(), d, 0, nullptr, nullptr, nullptr), 24 * 18, 1e-6);
+
+    // Across both layers: x [5, 15], y [−4, 0], dry.
+    double a2[2];
+    EXPECT_NEAR(GetDomainW(Poly({{5, -4}, {15, -4}, {15, 0}, {5, 0}}), water, d, 0, nullptr, nullptr, a2),
+                20 * 18 + 20 * 19, 1e-6);
+    EXPECT_NEAR(a2[1], 0, 1e-12);
+    // Nothing: empty region, empty domain; the centroid stays.
+    CDPoint untouched(7, 7, 0);
+    EXPECT_EQ(GetDomainW(CDPtArray(), water, d, 0, &untouched, nullptr, a2), 0);
+    EXPECT_EQ(GetDomainW(region, water, CSoilLayerDomain(), 0, &untouched, nullptr, a2), 0);
+    EXPECT_EQ(untouched.x, 7);
+}
+
+TEST(GmDomainWeight, LayersByLoadingTime) {
+    CSoilLayerDomain d = TwoLayers();
+    d.Layers[0].LoadStartDay = 10;
+    d.Layers[0].LoadEndDay = 30;
+    const CDPoint region[4] = {{2, -8, 0}, {6, -8, 0}, {6, -2, 0}, {2, -2, 0}};
+    const CDPoint water[2] = {{-50, -5, 0}, {50, -5, 0}};
+    const double full = 324;
+    struct Case {
+        double t, factor;
+    };
+    for (const Case& c : {Case{5, 0}, Case{10, 1}, Case{20, 0.5}, Case{30, 1}, Case{99, 1}}) {
+        double cy = 0;
+        EXPECT_NEAR(GetDomainW(region, water, d, &c.t, &cy, 0), full * c.factor, 1e-4) << c.t;
+        if (c.factor > 0) {
+            EXPECT_NEAR(cy, (216 * -3.5 + 108 * -6.5) / 324, 1e-9);
+        }
+    }
+    EXPECT_NEAR(GetDomainW(region, water, d, nullptr, nullptr, 0), full, 1e-6);
+}
+
+TEST(GmDomainWeight, RecordsMatchTheWeights) {
+    const CSoilLayerDomain d = TwoLayers();
+    const CDPtArray region = Poly({{5, -8}, {15, -8}, {15, -1}, {5, -1}});
+    const CDPtArray water = Poly({{-50, -3}, {50, -3}});
+    std::vector<CMTGouJianGravity> pieces;
+    const CMTGouJianGravity g = GetDomainW_new(region, water, d, 0, &pieces);
+    CDPoint c;
+    const double W = GetDomainW(region, water, d, 0, &c, nullptr, nullptr);
+    ASSERT_EQ(pieces.size(), 4u);
+    EXPECT_NEAR(g.W, W, 1e-6);
+    EXPECT_NEAR(g.x, c.x, 1e-9);
+    EXPECT_NEAR(g.y, c.y, 1e-9);
+    EXPECT_NEAR(g.V, 70, 1e-9);
+    EXPECT_NEAR(g.V1, 20, 1e-9);  // 10 wide, −3 … −1
+    EXPECT_NEAR(g.V2, 50, 1e-9);
+    EXPECT_EQ(pieces[0].Gama1, 18);
+    EXPECT_EQ(pieces[1].Gama2, 9);
+    EXPECT_EQ(pieces[1].V1, 0);
+}
+
+TEST(GmDomainWeight, PolygonAboveAndBelowALevel) {
+    const CDPtArray tri = Poly({{0, 0}, {4, 0}, {0, 4}});
+    double above = -1, below = -1;
+    CDPoint ca(9, 9, 0), cb(9, 9, 0);
+    GetVBySameMat(2, tri, above, ca, below, cb);
+    EXPECT_NEAR(above, 2, 1e-9);  // the tip triangle of legs 2
+    EXPECT_NEAR(below, 6, 1e-9);
+    EXPECT_NEAR(ca.y, 2 + 2.0 / 3, 1e-9);
+    GetVBySameMat(10, tri, above, ca, below, cb);
+    EXPECT_EQ(above, 0);
+    EXPECT_NEAR(below, 8, 1e-9);
+    EXPECT_NEAR(ca.y, 2 + 2.0 / 3, 1e-9);  // untouched for an empty side
+}
