@@ -3,6 +3,8 @@
 qb_part(LABEL S05-C
   SOURCES
     src/jichuang.cpp
+    src/duanmian_hezai.cpp
   TESTS
     ../tests/section/rubble_bed_test.cpp
-  TEST_FILTER "GmRubbleBed*")
+    ../tests/section/section_actions_test.cpp
+  TEST_FILTER "GmRubbleBed*:GmSectionActions*")
