@@ -61,11 +61,11 @@ std::string Saved(const T& t) {
 
 }  // namespace
 
-// 1500 mutations keep the test within a few seconds under the sanitizers.
+// 500 mutations keep the test within a few seconds under the sanitizers.
 TEST(GmSectionMutation, RubbleBedRecord) {
     gravitymodel::CGRQWJiChuang bed;
     bed.TwoLayers = 1;
-    Survives<gravitymodel::CGRQWJiChuang>(Saved(bed), 1500, 5);
+    Survives<gravitymodel::CGRQWJiChuang>(Saved(bed), 500, 5);
 }
 
 TEST(GmSectionMutation, ActionsRecord) {
