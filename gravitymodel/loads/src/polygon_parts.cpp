@@ -8,8 +8,6 @@
 
 namespace gravitymodel::detail {
 
-namespace {
-
 PolygonPart Measure(const std::vector<CDPoint>& piece) {
     PolygonPart part;
     part.points = static_cast<int>(piece.size());
@@ -23,8 +21,6 @@ PolygonPart Measure(const std::vector<CDPoint>& piece) {
     centroid_poli(part.points, xs.data(), ys.data(), part.cx, part.cy);
     return part;
 }
-
-}  // namespace
 
 bool SplitAtLevel(const CDPtArray& polygon, double level, LevelSplit& out) {
     const std::vector<CDPoint> points(polygon.begin(), polygon.end());

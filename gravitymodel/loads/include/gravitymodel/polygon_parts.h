@@ -3,6 +3,8 @@
 // centroid of the piece above and of the piece below. Shared by the member
 // weights and the soil-region weights.
 
+#include <vector>
+
 #include <spacekernel/dpt_array.h>
 
 namespace gravitymodel::detail {
@@ -17,6 +19,9 @@ struct LevelSplit {
     int result = -1;  // 0 wholly above, 1 wholly below, 2 cut
     PolygonPart upper, lower;
 };
+
+// Area (absolute) and centroid of a closed polygon; zeros below three points.
+PolygonPart Measure(const std::vector<CDPoint>& piece);
 
 // false when the polygon cannot be split (fewer than three points).
 bool SplitAtLevel(const CDPtArray& polygon, double level, LevelSplit& out);

@@ -1,0 +1,13 @@
+# The section spine of a gravity wharf: the rubble bed and the store of the
+# actions computed for the section, and the sum of its seismic forces.
+qb_part(LABEL S05-C
+  SOURCES
+    src/jichuang.cpp
+    src/duanmian_hezai.cpp
+    src/seismic_sum.cpp
+  TESTS
+    ../tests/section/rubble_bed_test.cpp
+    ../tests/section/section_actions_test.cpp
+    ../tests/section/seismic_sum_test.cpp
+    ../tests/section/record_mutation_test.cpp
+  TEST_FILTER "GmRubbleBed*:GmSectionActions*:GmSeismicSum*:GmSectionMutation*")
