@@ -172,9 +172,9 @@ int CGRQWCXOpens::Load_Data(calcframe::TextFile* f) {
     read.Gaps.assign(static_cast<std::size_t>(std::max(read.Count - 1, 0)), 0.0);
     read.SizeIndices.assign(static_cast<std::size_t>(read.Count), 0);
     if (version >= 2) {
-        if (!read.Gaps.empty()) LoadMutiAry(f, static_cast<int>(read.Gaps.size()), read.Gaps.data(), 10);
-        if (!read.SizeIndices.empty())
-            LoadMutiAry(f, static_cast<int>(read.SizeIndices.size()), read.SizeIndices.data(), 10);
+        // The writer puts a header line even for an empty array.
+        LoadMutiAry(f, static_cast<int>(read.Gaps.size()), read.Gaps.data(), 10);
+        LoadMutiAry(f, static_cast<int>(read.SizeIndices.size()), read.SizeIndices.data(), 10);
     } else {
         std::fill(read.Gaps.begin(), read.Gaps.end(), uniformGap);
     }
