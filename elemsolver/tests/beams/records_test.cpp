@@ -10,6 +10,7 @@
 
 #include "beams/beam_builders.h"
 #include "beams/beam_test_support.h"
+#include "support/record_bytes.h"
 #include "elemsolver/beam_h2d_fenbu_load.h"
 #include "elemsolver/beam_h2d_jizhong_load.h"
 #include "elemsolver/beam_h2d_unitydisp_load.h"
@@ -23,47 +24,6 @@
 namespace {
 
 using namespace femtest;
-
-// Little-endian bytes, field by field.
-class Bytes {
-public:
-    Bytes& i32(std::int32_t v) { return put(static_cast<std::uint64_t>(static_cast<std::uint32_t>(v)), 4); }
-    Bytes& i16(std::int16_t v) { return put(static_cast<std::uint64_t>(static_cast<std::uint16_t>(v)), 2); }
-    Bytes& f64(double v) {
-        std::uint64_t bits;
-        std::memcpy(&bits, &v, 8);
-        return put(bits, 8);
-    }
-    Bytes& load(std::int32_t tag, std::int32_t id, std::int16_t loadCase) { return i32(tag).i32(id).i16(loadCase); }
-    std::string str() const { return s_; }
-
-private:
-    Bytes& put(std::uint64_t v, int n) {
-        for (int i = 0; i < n; ++i) s_.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
-        return *this;
-    }
-    std::string s_;
-};
-
-std::string Saved(CFemObject& object) {
-    std::FILE* file = std::tmpfile();
-    EXPECT_EQ(object.SaveData(file), 1);
-    std::rewind(file);
-    std::string bytes;
-    for (int c; (c = std::fgetc(file)) != EOF;) bytes.push_back(static_cast<char>(c));
-    std::fclose(file);
-    return bytes;
-}
-
-// Reads the object from the bytes; the result of LoadData.
-int Loaded(CFemObject& object, const std::string& bytes) {
-    std::FILE* file = std::tmpfile();
-    std::fwrite(bytes.data(), 1, bytes.size(), file);
-    std::rewind(file);
-    const int result = object.LoadData(file);
-    std::fclose(file);
-    return result;
-}
 
 class FemBeamRecordsTest : public ::testing::Test {
 protected:
