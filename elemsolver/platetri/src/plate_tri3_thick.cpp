@@ -18,13 +18,15 @@ namespace {
 double EdgeCubic(double L) { return L * (L - 0.5) * (L - 1.0); }
 double EdgeCubic2(double L) { return 6.0 * L - 3.0; }
 
-// The coefficients of P(L_p), p = node index, in the w, θx and θy
-// functions of node i, from r_p = 1 - 2 φ_p and m_p.
-struct NodeCoefficients {
-    double a[3], s[3], t[3];
-};
+}  // namespace
 
-NodeCoefficients Coefficients(int i, const double r[3], const double m[3], const double b[3], const double c[3]) {
+// r_p = 1 - 2 φ_p and m_p = (l_j² - l_k²) / l_p² of the stored edges.
+CPlateTri3thick::NodeCoefficients CPlateTri3thick::Coefficients(int i) const {
+    const double b[3] = {b1, b2, b3}, c[3] = {c1, c2, c3};
+    const double r[3] = {1.0 - 2.0 * fai1, 1.0 - 2.0 * fai2, 1.0 - 2.0 * fai3};
+    const double l2s[3] = {l1 * l1, l2 * l2, l3 * l3};
+    double m[3];
+    for (int p = 0; p < 3; ++p) m[p] = (l2s[(p + 1) % 3] - l2s[(p + 2) % 3]) / l2s[p];
     const int j = (i + 1) % 3, k = (i + 2) % 3;
     NodeCoefficients n{};
     n.a[i] = -(r[j] + r[k]);
@@ -38,8 +40,6 @@ NodeCoefficients Coefficients(int i, const double r[3], const double m[3], const
     n.t[k] = m[k] * c[k] * r[k] - c[j] * r[j];
     return n;
 }
-
-}  // namespace
 
 void CPlateTri3thick::cal_bcfa(const double x[3], const double y[3]) {
     b1 = y[1] - y[2], b2 = y[2] - y[0], b3 = y[0] - y[1];
@@ -75,13 +75,9 @@ void CPlateTri3thick::SetShearParameters(double h, double nu) {
 void CPlateTri3thick::ShapeHessians(double hess[9][3][3]) const {
     const double L[3] = {L1, L2, L3};
     const double b[3] = {b1, b2, b3}, c[3] = {c1, c2, c3};
-    const double r[3] = {1.0 - 2.0 * fai1, 1.0 - 2.0 * fai2, 1.0 - 2.0 * fai3};
-    const double l2s[3] = {l1 * l1, l2 * l2, l3 * l3};
-    double m[3];
-    for (int i = 0; i < 3; ++i) m[i] = (l2s[(i + 1) % 3] - l2s[(i + 2) % 3]) / l2s[i];
     for (int i = 0; i < 3; ++i) {
         const int j = (i + 1) % 3, k = (i + 2) % 3;
-        const NodeCoefficients n = Coefficients(i, r, m, b, c);
+        const NodeCoefficients n = Coefficients(i);
         double(&w)[3][3] = hess[3 * i];
         double(&tx)[3][3] = hess[3 * i + 1];
         double(&ty)[3][3] = hess[3 * i + 2];
@@ -103,13 +99,9 @@ void CPlateTri3thick::ShapeHessians(double hess[9][3][3]) const {
 void CPlateTri3thick::ShapeValues(double N[9]) const {
     const double L[3] = {L1, L2, L3};
     const double b[3] = {b1, b2, b3}, c[3] = {c1, c2, c3};
-    const double r[3] = {1.0 - 2.0 * fai1, 1.0 - 2.0 * fai2, 1.0 - 2.0 * fai3};
-    const double l2s[3] = {l1 * l1, l2 * l2, l3 * l3};
-    double m[3];
-    for (int i = 0; i < 3; ++i) m[i] = (l2s[(i + 1) % 3] - l2s[(i + 2) % 3]) / l2s[i];
     for (int i = 0; i < 3; ++i) {
         const int j = (i + 1) % 3, k = (i + 2) % 3;
-        const NodeCoefficients n = Coefficients(i, r, m, b, c);
+        const NodeCoefficients n = Coefficients(i);
         double sw = 0.0, sx = 0.0, sy = 0.0;
         for (int p = 0; p < 3; ++p) {
             sw += n.a[p] * EdgeCubic(L[p]);

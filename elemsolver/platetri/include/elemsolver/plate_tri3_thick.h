@@ -60,6 +60,12 @@ public:
     double fai1 = 0.0, fai2 = 0.0, fai3 = 0.0;
 
 private:
+    // The coefficients of P(L_p), p = node index, in the w, θx and θy
+    // functions of node i.
+    struct NodeCoefficients {
+        double a[3], s[3], t[3];
+    };
+    NodeCoefficients Coefficients(int i) const;
     void SetL(double a, double b, double c) { L1 = a, L2 = b, L3 = c; }
     void SetShearParameters(double h, double nu);
     // Hessians in L of the nine deflection functions with the stored φ.
