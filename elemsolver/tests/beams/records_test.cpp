@@ -10,6 +10,7 @@
 
 #include "beams/beam_builders.h"
 #include "beams/beam_test_support.h"
+#include "support/record_bytes.h"
 #include "elemsolver/beam_h2d_fenbu_load.h"
 #include "elemsolver/beam_h2d_jizhong_load.h"
 #include "elemsolver/beam_h2d_unitydisp_load.h"
@@ -23,28 +24,6 @@
 namespace {
 
 using namespace femtest;
-
-// Little-endian bytes, field by field.
-class Bytes {
-public:
-    Bytes& i32(std::int32_t v) { return put(static_cast<std::uint64_t>(static_cast<std::uint32_t>(v)), 4); }
-    Bytes& i16(std::int16_t v) { return put(static_cast<std::uint64_t>(static_cast<std::uint16_t>(v)), 2); }
-    Bytes& f64(double v) {
-        std::uint64_t bits;
-        std::memcpy(&bits, &v, 8);
-        return put(bits, 8);
-    }
-    Bytes& load(std::int32_t tag, std::int32_t id, std::int16_t loadCase) { return i32(tag).i32(id).i16(loadCase); }
-    std::string str() const { return s_; }
-
-private:
-    Bytes& put(std::uint64_t v, int n) {
-        for (int i = 0; i < n; ++i) s_.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
-        return *this;
-    }
-    std::string s_;
-};
-
 
 class FemBeamRecordsTest : public ::testing::Test {
 protected:

@@ -1,0 +1,125 @@
+// Plate triangles. Goals per kind on a 100 x 100 simply supported slab:
+// forming every element stiffness and load at most 0.3 x the kernel's
+// Calculate of the same model; one GetNodeNeiLiEven pass over every
+// element at most 4 x that Calculate.
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+
+#include "calcframe/messages.h"
+#include "elemsolver/ele_plate_tri3.h"
+#include "elemsolver/ele_plate_tri3_thick.h"
+#include "elemsolver/fem_base.h"
+#include "elemsolver/fem_node.h"
+#include "elemsolver/plate_tri3_mian_load.h"
+#include "elemsolver/plate_tri3_thick_mian_load.h"
+
+namespace {
+
+constexpr int kCells = 100;
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+// The slab model: elements built in place with their nodes bound.
+class SlabModel : public CFemBase {
+public:
+    // The elements are bound as they are built; listing them at the nodes
+    // is all that is left.
+    int SetNodeInElement() override {
+        for (const auto& e : m_elements)
+            for (CFemNode* node : e->m_nodes) node->m_elements.push_back(e.get());
+        return 1;
+    }
+    // The benchmark builds its model in memory and reads no file.
+    int LoadElement(int, std::FILE*) override { return 0; }
+};
+
+template <class Element, class Load>
+void Build(SlabModel& model) {
+    model.m_nNodeFreeNum = 3;
+    model.m_nBlockSize = 1 << 24;  // the whole skyline in one block, in memory
+    model.m_nFreedomMap[0] = 2, model.m_nFreedomMap[1] = 3, model.m_nFreedomMap[2] = 4;
+    const double h = 10.0 / kCells;
+    for (int j = 0; j <= kCells; ++j)
+        for (int i = 0; i <= kCells; ++i) {
+            auto node = std::make_unique<CFemNode>(3);
+            node->m_x = i * h, node->m_y = j * h;
+            node->m_nNum = static_cast<int>(model.m_nodes.size()) + 1;
+            const bool onX = i == 0 || i == kCells, onY = j == 0 || j == kCells;
+            if (onX || onY) node->AddYueShu(0, YUESHU_FIXED, 0.0);
+            if (onX) node->AddYueShu(1, YUESHU_FIXED, 0.0);
+            if (onY) node->AddYueShu(2, YUESHU_FIXED, 0.0);
+            model.m_nodes.push_back(std::move(node));
+        }
+    auto at = [&](int i, int j) { return model.m_nodes[static_cast<std::size_t>(j * (kCells + 1) + i)].get(); };
+    for (int j = 0; j < kCells; ++j)
+        for (int i = 0; i < kCells; ++i) {
+            CFemNode* corners[2][3] = {{at(i, j), at(i + 1, j), at(i + 1, j + 1)},
+                                       {at(i, j), at(i + 1, j + 1), at(i, j + 1)}};
+            for (auto& tri : corners) {
+                auto e = std::make_unique<Element>();
+                e->m_fE = 3e7, e->m_fMu = 0.2, e->m_fT = 0.3;
+                e->m_nNum = static_cast<int>(model.m_elements.size()) + 1;
+                for (int k = 0; k < 3; ++k) {
+                    e->m_nodes.push_back(tri[k]);
+                    e->m_nNodeNum[k] = tri[k]->m_nNum;
+                }
+                auto load = std::make_unique<Load>();
+                load->m_fQ = -10.0;
+                e->m_loads.push_back(std::move(load));
+                model.m_elements.push_back(std::move(e));
+            }
+        }
+    model.SetNodeInElement();
+}
+
+template <class Element, class Load>
+bool Measure(const char* name) {
+    SlabModel model;
+    Build<Element, Load>(model);
+    auto start = Clock::now();
+    if (!model.Calculate(nullptr, nullptr, nullptr)) {
+        const auto& messages = calcframe::Messages();
+        std::printf("bench_plates: %s: the slab did not solve: %s\n", name,
+                    messages.empty() ? "" : messages.back().text.c_str());
+        return false;
+    }
+    const double solve = Seconds(start);
+    const double one = 1.0;
+    model.Out_Disp(&one);
+
+    double sink = 0.0, K[81], F[9], M[15];
+    double forming = 1e30, averaging = 1e30;
+    for (int run = 0; run < 3; ++run) {
+        start = Clock::now();
+        for (const auto& e : model.m_elements) {
+            e->GetEleStiff(K);
+            e->m_loads[0]->GetEquLoad(e.get(), F);
+            sink += K[10] + F[0];
+        }
+        forming = std::min(forming, Seconds(start));
+        start = Clock::now();
+        for (const auto& e : model.m_elements) {
+            static_cast<Element&>(*e).GetNodeNeiLiEven(M);
+            sink += M[0];
+        }
+        averaging = std::min(averaging, Seconds(start));
+    }
+    const double formRatio = forming / solve, averageRatio = averaging / solve;
+    std::printf("bench_plates: %s: Calculate %.1f ms; forming %.1f ms, ratio %.3f (goal <= 0.3); "
+                "averaged results %.1f ms, ratio %.2f (goal <= 4)   [%g]\n",
+                name, solve * 1e3, forming * 1e3, formRatio, averaging * 1e3, averageRatio, sink);
+    return formRatio <= 0.3 && averageRatio <= 4.0;
+}
+
+}  // namespace
+
+int main() {
+    const bool thin = Measure<CElePlateTri3, CPlateTri3_MianLoad>("thin triangle");
+    const bool thick = Measure<CElePlateTri3thick, CPlateTri3thick_MianLoad>("thick triangle");
+    return thin && thick ? 0 : 1;
+}

@@ -1,0 +1,40 @@
+#pragma once
+// Formulas of the twelve-dof thin (Kirchhoff) plate quadrilateral: a
+// 12-term deflection in the natural coordinates of the bilinear map, the
+// rotational functions built from the two sides that meet at each node.
+// Dofs per node (w, θx, θy), θx = ∂w/∂y, θy = -∂w/∂x; nodes
+// counterclockwise (unchecked).
+//
+// Sign convention: κ = (-w,xx, -w,yy, +2 w,xy) and M = D κ; the third
+// component has the opposite sign of the plate triangle's.
+#include "elemsolver/base_element.h"
+
+class CPlateQua4 : public CBaseElement {
+public:
+    // Its own two-point rule, weights 1.
+    static constexpr double kGauss[2] = {-0.5773502692, 0.5773502692};
+
+    // At (g_i, g_j): bilinear derivatives, Jacobian, det J and R; for node
+    // `node` (0..3): Q and its three shape-function values.
+    void Get_N(const double x[4], const double y[4], int i, int j, int node);
+    void Jacboi(const double x[4], const double y[4], int, int, int);
+    // Σ |det J| Bᵀ D B over the 2 x 2 points.
+    void Get_Stiff(double K[144], const double x[4], const double y[4], double E, double mu, double t);
+    // Σ D B over the 2 x 2 points, unweighted.
+    void Get_DB(double DB[36], const double x[4], const double y[4], double E, double mu, double t);
+    // Σ N det J q over the 2 x 2 points (det J with its sign).
+    void eload_mian(double p[12], const double x[4], const double y[4], double q);
+
+    double m_dNdXi[4] = {}, m_dNdEta[4] = {};
+    double m_Q[5][3] = {};  // rows ,ξξ ,ηη ,ξη ,ξ ,η; columns Nw, Nθx, Nθy
+    double m_R[3][5] = {};
+    double m_detJ = 0.0;
+    double m_Nw[4] = {}, m_Nthx[4] = {}, m_Nthy[4] = {};
+    double m_edge[4] = {};
+    double m_t1 = 0.0, m_t2 = 0.0;
+    double m_J11 = 0.0, m_J12 = 0.0, m_J21 = 0.0, m_J22 = 0.0;
+
+private:
+    void FormD(double D[9], double E, double mu, double t) const;
+    void FormB(double B[36], const double x[4], const double y[4], int i, int j);
+};

@@ -1,0 +1,150 @@
+// The twelve-dof thin plate quadrilateral.
+#include "elemsolver/plate_qua4.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "calcframe/numerics/linear_solvers.h"
+#include "calcframe/numerics/matrix_products.h"
+
+namespace {
+
+constexpr double kXiNode[4] = {-1, 1, 1, -1}, kEtaNode[4] = {-1, -1, 1, 1};
+
+// The cubic part α g(ξ)(1 + η_k η) + β g(η)(1 + ξ_k ξ) + γ f(ξ) + δ f(η)
+// + ε η f(ξ) + ζ ξ f(η), g(s) = s² - 1, f(s) = s³ - s, and its value
+// followed by the rows of Q (,ξξ ,ηη ,ξη ,ξ ,η).
+struct Cubic {
+    double alpha, beta, gamma, delta, eps, zeta;
+};
+
+void Evaluate(const Cubic& c, double xk, double ek, double xi, double eta, double& value, double d[5]) {
+    const double gx = xi * xi - 1, ge = eta * eta - 1, fx = xi * xi * xi - xi, fe = eta * eta * eta - eta;
+    const double gx1 = 2 * xi, ge1 = 2 * eta, fx1 = 3 * xi * xi - 1, fe1 = 3 * eta * eta - 1;
+    value = c.alpha * gx * (1 + ek * eta) + c.beta * ge * (1 + xk * xi) + c.gamma * fx + c.delta * fe +
+            c.eps * eta * fx + c.zeta * xi * fe;
+    d[0] = 2 * c.alpha * (1 + ek * eta) + 6 * c.gamma * xi + 6 * c.eps * eta * xi;
+    d[1] = 2 * c.beta * (1 + xk * xi) + 6 * c.delta * eta + 6 * c.zeta * xi * eta;
+    d[2] = c.alpha * gx1 * ek + c.beta * ge1 * xk + c.eps * fx1 + c.zeta * fe1;
+    d[3] = c.alpha * gx1 * (1 + ek * eta) + c.beta * ge * xk + c.gamma * fx1 + c.eps * eta * fx1 + c.zeta * fe;
+    d[4] = c.alpha * gx * ek + c.beta * ge1 * (1 + xk * xi) + c.delta * fe1 + c.eps * fx + c.zeta * xi * fe1;
+}
+
+}  // namespace
+
+void CPlateQua4::Jacboi(const double x[4], const double y[4], int, int, int) {
+    m_J11 = m_J12 = m_J21 = m_J22 = 0.0;
+    for (int k = 0; k < 4; ++k) {
+        m_J11 += m_dNdXi[k] * x[k], m_J12 += m_dNdXi[k] * y[k];
+        m_J21 += m_dNdEta[k] * x[k], m_J22 += m_dNdEta[k] * y[k];
+    }
+    m_detJ = m_J11 * m_J22 - m_J12 * m_J21;
+}
+
+void CPlateQua4::Get_N(const double x[4], const double y[4], int i, int j, int node) {
+    const double xi = kGauss[i], eta = kGauss[j];
+    for (int k = 0; k < 4; ++k) {
+        m_dNdXi[k] = 0.25 * kXiNode[k] * (1 + kEtaNode[k] * eta);
+        m_dNdEta[k] = 0.25 * kEtaNode[k] * (1 + kXiNode[k] * xi);
+    }
+    Jacboi(x, y, i, j, node);
+
+    // R: (w,xx, w,yy, w,xy) = T^-1 [(w,ξξ, w,ηη, w,ξη) - (0, 0, x,ξη w,x + y,ξη w,y)].
+    double T[9] = {m_J11 * m_J11, m_J12 * m_J12, 2 * m_J11 * m_J12,
+                   m_J21 * m_J21, m_J22 * m_J22, 2 * m_J21 * m_J22,
+                   m_J11 * m_J21, m_J12 * m_J22, m_J11 * m_J22 + m_J12 * m_J21};
+    gaussj(T, 3, nullptr, 0);
+    const double xXiEta = (x[0] - x[1] + x[2] - x[3]) / 4, yXiEta = (y[0] - y[1] + y[2] - y[3]) / 4;
+    // x,ξη w,x + y,ξη w,y in terms of w,ξ and w,η.
+    const double byXi = (xXiEta * m_J22 - yXiEta * m_J21) / m_detJ;
+    const double byEta = (-xXiEta * m_J12 + yXiEta * m_J11) / m_detJ;
+    const double rowSign[3] = {-1.0, -1.0, 2.0};
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 3; ++c) m_R[r][c] = rowSign[r] * T[3 * r + c];
+        m_R[r][3] = -rowSign[r] * T[3 * r + 2] * byXi;
+        m_R[r][4] = -rowSign[r] * T[3 * r + 2] * byEta;
+    }
+
+    // Node k's side vectors and coefficients.
+    const int k = node;
+    const double xk = kXiNode[k], ek = kEtaNode[k];
+    auto side = [&](int s, double& X, double& Y) {  // s = 1..4, node s to node s + 1
+        const int a = s - 1, b = s % 4;
+        X = x[b] - x[a], Y = y[b] - y[a];
+    };
+    double Xx, Yx, Xe, Ye;
+    side(ek < 0 ? 1 : 3, Xx, Yx);
+    side(xk < 0 ? 4 : 2, Xe, Ye);
+    const double Ax = Xx / 16, Bx = Yx / 16, Ae = Xe / 16, Be = Ye / 16;
+    const double C1 = (3 * Xx - Xe) / 48, D1 = (3 * Yx - Ye) / 48, C2 = (3 * Xe - Xx) / 48, D2 = (3 * Ye - Yx) / 48;
+    const double C3 = 5 * (5 * Xx - Xe) / 384, D3 = 5 * (5 * Yx - Ye) / 384;
+    const double C4 = 5 * (5 * Xe - Xx) / 384, D4 = 5 * (5 * Ye - Yx) / 384;
+    const double xe = xk * ek;
+    const Cubic w{0, 0, -xk / 8, -ek / 8, -5.0 / 32 * xe, -5.0 / 32 * xe};
+    const Cubic tx{-xe * Bx, xe * Be, -ek * D1, xk * D2, -D3, D4};
+    const Cubic ty{xe * Ax, -xe * Ae, ek * C1, -xk * C2, C3, -C4};
+    double d[5];
+    Evaluate(w, xk, ek, xi, eta, m_Nw[k], d);
+    // The bilinear part of Nw.
+    m_Nw[k] += 0.25 * (1 + xk * xi) * (1 + ek * eta);
+    d[2] += 0.25 * xe;
+    d[3] += m_dNdXi[k];
+    d[4] += m_dNdEta[k];
+    for (int r = 0; r < 5; ++r) m_Q[r][0] = d[r];
+    Evaluate(tx, xk, ek, xi, eta, m_Nthx[k], d);
+    for (int r = 0; r < 5; ++r) m_Q[r][1] = d[r];
+    Evaluate(ty, xk, ek, xi, eta, m_Nthy[k], d);
+    for (int r = 0; r < 5; ++r) m_Q[r][2] = d[r];
+}
+
+void CPlateQua4::FormD(double D[9], double E, double mu, double t) const {
+    const double D11 = E * t * t * t / (12 * (1 - mu * mu));
+    const double values[9] = {D11, mu * D11, 0, mu * D11, D11, 0, 0, 0, E * t * t * t / (24 * (1 + mu))};
+    std::copy(values, values + 9, D);
+}
+
+void CPlateQua4::FormB(double B[36], const double x[4], const double y[4], int i, int j) {
+    for (int k = 0; k < 4; ++k) {
+        Get_N(x, y, i, j, k);
+        double Bk[9];
+        mut_matrix(Bk, &m_R[0][0], &m_Q[0][0], 3, 5, 3);
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c) B[12 * r + 3 * k + c] = Bk[3 * r + c];
+    }
+}
+
+void CPlateQua4::Get_Stiff(double K[144], const double x[4], const double y[4], double E, double mu, double t) {
+    double D[9], B[36], BDB[144];
+    FormD(D, E, mu, t);
+    std::fill(K, K + 144, 0.0);
+    for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 2; ++j) {
+            FormB(B, x, y, i, j);
+            mut_matrix_lr_1(BDB, B, D, B, 12, 3, 3, 12);
+            for (int n = 0; n < 144; ++n) K[n] += std::fabs(m_detJ) * BDB[n];
+        }
+}
+
+void CPlateQua4::Get_DB(double DB[36], const double x[4], const double y[4], double E, double mu, double t) {
+    double D[9], B[36], DBp[36];
+    FormD(D, E, mu, t);
+    std::fill(DB, DB + 36, 0.0);
+    for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 2; ++j) {
+            FormB(B, x, y, i, j);
+            mut_matrix(DBp, D, B, 3, 3, 12);
+            for (int n = 0; n < 36; ++n) DB[n] += DBp[n];
+        }
+}
+
+void CPlateQua4::eload_mian(double p[12], const double x[4], const double y[4], double q) {
+    std::fill(p, p + 12, 0.0);
+    for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 2; ++j)
+            for (int k = 0; k < 4; ++k) {
+                Get_N(x, y, i, j, k);
+                p[3 * k] += m_Nw[k] * m_detJ * q;
+                p[3 * k + 1] += m_Nthx[k] * m_detJ * q;
+                p[3 * k + 2] += m_Nthy[k] * m_detJ * q;
+            }
+}

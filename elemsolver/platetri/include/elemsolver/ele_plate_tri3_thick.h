@@ -1,0 +1,29 @@
+#pragma once
+// The thick/thin plate triangle (tag 64) with the TCGC-T9 formulation;
+// loads 65 (area), 66 (line), 67 (point, deflection entries only).
+//
+// Results per node: Mx, My, Mxy, Qx, Qy per unit width, node-major (15
+// values). M = Db κ with κ = (w,xx, w,yy, 2 w,xy): a slab sagging under a
+// downward load has POSITIVE midspan moments, the opposite of
+// CElePlateTri3. The shears come from the fitted moment field and are
+// equal at the three nodes.
+#include "elemsolver/plate_tri_element.h"
+
+class CElePlateTri3thick : public CElePlateTriangle {
+public:
+    static constexpr int kType = 64;
+    CElePlateTri3thick() { m_nType = kType; }
+    int GetEleStiff(double* K) override;
+    // As the thin triangle, plus 19 Qx and 20 Qy.
+    int DrawDXF(int kind, DXF* dxf, float* sizes) override;
+    int ValuesPerNode() const override { return 5; }
+    int GetNodeNeiLi(double* out) override;
+    // 7 -> 0, 9 -> 1, 6 -> 2, 19 -> 3, 20 -> 4, else 0.
+    int DxfType2NeiLiIndex(int kind) const;
+
+protected:
+    const char* UnknownLoadFormat() const override;
+    int AreaTag() const override { return 65; }
+    int LineTag() const override { return 66; }
+    int PointTag() const override { return 67; }
+};
