@@ -69,6 +69,18 @@ bool first_crossing(const std::vector<CTriPoint>& points, const std::vector<int>
     return FindFirstCrossing(segments, tolerance, meets, first, second);
 }
 
+// 1 when no two listed edges cross; else the first crossing pair is
+// reported ("<what>a ~ b与线段c ~ d相交!", point numbers from 1) and 0.
+int no_crossing(const std::vector<CTriPoint>& points, const std::vector<int>& from, const std::vector<int>& to,
+                double tolerance, const char* what) {
+    std::size_t first = 0, second = 0;
+    if (!first_crossing(points, from, to, tolerance, first, second)) return 1;
+    const std::string text = winport::Format("%s%d ~ %d与线段%d ~ %d相交!", what, from[first] + 1, to[first] + 1,
+                                             from[second] + 1, to[second] + 1);
+    tell_js_msg(kLevel, "%s", text.c_str());
+    return 0;
+}
+
 // The edges of the polygons, each undirected edge once, in order.
 int distinct_edges(const std::vector<const std::vector<int>*>& polygons, std::vector<int>& from,
                    std::vector<int>& to) {
@@ -181,13 +193,7 @@ int CTriGenerator::IsValidEdge() {
     }
     std::vector<int> from, to;
     FormEdgeBoundary(from, to);
-    std::size_t first = 0, second = 0;
-    if (first_crossing(m_cPoint, from, to, 0.01, first, second)) {
-        tell_js_msg(kLevel, "多边形线段%d ~ %d与线段%d ~ %d相交!", from[first] + 1, to[first] + 1, from[second] + 1,
-                    to[second] + 1);
-        return 0;
-    }
-    return 1;
+    return no_crossing(m_cPoint, from, to, 0.01, "多边形线段");
 }
 
 int CTriGenerator::IsValidRegion() {
@@ -204,13 +210,7 @@ int CTriGenerator::IsValidRegion() {
     }
     std::vector<int> from, to;
     FormRegionBoundary(from, to);
-    std::size_t first = 0, second = 0;
-    if (first_crossing(m_cPoint, from, to, 0.00001, first, second)) {
-        tell_js_msg(kLevel, "区域的线段%d ~ %d与线段%d ~ %d相交!", from[first] + 1, to[first] + 1, from[second] + 1,
-                    to[second] + 1);
-        return 0;
-    }
-    return 1;
+    return no_crossing(m_cPoint, from, to, 0.00001, "区域的线段");
 }
 
 int CTriGenerator::FormEdgeBoundary(std::vector<int>& from, std::vector<int>& to) {
