@@ -18,6 +18,7 @@
 #include "elemsolver/beam3d_wendu_load.h"
 #include "elemsolver/ele_beam3d.h"
 #include "support/dense_assembler.h"
+#include "support/record_bytes.h"
 #include "support/test_model.h"
 #include "symbols/entity_log.h"
 
@@ -169,17 +170,17 @@ TEST_F(FemBeam3DTest, NewAndOldRecordForms) {
     for (int i = 0; i < 6; ++i) Put(golden, double(-(i + 1)));
     Put(golden, 0.0), Put(golden, 2.0);
     Put(golden, 1.5);
-    EXPECT_EQ(SavedRecord(beam), golden);
+    EXPECT_EQ(Saved(beam), golden);
     CEleBeam3D read;
-    ASSERT_EQ(LoadedRecord(read, golden), 1);
-    EXPECT_EQ(SavedRecord(read), golden);
+    ASSERT_EQ(Loaded(read, golden), 1);
+    EXPECT_EQ(Saved(read), golden);
     // The old form: no marker (the int after the nodes is the first
     // release), no thermal factor.
     std::string old = golden.substr(0, 12 + 56 + 8);
     Put<std::int32_t>(old, 1), Put<std::int32_t>(old, 0);
     old += golden.substr(12 + 56 + 8 + 12, golden.size() - (12 + 56 + 8 + 12) - 8);
     CEleBeam3D legacy;
-    ASSERT_EQ(LoadedRecord(legacy, old), 1);
+    ASSERT_EQ(Loaded(legacy, old), 1);
     EXPECT_EQ(legacy.m_nRelease[0], 1);
     EXPECT_EQ(legacy.m_nRelease[1], 0);
     EXPECT_EQ(legacy.m_fThermal, 1.0);
@@ -192,13 +193,13 @@ TEST_F(FemBeam3DTest, NewAndOldRecordForms) {
     EXPECT_EQ(copy.m_fLength, 2.0);
     for (std::size_t n = 0; n < golden.size(); ++n) {
         CEleBeam3D cut;
-        EXPECT_EQ(LoadedRecord(cut, golden.substr(0, n)), 0) << n;
+        EXPECT_EQ(Loaded(cut, golden.substr(0, n)), 0) << n;
     }
     std::string foreign = golden;
     foreign.replace(12 + 56 + 8 + 12 + 8 + 24 + 4, 4, std::string("\x33\x00\x00\x00", 4));  // tag 51
     CEleBeam3D wrong;
     wrong.m_nNum = 5;
-    EXPECT_EQ(LoadedRecord(wrong, foreign), 0);
+    EXPECT_EQ(Loaded(wrong, foreign), 0);
     EXPECT_EQ(CountMessages("读入第5号CEleBeam3D的第1个荷载时类型错误 !"), 1);
 }
 

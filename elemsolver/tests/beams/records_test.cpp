@@ -94,10 +94,10 @@ TEST_F(FemBeamRecordsTest, FrameBeamRecordIsByteExactAndReadsBack) {
     CEleBeamV2D beam;
     FillFrameBeam(beam);
     const std::string golden = FrameBeamBytes();
-    EXPECT_EQ(SavedRecord(beam), golden);
+    EXPECT_EQ(Saved(beam), golden);
     CEleBeamV2D read;
-    ASSERT_EQ(LoadedRecord(read, golden), 1);
-    EXPECT_EQ(SavedRecord(read), golden);
+    ASSERT_EQ(Loaded(read, golden), 1);
+    EXPECT_EQ(Saved(read), golden);
     ASSERT_EQ(read.m_loads.size(), 4u);
     auto* d = dynamic_cast<CBeamV2D_UnityDispLoad*>(read.m_loads[2].get());
     ASSERT_NE(d, nullptr);
@@ -110,23 +110,23 @@ TEST_F(FemBeamRecordsTest, GrillageRecordKeepsTheShearFactorInATrailer) {
     CEleBeamH2D beam;
     FillGrillageBeam(beam);
     const std::string golden = GrillageBeamBytes();
-    EXPECT_EQ(SavedRecord(beam), golden);  // factor 0: the bytes without trailer
+    EXPECT_EQ(Saved(beam), golden);  // factor 0: the bytes without trailer
     CEleBeamH2D read;
-    ASSERT_EQ(LoadedRecord(read, golden), 1);
-    EXPECT_EQ(SavedRecord(read), golden);
+    ASSERT_EQ(Loaded(read, golden), 1);
+    EXPECT_EQ(Saved(read), golden);
     EXPECT_EQ(read.m_fShearFactor, 0.0);
     EXPECT_EQ(read.m_fPoisson, 0.25);
 
     beam.m_fShearFactor = 1.2;
     const std::string withTrailer = golden + Bytes().i32(-50).f64(1.2).str();
-    EXPECT_EQ(SavedRecord(beam), withTrailer);
+    EXPECT_EQ(Saved(beam), withTrailer);
     CEleBeamH2D again;
-    ASSERT_EQ(LoadedRecord(again, withTrailer), 1);
+    ASSERT_EQ(Loaded(again, withTrailer), 1);
     EXPECT_EQ(again.m_fShearFactor, 1.2);
-    EXPECT_EQ(SavedRecord(again), withTrailer);
+    EXPECT_EQ(Saved(again), withTrailer);
     // A trailer cut inside its factor is a short record.
     CEleBeamH2D cut;
-    EXPECT_EQ(LoadedRecord(cut, withTrailer.substr(0, withTrailer.size() - 3)), 0);
+    EXPECT_EQ(Loaded(cut, withTrailer.substr(0, withTrailer.size() - 3)), 0);
     // The next element's tag is no trailer: it stays unread.
     std::FILE* file = std::tmpfile();
     const std::string followed = golden + Bytes().i32(50).str();
@@ -150,13 +150,13 @@ TEST_F(FemBeamRecordsTest, UnknownLoadTagStopsTheReadingWithAMessage) {
                                   .f64(1.0)
                                   .str();
     CEleBeamV2D beam;
-    EXPECT_EQ(LoadedRecord(beam, bytes), 0);
+    EXPECT_EQ(Loaded(beam, bytes), 0);
     EXPECT_EQ(beam.m_loads.size(), 2u);
     EXPECT_EQ(CountMessages("读入第3号CEleBeamV2D的第3个荷载时类型错误 !"), 1);
     CEleBeamH2D grillage;
     std::string foreign = GrillageBeamBytes();
     foreign.replace(foreign.size() - 22, 4, Bytes().i32(43).str());  // the third load's tag
-    EXPECT_EQ(LoadedRecord(grillage, foreign), 0);
+    EXPECT_EQ(Loaded(grillage, foreign), 0);
     EXPECT_EQ(grillage.m_loads.size(), 2u);
     EXPECT_EQ(CountMessages("读入第2号CEleBeamH2D的第3个荷载时类型错误 !"), 1);
 }
@@ -167,7 +167,7 @@ TEST_F(FemBeamRecordsTest, TruncatedAndOversizedRecordsAreRefused) {
         for (std::size_t n = 0; n < golden.size(); ++n) {
             CEleBeamV2D v;
             CEleBeamH2D h;
-            EXPECT_EQ(frame ? LoadedRecord(v, golden.substr(0, n)) : LoadedRecord(h, golden.substr(0, n)), 0) << n;
+            EXPECT_EQ(frame ? Loaded(v, golden.substr(0, n)) : Loaded(h, golden.substr(0, n)), 0) << n;
         }
         // A load count far beyond the bytes left.
         std::string huge = golden;
@@ -175,9 +175,9 @@ TEST_F(FemBeamRecordsTest, TruncatedAndOversizedRecordsAreRefused) {
         huge.replace(countAt, 4, Bytes().i32(0x7fffffff).str());
         CEleBeamV2D v;
         CEleBeamH2D h;
-        EXPECT_EQ(frame ? LoadedRecord(v, huge) : LoadedRecord(h, huge), 0);
+        EXPECT_EQ(frame ? Loaded(v, huge) : Loaded(h, huge), 0);
         huge.replace(countAt, 4, Bytes().i32(-1).str());
-        EXPECT_EQ(frame ? LoadedRecord(v, huge) : LoadedRecord(h, huge), 0);
+        EXPECT_EQ(frame ? Loaded(v, huge) : Loaded(h, huge), 0);
     }
 }
 

@@ -10,7 +10,7 @@
 #include <quaytables/polyline_cut.h>
 
 #include "gravitymodel/record_lines.h"
-#include "../../loads/src/polygon_parts.h"
+#include "gravitymodel/polygon_parts.h"
 
 namespace gravitymodel {
 
