@@ -282,11 +282,8 @@ void CPlanQua4Rot::eload_PlanQua4Rot_xian(double F[12], const double x[4], const
     const double sa = std::sin(alpha);
     bool lost = false;
     for (int g = 0; g <= m_nGaussRow; ++g) {
-        const double s = len / 2 - len / 2 * m_fGauss[m_nGaussRow][g][0];
-        const double xg = X[0] + (X[1] - X[0]) * s / len;
-        const double yg = Y[0] + (Y[1] - Y[0]) * s / len;
-        const double qg = q1 + (q2 - q1) * s / len;
-        const double w = len / 2 * m_fGauss[m_nGaussRow][g][1];
+        const LineLoadPoint p = LineLoadGaussPoint(*this, g, X, Y, q1, q2, len);
+        const double xg = p.x, yg = p.y, qg = p.q, w = p.weight;
         double xi = 0.0, eta = 0.0;
         if (!NaturalCoordinates(x, y, xg, yg, xi, eta)) {
             lost = true;

@@ -228,11 +228,8 @@ void CPlanQua4RotArea::eload_plan_quarot_area_xian(double F[12], const double x[
     const double sa = std::sin(alpha);
     double N[2][12];
     for (int k = 0; k <= m_nGaussRow; ++k) {
-        const double s = len / 2 - len / 2 * m_fGauss[m_nGaussRow][k][0];
-        const double xg = X[0] + (X[1] - X[0]) * s / len;
-        const double yg = Y[0] + (Y[1] - Y[0]) * s / len;
-        const double qg = q1 + (q2 - q1) * s / len;
-        const double w = len / 2 * m_fGauss[m_nGaussRow][k][1];
+        const LineLoadPoint p = LineLoadGaussPoint(*this, k, X, Y, q1, q2, len);
+        const double xg = p.x, yg = p.y, qg = p.q, w = p.weight;
         cal_N(N, x, y, xg, yg);
         for (int i = 0; i < 4; ++i) {
             F[3 * i] += ca * w * N[0][3 * i] * qg;

@@ -187,11 +187,8 @@ void CPlanTri3Rot::eload_plan_trirot_xian(double F[9], const double x[3], const 
     const double sa = std::sin(alpha);
     double N[2][9];
     for (int g = 0; g <= m_nGaussRow; ++g) {
-        const double s = len / 2.0 - len / 2.0 * m_fGauss[m_nGaussRow][g][0];
-        const double xg = X[0] + (X[1] - X[0]) * s / len;
-        const double yg = Y[0] + (Y[1] - Y[0]) * s / len;
-        const double qg = q1 + (q2 - q1) * s / len;
-        const double w = len / 2.0 * m_fGauss[m_nGaussRow][g][1];
+        const LineLoadPoint p = LineLoadGaussPoint(*this, g, X, Y, q1, q2, len);
+        const double xg = p.x, yg = p.y, qg = p.q, w = p.weight;
         cal_N(N, x, y, xg, yg);
         for (int i = 0; i < 3; ++i) {
             F[3 * i] += ca * w * L[i] * qg;

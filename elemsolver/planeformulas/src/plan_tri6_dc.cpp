@@ -130,11 +130,8 @@ void CPlanTri6DC::eload_plan_tri_xian(double F[12], const double x[6], const dou
     if (!(len > 1e-7)) return;
     double N[6];
     for (int g = 0; g <= m_nGaussRow; ++g) {
-        const double s = len / 2 - len / 2 * m_fGauss[m_nGaussRow][g][0];
-        const double xg = X[0] + (X[1] - X[0]) * s / len;
-        const double yg = Y[0] + (Y[1] - Y[0]) * s / len;
-        const double qg = q1 + (q2 - q1) * s / len;
-        const double w = len / 2 * m_fGauss[m_nGaussRow][g][1];
+        const LineLoadPoint p = LineLoadGaussPoint(*this, g, X, Y, q1, q2, len);
+        const double xg = p.x, yg = p.y, qg = p.q, w = p.weight;
         cal_N(N, x, y, xg, yg, 0);
         for (int k = 0; k < 6; ++k) {
             F[2 * k] += std::cos(alpha) * w * N[k] * qg;

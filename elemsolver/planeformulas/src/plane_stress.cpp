@@ -24,3 +24,11 @@ void ExtrapolateGaussToNodes(double S[4][3], const double sg[4][3]) {
             for (int g = 0; g < 4; ++g) S[i][r] += kE[i][g] * sg[g][r];
         }
 }
+
+LineLoadPoint LineLoadGaussPoint(const CBaseElement& rules, int g, const double X[2],
+                                 const double Y[2], double q1, double q2, double len) {
+    const double* point = rules.m_fGauss[rules.m_nGaussRow][g];
+    const double s = len / 2 - len / 2 * point[0];
+    return {X[0] + (X[1] - X[0]) * s / len, Y[0] + (Y[1] - Y[0]) * s / len,
+            q1 + (q2 - q1) * s / len, len / 2 * point[1]};
+}
