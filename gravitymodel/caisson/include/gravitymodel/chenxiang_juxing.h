@@ -111,7 +111,7 @@ public:
     std::array<CGRQWDeadWeightRes, kMaxCells> m_ResOpensZGQ;
     int m_bTLSame = 1;
     std::array<CGRQWChenXiangTianLiao, kMaxCells> m_TianLiao;
-    double m_CutSideLen = 2.0;  // bottom-slab stub at a cut wall; not stored
+    double m_CutSideLen = 2.0;  // length of bottom slab kept beyond a cut wall; not stored in the record
     std::array<CGRQWDeadWeightRes, 2> m_ResToe;
     CGRQWDeadWeightRes m_ResDLQ;
     std::array<CGRQWDeadWeightRes, 2> m_ResNT;
