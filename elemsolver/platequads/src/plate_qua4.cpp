@@ -6,6 +6,7 @@
 
 #include "calcframe/numerics/linear_solvers.h"
 #include "calcframe/numerics/matrix_products.h"
+#include "elemsolver/plan_qua4_rot.h"
 
 namespace {
 
@@ -42,12 +43,15 @@ void CPlateQua4::Jacboi(const double x[4], const double y[4], int, int, int) {
 }
 
 void CPlateQua4::Get_N(const double x[4], const double y[4], int i, int j, int node) {
-    const double xi = kGauss[i], eta = kGauss[j];
+    EvaluateAt(x, y, kGauss[i], kGauss[j], node);
+}
+
+void CPlateQua4::EvaluateAt(const double x[4], const double y[4], double xi, double eta, int node) {
     for (int k = 0; k < 4; ++k) {
         m_dNdXi[k] = 0.25 * kXiNode[k] * (1 + kEtaNode[k] * eta);
         m_dNdEta[k] = 0.25 * kEtaNode[k] * (1 + kXiNode[k] * xi);
     }
-    Jacboi(x, y, i, j, node);
+    Jacboi(x, y, 0, 0, node);
 
     // R: (w,xx, w,yy, w,xy) = T^-1 [(w,ξξ, w,ηη, w,ξη) - (0, 0, x,ξη w,x + y,ξη w,y)].
     double T[9] = {m_J11 * m_J11, m_J12 * m_J12, 2 * m_J11 * m_J12,
@@ -147,4 +151,70 @@ void CPlateQua4::eload_mian(double p[12], const double x[4], const double y[4], 
                 p[3 * k + 1] += m_Nthx[k] * m_detJ * q;
                 p[3 * k + 2] += m_Nthy[k] * m_detJ * q;
             }
+}
+
+namespace {
+constexpr double kInside = 1.0 + 1e-5;
+
+// Natural coordinates of (px, py) when it lies inside or on the element.
+bool Inside(const double x[4], const double y[4], double px, double py, double& xi, double& eta) {
+    return CPlanQua4Rot::NaturalCoordinates(x, y, px, py, xi, eta) && std::fabs(xi) <= kInside &&
+           std::fabs(eta) <= kInside;
+}
+}  // namespace
+
+void CPlateQua4::Get_DianN(const double x[4], const double y[4], double px, double py) {
+    std::fill(m_edge, m_edge + 4, 0.0);
+    double xi, eta;
+    if (!Inside(x, y, px, py, xi, eta)) return;
+    for (int k = 0; k < 4; ++k) m_edge[k] = 0.25 * (1 + kXiNode[k] * xi) * (1 + kEtaNode[k] * eta);
+}
+
+void CPlateQua4::eload_dian(double p[12], const double x[4], const double y[4], double P, double px, double py,
+                            double /*angle*/) {
+    Get_DianN(x, y, px, py);
+    std::fill(p, p + 12, 0.0);
+    for (int k = 0; k < 4; ++k) p[3 * k] = P * m_edge[k];
+}
+
+bool CPlateQua4::Get_XianN(const double x[4], const double y[4], const double xs[2], const double ys[2], int i) {
+    std::fill(m_Nw, m_Nw + 4, 0.0);
+    std::fill(m_Nthx, m_Nthx + 4, 0.0);
+    std::fill(m_Nthy, m_Nthy + 4, 0.0);
+    m_t1 = (xs[1] - xs[0]) / 2, m_t2 = (ys[1] - ys[0]) / 2;
+    const double s = (1 + m_fGauss[m_nGaussRow][i][0]) / 2;
+    double xi, eta;
+    if (!Inside(x, y, xs[0] + 2 * m_t1 * s, ys[0] + 2 * m_t2 * s, xi, eta)) return false;
+    for (int k = 0; k < 4; ++k) EvaluateAt(x, y, xi, eta, k);
+    return true;
+}
+
+void CPlateQua4::eload_xian(double p[12], const double x[4], const double y[4], double a, double /*b*/,
+                            const double xs[2], const double ys[2], double c) {
+    std::fill(p, p + 12, 0.0);
+    for (int i = 0; i <= m_nGaussRow; ++i) {
+        if (!Get_XianN(x, y, xs, ys, i)) continue;
+        const double f = std::hypot(m_t1, m_t2) * m_fGauss[m_nGaussRow][i][1] * a * c;
+        for (int k = 0; k < 4; ++k) {
+            p[3 * k] += f * m_Nw[k];
+            p[3 * k + 1] += f * m_Nthx[k];
+            p[3 * k + 2] += f * m_Nthy[k];
+        }
+    }
+}
+
+void CPlateQua4::Get_DBMean(double DB[36], const double x[4], const double y[4], double E, double mu, double t) {
+    double D[9], B[36], DBp[36];
+    FormD(D, E, mu, t);
+    std::fill(DB, DB + 36, 0.0);
+    double area = 0.0;
+    for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 2; ++j) {
+            FormB(B, x, y, i, j);
+            mut_matrix(DBp, D, B, 3, 3, 12);
+            const double w = std::fabs(m_detJ);
+            area += w;
+            for (int n = 0; n < 36; ++n) DB[n] += w * DBp[n];
+        }
+    for (int n = 0; n < 36; ++n) DB[n] /= area;
 }

@@ -1,6 +1,7 @@
-// The plate quadrilaterals in the horizontal plane model: the TACQ
-// quadrilateral (134) counts its point and distributed loads in the load
-// drawing's scales.
+// The plate quadrilaterals in the horizontal plane model: the thin one
+// (130) and the TACQ quadrilateral (134), which alone counts its point and
+// distributed loads in the load drawing's scales.
+#include "elemsolver/ele_plate_qua4.h"
 #include "elemsolver/ele_plate_qua4_thick.h"
 #include "elemsolver/plane_element_registry.h"
 
@@ -24,6 +25,8 @@ PlaneElementFamily TacqFamily() {
     return family;
 }
 
+const PlaneElementRegistration kThinQuad(PlaneModelKind::Horizontal, CElePlateQua4::kType,
+                                         PlateFamily<CElePlateQua4>());
 const PlaneElementRegistration kTacqQuad(PlaneModelKind::Horizontal, CElePlateQua4thick::kType, TacqFamily());
 
 }  // namespace
