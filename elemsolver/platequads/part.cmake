@@ -7,6 +7,7 @@ qb_part(LABEL S14-B
                 src/ele_plate_qua4_drawing.cpp
                 src/plate_qua4_thick.cpp
                 src/plate_qua4_thick_loads.cpp
+                src/plate_qua4_thick_acqatf.cpp
                 src/ele_plate_qua4_thick.cpp
                 src/ele_plate_qua4_thick_drawing.cpp
                 src/registered_plate_quads.cpp
@@ -14,5 +15,6 @@ qb_part(LABEL S14-B
               ../tests/platequads/thin_quad_element_test.cpp
               ../tests/platequads/tacq_formulation_test.cpp
               ../tests/platequads/tacq_element_test.cpp
+              ../tests/platequads/acqatf_test.cpp
               ../tests/platequads/quad_slab_test.cpp
         TEST_FILTER "FemPlateQuad*")
