@@ -1,18 +1,24 @@
-// Plate triangles. Goals per kind on a 100 x 100 simply supported slab:
-// forming every element stiffness and load at most 0.3 x the kernel's
-// Calculate of the same model; one GetNodeNeiLiEven pass over every
-// element at most 4 x that Calculate.
+// Plate triangles and quadrilaterals. Goals per kind on a 100 x 100 simply
+// supported slab: forming every element stiffness and load at most 0.3 x
+// the kernel's Calculate of the same model; one GetNodeNeiLiEven pass over
+// every element at most 4 x that Calculate (the thin quadrilateral has
+// element moments only and no such pass).
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <span>
 
 #include "calcframe/messages.h"
+#include "elemsolver/ele_plate_qua4.h"
+#include "elemsolver/ele_plate_qua4_thick.h"
 #include "elemsolver/ele_plate_tri3.h"
 #include "elemsolver/ele_plate_tri3_thick.h"
 #include "elemsolver/fem_base.h"
 #include "elemsolver/fem_node.h"
+#include "elemsolver/plate_qua4_mian_load.h"
+#include "elemsolver/plate_qua4_thick_mian_load.h"
 #include "elemsolver/plate_tri3_mian_load.h"
 #include "elemsolver/plate_tri3_thick_mian_load.h"
 
@@ -38,6 +44,10 @@ public:
     int LoadElement(int, std::FILE*) override { return 0; }
 };
 
+// Each cell as two triangles or one quadrilateral.
+template <class Element>
+constexpr int kNodes = sizeof(Element::m_nNodeNum) / sizeof(int);
+
 template <class Element, class Load>
 void Build(SlabModel& model) {
     model.m_nNodeFreeNum = 3;
@@ -58,15 +68,17 @@ void Build(SlabModel& model) {
     auto at = [&](int i, int j) { return model.m_nodes[static_cast<std::size_t>(j * (kCells + 1) + i)].get(); };
     for (int j = 0; j < kCells; ++j)
         for (int i = 0; i < kCells; ++i) {
-            CFemNode* corners[2][3] = {{at(i, j), at(i + 1, j), at(i + 1, j + 1)},
-                                       {at(i, j), at(i + 1, j + 1), at(i, j + 1)}};
-            for (auto& tri : corners) {
+            CFemNode* triangles[2][4] = {{at(i, j), at(i + 1, j), at(i + 1, j + 1)},
+                                         {at(i, j), at(i + 1, j + 1), at(i, j + 1)}};
+            CFemNode* quad[1][4] = {{at(i, j), at(i + 1, j), at(i + 1, j + 1), at(i, j + 1)}};
+            const int n = kNodes<Element>;
+            for (auto& corners : n == 4 ? std::span<CFemNode* [4]>(quad) : std::span<CFemNode* [4]>(triangles)) {
                 auto e = std::make_unique<Element>();
                 e->m_fE = 3e7, e->m_fMu = 0.2, e->m_fT = 0.3;
                 e->m_nNum = static_cast<int>(model.m_elements.size()) + 1;
-                for (int k = 0; k < 3; ++k) {
-                    e->m_nodes.push_back(tri[k]);
-                    e->m_nNodeNum[k] = tri[k]->m_nNum;
+                for (int k = 0; k < n; ++k) {
+                    e->m_nodes.push_back(corners[k]);
+                    e->m_nNodeNum[k] = corners[k]->m_nNum;
                 }
                 auto load = std::make_unique<Load>();
                 load->m_fQ = -10.0;
@@ -77,7 +89,7 @@ void Build(SlabModel& model) {
     model.SetNodeInElement();
 }
 
-template <class Element, class Load>
+template <class Element, class Load, bool Averaged = true>
 bool Measure(const char* name) {
     SlabModel model;
     Build<Element, Load>(model);
@@ -92,7 +104,7 @@ bool Measure(const char* name) {
     const double one = 1.0;
     model.Out_Disp(&one);
 
-    double sink = 0.0, K[81], F[9], M[15];
+    double sink = 0.0, K[144], F[12], M[20];
     double forming = 1e30, averaging = 1e30;
     for (int run = 0; run < 3; ++run) {
         start = Clock::now();
@@ -102,17 +114,24 @@ bool Measure(const char* name) {
             sink += K[10] + F[0];
         }
         forming = std::min(forming, Seconds(start));
-        start = Clock::now();
-        for (const auto& e : model.m_elements) {
-            static_cast<Element&>(*e).GetNodeNeiLiEven(M);
-            sink += M[0];
+        if constexpr (Averaged) {
+            start = Clock::now();
+            for (const auto& e : model.m_elements) {
+                static_cast<Element&>(*e).GetNodeNeiLiEven(M);
+                sink += M[0];
+            }
+            averaging = std::min(averaging, Seconds(start));
         }
-        averaging = std::min(averaging, Seconds(start));
     }
-    const double formRatio = forming / solve, averageRatio = averaging / solve;
-    std::printf("bench_plates: %s: Calculate %.1f ms; forming %.1f ms, ratio %.3f (goal <= 0.3); "
-                "averaged results %.1f ms, ratio %.2f (goal <= 4)   [%g]\n",
-                name, solve * 1e3, forming * 1e3, formRatio, averaging * 1e3, averageRatio, sink);
+    const double formRatio = forming / solve;
+    std::printf("bench_plates: %s: Calculate %.1f ms; forming %.1f ms, ratio %.3f (goal <= 0.3)", name,
+                solve * 1e3, forming * 1e3, formRatio);
+    if (!Averaged) {
+        std::printf("   [%g]\n", sink);
+        return formRatio <= 0.3;
+    }
+    const double averageRatio = averaging / solve;
+    std::printf("; averaged results %.1f ms, ratio %.2f (goal <= 4)   [%g]\n", averaging * 1e3, averageRatio, sink);
     return formRatio <= 0.3 && averageRatio <= 4.0;
 }
 
@@ -121,5 +140,7 @@ bool Measure(const char* name) {
 int main() {
     const bool thin = Measure<CElePlateTri3, CPlateTri3_MianLoad>("thin triangle");
     const bool thick = Measure<CElePlateTri3thick, CPlateTri3thick_MianLoad>("thick triangle");
-    return thin && thick ? 0 : 1;
+    const bool thinQuad = Measure<CElePlateQua4, CPlateQua4_MianLoad, false>("thin quadrilateral");
+    const bool tacq = Measure<CElePlateQua4thick, CPlateQua4thick_MianLoad>("TACQ quadrilateral");
+    return thin && thick && thinQuad && tacq ? 0 : 1;
 }
