@@ -140,9 +140,7 @@ int CPlateQua4_XianLoad::SaveData(std::FILE* file) {
 
 namespace {
 CElePlateQua4* Coordinates(CFemElement* element, double x[4], double y[4]) {
-    auto* plate = dynamic_cast<CElePlateQua4*>(element);
-    if (plate) plate->GetNodeXY(x, y);
-    return plate;
+    return plates::PlateCoordinates<CElePlateQua4>(element, x, y);
 }
 }  // namespace
 

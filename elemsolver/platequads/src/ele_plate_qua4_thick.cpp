@@ -146,9 +146,7 @@ int CElePlateQua4thick::DxfType2NeiLiIndex(int kind) const {
 // ---- loads ---------------------------------------------------------------------
 namespace {
 CElePlateQua4thick* Coordinates(CFemElement* element, double x[4], double y[4]) {
-    auto* plate = dynamic_cast<CElePlateQua4thick*>(element);
-    if (plate) plate->GetNodeXY(x, y);
-    return plate;
+    return plates::PlateCoordinates<CElePlateQua4thick>(element, x, y);
 }
 }  // namespace
 

@@ -3,6 +3,7 @@
 
 #include "elemsolver/ele_plate_tri3.h"
 #include "elemsolver/ele_plate_tri3_thick.h"
+#include "elemsolver/plate_element_common.h"
 #include "elemsolver/plate_tri3.h"
 #include "elemsolver/plate_tri3_dian_load.h"
 #include "elemsolver/plate_tri3_mian_load.h"
@@ -44,12 +45,9 @@ int CPlatePointLoadRecord::SaveData(std::FILE* file) {
 
 // ---- equivalent nodal loads -------------------------------------------------------
 namespace {
-// The node coordinates of the element when it is of class Element.
 template <class Element>
 Element* Coordinates(CFemElement* element, double x[3], double y[3]) {
-    auto* plate = dynamic_cast<Element*>(element);
-    if (plate) plate->GetNodeXY(x, y);
-    return plate;
+    return plates::PlateCoordinates<Element>(element, x, y);
 }
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "elemsolver/plate_qua4_thick.h"
+#include "platetri/plate_builders.h"
 
 namespace {
 
@@ -38,13 +39,8 @@ void ExpectRow(const double* got, const double (&want)[12], double tol, const ch
 }
 
 // Nodal (w, ∂w/∂y, -∂w/∂x) of w(x, y) with its gradient.
-template <class W>
-void Nodal(const double x[4], const double y[4], W w, double u[12]) {
-    for (int i = 0; i < 4; ++i) {
-        double value, wx, wy;
-        w(x[i], y[i], value, wx, wy);
-        u[3 * i] = value, u[3 * i + 1] = wy, u[3 * i + 2] = -wx;
-    }
+void Nodal(const double x[4], const double y[4], const femtest::PlateField& w, double u[12]) {
+    femtest::NodalPlateVector(w, x, y, 4, u);
 }
 
 constexpr double kKx[12] = {0, 0, -0.5, 0, 0, 0.5, 0, 0, 0.5, 0, 0, -0.5};
@@ -141,29 +137,18 @@ TEST(FemPlateQuadAcqAtf, RigidAndConstantCurvatureOnConvexQuads) {
         // The same element numbered clockwise still passes (signed areas).
         const bool reversed = n == 4;
         if (reversed) std::swap(x[1], x[3]), std::swap(y[1], y[3]);
-        using Field = void (*)(double, double, double&, double&, double&);
-        const Field rigid[3] = {
-            [](double, double, double& w, double& wx, double& wy) { w = 1, wx = 0, wy = 0; },
-            [](double x, double, double& w, double& wx, double& wy) { w = x, wx = 1, wy = 0; },
-            [](double, double y, double& w, double& wx, double& wy) { w = y, wx = 0, wy = 1; },
-        };
-        const Field curved[3] = {
-            [](double x, double, double& w, double& wx, double& wy) { w = x * x / 2, wx = x, wy = 0; },
-            [](double, double y, double& w, double& wx, double& wy) { w = y * y / 2, wx = 0, wy = y; },
-            [](double x, double y, double& w, double& wx, double& wy) { w = x * y, wx = y, wy = x; },
-        };
         const double expected[3][3] = {{-1, 0, 0}, {0, -1, 0}, {0, 0, -2}};
         for (const auto& p : {std::pair{0.0, 0.0}, std::pair{-0.6, 0.3}, std::pair{0.8, -0.7}}) {
             const Rows r = At(x, y, p.first, p.second, 0.3, 0.25, 2e5);
             double u[12], k[3], g[2];
-            for (Field f : rigid) {
+            for (const auto& f : femtest::kRigidPlateFields) {
                 Nodal(x, y, f, u);
                 Apply(r.BB, 3, u, k), Apply(r.BS, 2, u, g);
                 for (double v : k) EXPECT_NEAR(v, 0.0, 1e-11) << n;
                 for (double v : g) EXPECT_NEAR(v, 0.0, 1e-11) << n;
             }
             for (int s = 0; s < 3; ++s) {
-                Nodal(x, y, curved[s], u);
+                Nodal(x, y, femtest::kCurvaturePlateFields[s], u);
                 Apply(r.BB, 3, u, k), Apply(r.BS, 2, u, g);
                 for (int c = 0; c < 3; ++c) EXPECT_NEAR(k[c], expected[s][c], 1e-10) << n << " state " << s;
                 for (double v : g) EXPECT_NEAR(v, 0.0, 1e-10) << n << " state " << s;

@@ -21,13 +21,8 @@ using namespace femtest;
 
 constexpr double kE = 1.0e4, kNu = 0.3, kQ = -1.0;
 
-template <class Element>
-ElementKind QuadKind() {
-    return {[]() -> std::unique_ptr<CFemElement> { return std::make_unique<Element>(); },
-            [](CFemElement& e) { return std::span<int>(static_cast<Element&>(e).m_nNodeNum); }};
-}
-const bool kRegistered = RegisterElementKind(CElePlateQua4::kType, QuadKind<CElePlateQua4>()) &&
-                         RegisterElementKind(CElePlateQua4thick::kType, QuadKind<CElePlateQua4thick>());
+const bool kRegistered = RegisterElementKind(CElePlateQua4::kType, PlateKind<CElePlateQua4>()) &&
+                         RegisterElementKind(CElePlateQua4thick::kType, PlateKind<CElePlateQua4thick>());
 
 struct SlabResult {
     double w;       // centre deflection

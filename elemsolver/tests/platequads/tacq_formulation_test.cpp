@@ -9,33 +9,22 @@
 #include <random>
 
 #include "elemsolver/plate_qua4_thick.h"
+#include "platetri/plate_builders.h"
 
 namespace {
 
 constexpr double kUnitX[4] = {0, 1, 1, 0}, kUnitY[4] = {0, 0, 1, 1};
 
-using Field = std::function<void(double x, double y, double& w, double& wx, double& wy)>;
+using Field = femtest::PlateField;
 
-// Nodal (w, θx, θy) = (w, ∂w/∂y, -∂w/∂x).
+// Nodal (w, θx, θy) of the four nodes.
 void Nodal(const Field& f, const double x[4], const double y[4], double u[12]) {
-    for (int i = 0; i < 4; ++i) {
-        double w, wx, wy;
-        f(x[i], y[i], w, wx, wy);
-        u[3 * i] = w, u[3 * i + 1] = wy, u[3 * i + 2] = -wx;
-    }
+    femtest::NodalPlateVector(f, x, y, 4, u);
 }
 
-const Field kRigid[3] = {
-    [](double, double, double& w, double& wx, double& wy) { w = 1, wx = 0, wy = 0; },
-    [](double x, double, double& w, double& wx, double& wy) { w = x, wx = 1, wy = 0; },
-    [](double, double y, double& w, double& wx, double& wy) { w = y, wx = 0, wy = 1; },
-};
-// w = x²/2, y²/2, xy and their BB q = (w,xx, w,yy, 2 w,xy).
-const Field kCurvature[3] = {
-    [](double x, double, double& w, double& wx, double& wy) { w = x * x / 2, wx = x, wy = 0; },
-    [](double, double y, double& w, double& wx, double& wy) { w = y * y / 2, wx = 0, wy = y; },
-    [](double x, double y, double& w, double& wx, double& wy) { w = x * y, wx = y, wy = x; },
-};
+const auto& kRigid = femtest::kRigidPlateFields;
+const auto& kCurvature = femtest::kCurvaturePlateFields;
+// BB q of the curvature states: (w,xx, w,yy, 2 w,xy).
 constexpr double kCurvatureBB[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 2}};
 
 // Seeded convex quadrilaterals: the corners of a 2 x 1.5 rectangle moved

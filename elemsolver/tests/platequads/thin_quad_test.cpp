@@ -8,19 +8,17 @@
 #include <numeric>
 
 #include "elemsolver/plate_qua4.h"
+#include "platetri/plate_builders.h"
 
 namespace {
 
 constexpr double kE = 2.0e4, kMu = 0.25, kT = 0.2;
 
-using Field = std::function<void(double x, double y, double& w, double& wx, double& wy)>;
+using Field = femtest::PlateField;
 
+// Nodal (w, θx, θy) of the four nodes.
 void Nodal(const Field& f, const double x[4], const double y[4], double u[12]) {
-    for (int i = 0; i < 4; ++i) {
-        double w, wx, wy;
-        f(x[i], y[i], w, wx, wy);
-        u[3 * i] = w, u[3 * i + 1] = wy, u[3 * i + 2] = -wx;
-    }
+    femtest::NodalPlateVector(f, x, y, 4, u);
 }
 
 // A parallelogram and a general convex quadrilateral, counterclockwise.
@@ -36,14 +34,9 @@ TEST(FemPlateQuadThin, RigidModesSymmetryAndRank) {
         CPlateQua4 f;
         double K[144], u[12];
         f.Get_Stiff(K, x, y, kE, kMu, kT);
-        const Field rigid[3] = {
-            [](double, double, double& w, double& wx, double& wy) { w = 1, wx = 0, wy = 0; },
-            [](double x, double, double& w, double& wx, double& wy) { w = x, wx = 1, wy = 0; },
-            [](double, double y, double& w, double& wx, double& wy) { w = -y, wx = 0, wy = -1; },
-        };
         double largest = 0.0;
         for (double v : K) largest = std::max(largest, std::fabs(v));
-        for (const Field& r : rigid) {
+        for (const Field& r : femtest::kRigidPlateFields) {
             Nodal(r, x, y, u);
             for (int i = 0; i < 12; ++i)
                 EXPECT_NEAR(std::inner_product(K + 12 * i, K + 12 * i + 12, u, 0.0), 0.0, 1e-10 * largest);

@@ -13,11 +13,6 @@
 namespace femtest {
 
 namespace {
-template <class Element>
-ElementKind PlateKind() {
-    return {[]() -> std::unique_ptr<CFemElement> { return std::make_unique<Element>(); },
-            [](CFemElement& e) { return std::span<int>(static_cast<Element&>(e).m_nNodeNum); }};
-}
 const bool kRegistered = RegisterElementKind(CElePlateTri3::kType, PlateKind<CElePlateTri3>()) &&
                          RegisterElementKind(CElePlateTri3thick::kType, PlateKind<CElePlateTri3thick>());
 
@@ -84,6 +79,21 @@ void NodalPlateValues(const PlateField& field, double x, double y, double out[3]
     double w, wx, wy;
     field(x, y, w, wx, wy);
     out[0] = w, out[1] = wy, out[2] = -wx;
+}
+
+const PlateField kRigidPlateFields[3] = {
+    [](double, double, double& w, double& wx, double& wy) { w = 1, wx = 0, wy = 0; },
+    [](double x, double, double& w, double& wx, double& wy) { w = x, wx = 1, wy = 0; },
+    [](double, double y, double& w, double& wx, double& wy) { w = y, wx = 0, wy = 1; },
+};
+const PlateField kCurvaturePlateFields[3] = {
+    [](double x, double, double& w, double& wx, double& wy) { w = x * x / 2, wx = x, wy = 0; },
+    [](double, double y, double& w, double& wx, double& wy) { w = y * y / 2, wx = 0, wy = y; },
+    [](double x, double y, double& w, double& wx, double& wy) { w = x * y, wx = y, wy = x; },
+};
+
+void NodalPlateVector(const PlateField& field, const double* x, const double* y, int n, double* out) {
+    for (int i = 0; i < n; ++i) NodalPlateValues(field, x[i], y[i], out + 3 * i);
 }
 
 namespace {

@@ -9,6 +9,13 @@
 
 namespace femtest {
 
+// The test model's kind of a plate element class.
+template <class Element>
+ElementKind PlateKind() {
+    return {[]() -> std::unique_ptr<CFemElement> { return std::make_unique<Element>(); },
+            [](CFemElement& e) { return std::span<int>(static_cast<Element&>(e).m_nNodeNum); }};
+}
+
 // How a square slab is held on its four edges.
 enum class Edges { SimplySupported, Clamped };
 
@@ -33,6 +40,13 @@ void BuildSquareSlab(TestModel& model, int tag, int n, bool rising, double a, do
 using PlateField = std::function<void(double x, double y, double& w, double& wx, double& wy)>;
 // Nodal (w, θx, θy) = (w, ∂w/∂y, -∂w/∂x).
 void NodalPlateValues(const PlateField& field, double x, double y, double out[3]);
+// The rigid states w = 1, x, y and the constant-curvature states
+// w = x²/2, y²/2, xy.
+extern const PlateField kRigidPlateFields[3];
+extern const PlateField kCurvaturePlateFields[3];
+
+// The same at n nodes: out[3 n] node by node.
+void NodalPlateVector(const PlateField& field, const double* x, const double* y, int n, double* out);
 
 // Closed forms of the simply supported square plate under a uniform load
 // (Navier's double series summed to m, n < 400): centre deflection and

@@ -45,6 +45,15 @@ void AverageAtNodes(const CFemElement& self, int nv, const double* own, ValuesOf
     }
 }
 
+// The element as class Element with its node coordinates, or null (its
+// loads then give nothing).
+template <class Element>
+Element* PlateCoordinates(CFemElement* element, double* x, double* y) {
+    auto* plate = dynamic_cast<Element*>(element);
+    if (plate) plate->GetNodeXY(x, y);
+    return plate;
+}
+
 // Raises largest to |value| rounded to single precision when strictly
 // larger.
 void KeepLarger(double& largest, double value);
