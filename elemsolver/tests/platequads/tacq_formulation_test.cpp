@@ -60,7 +60,6 @@ constexpr double kPoints[4][2] = {{0, 0}, {-0.7, 0.2}, {0.5, -0.9}, {0.9, 0.8}};
 TEST(FemPlateQuadTacq, UnitSquareGeometryAndEdgeParameters) {
     CPlateQua4thick f;
     double N[12];
-    f.SetL(0, 0);  // before cal_abc: only form_N below reads these
     f.cal_abc(kUnitX, kUnitY);
     EXPECT_DOUBLE_EQ(f.A, 1.0);
     for (int e = 0; e < 4; ++e) EXPECT_DOUBLE_EQ(f.g[e], 0.5);
