@@ -58,6 +58,13 @@ int main(int argc, char** argv) {
                 Print("line" + which + " level " + level,
                       result.concentratedUse[CTuYaLiToolRes::UseLoadIndex(g, k, m)]);
             }
+        for (int m = 0; m < CTuYaLiData::kMaxLoads; ++m) {
+            const std::string which = " load " + std::to_string(m + 1);
+            Print("construction strip" + which + " level " + level,
+                  result.distributedBuild[CTuYaLiToolRes::BuildLoadIndex(k, m)]);
+            Print("construction line" + which + " level " + level,
+                  result.concentratedBuild[CTuYaLiToolRes::BuildLoadIndex(k, m)]);
+        }
         Print("passive level " + level, result.passive[static_cast<std::size_t>(k)]);
     }
     return 0;
