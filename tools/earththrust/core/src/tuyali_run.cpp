@@ -114,28 +114,25 @@ void CTuYaLiToolJiSuan::DrawInputSketch(CBase_SGT* canvas, int group) {
     canvas->Pop_ENV();
 }
 
+CTuYaLiToolJiSuan::FigureRole CTuYaLiToolJiSuan::GetFigureRole(int figure) const {
+    using R = FigureRole;
+    if (!data) return {};
+    if (figure == 0) return {R::kInputSketch, 1, 0};
+    if (figure == 1) return {R::kResult, 1, 0};
+    if (data->standAlone || !data->hostSeam) return {};
+    if (data->hostSeam->HostLoadGroupCount(*data) == 2) {
+        if (figure == 2) return {R::kInputSketch, 1, 1};
+        if (figure == 3) return {R::kResult, 1, 1};
+        return {R::kResult, 0, 0};
+    }
+    if (figure == 2 && buildData) return {R::kResult, 0, 0};
+    return {};
+}
+
 int CTuYaLiToolJiSuan::CreateJt(int figure, CBase_SGT* canvas, CChang*) {
-    if (!canvas || !data) return 1;
-    CTuYaLiHostSeam* seam = data->hostSeam;
-    if (figure == 0) {
-        DrawInputSketch(canvas, 0);
-        return 1;
-    }
-    if (!seam) return 1;
-    if (figure == 1) {
-        seam->DrawResultSketch(*this, canvas, 1, 0);
-        return 1;
-    }
-    if (data->standAlone) return 1;
-    if (seam->HostLoadGroupCount(*data) == 2) {
-        if (figure == 2)
-            DrawInputSketch(canvas, 1);
-        else if (figure == 3)
-            seam->DrawResultSketch(*this, canvas, 1, 1);
-        else
-            seam->DrawResultSketch(*this, canvas, 0, 0);
-    } else if (figure == 2 && buildData) {
-        seam->DrawResultSketch(*this, canvas, 0, 0);
-    }
+    if (!canvas) return 1;
+    const FigureRole role = GetFigureRole(figure);
+    if (role.kind == FigureRole::kInputSketch) DrawInputSketch(canvas, role.group);
+    if (role.kind == FigureRole::kResult) DrawResultSketch(canvas, role.phase, role.group);
     return 1;
 }

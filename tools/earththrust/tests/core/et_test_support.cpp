@@ -54,10 +54,6 @@ void RecordingSeam::DrawHostWall(CTuYaLiData&, CBase_SGT*, int group, double, do
     calls.push_back(winport::Format("wall %d", group));
 }
 void RecordingSeam::DrawHostFailurePlane(CTuYaLiData&, CBase_SGT*, double, double, double) { calls.push_back("plane"); }
-int RecordingSeam::DrawResultSketch(CTuYaLiToolJiSuan&, CBase_SGT*, int phase, int group) {
-    calls.push_back(winport::Format("result %d %d", phase, group));
-    return 1;
-}
 int RecordingSeam::WriteBackUse(gravitymodel::CGRQWGongCheng*, gravitymodel::CGRQWFangAn*, CTuYaLiData&,
                                 CTuYaLiToolRes&) {
     calls.push_back("use");

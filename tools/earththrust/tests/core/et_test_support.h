@@ -40,15 +40,16 @@ class RecordingSeam : public CTuYaLiHostSeam {
 public:
     void DrawHostWall(CTuYaLiData&, CBase_SGT*, int group, double, double, double) override;
     void DrawHostFailurePlane(CTuYaLiData&, CBase_SGT*, double, double, double) override;
-    int DrawResultSketch(CTuYaLiToolJiSuan&, CBase_SGT*, int phase, int group) override;
     int WriteBackUse(gravitymodel::CGRQWGongCheng*, gravitymodel::CGRQWFangAn*, CTuYaLiData&, CTuYaLiToolRes&) override;
     int WriteBackConstruction(gravitymodel::CGRQWGongCheng*, gravitymodel::CGRQWFangAn*, CTuYaLiData&,
                               CTuYaLiToolRes&) override;
     int WriteBackSeismic(gravitymodel::CGRQWGongCheng*, gravitymodel::CGRQWFangAn*, CTuYaLiData&,
                          CTuYaLiToolRes&) override;
     int HostLoadGroupCount(const CTuYaLiData&) const override { return groups; }
+    double HostLayerWidth(const CTuYaLiData&) const override { return layerWidth; }
 
     int groups = 1;
+    double layerWidth = 12.0;
     std::vector<std::string> calls;
 };
 

@@ -142,30 +142,35 @@ TEST(EtCoreRun, ResultFileIsTheTagLineOnly) {
 }
 
 TEST(EtCoreRun, FigureDispatch) {
+    using R = CTuYaLiToolJiSuan::FigureRole;
+    const R none{}, sketch1{R::kInputSketch, 1, 0}, sketch2{R::kInputSketch, 1, 1}, use1{R::kResult, 1, 0},
+        use2{R::kResult, 1, 1}, build{R::kResult, 0, 0};
     {
         ettest::WiredRun run(ettest::DefaultExample());
         ettest::RecordingSeam seam;
-        run.data.hostSeam = &seam;  // stand-alone: the seam draws only results
+        run.data.hostSeam = &seam;  // stand-alone: two figures, the seam is not asked
+        EXPECT_EQ(run.calc.GetFigureRole(0), sketch1);
+        EXPECT_EQ(run.calc.GetFigureRole(1), use1);
+        EXPECT_EQ(run.calc.GetFigureRole(2), none);
         auto canvas = CBase_SGT::NewMemDxf();
-        for (int figure = 0; figure < 4; ++figure) EXPECT_EQ(run.calc.CreateJt(figure, canvas.get()), 1);
+        EXPECT_EQ(run.calc.CreateJt(0, canvas.get()), 1);
         EXPECT_GT(canvas->GetEntityCount(), 0);
-        EXPECT_EQ(seam.calls, (std::vector<std::string>{"result 1 0"}));
+        EXPECT_TRUE(seam.calls.empty());
     }
     {
         HostRun run(2);  // three crane rails: five figures
+        const std::vector<R> roles = {sketch1, use1, sketch2, use2, build};
+        for (int figure = 0; figure < 5; ++figure) EXPECT_EQ(run.calc.GetFigureRole(figure), roles[figure]) << figure;
         auto canvas = CBase_SGT::NewMemDxf();
-        for (int figure = 0; figure < 5; ++figure) run.calc.CreateJt(figure, canvas.get());
-        EXPECT_EQ(run.seam.calls, (std::vector<std::string>{"wall 0", "plane", "result 1 0", "wall 0", "plane",
-                                                            "result 1 1", "result 0 0"}));
+        run.calc.CreateJt(2, canvas.get());
+        EXPECT_EQ(run.seam.calls, (std::vector<std::string>{"wall 0", "plane"}));
     }
     {
         HostRun run(1);
-        auto canvas = CBase_SGT::NewMemDxf();
-        run.calc.CreateJt(2, canvas.get());
-        run.calc.CreateJt(3, canvas.get());
+        EXPECT_EQ(run.calc.GetFigureRole(2), build);
+        EXPECT_EQ(run.calc.GetFigureRole(3), none);
         run.calc.buildData = nullptr;
-        run.calc.CreateJt(2, canvas.get());
-        EXPECT_EQ(run.seam.calls, (std::vector<std::string>{"result 0 0"}));
+        EXPECT_EQ(run.calc.GetFigureRole(2), none);
     }
 }
 

@@ -1,12 +1,11 @@
 #pragma once
-// What the earth-pressure core asks of the host model and of the result
-// figures: the host-mode parts of the input sketch, the result sketch, the
-// write-back of the profiles into the host's section and the number of load
-// groups. The tool's entries set an implementation on the data object.
+// What the earth-pressure core asks of the host model: the host-mode parts
+// of the input sketch, the write-back of the profiles into the host's
+// section and the number of load groups. The host-mode entries set an
+// implementation on the data object.
 
 class CBase_SGT;
 class CTuYaLiData;
-class CTuYaLiToolJiSuan;
 class CTuYaLiToolRes;
 
 namespace gravitymodel {
@@ -23,14 +22,15 @@ public:
     // The failure plane from the wall back at the bed level to the ground,
     // with its angle.
     virtual void DrawHostFailurePlane(CTuYaLiData& data, CBase_SGT* canvas, double x0, double y0, double scale) = 0;
-    // The result figure of a phase (0 construction, 1 use) and load group.
-    virtual int DrawResultSketch(CTuYaLiToolJiSuan& calc, CBase_SGT* canvas, int phase, int group) = 0;
     virtual int WriteBackUse(gravitymodel::CGRQWGongCheng* project, gravitymodel::CGRQWFangAn* scheme,
                              CTuYaLiData& data, CTuYaLiToolRes& result) = 0;
     virtual int WriteBackConstruction(gravitymodel::CGRQWGongCheng* project, gravitymodel::CGRQWFangAn* scheme,
                                       CTuYaLiData& buildData, CTuYaLiToolRes& result) = 0;
     virtual int WriteBackSeismic(gravitymodel::CGRQWGongCheng* project, gravitymodel::CGRQWFangAn* scheme,
                                  CTuYaLiData& data, CTuYaLiToolRes& result) = 0;
+    // Width (m) of the layer lines of the result figure: past the rear end
+    // of the host's bed and past the relieving platform.
+    virtual double HostLayerWidth(const CTuYaLiData& data) const = 0;
     // Load groups of the host's use phase: 2 with three crane rails, else 1.
     virtual int HostLoadGroupCount(const CTuYaLiData& data) const = 0;
 };

@@ -64,6 +64,10 @@ public:
     // ---- input sketch (origin at the wall top, scale = drawing units per m) ----
     void DrawWall(CBase_SGT* canvas, int group, double x0, double y0, double scale);
     void DrawSketch(CBase_SGT* canvas, int group, double x0, double y0, double scale);
+    // Ground line, layer bottoms and names of the backfill over the width
+    // (m) for a phase's result figure; the construction ground lies
+    // topOffset lower.
+    void DrawBackfillLayers(CBase_SGT* canvas, int phase, double width, double x0, double y0, double scale) const;
 
     // ---- profiles ----
     int AddKeyPoint(TYLProfile& profile, double depth) const;

@@ -11,6 +11,8 @@
 
 #include "earththrust/tuyali_data.h"
 
+class CRTF;
+
 class CTuYaLiToolRes : public CJsResultBase {
 public:
     static constexpr const char* kTag = "TYLRes10";
@@ -22,6 +24,15 @@ public:
     static std::size_t BackfillIndex(int level, int phase) { return static_cast<std::size_t>(2 * level + phase); }
 
     int bModified() override { return 0; }
+    // Largest |value| of the component (0 e, 1 eH, 2 eV) on both sides; 0
+    // for an empty profile.
+    static double MaxAbs(const TYLProfile& profile, int component);
+    // Resultant of the component down to the depth and the depth where it
+    // acts; both 0 for an empty profile.
+    static void GetResultant(const TYLProfile& profile, double depth, double& E, double& armDepth, int component);
+    // The horizontal and vertical diagrams of the profile, in memory, into
+    // the document (110 × 110 mm); nothing for a profile without pressure.
+    static void InsertProfileDiagram(CRTF* writer, const TYLProfile& profile);
     // The file holds the tag line only; loading checks it, the profiles are
     // computed afresh.
     int LoadData(const std::string& path) override;
@@ -39,6 +50,16 @@ public:
 
 class CTuYaLiToolJiSuan : public CJiSuanBase {
 public:
+    // What a figure tab shows: nothing, the input sketch or a result figure,
+    // of a phase (0 construction, 1 use) and load group.
+    struct FigureRole {
+        enum Kind { kNone, kInputSketch, kResult } kind = kNone;
+        int phase = 1;
+        int group = 0;
+        bool operator==(const FigureRole&) const = default;
+    };
+    FigureRole GetFigureRole(int figure) const;
+
     int CheckData() override;
     int JiSuan() override;
     int JiSuan_AfterModify() override;
@@ -47,6 +68,10 @@ public:
     int DrawSGT(DXF*, int, int) override { return 1; }
     int ChengZaiLi_JiSuan() override { return 1; }
     int ChengZaiLi_YanSuan() override { return 1; }
+
+    // The result figure of a phase and load group: one row per water level
+    // with the wall, its layers, the level mark and the diagrams.
+    int DrawResultSketch(CBase_SGT* canvas, int phase, int group);
 
     static int BuildBackfillProfile(CTuYaLiData& d, TYLProfile& profile, int seismic);
     static int BuildSurchargeProfileFor(CTuYaLiData& d, TYLProfile& profile, int seismic);
