@@ -66,6 +66,7 @@ int CTuYaLiToolJiSuan::CheckPhase(int phase) {
 }
 
 int CTuYaLiToolJiSuan::CheckData() {
+    AdoptWiring();
     if (checkFailed) {
         checkFailed = 0;
         tell_error1(-1111, "");

@@ -86,7 +86,14 @@ void CTuYaLiToolJiSuan::ComputePhase(int phase) {
     }
 }
 
+void CTuYaLiToolJiSuan::AdoptWiring() {
+    if (!data) data = dynamic_cast<CTuYaLiData*>(m_pData);
+    if (!result) result = dynamic_cast<CTuYaLiToolRes*>(m_pResult);
+    if (result && !result->data) result->data = data;
+}
+
 int CTuYaLiToolJiSuan::JiSuan() {
+    AdoptWiring();
     if (!result) return 1;
     for (int phase : {0, 1})
         if (PhaseData(phase)) ComputePhase(phase);
@@ -94,6 +101,7 @@ int CTuYaLiToolJiSuan::JiSuan() {
 }
 
 int CTuYaLiToolJiSuan::JiSuan_AfterModify() {
+    AdoptWiring();
     if (!data || !result || data->standAlone || !data->hostSeam) return 1;
     if (result->backfill[CTuYaLiToolRes::BackfillIndex(0, 1)].empty()) return 1;
     CTuYaLiHostSeam& seam = *data->hostSeam;
@@ -130,6 +138,7 @@ CTuYaLiToolJiSuan::FigureRole CTuYaLiToolJiSuan::GetFigureRole(int figure) const
 }
 
 int CTuYaLiToolJiSuan::CreateJt(int figure, CBase_SGT* canvas, CChang*) {
+    AdoptWiring();
     if (!canvas) return 1;
     const FigureRole role = GetFigureRole(figure);
     if (role.kind == FigureRole::kInputSketch) DrawInputSketch(canvas, role.group);

@@ -47,6 +47,7 @@ public:
                          CTuYaLiToolRes&) override;
     int HostLoadGroupCount(const CTuYaLiData&) const override { return groups; }
     double HostLayerWidth(const CTuYaLiData&) const override { return layerWidth; }
+    void GetLayersFromModel(CTuYaLiData&) override { calls.push_back("layers"); }
 
     int groups = 1;
     double layerWidth = 12.0;

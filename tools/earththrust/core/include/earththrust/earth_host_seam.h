@@ -28,6 +28,8 @@ public:
                                       CTuYaLiData& buildData, CTuYaLiToolRes& result) = 0;
     virtual int WriteBackSeismic(gravitymodel::CGRQWGongCheng* project, gravitymodel::CGRQWFangAn* scheme,
                                  CTuYaLiData& data, CTuYaLiToolRes& result) = 0;
+    // Builds the data's back and front layers from the host's section again.
+    virtual void GetLayersFromModel(CTuYaLiData& data) = 0;
     // Width (m) of the layer lines of the result figure: past the rear end
     // of the host's bed and past the relieving platform.
     virtual double HostLayerWidth(const CTuYaLiData& data) const = 0;

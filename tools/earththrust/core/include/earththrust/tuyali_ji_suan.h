@@ -33,6 +33,11 @@ public:
     // The horizontal and vertical diagrams of the profile, in memory, into
     // the document (110 × 110 mm); nothing for a profile without pressure.
     static void InsertProfileDiagram(CRTF* writer, const TYLProfile& profile);
+    // The diagram and the key-point table of a profile (top: the elevation
+    // of depth 0).
+    void OutBackfillTable(int level, CRTF* writer, int constructionPhase, double top) const;
+    void OutSurchargeTable(int level, CRTF* writer) const;
+    void OutLoadTable(CRTF* writer, const TYLProfile& profile, double top) const;
     // The file holds the tag line only; loading checks it, the profiles are
     // computed afresh.
     int LoadData(const std::string& path) override;
@@ -64,6 +69,11 @@ public:
     int JiSuan() override;
     int JiSuan_AfterModify() override;
     int CreateJt(int figure, CBase_SGT* canvas, CChang* fill = nullptr) override;
+    // The report tab: head, known conditions and results of a phase and
+    // load group.
+    int CreateJss(int tab, CRTF* writer) override;
+    void OutKnownConditions(CRTF* writer, int phase);
+    void OutResults(CRTF* writer, int phase, int group);
     int SetDefPeiJin() override { return 1; }
     int DrawSGT(DXF*, int, int) override { return 1; }
     int ChengZaiLi_JiSuan() override { return 1; }
@@ -83,6 +93,9 @@ public:
     int checkFailed = 0;
 
 private:
+    // The typed pointers follow the base's data and result pointers when an
+    // entry wired only those.
+    void AdoptWiring();
     // The phase's data object (0 construction, 1 use), or null.
     CTuYaLiData* PhaseData(int phase) const { return phase == 0 ? buildData : data; }
     // Backfill of the construction phase: the use phase's cut by the
