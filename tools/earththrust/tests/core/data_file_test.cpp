@@ -35,7 +35,10 @@ CTuYaLiData HostExample() {
     return d;
 }
 
-TEST(EtCoreDataFile, CommittedExampleIsWhatWriteFileWrites) {
+TEST(EtCoreDataFile, CommittedExamplesAreWhatWriteFileWrites) {
+    EXPECT_EQ(ettest::ReadBytes(ettest::Fixture("tyl-closedform/ZadeZuz_TYL.dat")),
+              Written(ettest::ClosedFormExample()));
+    EXPECT_EQ(ettest::ReadBytes(ettest::Fixture("tyl-rankine/ZadeZuz_TYL.dat")), Written(ettest::RankineExample()));
     const std::string bytes = Written(ettest::DefaultExample());
     EXPECT_EQ(ettest::ReadBytes(ettest::Fixture("tyl-default/ZadeZuz_TYL.dat")), bytes);
     // Line 1: 15 fields, version 5 at field 13.

@@ -41,6 +41,28 @@ CTuYaLiData DefaultExample() {
     return d;
 }
 
+CTuYaLiData ClosedFormExample() {
+    CTuYaLiData d;
+    d.wallHeight = 15.0;
+    d.groundLoad = 10.0;
+    d.backLayers.layers = {SoilLayer("砂土", 15.0, 18.0, 10.0, 30.0, 0.0)};
+    d.levelDepth[0] = 10.0;
+    d.levelName[0] = "设计低水位";
+    return d;
+}
+
+CTuYaLiData RankineExample() {
+    CTuYaLiData d;
+    d.rankine = 1;
+    d.wallHeight = 10.0;
+    d.groundSlope = 20.0;
+    d.groundLoad = 10.0;
+    d.backLayers.layers = {SoilLayer("砂土", 10.0, 18.0, 10.0, 30.0, 0.0)};
+    d.levelDepth[0] = 10.0;
+    d.levelName[0] = "设计低水位";
+    return d;
+}
+
 std::string Fixture(const std::string& relative) { return std::string(EARTHTHRUST_FIXTURES) + "/" + relative; }
 
 std::string ReadBytes(const std::string& path) {

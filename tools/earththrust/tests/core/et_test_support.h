@@ -14,6 +14,11 @@ namespace ettest {
 // The example of tyl-default: wall 10 m, q 10 kPa, two back layers, two
 // water levels, one strip load and one line load.
 CTuYaLiData DefaultExample();
+// tyl-closedform: α = β = δ = 0, one layer φ 30°, γ 18 / γ′ 10, water at
+// 10 m, wall 15 m, q 10 kPa.
+CTuYaLiData ClosedFormExample();
+// tyl-rankine: the Rankine switch, ground slope 20°, one layer φ 30°.
+CTuYaLiData RankineExample();
 CStdTuCeng SoilLayer(const char* name, double thickness, double gama, double gamaBelow, double fai, double delta,
                      double c = 0.0);
 std::string Fixture(const std::string& relative);

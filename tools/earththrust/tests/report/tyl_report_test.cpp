@@ -93,4 +93,60 @@ TEST(EtReportDocument, NamesAreTextNeverMarkupOrFormats) {
     EXPECT_EQ(CountContaining(lines, "2.1 高%s水位"), 1);
 }
 
+// The cells of the key-point table row whose elevation cell reads the text.
+std::vector<std::string> RowAt(const CRTF& writer, const std::string& elevation, int table) {
+    int seen = 0;
+    for (const auto& block : writer.GetDocument().blocks) {
+        const auto* t = std::get_if<calcframe::doc::Table>(&block);
+        if (!t) continue;
+        for (const auto& row : t->rows) {
+            std::vector<std::string> cells;
+            for (const auto& cell : row.cells) {
+                std::string text;
+                for (const auto& p : cell.paragraphs)
+                    for (const auto& run : p.runs) text += run.text;
+                cells.push_back(text);
+            }
+            if (cells.size() > 1 && cells[1] == elevation && seen++ == table) return cells;
+        }
+    }
+    return {};
+}
+
+TEST(EtReportClosedForms, CoulombLevelGroundAndRankineSlope) {
+    // tyl-closedform: k_a = tan²(45° − 15°) = 0.333; e_aH = k_a·Σγh:
+    // 18·10/3 = 60.000 at −10, (180 + 10·5)/3 = 76.667 at −15; the
+    // surcharge q·k_a = 3.333.
+    CTuYaLiData closed;
+    ASSERT_EQ(closed.LoadDataFromPath(ettest::Fixture("tyl-closedform/ZadeZuz_TYL.dat")), 1);
+    ettest::WiredRun run(closed);
+    ASSERT_EQ(run.Go(), 1);
+    CRTF writer;
+    run.calc.CreateJss(0, &writer);
+    // Tables in order: wall, levels, layers, backfill profile, surcharge profile.
+    const auto at10 = RowAt(writer, "-10.000", 0);
+    ASSERT_EQ(at10.size(), 10u);
+    EXPECT_EQ(at10[5], "0.333");
+    EXPECT_EQ(at10[8], "60.000");
+    const auto at15 = RowAt(writer, "-15.000", 0);
+    ASSERT_EQ(at15.size(), 10u);
+    EXPECT_EQ(at15[8], "76.667");
+    const auto surcharge = RowAt(writer, "-15.000", 1);
+    ASSERT_FALSE(surcharge.empty());
+    EXPECT_EQ(surcharge[4], "0.333");
+    EXPECT_EQ(surcharge[7], "3.333");
+
+    // tyl-rankine: the surcharge under the 20° slope takes
+    // k_a = cos β(cos β − √(cos²β − cos²φ))/(cos β + √(cos²β − cos²φ)) = 0.414.
+    CTuYaLiData rankine;
+    ASSERT_EQ(rankine.LoadDataFromPath(ettest::Fixture("tyl-rankine/ZadeZuz_TYL.dat")), 1);
+    ettest::WiredRun slope(rankine);
+    ASSERT_EQ(slope.Go(), 1);
+    CRTF sloped;
+    slope.calc.CreateJss(0, &sloped);
+    const auto top = RowAt(sloped, "-10.000", 1);
+    ASSERT_FALSE(top.empty());
+    EXPECT_EQ(top[4], "0.414");
+}
+
 }  // namespace
