@@ -71,6 +71,9 @@ int CTuYaLiToolJiSuan::DrawResultSketch(CBase_SGT* canvas, int phase, int group)
         if (phase == 0 && (k == 0 || k == 3)) continue;
         auto row = CBase_SGT::NewMemDxf();
         row->SetBiLiChi(1.0f);
+        // The figure's text sizes: 1.2 for texts, 0.09 for their gaps.
+        row->m_fTextH = 1.2f;
+        row->m_fTextGap = 0.09f;
         data->DrawWall(row.get(), phase == 1 ? 2 : 1, 0.0, kScale * shift, kScale);
         data->DrawBackfillLayers(row.get(), phase, width, 0.0, kScale * shift, kScale);
         const CFRect extent = row->GetFRect();
