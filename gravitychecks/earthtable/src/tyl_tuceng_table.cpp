@@ -108,7 +108,7 @@ int CTYLTuCengTable::DealMenuCmdDel(int row) {
     if (row <= 0 || !list) return 0;
     std::vector<CStdTuCeng>& layers = list->layers;
     if (layers.size() <= 1) return 1;
-    if (static_cast<std::size_t>(row) > layers.size()) return 0;
+    if (!LayerOfRow(row)) return 0;
     layers.erase(layers.begin() + (row - 1));
     NotifyChanged();
     return 1;
@@ -126,17 +126,24 @@ int CTYLTuCengTable::DealMenuCmdIns(int row) {
     return 1;
 }
 
+CStdTuCeng* CTYLTuCengTable::LayerOfRow(int row) const {
+    if (row <= 0 || !list || static_cast<std::size_t>(row) > list->layers.size()) return nullptr;
+    return &list->layers[static_cast<std::size_t>(row - 1)];
+}
+
 int CTYLTuCengTable::DealMenuCmdCopy(int row) {
     SetFocus();
-    if (row <= 0 || !list || static_cast<std::size_t>(row) > list->layers.size()) return 0;
-    clipLayer = list->layers[static_cast<std::size_t>(row - 1)];
+    const CStdTuCeng* layer = LayerOfRow(row);
+    if (!layer) return 0;
+    clipLayer = *layer;
     return 1;
 }
 
 int CTYLTuCengTable::DealMenuCmdPaste(int row) {
     SetFocus();
-    if (row <= 0 || !list || static_cast<std::size_t>(row) > list->layers.size()) return 0;
-    list->layers[static_cast<std::size_t>(row - 1)] = clipLayer;
+    CStdTuCeng* layer = LayerOfRow(row);
+    if (!layer) return 0;
+    *layer = clipLayer;
     NotifyChanged();
     return 1;
 }

@@ -31,4 +31,6 @@ public:
 
 private:
     void NotifyChanged();
+    // The layer shown in the row (from 1), or null.
+    CStdTuCeng* LayerOfRow(int row) const;
 };

@@ -21,31 +21,16 @@
 #include <ui/backend.h>
 #include <ui/messages.h>
 
+#include "qt_shell_probe.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-CDlgJiSuan* ShownShell() {
-    ui::Window* window = ui::Window::GetFocus();
-    while (window && window->GetParent()) window = window->GetParent();
-    auto* shell = dynamic_cast<CDlgJiSuan*>(window);
-    return shell && shell->IsVisible() && QApplication::activeModalWidget() ? shell : nullptr;
-}
-
-int InkIn(const QImage& image, const ui::Rect& r) {
-    int ink = 0;
-    for (int y = std::max(r.top, 0); y < std::min(r.bottom, image.height()); ++y)
-        for (int x = std::max(r.left, 0); x < std::min(r.right, image.width()); ++x)
-            if (image.pixelColor(x, y) != Qt::white) ++ink;
-    return ink;
-}
-
-QStringList TabTexts(const QWidget& widget) {
-    QStringList texts;
-    for (const QTabBar* bar : widget.findChildren<QTabBar*>())
-        for (int i = 0; i < bar->count(); ++i) texts << bar->tabText(i);
-    return texts;
-}
+using qtprobe::InkIn;
+using qtprobe::InShell;
+using qtprobe::ShownShell;
+using qtprobe::TabTexts;
 
 TEST(EtWindowRun, HostShowsTheInputPageAndCalculateAddsFiguresAndDocument) {
     ASSERT_FALSE(ui::qt::CjkFamily().isEmpty()) << "no font with Chinese glyphs: install fonts-wqy-microhei";
@@ -67,8 +52,7 @@ TEST(EtWindowRun, HostShowsTheInputPageAndCalculateAddsFiguresAndDocument) {
         input = ui::qt::Screenshot(*shell);
         if (QWidget* widget = ui::qt::WidgetOf(*shell)) inputTabs = TabTexts(*widget);
         if (auto* preview = dynamic_cast<CDxfWnd*>(shell->m_pInputPage->GetDlgItem(24000))) {
-            const ui::Rect outer = shell->ScreenRect();
-            previewInk = InkIn(input, preview->ScreenRect().Offset(-outer.left, -outer.top));
+            previewInk = InkIn(input, InShell(*shell, *preview));
         }
         shell->Calculate();
         calculated = ui::qt::Screenshot(*shell);
