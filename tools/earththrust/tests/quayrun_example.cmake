@@ -1,9 +1,14 @@
-# quayrun TYL on a copy of an example folder: the data file, the tag-only
-# result file, both figures (ezdxf audit clean) and the document, and no
+# quayrun TYL on a copy of an example folder (or on a fresh folder when
+# EXAMPLE is empty): the data file, the tag-only result file, both figures
+# (ezdxf audit clean, holding the text TEXT) and the document, and no
 # temporary drawing left behind.
-# -DQUAYRUN=<quayrun> -DEXAMPLE=<folder> -DOUT=<scratch folder> -DPYTHON=<python3> -DEZDXF_CHECK=<script>
+# -DQUAYRUN=<quayrun> -DEXAMPLE=<folder or ""> -DOUT=<scratch folder> -DTEXT=<a layer name>
+# -DPYTHON=<python3> -DEZDXF_CHECK=<script>
 file(REMOVE_RECURSE ${OUT})
-file(COPY ${EXAMPLE}/ DESTINATION ${OUT})
+file(MAKE_DIRECTORY ${OUT})
+if(EXAMPLE)
+  file(COPY ${EXAMPLE}/ DESTINATION ${OUT})
+endif()
 execute_process(COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 ${QUAYRUN} TYL ${OUT}
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
@@ -34,7 +39,7 @@ if(NOT rtf MATCHES "2\\.1\\.1")
   message(FATAL_ERROR "the document has no numbered results")
 endif()
 foreach(figure jt0 jt1)
-  execute_process(COMMAND ${PYTHON} ${EZDXF_CHECK} ${OUT}/ZadeZuz_TYL_${figure}.dxf --types LINE,TEXT --texts 回填块石
+  execute_process(COMMAND ${PYTHON} ${EZDXF_CHECK} ${OUT}/ZadeZuz_TYL_${figure}.dxf --types LINE,TEXT --texts ${TEXT}
                   RESULT_VARIABLE audit OUTPUT_VARIABLE report)
   if(audit EQUAL 77)
     message(STATUS "ezdxf not installed: audit skipped")
