@@ -24,10 +24,10 @@ public:
     int DealMenuCmdCopy(int row) override;
     int DealMenuCmdPaste(int row) override;
 
-    CStdTuCeng clipLayer;             // what Copy holds for Paste
-    CTuYaLiTuCeng* list = nullptr;    // not owned
-    int frictionColumns = 1;          // 1 wall-friction columns, 0 cohesion columns
-    int lockSoilCells = 0;            // 1: unit weights and friction angles read-only
+    CStdTuCeng clipLayer;           // what Copy holds for Paste
+    CTuYaLiTuCeng* list = nullptr;  // not owned
+    int frictionColumns = 1;        // 1 wall-friction columns, 0 cohesion columns
+    int lockSoilCells = 0;          // 1: unit weights and friction angles read-only
 
 private:
     void NotifyChanged();

@@ -58,8 +58,7 @@ double CTuYaLiToolRes::MaxAbs(const TYLProfile& profile, int component) {
     return m;
 }
 
-void CTuYaLiToolRes::GetResultant(const TYLProfile& profile, double depth, double& E, double& armDepth,
-                                  int component) {
+void CTuYaLiToolRes::GetResultant(const TYLProfile& profile, double depth, double& E, double& armDepth, int component) {
     E = armDepth = 0.0;
     if (profile.empty()) return;
     gravitymodel::CMTTuYaLi load;

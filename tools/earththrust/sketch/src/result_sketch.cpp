@@ -59,7 +59,8 @@ int CTuYaLiToolJiSuan::DrawResultSketch(CBase_SGT* canvas, int phase, int group)
 
     // Diagram widths: 10 m for the largest backfill pressure of the
     // reference level; without any pressure no diagram is drawn.
-    const double reference = CTuYaLiToolRes::MaxAbs(res.backfill[CTuYaLiToolRes::BackfillIndex(host ? 1 : 0, phase)], 0);
+    const double reference =
+        CTuYaLiToolRes::MaxAbs(res.backfill[CTuYaLiToolRes::BackfillIndex(host ? 1 : 0, phase)], 0);
     const double p = reference > 0.00001 ? 10.0 / reference : 0.0;
     const double shift = phase == 1 ? 0.0 : data->wallHeight - d->wallHeight;
     const double width = host && data->hostSeam ? data->hostSeam->HostLayerWidth(*data) : 0.5 * data->wallHeight;
@@ -96,8 +97,8 @@ int CTuYaLiToolJiSuan::DrawResultSketch(CBase_SGT* canvas, int phase, int group)
                 const double y = kScale * (data->sectionLevel[2] - data->sectionLevel[0]);
                 earththrust::DrawProfileDiagram(row.get(), passive, -w, 0.4, extent.x1 - 5000.0, y, kScale, 0,
                                                 "被动土压力");
-                earththrust::DrawDepthLabels(row.get(), passive, 0.3, data->sectionLevel[1], 0.3, extent.x1 - 5000.0,
-                                             y, kScale);
+                earththrust::DrawDepthLabels(row.get(), passive, 0.3, data->sectionLevel[1], 0.3, extent.x1 - 5000.0, y,
+                                             kScale);
             }
             if (!d->backLayers.layers.empty())
                 diagram(res.backfill[CTuYaLiToolRes::BackfillIndex(k, phase)], "填料土压力");

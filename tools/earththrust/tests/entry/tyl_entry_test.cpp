@@ -31,8 +31,10 @@ TEST(EtEntryDescriptor, TabsByModeAndCraneRails) {
         bool seismic;
         int rails, figures, reports;
         const char* firstFigure;
-    } cases[] = {{false, 2, 3, 3, "计算简图"}, {false, 3, 5, 4, "工艺1计算简图"},
-                 {true, 2, 2, 2, "计算简图"}, {true, 3, 4, 3, "工艺1计算简图"}};
+    } cases[] = {{false, 2, 3, 3, "计算简图"},
+                 {false, 3, 5, 4, "工艺1计算简图"},
+                 {true, 2, 2, 2, "计算简图"},
+                 {true, 3, 4, 3, "工艺1计算简图"}};
     for (const Case& c : cases) {
         CTuYaLiData d;
         if (c.seismic)

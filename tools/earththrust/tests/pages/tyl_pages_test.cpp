@@ -21,7 +21,7 @@ TEST(EtPageTables, WallTableRowsAndLimits) {
     EXPECT_DOUBLE_EQ(d.wallAngle, -10.0);
     EXPECT_FALSE(table.CommitText(2, 2, "-90"));
     EXPECT_FALSE(table.CommitText(3, 2, "-1"));  // the ground slope stays 0…89
-    EXPECT_TRUE(table.Toggle(6, 2));            // "卸荷板": the grid is rebuilt
+    EXPECT_TRUE(table.Toggle(6, 2));             // "卸荷板": the grid is rebuilt
     EXPECT_EQ(d.platformOn, 1);
     EXPECT_EQ(table.m_nHangNum, 9);
     EXPECT_EQ(table.GetHangLieString(9, 1), "卸荷板厚度(m)");

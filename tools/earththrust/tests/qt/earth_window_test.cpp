@@ -8,8 +8,8 @@
 #include <filesystem>
 
 #include <QApplication>
-#include <QImage>
 #include <QDir>
+#include <QImage>
 #include <QTabBar>
 #include <QTimer>
 #include <QWidget>
