@@ -1,6 +1,8 @@
 // The earth-pressure data file: version 5 written and read back, older
 // versions read, refused counts and files cut short.
 
+#include <cstdint>
+
 #include <gtest/gtest.h>
 
 #include <calcframe/text_file.h>
@@ -155,6 +157,30 @@ TEST(EtCoreDataFile, CutOrOutOfRangeFilesLeaveTheObjectUnchanged) {
     }
     CTuYaLiData d;
     EXPECT_EQ(d.LoadDataFromPath(ettest::Fixture("tyl-versions/missing.dat")), 0);
+}
+
+TEST(EtCoreDataFile, DamagedFilesNeverCrashAndFailWhole) {
+    // Every cut of the example and seeded byte damage: a read either
+    // succeeds or leaves the object exactly as it was.
+    const std::string bytes = Written(ettest::DefaultExample());
+    const std::string before = Written(CTuYaLiData());
+    std::uint32_t seed = 12345;
+    auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    std::vector<std::string> damaged;
+    for (std::size_t cut = 0; cut < bytes.size(); cut += 7) damaged.push_back(bytes.substr(0, cut));
+    for (int i = 0; i < 300; ++i) {
+        std::string b = bytes;
+        for (int k = 0; k < 3; ++k) b[next() % b.size()] = "0123456789,-\n9e99"[next() % 17];
+        damaged.push_back(b);
+    }
+    for (const std::string& b : damaged) {
+        ettest::WiredRun run{CTuYaLiData()};
+        if (ReadBytesInto(run.data, b) == 0) {
+            EXPECT_EQ(Written(run.data), before);
+        } else {
+            run.Go();  // whatever was read is checked and, when it passes, computed
+        }
+    }
 }
 
 TEST(EtCoreDataFile, DefaultsAndNames) {
