@@ -23,39 +23,16 @@
 #include <ui/controls.h>
 #include <ui/messages.h>
 
+#include "qt_shell_probe.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-// The top-level window holding the focus: the shell once it is shown.
-CDlgJiSuan* ShownShell() {
-    ui::Window* window = ui::Window::GetFocus();
-    while (window && window->GetParent()) window = window->GetParent();
-    auto* shell = dynamic_cast<CDlgJiSuan*>(window);
-    return shell && shell->IsVisible() && QApplication::activeModalWidget() ? shell : nullptr;
-}
-
-// Pixels of the rectangle (in the image) that differ from white.
-int InkIn(const QImage& image, const ui::Rect& r) {
-    int ink = 0;
-    for (int y = std::max(r.top, 0); y < std::min(r.bottom, image.height()); ++y)
-        for (int x = std::max(r.left, 0); x < std::min(r.right, image.width()); ++x)
-            if (image.pixelColor(x, y) != Qt::white) ++ink;
-    return ink;
-}
-
-// The window's rectangle in the shell's image.
-ui::Rect InShell(const ui::Window& shell, const ui::Window& window) {
-    const ui::Rect outer = shell.ScreenRect();
-    return window.ScreenRect().Offset(-outer.left, -outer.top);
-}
-
-QStringList TabTexts(const QWidget& widget) {
-    QStringList texts;
-    for (const QTabBar* bar : widget.findChildren<QTabBar*>())
-        for (int i = 0; i < bar->count(); ++i) texts << bar->tabText(i);
-    return texts;
-}
+using qtprobe::InkIn;
+using qtprobe::InShell;
+using qtprobe::ShownShell;
+using qtprobe::TabTexts;
 
 TEST(FrameDemoWindow, HostShowsInputPageAndCalculateAddsOutputs) {
     ASSERT_FALSE(ui::qt::CjkFamily().isEmpty()) << "no font with Chinese glyphs: install fonts-wqy-microhei";

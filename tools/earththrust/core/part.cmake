@@ -1,0 +1,19 @@
+# The earth-pressure engine of the tool: data object and data file, input
+# sketch, key-point profiles, check and run, result file.
+qb_part(LABEL S06-A
+  SOURCES
+    src/tuyali_data.cpp
+    src/tuyali_file.cpp
+    src/tuyali_sketch.cpp
+    src/tuyali_key_points.cpp
+    src/tuyali_load_profiles.cpp
+    src/tuyali_check.cpp
+    src/tuyali_run.cpp
+    src/tuyali_res.cpp
+  TESTS
+    ../tests/core/et_test_support.cpp
+    ../tests/core/data_file_test.cpp
+    ../tests/core/sketch_test.cpp
+    ../tests/core/profiles_test.cpp
+    ../tests/core/run_test.cpp
+  TEST_FILTER "EtCore*")

@@ -1,0 +1,8 @@
+# The earth-pressure tool's descriptors and its stand-alone run.
+qb_part(LABEL S07-B
+  SOURCES
+    src/tyl_descriptor.cpp
+    src/tyl_entry_run.cpp
+  TESTS
+    ../tests/entry/tyl_entry_test.cpp
+  TEST_FILTER "EtEntry*")

@@ -1,0 +1,7 @@
+# The earth-pressure calculation document.
+qb_part(LABEL S07-B
+  SOURCES
+    src/tyl_report.cpp
+  TESTS
+    ../tests/report/tyl_report_test.cpp
+  TEST_FILTER "EtReport*")

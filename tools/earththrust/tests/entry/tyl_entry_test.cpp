@@ -1,0 +1,99 @@
+// The earth-pressure tool's descriptors and its stand-alone run, headless.
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include <dialogshell/shell_runner.h>
+
+#include "core/et_test_support.h"
+#include "earththrust/tyl_entry.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(EtEntryDescriptor, TabsByModeAndCraneRails) {
+    CTuYaLiData alone;
+    earththrust::DescribeStandAlone(alone);
+    EXPECT_EQ(alone.m_strCode, "MTYL");
+    EXPECT_EQ(alone.m_strFileStem, "ZadeZuz_TYL");
+    EXPECT_EQ(alone.m_strFullName, "土压力计算工具");
+    EXPECT_EQ(alone.m_nNumJt, 2);
+    EXPECT_EQ(alone.m_strJtTitle[1], "土压力分布图");
+    EXPECT_EQ(alone.m_nNumJss, 1);
+    ASSERT_EQ(alone.backLayers.layers.size(), 1u);
+    EXPECT_DOUBLE_EQ(alone.backLayers.layers[0].thickness, 15.0);
+
+    struct Case {
+        bool seismic;
+        int rails, figures, reports;
+        const char* firstFigure;
+    } cases[] = {{false, 2, 3, 3, "计算简图"},
+                 {false, 3, 5, 4, "工艺1计算简图"},
+                 {true, 2, 2, 2, "计算简图"},
+                 {true, 3, 4, 3, "工艺1计算简图"}};
+    for (const Case& c : cases) {
+        CTuYaLiData d;
+        if (c.seismic)
+            earththrust::DescribeHostSeismic(d, c.rails);
+        else
+            earththrust::DescribeHostStatic(d, c.rails);
+        EXPECT_EQ(d.m_nNumJt, c.figures);
+        EXPECT_EQ(d.m_nNumJss, c.reports);
+        EXPECT_EQ(d.m_strJtTitle[0], c.firstFigure);
+        EXPECT_EQ(d.seismic, c.seismic ? 1 : 0);
+        EXPECT_EQ(d.m_strFileStem, c.seismic ? "DzTYL" : "JsTYL");
+        EXPECT_EQ(d.m_strCode, "MTYL");
+    }
+}
+
+class EtEntryRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = (fs::temp_directory_path() / ("et_entry_" + std::to_string(::getpid()))).string() + "/";
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        fs::copy_file(ettest::Fixture("tyl-default/ZadeZuz_TYL.dat"), folder + "ZadeZuz_TYL.dat");
+    }
+    void TearDown() override { fs::remove_all(folder); }
+    std::string folder;
+};
+
+TEST_F(EtEntryRun, BatchRunLeavesDataResultFiguresAndDocument) {
+    dialogshell::RunOptions options;
+    options.folder = folder;
+    const auto run =
+        dialogshell::RunHeadless([&] { return earththrust::RunStandAlone(folder.c_str(), ""); }, std::move(options));
+    EXPECT_TRUE(run.record.calculated) << dialogshell::DescribeRun(run);
+    EXPECT_EQ(run.record.tool, "土压力计算工具");
+    EXPECT_EQ(ettest::ReadBytes(folder + "ZadeZuz_TYL.res"), "TYLRes10\n");
+    // The data file is saved as it was read, but for the switch the backfill
+    // page clears when it starts (zero wall friction above the cover plate).
+    const std::string saved = ettest::ReadBytes(folder + "ZadeZuz_TYL.dat");
+    const std::string example = ettest::ReadBytes(ettest::Fixture("tyl-default/ZadeZuz_TYL.dat"));
+    EXPECT_EQ(saved.substr(saved.find('\n')), example.substr(example.find('\n')));
+    EXPECT_EQ(saved.substr(0, saved.find('\n')),
+              "0,10.000000,0.000000,0.000000,1,1,0,1.000000,2.000000,10.000000,0.000000,0,5,0,0");
+    for (const char* name : {"ZadeZuz_TYL_jt0.dxf", "ZadeZuz_TYL_jt1.dxf", "ZadeZuz_TYL_jss0.rtf"})
+        EXPECT_TRUE(fs::exists(folder + name)) << name << "\n" << dialogshell::DescribeRun(run);
+    for (const auto& entry : fs::directory_iterator(folder))
+        EXPECT_EQ(entry.path().filename().string().find("TYLTmp"), std::string::npos);
+    const std::string rtf = ettest::ReadBytes(folder + "ZadeZuz_TYL_jss0.rtf");
+    EXPECT_NE(rtf.find("2.1.4.1"), std::string::npos);
+}
+
+TEST_F(EtEntryRun, OnlyTheEntryIsExported) {
+    const std::string listing = folder + "symbols.txt";
+    const std::string command =
+        std::string("nm -D --defined-only --demangle '") + EARTHTHRUST_MODULE + "' > '" + listing + "' 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const std::string symbols = ettest::ReadBytes(listing);
+    EXPECT_NE(symbols.find("ZADEZUZ_TuYaLi"), std::string::npos) << symbols;
+    for (const char* inner : {"CTuYaLiData", "CDlgTYLInput", "earththrust", "CTYLTuCengTable"})
+        EXPECT_EQ(symbols.find(inner), std::string::npos) << inner;
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+// The grids and buttons of the earth-pressure input page.
+
+#include <gtest/gtest.h>
+
+#include <ui/dialog.h>
+
+#include "core/et_test_support.h"
+#include "earththrust/tyl_pages.h"
+
+namespace {
+
+TEST(EtPageTables, WallTableRowsAndLimits) {
+    CTuYaLiData d = ettest::DefaultExample();
+    CTYLQiangTable table;
+    table.m_pData = &d;
+    ASSERT_EQ(table.ReSetCellData(), 1);
+    EXPECT_EQ(table.m_nHangNum, 6);
+    EXPECT_EQ(table.GetHangLieString(2, 1), "墙背倾角(°)");
+    // A forward-leaning back is a negative angle.
+    EXPECT_TRUE(table.CommitText(2, 2, "-10"));
+    EXPECT_DOUBLE_EQ(d.wallAngle, -10.0);
+    EXPECT_FALSE(table.CommitText(2, 2, "-90"));
+    EXPECT_FALSE(table.CommitText(3, 2, "-1"));  // the ground slope stays 0…89
+    EXPECT_TRUE(table.Toggle(6, 2));             // "卸荷板": the grid is rebuilt
+    EXPECT_EQ(d.platformOn, 1);
+    EXPECT_EQ(table.m_nHangNum, 9);
+    EXPECT_EQ(table.GetHangLieString(9, 1), "卸荷板厚度(m)");
+    CTYLQiangTable unbound;
+    EXPECT_EQ(unbound.ReSetCellData(), 0);
+}
+
+TEST(EtPageTables, LevelAndLoadTables) {
+    CTuYaLiData d = ettest::DefaultExample();
+    CTYLShuiWeiTable levels;
+    levels.m_pData = &d;
+    ASSERT_EQ(levels.ReSetCellData(), 1);
+    EXPECT_EQ(levels.m_nHangNum, 2);
+    EXPECT_EQ(levels.ColumnTitle(3), "水位深度\n(m)");
+    EXPECT_TRUE(levels.CommitText(2, 2, "设计 低水位"));
+    EXPECT_EQ(d.levelName[1], "设计 低水位");
+
+    CTYLHeZaiTable loads;
+    loads.m_pData = &d;
+    ASSERT_EQ(loads.ReSetCellData(), 1);
+    EXPECT_EQ(loads.ColumnCount(), 5);
+    EXPECT_TRUE(loads.CommitText(1, 4, "35"));
+    EXPECT_DOUBLE_EQ(d.FenBu(0, 0).q1, 35.0);
+    loads.m_nKind = 1;
+    ASSERT_EQ(loads.ReSetCellData(), 1);
+    EXPECT_EQ(loads.ColumnCount(), 3);
+    EXPECT_EQ(loads.ColumnTitle(3), "荷载大小\n(kN/m)");
+}
+
+TEST(EtPageButtons, CountsStopAtTheirLimits) {
+    CTuYaLiData d = ettest::DefaultExample();
+    ui::Dialog parent(ui::DialogTemplate{1, "", {400, 300}, {"宋体", 9}, ui::style::Child, {}});
+    parent.Create(nullptr);
+    CDlgTYLJiBen jiBen;
+    jiBen.m_pData = &d;
+    ASSERT_TRUE(jiBen.Create(&parent));
+    d.levelCount = 1;
+    jiBen.SendCommand(earththrust::kLevelSubId);
+    EXPECT_EQ(d.levelCount, 1);
+    for (int i = 0; i < 6; ++i) jiBen.SendCommand(earththrust::kLevelAddId);
+    EXPECT_EQ(d.levelCount, 5);
+    EXPECT_EQ(jiBen.m_levelTable.m_nHangNum, 5);
+
+    CDlgTYLChaoZai chaoZai;
+    chaoZai.m_pData = &d;
+    ASSERT_TRUE(chaoZai.Create(&parent));
+    for (int i = 0; i < 3; ++i) chaoZai.SendCommand(earththrust::kConcentratedSubId);
+    EXPECT_EQ(d.concentratedCount[0], 0);
+    for (int i = 0; i < 31; ++i) chaoZai.SendCommand(earththrust::kDistributedAddId);
+    EXPECT_EQ(d.distributedCount[0], 30);
+
+    CDlgTYLTianLiao tianLiao;
+    tianLiao.m_pData = &d;
+    ASSERT_TRUE(tianLiao.Create(&parent));
+    EXPECT_EQ(d.zeroFrictionAboveCover, 0);  // the page clears it on start
+    for (int i = 0; i < 3; ++i) tianLiao.SendCommand(earththrust::kLayerSubId);
+    EXPECT_EQ(d.backLayers.layers.size(), 1u);
+    tianLiao.SendCommand(earththrust::kLayerAddId);
+    EXPECT_EQ(d.backLayers.layers.size(), 2u);
+    EXPECT_EQ(tianLiao.m_layerTable.m_nHangNum, 2);
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+// EarthThrust in real (offscreen) windows, started by the host core as
+// QuayHost starts it on a copy of the default example: the input page with
+// its three sub-pages, grid and sketch, then Calculate with both figures
+// and the document; screenshots go to <build>/screenshots for review.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QTabBar>
+#include <QTimer>
+#include <QWidget>
+
+#include <calcframe/dxf_wnd.h>
+#include <dialogshell/dlg_ji_suan.h>
+#include <qtui/qtui.h>
+#include <quayhost/host.h>
+#include <ui/backend.h>
+#include <ui/messages.h>
+
+#include "qt_shell_probe.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using qtprobe::InkIn;
+using qtprobe::InShell;
+using qtprobe::ShownShell;
+using qtprobe::TabTexts;
+
+TEST(EtWindowRun, HostShowsTheInputPageAndCalculateAddsFiguresAndDocument) {
+    ASSERT_FALSE(ui::qt::CjkFamily().isEmpty()) << "no font with Chinese glyphs: install fonts-wqy-microhei";
+    std::string pattern = (fs::temp_directory_path() / "earththrust-qt-XXXXXX").string();
+    ASSERT_TRUE(::mkdtemp(pattern.data()));
+    const std::string work = pattern + "/";
+    fs::copy_file(EXAMPLE_DIR "/ZadeZuz_TYL.dat", work + "ZadeZuz_TYL.dat");
+
+    QImage input, calculated;
+    QStringList inputTabs, shellTabs;
+    int previewInk = 0;
+    bool seen = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        CDlgJiSuan* shell = ShownShell();
+        if (!shell || seen) return;
+        seen = true;
+        poll.stop();
+        input = ui::qt::Screenshot(*shell);
+        if (QWidget* widget = ui::qt::WidgetOf(*shell)) inputTabs = TabTexts(*widget);
+        if (auto* preview = dynamic_cast<CDxfWnd*>(shell->m_pInputPage->GetDlgItem(24000))) {
+            previewInk = InkIn(input, InShell(*shell, *preview));
+        }
+        shell->Calculate();
+        calculated = ui::qt::Screenshot(*shell);
+        if (QWidget* widget = ui::qt::WidgetOf(*shell)) shellTabs = TabTexts(*widget);
+        ui::PostTask([shell] { shell->EndDialog(ui::IDOK); });
+    });
+    poll.start(20);
+
+    const HostCommandLine fields{work, "TYL", EARTHTHRUST_MODULE, "ZADEZUZ_TuYaLi", "土压力"};
+    quayhost::HostServices services;
+    services.installFolder = INSTALL_DIR;
+    const quayhost::LaunchReport report = quayhost::LaunchTool(fields, services);
+    ASSERT_TRUE(report.Ran()) << report.reason;
+    ASSERT_TRUE(seen) << "the shell never showed";
+
+    for (const char* tab : {"基本信息", "墙后填料", "地面超载"})
+        EXPECT_TRUE(inputTabs.contains(QString::fromUtf8(tab))) << inputTabs.join(',').toStdString();
+    EXPECT_GT(previewInk, 50) << "no sketch in the preview";
+    for (const char* tab : {"计算简图", "土压力分布图", "计算书"})
+        EXPECT_TRUE(shellTabs.contains(QString::fromUtf8(tab))) << shellTabs.join(',').toStdString();
+    for (const char* name : {"ZadeZuz_TYL.res", "ZadeZuz_TYL_jt1.dxf", "ZadeZuz_TYL_jss0.rtf"})
+        EXPECT_TRUE(fs::exists(work + name)) << name;
+
+    QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
+    EXPECT_TRUE(input.save(QStringLiteral(SCREENSHOT_DIR "/earththrust-input.png"), "PNG"));
+    EXPECT_TRUE(calculated.save(QStringLiteral(SCREENSHOT_DIR "/earththrust-calculated.png"), "PNG"));
+    fs::remove_all(work);
+}
+
+}  // namespace
