@@ -87,7 +87,8 @@ int CMTGongCheng::SaveData(const std::string& path) {
 
 // Records: base information; "ships,file version"; the ships; the five
 // water levels; the current; the ice count and records; the three winds;
-// the seismic data; both operating-condition blocks; the member and the
+// the seismic data; both operating-condition blocks; the geology; the
+// member and the
 // fill materials; the backfill top.
 int CMTGongCheng::Save_Data(calcframe::TextFile* f) const {
     if (!f) return 0;
@@ -101,6 +102,7 @@ int CMTGongCheng::Save_Data(calcframe::TextFile* f) const {
     SaveAll(f, Winds);
     DiZhen.Save_Data(f);
     SaveAll(f, GongYi);
+    DiZhi.Save_Data(f);
     Save_MatGJ(f);
     Save_MatTL(f);
     f->Printf("%f\n", BackfillTop);
@@ -132,6 +134,7 @@ int CMTGongCheng::Load_Data(calcframe::TextFile* f) {
     DiZhen.Load_Data(f);
     GongYi[0].Load_Data(f);
     if (version >= 3) GongYi[1].Load_Data(f);
+    DiZhi.Load_Data(f);
     // A file that ends early keeps the lists it does not reach.
     if (f->BytesLeft() > 0) Load_MatGJ(f);
     if (f->BytesLeft() > 0) Load_MatTL(f);

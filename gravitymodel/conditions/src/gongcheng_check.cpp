@@ -11,6 +11,7 @@ const char* const kWaveStates[3] = {"施工期", "使用期非工作状态", "�
 }  // namespace
 
 int CMTGongCheng::CheckData(std::vector<std::string>& errors, std::vector<std::string>& warnings) const {
+    DiZhi.CheckData(errors);
     const double extremeHigh = ShuiWei[0].Elevation;
     const double designHigh = ShuiWei[1].Elevation;
     const double designLow = ShuiWei[2].Elevation;

@@ -102,6 +102,7 @@ TEST(GmProject, FileRoundTrip) {
     p.GongYi[0].DuiHuo1.Count = 1;
     p.GongYi[0].DuiHuo1.Items[0].q1 = 30.0;
     p.BackfillTop = 4.125;
+    p.DiZhi.Holes[0].Layers[1].BottomElev = -21.5;
     p.MatGJ.pop_back();
     p.MatTL[3].CAbove = 12.0;
 
@@ -132,6 +133,7 @@ TEST(GmProject, FileRoundTrip) {
     EXPECT_EQ(q.GongYi[1].Cranes[1].Outriggers[3].StateLoads[0], 505.0);
     EXPECT_EQ(q.GongYi[0].DuiHuo1.Items[0].q1, 30.0);
     EXPECT_EQ(q.BackfillTop, 4.125);
+    EXPECT_EQ(q.DiZhi.Holes[0].Layers[1].BottomElev, -21.5);
     EXPECT_EQ(q.MatGJ.size(), 2u);
     EXPECT_EQ(q.MatTL[3].CAbove, 12.0);
 
@@ -159,6 +161,8 @@ TEST(GmProject, OlderFiles) {
     EXPECT_EQ(v0.GongYi[0].FrontRailDistance, 4.5);
     EXPECT_EQ(v0.GongYi[0].CraneCount, 0);
     EXPECT_EQ(v0.GongYi[1].FrontRailDistance, 3.0);
+    EXPECT_EQ(v0.DiZhi.HoleCount, 1);
+    EXPECT_EQ(v0.DiZhi.Holes[0].LayerCount, 0);
     EXPECT_EQ(v0.MatGJ.size(), 1u);
     EXPECT_EQ(v0.MatTL[0].Name, "抛填块石");
     EXPECT_EQ(v0.BackfillTop, 0.0);

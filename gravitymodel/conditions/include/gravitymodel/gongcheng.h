@@ -12,6 +12,7 @@
 #include <quaytables/mt_table.h>
 
 #include "gravitymodel/design_conditions.h"
+#include "gravitymodel/geology.h"
 #include "gravitymodel/gongyi_tiaojian.h"
 #include "gravitymodel/mt_material.h"
 
@@ -92,7 +93,7 @@ public:
     // one); a list whose file is missing is left empty.
     void SetDefaultMat();
 
-    // Appends the findings (water-level order, materials present, levels
+    // Appends the findings (the geology's own check, water-level order, materials present, levels
     // above the front bottom, wave periods) to the two lists. 0 when both
     // lists are empty afterwards, 1 errors only, 2 warnings only, 3 both.
     int CheckData(std::vector<std::string>& errors, std::vector<std::string>& warnings) const;
@@ -116,6 +117,7 @@ public:
     CMTDiZhenInfo DiZhen;
     std::array<CMTGongYiTiaoJian, 2> GongYi;
     double BackfillTop = 0.0;  // m, top of the backfill
+    CMTDiZhi DiZhi;            // boreholes and soil layers
     // The lists in use (their sizes are the counts of the file).
     std::vector<CMTMaterial_GJ> MatGJ;
     std::vector<CMTMaterial_TL> MatTL;
