@@ -21,6 +21,9 @@
 #include <winport/encoding.h>
 #include <winport/format.h>
 #include <winport/message_box.h>
+#include <calcframe/tab_input.h>
+#include <ui/backend.h>
+#include <ui/script_backend.h>
 
 #include "wavethrust/bll_tool.h"
 
@@ -279,4 +282,93 @@ TEST(WtStandRun, CalculateWritesEveryFile) {
     const std::string rtf = ReadAll(folder + "ZadeZuz_BoLangLi_jss0.rtf");
     EXPECT_FALSE(rtf.empty());
     fs::remove_all(pattern);
+}
+
+// Where the rules give no answer, the engineer chooses in the table dialog.
+class WtStandChoice : public ::testing::Test {
+protected:
+    ui::ScriptBackend script{ui::ScriptBackend::Mode::Strict};
+    ui::ScopedBackend installed{script};
+};
+
+// A low bed with d < 1.8H, T* ≥ 8 and i = 0.2: the wave-state table with
+// one row; the chosen state is stored and the document repeats it.
+TEST_F(WtStandChoice, WaveStateChosenByTheEngineer) {
+    Tool t;
+    t.data.m_dH = 2.0;
+    t.data.m_dT = 10.0;  // T* = 10·√(9.8/3) = 18.07
+    t.data.m_dD = 3.0;   // < 1.8H
+    t.data.m_dD1 = 2.5;
+    t.data.m_dI = 0.2;
+    script.OnDialog(kDlgTabInputId, [](ui::ScriptDialog& d) {
+        EXPECT_EQ(d.Caption(), "确定波态");
+        EXPECT_TRUE(d.Table(kTabInputTableId).Choose(1, 6, 1));
+        EXPECT_TRUE(d.Click(ui::IDOK));
+    });
+    ASSERT_EQ(t.calc.JiSuan(), 1);
+    EXPECT_TRUE(script.CheckDone()) << script.ErrorText();
+    EXPECT_EQ(t.result.m_load.Crest.WaveState, 1);
+    EXPECT_EQ(t.result.m_load.Trough.WaveState, 1);
+    EXPECT_EQ(t.result.m_load.Flag1, 1);
+    CRTF writer;
+    t.calc.CreateJss(0, &writer);
+    const std::string text = DocumentText(writer);
+    EXPECT_NE(text.find("条件超出规范范围，无法判断!"), std::string::npos) << text;
+    EXPECT_NE(text.find("用户确定波态为：远破波"), std::string::npos) << text;
+    EXPECT_NE(text.find("3、依据规范8.1.6计算远破波作用力"), std::string::npos) << text;
+}
+
+// d/L = 0.13 lies between the clauses' ranges: the clause table; the second
+// option computes by 8.1.3. Cancel keeps the first option, still chosen.
+TEST_F(WtStandChoice, ClauseChosenByTheEngineer) {
+    Tool t;
+    t.data.m_dH = 1.0;
+    t.data.m_dD1 = 9.0;
+    t.data.m_dL = t.data.m_dD / 0.13;
+    script.OnDialog(kDlgTabInputId, [](ui::ScriptDialog& d) {
+        EXPECT_EQ(d.Caption(), "立波作用下规范条文选择");
+        EXPECT_TRUE(d.Table(kTabInputTableId).Choose(1, 4, 1));
+        EXPECT_TRUE(d.Click(ui::IDOK));
+    });
+    t.calc.DecideWave(t.data.m_dH, t.data.m_dT, t.data.m_dL, t.data.m_dD, t.data.m_dD1, t.data.m_dI);
+    EXPECT_TRUE(script.CheckDone()) << script.ErrorText();
+    EXPECT_EQ(t.result.m_load.Crest.WaveState, 0);
+    EXPECT_EQ(t.result.m_load.Crest.Clause, 1);
+    EXPECT_EQ(t.result.m_load.Trough.Clause, 1);
+    EXPECT_EQ(t.result.m_load.Flag2, 1);
+    CRTF writer;
+    t.calc.CreateJss(0, &writer);
+    const std::string text = DocumentText(writer);
+    EXPECT_NE(text.find("用户选用规范为：规范8.1.3"), std::string::npos) << text;
+    EXPECT_NE(text.find("3、依据规范8.1.3计算立波作用力"), std::string::npos) << text;
+
+    script.OnDialog(kDlgTabInputId, [](ui::ScriptDialog& d) {
+        EXPECT_TRUE(d.Table(kTabInputTableId).Choose(1, 4, 2));
+        EXPECT_TRUE(d.Click(ui::IDCANCEL));
+    });
+    t.calc.DecideWave(t.data.m_dH, t.data.m_dT, t.data.m_dL, t.data.m_dD, t.data.m_dD1, t.data.m_dI);
+    EXPECT_TRUE(script.CheckDone()) << script.ErrorText();
+    EXPECT_EQ(t.result.m_load.Crest.Clause, 0);
+    EXPECT_EQ(t.result.m_load.Flag2, 1);
+}
+
+// A shoulder block: d2 takes the place of d1 in the rules and the
+// document says so; the sheet still measures from −d1.
+TEST(WtStandCalc, ShoulderBlock) {
+    Tool t;
+    t.data.m_nShoulderBlock = 1;
+    ASSERT_EQ(t.calc.JiSuan(), 1);
+    CRTF writer;
+    t.calc.CreateJss(0, &writer);
+    const std::string text = DocumentText(writer);
+    EXPECT_NE(text.find("有护肩方块，d2替换d1，d1 = d2 = 7.000"), std::string::npos) << text;
+    EXPECT_NE(text.find("d1 = 7.000m"), std::string::npos) << text;
+    auto canvas = CBase_SGT::NewMemDxf();
+    t.calc.CreateJt(0, canvas.get());
+    double f = 0, m = 0;
+    ASSERT_TRUE(SheetResultant(t.result.m_load.Crest, -8.0, f, m));
+    std::string texts;
+    for (const auto& e : canvas->m_aEntity)
+        if (e->GetType() == DXF_TEXT) texts += static_cast<const ACAD_TEXT&>(*e).text + "|";
+    EXPECT_NE(texts.find("|" + winport::Format("%.3f", m) + "|"), std::string::npos) << texts;
 }
