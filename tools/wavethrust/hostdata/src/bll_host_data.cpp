@@ -6,6 +6,7 @@
 #include <calcframe/text_file.h>
 
 #include "wavethrust/bll_host_data.h"
+#include "wavethrust/bll_tool.h"
 
 namespace wavethrust {
 
@@ -120,14 +121,7 @@ void CBoLangLiHostData::CutConstructionProfiles() {
 }
 
 void BoLangLiHostDescriptor(CBoLangLiHostData& data, int construction) {
-    data.m_strCode = "BLL";
-    data.m_strCaption = "波浪力计算";
-    data.m_strFileStem = "BoLangLi";
-    data.m_strFullName = "波浪力计算";
-    data.m_nFlag[0] = 1;
-    data.m_nFlag[1] = 0;
-    data.m_nFlag[4] = 0;
-    data.m_nFlag[7] = 1;
+    DescribeBoLangLi(data, "BoLangLi", "波浪力计算");
     data.m_nConstruction = construction;
     data.SetHostFigureNames();
     data.AddJssTitle("计算书");

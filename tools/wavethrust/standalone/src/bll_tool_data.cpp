@@ -33,15 +33,19 @@ int CBoLangLiToolData::ReadFile(calcframe::TextFile* f) {
     return 1;
 }
 
-void BoLangLiDescriptor(CBoLangLiToolData& data) {
+void DescribeBoLangLi(CJsDataBase& data, const char* fileStem, const char* fullName) {
     data.m_strCode = "BLL";
     data.m_strCaption = "波浪力计算";
-    data.m_strFileStem = "ZadeZuz_BoLangLi";
-    data.m_strFullName = "波浪力计算工具";
+    data.m_strFileStem = fileStem;
+    data.m_strFullName = fullName;
     data.m_nFlag[0] = 1;
     data.m_nFlag[1] = 0;
     data.m_nFlag[4] = 0;
     data.m_nFlag[7] = 1;
+}
+
+void BoLangLiDescriptor(CBoLangLiToolData& data) {
+    DescribeBoLangLi(data, "ZadeZuz_BoLangLi", "波浪力计算工具");
     data.AddJtTitle("波浪力计算结果简图");
     data.AddJssTitle("计算书");
 }

@@ -74,6 +74,14 @@ std::string DocumentText(const CRTF& writer) {
     return text;
 }
 
+// The texts of a drawing, each followed by '|'.
+std::string CanvasTexts(const CBase_SGT& canvas) {
+    std::string texts;
+    for (const auto& e : canvas.m_aEntity)
+        if (e->GetType() == DXF_TEXT) texts += static_cast<const ACAD_TEXT&>(*e).text + "|";
+    return texts;
+}
+
 std::string ReadAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream ss;
@@ -190,9 +198,7 @@ TEST(WtStandCalc, DefaultExample) {
     // The figure holds both profiles, the titles and the sheet's values.
     auto canvas = CBase_SGT::NewMemDxf();
     EXPECT_EQ(t.calc.CreateJt(0, canvas.get()), 1);
-    std::string texts;
-    for (const auto& e : canvas->m_aEntity)
-        if (e->GetType() == DXF_TEXT) texts += static_cast<const ACAD_TEXT&>(*e).text + "|";
+    const std::string texts = CanvasTexts(*canvas);
     EXPECT_NE(texts.find("波峰作用下波浪力(kPa)"), std::string::npos);
     ASSERT_TRUE(SheetResultant(crest, -8, f, m));
     EXPECT_NE(texts.find("|" + winport::Format("%.3f", f) + "|"), std::string::npos) << texts;
@@ -367,8 +373,6 @@ TEST(WtStandCalc, ShoulderBlock) {
     t.calc.CreateJt(0, canvas.get());
     double f = 0, m = 0;
     ASSERT_TRUE(SheetResultant(t.result.m_load.Crest, -8.0, f, m));
-    std::string texts;
-    for (const auto& e : canvas->m_aEntity)
-        if (e->GetType() == DXF_TEXT) texts += static_cast<const ACAD_TEXT&>(*e).text + "|";
+    const std::string texts = CanvasTexts(*canvas);
     EXPECT_NE(texts.find("|" + winport::Format("%.3f", m) + "|"), std::string::npos) << texts;
 }

@@ -19,24 +19,15 @@
 #include <ui/backend.h>
 #include <ui/controls.h>
 
+#include "shell_window_support.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-CDlgJiSuan* ShownShell() {
-    ui::Window* window = ui::Window::GetFocus();
-    while (window && window->GetParent()) window = window->GetParent();
-    auto* shell = dynamic_cast<CDlgJiSuan*>(window);
-    return shell && shell->IsVisible() && QApplication::activeModalWidget() ? shell : nullptr;
-}
-
-int InkIn(const QImage& image, const ui::Rect& r) {
-    int ink = 0;
-    for (int y = std::max(r.top, 0); y < std::min(r.bottom, image.height()); ++y)
-        for (int x = std::max(r.left, 0); x < std::min(r.right, image.width()); ++x)
-            if (image.pixelColor(x, y) != Qt::white) ++ink;
-    return ink;
-}
+using shell_window_test::InkIn;
+using shell_window_test::InShell;
+using shell_window_test::ShownShell;
 
 QTabBar* ShellTabs(const QWidget& widget, QStringList& texts) {
     QTabBar* found = nullptr;
@@ -65,10 +56,8 @@ TEST(WtStandWindow, InputPageThenFigureAndDocument) {
         seen = true;
         poll.stop();
         input = ui::qt::Screenshot(*shell);
-        const ui::Rect outer = shell->ScreenRect();
         for (ui::Window* child : shell->m_pInputPage->Children())
-            if (child->GetKind() == ui::Kind::TableView)
-                gridInk = InkIn(input, child->ScreenRect().Offset(-outer.left, -outer.top));
+            if (child->GetKind() == ui::Kind::TableView) gridInk = InkIn(input, InShell(*shell, *child));
         shell->Calculate();
         calculated = ui::qt::Screenshot(*shell);
         if (QWidget* widget = ui::qt::WidgetOf(*shell))

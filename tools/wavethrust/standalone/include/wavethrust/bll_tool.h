@@ -46,6 +46,9 @@ protected:
     int ReadData(calcframe::TextFile& file) override { return ReadFile(&file); }
 };
 
+// The descriptor fields both modes share (code, caption, the framework
+// words), with the mode's file stem and dialog title.
+void DescribeBoLangLi(CJsDataBase& data, const char* fileStem, const char* fullName);
 // Fills the descriptor of a new stand-alone data object.
 void BoLangLiDescriptor(CBoLangLiToolData& data);
 
