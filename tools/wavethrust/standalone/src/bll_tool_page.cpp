@@ -12,10 +12,6 @@ namespace wavethrust {
 
 namespace {
 
-// The page has no tab control and no preview: the frame's placeholders
-// for them are ids the template does not hold.
-constexpr int kNoPlaceholder = -1;
-
 const ui::DialogTemplate kInputPageTemplate{
     kBllInputTemplate, "", {211, 196}, {"宋体", 10}, ui::style::Child,
     {{1, ui::Kind::PushButton, "OK", {13, 178, 50, 14}, ui::style::Hidden | ui::style::Disabled},
@@ -56,17 +52,7 @@ int CBLLToolTable::ReSetCellData() {
     return 1;
 }
 
-CDlgBLLToolInput::CDlgBLLToolInput() : CToolInputPage(kInputPageTemplate, kNoPlaceholder, kNoPlaceholder) {}
-
-bool CDlgBLLToolInput::OnInitDialog() {
-    CToolInputPage::OnInitDialog();  // the plug-in's folder, its fonts, the text switch
-    m_table.m_pData = static_cast<CBoLangLiToolData*>(m_pData);
-    CreateEasyTable(this, &m_table, kBllTablePlaceholder, 5);
-    RegisterTable(&m_table);
-    return true;
-}
-
-void CDlgBLLToolInput::RefreshAll() { m_table.UpdateTable(); }
+CDlgBLLToolInput::CDlgBLLToolInput() : CBllTablePage(kInputPageTemplate, kBllTablePlaceholder) {}
 
 int RunBoLangLiTool(const char* workPath, const char* title) {
     return toolframe::RunStandAloneEntry<CBoLangLiToolData, CDlgBLLToolInput, CBoLangLiToolJiSuan, CBoLangLiToolRes>(
