@@ -4,4 +4,4 @@ qb_part(LABEL S07-D
     src/bll_host_page.cpp
   TESTS
     ../tests/hostpage/bll_host_page_test.cpp
-  TEST_FILTER "WtHost*")
+  TEST_FILTER "WtHostPage*")
