@@ -6,6 +6,7 @@
 // and the construction-period cut of the stored profiles.
 
 #include <array>
+#include <vector>
 
 #include <calcframe/js_result_base.h>
 #include <gravitymodel/bl_one_res_data.h>
@@ -82,6 +83,9 @@ public:
     CBLSectionData m_section;
     int m_nConstruction = 0;  // the construction condition is computed
     gravitymodel::CGRQWDuanMianBase* m_pDuanMian = nullptr;  // not owned
+    // The cross-section's extra elevations, read with the section: every
+    // computed profile gets a point at each.
+    std::vector<double> m_extraElevations;
 
 protected:
     int WriteData(calcframe::TextFile& file) override { return WriteFile(&file); }

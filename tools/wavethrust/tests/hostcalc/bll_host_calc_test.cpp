@@ -1,0 +1,163 @@
+// The host-mode calculation on a record filled as the host model reader
+// fills it, with the cross-section's loads standing in local arrays.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include <calcframe/tab_input.h>
+#include <ui/backend.h>
+#include <ui/messages.h>
+#include <ui/script_backend.h>
+
+#include "wavethrust/bll_host_calc.h"
+#include "wavethrust/bll_modify.h"
+
+namespace {
+
+using namespace wavethrust;
+
+// L = gT²/2π·tanh(2πd/L) by Newton's method in L (g = 9.8).
+double DispersionRoot(double T, double d) {
+    const double pi = std::acos(-1.0);
+    const double l0 = 9.8 * T * T / (2 * pi);
+    double l = l0;
+    for (int k = 0; k < 100; ++k) {
+        const double a = 2 * pi * d / l;
+        const double t = std::tanh(a);
+        l -= (l - l0 * t) / (1 + l0 * (1 - t * t) * a / l);
+    }
+    return l;
+}
+
+// A wharf with its mudline at −20, the caisson from −18 to 4, the wharf
+// top at 6; waves of 4 m and 8 s at every level: every case a standing
+// wave by 8.1.4 (d ≥ 19.4, 0.2 < d/L < 0.5, H/L > 1/30).
+struct Host {
+    CBoLangLiHostData data;
+    CBoLangLiHostRes result;
+    CBoLangLiHostJiSuan calc;
+    std::array<WaveLoads, kWaterLevels> stored;
+    alignas(8) char section[8] = {};  // stands for the host cross-section (never read)
+
+    explicit Host(int construction) {
+        data.m_nConstruction = construction;
+        CBLSectionData& s = data.m_section;
+        const double levels[kWaterLevels] = {5.82, 4.73, 0.59, -0.6, 0.0};
+        for (int w = 0; w < kWaterLevels; ++w) {
+            s.m_levels[w].Elevation = levels[w];
+            for (auto& wave : s.m_levels[w].Waves) {
+                wave.Height = 4.0;
+                wave.Period = 8.0;
+            }
+            s.m_links[w] = &stored[w];
+        }
+        s.m_dMudline = -20.0;
+        s.m_dCaissonBottom = -18.0;
+        s.m_dCaissonTop = 4.0;
+        s.m_dWharfTop = 6.0;
+        data.m_pDuanMian = reinterpret_cast<gravitymodel::CGRQWDuanMianBase*>(section);
+        calc.m_pData = &data;
+        calc.m_pResult = &result;
+    }
+};
+
+class WtHostCalc : public ::testing::Test {
+protected:
+    ui::ScriptBackend script{ui::ScriptBackend::Mode::Strict};
+    ui::ScopedBackend installed{script};
+};
+
+TEST_F(WtHostCalc, ComputedCasesLengthsCutsAndWriteBack) {
+    for (int construction : {0, 1}) {
+        Host h(construction);
+        h.data.m_extraElevations = {-10.0};
+        ASSERT_EQ(h.calc.JiSuan(), 1);  // no dialog: every case decided
+        int computed = 0;
+        for (int w = 0; w < kWaterLevels; ++w)
+            for (int c = 0; c < kConditions; ++c) {
+                const auto& load = h.data.m_section.m_loads[w][c];
+                const auto& level = h.data.m_section.m_levels[w];
+                EXPECT_EQ(IsComputedCase(construction, w, c), load.Crest.PointCount() > 0) << w << c;
+                if (load.Crest.PointCount() == 0) continue;
+                ++computed;
+                EXPECT_NEAR(level.Waves[c].Length, DispersionRoot(8.0, level.Elevation + 20.0), 1e-5);
+                for (const auto* p : {&load.Crest, &load.Trough}) {
+                    EXPECT_LE(p->Elevations.front(), 6.0 + 1e-9);
+                    EXPECT_GE(p->Elevations.back(), -18.0 - 1e-9);
+                    EXPECT_EQ(std::count(p->Elevations.begin(), p->Elevations.end(), -10.0), 1);
+                }
+                // Written back member-wise.
+                EXPECT_EQ(h.stored[w][c].Crest.Elevations, load.Crest.Elevations);
+                EXPECT_EQ(h.stored[w][c].Trough.Pressures, load.Trough.Pressures);
+            }
+        EXPECT_EQ(computed, construction ? 13 : 10);
+        EXPECT_EQ(h.data.m_nNumJt, construction ? 3 : 2);
+    }
+    EXPECT_TRUE(script.CheckDone()) << script.ErrorText();
+}
+
+// A level with no wave height: its cases keep no points.
+TEST_F(WtHostCalc, ZeroHeightLeavesTheCaseEmpty) {
+    Host h(0);
+    for (auto& wave : h.data.m_section.m_levels[2].Waves) wave.Height = 0.0;
+    ASSERT_EQ(h.calc.JiSuan(), 1);
+    EXPECT_EQ(h.data.m_section.m_loads[2][1].Crest.PointCount(), 0);
+    EXPECT_EQ(h.data.m_section.m_loads[2][1].Crest.WaveState, -2);
+    EXPECT_GT(h.data.m_section.m_loads[1][1].Crest.PointCount(), 0);
+}
+
+// Undecided cases: one row each in the table dialogs; a cancelled clause
+// choice computes by 8.1.3.
+TEST_F(WtHostCalc, UndecidedCasesAskOnce) {
+    Host h(0);
+    // d/L = 0.13 at the design low level: between the clauses' ranges.
+    h.data.m_section.m_levels[2].Elevation = 0.0;
+    h.data.m_section.m_dMudline = -10.0;
+    h.data.m_section.m_dCaissonBottom = -9.0;
+    for (auto& level : h.data.m_section.m_levels)
+        for (auto& wave : level.Waves) wave.Height = 1.0, wave.Period = 7.5;
+    script.OnDialog(kDlgTabInputId, [&](ui::ScriptDialog& d) {
+        EXPECT_EQ(d.Caption(), "立波作用下规范条文选择");
+        EXPECT_TRUE(d.Click(ui::IDCANCEL));
+    });
+    ASSERT_EQ(h.calc.JiSuan(), 1);
+    EXPECT_TRUE(script.CheckDone()) << script.ErrorText();
+    const auto& load = h.data.m_section.m_loads[2][1];
+    EXPECT_EQ(load.Flag2, 1);
+    EXPECT_EQ(load.Crest.Clause, 1);
+    EXPECT_GT(load.Crest.PointCount(), 0);
+}
+
+// Override: flag 0 never opens the dialog; Cancel keeps the computed loads
+// in the section; OK takes the adopted ones. The construction profiles
+// end at the caisson top.
+TEST_F(WtHostCalc, OverrideStepAndConstructionCut) {
+    Host h(1);
+    ASSERT_EQ(h.calc.JiSuan(), 1);
+    ASSERT_EQ(h.calc.JiSuan_AfterModify(), 1);  // override flag 0: no dialog
+    for (int w : {1, 2, 4}) EXPECT_LE(h.stored[w][0].Crest.Elevations.front(), 4.0 + 1e-9) << w;
+
+    h.data.m_section.m_nOverride = 1;
+    ASSERT_EQ(h.calc.JiSuan(), 1);
+    // The dialog starts at the construction condition of the design high
+    // level; the edits go to its service non-working condition.
+    auto edit = [](ui::ScriptDialog& d, int answer) {
+        EXPECT_TRUE(d.Table(kBllModifySelector).Choose(1, 2, 1));
+        EXPECT_TRUE(d.Table(kBllModifyValues).Commit(3, 4, "99"));
+        EXPECT_TRUE(d.Click(answer));
+    };
+    script.OnDialog(kBllModifyTemplate, [&](ui::ScriptDialog& d) { edit(d, ui::IDCANCEL); });
+    ASSERT_EQ(h.calc.JiSuan_AfterModify(), 1);
+    const double computed = h.data.m_section.m_loads[1][1].Crest.Pressures[0];
+    EXPECT_EQ(h.stored[1][1].Crest.Pressures[0], computed);
+
+    script.OnDialog(kBllModifyTemplate, [&](ui::ScriptDialog& d) { edit(d, ui::IDOK); });
+    ASSERT_EQ(h.calc.JiSuan_AfterModify(), 1);
+    EXPECT_EQ(h.stored[1][1].Crest.Pressures[0], 99.0);
+    EXPECT_EQ(h.data.m_section.m_loads[1][1].Crest.Pressures[0], computed);
+    EXPECT_TRUE(script.CheckDone()) << script.ErrorText();
+}
+
+}  // namespace
