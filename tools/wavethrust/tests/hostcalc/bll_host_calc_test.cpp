@@ -7,6 +7,8 @@
 #include <cmath>
 
 #include <calcframe/tab_input.h>
+#include <calcframe/base_sgt.h>
+#include <winport/format.h>
 #include <ui/backend.h>
 #include <ui/messages.h>
 #include <ui/script_backend.h>
@@ -161,3 +163,102 @@ TEST_F(WtHostCalc, OverrideStepAndConstructionCut) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string CanvasTexts(const CBase_SGT& canvas) {
+    std::string texts;
+    for (const auto& e : canvas.m_aEntity)
+        if (e->GetType() == DXF_TEXT) texts += static_cast<const ACAD_TEXT&>(*e).text + "|";
+    return texts;
+}
+
+// Trapezoid integral of the points between top and bottom (both inside the
+// profile) with the moment about the bottom.
+void Trapezoid(const gravitymodel::CBLOneResData& p, double top, double bottom, double& f, double& m) {
+    f = m = 0;
+    for (std::size_t k = 0; k + 1 < p.Elevations.size(); ++k) {
+        const double z0 = std::min(p.Elevations[k], top), z1 = std::max(p.Elevations[k + 1], bottom);
+        if (z0 <= z1) continue;
+        auto at = [&](double z) {
+            return p.Pressures[k] + (p.Pressures[k + 1] - p.Pressures[k]) * (p.Elevations[k] - z) /
+                                        (p.Elevations[k] - p.Elevations[k + 1]);
+        };
+        const double a = at(z0), b = at(z1), h = z0 - z1;
+        const double piece = (a + b) / 2 * h;
+        f += piece;
+        m += piece * (z1 - bottom + h * (2 * a + b) / (3 * (a + b)));
+    }
+}
+
+}  // namespace
+
+TEST_F(WtHostCalc, ResultantsAboutTheCaissonBottom) {
+    Host h(1);
+    ASSERT_EQ(h.calc.JiSuan(), 1);
+    const auto& crest = h.data.m_section.m_loads[1][1].Crest;
+    double f = 0, m = 0, ff = 0, mm = 0;
+    h.calc.GetHeLi(0, 1, 1, 1, f, m, 0, nullptr);
+    Trapezoid(crest, 4.0, -18.0, ff, mm);
+    EXPECT_NEAR(f, ff, 1e-6);
+    EXPECT_NEAR(m, mm, 1e-6);
+    EXPECT_GT(f, 0.0);
+
+    // A construction crest reaching above the caisson top is flagged.
+    int cut = -1;
+    h.calc.GetHeLi(0, 0, 1, 1, f, m, 0, &cut);
+    EXPECT_EQ(cut, 1);
+    // The adopted construction profiles end at the caisson top.
+    ASSERT_EQ(h.calc.JiSuan_AfterModify(), 1);
+    h.calc.GetHeLi(1, 0, 1, 1, f, m, 0, &cut);
+    EXPECT_EQ(cut, 0);
+
+    // Uplift p = 10 under a base 12 wide: F = 60, M = 480 (crest, about the
+    // rear toe) and 240 (trough).
+    h.data.m_bHasMainMember = true;
+    h.data.m_dMainBaseX1 = 3.0;
+    h.data.m_dMainBaseX2 = 15.0;
+    auto& load = h.data.m_section.m_loads[2][1];
+    load.Crest.BasePressure = load.Trough.BasePressure = 10.0;
+    h.calc.GetHeLi(0, 1, 2, 1, f, m, 1, nullptr);
+    EXPECT_DOUBLE_EQ(f, 60.0);
+    EXPECT_DOUBLE_EQ(m, 480.0);
+    h.calc.GetHeLi(0, 1, 2, 0, f, m, 1, nullptr);
+    EXPECT_DOUBLE_EQ(m, 240.0);
+    h.data.m_bHasMainMember = false;
+    h.calc.GetHeLi(0, 1, 2, 1, f, m, 1, nullptr);
+    EXPECT_EQ(f, 0.0);
+
+    // A profile without points: 0, 0, no flag.
+    h.stored[1][0].Crest = gravitymodel::CBLOneResData();
+    h.calc.GetHeLi(1, 0, 1, 1, f, m, 0, &cut);
+    EXPECT_EQ(f, 0.0);
+    EXPECT_EQ(cut, 0);
+}
+
+// Figure tabs: with the construction flag 0 and the override flag,
+// f0/f1 the computed service conditions, f2/f3 the adopted ones; an index
+// past them draws nothing.
+TEST_F(WtHostCalc, FiguresByTab) {
+    Host h(0);
+    h.data.m_section.m_nOverride = 1;
+    ASSERT_EQ(h.calc.JiSuan(), 1);
+    h.stored[1][1].Crest.Pressures.assign(h.stored[1][1].Crest.Pressures.size(), 0.0);
+
+    auto draw = [&](int f) {
+        auto canvas = CBase_SGT::NewMemDxf();
+        EXPECT_EQ(h.calc.CreateJt(f, canvas.get()), 1);
+        return canvas;
+    };
+    double force = 0, moment = 0;
+    h.calc.GetHeLi(0, 1, 1, 1, force, moment, 0, nullptr);
+    const std::string computed = CanvasTexts(*draw(0));
+    EXPECT_NE(computed.find("波峰作用结果(单位:kPa)"), std::string::npos) << computed;
+    EXPECT_NE(computed.find("波谷作用结果(单位:kPa)"), std::string::npos);
+    EXPECT_NE(computed.find("|" + winport::Format("%.3f", force) + "|"), std::string::npos) << computed;
+    const std::string adopted = CanvasTexts(*draw(2));
+    EXPECT_EQ(adopted.find("|" + winport::Format("%.3f", force) + "|"), std::string::npos) << adopted;
+    EXPECT_NE(adopted.find("|0.000|"), std::string::npos) << adopted;
+    EXPECT_TRUE(draw(4)->m_aEntity.empty());
+    EXPECT_TRUE(draw(-1)->m_aEntity.empty());
+}

@@ -9,6 +9,8 @@
 
 #include <calcframe/ji_suan_base.h>
 
+class CPenSGT2;
+
 #include "wavethrust/bll_host_data.h"
 
 namespace wavethrust {
@@ -53,6 +55,30 @@ public:
     void FixWaveStates();
     // The inputs of case (w, c) from the record.
     WaveCase Case(int w, int c) const;
+
+    // ---- figures ----
+    // Figure f: the crest and the trough row of one condition, computed or
+    // adopted by the figure tabs' order; nothing for an index past them. 1.
+    int CreateJt(int figure, CBase_SGT* canvas, CChang* fill = nullptr) override;
+    // One row of diagrams (crest or trough) of a condition with its sheet
+    // of resultants and its title.
+    void DrawConditionFigure(CBase_SGT* canvas, float x, float y, int c, int trough, int adopted);
+    // The resultant sheet of one row on the pen at (x, y); false when no
+    // case of the row has a drawable profile.
+    bool DrawHostResultSheet(CPenSGT2& pen, int c, int trough, int adopted, float x, float y);
+    // The profile of case (w, c): adopted (the section's) or computed, crest
+    // or trough; null without a linked section for the adopted one.
+    const gravitymodel::CBLOneResData* Profile(int adopted, int c, int w, int crest) const;
+    // Resultant and moment about the caisson bottom of a profile: the
+    // horizontal force (cutFlag: a construction profile reaching above the
+    // caisson top) or, with `uplift`, the base uplift over the main
+    // member's width. A profile without points gives 0, 0.
+    void GetHeLi(int adopted, int c, int w, int crest, double& force, double& moment, int uplift,
+                 int* cutFlag) const;
 };
+
+// A profile is drawn and summed when its wave state is known and, for a
+// standing wave, its clause.
+bool IsDrawable(const gravitymodel::CBLOneResData& profile);
 
 }  // namespace wavethrust

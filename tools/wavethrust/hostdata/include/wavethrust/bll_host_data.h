@@ -86,6 +86,11 @@ public:
     // The cross-section's extra elevations, read with the section: every
     // computed profile gets a point at each.
     std::vector<double> m_extraElevations;
+    // The main member's base, read with the section: whether there is one
+    // and the x of its two base corners (the uplift acts over the width).
+    bool m_bHasMainMember = false;
+    double m_dMainBaseX1 = 0.0;
+    double m_dMainBaseX2 = 0.0;
 
 protected:
     int WriteData(calcframe::TextFile& file) override { return WriteFile(&file); }
