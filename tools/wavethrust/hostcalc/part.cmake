@@ -4,6 +4,7 @@ qb_part(LABEL S07-D
   SOURCES
     src/bll_host_calc.cpp
     src/bll_host_figures.cpp
+    src/bll_host_report.cpp
   TESTS
     ../tests/hostcalc/bll_host_calc_test.cpp
   TEST_FILTER "WtHostCalc*")

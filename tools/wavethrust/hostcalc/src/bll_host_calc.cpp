@@ -118,33 +118,46 @@ void CBoLangLiHostJiSuan::FixWaveStates() {
     }
 }
 
+const char* ClauseNumber(int clause) {
+    if (clause == 0) return CBoLangLiHostJiSuan::kClause812;
+    if (clause == 1) return CBoLangLiHostJiSuan::kClause813;
+    return CBoLangLiHostJiSuan::kClause814;
+}
+
+void CBoLangLiHostJiSuan::ComputeCase(int w, int c, gravitymodel::CMTBoLangLi& load, CRTF* writer) {
+    const CBoLangLiHostData& data = Data();
+    const CBLSectionData& s = data.m_section;
+    const WaveCase k = Case(w, c);
+    const int state = load.Crest.WaveState;
+    const int clause = load.Crest.Clause;
+    if (state == MT_WAVE_STANDING) {
+        if (clause == 0)
+            Rules::JiSuan_8_1_2(load, k.H, k.T, k.d, k.gamma, writer, k.Z);
+        else if (clause == 1)
+            Rules::JiSuan_8_1_3(load, k.H, k.L, k.T, k.d, k.d1, k.gamma, writer, k.Z);
+        else
+            Rules::JiSuan_8_1_4(load, k.H, k.L, k.d, k.d1, k.gamma, writer, k.Z);
+    } else if (state == MT_WAVE_FAR_BREAKING) {
+        Rules::JiSuan_8_1_6(load, k.H, k.L, k.d, k.d1, k.gamma, k.i, writer, k.Z);
+    } else {
+        Rules::JiSuan_8_1_9(load, k.H, k.L, k.d, k.d1, k.gamma, k.i, writer, k.Z);
+    }
+    Rules::Deal_OverRange_815(load.Crest, s.m_dCaissonBottom, s.m_dWharfTop);
+    Rules::Deal_OverRange_815(load.Trough, s.m_dCaissonBottom, s.m_dWharfTop);
+    if (data.m_pDuanMian) {
+        for (double z : data.m_extraElevations) load.Crest.InsertPos(z);
+        for (double z : data.m_extraElevations) load.Trough.InsertPos(z);
+    }
+}
+
 int CBoLangLiHostJiSuan::JiSuan() {
     CBoLangLiHostData& data = Data();
     CBLSectionData& s = data.m_section;
     FixWaveStates();
     ForComputedCases(data, [&](int w, int c, gravitymodel::CMTBoLangLi& load) {
         const int state = load.Crest.WaveState;
-        const int clause = load.Crest.Clause;
-        if (state < 0 || (state == MT_WAVE_STANDING && clause < 0)) return;
-        const WaveCase k = Case(w, c);
-        if (state == MT_WAVE_STANDING) {
-            if (clause == 0)
-                Rules::JiSuan_8_1_2(load, k.H, k.T, k.d, k.gamma, nullptr, k.Z);
-            else if (clause == 1)
-                Rules::JiSuan_8_1_3(load, k.H, k.L, k.T, k.d, k.d1, k.gamma, nullptr, k.Z);
-            else
-                Rules::JiSuan_8_1_4(load, k.H, k.L, k.d, k.d1, k.gamma, nullptr, k.Z);
-        } else if (state == MT_WAVE_FAR_BREAKING) {
-            Rules::JiSuan_8_1_6(load, k.H, k.L, k.d, k.d1, k.gamma, k.i, nullptr, k.Z);
-        } else {
-            Rules::JiSuan_8_1_9(load, k.H, k.L, k.d, k.d1, k.gamma, k.i, nullptr, k.Z);
-        }
-        Rules::Deal_OverRange_815(load.Crest, s.m_dCaissonBottom, s.m_dWharfTop);
-        Rules::Deal_OverRange_815(load.Trough, s.m_dCaissonBottom, s.m_dWharfTop);
-        if (data.m_pDuanMian) {
-            for (double z : data.m_extraElevations) load.Crest.InsertPos(z);
-            for (double z : data.m_extraElevations) load.Trough.InsertPos(z);
-        }
+        if (state < 0 || (state == MT_WAVE_STANDING && load.Crest.Clause < 0)) return;
+        ComputeCase(w, c, load, nullptr);
     });
     for (int w = 0; w < kWaterLevels; ++w)
         if (WaveLoads* stored = s.m_links[static_cast<std::size_t>(w)]) *stored = s.m_loads[static_cast<std::size_t>(w)];

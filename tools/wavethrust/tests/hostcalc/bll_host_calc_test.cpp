@@ -9,6 +9,8 @@
 #include <calcframe/tab_input.h>
 #include <calcframe/base_sgt.h>
 #include <winport/format.h>
+#include <calcframe/rtf.h>
+#include <variant>
 #include <ui/backend.h>
 #include <ui/messages.h>
 #include <ui/script_backend.h>
@@ -261,4 +263,60 @@ TEST_F(WtHostCalc, FiguresByTab) {
     EXPECT_NE(adopted.find("|0.000|"), std::string::npos) << adopted;
     EXPECT_TRUE(draw(4)->m_aEntity.empty());
     EXPECT_TRUE(draw(-1)->m_aEntity.empty());
+}
+
+namespace {
+
+std::string DocumentText(const CRTF& writer) {
+    std::string text;
+    for (const auto& block : writer.GetDocument().blocks)
+        if (const auto* p = std::get_if<calcframe::doc::Paragraph>(&block)) {
+            for (const auto& run : p->runs) text += run.text;
+            text += "\n";
+        }
+    return text;
+}
+
+int Tables(const CRTF& writer) {
+    int n = 0;
+    for (const auto& block : writer.GetDocument().blocks) n += std::holds_alternative<calcframe::doc::Table>(block);
+    return n;
+}
+
+}  // namespace
+
+// The calculation report: parts by condition, cases numbered within them
+// (a case that cannot be computed says why and gives its number to the
+// next), the cut note, and the stored profiles left as they were.
+TEST_F(WtHostCalc, CalculationReport) {
+    Host h(1);
+    for (auto& wave : h.data.m_section.m_levels[2].Waves) wave.Height = 0.0;
+    ASSERT_EQ(h.calc.JiSuan(), 1);
+    const auto before = h.data.m_section.m_loads;
+    CRTF writer;
+    ASSERT_EQ(h.calc.CreateJss(0, &writer), 1);
+    const std::string text = DocumentText(writer);
+    EXPECT_EQ(h.data.m_section.m_loads[1][0].Crest.Elevations, before[1][0].Crest.Elevations);
+    EXPECT_EQ(h.data.m_section.m_loads[4][2].Trough.Pressures, before[4][2].Trough.Pressures);
+    EXPECT_EQ(h.data.m_section.m_loads[4][2].Trough.n, before[4][2].Trough.n);
+
+    for (const char* line : {"一、施工期波浪力计算", "二、使用期非工作状态波浪力计算", "三、使用期工作状态波浪力计算",
+                             "1.1 设计高水位", "1.2 设计低水位", "水深为零或者波高为零,不计算波浪力.",
+                             "1.2 自定义水位", "2.3 极端低水位", "2.4 自定义水位", "波浪力实际采用的值",
+                             "2、依据规范8.1.4计算立波作用力", "(对高出沉箱顶部分的波浪力进行了折减)"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+    EXPECT_EQ(text.find("1.3 "), std::string::npos);
+    // Two tables (crest, trough) per case written in full: 13 cases less
+    // the three of the design low level.
+    EXPECT_EQ(Tables(writer), 2 * 10);
+
+    Host service(0);
+    ASSERT_EQ(service.calc.JiSuan(), 1);
+    CRTF second;
+    service.calc.CreateJss(0, &second);
+    const std::string two = DocumentText(second);
+    EXPECT_NE(two.find("一、使用期非工作状态波浪力计算"), std::string::npos);
+    EXPECT_NE(two.find("二、使用期工作状态波浪力计算"), std::string::npos);
+    EXPECT_EQ(two.find("三、"), std::string::npos);
+    EXPECT_TRUE(script.CheckDone()) << script.ErrorText();
 }

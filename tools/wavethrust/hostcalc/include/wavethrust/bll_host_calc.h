@@ -10,6 +10,7 @@
 #include <calcframe/ji_suan_base.h>
 
 class CPenSGT2;
+class CRTF;
 
 #include "wavethrust/bll_host_data.h"
 
@@ -56,6 +57,24 @@ public:
     // The inputs of case (w, c) from the record.
     WaveCase Case(int w, int c) const;
 
+    // The clause operation of case (w, c) into its load (with a writer:
+    // only its steps written), then the cuts to the caisson bottom and the
+    // wharf top and the cross-section's extra elevations.
+    void ComputeCase(int w, int c, gravitymodel::CMTBoLangLi& load, CRTF* writer);
+
+    // ---- calculation report ----
+    // Report 0: the calculation report (every computed case); 1 and 2: the
+    // summaries. 1.
+    int CreateJss(int report, CRTF* writer) override;
+    // The calculation report: per condition and computed case.
+    void WriteReport(CRTF& writer);
+    // The reasoning and clause steps of case (w, c); 0 (with the reason
+    // written) when it cannot be computed.
+    int OutCaseJss(CRTF& writer, int w, int c);
+    // The adopted profile as a two-column table, and as a small sketch.
+    void OutProfileTable(int adopted, int c, int w, int crest, CRTF& writer) const;
+    void InsertProfileSketch(int adopted, int c, int w, int crest, CRTF& writer) const;
+
     // ---- figures ----
     // Figure f: the crest and the trough row of one condition, computed or
     // adopted by the figure tabs' order; nothing for an index past them. 1.
@@ -76,6 +95,10 @@ public:
     void GetHeLi(int adopted, int c, int w, int crest, double& force, double& moment, int uplift,
                  int* cutFlag) const;
 };
+
+// The clause number of a standing-wave clause choice: "8.1.2", "8.1.3",
+// or "8.1.4" for any other.
+const char* ClauseNumber(int clause);
 
 // A profile is drawn and summed when its wave state is known and, for a
 // standing wave, its clause.
