@@ -25,6 +25,13 @@ void ForComputedCases(CBoLangLiHostData& data, F f) {
                 f(w, c, data.m_section.m_loads[static_cast<std::size_t>(w)][static_cast<std::size_t>(c)]);
 }
 
+// Shows the table of the cases the rules left open, when there are any.
+void AskForOpenCases(CBLLChoiceTable& table, int rows, const char* title) {
+    if (rows <= 0) return;
+    table.m_nHangNum = rows;
+    ShowChoiceTable(&table, title, 0, 1);
+}
+
 std::string CaseLabel(int w, int c) {
     return winport::Format("%s%s", gravitymodel::G_strShuiWei[static_cast<std::size_t>(w)], ConditionLabel(c));
 }
@@ -84,10 +91,7 @@ void CBoLangLiHostJiSuan::FixWaveStates() {
             load.Flag1 = 0;
         }
     });
-    if (n > 0) {
-        states.m_nHangNum = n;
-        ShowChoiceTable(&states, "确定波态", 0, 1);
-    }
+    AskForOpenCases(states, n, "确定波态");
 
     CBLLChoiceTable clauses;
     InitGuiFanTableByLevel(&clauses);
@@ -112,10 +116,7 @@ void CBoLangLiHostJiSuan::FixWaveStates() {
             load.Flag2 = 0;
         }
     });
-    if (n > 0) {
-        clauses.m_nHangNum = n;
-        ShowChoiceTable(&clauses, "立波作用下规范条文选择", 0, 1);
-    }
+    AskForOpenCases(clauses, n, "立波作用下规范条文选择");
 }
 
 const char* ClauseNumber(int clause) {

@@ -17,23 +17,14 @@
 
 #include "wavethrust/bll_host_calc.h"
 #include "wavethrust/bll_modify.h"
+#include "wt_test_support.h"
 
 namespace {
 
 using namespace wavethrust;
-
-// L = gT²/2π·tanh(2πd/L) by Newton's method in L (g = 9.8).
-double DispersionRoot(double T, double d) {
-    const double pi = std::acos(-1.0);
-    const double l0 = 9.8 * T * T / (2 * pi);
-    double l = l0;
-    for (int k = 0; k < 100; ++k) {
-        const double a = 2 * pi * d / l;
-        const double t = std::tanh(a);
-        l -= (l - l0 * t) / (1 + l0 * (1 - t * t) * a / l);
-    }
-    return l;
-}
+using wt_test::CanvasTexts;
+using wt_test::DispersionRoot;
+using wt_test::DocumentText;
 
 // A wharf with its mudline at −20, the caisson from −18 to 4, the wharf
 // top at 6; waves of 4 m and 8 s at every level: every case a standing
@@ -168,13 +159,6 @@ TEST_F(WtHostCalc, OverrideStepAndConstructionCut) {
 
 namespace {
 
-std::string CanvasTexts(const CBase_SGT& canvas) {
-    std::string texts;
-    for (const auto& e : canvas.m_aEntity)
-        if (e->GetType() == DXF_TEXT) texts += static_cast<const ACAD_TEXT&>(*e).text + "|";
-    return texts;
-}
-
 // Trapezoid integral of the points between top and bottom (both inside the
 // profile) with the moment about the bottom.
 void Trapezoid(const gravitymodel::CBLOneResData& p, double top, double bottom, double& f, double& m) {
@@ -266,16 +250,6 @@ TEST_F(WtHostCalc, FiguresByTab) {
 }
 
 namespace {
-
-std::string DocumentText(const CRTF& writer) {
-    std::string text;
-    for (const auto& block : writer.GetDocument().blocks)
-        if (const auto* p = std::get_if<calcframe::doc::Paragraph>(&block)) {
-            for (const auto& run : p->runs) text += run.text;
-            text += "\n";
-        }
-    return text;
-}
 
 int Tables(const CRTF& writer) {
     int n = 0;

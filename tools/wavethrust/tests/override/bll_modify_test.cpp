@@ -12,10 +12,12 @@
 #include <ui/script_backend.h>
 
 #include "wavethrust/bll_modify.h"
+#include "wt_test_support.h"
 
 namespace {
 
 using namespace wavethrust;
+using wt_test::CanvasTexts;
 
 // Five crest points and three trough points in every case.
 void FillCases(CDlgBLLModify& dlg) {
@@ -28,13 +30,6 @@ void FillCases(CDlgBLLModify& dlg) {
             load.Trough.Pressures = {0.0, 16.7, 9.4};
             load.Trough.n = 3;
         }
-}
-
-std::string CanvasTexts(const CBase_SGT& canvas) {
-    std::string texts;
-    for (const auto& e : canvas.m_aEntity)
-        if (e->GetType() == DXF_TEXT) texts += static_cast<const ACAD_TEXT&>(*e).text + "|";
-    return texts;
 }
 
 class WtHostModify : public ::testing::Test {

@@ -26,25 +26,15 @@
 #include <ui/script_backend.h>
 
 #include "wavethrust/bll_tool.h"
+#include "wt_test_support.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace wavethrust;
-
-// The root of L = gT²/2π·tanh(2πd/L) by Newton's method in L (g = 9.8).
-double DispersionRoot(double T, double d) {
-    const double pi = std::acos(-1.0);
-    const double l0 = 9.8 * T * T / (2 * pi);
-    double l = l0;
-    for (int k = 0; k < 100; ++k) {
-        const double a = 2 * pi * d / l;
-        const double f = l - l0 * std::tanh(a);
-        const double df = 1 + l0 * (1 - std::tanh(a) * std::tanh(a)) * a / l;
-        l -= f / df;
-    }
-    return l;
-}
+using wt_test::CanvasTexts;
+using wt_test::DispersionRoot;
+using wt_test::DocumentText;
 
 // Trapezoid integral of the points (z top first, p) from the top down to
 // zb, with the moment about zb: an independent form of the sheet's values.
@@ -61,25 +51,6 @@ void Trapezoid(const std::vector<double>& z, const std::vector<double>& p, doubl
         f += piece;
         m += piece * (bottom + c - zb);
     }
-}
-
-// The paragraphs of a document (tables left out), one line each.
-std::string DocumentText(const CRTF& writer) {
-    std::string text;
-    for (const auto& block : writer.GetDocument().blocks)
-        if (const auto* p = std::get_if<calcframe::doc::Paragraph>(&block)) {
-            for (const auto& run : p->runs) text += run.text;
-            text += "\n";
-        }
-    return text;
-}
-
-// The texts of a drawing, each followed by '|'.
-std::string CanvasTexts(const CBase_SGT& canvas) {
-    std::string texts;
-    for (const auto& e : canvas.m_aEntity)
-        if (e->GetType() == DXF_TEXT) texts += static_cast<const ACAD_TEXT&>(*e).text + "|";
-    return texts;
 }
 
 std::string ReadAll(const std::string& path) {
