@@ -1,0 +1,69 @@
+#pragma once
+// Pieces the membrane elements share: node coordinates, the float-rounded
+// load maxima and node averaging over attached elements of one kind.
+#include <cmath>
+#include <cstddef>
+
+#include "elemsolver/fem_element.h"
+#include "elemsolver/fem_node.h"
+
+namespace elemsolver::membranes {
+
+// x, y of the element's first n nodes in node-list order.
+inline void NodeXY(const CFemElement& e, int n, double* x, double* y) {
+    for (int i = 0; i < n; ++i) {
+        x[i] = e.m_nodes[static_cast<std::size_t>(i)]->m_x;
+        y[i] = e.m_nodes[static_cast<std::size_t>(i)]->m_y;
+    }
+}
+
+// largest = max(largest, |value| in single precision).
+inline void KeepLarger(double& largest, double value) {
+    const double rounded = std::fabs(static_cast<double>(static_cast<float>(value)));
+    if (rounded > largest) largest = rounded;
+}
+
+// The largest |entry| of the element's global displacement vector.
+inline double LargestDisplacement(CFemElement& e) {
+    double u[64];
+    e.GetGlobalDisp(u);
+    double largest = 0.0;
+    for (int i = 0; i < e.GetNumFreedom(); ++i) largest = std::fmax(largest, std::fabs(u[i]));
+    return largest;
+}
+
+// Each node's three stress values averaged over the attached elements of
+// the element's tag and class (Element::GetNodeNeiLi, node-major, three per
+// node); a node with none keeps the element's own values. The position of
+// the node in another element is found by node number (first match, else
+// the first node).
+template <class Element>
+void AverageAtNodes(Element& self, int nodes, double* out) {
+    double own[3 * 9], other[3 * 9];
+    self.GetNodeNeiLi(own);
+    for (int i = 0; i < nodes; ++i) {
+        const CFemNode* node = self.m_nodes[static_cast<std::size_t>(i)];
+        double sum[3] = {};
+        int count = 0;
+        for (CFemElement* e : node->m_elements) {
+            auto* same = dynamic_cast<Element*>(e);
+            if (!same || e->m_nType != self.m_nType) continue;
+            ++count;
+            const double* values = own;
+            if (same != &self) {
+                same->GetNodeNeiLi(other);
+                values = other;
+            }
+            int j = 0;
+            for (int k = 0; k < nodes; ++k)
+                if (same->m_nodes[static_cast<std::size_t>(k)]->m_nNum == node->m_nNum) {
+                    j = k;
+                    break;
+                }
+            for (int c = 0; c < 3; ++c) sum[c] += values[3 * j + c];
+        }
+        for (int c = 0; c < 3; ++c) out[3 * i + c] = count ? sum[c] / count : own[3 * i + c];
+    }
+}
+
+}  // namespace elemsolver::membranes
