@@ -10,7 +10,13 @@ qb_part(LABEL S13-C
                 src/plan_triangle_loads.cpp
                 src/membrane_drawing.cpp
                 src/plan_triangle_drawing.cpp
+                src/plan_quadrilateral_element.cpp
+                src/ele_plan_qua4_rot.cpp
+                src/plan_quadrilateral_drawing.cpp
+                src/ele_plan_tri6_dc.cpp
+                src/ele_plan_qua8_dce.cpp
                 src/registered_membranes.cpp
         TESTS ../tests/membranes/membrane_fixture.cpp
               ../tests/membranes/triangles_test.cpp
+              ../tests/membranes/quadrilaterals_test.cpp
         TEST_FILTER "FemMembrane*")

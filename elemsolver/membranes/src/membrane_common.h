@@ -3,9 +3,11 @@
 // load maxima and node averaging over attached elements of one kind.
 #include <cmath>
 #include <cstddef>
+#include <typeinfo>
 
 #include "elemsolver/fem_element.h"
 #include "elemsolver/fem_node.h"
+#include "elemsolver/plan_load_records.h"
 
 namespace elemsolver::membranes {
 
@@ -21,6 +23,29 @@ inline void NodeXY(const CFemElement& e, int n, double* x, double* y) {
 inline void KeepLarger(double& largest, double value) {
     const double rounded = std::fabs(static_cast<double>(static_cast<float>(value)));
     if (rounded > largest) largest = rounded;
+}
+
+// The largest |value(load)| over the element's loads of the tag and of
+// record class Record, in single precision; 0 without.
+template <class Record, class Value>
+double LargestLoad(const CFemElement& e, int tag, Value value) {
+    double largest = 0.0;
+    for (const auto& load : e.m_loads)
+        if (load->m_nType == tag)
+            if (auto* record = dynamic_cast<const Record*>(load.get())) value(*record, largest);
+    return largest;
+}
+inline double LargestPoint(const CFemElement& e, int tag) {
+    return LargestLoad<CPlanPointLoadRecord>(e, tag, [](const auto& p, double& m) { KeepLarger(m, p.m_fP); });
+}
+inline double LargestArea(const CFemElement& e, int tag) {
+    return LargestLoad<CPlanAreaLoadRecord>(e, tag, [](const auto& q, double& m) { KeepLarger(m, q.m_fQ); });
+}
+inline double LargestLine(const CFemElement& e, int tag) {
+    return LargestLoad<CPlanLineLoadRecord>(e, tag, [](const auto& q, double& m) {
+        KeepLarger(m, q.m_fQ1);
+        KeepLarger(m, q.m_fQ2);
+    });
 }
 
 // The largest |entry| of the element's global displacement vector.
@@ -46,8 +71,8 @@ void AverageAtNodes(Element& self, int nodes, double* out) {
         double sum[3] = {};
         int count = 0;
         for (CFemElement* e : node->m_elements) {
-            auto* same = dynamic_cast<Element*>(e);
-            if (!same || e->m_nType != self.m_nType) continue;
+            if (typeid(*e) != typeid(self) || e->m_nType != self.m_nType) continue;
+            auto* same = static_cast<Element*>(e);
             ++count;
             const double* values = own;
             if (same != &self) {

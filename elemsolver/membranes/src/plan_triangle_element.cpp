@@ -2,12 +2,10 @@
 #include "elemsolver/plan_triangle_element.h"
 
 #include "../../beams/src/beam_element_common.h"
-#include "elemsolver/plan_load_records.h"
 #include "elemsolver/record_io.h"
 #include "membrane_common.h"
 
 using namespace elemsolver;
-using elemsolver::membranes::KeepLarger;
 
 int CElePlanTriangle::LoadData(std::FILE* file) {
     double values[4];
@@ -31,29 +29,6 @@ int CElePlanTriangle::GetNodeXY(double* x, double* y) {
     return 1;
 }
 
-double CElePlanTriangle::GetMaxJiZhongLi() {
-    double largest = 0.0;
-    for (const auto& load : m_loads)
-        if (load->m_nType == PointTag())
-            if (auto* p = dynamic_cast<CPlanPointLoadRecord*>(load.get())) KeepLarger(largest, p->m_fP);
-    return largest;
-}
-
-double CElePlanTriangle::GetMaxMianLi() {
-    double largest = 0.0;
-    for (const auto& load : m_loads)
-        if (load->m_nType == AreaTag())
-            if (auto* q = dynamic_cast<CPlanAreaLoadRecord*>(load.get())) KeepLarger(largest, q->m_fQ);
-    return largest;
-}
-
-double CElePlanTriangle::GetMaxXianLi() {
-    double largest = 0.0;
-    for (const auto& load : m_loads)
-        if (load->m_nType == LineTag())
-            if (auto* q = dynamic_cast<CPlanLineLoadRecord*>(load.get())) {
-                KeepLarger(largest, q->m_fQ1);
-                KeepLarger(largest, q->m_fQ2);
-            }
-    return largest;
-}
+double CElePlanTriangle::GetMaxJiZhongLi() { return membranes::LargestPoint(*this, PointTag()); }
+double CElePlanTriangle::GetMaxMianLi() { return membranes::LargestArea(*this, AreaTag()); }
+double CElePlanTriangle::GetMaxXianLi() { return membranes::LargestLine(*this, LineTag()); }

@@ -1,6 +1,7 @@
 // The membrane elements of the vertical plane model: the constant-strain
 // triangle (20), the drilling triangle (24) and the drilling quadrilateral
 // (100). Each keeps the rotation of every node it has.
+#include "elemsolver/ele_plan_qua4_rot.h"
 #include "elemsolver/ele_plan_tri3.h"
 #include "elemsolver/ele_plan_tri3_rot.h"
 #include "elemsolver/plane_element_registry.h"
@@ -20,5 +21,7 @@ PlaneElementFamily MembraneFamily() {
 const PlaneElementRegistration kTri3(PlaneModelKind::Vertical, CElePlanTri3::kType, MembraneFamily<CElePlanTri3>());
 const PlaneElementRegistration kTri3Rot(PlaneModelKind::Vertical, CElePlanTri3Rot::kType,
                                         MembraneFamily<CElePlanTri3Rot>());
+const PlaneElementRegistration kQua4Rot(PlaneModelKind::Vertical, CElePlanQua4Rot::kType,
+                                        MembraneFamily<CElePlanQua4Rot>());
 
 }  // namespace

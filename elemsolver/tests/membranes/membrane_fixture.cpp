@@ -1,6 +1,7 @@
 #include "membranes/membrane_fixture.h"
 
-#include <Eigen/Dense>
+#include <Eigen/Sparse>
+#include <Eigen/SparseLU>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -35,7 +36,14 @@ CFemNode& MembraneMesh::Node(double x, double y) {
     return node;
 }
 
-void MembraneMesh::Bind(std::unique_ptr<CFemElement> element, std::initializer_list<int> nodes, bool listAtNodes) {
+int MembraneMesh::NodeAt(double x, double y) {
+    for (std::size_t i = 0; i < m_nodes.size(); ++i)
+        if (std::fabs(m_nodes[i]->m_x - x) < 1e-12 && std::fabs(m_nodes[i]->m_y - y) < 1e-12) return static_cast<int>(i);
+    Node(x, y);
+    return static_cast<int>(m_nodes.size()) - 1;
+}
+
+void MembraneMesh::Bind(std::unique_ptr<CFemElement> element, const std::vector<int>& nodes, bool listAtNodes) {
     for (int n : nodes) {
         element->m_nodes.push_back(m_nodes[static_cast<std::size_t>(n)].get());
         if (listAtNodes) m_nodes[static_cast<std::size_t>(n)]->m_elements.push_back(element.get());
@@ -53,40 +61,57 @@ void MembraneMesh::Impose(const LinearField& field) {
 }
 
 double MembraneMesh::SolvePatch(const std::vector<int>& boundary, const LinearField& field) {
+    Impose(field);
+    return Solve([&boundary](const CFemNode& node, int) {
+        return std::find(boundary.begin(), boundary.end(), node.m_nNum - 1) != boundary.end();
+    });
+}
+
+double MembraneMesh::Solve(const std::function<bool(const CFemNode& node, int dof)>& held) {
     const int dofs = m_elements.front()->GetNodeFreeNum();
     const int n = static_cast<int>(m_nodes.size()) * dofs;
-    Eigen::MatrixXd K = Eigen::MatrixXd::Zero(n, n);
+    // Solved freedoms are numbered in order; held ones keep -1.
+    std::vector<int> number(static_cast<std::size_t>(n), -1);
+    int unknowns = 0;
+    for (int k = 0; k < n; ++k)
+        if (!held(*m_nodes[static_cast<std::size_t>(k / dofs)], k % dofs)) number[static_cast<std::size_t>(k)] = unknowns++;
+    auto value = [&](int k) { return m_nodes[static_cast<std::size_t>(k / dofs)]->m_fDisp[k % dofs]; };
+    std::vector<Eigen::Triplet<double>> entries;
+    Eigen::VectorXd rhs = Eigen::VectorXd::Zero(unknowns);
     for (auto& element : m_elements) {
         const int size = element->GetNumFreedom();
-        std::vector<double> Ke(static_cast<std::size_t>(size * size));
+        std::vector<double> Ke(static_cast<std::size_t>(size * size)), Fe(static_cast<std::size_t>(size));
         element->GetEleStiff(Ke.data());
         std::vector<int> index;
         for (CFemNode* node : element->m_nodes)
             for (int d = 0; d < dofs; ++d) index.push_back((node->m_nNum - 1) * dofs + d);
-        for (int i = 0; i < size; ++i)
-            for (int j = 0; j < size; ++j) K(index[i], index[j]) += Ke[static_cast<std::size_t>(i * size + j)];
+        for (int i = 0; i < size; ++i) {
+            const int row = number[static_cast<std::size_t>(index[i])];
+            if (row < 0) continue;
+            for (int j = 0; j < size; ++j) {
+                const double k = Ke[static_cast<std::size_t>(i * size + j)];
+                const int col = number[static_cast<std::size_t>(index[j])];
+                if (col >= 0)
+                    entries.emplace_back(row, col, k);
+                else
+                    rhs[row] -= k * value(index[j]);
+            }
+        }
+        for (const auto& load : element->m_loads) {
+            std::fill(Fe.begin(), Fe.end(), 0.0);
+            load->GetEquLoad(element.get(), Fe.data());
+            for (int i = 0; i < size; ++i)
+                if (const int row = number[static_cast<std::size_t>(index[i])]; row >= 0) rhs[row] += Fe[static_cast<std::size_t>(i)];
+        }
     }
-    Impose(field);
-    Eigen::VectorXd u(n);
-    std::vector<int> known, unknown;
-    for (int k = 0; k < n; ++k) {
-        const int node = k / dofs;
-        u[k] = m_nodes[static_cast<std::size_t>(node)]->m_fDisp[k % dofs];
-        const bool fixed = std::find(boundary.begin(), boundary.end(), node) != boundary.end();
-        (fixed ? known : unknown).push_back(k);
-    }
-    Eigen::MatrixXd Kuu(unknown.size(), unknown.size());
-    Eigen::VectorXd rhs = Eigen::VectorXd::Zero(static_cast<Eigen::Index>(unknown.size()));
-    for (std::size_t i = 0; i < unknown.size(); ++i) {
-        for (std::size_t j = 0; j < unknown.size(); ++j) Kuu(i, j) = K(unknown[i], unknown[j]);
-        for (int k : known) rhs[i] -= K(unknown[i], k) * u[k];
-    }
-    const Eigen::VectorXd solved = Kuu.fullPivLu().solve(rhs);
-    for (std::size_t i = 0; i < unknown.size(); ++i) {
-        u[unknown[i]] = solved[i];
-        m_nodes[static_cast<std::size_t>(unknown[i] / dofs)]->m_fDisp[unknown[i] % dofs] = solved[i];
-    }
-    return (Kuu * solved - rhs).cwiseAbs().maxCoeff();
+    Eigen::SparseMatrix<double> K(unknowns, unknowns);
+    K.setFromTriplets(entries.begin(), entries.end());
+    Eigen::SparseLU<Eigen::SparseMatrix<double>> solver(K);
+    const Eigen::VectorXd solved = solver.solve(rhs);
+    for (int k = 0; k < n; ++k)
+        if (const int i = number[static_cast<std::size_t>(k)]; i >= 0)
+            m_nodes[static_cast<std::size_t>(k / dofs)]->m_fDisp[k % dofs] = solved[i];
+    return (K * solved - rhs).cwiseAbs().maxCoeff();
 }
 
 }  // namespace femtest

@@ -3,6 +3,7 @@
 // their nodes, and the patch solution of a linear displacement field
 // prescribed on the boundary nodes (the interior solved from the
 // assembled element stiffnesses, dense).
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -32,16 +33,22 @@ struct LinearField {
 class MembraneMesh {
 public:
     CFemNode& Node(double x, double y);
+    // The 0-based index of the node at (x, y) (within 1e-12), made when new.
+    int NodeAt(double x, double y);
     // The element on the 0-based nodes with E, nu, t; listed at its nodes
     // unless listAtNodes is false.
     template <class Element>
-    Element& Add(std::initializer_list<int> nodes, double E, double nu, double t, bool listAtNodes = true) {
+    Element& Add(const std::vector<int>& nodes, double E, double nu, double t, bool listAtNodes = true) {
         auto element = std::make_unique<Element>();
         element->m_fE = E, element->m_fMu = nu, element->m_fT = t;
         Element& added = *element;
         Bind(std::move(element), nodes, listAtNodes);
         return added;
     }
+    // Solves K u = F, F the element loads' equivalent vectors (factor 1),
+    // with the freedoms held (node, freedom) kept at their current values;
+    // returns the largest residual over the solved freedoms.
+    double Solve(const std::function<bool(const CFemNode& node, int dof)>& held);
     // Nodes listed in boundary take the field (rotation included when the
     // elements carry it); the others are solved. Returns the largest
     // residual |K u - 0| over the solved freedoms.
@@ -53,7 +60,7 @@ public:
     std::vector<std::unique_ptr<CFemElement>> m_elements;
 
 private:
-    void Bind(std::unique_ptr<CFemElement> element, std::initializer_list<int> nodes, bool listAtNodes);
+    void Bind(std::unique_ptr<CFemElement> element, const std::vector<int>& nodes, bool listAtNodes);
 };
 
 }  // namespace femtest
