@@ -19,4 +19,6 @@ qb_part(LABEL S13-C
         TESTS ../tests/membranes/membrane_fixture.cpp
               ../tests/membranes/triangles_test.cpp
               ../tests/membranes/quadrilaterals_test.cpp
+              ../tests/membranes/higher_order_test.cpp
+              ../tests/membranes/cook_kernel_test.cpp
         TEST_FILTER "FemMembrane*")

@@ -6,10 +6,32 @@
 #include <cmath>
 #include <cstdio>
 
+#include "../../membranes/src/ele_plan_qua8_dce.h"
 #include "calcframe/dxf.h"
 #include "calcframe/dxf_entities.h"
+#include "elemsolver/ele_plan_qua4_rot.h"
+#include "elemsolver/ele_plan_qua4_rot_area.h"
+#include "elemsolver/ele_plan_tri3.h"
+#include "elemsolver/ele_plan_tri3_rot.h"
+#include "elemsolver/ele_plan_tri6_dc.h"
+#include "support/test_model.h"
 
 namespace femtest {
+
+namespace {
+// The six membrane elements in the test model.
+template <class Element>
+ElementKind Kind() {
+    return {[]() -> std::unique_ptr<CFemElement> { return std::make_unique<Element>(); },
+            [](CFemElement& e) { return std::span<int>(static_cast<Element&>(e).m_nNodeNum); }};
+}
+const bool kRegistered = RegisterElementKind(20, Kind<CElePlanTri3>()) &&
+                         RegisterElementKind(24, Kind<CElePlanTri3Rot>()) &&
+                         RegisterElementKind(100, Kind<CElePlanQua4Rot>()) &&
+                         RegisterElementKind(104, Kind<CElePlanQua4RotArea>()) &&
+                         RegisterElementKind(110, Kind<CElePlanQua8DCe>()) &&
+                         RegisterElementKind(120, Kind<CElePlanTri6DC>());
+}  // namespace
 
 std::string TextPositions(const DXF& drawing, const std::string& text) {
     std::string out;

@@ -21,6 +21,7 @@
 #include "elemsolver/plan_qua4_rot_dian_load.h"
 #include "elemsolver/plan_qua4_rot_mian_load.h"
 #include "elemsolver/plan_qua4_rot_xian_load.h"
+#include "elemsolver/fem_plane_models.h"
 #include "elemsolver/plane_element_registry.h"
 #include "membranes/membrane_fixture.h"
 #include "support/record_bytes.h"
@@ -251,6 +252,15 @@ TEST_F(FemMembraneQuads, RecordsTagsAndMaxima) {
     EXPECT_EQ(Saved(area).substr(0, 4), Bytes().i32(104).str());
     EXPECT_EQ(FindPlaneElement(PlaneModelKind::Vertical, 104), nullptr);
     ASSERT_NE(FindPlaneElement(PlaneModelKind::Vertical, 100), nullptr);
+    for (const auto& [bytes, accepted] : {std::pair{Saved(area), 0}, {Saved(*std::make_unique<CElePlanQua4Rot>()), 1}}) {
+        std::FILE* file = std::tmpfile();
+        std::fwrite(bytes.data(), 1, bytes.size(), file);
+        std::rewind(file);
+        CFemV2D model;
+        EXPECT_EQ(model.LoadElement(1, file), accepted);
+        EXPECT_EQ(model.m_elements.size(), static_cast<std::size_t>(accepted));
+        std::fclose(file);
+    }
     // The displacement maximum counts the rotations.
     MembraneMesh mesh;
     mesh.Node(0, 0), mesh.Node(1, 0), mesh.Node(1, 1), mesh.Node(0, 1);

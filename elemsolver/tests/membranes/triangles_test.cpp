@@ -31,14 +31,6 @@ namespace {
 
 using namespace femtest;
 
-template <class Element>
-ElementKind Kind() {
-    return {[]() -> std::unique_ptr<CFemElement> { return std::make_unique<Element>(); },
-            [](CFemElement& e) { return std::span<int>(static_cast<Element&>(e).m_nNodeNum); }};
-}
-const bool kRegistered =
-    RegisterElementKind(20, Kind<CElePlanTri3>()) && RegisterElementKind(24, Kind<CElePlanTri3Rot>());
-
 class FemMembraneTriangles : public ::testing::Test {
 protected:
     void SetUp() override { calcframe::ResetMessageState(); }
