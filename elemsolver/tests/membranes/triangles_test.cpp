@@ -19,7 +19,9 @@
 #include "elemsolver/plan_tri3_rot_mian_load.h"
 #include "elemsolver/plan_tri3_rot_xian_load.h"
 #include "elemsolver/plan_tri3_xian_load.h"
+#include "elemsolver/fem_plane_models.h"
 #include "elemsolver/plane_element_registry.h"
+#include "support/model_builders.h"
 #include "membranes/membrane_fixture.h"
 #include "support/record_bytes.h"
 #include "support/test_model.h"
@@ -321,14 +323,28 @@ TEST_F(FemMembraneTriangles, TestModelReadsBothTags) {
     ASSERT_EQ(model.m_elements.size(), 2u);
     EXPECT_NE(dynamic_cast<CElePlanTri3*>(model.m_elements[0].get()), nullptr);
     EXPECT_NE(dynamic_cast<CElePlanTri3Rot*>(model.m_elements[1].get()), nullptr);
-    // The vertical model knows both and keeps every node's rotation.
+    // The vertical model knows both; the drilling triangle keeps every
+    // node's rotation, the constant-strain one none.
     for (int tag : {20, 24}) {
         const PlaneElementFamily* family = FindPlaneElement(PlaneModelKind::Vertical, tag);
         ASSERT_NE(family, nullptr) << tag;
         auto made = family->make();
         EXPECT_EQ(made->m_nType, tag);
-        EXPECT_TRUE(family->keepsRotation(*made, 2));
+        EXPECT_EQ(family->keepsRotation(*made, 2), tag == 24);
     }
+    // Nodes 1, 2 on a drilling triangle keep their rotation; node 4, on the
+    // constant-strain triangle only, gets it fixed (it has no stiffness).
+    CFemV2D v2d;
+    for (auto [x, y] : {std::pair{0.0, 0.0}, {1.0, 0.0}, {0.0, 1.0}, {1.0, 1.0}}) AddNode(v2d, x, y);
+    auto a = std::make_unique<CElePlanTri3Rot>();
+    a->m_nNodeNum[0] = 1, a->m_nNodeNum[1] = 2, a->m_nNodeNum[2] = 3;
+    auto b = std::make_unique<CElePlanTri3>();
+    b->m_nNodeNum[0] = 2, b->m_nNodeNum[1] = 4, b->m_nNodeNum[2] = 3;
+    v2d.m_elements.push_back(std::move(a));
+    v2d.m_elements.push_back(std::move(b));
+    v2d.DealJiaoJie();
+    EXPECT_NE(v2d.m_nodes[1]->m_nYueShu[2], YUESHU_FIXED);
+    EXPECT_EQ(v2d.m_nodes[3]->m_nYueShu[2], YUESHU_FIXED);
 }
 
 bool Has(const std::string& log, const std::string& entry) { return log.find(entry) != std::string::npos; }
