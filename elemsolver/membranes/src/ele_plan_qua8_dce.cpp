@@ -177,18 +177,9 @@ int CElePlanQua8DCe::DrawDXF(int kind, DXF* dxf, float* sizes) {
                                     q->m_fThird * kRoughDegree);
             break;
         case 4: {
-            double mx[8], my[8];
-            for (int i = 0; i < 8; ++i) {
-                const double* d = m_nodes[static_cast<std::size_t>(i)]->m_fDisp;
-                mx[i] = x[i] + s * d[0], my[i] = y[i] + s * d[1];
-            }
-            Outline(*sgt, mx, my, 4);
-            const float H = h * 1000.0f;
-            if (H > 0.01f)
-                for (int i = 0; i < 8; ++i) {
-                    const double* d = m_nodes[static_cast<std::size_t>(i)]->m_fDisp;
-                    Label(*sgt, mx[i], my[i], H, beams::FormatNumbers("%.2f,%.2f", d[0], d[1]));
-                }
+            double d[27];
+            NodeValues(*this, 8, d);
+            DeformedShape(*sgt, x, y, d, 4, 8, 8, s, h * 1000.0f > 0.01f, h * 1000.0f);
             break;
         }
         default: break;

@@ -139,19 +139,10 @@ int CElePlanTri6DC::DrawDXF(int kind, DXF* dxf, float* sizes) {
                     LabelAtCentroid(*sgt, x, y, 3, q->m_fQ, s);
             break;
         case 4: {
-            // The corners moved; the mid-side nodes stay where they are.
-            double mx[6], my[6];
-            for (int i = 0; i < 6; ++i) {
-                const double* d = m_nodes[static_cast<std::size_t>(i)]->m_fDisp;
-                mx[i] = x[i] + (i < 3 ? s * d[0] : 0.0), my[i] = y[i] + (i < 3 ? s * d[1] : 0.0);
-            }
-            Outline(*sgt, mx, my, 3);
-            const float H = h * 1000.0f;
-            if (H > 1.0f)
-                for (int i = 0; i < 6; ++i) {
-                    const double* d = m_nodes[static_cast<std::size_t>(i)]->m_fDisp;
-                    Label(*sgt, mx[i], my[i], H, beams::FormatNumbers("%.2f,%.2f", d[0], d[1]));
-                }
+            // The corners moved; the mid-side nodes labelled where they are.
+            double d[18];
+            NodeValues(*this, 6, d);
+            DeformedShape(*sgt, x, y, d, 3, 3, 6, s, h * 1000.0f > 1.0f, h * 1000.0f);
             break;
         }
         default: break;

@@ -19,6 +19,12 @@ inline void NodeXY(const CFemElement& e, int n, double* x, double* y) {
     }
 }
 
+// The first three displacement values of the first n nodes, three a node.
+inline void NodeValues(const CFemElement& e, int n, double* d) {
+    for (int i = 0; i < n; ++i)
+        for (int k = 0; k < 3; ++k) d[3 * i + k] = e.m_nodes[static_cast<std::size_t>(i)]->m_fDisp[k];
+}
+
 // largest = max(largest, |value| in single precision).
 inline void KeepLarger(double& largest, double value) {
     const double rounded = std::fabs(static_cast<double>(static_cast<float>(value)));

@@ -63,6 +63,19 @@ void LineLoadDiagram(CBase_SGT& sgt, const LineLoad& q, double angle, float k, f
     }
 }
 
+void DeformedShape(CBase_SGT& sgt, const double* x, const double* y, const double* d, int corners, int moved,
+                   int labelled, float s, bool labels, float height) {
+    double mx[9], my[9];
+    for (int i = 0; i < labelled; ++i) {
+        const double f = i < moved ? s : 0.0;
+        mx[i] = x[i] + f * d[3 * i], my[i] = y[i] + f * d[3 * i + 1];
+    }
+    Outline(sgt, mx, my, corners);
+    if (labels)
+        for (int i = 0; i < labelled; ++i)
+            Label(sgt, mx[i], my[i], height, beams::FormatNumbers("%.2f,%.2f", d[3 * i], d[3 * i + 1]));
+}
+
 void LabelAtCentroid(CBase_SGT& sgt, const double* x, const double* y, int points, double value, float height) {
     double cx = 0.0, cy = 0.0;
     centroid_poli(points, x, y, cx, cy);

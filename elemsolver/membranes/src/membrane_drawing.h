@@ -30,6 +30,11 @@ struct LineLoad {
 // midway when they differ by less than 1e-5). labelAngle places the tails.
 void LineLoadDiagram(CBase_SGT& sgt, const LineLoad& q, double angle, float k, float step, bool labels,
                      float height, double labelAngle);
+// The outline through the corners with the first `moved` nodes displaced by
+// s (d1, d2), and, when labels, "%.2f,%.2f" of (d1, d2) at each of the
+// first `labelled` nodes where it is drawn. d holds three values a node.
+void DeformedShape(CBase_SGT& sgt, const double* x, const double* y, const double* d, int corners, int moved,
+                   int labelled, float s, bool labels, float height);
 // "%.2f" of value at the centroid of the n points.
 void LabelAtCentroid(CBase_SGT& sgt, const double* x, const double* y, int points, double value, float height);
 // text at (x, y).

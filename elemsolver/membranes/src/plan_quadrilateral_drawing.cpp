@@ -4,11 +4,11 @@
 #include "elemsolver/fem_node.h"
 #include "elemsolver/plan_load_records.h"
 #include "elemsolver/plan_quadrilateral_element.h"
+#include "membrane_common.h"
 #include "membrane_drawing.h"
 
 using namespace elemsolver::membranes;
 using elemsolver::beams::FormatNumber;
-using elemsolver::beams::FormatNumbers;
 
 int CElePlanQuadrilateral::DrawDXF(int kind, DXF* dxf, float* sizes) {
     auto* sgt = dynamic_cast<CBase_SGT*>(dxf);
@@ -38,18 +38,9 @@ int CElePlanQuadrilateral::DrawDXF(int kind, DXF* dxf, float* sizes) {
                                     s, sizes[2], s * 1000.0f > 0.1f, s * 1000.0f, q->m_fTheta);
             break;
         case 4: {
-            double mx[4], my[4];
-            for (int i = 0; i < 4; ++i) {
-                const double* d = m_nodes[static_cast<std::size_t>(i)]->m_fDisp;
-                mx[i] = x[i] + s * d[0], my[i] = y[i] + s * d[1];
-            }
-            Outline(*sgt, mx, my, 4);
-            const float H = h * 200.0f;
-            if (H > 0.01f)
-                for (int i = 0; i < 4; ++i) {
-                    const double* d = m_nodes[static_cast<std::size_t>(i)]->m_fDisp;
-                    Label(*sgt, mx[i], my[i], H, FormatNumbers("%.2f,%.2f", d[0], d[1]));
-                }
+            double d[12];
+            NodeValues(*this, 4, d);
+            DeformedShape(*sgt, x, y, d, 4, 4, 4, s, h * 200.0f > 0.01f, h * 200.0f);
             break;
         }
         case 12:

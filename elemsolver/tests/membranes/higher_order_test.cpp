@@ -28,13 +28,7 @@ namespace {
 
 using namespace femtest;
 
-class FemMembraneHigherOrder : public ::testing::Test {
-protected:
-    void SetUp() override { calcframe::ResetMessageState(); }
-};
-
-constexpr double kE = 1000.0, kNu = 0.25, kT = 0.5;
-const LinearField kField{0.01, 0.002, -0.001, -0.02, 0.003, 0.0015};
+class FemMembraneHigherOrder : public MembraneTest {};
 const double kCorner[4][2] = {{0.0, 0.0}, {2.2, 0.1}, {2.0, 1.9}, {-0.1, 2.1}};
 const double kCentre[2] = {0.9, 1.1};
 

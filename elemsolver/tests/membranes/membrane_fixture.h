@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "calcframe/messages.h"
 #include "elemsolver/fem_element.h"
 #include "elemsolver/fem_node.h"
 
@@ -28,6 +31,16 @@ struct LinearField {
     double Theta() const { return (e - c) / 2; }
     // Plane-stress (sx, sy, txy) of the field.
     void Stress(double E, double nu, double s[3]) const;
+};
+
+// The material of the membrane tests and a linear field with a rotation.
+inline constexpr double kE = 1000.0, kNu = 0.25, kT = 0.5;
+inline const LinearField kField{0.01, 0.002, -0.001, -0.02, 0.003, 0.0015};
+
+// Each membrane test starts with an empty message list.
+class MembraneTest : public ::testing::Test {
+protected:
+    void SetUp() override { calcframe::ResetMessageState(); }
 };
 
 class MembraneMesh {

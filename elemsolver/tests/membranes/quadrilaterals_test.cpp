@@ -31,13 +31,7 @@ namespace {
 
 using namespace femtest;
 
-class FemMembraneQuads : public ::testing::Test {
-protected:
-    void SetUp() override { calcframe::ResetMessageState(); }
-};
-
-constexpr double kE = 1000.0, kNu = 0.25, kT = 0.5;
-const LinearField kField{0.01, 0.002, -0.001, -0.02, 0.003, 0.0015};
+class FemMembraneQuads : public MembraneTest {};
 
 // Four boundary nodes (0-3) round a distorted inner quadrilateral (4-7):
 // five counterclockwise quadrilaterals.

@@ -33,13 +33,7 @@ namespace {
 
 using namespace femtest;
 
-class FemMembraneTriangles : public ::testing::Test {
-protected:
-    void SetUp() override { calcframe::ResetMessageState(); }
-};
-
-constexpr double kE = 1000.0, kNu = 0.25, kT = 0.5;
-const LinearField kField{0.01, 0.002, -0.001, -0.02, 0.003, 0.0015};
+class FemMembraneTriangles : public MembraneTest {};
 
 // A distorted square of four boundary nodes (0-3) around two interior ones
 // (4, 5), six counterclockwise triangles.
