@@ -271,6 +271,9 @@ void RoundTrip(int tag, const std::string& name) {
     EXPECT_EQ(e.GetMaxJiZhongLi(), 4.0);
     Element empty;
     EXPECT_EQ(empty.GetMaxMianLi(), 0.0);
+    AddLoad<Area>(empty).m_fQ = -0.1;  // compared in single precision
+    EXPECT_EQ(empty.GetMaxMianLi(), static_cast<double>(0.1f));
+    EXPECT_EQ(empty.GetMaxJiZhongLi(), 0.0);
 
     // An unknown tag after two loads: stop at the third, keep two.
     std::string bad = golden;
