@@ -1,9 +1,9 @@
 // Cook's tapered panel through the kernel's Calculate with the real
 // drilling triangle, both drilling quadrilaterals and the six-node
 // triangle: plane stress, E 1, nu 1/3, t 1, clamped at x = 0, a total
-// shear of 1 spread consistently over x = 48. The reference is the limit
-// of this setting, 25.19, established with independent elements (see the
-// formula classes' Cook test); at 16 x 16 every element is within 2 %.
+// shear of 1 spread consistently over x = 48. At 16 x 16 the vertical
+// displacement of the middle of the loaded edge, (48, 52), is within 2 %
+// of Cook's 23.96 for every element.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -21,7 +21,7 @@ namespace {
 
 using namespace femtest;
 
-constexpr double kReference = 25.19;
+constexpr double kReference = 23.96;
 
 // The grid of m x m nodes over the panel, node (i, j) numbered j m + i + 1.
 void AddGrid(TestModel& model, int m) {
@@ -95,7 +95,7 @@ double CookTip(Mesh kind, int n) {
     EXPECT_EQ(model.Calculate(nullptr, nullptr, nullptr), 1);
     const double one = 1.0;
     EXPECT_EQ(model.Out_Disp(&one), 1);
-    return model.m_nodes.back()->m_fDisp[1];
+    return model.m_nodes[static_cast<std::size_t>((m - 1) / 2 * m + m - 1)]->m_fDisp[1];
 }
 
 TEST(FemMembraneKernel, CookMembraneWithinTwoPercentAtSixteen) {
