@@ -9,4 +9,5 @@ qb_part(LABEL S13-B
               ../tests/planeformulas/plan_tri6_dc_test.cpp
               ../tests/planeformulas/plan_qua8_dc_test.cpp
               ../tests/planeformulas/plan_qua4_rot_area_test.cpp
-        TEST_FILTER "PlanTri3Rot*:PlanQua4Rot*:PlanTri6DC*:PlanQua8DC*:PlanQua4RotArea*")
+              ../tests/planeformulas/cook_membrane_test.cpp
+        TEST_FILTER "PlanTri3Rot*:PlanQua4Rot*:PlanTri6DC*:PlanQua8DC*:PlanQua4RotArea*:PlanCook*")

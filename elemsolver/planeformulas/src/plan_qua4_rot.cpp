@@ -161,18 +161,33 @@ void CPlanQua4Rot::Get_Stiff(double K[144], const double x[4], const double y[4]
 
 void CPlanQua4Rot::Get_DB(double DB[3][12], const double x[4], const double y[4], double E,
                           double nu) {
+    sumDB(DB, x, y, E, nu, false);
+}
+
+void CPlanQua4Rot::Get_DB_Mean(double DB[3][12], const double x[4], const double y[4], double E,
+                               double nu) {
+    sumDB(DB, x, y, E, nu, true);
+}
+
+void CPlanQua4Rot::sumDB(double DB[3][12], const double x[4], const double y[4], double E,
+                         double nu, bool areaMean) {
     double D[9];
     PlaneStressD(D, E, nu);
     std::memset(DB, 0, sizeof(double) * 36);
     double B[3][12];
     double part[36];
+    double area = 0.0;
     for (int p = 0; p < 3; ++p)
         for (int q = 0; q < 3; ++q) {
             Jacboi(x, y, p, q);
             strainMatrix(B);
             mut_matrix(part, D, &B[0][0], 3, 3, 12);
-            for (int n = 0; n < 36; ++n) (&DB[0][0])[n] += part[n];
+            const double w = areaMean ? m_fW3[p] * m_fW3[q] * std::abs(m_fDetJ) : 1.0;
+            area += w;
+            for (int n = 0; n < 36; ++n) (&DB[0][0])[n] += w * part[n];
         }
+    if (areaMean)
+        for (int n = 0; n < 36; ++n) (&DB[0][0])[n] /= area;
 }
 
 bool CPlanQua4Rot::NaturalCoordinates(const double x[4], const double y[4], double xp, double yp,

@@ -138,18 +138,33 @@ void CPlanQua8DC::Get_Stiff(double K[324], const double x[9], const double y[9],
 
 void CPlanQua8DC::Get_DB(double DB[4][18], const double x[9], const double y[9], double E,
                          double nu, int kind, const int flags[5]) {
+    sumDB(DB, x, y, E, nu, kind, flags, false);
+}
+
+void CPlanQua8DC::Get_DB_Mean(double DB[4][18], const double x[9], const double y[9], double E,
+                              double nu, int kind, const int flags[5]) {
+    sumDB(DB, x, y, E, nu, kind, flags, true);
+}
+
+void CPlanQua8DC::sumDB(double DB[4][18], const double x[9], const double y[9], double E,
+                        double nu, int kind, const int flags[5], bool areaMean) {
     std::memset(DB, 0, sizeof(double) * 72);
     double D[4][4];
     Get_D(D, E, nu, kind);
     double B[4][18];
     double part[72];
+    double area = 0.0;
     for (int p = 0; p < 2; ++p)
         for (int q = 0; q < 2; ++q) {
             Jacboi(x, y, p, q, flags);
             StrainMatrix(B, kind);
             mut_matrix(part, &D[0][0], &B[0][0], 4, 4, 18);
-            for (int n = 0; n < 72; ++n) (&DB[0][0])[n] += part[n];
+            const double w = areaMean ? std::abs(m_fDetJ) : 1.0;
+            area += w;
+            for (int n = 0; n < 72; ++n) (&DB[0][0])[n] += w * part[n];
         }
+    if (areaMean)
+        for (int n = 0; n < 72; ++n) (&DB[0][0])[n] /= area;
 }
 
 void CPlanQua8DC::Get_DianN(const double x[9], const double y[9], double xp, double yp,

@@ -88,17 +88,32 @@ void CPlanTri6DC::stiff_plan_tri(double K[144], const double x[6], const double 
 
 void CPlanTri6DC::Get_DB(double DB[3][12], const double x[6], const double y[6], double E,
                          double nu) {
+    sumDB(DB, x, y, E, nu, false);
+}
+
+void CPlanTri6DC::Get_DB_Mean(double DB[3][12], const double x[6], const double y[6], double E,
+                              double nu) {
+    sumDB(DB, x, y, E, nu, true);
+}
+
+void CPlanTri6DC::sumDB(double DB[3][12], const double x[6], const double y[6], double E,
+                        double nu, bool areaMean) {
     std::memset(DB, 0, sizeof(double) * 36);
     double D[9];
     PlaneStressD(D, E, nu);
     double B[3][12];
     double part[36];
+    double area = 0.0;
     for (int ip = 0; ip < 3; ++ip) {
         Jacboi(x, y, ip);
         strainMatrix(B);
         mut_matrix(part, D, &B[0][0], 3, 3, 12);
-        for (int n = 0; n < 36; ++n) (&DB[0][0])[n] += part[n];
+        const double w = areaMean ? kWeight * std::abs(m_fDetJ) : 1.0;
+        area += w;
+        for (int n = 0; n < 36; ++n) (&DB[0][0])[n] += w * part[n];
     }
+    if (areaMean)
+        for (int n = 0; n < 36; ++n) (&DB[0][0])[n] /= area;
 }
 
 void CPlanTri6DC::eload_plan_tri_mian(double F[12], const double x[6], const double y[6],

@@ -29,6 +29,10 @@ public:
                    double t);
     // Unweighted sum over the nine points of D * B.
     void Get_DB(double DB[3][12], const double x[4], const double y[4], double E, double nu);
+    // The area mean of D * B over the same nine points (weights times |det J|
+    // over their sum): D B u is the element's mean stress.
+    void Get_DB_Mean(double DB[3][12], const double x[4], const double y[4], double E,
+                     double nu);
     // Bilinear values at the point's natural coordinates; zero outside.
     void Get_DianN(const double x[4], const double y[4], double xp, double yp);
     void Get_MianN(const double x[4], const double y[4], const double X[2], const double Y[2],
@@ -51,6 +55,8 @@ public:
                                    double& xi, double& eta);
 
 private:
+    void sumDB(double DB[3][12], const double x[4], const double y[4], double E, double nu,
+               bool areaMean);
     void tablesAt(const double x[4], const double y[4], double xi, double eta);
     void jacobianAt(const double x[4], const double y[4], double xi, double eta);
     void strainMatrix(double B[3][12]) const;

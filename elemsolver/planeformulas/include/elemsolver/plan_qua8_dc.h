@@ -33,6 +33,10 @@ public:
     // Sum over the 2 x 2 points of D * B, without weights or Jacobian.
     void Get_DB(double DB[4][18], const double x[9], const double y[9], double E, double nu,
                 int kind, const int flags[5]);
+    // The area mean of D * B over the same points (|det J| over its sum):
+    // D B u is the element's mean stress.
+    void Get_DB_Mean(double DB[4][18], const double x[9], const double y[9], double E, double nu,
+                     int kind, const int flags[5]);
     void Get_DianN(const double x[9], const double y[9], double xp, double yp,
                    const int flags[5]);
     void Get_MianN(const double x[9], const double y[9], const double X[2], const double Y[2],
@@ -49,6 +53,8 @@ public:
     void StrainMatrix(double B[4][18], int kind) const;
 
 private:
+    void sumDB(double DB[4][18], const double x[9], const double y[9], double E, double nu,
+               int kind, const int flags[5], bool areaMean);
     void shapes(double xi, double eta, const int flags[5]);
     void globalPoint(const double x[9], const double y[9]);
     void jacobian(const double x[9], const double y[9]);

@@ -23,6 +23,10 @@ public:
                         double nu);
     // Sum over the three points of D * B, without weights or Jacobian.
     void Get_DB(double DB[3][12], const double x[6], const double y[6], double E, double nu);
+    // The area mean of D * B over the same three points: D B u is the
+    // element's mean stress.
+    void Get_DB_Mean(double DB[3][12], const double x[6], const double y[6], double E,
+                     double nu);
     void eload_plan_tri_mian(double F[12], const double x[6], const double y[6], double q,
                              double alpha);
     void eload_plan_tri_dian(double F[12], const double x[6], const double y[6], double P,
@@ -31,6 +35,8 @@ public:
                              double q2, const double X[2], const double Y[2], double alpha);
 
 private:
+    void sumDB(double DB[3][12], const double x[6], const double y[6], double E, double nu,
+               bool areaMean);
     void tablesAt(int ip);
     void strainMatrix(double B[3][12]) const;
 };

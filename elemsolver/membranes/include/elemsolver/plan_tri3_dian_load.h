@@ -1,0 +1,11 @@
+#pragma once
+// The point load P at (x, y) along theta on a CElePlanTri3 (tag 23). GetEquLoad gives 0 on
+// another element class.
+#include "elemsolver/plan_load_records.h"
+
+class CPlanTri3_DianLoad : public CPlanPointLoadRecord {
+public:
+    static constexpr int kType = 23;
+    CPlanTri3_DianLoad() { m_nType = kType; }
+    int GetEquLoad(CFemElement* element, double* out) override;
+};

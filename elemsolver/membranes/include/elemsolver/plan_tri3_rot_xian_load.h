@@ -1,0 +1,11 @@
+#pragma once
+// The line load from q1 at (x1, y1) to q2 at (x2, y2) along theta (with the drilling terms, so
+// nodal moments too) on a CElePlanTri3Rot (tag 26). GetEquLoad gives 0 on another element class.
+#include "elemsolver/plan_load_records.h"
+
+class CPlanTri3Rot_XianLoad : public CPlanLineLoadRecord {
+public:
+    static constexpr int kType = 26;
+    CPlanTri3Rot_XianLoad() { m_nType = kType; }
+    int GetEquLoad(CFemElement* element, double* out) override;
+};

@@ -1,0 +1,11 @@
+#pragma once
+// The line load from q1 at (x1, y1) to q2 at (x2, y2) along theta on a CElePlanTri6DC (tag 122).
+// GetEquLoad gives 0 on another element class.
+#include "elemsolver/plan_load_records.h"
+
+class CPlanTri6DC_XianLoad : public CPlanLineLoadRecord {
+public:
+    static constexpr int kType = 122;
+    CPlanTri6DC_XianLoad() { m_nType = kType; }
+    int GetEquLoad(CFemElement* element, double* out) override;
+};
