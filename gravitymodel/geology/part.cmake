@@ -50,3 +50,6 @@ function(qb_gravitymodel_geology_fixture part_dir)
   set_tests_properties(GravityModelGeologyRenderReview PROPERTIES LABELS S04-B FIXTURES_REQUIRED gravitymodel_geology)
 endfunction()
 cmake_language(EVAL CODE "cmake_language(DEFER CALL qb_gravitymodel_geology_fixture [[${QB_PART_DIR}]])")
+
+qb_add_fuzz_target(geology_fuzz SOURCES ${QB_PART_DIR}/tools/geology_fuzz.cpp LIBS GravityModel CalcFrame
+                   CORPUS ${QB_PART_DIR}/../tests/fixtures/geology)
