@@ -5,22 +5,14 @@
 
 #include <ui/messages.h>
 
+#include "gravitymodel/table_fill.h"
+
 namespace gravitymodel {
 
 namespace {
 constexpr int kSegmentRowHeight = 30;
 constexpr int kReadOnly = 2;  // cell state
 
-// Clears the grid and lays out the columns of the given widths.
-void BeginFill(CMTTable& table, std::initializer_list<int> widths, const char* const* titles) {
-    table.ClearEasyTable();
-    table.m_nHangNum = 0;
-    std::vector<int> positions{0};
-    positions.insert(positions.end(), widths);
-    positions.push_back(-1);
-    CEasyTableWnd::LieWid2LiePos(positions.data());
-    table.IniEasyTable(1, 0, positions.data(), titles);
-}
 }  // namespace
 
 int CMTGeoTerrainNumTable::ReSetCellData() {
@@ -29,7 +21,7 @@ int CMTGeoTerrainNumTable::ReSetCellData() {
         m_nHangNum = 0;
         return 0;
     }
-    BeginFill(*this, {100, 155}, nullptr);
+    BeginTableFill(*this, {100, 155}, {});
     AddReact(5, ui::kMsgDataChanged, 0, 0);
     AddReact(5, ui::kMsgRefresh, 0, 0);
     int row = 0;
@@ -57,8 +49,7 @@ int CMTGeoTerrainTable::ReSetCellData() {
         m_nHangNum = 0;
         return 0;
     }
-    static const char* const kTitles[] = {"序号", "Δx(m)", "Δy(m)"};
-    BeginFill(*this, {35, 60, 60}, kTitles);
+    BeginTableFill(*this, {35, 60, 60}, {"序号", "Δx(m)", "Δy(m)"});
     AddReact(5, ui::kMsgDataChanged, 0, 0);
     m_nHangHeight = kSegmentRowHeight;
     const int rows = std::clamp(m_pTerrain->SegCount, 0, CMTGeoTerrain::kMaxSegments);
@@ -82,8 +73,7 @@ int CMTGeoTerrainTable2::ReSetCellData() {
         m_nHangNum = 0;
         return 0;
     }
-    static const char* const kTitles[] = {"序号", "坡高(m)", "坡率\n(1:?)", "坡前平台\n长度(m)"};
-    BeginFill(*this, {35, 50, 50, 60}, kTitles);
+    BeginTableFill(*this, {35, 50, 50, 60}, {"序号", "坡高(m)", "坡率\n(1:?)", "坡前平台\n长度(m)"});
     m_nHangHeight = kSegmentRowHeight;
     const int rows = std::clamp(m_Input.RowCount, 0, CMTGeoTerrainInPut::kMaxRows);
     for (int i = 0; i < rows; ++i) {

@@ -6,31 +6,11 @@
 #include <ui/window.h>
 
 #include "gravitymodel/terrain_tables.h"
+#include "table_page.h"
 
 using namespace gravitymodel;
 
-namespace {
-
-// The owner page: records the messages its table sends.
-struct Page : ui::Window {
-    Page() {
-        Create(nullptr, {0, 0, 400, 300});
-        for (unsigned msg : {ui::kMsgRefresh, ui::kMsgDataChanged})
-            OnMessage(msg, [this, msg](ui::WPARAM, ui::LPARAM) -> ui::LRESULT {
-                got.push_back(msg);
-                return 0;
-            });
-    }
-    std::vector<unsigned> got;
-};
-
-std::vector<std::string> Column(CEasyTableWnd& t, int column) {
-    std::vector<std::string> texts;
-    for (int r = 1; r <= t.m_nHangNum; ++r) texts.push_back(t.GetHangLieString(r, column));
-    return texts;
-}
-
-}  // namespace
+using Page = gm_test::TablePage;
 
 TEST(GmTerrainTables, HeadTableRowsByFlagAndCount) {
     Page page;
@@ -42,12 +22,12 @@ TEST(GmTerrainTables, HeadTableRowsByFlagAndCount) {
     EXPECT_EQ(t.m_nHangNum, 0);
     t.m_pTerrain = &line;
     t.UpdateTable();
-    EXPECT_EQ(Column(t, 1), (std::vector<std::string>{"坡线段数"}));
+    EXPECT_EQ(gm_test::ColumnTexts(t, 1), (std::vector<std::string>{"坡线段数"}));
     t.m_bShowX = t.m_bShowY = 1;
     t.m_strYTip = "地面起点高程";
     t.UpdateTable();
-    EXPECT_EQ(Column(t, 1), (std::vector<std::string>{"起点X(m)", "起点Y(m)", "坡线段数"}));
-    EXPECT_EQ(Column(t, 2), (std::vector<std::string>{"1.500", "0.000", "1"}));
+    EXPECT_EQ(gm_test::ColumnTexts(t, 1), (std::vector<std::string>{"起点X(m)", "起点Y(m)", "坡线段数"}));
+    EXPECT_EQ(gm_test::ColumnTexts(t, 2), (std::vector<std::string>{"1.500", "0.000", "1"}));
     EXPECT_EQ(t.ColumnWidth(1), 100);
     EXPECT_EQ(t.ColumnWidth(2), 155);
     EXPECT_TRUE(t.GetCell(1, 2)->TipText().empty());
@@ -56,12 +36,12 @@ TEST(GmTerrainTables, HeadTableRowsByFlagAndCount) {
 
     ASSERT_TRUE(t.CommitText(3, 2, "4")) << t.LastRefusal();
     EXPECT_EQ(line.SegCount, 4);
-    EXPECT_EQ(page.got, (std::vector<unsigned>{ui::kMsgDataChanged, ui::kMsgRefresh}));
-    page.got.clear();
+    EXPECT_EQ(page.Messages(), (std::vector<unsigned>{ui::kMsgDataChanged, ui::kMsgRefresh}));
+    page.sent.clear();
     EXPECT_FALSE(t.CommitText(3, 2, "21"));
     EXPECT_FALSE(t.CommitText(3, 2, "0"));
     EXPECT_EQ(line.SegCount, 4);
-    EXPECT_TRUE(page.got.empty());
+    EXPECT_TRUE(page.sent.empty());
     ASSERT_TRUE(t.CommitText(2, 2, "-3.25"));
     EXPECT_EQ(line.Y0, -3.25);
 }
@@ -77,14 +57,14 @@ TEST(GmTerrainTables, SegmentTable) {
     t.UpdateTable();
     EXPECT_EQ(t.m_nHangHeight, 30);
     EXPECT_EQ(t.ColumnTitle(2), "Δx(m)");
-    EXPECT_EQ(Column(t, 1), (std::vector<std::string>{"1", "2"}));
-    EXPECT_EQ(Column(t, 3), (std::vector<std::string>{"0.000", "-2.000"}));
+    EXPECT_EQ(gm_test::ColumnTexts(t, 1), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(gm_test::ColumnTexts(t, 3), (std::vector<std::string>{"0.000", "-2.000"}));
     EXPECT_EQ(t.GetCell(1, 2)->TipText(), "水平投影长度");
     EXPECT_EQ(t.GetCell(2, 3)->TipText(), "竖向投影长度，正为上升，负为下降");
     EXPECT_FALSE(t.CommitText(1, 2, "0.05"));  // below 0.1
     ASSERT_TRUE(t.CommitText(2, 2, "6"));
     EXPECT_EQ(line.Dx[1], 6);
-    EXPECT_EQ(page.got, (std::vector<unsigned>{ui::kMsgDataChanged}));
+    EXPECT_EQ(page.Messages(), (std::vector<unsigned>{ui::kMsgDataChanged}));
 }
 
 TEST(GmTerrainTables, SlopeTableRebuildsTheLine) {
@@ -101,9 +81,9 @@ TEST(GmTerrainTables, SlopeTableRebuildsTheLine) {
     t.m_pTerrain = &line;
     t.m_Input.ConvertFromGeoTerrain(line);
     t.UpdateTable();
-    EXPECT_EQ(Column(t, 2), (std::vector<std::string>{"4.000", "3.000"}));
-    EXPECT_EQ(Column(t, 3), (std::vector<std::string>{"1.500", "-1.000"}));
-    EXPECT_EQ(Column(t, 4), (std::vector<std::string>{"---", "5.000"}));
+    EXPECT_EQ(gm_test::ColumnTexts(t, 2), (std::vector<std::string>{"4.000", "3.000"}));
+    EXPECT_EQ(gm_test::ColumnTexts(t, 3), (std::vector<std::string>{"1.500", "-1.000"}));
+    EXPECT_EQ(gm_test::ColumnTexts(t, 4), (std::vector<std::string>{"---", "5.000"}));
     EXPECT_EQ(t.ColumnTitle(3), "坡率\n(1:?)");
     EXPECT_DOUBLE_EQ(t.m_dTotalH, 7);
     EXPECT_FALSE(t.CommitText(2, 4, "-1"));  // platforms are not negative

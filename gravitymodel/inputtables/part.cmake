@@ -1,0 +1,8 @@
+# Input tables of the wharf data and the gravity-wharf structure: geology
+# and soil domains.
+qb_part(LABEL S04-D
+  SOURCES
+    src/geology_tables.cpp
+  TESTS
+    ../tests/inputtables/geology_tables_test.cpp
+  TEST_FILTER "GmInputTable*")
