@@ -3,6 +3,8 @@
 qb_part(LABEL S04-D
   SOURCES
     src/geology_tables.cpp
+    src/grqw_catch.cpp
   TESTS
     ../tests/inputtables/geology_tables_test.cpp
-  TEST_FILTER "GmInputTable*")
+    ../tests/inputtables/grqw_catch_test.cpp
+  TEST_FILTER "GmInputTable*:GmPicker*")
