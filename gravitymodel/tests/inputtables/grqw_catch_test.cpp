@@ -193,7 +193,9 @@ TEST_F(GmPicker, OverlayMarksAndInfoBox) {
     EXPECT_EQ(texts.front(), "指定2号附加点位置");
     At(12, 0.5, 3);  // snapped to (12, 0), pixel 120: too little room right of it in 200 px
     for (const auto& c : Overlay().Calls()) {
-        if (c.op == Op::RoundRect) EXPECT_EQ(c.rect.right, 120 + 5);
+        if (c.op == Op::RoundRect) {
+            EXPECT_EQ(c.rect.right, 120 + 5);
+        }
     }
 
     // Mode 2: the dotted pen, square marks and the line to the current node.
