@@ -24,4 +24,29 @@ inline void BeginTableFill(CMTTable& table, const std::vector<int>& widths, cons
         table.IniEasyTable(1, 0, positions.data(), titles);
 }
 
+// A choice cell of the names, storing the index, or with value texts the
+// number of the chosen text.
+inline CETCell* AddChoice(CMTTable& table, int row, int column, int* value, const std::vector<std::string>& names,
+                          const std::vector<std::string>& values = {}) {
+    std::vector<const char*> n, v;
+    for (const std::string& s : names) n.push_back(s.c_str());
+    for (const std::string& s : values) v.push_back(s.c_str());
+    return table.AddInt(row, column, value, static_cast<int>(n.size()), n.data(), nullptr,
+                        v.empty() ? nullptr : v.data(), 0);
+}
+
+// A small table for a cell's prompt: an optional title line, then the
+// column heads and the rows, cells separated by tabs.
+inline std::string TipTable(const std::string& title, const std::vector<std::string>& heads,
+                            const std::vector<std::vector<std::string>>& rows) {
+    std::string text = title;
+    auto line = [&text](const std::vector<std::string>& cells) {
+        for (std::size_t i = 0; i < cells.size(); ++i) text += (i ? "\t" : "") + cells[i];
+        text += "\n";
+    };
+    line(heads);
+    for (const auto& r : rows) line(r);
+    return text;
+}
+
 }  // namespace gravitymodel
