@@ -56,7 +56,7 @@ int CMTBaseInfoTable::ReSetCellData() {
     AddText(6, 1, "码头结构重要性系数");
     CETCell* factor = AddDouble(6, 2, &b.ImportanceFactor, "%.3f", 3, kFactors);
     factor->SetLimit(0, kBig);
-    factor->SetTiShi(TipTable("", {"安全等级", "重要性系数"}, {{"一级", "1.1"}, {"二级", "1.0"}, {"三级", "0.9"}}));
+    factor->SetTiShiTable({"", {"安全等级", "重要性系数"}, {{"一级", "1.1"}, {"二级", "1.0"}, {"三级", "0.9"}}});
     ValueRow(*this, 7, "码头面高程(m)", &b.WharfTop);
     ValueRow(*this, 8, "码头前沿底高程(m)", &b.FrontBottom);
     ValueRow(*this, 9, "基床顶面高程(m)", &b.BedTop);
@@ -84,7 +84,7 @@ int CMTWindInfoTable::ReSetCellData() {
         {"0", "0.0～0.2"},   {"1", "0.3～1.5"},   {"2", "1.6～3.3"},   {"3", "3.4～5.4"},   {"4", "5.5～7.9"},
         {"5", "8.0～10.7"},  {"6", "10.8～13.8"}, {"7", "13.9～17.1"}, {"8", "17.2～20.7"}, {"9", "20.8～24.4"},
         {"10", "24.5～28.4"}, {"11", "28.5～32.6"}, {"12", "> 32.6"}};
-    const std::string tip = TipTable("风级划分表\n", {"风力等级", "相当风速(m/s)"}, kScales);
+    const ui::TipTable scales{"", {"风力等级", "相当风速(m/s)"}, kScales};
     for (int i = 0; i < 3; ++i) {
         CMTWindInfo& wind = m_pGongCheng->Winds[static_cast<std::size_t>(i)];
         const int row = i + 1;
@@ -92,7 +92,8 @@ int CMTWindInfoTable::ReSetCellData() {
         AddChoice(*this, row, 2, &wind.Scale, G_strFJ)->AddReact(4, 0, 0, 0);
         CETCell* speed = AddDouble(row, 3, &wind.Speed, "%.3f");
         speed->SetLimit(0, kBig);
-        speed->SetTiShi(tip);
+        speed->SetTiShi("风级划分表\n");
+        speed->SetTiShiTable(scales);
     }
     m_nHangNum = 3;
     SetIfInvalidate(1);
@@ -159,9 +160,9 @@ int CMTShuiLiuInfoTable::ReSetCellData() {
     ValueRow(*this, 1, "水温(°C)", &v[1]);
     CETCell* viscosity = ValueRow(*this, 2, "运动粘性系数(10^-4~m^2~/s)", &v[2]);
     viscosity->SetLimit(0, kBig);
-    viscosity->SetTiShi(TipTable("水的运动粘性系数表\n", {"水温(°C)", "运动粘性系数(10^-4~m^2~/s)"},
-                                 {{"0", "1.79"}, {"5", "1.52"}, {"10", "1.31"}, {"15", "1.14"},
-                                  {"20", "1.00"}, {"25", "0.89"}, {"30", "0.80"}, {"40", "0.66"}}));
+    viscosity->SetTiShiTable({"水的运动粘性系数表", {"水温(°C)", "运动粘性系数(10^-4~m^2~/s)"},
+                              {{"0", "1.79"}, {"5", "1.52"}, {"10", "1.31"}, {"15", "1.14"},
+                               {"20", "1.00"}, {"25", "0.89"}, {"30", "0.80"}, {"40", "0.66"}}});
     ValueRow(*this, 3, "水流流速(涨潮)(m/s)", &v[3])->SetLimit(0, kBig);
     CETCell* flood = ValueRow(*this, 4, "流向角(涨潮)(°)", &v[5]);
     flood->SetLimit(0, 90);
@@ -248,18 +249,18 @@ int CMTDiZhenTable::ReSetCellData() {
         a->AddReact(4, 0, 0, 0);
         if (d.Intensity == 1) a->SetSelectList("0.1,0.15");
         if (d.Intensity == 2) a->SetSelectList("0.2,0.3");
-        a->SetTiShi(TipTable("", {"抗震设防烈度", "6", "7", "8", "9"},
-                             {{"设计基本地震加速度值", "0.05g", "0.1(0.15)g", "0.2(0.3)g", "0.4g"}}));
+        a->SetTiShiTable({"", {"抗震设防烈度", "6", "7", "8", "9"},
+                          {{"设计基本地震加速度值", "0.05g", "0.1(0.15)g", "0.2(0.3)g", "0.4g"}}});
         ValueRow(*this, ++row, "综合影响系数", &d.CombinedFactor);
     }
     CETCell* above = ValueRow(*this, ++row, "水上地震角θ(°)", &d.AngleAbove);
     CETCell* below = ValueRow(*this, ++row, "水下地震角θ(°)", &d.AngleBelow);
     if (!m_bShort) {
-        const std::string tip = TipTable("", {"设计基本地震加速度值", "0.1g", "0.15g", "0.2g", "0.3g", "0.4g"},
-                                         {{"水上地震角θ(°)", "1.5", "2.3", "3.0", "4.5", "6.0"},
-                                          {"水下地震角θ(°)", "3.0", "4.5", "6.0", "9.0", "12.0"}});
-        above->SetTiShi(tip);
-        below->SetTiShi(tip);
+        const ui::TipTable angles{"", {"设计基本地震加速度值", "0.1g", "0.15g", "0.2g", "0.3g", "0.4g"},
+                                  {{"水上地震角θ(°)", "1.5", "2.3", "3.0", "4.5", "6.0"},
+                                   {"水下地震角θ(°)", "3.0", "4.5", "6.0", "9.0", "12.0"}}};
+        above->SetTiShiTable(angles);
+        below->SetTiShiTable(angles);
     }
     m_nHangNum = row;
     SetIfInvalidate(1);

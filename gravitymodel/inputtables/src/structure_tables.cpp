@@ -8,6 +8,7 @@
 #include <winport/format.h>
 
 #include "gravitymodel/table_fill.h"
+#include "gravitymodel/table_pictures.h"
 
 namespace gravitymodel {
 
@@ -43,6 +44,7 @@ int CGRQWXiongQiangTable::GetBMP(int shape) {
 }
 
 int CGRQWXiongQiangTable::ReSetCellData() {
+    RegisterTablePictures();
     BeginTableFill(*this, {180, 220}, {});
     if (!m_pXiongQiang) return 0;
     CGRQWXiongQiang& w = *m_pXiongQiang;
@@ -233,6 +235,7 @@ void CGRQWChenXiangHQTable::AfterDataChange(int, int) {
 // ---- cell fill -------------------------------------------------------------
 
 int CGRQWChenXiangTLTable::ReSetCellData() {
+    RegisterTablePictures();
     m_nCountFlag = 1;
     BeginTableFill(*this, {70, 60, 120, 90, 90},
                    {"纵向排数", "填料层数", "填料名称", "使用期\n填料高(m)", "施工期\n填料高(m)"});

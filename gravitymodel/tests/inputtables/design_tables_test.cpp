@@ -46,7 +46,13 @@ TEST(GmInputTableDesign, WindScaleSetsTheSpeed) {
         ASSERT_TRUE(t.Choose(2, 2, c.scale)) << t.LastRefusal();
         EXPECT_DOUBLE_EQ(project.Winds[1].Speed, c.speed) << c.scale;
     }
-    EXPECT_NE(t.GetCell(1, 3)->TipText().find("12\t> 32.6\n"), std::string::npos);
+    // The scales' table in the prompt, as the table view gets it.
+    EXPECT_EQ(t.GetSource()->TipText(1, 3), "风级划分表\n");
+    const ui::TipTable tip = t.GetSource()->TipTableAt(1, 3);
+    EXPECT_EQ(tip.heads, (Texts{"风力等级", "相当风速(m/s)"}));
+    ASSERT_EQ(tip.rows.size(), 13u);
+    EXPECT_EQ(tip.rows[12], (Texts{"12", "> 32.6"}));
+    EXPECT_TRUE(t.GetSource()->TipTableAt(1, 2).empty());
 }
 
 TEST(GmInputTableDesign, WaterLevelModes) {

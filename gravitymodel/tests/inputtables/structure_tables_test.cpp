@@ -5,6 +5,7 @@
 #include "gravitymodel/structure_tables.h"
 #include "table_page.h"
 
+#include <ui/requests.h>
 #include <winport/format.h>
 
 using namespace gravitymodel;
@@ -92,6 +93,13 @@ TEST(GmInputTableStructure, BreastWallRowsByShape) {
               (Texts{"胸墙形式", "胸墙尺寸b(m)", "胸墙尺寸h(m)", "胸墙左下角抹角宽b^'~(m)", "胸墙左下角抹角高h^'~(m)",
                      "胸墙嵌入主体结构的深度t(m)", "嵌入沉箱部分的自重系数", "考虑水电沟", "考虑孔洞"}));
     EXPECT_EQ(t.GetCell(2, 2)->TipBitmap(), 18017);
+    // The shape choice shows its pictures; every picture the table names is registered.
+    EXPECT_EQ(t.GetSource()->ChoiceImages(1, 2), (Texts{"bmp18000", "bmp18001", "bmp18002", "bmp18003"}));
+    for (int id : {18000, 18001, 18002, 18003, 18011, 18013, 18014, 18015, 18016, 18017, 18018, 18019}) {
+        auto png = ui::FindImage("bmp" + std::to_string(id));
+        ASSERT_TRUE(png) << id;
+        EXPECT_EQ((*png)[1], 'P') << id;  // "\x89PNG"
+    }
     EXPECT_EQ(t.GetCell(6, 2)->GetState(), 2);  // embedding read-only
     EXPECT_FALSE(t.CommitText(6, 2, "0.5"));
     t.m_bAllowInsert = 1;

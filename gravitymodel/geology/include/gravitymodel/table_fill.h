@@ -35,18 +35,4 @@ inline CETCell* AddChoice(CMTTable& table, int row, int column, int* value, cons
                         v.empty() ? nullptr : v.data(), 0);
 }
 
-// A small table for a cell's prompt: an optional title line, then the
-// column heads and the rows, cells separated by tabs.
-inline std::string TipTable(const std::string& title, const std::vector<std::string>& heads,
-                            const std::vector<std::vector<std::string>>& rows) {
-    std::string text = title;
-    auto line = [&text](const std::vector<std::string>& cells) {
-        for (std::size_t i = 0; i < cells.size(); ++i) text += (i ? "\t" : "") + cells[i];
-        text += "\n";
-    };
-    line(heads);
-    for (const auto& r : rows) line(r);
-    return text;
-}
-
 }  // namespace gravitymodel
