@@ -22,8 +22,7 @@ int CMTGeoTerrainNumTable::ReSetCellData() {
         return 0;
     }
     BeginTableFill(*this, {100, 155}, {});
-    AddReact(5, ui::kMsgDataChanged, 0, 0);
-    AddReact(5, ui::kMsgRefresh, 0, 0);
+    SendChangeMessages(*this);
     int row = 0;
     auto startRow = [&](const std::string& label, double* value, const std::string& tip) {
         ++row;

@@ -19,11 +19,6 @@ constexpr double kBig = 100000.0;
 // The top of each wind scale's speed range, m/s (scale 12 as scale 11).
 constexpr std::array<double, 13> kScaleSpeed = {0.2, 1.5, 3.3, 5.4, 7.9, 10.7, 13.8, 17.1, 20.7, 24.4, 28.4, 32.6, 32.6};
 
-// A label in column 1 and a "%.3f" value in column 2.
-CETCell* ValueRow(CMTTable& t, int row, const std::string& label, double* value) {
-    t.AddText(row, 1, "%s", label);
-    return t.AddDouble(row, 2, value, "%.3f");
-}
 
 // The seismic angles above and below water for an acceleration (g).
 std::pair<double, double> SeismicAngles(double a) {
@@ -57,9 +52,9 @@ int CMTBaseInfoTable::ReSetCellData() {
     CETCell* factor = AddDouble(6, 2, &b.ImportanceFactor, "%.3f", 3, kFactors);
     factor->SetLimit(0, kBig);
     factor->SetTiShiTable({"", {"安全等级", "重要性系数"}, {{"一级", "1.1"}, {"二级", "1.0"}, {"三级", "0.9"}}});
-    ValueRow(*this, 7, "码头面高程(m)", &b.WharfTop);
-    ValueRow(*this, 8, "码头前沿底高程(m)", &b.FrontBottom);
-    ValueRow(*this, 9, "基床顶面高程(m)", &b.BedTop);
+    AddLabelledValue(*this, 7, 1, "码头面高程(m)", &b.WharfTop);
+    AddLabelledValue(*this, 8, 1, "码头前沿底高程(m)", &b.FrontBottom);
+    AddLabelledValue(*this, 9, 1, "基床顶面高程(m)", &b.BedTop);
     AddText(10, 1, "起重机械轨道数");
     AddChoice(*this, 10, 2, &b.RailCount, {"2", "3"}, {"2", "3"});
     m_nHangNum = 10;
@@ -157,21 +152,21 @@ int CMTShuiLiuInfoTable::ReSetCellData() {
     if (!m_pShuiLiu) return 0;
     AddReact(5, ui::kMsgRefresh, 0, 0);
     auto& v = m_pShuiLiu->Values;
-    ValueRow(*this, 1, "水温(°C)", &v[1]);
-    CETCell* viscosity = ValueRow(*this, 2, "运动粘性系数(10^-4~m^2~/s)", &v[2]);
+    AddLabelledValue(*this, 1, 1, "水温(°C)", &v[1]);
+    CETCell* viscosity = AddLabelledValue(*this, 2, 1, "运动粘性系数(10^-4~m^2~/s)", &v[2]);
     viscosity->SetLimit(0, kBig);
     viscosity->SetTiShiTable({"水的运动粘性系数表", {"水温(°C)", "运动粘性系数(10^-4~m^2~/s)"},
                               {{"0", "1.79"}, {"5", "1.52"}, {"10", "1.31"}, {"15", "1.14"},
                                {"20", "1.00"}, {"25", "0.89"}, {"30", "0.80"}, {"40", "0.66"}}});
-    ValueRow(*this, 3, "水流流速(涨潮)(m/s)", &v[3])->SetLimit(0, kBig);
-    CETCell* flood = ValueRow(*this, 4, "流向角(涨潮)(°)", &v[5]);
+    AddLabelledValue(*this, 3, 1, "水流流速(涨潮)(m/s)", &v[3])->SetLimit(0, kBig);
+    CETCell* flood = AddLabelledValue(*this, 4, 1, "流向角(涨潮)(°)", &v[5]);
     flood->SetLimit(0, 90);
     flood->SetTiShi("水流方向与船舶纵轴之间的夹角");
-    ValueRow(*this, 5, "水流流速(落潮)(m/s)", &v[4])->SetLimit(0, kBig);
-    CETCell* ebb = ValueRow(*this, 6, "流向角(落潮)(°)", &v[6]);
+    AddLabelledValue(*this, 5, 1, "水流流速(落潮)(m/s)", &v[4])->SetLimit(0, kBig);
+    CETCell* ebb = AddLabelledValue(*this, 6, 1, "流向角(落潮)(°)", &v[6]);
     ebb->SetLimit(0, 180);
     ebb->SetTiShi("水流方向与船舶纵轴之间的夹角");
-    ValueRow(*this, 7, "水的密度(t/m^3~)", &v[0])->SetLimit(0, kBig);
+    AddLabelledValue(*this, 7, 1, "水的密度(t/m^3~)", &v[0])->SetLimit(0, kBig);
     m_nHangNum = 7;
     SetIfInvalidate(1);
     return 1;
@@ -245,16 +240,16 @@ int CMTDiZhenTable::ReSetCellData() {
     AddText(row, 1, "抗震设防烈度");
     AddChoice(*this, row, 2, &d.Intensity, {"7度", "8度", "9度"}, {"1", "2", "3"})->AddReact(4, 0, 0, 0);
     if (!m_bShort) {
-        CETCell* a = ValueRow(*this, ++row, "设计基本地震加速度值(g)", &d.Acceleration);
+        CETCell* a = AddLabelledValue(*this, ++row, 1, "设计基本地震加速度值(g)", &d.Acceleration);
         a->AddReact(4, 0, 0, 0);
         if (d.Intensity == 1) a->SetSelectList("0.1,0.15");
         if (d.Intensity == 2) a->SetSelectList("0.2,0.3");
         a->SetTiShiTable({"", {"抗震设防烈度", "6", "7", "8", "9"},
                           {{"设计基本地震加速度值", "0.05g", "0.1(0.15)g", "0.2(0.3)g", "0.4g"}}});
-        ValueRow(*this, ++row, "综合影响系数", &d.CombinedFactor);
+        AddLabelledValue(*this, ++row, 1, "综合影响系数", &d.CombinedFactor);
     }
-    CETCell* above = ValueRow(*this, ++row, "水上地震角θ(°)", &d.AngleAbove);
-    CETCell* below = ValueRow(*this, ++row, "水下地震角θ(°)", &d.AngleBelow);
+    CETCell* above = AddLabelledValue(*this, ++row, 1, "水上地震角θ(°)", &d.AngleAbove);
+    CETCell* below = AddLabelledValue(*this, ++row, 1, "水下地震角θ(°)", &d.AngleBelow);
     if (!m_bShort) {
         const ui::TipTable angles{"", {"设计基本地震加速度值", "0.1g", "0.15g", "0.2g", "0.3g", "0.4g"},
                                   {{"水上地震角θ(°)", "1.5", "2.3", "3.0", "4.5", "6.0"},

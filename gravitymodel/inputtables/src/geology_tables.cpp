@@ -15,11 +15,6 @@ constexpr int kDomainRowHeight = 20;
 constexpr int kNodeRowHeight = 32;
 constexpr int kEditable = 1;
 constexpr int kReadOnly = 2;
-
-void SendChangeMessages(CMTTable& table) {
-    table.AddReact(5, ui::kMsgDataChanged, 0, 0);
-    table.AddReact(5, ui::kMsgRefresh, 0, 0);
-}
 }  // namespace
 
 // ---- strata --------------------------------------------------------------

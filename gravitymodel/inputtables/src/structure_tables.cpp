@@ -22,15 +22,9 @@ constexpr int kHolePicture = 18013;
 constexpr int kTrenchPicture = 18014;
 constexpr int kInsertPicture = 18019;
 
-void SendChangeMessages(CMTTable& t) {
-    t.AddReact(5, ui::kMsgDataChanged, 0, 0);
-    t.AddReact(5, ui::kMsgRefresh, 0, 0);
-}
-
 // A label and a "%.3f" value cell of range 0 … the largest double.
 CETCell* Size(CMTTable& t, int row, int labelColumn, const std::string& label, double* value) {
-    t.AddText(row, labelColumn, "%s", label);
-    CETCell* cell = t.AddDouble(row, labelColumn + 1, value, "%.3f");
+    CETCell* cell = AddLabelledValue(t, row, labelColumn, label, value);
     cell->SetLimit(0, DBL_MAX);
     return cell;
 }

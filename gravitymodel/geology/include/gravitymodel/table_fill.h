@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <quaytables/mt_table.h>
+#include <ui/messages.h>
 
 namespace gravitymodel {
 
@@ -22,6 +23,19 @@ inline void BeginTableFill(CMTTable& table, const std::vector<int>& widths, cons
         table.IniEasyTable(1, 0, positions.data(), nullptr);
     else
         table.IniEasyTable(1, 0, positions.data(), titles);
+}
+
+// After a change the owner redraws its sketch (0x1610) and re-reads the
+// page (0x1601).
+inline void SendChangeMessages(CMTTable& table) {
+    table.AddReact(5, ui::kMsgDataChanged, 0, 0);
+    table.AddReact(5, ui::kMsgRefresh, 0, 0);
+}
+
+// A label and a "%.3f" value cell right of it.
+inline CETCell* AddLabelledValue(CMTTable& table, int row, int labelColumn, const std::string& label, double* value) {
+    table.AddText(row, labelColumn, "%s", label);
+    return table.AddDouble(row, labelColumn + 1, value, "%.3f");
 }
 
 // A choice cell of the names, storing the index, or with value texts the
