@@ -262,6 +262,22 @@ TEST(GmGeology, ExcavationSlopeThroughTheLayers) {
     onBottom.Y0 = -6;
     s.GenFangPoXian(onBottom);
     EXPECT_EQ(onBottom.SegCount, 0);
+
+    // From the 22nd layer: the first 20 segments and one message.
+    CMTDiZhi deep;
+    deep.Holes[0].TopElev = 0;
+    deep.Holes[0].LayerCount = 22;
+    for (int k = 0; k < 22; ++k) deep.Holes[0].Layers[static_cast<std::size_t>(k)].BottomElev = -(k + 1);
+    deep.GenPouMian(s);
+    CMTGeoTerrain slope;
+    slope.Y0 = -21.5;
+    calcframe::ResetMessageState();
+    s.GenFangPoXian(slope);
+    EXPECT_EQ(slope.SegCount, 20);
+    EXPECT_NEAR(slope.Get_Yi(20), -2, 1e-4);  // layers 22 … 3 climbed: the top of layer 3
+    const auto msgs = calcframe::Messages();
+    ASSERT_EQ(msgs.size(), 1u);
+    EXPECT_EQ(msgs[0].text, "坡线共22段，超过20段，只保留前20段。");
 }
 
 TEST(GmGeology, Checks) {
