@@ -20,3 +20,8 @@ add_test(NAME GcActionCombDumpRewrite
                  ${CMAKE_BINARY_DIR}/combdump_rewrite.dat)
 set_tests_properties(GcActionCombDumpRewrite PROPERTIES LABELS S06-D DEPENDS GcActionCombDumpTwoRoutes
   PASS_REGULAR_EXPRESSION "route 1: 2 combinations.*施工期短暂组合.*route 2: 1 combinations.*gamma_d 1\\.250")
+
+# The combination and base-pressure records from arbitrary bytes.
+qb_add_fuzz_target(combination_fuzz SOURCES ${CMAKE_CURRENT_LIST_DIR}/fuzz/combination_fuzz.cpp
+                   LIBS GravityChecks CalcFrame
+                   CORPUS ${CMAKE_CURRENT_LIST_DIR}/../tests/fixtures/actions)
