@@ -2,6 +2,8 @@
 
 #include "launcher/dlg_base.h"
 
+#include <algorithm>
+
 #include <launcher/settings.h>
 
 namespace launcher {
@@ -99,6 +101,19 @@ bool LoadSkinColours(const std::string& settingsFolder, CDlgBase& window) {
     window.Data().mainColour = colours.mainColour;
     window.Data().mainColour2 = colours.mainColour2;
     return true;
+}
+
+void CDlgBase::PlaceBelowCaptionOf(CDlgBase* owner) {
+    if (owner == nullptr || !owner->IsWindow()) {
+        CenterWindow();
+        return;
+    }
+    const skinui::RECT area = owner->GetWindowRect();
+    const int caption = std::clamp(owner->paintManager_.GetCaptionRect().bottom, 0, area.Height());
+    const skinui::RECT own = GetWindowRect();
+    const int x = area.left + (area.Width() - own.Width()) / 2;
+    const int y = area.top + caption + std::max(0, (area.Height() - caption - own.Height()) / 2);
+    MoveWindow(x, y, own.Width(), own.Height());
 }
 
 }  // namespace launcher

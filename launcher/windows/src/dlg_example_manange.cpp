@@ -106,6 +106,13 @@ void CDlgExampleManange::RefreshExampleTiles() {
         tileNames_.push_back(controlName);
         container->Add(std::move(tile));
     }
+    UpdateEntryButtons();
+}
+
+void CDlgExampleManange::UpdateEntryButtons() {
+    const bool selected = selectedIndex_ >= 0 && selectedIndex_ < Count();
+    for (CControlUI* button : {btnOpen_, btnRename_, btnDelete_})
+        if (button != nullptr) button->SetEnabled(selected);
 }
 
 void CDlgExampleManange::Notify(TNotifyUI& msg) {
@@ -156,6 +163,7 @@ void CDlgExampleManange::Notify(TNotifyUI& msg) {
     } else {
         for (size_t i = 0; i < tileNames_.size(); ++i)
             if (tileNames_[i] == sender) selectedIndex_ = static_cast<int>(i);
+        UpdateEntryButtons();
     }
 }
 

@@ -237,7 +237,7 @@ void CDlgMain::OpenExampleManager(const std::string& code) {
     manager->SetToolCode(code);
     manager->SetData(data_);
     manager->Create(this, "", kLauncherDialogStyle, 0);
-    manager->CenterWindow();
+    manager->PlaceBelowCaptionOf(this);
     manager->ShowModal();
 }
 

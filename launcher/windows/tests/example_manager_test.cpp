@@ -165,10 +165,9 @@ TEST_F(ExampleManagerTest, OpenStartsTheToolAndStampsTimeAndCount) {
 }
 
 TEST_F(ExampleManagerTest, RefusalsAndStaleSelections) {
-    script_.AnswerBox(ui::IDOK, "提示", "请先新建例题!");
+    // Open, rename and delete are disabled without a selection: no box.
     script_.AnswerBox(ui::IDOK, "提示", "例题名称不能为空 !");
     script_.AnswerBox(ui::IDOK, "提示", "数据删除后将不可恢复");
-    script_.AnswerBox(ui::IDOK, "提示", "请先选中例题!");
     On("CDlgExampleEdit", [](SkinDriver& edit) {
         EXPECT_EQ(edit.Text("EXAMPLEEDIT_TEXT_TITLE"), "新建例题");
         EXPECT_TRUE(edit.Click("EXAMPLEEDIT_BTN_OK"));  // empty: refused, stays open
@@ -189,6 +188,40 @@ TEST_F(ExampleManagerTest, RefusalsAndStaleSelections) {
         EXPECT_TRUE(driver.DoubleClick("EXAMPLEMANANGE_TILE"));
     });
     // The two News opened their examples; nothing else ran.
+    EXPECT_EQ(install_.Runs(2).size(), 2u);
+    EXPECT_FALSE(BoxShown("请先新建例题!"));
+    EXPECT_FALSE(BoxShown("请先选中例题!"));
+}
+
+class ManagerButtons : public ExampleManagerTest {};
+
+// 打开, 重命名 and 删除 are enabled exactly while an example is selected.
+TEST_F(ManagerButtons, EntryCommandsNeedASelectedExample) {
+    NameNext("A");
+    NameNext("B");
+    script_.AnswerBox(ui::IDOK, "提示", "数据删除后将不可恢复");
+    RunManager([](SkinDriver& driver, CDlgExampleManange& manager) {
+        const auto entryButtons = [&driver] {
+            std::vector<bool> enabled;
+            for (const char* name : {"EXAMPLEMANANGE_BTN_OPEN", "EXAMPLEMANANGE_BTN_RENAME", "EXAMPLEMANANGE_BTN_DEL"})
+                enabled.push_back(driver.Find(name)->IsEnabled());
+            return enabled;
+        };
+        const std::vector<bool> none{false, false, false};
+        const std::vector<bool> all{true, true, true};
+        EXPECT_EQ(entryButtons(), none);  // empty list
+        EXPECT_TRUE(driver.Find("EXAMPLEMANANGE_BTN_NEW")->IsEnabled());
+        EXPECT_TRUE(driver.Click("EXAMPLEMANANGE_BTN_NEW"));
+        EXPECT_TRUE(driver.Click("EXAMPLEMANANGE_BTN_NEW"));
+        EXPECT_EQ(manager.SelectedIndex(), 1);
+        EXPECT_EQ(entryButtons(), all);
+        EXPECT_TRUE(driver.Click("EXAMPLEMANANGE_BTN_DEL"));
+        EXPECT_EQ(manager.SelectedIndex(), -1);
+        EXPECT_EQ(entryButtons(), none);
+        EXPECT_TRUE(driver.Click("EXAMPLEMANANGE_BTN_RENAME"));  // disabled: no dialog
+        EXPECT_TRUE(driver.Click("SAMPLE_BTN_TYL1"));
+        EXPECT_EQ(entryButtons(), all);
+    });
     EXPECT_EQ(install_.Runs(2).size(), 2u);
 }
 

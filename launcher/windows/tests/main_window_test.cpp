@@ -132,6 +132,29 @@ TEST_F(MainWindowTest, DirectToolsStartAtOnceAndOthersOpenTheirManager) {
     EXPECT_EQ(winport::GetPrivateProfileInt("Count", "BHZ", 0, install_.SettingsFile()), 1);
 }
 
+class ManagerPlacement : public ScriptedLauncher {};
+
+// The example manager opens inside the main window, below its caption band.
+TEST_F(ManagerPlacement, OpensInsideTheMainWindowBelowItsCaption) {
+    RECT mainRect{}, managerRect{};
+    int caption = 0;
+    On("CDlgExampleManange", [&](SkinDriver& manager) {
+        managerRect = manager.Window().GetWindowRect();
+        EXPECT_TRUE(manager.Click("EXAMPLEMANANGE_BTN_CLOSE"));
+    });
+    RunMain([&](SkinDriver& driver, launcher::CDlgMain& main) {
+        mainRect = main.GetWindowRect();
+        caption = main.PaintManager().GetCaptionRect().bottom;
+        EXPECT_TRUE(driver.Click("TYL"));
+    });
+    EXPECT_EQ(caption, 40);
+    EXPECT_GE(managerRect.top, mainRect.top + caption);
+    EXPECT_LE(managerRect.bottom, mainRect.bottom);
+    EXPECT_GE(managerRect.left, mainRect.left);
+    EXPECT_LE(managerRect.right, mainRect.right);
+    EXPECT_EQ(managerRect.left - mainRect.left, mainRect.right - managerRect.right);
+}
+
 TEST_F(MainWindowTest, TheMenuRoutesItsItems) {
     std::string version;
     On("DlgAbout", [&](SkinDriver& about) {

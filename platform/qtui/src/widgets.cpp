@@ -111,6 +111,14 @@ void ShowCombo(ComboBox& model, QComboBox& combo) {
 
 void ShowList(ListView& model, QTableWidget& table) {
     QSignalBlocker blockSelection(table.selectionModel());
+    // Rows as high as a list view's: the text and a pixel above and below,
+    // so a short list keeps its rows clear of its scroll bar.
+    const int rowHeight = table.fontMetrics().height() + 2;
+    QHeaderView* rowsHeader = table.verticalHeader();
+    if (rowsHeader->defaultSectionSize() != rowHeight) {
+        rowsHeader->setMinimumSectionSize(rowHeight);
+        rowsHeader->setDefaultSectionSize(rowHeight);
+    }
     const int columns = model.GetColumnCount();
     if (table.columnCount() != columns) table.setColumnCount(columns);
     for (int c = 0; c < columns; ++c) {
@@ -331,6 +339,13 @@ QWidget* MakeChild(QtBackend& backend, Window& window, QWidget* parent) {
         case Kind::GroupBox: {
             auto* box = new QGroupBox(parent);
             box->lower();  // controls inside its frame are siblings above it
+            // The caption sits on the frame's top line, as a dialog's group
+            // box draws it, so the controls placed below the caption lie
+            // inside the frame.
+            box->setStyleSheet(QStringLiteral("QGroupBox { border: 1px solid palette(mid); border-radius: 2px;"
+                                              " margin-top: 0.5em; }"
+                                              "QGroupBox::title { subcontrol-origin: margin; left: 6px;"
+                                              " padding: 0px 2px; }"));
             return box;
         }
         case Kind::PushButton: {

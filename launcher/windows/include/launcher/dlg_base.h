@@ -47,6 +47,9 @@ public:
     const CQuayBenchData& Data() const { return data_; }
     void SetData(const CQuayBenchData& data) { data_ = data; }
     skinui::CPaintManagerUI& PaintManager() { return paintManager_; }
+    // Centres the window in the owner's area below its caption band (over
+    // the owner's title bar it would hide it), else over the desktop.
+    void PlaceBelowCaptionOf(CDlgBase* owner);
     const skinui::CWndShadow& Shadow() const { return shadow_; }
 
 protected:

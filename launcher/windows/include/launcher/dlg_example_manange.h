@@ -32,6 +32,8 @@ public:
 private:
     void LoadExamples();
     void RefreshExampleTiles();
+    // Open, rename and delete need a selected example.
+    void UpdateEntryButtons();
     void OpenExample(const std::string& folder);
     void NameExample(bool isNew);
     std::vector<ExampleEntry> Entries() const;
