@@ -17,6 +17,7 @@ qb_part(LABEL S05-B
     ../tests/caisson/juxing_record_test.cpp
     ../tests/caisson/juxing_run_test.cpp
     ../tests/caisson/juxing_weight_test.cpp
+    ../tests/caisson/juxing_solid_test.cpp
   TEST_FILTER "GmRectCaisson*")
 
 # Stand-ins of the dialogs library, built beside the tests and never into

@@ -1,10 +1,8 @@
-// The rectangular caisson's 3D solid: box, toe wedges, chambers and cells
-// cut out, outer corbels joined, inner corbels as shells of their own.
-//
-// Every cutting or joining solid reaches half a unit (s/2) past the faces it
-// opens or meets, so no face of the result lies on both operands: the result
-// is the same as with flush tools and the boolean never has to decide
-// coplanar faces.
+// The rectangular caisson's 3D solid, built face by face: the box less the
+// wedges above its toes, with the chambers and the cells left open, and the
+// corbels as closed shells on the wall faces. Building the faces directly
+// gives the exact solid that subtracting and joining would, without the
+// seams a solid boolean leaves on these thin walls.
 
 #include <algorithm>
 #include <utility>
@@ -23,11 +21,6 @@ namespace {
 
 constexpr double kTol = 1e-5;
 
-// A rectangle in a plane of constant z, counter-clockwise from above.
-Ring RectXY(double x0, double y0, double x1, double y1, double z) {
-    return {{x0, y0, z}, {x1, y0, z}, {x1, y1, z}, {x0, y1, z}};
-}
-
 // A profile in the x-z plane at y.
 Ring ProfileXZ(std::initializer_list<std::pair<double, double>> xz, double y) {
     Ring r;
@@ -42,74 +35,167 @@ Ring ProfileYZ(std::initializer_list<std::pair<double, double>> yz, double x) {
     return r;
 }
 
-// A tool solid indexed over the caisson's box grown by 2s.
-std::unique_ptr<CYQSBObject3D> Tool(double x, double y, double z, double s, double b, double l, double h) {
-    return solid::NewSolid(x - 2 * s, y - 2 * s, z - 2 * s, x + s * b + 2 * s, y + s * l + 2 * s, z + s * h + 2 * s);
-}
-
-void Trace() { tell_error(0, "沉箱三维实体的布尔运算失败，实体停在失败前的状态"); }
+void Trace() { tell_error(0, "沉箱尺寸不协调，三维实体不封闭"); }
 
 }  // namespace
 
 int CGRQWChenXiang_JuXing::Form3DData(double x, double y, double z, double s) {
     Clear3DData();
-    Solid = solid::NewSolid(x - s, y - s, z - s, x + s * m_B + s, y + s * m_L + s, z + s * m_H + s);
-    const double top = z + s * m_H, over = s / 2;
-    solid::AddLoft(*Solid, {RectXY(x, y, x + s * m_B, y + s * m_L, z), RectXY(x, y, x + s * m_B, y + s * m_L, top)});
+    const double top = z + s * m_H, y0 = y, y1 = y + s * m_L;
     const double l1 = m_ToeQ.m_Len, l2 = m_ToeH.m_Len;
-    bool ok = true;
-    auto cut = [&](const std::vector<Ring>& rings) {
-        if (!ok) return;
-        auto tool = Tool(x, y, z, s, m_B, m_L, m_H);
-        solid::AddLoft(*tool, rings);
-        ok = solid::Combine(Solid, *tool, true);
-    };
-    // Wedges above the toes.
-    if (l1 > kTol) {
-        const double xr = x + s * l1;
-        const Ring p = ProfileXZ(
-            {{x - over, z + s * m_ToeQ.m_HEnd}, {xr, z + s * m_ToeQ.m_HRoot}, {xr, top + over}, {x - over, top + over}},
-            y - over);
-        cut({p, solid::Moved(p, 0, s * m_L + 2 * over, 0)});
+    const bool toeQ = l1 > kTol, toeH = l2 > kTol;
+    const double xf = toeQ ? x + s * l1 : x, xr = toeH ? x + s * (m_B - l2) : x + s * m_B;  // wall faces at the top
+    solid::Faces f;
+    // The section of the box less the wedges above the toes, counter-
+    // clockwise in (x, z): its edges become the faces along y.
+    std::vector<std::pair<double, double>> section{{x + s * m_B, z}};
+    if (toeH) section.insert(section.end(), {{x + s * m_B, z + s * m_ToeH.m_HEnd}, {xr, z + s * m_ToeH.m_HRoot}});
+    section.insert(section.end(), {{xr, top}, {xf, top}});
+    if (toeQ) section.insert(section.end(), {{xf, z + s * m_ToeQ.m_HRoot}, {x, z + s * m_ToeQ.m_HEnd}});
+    section.push_back({x, z});
+    for (std::size_t i = 0; i < section.size(); ++i) {
+        const auto [ax, az] = section[i];
+        const auto [bx, bz] = section[(i + 1) % section.size()];
+        if (az == top && bz == top) continue;  // the top, in pieces below
+        if (az == z && bz == z) continue;      // the bottom, with its chambers below
+        solid::AddPolygon(f, {{ax, y0, az}, {bx, y0, bz}, {bx, y1, bz}, {ax, y1, az}}, CGeoVertex(bz - az, 0, ax - bx));
     }
-    if (l2 > kTol) {
-        const double xl = x + s * (m_B - l2), xe = x + s * m_B + over;
-        const Ring p = ProfileXZ(
-            {{xl, z + s * m_ToeH.m_HRoot}, {xe, z + s * m_ToeH.m_HEnd}, {xe, top + over}, {xl, top + over}}, y - over);
-        cut({p, solid::Moved(p, 0, s * m_L + 2 * over, 0)});
+    // Chambers: through the full height, open at the end face, narrowing by
+    // size 2 on each side at the depth size 3.
+    const double xa = x + s * (l1 + m_DLQ[0]), xb = x + s * (m_B - l2 - GetDLQ_size4());
+    const double n = s * m_DLQ[1], d = s * m_DLQ[2];
+    const bool atY0 = m_bDLQRight, atY1 = m_bDLQLeft;  // the right end lies at y
+    // End faces: the section, split by the chamber into its two sides.
+    for (int e = 0; e < 2; ++e) {
+        const double ye = e == 0 ? y0 : y1;
+        const CGeoVertex normal(0, e == 0 ? -1 : 1, 0);
+        solid::Ring loop;
+        for (const auto& [px, pz] : section) loop.emplace_back(px, ye, pz);
+        if (!(e == 0 ? atY0 : atY1)) {
+            solid::AddPolygon(f, loop, normal);
+            continue;
+        }
+        // The chamber's edges close both sides.
+        solid::Ring left{{xa, ye, top}}, right;
+        for (const CGeoVertex& v : loop) {
+            if (v.x <= xa) left.push_back(v);
+            if (v.x >= xb) right.push_back(v);
+        }
+        left.emplace_back(xa, ye, z);
+        right.emplace_back(xb, ye, top);
+        right.emplace_back(xb, ye, z);
+        solid::AddPolygon(f, left, normal);
+        solid::AddPolygon(f, right, normal);
     }
-    if (ok) ok = Form3DData_DLQ(x, y, z, s) == 1;
-    // Cells, one solid per row; the columns start behind a right-end chamber.
+    // Bottom: the full plan less the chambers.
+    {
+        solid::Ring loop{{x, y0, z}};
+        if (atY0)
+            for (const CGeoVertex& v : {CGeoVertex(xa, y0, z), CGeoVertex(xa + n, y0 + d, z), CGeoVertex(xb - n, y0 + d, z),
+                                        CGeoVertex(xb, y0, z)})
+                loop.push_back(v);
+        loop.emplace_back(x + s * m_B, y0, z);
+        loop.emplace_back(x + s * m_B, y1, z);
+        if (atY1)
+            for (const CGeoVertex& v : {CGeoVertex(xb, y1, z), CGeoVertex(xb - n, y1 - d, z), CGeoVertex(xa + n, y1 - d, z),
+                                        CGeoVertex(xa, y1, z)})
+                loop.push_back(v);
+        loop.emplace_back(x, y1, z);
+        solid::AddPolygon(f, loop, CGeoVertex(0, 0, -1));
+    }
+    // Cells: their walls and floors face into them; their tops are open.
     const int rows = std::clamp(m_nHQ, 1, kMaxCells);
     const double k = s * m_JQJ_SX, kw = s * m_JQJ_DBB, kh = s * m_JQJ_DBH;
     const double floor = z + s * m_tDB;
+    const double ya = y + s * (GetDLQ_size3(1) + m_tCB);  // behind a right-end chamber
+    std::vector<std::pair<double, double>> xs, ys;       // cell spans across and along
     double cx = x + s * (l1 + m_tQB);
-    for (int i = 0; i < rows && ok; ++i) {
-        const double w = s * m_HQB[static_cast<std::size_t>(i)], l = s * m_ZQB;
-        auto tool = Tool(x, y, z, s, m_B, m_L, m_H);
-        double cy = y + s * (GetDLQ_size3(1) + m_tCB);
-        for (int j = 0; j < m_nZQ; ++j) {
-            const double x0 = cx, x1 = cx + w, y0 = cy, y1 = cy + l;
-            auto octagon = [&](double zz) {
-                return Ring{{x0 + k, y0, zz}, {x1 - k, y0, zz}, {x1, y0 + k, zz}, {x1, y1 - k, zz},
-                            {x1 - k, y1, zz}, {x0 + k, y1, zz}, {x0, y1 - k, zz}, {x0, y0 + k, zz}};
-            };
-            // The floor inset by the haunch width, each corner taken twice so
-            // that it pairs with the octagon's cut corner.
-            const double a0 = x0 + kw, a1 = x1 - kw, b0 = y0 + kw, b1 = y1 - kw;
-            const Ring inset{{a0, b0, floor}, {a1, b0, floor}, {a1, b0, floor}, {a1, b1, floor},
-                             {a1, b1, floor}, {a0, b1, floor}, {a0, b1, floor}, {a0, b0, floor}};
-            if (kh > kTol)
-                solid::AddLoft(*tool, {inset, octagon(floor + kh), octagon(top + over)});
-            else
-                solid::AddLoft(*tool, {octagon(floor), octagon(top + over)});
-            cy += s * (m_ZQB + m_tHGB);
-        }
-        ok = solid::Combine(Solid, *tool, true);
-        cx += w + s * GetT_ZGB(i);
+    for (int i = 0; i < rows; ++i) {
+        xs.push_back({cx, cx + s * m_HQB[static_cast<std::size_t>(i)]});
+        cx += s * (m_HQB[static_cast<std::size_t>(i)] + GetT_ZGB(i));
     }
-    if (ok) ok = Form3DData_NiuTui(x, y, z, s) == 1;
-    if (!ok) {
+    double cy = ya;
+    for (int j = 0; j < m_nZQ; ++j) {
+        ys.push_back({cy, cy + s * m_ZQB});
+        cy += s * (m_ZQB + m_tHGB);
+    }
+    for (const auto& [x0, x1] : xs) {
+        for (const auto& [c0, c1] : ys) {
+            auto octagon = [&](double zz) {
+                return solid::Ring{{x0 + k, c0, zz}, {x1 - k, c0, zz}, {x1, c0 + k, zz}, {x1, c1 - k, zz},
+                                   {x1 - k, c1, zz}, {x0 + k, c1, zz}, {x0, c1 - k, zz}, {x0, c0 + k, zz}};
+            };
+            const double a0 = x0 + kw, a1 = x1 - kw, b0 = c0 + kw, b1 = c1 - kw;
+            const solid::Ring inset{{a0, b0, floor}, {a1, b0, floor}, {a1, b0, floor}, {a1, b1, floor},
+                                    {a1, b1, floor}, {a0, b1, floor}, {a0, b1, floor}, {a0, b0, floor}};
+            std::vector<solid::Ring> rings;
+            if (kh > kTol)
+                rings = {inset, octagon(floor + kh), octagon(top)};
+            else
+                rings = {octagon(floor), octagon(top)};
+            solid::AddPolygon(f, rings.front(), CGeoVertex(0, 0, 1));
+            const CGeoVertex centre((x0 + x1) / 2, (c0 + c1) / 2, 0);
+            for (std::size_t r = 0; r + 1 < rings.size(); ++r)
+                for (std::size_t m = 0; m < 8; ++m) {
+                    const std::size_t m1 = (m + 1) % 8;
+                    const solid::Ring side{rings[r][m], rings[r][m1], rings[r + 1][m1], rings[r + 1][m]};
+                    const double mx = (side[1].x + side[2].x + side[0].x + side[3].x) / 4;
+                    const double my = (side[1].y + side[2].y + side[0].y + side[3].y) / 4;
+                    solid::AddPolygon(f, side, CGeoVertex(centre.x - mx, centre.y - my, 0));
+                }
+        }
+    }
+    // Top: the end strips (less the chambers) and the grid between them,
+    // the cell openings left out.
+    const double yb = ys.empty() ? y1 : ys.back().second;
+    const double ye = ys.empty() ? y1 : ya;
+    const CGeoVertex up(0, 0, 1);
+    {
+        solid::Ring strip{{xf, y0, top}};
+        if (atY0)
+            for (const CGeoVertex& v : {CGeoVertex(xa, y0, top), CGeoVertex(xa + n, y0 + d, top),
+                                        CGeoVertex(xb - n, y0 + d, top), CGeoVertex(xb, y0, top)})
+                strip.push_back(v);
+        strip.emplace_back(xr, y0, top);
+        strip.emplace_back(xr, ye, top);
+        strip.emplace_back(xf, ye, top);
+        solid::AddPolygon(f, strip, up);
+    }
+    if (!ys.empty()) {
+        solid::Ring strip{{xf, yb, top}, {xr, yb, top}, {xr, y1, top}};
+        if (atY1)
+            for (const CGeoVertex& v : {CGeoVertex(xb, y1, top), CGeoVertex(xb - n, y1 - d, top),
+                                        CGeoVertex(xa + n, y1 - d, top), CGeoVertex(xa, y1, top)})
+                strip.push_back(v);
+        strip.emplace_back(xf, y1, top);
+        solid::AddPolygon(f, strip, up);
+        // Grid lines across and along; a cell's rectangle keeps its corners.
+        std::vector<double> gx{xf}, gy;
+        for (const auto& [a, b] : xs) gx.insert(gx.end(), {a, b});
+        gx.push_back(xr);
+        for (const auto& [a, b] : ys) gy.insert(gy.end(), {a, b});
+        for (std::size_t i = 0; i + 1 < gx.size(); ++i)
+            for (std::size_t j = 0; j + 1 < gy.size(); ++j) {
+                const double u0 = gx[i], u1 = gx[i + 1], v0 = gy[j], v1 = gy[j + 1];
+                if (u1 - u0 <= kTol || v1 - v0 <= kTol) continue;
+                if (i % 2 == 1 && j % 2 == 0) {  // a cell: its four chamfer corners
+                    if (k <= kTol) continue;
+                    solid::AddPolygon(f, {{u0, v0, top}, {u0 + k, v0, top}, {u0, v0 + k, top}}, up);
+                    solid::AddPolygon(f, {{u1 - k, v0, top}, {u1, v0, top}, {u1, v0 + k, top}}, up);
+                    solid::AddPolygon(f, {{u1, v1 - k, top}, {u1, v1, top}, {u1 - k, v1, top}}, up);
+                    solid::AddPolygon(f, {{u0, v1 - k, top}, {u0 + k, v1, top}, {u0, v1, top}}, up);
+                } else {
+                    solid::AddPolygon(f, {{u0, v0, top}, {u1, v0, top}, {u1, v1, top}, {u0, v1, top}}, up);
+                }
+            }
+    }
+    Solid = solid::SolidOf(f, x - s, y - s, z - s, x + s * m_B + s, y + s * m_L + s, z + s * m_H + s);
+    Form3DData_DLQ(x, y, z, s);
+    // Sizes that do not fit (cells past the ends, chambers past the walls)
+    // give no closed body: reported, the faces built so far kept.
+    const bool closed = solid::IsClosed(*Solid) == 1;
+    Form3DData_NiuTui(x, y, z, s);
+    if (!closed) {
         Trace();
         return 0;
     }
@@ -118,41 +204,40 @@ int CGRQWChenXiang_JuXing::Form3DData(double x, double y, double z, double s) {
 
 int CGRQWChenXiang_JuXing::Form3DData_DLQ(double x, double y, double z, double s) {
     if (!Solid) return 0;
-    const double over = s / 2;
+    const double top = z + s * m_H;
     const double xa = x + s * (m_ToeQ.m_Len + m_DLQ[0]), xb = x + s * (m_B - m_ToeH.m_Len - GetDLQ_size4());
-    const double narrow = s * m_DLQ[1], deep = s * m_DLQ[2];
+    const double n = s * m_DLQ[1], d = s * m_DLQ[2];
+    solid::Faces f;
     for (int end = 0; end < 2; ++end) {
         if (!(end == 0 ? m_bDLQRight : m_bDLQLeft)) continue;
         // The right end lies at y, the left one at y + sL; the chamber
-        // narrows away from its end face.
+        // narrows away from its end face. Its three walls face into it.
         const double face = end == 0 ? y : y + s * m_L, dir = end == 0 ? 1.0 : -1.0;
-        const double fo = face - dir * over, inner = face + dir * deep;
-        // Beyond the end face the plan keeps its end width.
-        const Ring plan{{xa, fo, z - over},      {xb, fo, z - over},          {xb, face, z - over},
-                        {xb - narrow, inner, z - over}, {xa + narrow, inner, z - over}, {xa, face, z - over}};
-        auto tool = Tool(x, y, z, s, m_B, m_L, m_H);
-        solid::AddLoft(*tool, {plan, solid::Moved(plan, 0, 0, s * m_H + 2 * over)});
-        if (!solid::Combine(Solid, *tool, true)) return 0;
+        const solid::Ring plan{{xb, face, 0}, {xb - n, face + dir * d, 0}, {xa + n, face + dir * d, 0}, {xa, face, 0}};
+        for (std::size_t i = 0; i + 1 < plan.size(); ++i) {
+            const CGeoVertex &p = plan[i], &q = plan[i + 1];
+            const double mx = (p.x + q.x) / 2, my = (p.y + q.y) / 2;
+            solid::AddPolygon(f, {{p.x, p.y, z}, {q.x, q.y, z}, {q.x, q.y, top}, {p.x, p.y, top}},
+                              CGeoVertex((xa + xb) / 2 - mx, face - my, 0));
+        }
     }
+    for (const solid::Face3& t : f) Solid->AddFace(t.a, t.b, t.c);
     return 1;
 }
 
 int CGRQWChenXiang_JuXing::Form3DData_NiuTui(double x, double y, double z, double s) {
     if (!Solid) return 0;
-    const double top = z + s * m_H, over = s / 2;
+    const double top = z + s * m_H;
+    // The outer corbels stand on the wall faces as closed shells of their
+    // own: the same solid as the union, without a boolean of faces that lie
+    // in one plane.
     for (int t = 0; t < 2; ++t) {
         const CGRQWNiuTui& c = t == 0 ? m_NT_QB : m_NT_HB;
         if (!(t == 0 ? m_bNT_QB : m_bNT_HB) || c.Width <= kTol) continue;
-        // From the wall face (reaching into the wall) out to the tip.
         const double face = t == 0 ? x + s * m_ToeQ.m_Len : x + s * (m_B - m_ToeH.m_Len);
-        const double out = t == 0 ? -1.0 : 1.0;
-        const double tip = face + out * s * c.Width, in = face - out * over;
-        const Ring p = ProfileXZ({{in, top}, {in, top - s * c.RootHeight}, {face, top - s * c.RootHeight},
-                                  {tip, top - s * c.EndHeight}, {tip, top}},
-                                 y);
-        auto tool = Tool(x, y, z, s, m_B, m_L, m_H);
-        solid::AddLoft(*tool, {p, solid::Moved(p, 0, s * m_L, 0)});
-        if (!solid::Combine(Solid, *tool, false)) return 0;
+        const double tip = face + (t == 0 ? -1.0 : 1.0) * s * c.Width;
+        solid::AddPrismXZ(*Solid, {{face, top}, {face, top - s * c.RootHeight}, {tip, top - s * c.EndHeight}, {tip, top}},
+                          y, y + s * m_L);
     }
     if (!m_bNT_HGQ && !m_bNT_ZGQ) return 1;
     const int rows = std::clamp(m_nHQ, 1, kMaxCells);
