@@ -18,6 +18,7 @@ qb_part(LABEL S05-B
     ../tests/caisson/juxing_run_test.cpp
     ../tests/caisson/juxing_weight_test.cpp
     ../tests/caisson/juxing_solid_test.cpp
+    ../tests/caisson/juxing_views_test.cpp
   TEST_FILTER "GmRectCaisson*")
 
 # Stand-ins of the dialogs library, built beside the tests and never into

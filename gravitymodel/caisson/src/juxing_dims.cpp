@@ -2,6 +2,7 @@
 // rectangular caisson's views.
 
 #include <algorithm>
+#include <cmath>
 
 #include <calcframe/base_sgt.h>
 #include <drawpens/pen_sgt.h>
@@ -24,7 +25,7 @@ struct Chain {
     bool horizontal;
     const char* align = "TC";
     void Next(double len) {
-        quaydraw::Draw_Dimension(pen, x, y, s * len, len * 1000, offset, horizontal ? 1 : 0, align);
+        quaydraw::Draw_Dimension(pen, x, y, s * len, std::fabs(len) * 1000, offset, horizontal ? 1 : 0, align);
         (horizontal ? x : y) += s * len;
     }
 };
@@ -96,6 +97,8 @@ void CGRQWChenXiang_JuXing::Get_GQ_And_XG_Size(std::vector<double>& rowWidths, s
 int CGRQWChenXiang_JuXing::Get_XG_Cutted(int across, double pos) const {
     std::vector<double> rw, rwall, cl, cwall;
     Get_GQ_And_XG_Size(rw, rwall, cl, cwall);
+    // A face lies beyond the position only by more than rounding.
+    constexpr double beyond = 1e-9;
     if (across == 0) {
         if (pos <= m_tQB) return 0;
         double face = 0;
@@ -103,14 +106,14 @@ int CGRQWChenXiang_JuXing::Get_XG_Cutted(int across, double pos) const {
             face += rwall[i] + rw[i];
             // The partition behind the row, the rear wall behind the last.
             const double behind = i + 1 < rw.size() ? rwall[i + 1] : m_tHB;
-            if (face + behind > pos) return static_cast<int>(i) + 1;
+            if (face + behind - pos > beyond) return static_cast<int>(i) + 1;
         }
         return 0;
     }
     double face = 0;
     for (std::size_t i = 0; i < cl.size(); ++i) {
         face += cwall[i] + cl[i];
-        if (face > pos) return static_cast<int>(i);
+        if (face - pos > beyond) return static_cast<int>(i);
     }
     return 0;
 }
