@@ -19,6 +19,7 @@ qb_part(LABEL S05-B
     ../tests/caisson/juxing_weight_test.cpp
     ../tests/caisson/juxing_solid_test.cpp
     ../tests/caisson/juxing_views_test.cpp
+    ../tests/caisson/juxing_review_test.cpp
   TEST_FILTER "GmRectCaisson*")
 
 # Stand-ins of the dialogs library, built beside the tests and never into
@@ -44,5 +45,24 @@ function(qb_gravitymodel_caisson_stubs part_dir)
   target_compile_definitions(GravityModelTests PRIVATE
     CAISSON_DIALOGS_STUB_DIR="${QB_TEST_DIR}/caisson_dialogs_stub/"
     CAISSON_DIALOGS_BARE_DIR="${QB_TEST_DIR}/caisson_dialogs_bare/")
+
+  # The review drawing: written by its test, rendered to SVG and audited
+  # with ezdxf (skipped without python3-ezdxf, except under CI).
+  set(shots ${CMAKE_BINARY_DIR}/screenshots)
+  add_test(NAME GravityModelCaissonReviewWrite
+           COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:GravityModelTests>
+                   --gtest_filter=GmRectCaissonReview.*)
+  set_tests_properties(GravityModelCaissonReviewWrite PROPERTIES LABELS S05-B FIXTURES_SETUP gravitymodel_caisson_review)
+  add_test(NAME GravityModelCaissonReviewRender
+           COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:dxfrender>
+                   ${shots}/caisson_default.dxf ${shots}/caisson_default.svg --size 2400x1400)
+  set_tests_properties(GravityModelCaissonReviewRender PROPERTIES LABELS S05-B
+                       FIXTURES_REQUIRED gravitymodel_caisson_review)
+  find_program(QB_SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
+  find_program(QB_SYSTEM_PYTHON python3)
+  add_test(NAME GravityModelCaissonEzdxfAudit
+           COMMAND ${QB_SYSTEM_PYTHON} ${stub_dir}/../ezdxf_caisson_check.py ${shots}/caisson_default.dxf)
+  set_tests_properties(GravityModelCaissonEzdxfAudit PROPERTIES LABELS S05-B SKIP_RETURN_CODE 77
+                       FIXTURES_REQUIRED gravitymodel_caisson_review)
 endfunction()
 cmake_language(EVAL CODE "cmake_language(DEFER CALL qb_gravitymodel_caisson_stubs [[${QB_PART_DIR}]])")
