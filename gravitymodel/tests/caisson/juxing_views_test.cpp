@@ -282,3 +282,60 @@ TEST(GmRectCaissonDims, SectionMarksAndDrawingNames) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace gravitymodel;
+
+// Openings in the first longitudinal partition, one per column.
+CGRQWChenXiang_JuXing WithPartitionOpenings() {
+    CGRQWChenXiang_JuXing c;
+    c.m_bOpens = 1;
+    c.m_OpensZGQ[0].HasOpens = 1;
+    c.m_OpensZGQ[0].Lists[0].HasOpens = 1;
+    return c;
+}
+
+TEST(GmRectCaissonDims, OpeningsSetThePlanSectionAndTheirChains) {
+    CGRQWChenXiang_JuXing c = WithPartitionOpenings();
+    double cut[3];
+    c.Get_Cut_Position(nullptr, cut);
+    EXPECT_NEAR(cut[2], 0.5 + 1.0 / 2, 1e-12);  // top offset plus half the opening
+    CPenSGT pen;
+    c.Draw_LMT_Dim_V(&pen, 1, 1, cut[0], nullptr, 0, 0, 1000);
+    const auto dims = Dims(pen);
+    ASSERT_FALSE(dims.empty());
+    EXPECT_EQ(dims[0]->text, "1000");  // from the top to the opening's centre
+    EXPECT_NEAR(ChainSum(dims, true, -1500), 18700, 1e-6);
+    // One row: the wall behind is the front wall, and no opening chain.
+    CGRQWChenXiang_JuXing one = WithPartitionOpenings();
+    one.m_nHQ = 1;
+    CPenSGT single;
+    one.Draw_LMT_Dim_V(&single, 1, 1, cut[0], nullptr, 0, 0, 1000);
+    EXPECT_EQ(Dims(single)[0]->text, "18000");  // straight to the slab top
+}
+
+TEST(GmRectCaissonDims, OpeningsOnTheViews) {
+    CGRQWChenXiang_JuXing c = WithPartitionOpenings();
+    auto canvas = CBase_SGT::NewMemDxf();
+    c.Draw_Opens(canvas.get(), nullptr, nullptr, 0, 0, 1);
+    EXPECT_GT(canvas->GetEntityCount(), 0);
+    EXPECT_NEAR(c.m_OpenSizes[0].Length, 0.2, 1e-12);  // given the partition's thickness
+    c.m_bOpens = 0;
+    auto none = CBase_SGT::NewMemDxf();
+    c.Draw_Opens(none.get(), nullptr, nullptr, 0, 0, 1);
+    EXPECT_EQ(none->GetEntityCount(), 0);
+    // A side section in the first column sees no transverse partition.
+    CGRQWChenXiang_JuXing side;
+    side.m_bOpens = 1;
+    side.m_OpensHGQ[0].HasOpens = 1;
+    side.m_OpensHGQ[0].Lists[0].HasOpens = 1;
+    auto first = CBase_SGT::NewMemDxf();
+    side.Draw_Opens_On_CMT(first.get(), 1.0, nullptr, 0, 0, 1);
+    EXPECT_EQ(first->GetEntityCount(), 0);
+    auto second = CBase_SGT::NewMemDxf();
+    side.Draw_Opens_On_CMT(second.get(), 5.0, nullptr, 0, 0, 1);
+    EXPECT_GT(second->GetEntityCount(), 0);
+}
+
+}  // namespace

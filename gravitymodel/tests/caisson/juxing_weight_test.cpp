@@ -170,3 +170,25 @@ TEST(GmRectCaissonWeight, InsertedBlock) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GmRectCaissonWeight, WallOpeningsComeOff) {
+    using namespace gravitymodel;
+    CGRQWChenXiang_JuXing c;
+    CMTGouJianGravity plain, holed;
+    c.GetGouJianW(0, 0, plain);
+    c.m_bOpens = 1;
+    c.m_OpensQB.HasOpens = 1;
+    c.m_OpensQB.Lists[0].HasOpens = 1;  // one opening 0.5 m below the top in each of 5 columns
+    c.GetGouJianW(0, 0, holed);
+    // 0.8 × 1.0 with chamfers 0.2: 0.72 m² through the 0.4 m front wall.
+    EXPECT_NEAR(plain.V - holed.V, 5 * 0.72 * 0.4 / 20, 1e-9);
+    EXPECT_NEAR(c.m_ResHoles.V, 5 * 0.72 * 0.4, 1e-9);
+    EXPECT_NEAR(c.m_HolesZ[0], 18.7 - 1.0, 1e-9);  // its centre 1 m below the top
+    c.m_bOpens = 0;
+    c.GetGouJianW(0, 0, holed);
+    EXPECT_NEAR(holed.V, plain.V, 1e-12);
+}
+
+}  // namespace
