@@ -165,18 +165,24 @@ void CGRQWChenXiang_JuXing::Draw_PMT_Dim_V(CPenSGT* pen, int side, double x, dou
     all.Next((rearEnd - start) / s);
 }
 
+// The chain along the length: chambers, side walls, cells and transverse
+// partitions.
+static void AlongChain(const CGRQWChenXiang_JuXing& c, Chain& chain) {
+    if (c.m_bDLQLeft) chain.Next(c.m_DLQ[2]);
+    chain.Next(c.m_tCB);
+    for (int i = 0; i < c.m_nZQ; ++i) {
+        if (i > 0) chain.Next(c.m_tHGB);
+        chain.Next(c.m_ZQB);
+    }
+    chain.Next(c.m_tCB);
+    if (c.m_bDLQRight) chain.Next(c.m_DLQ[2]);
+}
+
 void CGRQWChenXiang_JuXing::Draw_PMT_Dim_H(CPenSGT* pen, int side, double x, double y, double s) {
     const double off = side ? kOffset : -kOffset;
     const double line = y - s * (m_ToeQ.m_Len > kTol ? m_ToeQ.m_Len : 0.0) - 1.5 * s;
     Chain c{pen, x, line, s, off, true};
-    if (m_bDLQLeft) c.Next(m_DLQ[2]);
-    c.Next(m_tCB);
-    for (int i = 0; i < m_nZQ; ++i) {
-        if (i > 0) c.Next(m_tHGB);
-        c.Next(m_ZQB);
-    }
-    c.Next(m_tCB);
-    if (m_bDLQRight) c.Next(m_DLQ[2]);
+    AlongChain(*this, c);
     Chain all{pen, x, line + off, s, off, true};
     all.Next((c.x - x) / s);
 }
@@ -184,14 +190,7 @@ void CGRQWChenXiang_JuXing::Draw_PMT_Dim_H(CPenSGT* pen, int side, double x, dou
 void CGRQWChenXiang_JuXing::Draw_LMT_Dim_H(CPenSGT* pen, int side, double x, double y, double s) {
     const double off = side ? kOffset : -kOffset;
     Chain c{pen, x, y - 1.5 * s, s, off, true};
-    if (m_bDLQLeft) c.Next(m_DLQ[2]);
-    c.Next(m_tCB);
-    for (int i = 0; i < m_nZQ; ++i) {
-        if (i > 0) c.Next(m_tHGB);
-        c.Next(m_ZQB);
-    }
-    c.Next(m_tCB);
-    if (m_bDLQRight) c.Next(m_DLQ[2]);
+    AlongChain(*this, c);
     Chain all{pen, x, y - 1.5 * s + off, s, off, true};
     all.Next(m_L);
 }

@@ -57,6 +57,17 @@ std::vector<CGeoVertex> PointsOn(const std::vector<CGeoVertex>& sorted, const CG
     return out;
 }
 
+// Adds the closed shell's triangles, all turned outward.
+void AddOutward(CYQSBObject3D& solid, const std::vector<Tri>& tris) {
+    const bool flip = SignedVolume(tris) < 0;
+    for (const Tri& t : tris) {
+        if (flip)
+            solid.AddFace(t.a, t.c, t.b);
+        else
+            solid.AddFace(t.a, t.b, t.c);
+    }
+}
+
 }  // namespace
 
 std::unique_ptr<CYQSBObject3D> NewSolid(double xmin, double ymin, double zmin, double xmax, double ymax, double zmax) {
@@ -88,13 +99,7 @@ void AddLoft(CYQSBObject3D& solid, const std::vector<Ring>& rings) {
             tris.push_back({p[i], q[j], q[i]});
         }
     }
-    const bool flip = SignedVolume(tris) < 0;
-    for (const Tri& t : tris) {
-        if (flip)
-            solid.AddFace(t.a, t.c, t.b);
-        else
-            solid.AddFace(t.a, t.b, t.c);
-    }
+    AddOutward(solid, tris);
 }
 
 namespace {
@@ -158,13 +163,7 @@ void AddPrismXZ(CYQSBObject3D& solid, const std::vector<std::pair<double, double
         tris.push_back({a0, b1, b0});
         tris.push_back({a0, a1, b1});
     }
-    const bool flip = SignedVolume(tris) < 0;
-    for (const Tri& t : tris) {
-        if (flip)
-            solid.AddFace(t.a, t.c, t.b);
-        else
-            solid.AddFace(t.a, t.b, t.c);
-    }
+    AddOutward(solid, tris);
 }
 
 void AddPolygon(Faces& out, const Ring& loop, const CGeoVertex& normal) {
