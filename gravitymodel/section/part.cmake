@@ -5,9 +5,13 @@ qb_part(LABEL S05-C
     src/jichuang.cpp
     src/duanmian_hezai.cpp
     src/seismic_sum.cpp
+    src/duanmian.cpp
+    src/duanmian_update.cpp
+    src/duanmian_nodes.cpp
   TESTS
     ../tests/section/rubble_bed_test.cpp
     ../tests/section/section_actions_test.cpp
     ../tests/section/seismic_sum_test.cpp
     ../tests/section/record_mutation_test.cpp
-  TEST_FILTER "GmRubbleBed*:GmSectionActions*:GmSeismicSum*:GmSectionMutation*")
+    ../tests/section/duanmian_test.cpp
+  TEST_FILTER "GmRubbleBed*:GmSectionActions*:GmSeismicSum*:GmSectionMutation*:GmSection.*")
