@@ -8,10 +8,12 @@ qb_part(LABEL S05-C
     src/duanmian.cpp
     src/duanmian_update.cpp
     src/duanmian_nodes.cpp
+    src/duanmian_resultants.cpp
   TESTS
     ../tests/section/rubble_bed_test.cpp
     ../tests/section/section_actions_test.cpp
     ../tests/section/seismic_sum_test.cpp
     ../tests/section/record_mutation_test.cpp
     ../tests/section/duanmian_test.cpp
-  TEST_FILTER "GmRubbleBed*:GmSectionActions*:GmSeismicSum*:GmSectionMutation*:GmSection.*")
+    ../tests/section/duanmian_resultants_test.cpp
+  TEST_FILTER "GmRubbleBed*:GmSectionActions*:GmSeismicSum*:GmSectionMutation*:GmSection.*:GmSectionResultants*")

@@ -30,6 +30,15 @@ enum MT_CX_JIEGOU {
     CX_ZongGe = 5,   // longitudinal partition
 };
 
+// Structure types of a gravity wharf; only the caisson has a section.
+enum GRQWJIEGOU_TYPE {
+    JG_FangKuai = 0,   // block wall
+    JG_FuBi = 1,       // counterfort wall
+    JG_ChenXiang = 2,  // caisson
+    JG_YuanTong = 3,   // cylinder
+    JG_XianJiao = 4,   // cast-in-place concrete or masonry
+};
+
 // Structure-type names of the gravity wharf.
 extern const std::array<std::string, 5> G_strGRQWJGType;
 

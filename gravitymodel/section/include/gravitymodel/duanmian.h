@@ -82,6 +82,33 @@ public:
     // The three structure regions: breast wall, main structure, bed. 1.
     int Form_DomainGouJian();
 
+    // ---- stored actions reduced to the calculation levels t: 0 breast-wall
+    // bottom, 1 structure bottom, 2 bed bottom (no moment). Weights come
+    // negated (downward negative). A bad level index w, s or t: 0 or
+    // nothing, outputs untouched. ----
+    // Weights of the parts at and above level z: 0 (out untouched) when z
+    // lies above the breast-wall bottom, else 1.
+    int GetGravity(GRQWJIEGOU_TYPE type, CMTGouJianGravity& out, double z, MT_SHUIWEI w, int construction) const;
+    int GetGravityTL(GRQWJIEGOU_TYPE type, CMTGouJianGravity& out, double z, MT_SHUIWEI w, int construction) const;
+    // Seismic forces of the parts at and above z: the summed forces, the
+    // level zh of the horizontal one and the x xv of the vertical one.
+    int GetDiZhenGXL(GRQWJIEGOU_TYPE type, double z, MT_SHUIWEI w, double& Fh, double& Fv, double& zh,
+                     double& xv) const;
+    int GetDiZhenGXLTL(GRQWJIEGOU_TYPE type, double z, MT_SHUIWEI w, double& Fh, double& Fv, double& zh,
+                       double& xv) const;
+    // Earth-pressure resultant down to the level; component 1 horizontal,
+    // 2 vertical, 0 as stored.
+    void GetTYLEAll(const CMTTuYaLi* profile, int t, int component, double& E, double& M) const;
+    // Wave-force resultant of state s: horizontal, or the uplift under the
+    // base (uplift ≠ 0).
+    void GetBLLEAll(int t, int s, int trough, MT_SHUIWEI w, int reverse, int uplift, double& E, double& M) const;
+    // Weight resultant of the structure (structure ≠ 0) or the backfill;
+    // moment about the front (aboutFront ≠ 0) or the back of the base.
+    void GetJGZZEAll(int t, GRQWJIEGOU_TYPE type, MT_SHUIWEI w, int construction, int aboutFront, int structure,
+                     double& E, double& M) const;
+    void GetJGGXLEAll(int t, GRQWJIEGOU_TYPE type, MT_SHUIWEI w, int horizontal, int structure, double& E,
+                      double& M) const;
+
     double TopLevel = 0;     // wharf top
     double SeabedLevel = 0;  // natural seabed
     double BedTopLevel = 0;  // bed top
@@ -100,6 +127,12 @@ public:
     int FillCell = 1;    // not stored: the cell whose fill is drawn
 
 protected:
+    // Elevation, reference x, full and effective width of a calculation
+    // level (false for a bad t).
+    struct CalcLevel {
+        double z = 0, x = 0, full = 0, width = 0;
+    };
+    bool GetCalcLevel(int t, CalcLevel& level) const;
     // Front excavation line ending at the seabed.
     void UpdateKWX_QY();
     // The bed's toe points on the excavation lines. 1.
