@@ -17,3 +17,10 @@ qb_part(LABEL S05-C
     ../tests/section/duanmian_test.cpp
     ../tests/section/duanmian_resultants_test.cpp
   TEST_FILTER "GmRubbleBed*:GmSectionActions*:GmSeismicSum*:GmSectionMutation*:GmSection.*:GmSectionResultants*")
+
+# The section file under the fuzzer, seeded with the default section.
+function(qb_gravitymodel_section_fuzz part_dir)
+  qb_add_fuzz_target(section_fuzz SOURCES ${part_dir}/tools/section_fuzz.cpp LIBS GravityModel
+                     CORPUS ${part_dir}/../tests/fixtures/section)
+endfunction()
+cmake_language(EVAL CODE "cmake_language(DEFER CALL qb_gravitymodel_section_fuzz [[${QB_PART_DIR}]])")
