@@ -120,6 +120,8 @@ void CGRQWDuanMianBase::DrawOverlay(CBase_SGT* canvas, double x0, double y0, dou
         } else if (D > E && D > S0) {
             const bool beyond = back.GetSize() == 0 || D > back[back.GetSize() - 1].x;
             v = beyond ? TopLevel : TopLevel + back[back.GetSize() - 1].y;
+        } else {
+            v = structTop;  // D at E, or landward of E at S0: from the structure top
         }
         m.Line(D, v, D, BedTopLevel + caisson->m_ToeH.m_HEnd, 0.5f);
     }

@@ -150,3 +150,30 @@ TEST(GmSectionDraw, ReviewDrawing) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace gravitymodel;
+
+TEST(GmSectionDraw, OverlayLinesAreDashed) {
+    Placed s;
+    s.ChenXiang->m_ToeH.m_Len = 0.5;  // a rear toe for the third line
+    s.UpdateDuanMianModel();
+    s.DiCeng.ShowOverlay = 1;
+    s.DiCeng.SoilDomain.Layers.resize(1);
+    s.DiCeng.SoilDomain.Layers[0].NodeNos = {0, -1, -2};
+    auto canvas = CBase_SGT::NewMemDxf();
+    s.Draw_DMT(canvas.get(), 0, 0, 1);
+    int dashed = 0;
+    for (int i = 0; i < canvas->GetEntityCount(); ++i) {
+        const ACAD_ENTITY* e = canvas->GetEntity(i);
+        if (e->GetLType() == "DASHED") {
+            ++dashed;
+            EXPECT_EQ(e->GetColor(), 1);
+        }
+    }
+    EXPECT_GE(dashed, 2);
+    EXPECT_EQ(canvas->GetCurLType(), "BYLAYER");  // the state restored
+}
+
+}  // namespace
