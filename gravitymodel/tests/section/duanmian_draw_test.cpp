@@ -14,20 +14,14 @@
 #include <drawpens/pen_sgt.h>
 
 #include "gravitymodel/duanmian.h"
+#include "section_test_support.h"
 
 namespace {
 
 using namespace gravitymodel;
 
-struct Placed : CGRQWDuanMian_ChenXiang {
-    Placed() {
-        CreateZTJieGou(CX_JuXing);
-        TopLevel = 9.1;
-        BedTopLevel = -14;
-        SeabedLevel = -12;
-        UpdateDuanMianModel();
-    }
-};
+using section_test::Placed;
+using section_test::Saved;
 
 std::vector<std::string> Texts(const DXF& d) {
     std::vector<std::string> out;
@@ -51,12 +45,6 @@ bool HasLine(const DXF& d, double x1, double y1, double x2, double y2) {
             return true;
     }
     return false;
-}
-
-std::string Saved(const CGRQWDuanMianBase& s) {
-    auto f = calcframe::TextFile::ToMemory();
-    s.Save_Data(f.get());
-    return f->Bytes();
 }
 
 TEST(GmSectionDraw, MarksAndNaturalGround) {
@@ -154,6 +142,7 @@ TEST(GmSectionDraw, ReviewDrawing) {
 namespace {
 
 using namespace gravitymodel;
+using section_test::Placed;
 
 TEST(GmSectionDraw, OverlayLinesAreDashed) {
     Placed s;
