@@ -10,13 +10,22 @@ qb_part(LABEL S04-B
     src/soil_domain_check.cpp
     src/section_soil.cpp
     src/domain_weight.cpp
+    src/borehole.cpp
+    src/geology.cpp
+    src/geology_check.cpp
+    src/geology_draw.cpp
+    src/geological_section.cpp
+    src/strip_load.cpp
   TESTS
     ../tests/geology/terrain_test.cpp
     ../tests/geology/soil_domain_test.cpp
     ../tests/geology/soil_domain_draw_test.cpp
     ../tests/geology/section_soil_test.cpp
     ../tests/geology/domain_weight_test.cpp
-  TEST_FILTER "GmTerrain*:GmDomain*")
+    ../tests/geology/borehole_test.cpp
+    ../tests/geology/geology_test.cpp
+    ../tests/geology/strip_load_test.cpp
+  TEST_FILTER "GmTerrain*:GmDomain*:GmBorehole*:GmGeology*:GmStripLoad*")
 
 # The review drawing: written by a tool, rendered to
 # <build>/screenshots/gravitymodel_geology.png.
