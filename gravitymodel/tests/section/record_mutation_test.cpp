@@ -8,8 +8,10 @@
 
 #include <calcframe/text_file.h>
 
+#include "gravitymodel/duanmian.h"
 #include "gravitymodel/duanmian_hezai.h"
 #include "gravitymodel/jichuang.h"
+#include "section_test_support.h"
 
 namespace {
 
@@ -52,12 +54,7 @@ void Survives(const std::string& record, int trials, unsigned seed) {
     }
 }
 
-template <class T>
-std::string Saved(const T& t) {
-    auto f = calcframe::TextFile::ToMemory();
-    t.Save_Data(f.get());
-    return f->Bytes();
-}
+using section_test::Saved;
 
 }  // namespace
 
@@ -71,4 +68,19 @@ TEST(GmSectionMutation, RubbleBedRecord) {
 TEST(GmSectionMutation, ActionsRecord) {
     // The full record is large; a few dozen mutations reach every reader.
     Survives<gravitymodel::CGRQWDuanMianHeZai>(Saved(gravitymodel::CGRQWDuanMianHeZai()), 20, 17);
+}
+
+namespace {
+
+// A caisson section, made the way its owners make it.
+struct CaissonSection : gravitymodel::CGRQWDuanMian_ChenXiang {
+    CaissonSection() { CreateZTJieGou(gravitymodel::CX_JuXing); }
+};
+
+}  // namespace
+
+// The whole default section file (the action store makes each read large):
+// a seeded sample here, the long runs through the section's fuzz target.
+TEST(GmSectionMutation, SectionFile) {
+    Survives<CaissonSection>(Saved(CaissonSection()), 60, 23);
 }
