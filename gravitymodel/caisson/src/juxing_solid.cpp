@@ -8,7 +8,7 @@
 #include <utility>
 
 #include <calcframe/messages.h>
-#include <spacekernel/solid_boolean.h>
+#include <spacekernel/solid_bool_model.h>
 
 #include "gravitymodel/chenxiang_juxing.h"
 #include "juxing_solid_parts.h"
