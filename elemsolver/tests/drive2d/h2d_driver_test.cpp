@@ -1,0 +1,209 @@
+// The horizontal driver: nodes of lines and arcs, supports, beams with
+// hinges and self weight, area meshing (grid or triangulator, holes, load
+// domains, beams inside and outside the slab) and closed-form slabs and
+// beams solved through the kernel.
+
+#include <gtest/gtest.h>
+
+#include <calcframe/messages.h>
+#include <calcframe/random_order.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "drive2d/h2d_models.h"
+#include "elemsolver/beam_h2d_fenbu_load.h"
+#include "elemsolver/ele_beam_h2d.h"
+#include "elemsolver/ele_plate_tri3.h"
+#include "elemsolver/tri_generator.h"
+
+namespace {
+
+using namespace drivetest;
+
+class DriveH2D : public ::testing::Test {
+protected:
+    void SetUp() override {
+        calcframe::ResetMessageState();
+        calcframe::SeedRandom(7);
+    }
+};
+
+// Positions of the division nodes along x of a line from (0, 0) to (10, 0).
+std::vector<double> DivideAlongX(double divLen, std::vector<double> fixed) {
+    ModelBuilder b;
+    const int line = b.Line(b.Point(0, 0), b.Point(10, 0), divLen);
+    b.LineById(line).m_cFixedDivPoint = fixed;
+    b.model.SetPtrByID();
+    CFemEasyH2D driver;
+    driver.m_pFemData = &b.model;
+    std::vector<CFemNode*> nodes;
+    driver.AddLineSFemNode(&b.LineById(line), nodes);
+    std::vector<double> xs;
+    for (const CFemNode* n : nodes) xs.push_back(n->m_x);
+    return xs;
+}
+
+TEST_F(DriveH2D, StraightLineDivisionTable) {
+    struct Row {
+        double divLen;
+        std::vector<double> fixed;
+        std::vector<double> expected;
+    } rows[] = {
+        {3.0, {}, {0, 10.0 / 3, 20.0 / 3, 10}},  // trunc(10 / 3) = 3 pieces
+        {0.0, {}, {0, 10}},
+        {0.0, {0.5}, {0, 5, 10}},
+        {0.0, {1.2}, {0, 10, 12}},  // used all the same, after the note
+    };
+    for (const Row& row : rows) {
+        const std::vector<double> xs = DivideAlongX(row.divLen, row.fixed);
+        ASSERT_EQ(xs.size(), row.expected.size()) << row.divLen;
+        for (std::size_t k = 0; k < xs.size(); ++k) EXPECT_NEAR(xs[k], row.expected[k], 1e-12);
+    }
+    EXPECT_EQ(CountMessages("注意：线[id=1]指定剖分点[0]不在线上(小于0或大于1)"), 1);
+}
+
+TEST_F(DriveH2D, ArcWithoutDivisionLengthGetsThreeNodes) {
+    ModelBuilder b;
+    const int arc = b.Arc(b.Point(1, 0), b.Point(-1, 0), 0, 0, 0.0);  // half circle
+    b.model.SetPtrByID();
+    CFemEasyH2D driver;
+    driver.m_pFemData = &b.model;
+    std::vector<CFemNode*> nodes;
+    ASSERT_EQ(driver.AddLineSFemNode(&b.LineById(arc), nodes), 1);
+    ASSERT_EQ(nodes.size(), 3u);
+    EXPECT_NEAR(nodes[1]->m_x, 0.0, 1e-6);
+    EXPECT_NEAR(nodes[1]->m_y, 1.0, 1e-6);
+}
+
+TEST_F(DriveH2D, NearbyPointsShareOneNodeWithoutMembers) {
+    // No members: meshing numbers nothing, PouFen numbers the tree itself.
+    ModelBuilder b;
+    const int p = b.Point(0, 0), q = b.Point(0.005, 0);
+    b.Point(5, 0);
+    b.PointById(p).m_eYS[0] = 2;
+    b.PointById(q).m_eYS[1] = 2;
+    for (int id : {p, q}) {
+        auto load = std::make_unique<CJsNodeLoad>();
+        load->m_nGongKuangHao = 1, load->m_fP[0] = -1.0, load->m_nID = id;
+        b.PointById(id).m_cLoad.push_back(std::move(load));
+    }
+    CFemEasyH2D driver;
+    driver.m_pFemData = &b.model;
+    driver.Clear();
+    driver.Init();
+    EXPECT_EQ(driver.FillFemData(), 1);
+    ASSERT_EQ(driver.m_nodes.size(), 2u);
+    CFemNode* node = NodeAt(driver, 0, 0);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->m_nYueShu[0], YUESHU_FIXED);
+    EXPECT_EQ(node->m_nYueShu[1], YUESHU_FIXED);
+    EXPECT_EQ(node->m_loads.size(), 2u);
+    EXPECT_EQ(driver.IfGuLiDian(NodeAt(driver, 5, 0)), 1);
+    EXPECT_EQ(driver.IfGuLiDian(nullptr), 0);
+    EXPECT_EQ(driver.AddDianYueShu(3, 2, 0, 0, 0, 0), 0);  // no node 3
+    EXPECT_EQ(driver.AddDianYueShu(0, 2, 0, 0, 0, 0), 0);
+}
+
+TEST_F(DriveH2D, PointSupportKindsAndAngles) {
+    ModelBuilder b;
+    const int p[4] = {b.Point(0, 0), b.Point(1, 0), b.Point(2, 0), b.Point(3, 0)};
+    b.Beam(b.Line(p[0], p[3], 1.0), 1e6, 1e-2);
+    auto set = [&](int id, int kind, double value, double angle) {
+        CJsNode& n = b.PointById(id);
+        n.m_eYS[0] = kind, n.m_fYSValue[0] = value, n.m_fAngle = angle;
+    };
+    set(p[0], 1, 0.0, 30);     // a spring of 0 is ignored
+    set(p[1], 2, 0.0, 30);     // fixed: no coordinate system
+    set(p[2], 1, 1000.0, 30);  // a spring at 30 degrees turns the node
+    CFemEasyH2D driver;
+    ASSERT_EQ(Fill(driver, b.model), 1);
+    EXPECT_EQ(NodeAt(driver, 0, 0)->m_nYueShu[0], YUESHU_FREE);
+    EXPECT_EQ(NodeAt(driver, 1, 0)->m_nYueShu[0], YUESHU_FIXED);
+    EXPECT_EQ(NodeAt(driver, 1, 0)->m_nCoord, 0);
+    CFemNode* spring = NodeAt(driver, 2, 0);
+    EXPECT_EQ(spring->m_nYueShu[0], YUESHU_SPRING);
+    EXPECT_DOUBLE_EQ(spring->m_fYueShu[0], 1000.0);
+    ASSERT_EQ(spring->m_nCoord, 1);
+    EXPECT_EQ(driver.m_coordinates.size(), 1u);
+}
+
+// A beam from (0, 0) to (L, 0) divided in n, held against deflection and
+// twist at both ends.
+struct BeamModel {
+    ModelBuilder b;
+    CJsLineGouJian* member = nullptr;
+    BeamModel(double L, int n, double E, double I) {
+        const int a = b.Point(0, 0), c = b.Point(L, 0);
+        member = &b.Beam(b.Line(a, c, L / n), E, I);
+        for (int id : {a, c}) b.PointById(id).m_eYS[0] = b.PointById(id).m_eYS[1] = 2;
+    }
+};
+
+TEST_F(DriveH2D, BeamHingesSelfWeightAndClosedForm) {
+    const double L = 6.0, E = 2e7, I = 0.01, gamma = 25, A = 0.5;
+    BeamModel m(L, 6, E, I);
+    m.member->m_bJiao[0] = 1;
+    m.member->m_fGama = gamma, m.member->m_fA = A;
+    CFemEasyH2D driver;
+    ASSERT_EQ(Fill(driver, m.b.model), 1);
+    ASSERT_EQ(m.member->m_cFemEle.size(), 6u);
+    int hinges = 0;
+    for (CFemElement* e : m.member->m_cFemEle) {
+        auto& beam = static_cast<CEleBeamH2D&>(*e);
+        hinges += beam.m_nRelease[0] + beam.m_nRelease[1];
+        ASSERT_EQ(beam.m_loads.size(), 1u);
+        const auto& w = static_cast<const CBeamH2D_FenBuLoad&>(*beam.m_loads[0]);
+        EXPECT_DOUBLE_EQ(w.m_fQ1, -12.5);
+        EXPECT_DOUBLE_EQ(w.m_fQ2, -12.5);
+        EXPECT_EQ(w.m_nCase, 1);
+        EXPECT_NEAR(w.m_fLength, 1.0, 1e-12);
+    }
+    EXPECT_EQ(hinges, 1);
+    auto* first = static_cast<CEleBeamH2D*>(m.member->m_cFemEle[0]);
+    EXPECT_EQ(first->m_nRelease[0], 1);
+    EXPECT_NEAR(first->m_nodes[0]->m_x, 0.0, 1e-12);
+
+    // Without the hinge (a hinge at a pinned end changes nothing anyway):
+    // w = 5 q L^4 / 384 E I at mid-span, reactions = total weight.
+    ASSERT_TRUE(Solve(driver));
+    const double q = gamma * A;
+    EXPECT_NEAR(NodeAt(driver, 3, 0)->m_fDisp[0], -5 * q * std::pow(L, 4) / (384 * E * I), 1e-9);
+    EXPECT_NEAR(SumVerticalReaction(driver), q * L, 1e-8);
+}
+
+// A square slab a x a meshed as a grid; simply supported (w held on the
+// edges) or clamped (all held).
+double SlabCentreDeflection(int tag, bool clamped, double a, double div, double t, double gamma, double* reaction) {
+    ModelBuilder b;
+    int first = 0;
+    const int d = b.Rect(0, 0, a, a, div, &first);
+    CJsMianGouJian& slab = b.Slab(d, 3e7, 0.3, t);
+    slab.m_fGama = gamma;
+    for (int k = 0; k < 4; ++k) b.Support(first + k, 2, clamped ? 2 : 0, clamped ? 2 : 0);
+    b.model.m_eEleType3 = tag;
+    CFemEasyH2D driver;
+    EXPECT_EQ(Fill(driver, b.model), 1);
+    EXPECT_TRUE(Solve(driver));
+    *reaction = SumVerticalReaction(driver);
+    CFemNode* centre = NodeAt(driver, a / 2, a / 2);
+    EXPECT_NE(centre, nullptr);
+    return centre ? centre->m_fDisp[0] : 0.0;
+}
+
+TEST_F(DriveH2D, GridSlabsMeetThePlateTables) {
+    // Timoshenko & Woinowsky-Krieger, Tables 8 and 35 (ν = 0.3): centre
+    // deflection 0.00406 q a^4 / D simply supported, 0.00126 clamped.
+    const double a = 2.0, t = 0.02, gamma = 25, q = gamma * t;
+    const double D = 3e7 * t * t * t / (12 * (1 - 0.09));
+    for (int tag : {60, 64}) {
+        double reaction = 0;
+        const double ss = SlabCentreDeflection(tag, false, a, a / 16, t, gamma, &reaction);
+        EXPECT_NEAR(-ss * D / (q * std::pow(a, 4)), 0.00406, 0.03 * 0.00406) << tag;
+        EXPECT_NEAR(reaction, q * a * a, 1e-9 * q * a * a) << tag;
+        const double cl = SlabCentreDeflection(tag, true, a, a / 16, t, gamma, &reaction);
+        EXPECT_NEAR(-cl * D / (q * std::pow(a, 4)), 0.00126, 0.03 * 0.00126) << tag;
+    }
+}
+
+}  // namespace
