@@ -206,4 +206,206 @@ TEST_F(DriveH2D, GridSlabsMeetThePlateTables) {
     }
 }
 
+
+// Whether every element corner lies on the grid of pitch h.
+bool AllOnGrid(CFemEasyH2D& driver, double h) {
+    for (const auto& e : driver.m_elements)
+        for (const CFemNode* n : e->m_nodes)
+            for (double v : {n->m_x, n->m_y})
+                if (std::fabs(v / h - std::round(v / h)) > 1e-9) return false;
+    return true;
+}
+
+TEST_F(DriveH2D, RegularGridSwitch) {
+    struct Row {
+        double fourthLineDelta;
+        bool fifthPoint;
+        bool grid;
+    } rows[] = {{0.0, false, true}, {0.00005, false, true}, {0.0002, false, false}, {0.0, true, false}};
+    for (const Row& row : rows) {
+        ModelBuilder b;
+        int first = 0;
+        const int d = b.Rect(0, 0, 1, 1, 0.25, &first);
+        b.LineById(first + 3).m_fDivLen += row.fourthLineDelta;
+        if (row.fifthPoint) b.Point(0.37, 0.61);
+        b.Slab(d, 1e4, 0.3, 0.1);
+        CFemEasyH2D driver;
+        ASSERT_EQ(Fill(driver, b.model), 1);
+        const bool grid = AllOnGrid(driver, 0.25) && driver.m_elements.size() == 32u;
+        EXPECT_EQ(grid, row.grid) << row.fourthLineDelta << row.fifthPoint;
+    }
+}
+
+double TriangleArea(const CFemElement& e) {
+    const CFemNode &a = *e.m_nodes[0], &b = *e.m_nodes[1], &c = *e.m_nodes[2];
+    return 0.5 * std::fabs((b.m_x - a.m_x) * (c.m_y - a.m_y) - (c.m_x - a.m_x) * (b.m_y - a.m_y));
+}
+
+// Sum of the areas of the member's elements.
+double ElementArea(const CJsMianGouJian& member) {
+    double sum = 0;
+    for (const CFemElement* e : member.m_cFemEle) sum += TriangleArea(*e);
+    return sum;
+}
+
+TEST_F(DriveH2D, HoleLoadDomainAndBeamInsideTheSlab) {
+    ModelBuilder b;
+    const int d = b.Rect(0, 0, 6, 4, 0.5);
+    const int hole = b.Rect(1, 1, 1, 1, 0.5);
+    const int local = b.Rect(3.5, 1.5, 1.5, 1.5, 0.5);
+    // A beam across the slab between two points of its own.
+    const int beamLine = b.Line(b.Point(0.3, 3.2), b.Point(5.7, 3.4), 0.3);
+    b.Beam(beamLine, 1e6, 1e-3);
+    CJsMianGouJian& slab = b.Slab(d, 1e4, 0.3, 0.1);
+    slab.m_cHoleID = {hole};
+    b.AreaLoad(slab, 3, -2.0, local);
+    b.model.SetPtrByID();
+
+    CFemEasyH2D driver;
+    driver.m_pFemData = &b.model;
+    elemsolver::CTriGeneratorRegular g;
+    ASSERT_EQ(driver.FormMianPouFenData(&g, &slab), 1);
+    ASSERT_EQ(g.m_nRegions, 3);
+    EXPECT_EQ(g.m_cRegion[0].m_nflag, 2);
+    EXPECT_EQ(g.m_cRegion[1].m_nflag, 0);  // holes before load domains
+    EXPECT_EQ(g.m_cRegion[2].m_nflag, 1);
+    EXPECT_DOUBLE_EQ(g.m_cRegion[2].m_fAreaConstraint, 1.0);
+    // Every piece of the beam is constrained: trunc(5.404 / 0.3) = 18.
+    EXPECT_EQ(g.m_nNumberOfInnerSegments, 18);
+
+    ASSERT_EQ(Fill(driver, b.model), 1);
+    EXPECT_NEAR(ElementArea(slab), 24.0 - 1.0, 1e-9);
+    // The beam's elements are edges of the plate mesh.
+    const CJsLineGouJian& beam = *b.model.m_cLineGJ[0];
+    ASSERT_EQ(beam.m_cFemEle.size(), 18u);
+    for (const CFemElement* e : beam.m_cFemEle) {
+        int sharing = 0;
+        for (const CFemElement* other : e->m_nodes[0]->m_elements)
+            if (other->m_nType == 60 && std::count(other->m_nodes.begin(), other->m_nodes.end(), e->m_nodes[1])) ++sharing;
+        EXPECT_EQ(sharing, 2);
+    }
+    // Only the triangles inside the load domain carry its load.
+    double loaded = 0;
+    for (const CFemElement* e : slab.m_cFemEle)
+        if (e->m_loads.size() == 1) loaded += TriangleArea(*e);
+    EXPECT_NEAR(loaded, 1.5 * 1.5, 1e-9);
+    // Numbers follow the node array.
+    for (std::size_t k = 0; k < driver.m_nodes.size(); ++k) EXPECT_EQ(driver.m_nodes[k]->m_nNum, static_cast<int>(k) + 1);
+}
+
+TEST_F(DriveH2D, BeamOutsideTheSlabAddsNoElementOutsideIt) {
+    ModelBuilder b;
+    const int d = b.Rect(0, 0, 2, 2, 0.5);
+    b.Beam(b.Line(b.Point(3, 0), b.Point(3, 2), 0.5), 1e6, 1e-3);
+    CJsMianGouJian& slab = b.Slab(d, 1e4, 0.3, 0.1);
+    CFemEasyH2D driver;
+    ASSERT_EQ(Fill(driver, b.model), 1);
+    EXPECT_NEAR(ElementArea(slab), 4.0, 1e-9);
+    for (const CFemElement* e : slab.m_cFemEle)
+        for (const CFemNode* n : e->m_nodes) EXPECT_LE(n->m_x, 2.0 + 1e-12);
+    EXPECT_EQ(b.model.m_cLineGJ[0]->m_cFemEle.size(), 4u);
+}
+
+TEST_F(DriveH2D, LoadDomainBeyondTheSlabDropsTrianglesWithTheNote) {
+    ModelBuilder b;
+    const int d = b.Rect(0, 0, 2, 2, 0.5);
+    const int local = b.Rect(1.5, 0.5, 1.0, 1.0, 0.5);
+    CJsMianGouJian& slab = b.Slab(d, 1e4, 0.3, 0.1);
+    b.AreaLoad(slab, 3, -1.0, local);
+    CFemEasyH2D driver;
+    ASSERT_EQ(Fill(driver, b.model), 1);
+    EXPECT_GT(CountMessages("不在构件[id=201]区域[id=1]内，可能是由局部荷载超出边界造成的, 单元将被忽略。"), 0);
+    EXPECT_NEAR(ElementArea(slab), 4.0, 1e-9);
+}
+
+TEST_F(DriveH2D, TwoSlabsShareTheNodesOfTheirEdge) {
+    ModelBuilder b;
+    const int p[6] = {b.Point(0, 0), b.Point(2, 0), b.Point(4, 0), b.Point(4, 2), b.Point(2, 2), b.Point(0, 2)};
+    const int shared = b.Line(p[1], p[4], 0.4);
+    const int left = b.Domain({b.Line(p[0], p[1], 0.4), shared, b.Line(p[4], p[5], 0.4), b.Line(p[5], p[0], 0.4)});
+    const int right = b.Domain({b.Line(p[1], p[2], 0.3), b.Line(p[2], p[3], 0.3), b.Line(p[3], p[4], 0.3), shared});
+    CJsMianGouJian& a = b.Slab(left, 1e4, 0.3, 0.1);
+    CJsMianGouJian& c = b.Slab(right, 1e4, 0.3, 0.1);
+    CFemEasyH2D driver;
+    ASSERT_EQ(Fill(driver, b.model), 1);
+    EXPECT_NEAR(ElementArea(a) + ElementArea(c), 8.0, 1e-9);
+    int onEdge = 0;
+    for (const auto& n : driver.m_nodes) {
+        if (std::fabs(n->m_x - 2.0) > 1e-9) continue;
+        ++onEdge;
+        bool fromA = false, fromC = false;
+        for (const CFemElement* e : n->m_elements) (e->m_nID == a.m_nID ? fromA : fromC) = true;
+        EXPECT_TRUE(fromA && fromC) << n->m_y;
+    }
+    EXPECT_EQ(onEdge, 6);  // 2 / 0.4 = 5 pieces
+}
+
+TEST_F(DriveH2D, PlaneElementTypeMakesNodesOnly) {
+    ModelBuilder b;
+    b.Slab(b.Rect(0, 0, 1, 1, 0.25), 1e4, 0.3, 0.1);
+    b.model.m_eEleType3 = 20;
+    CFemEasyH2D driver;
+    driver.m_pFemData = &b.model;
+    driver.Clear();
+    driver.Init();
+    EXPECT_EQ(driver.FillFemData(), 1);
+    EXPECT_EQ(driver.m_nodes.size(), 25u);
+    EXPECT_TRUE(driver.m_elements.empty());
+}
+
+TEST_F(DriveH2D, MeshFailureIsReportedAsMinusNine) {
+    // Two beams crossing inside the slab without a common point: the core
+    // must split their segments, which a limit of 0 forbids.
+    ModelBuilder b;
+    const int d = b.Rect(0, 0, 4, 4, 1.0);
+    b.Beam(b.Line(b.Point(0.5, 0.7), b.Point(3.5, 3.1), 0), 1e6, 1e-3);
+    b.Beam(b.Line(b.Point(0.6, 3.3), b.Point(3.3, 0.9), 0), 1e6, 1e-3);
+    b.Slab(d, 1e4, 0.3, 0.1);
+    CFemEasyH2D driver;
+    driver.m_nMeshRecursion = 0;
+    driver.m_pFemData = &b.model;
+    driver.Clear();
+    driver.Init();
+    EXPECT_EQ(driver.FillFemData(), -9);
+    EXPECT_EQ(CountMessages("剖分出错, 错误号 -9"), 1);
+}
+
+// A slab whose bottom edge is divided into `pieces` and a line member
+// along that edge undivided: its one segment runs through pieces - 1
+// points of the edge.
+void EdgeLoadLine(ModelBuilder& b, int pieces) {
+    const double w = 4.0;
+    int first = 0;
+    const int d = b.Rect(0, 0, w, 1.5, 0.5, &first);
+    b.LineById(first).m_fDivLen = w / pieces;
+    CJsLineGouJian& line = b.Beam(b.Line(1, 2, 0.0), 0, 0);
+    line.m_bVirtual = 1;
+    b.Slab(d, 1e4, 0.3, 0.1);
+}
+
+TEST_F(DriveH2D, LoadLineAlongADividedEdgeMeshes) {
+    ModelBuilder b;
+    EdgeLoadLine(b, 39);  // 40 points on the edge
+    CFemEasyH2D driver;
+    EXPECT_EQ(Fill(driver, b.model), 1);
+    EXPECT_NEAR(ElementArea(*b.model.m_cMianGJ[0]), 6.0, 1e-9);
+}
+
+TEST_F(DriveH2D, SplittingLimitIsCountedPerRun) {
+    // Eight continuations per run; a limit of 10 is met in every run of
+    // every driver, a limit of 3 is not.
+    for (int run = 0; run < 3; ++run) {
+        ModelBuilder b;
+        EdgeLoadLine(b, 9);
+        CFemEasyH2D driver;
+        driver.m_nMeshRecursion = 10;
+        EXPECT_EQ(Fill(driver, b.model), 1) << run;
+    }
+    ModelBuilder b;
+    EdgeLoadLine(b, 9);
+    CFemEasyH2D driver;
+    driver.m_nMeshRecursion = 3;
+    EXPECT_EQ(Fill(driver, b.model), -9);
+}
+
 }  // namespace
