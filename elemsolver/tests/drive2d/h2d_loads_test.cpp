@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <random>
 #include <string>
 
 #include "drive2d/h2d_models.h"
@@ -17,6 +18,7 @@
 #include "elemsolver/beam_h2d_jizhong_load.h"
 #include "elemsolver/beam_h2d_unitydisp_load.h"
 #include "elemsolver/ele_beam_h2d.h"
+#include "elemsolver/ele_plate_tri3.h"
 #include "elemsolver/plate_load_records.h"
 
 namespace {
@@ -330,6 +332,65 @@ TEST_F(LoadsH2D, UnitDisplacementsGiveNoNetReaction) {
         EXPECT_GT(largest, 1.0) << type;
         EXPECT_NEAR(SumVerticalReaction(driver), 0.0, 1e-6 * largest) << type;
     }
+}
+
+TEST(LoadsH2DSearch, IndexFindsWhatTheArrayScanFinds) {
+    // Overlapping triangles and beams of many sizes, indexed in two batches
+    // (elements are added between searches); points and edges anywhere.
+    std::mt19937 random(5);
+    std::uniform_real_distribution<double> at(0.0, 20.0), size(0.05, 3.0), unit(0.0, 1.0);
+    FemNodeList nodes;
+    FemElementList elements;
+    auto node = [&](double x, double y) {
+        nodes.push_back(std::make_unique<CFemNode>(3));
+        nodes.back()->m_x = x, nodes.back()->m_y = y;
+        return nodes.back().get();
+    };
+    auto addElements = [&](int count) {
+        for (int k = 0; k < count; ++k) {
+            const double x = at(random), y = at(random), s = k % 50 == 0 ? 15.0 : size(random);
+            std::unique_ptr<CFemElement> e;
+            if (k % 4 == 0) {
+                e = std::make_unique<CEleBeamH2D>();
+                e->m_nodes = {node(x, y), node(x + s * (unit(random) - 0.5), y + s * (unit(random) - 0.5))};
+            } else {
+                e = std::make_unique<CElePlateTri3>();
+                e->m_nodes = {node(x, y), node(x + s, y + s * unit(random)), node(x + s * unit(random), y + s)};
+            }
+            elements.push_back(std::move(e));
+        }
+    };
+    auto scan = [&](auto holds) -> CFemElement* {
+        for (const auto& e : elements)
+            if (holds(*e)) return e.get();
+        return nullptr;
+    };
+    elemsolver::FemElementIndex index;
+    int found = 0;
+    for (int batch = 0; batch < 2; ++batch) {
+        addElements(400);
+        for (int k = 0; k < 600; ++k) {
+            // Points on beams and element corners as well as anywhere.
+            double x = at(random), y = at(random);
+            const CFemElement& some = *elements[random() % elements.size()];
+            if (k % 3 == 1) {
+                const double t = unit(random);
+                x = some.m_nodes[0]->m_x + t * (some.m_nodes[1]->m_x - some.m_nodes[0]->m_x);
+                y = some.m_nodes[0]->m_y + t * (some.m_nodes[1]->m_y - some.m_nodes[0]->m_y);
+            } else if (k % 3 == 2) {
+                x = some.m_nodes[0]->m_x, y = some.m_nodes[0]->m_y;
+            }
+            const double x2 = x + 0.2 * (unit(random) - 0.5), y2 = y + 0.2 * (unit(random) - 0.5);
+            CFemElement* byPoint = scan([&](CFemElement& e) { return elemsolver::ElementHoldsPoint(e, x, y, 1e-5, 0); });
+            EXPECT_EQ(index.FindByPoint(elements, x, y, 1e-5, 0), byPoint);
+            CFemElement* byEdge = scan([&](CFemElement& e) {
+                return elemsolver::ElementHoldsPoint(e, x, y, 0.001, 0) && elemsolver::ElementHoldsPoint(e, x2, y2, 0.001, 0);
+            });
+            EXPECT_EQ(index.FindByEdge(elements, x, y, x2, y2, 0.001), byEdge);
+            found += byPoint != nullptr;
+        }
+    }
+    EXPECT_GT(found, 300);
 }
 
 }  // namespace
