@@ -3,6 +3,7 @@
 # constant-strain plane triangle whose interpolation they share.
 qb_part(LABEL S14-A
         SOURCES src/plan_tri3.cpp
+                src/plate_element_common.cpp
                 src/plate_tri3.cpp
                 src/plate_tri3_thick.cpp
                 src/plate_tri_element.cpp

@@ -14,6 +14,7 @@
 #include "elemsolver/fem_node.h"
 #include "elemsolver/fem_symbols.h"
 #include "elemsolver/plate_load_records.h"
+#include "plate_drawing.h"
 
 using elemsolver::beams::FormatNumber;
 using elemsolver::beams::kDrawingScale;
@@ -22,39 +23,42 @@ namespace {
 
 float Mm(double metres) { return static_cast<float>(metres * kDrawingScale); }
 
-void Outline(CBase_SGT& sgt, const double x[3], const double y[3]) {
-    for (int i = 0; i < 3; ++i) {
-        const int j = (i + 1) % 3;
+}  // namespace
+
+namespace elemsolver::plates {
+
+void Outline(CBase_SGT& sgt, int n, const double* x, const double* y) {
+    for (int i = 0; i < n; ++i) {
+        const int j = (i + 1) % n;
         sgt.Draw_Line(Mm(x[i]), Mm(y[i]), Mm(x[j]), Mm(y[j]), 1.0f);
     }
 }
 
-// The number centred in a circle of radius s around the centroid.
-void NumberInCircle(CBase_SGT& sgt, const double x[3], const double y[3], int number, float s) {
+void NumberInCircle(CBase_SGT& sgt, int n, const double* x, const double* y, int number, float s) {
     if (!(s > 0.001f)) return;
     double cx = 0.0, cy = 0.0;
-    centroid_poli(3, x, y, cx, cy);
+    centroid_poli(n, x, y, cx, cy);
     sgt.Draw_Circle(Mm(cx), Mm(cy), s * static_cast<float>(kDrawingScale), 1.0f);
     const std::string text = std::to_string(number);
     const float w = sgt.GetTextWidth(text, s, 0.75f, nullptr);
     sgt.Draw_Text(Mm(cx - w / 2.0), Mm(cy - s / 2.0), s * static_cast<float>(kDrawingScale), 0.0f, text);
 }
 
-}  // namespace
-
-bool CElePlateTriangle::DrawCommon(int kind, CBase_SGT& sgt, const float* sizes, float areaLabelHeight) {
-    double x[3], y[3];
-    GetNodeXY(x, y);
+bool DrawPlateCommon(const PlateDrawing& plate, int kind, CBase_SGT& sgt, const float* sizes) {
+    CFemElement& element = plate.element;
+    const int n = plate.nodes;
+    const double* x = plate.x;
+    const double* y = plate.y;
     const float s = sizes[0];
     switch (kind) {
         case 0:
-            Outline(sgt, x, y);
-            NumberInCircle(sgt, x, y, m_nNum, s);
+            Outline(sgt, n, x, y);
+            NumberInCircle(sgt, n, x, y, element.m_nNum, s);
             return true;
         case 1:
             // Point loads along +x, the value at the head.
-            for (const auto& load : m_loads) {
-                if (load->m_nType != PointTag()) continue;
+            for (const auto& load : element.m_loads) {
+                if (load->m_nType != plate.pointTag) continue;
                 auto* p = dynamic_cast<CPlatePointLoadRecord*>(load.get());
                 if (!p) continue;
                 const double ex = p->m_fX + p->m_fP * s;
@@ -64,8 +68,8 @@ bool CElePlateTriangle::DrawCommon(int kind, CBase_SGT& sgt, const float* sizes,
             return true;
         case 2:
             // Line-load diagrams with arrows along +x, tails at x - s q.
-            for (const auto& load : m_loads) {
-                if (load->m_nType != LineTag()) continue;
+            for (const auto& load : element.m_loads) {
+                if (load->m_nType != plate.lineTag) continue;
                 auto* q = dynamic_cast<CPlateLineLoadRecord*>(load.get());
                 if (!q) continue;
                 float xs[2] = {static_cast<float>(q->m_fX1), static_cast<float>(q->m_fX2)};
@@ -86,25 +90,25 @@ bool CElePlateTriangle::DrawCommon(int kind, CBase_SGT& sgt, const float* sizes,
             return true;
         case 3:
             // Area-load values at the centroid in colour 53.
-            for (const auto& load : m_loads) {
-                if (load->m_nType != AreaTag()) continue;
+            for (const auto& load : element.m_loads) {
+                if (load->m_nType != plate.areaTag) continue;
                 auto* q = dynamic_cast<CPlateAreaLoadRecord*>(load.get());
                 if (!q || !(std::fabs(q->m_fQ) > 1e-6)) continue;
                 double cx = 0.0, cy = 0.0;
-                centroid_poli(3, x, y, cx, cy);
+                centroid_poli(n, x, y, cx, cy);
                 sgt.SetCurColor(53);
-                sgt.Draw_Text(Mm(cx), Mm(cy), areaLabelHeight, 0.0f, FormatNumber("%.2f", q->m_fQ));
+                sgt.Draw_Text(Mm(cx), Mm(cy), plate.areaLabelHeight, 0.0f, FormatNumber("%.2f", q->m_fQ));
             }
             return true;
         case 4: {
             // The outline moved by s (d1, d2), (d1, d2, d3) at the moved nodes.
-            double u[9], mx[3], my[3];
-            GetGlobalDisp(u);
-            for (int i = 0; i < 3; ++i) mx[i] = x[i] + s * u[3 * i], my[i] = y[i] + s * u[3 * i + 1];
-            Outline(sgt, mx, my);
-            const float H = sizes[1] * 100.0f;
+            double u[12], mx[4], my[4];
+            element.GetGlobalDisp(u);
+            for (int i = 0; i < n; ++i) mx[i] = x[i] + s * u[3 * i], my[i] = y[i] + s * u[3 * i + 1];
+            Outline(sgt, n, mx, my);
+            const float H = sizes[1] * plate.displacementLabelScale;
             if (H > 1.0f)
-                for (int i = 0; i < 3; ++i)
+                for (int i = 0; i < n; ++i)
                     sgt.Draw_Text(Mm(mx[i]), Mm(my[i]), H, 0.0f,
                                   calcframe::FormatTyped("%.4f,%.4f,%.4f", u[3 * i], u[3 * i + 1], u[3 * i + 2]));
             return true;
@@ -113,14 +117,29 @@ bool CElePlateTriangle::DrawCommon(int kind, CBase_SGT& sgt, const float* sizes,
     }
 }
 
+void DrawNodeLabels(CBase_SGT& sgt, int n, const double* x, const double* y, const double* values, int nv,
+                    int index, const char* format, float height) {
+    if (!(height > 1.0f)) return;
+    for (int i = 0; i < n; ++i)
+        sgt.Draw_Text(Mm(x[i]), Mm(y[i]), height, 0.0f, FormatNumber(format, values[nv * i + index]));
+}
+
+}  // namespace elemsolver::plates
+
+bool CElePlateTriangle::DrawCommon(int kind, CBase_SGT& sgt, const float* sizes, float areaLabelHeight) {
+    double x[3], y[3];
+    GetNodeXY(x, y);
+    const elemsolver::plates::PlateDrawing plate{*this, 3, x, y, PointTag(), LineTag(), AreaTag(), areaLabelHeight,
+                                                 100.0f};
+    return elemsolver::plates::DrawPlateCommon(plate, kind, sgt, sizes);
+}
+
 void CElePlateTriangle::DrawNodeValues(CBase_SGT& sgt, int index, const char* format, float height) {
     if (!(height > 1.0f)) return;
     double x[3], y[3], values[15];
     GetNodeXY(x, y);
     GetNodeNeiLiEven(values);
-    const int nv = ValuesPerNode();
-    for (int i = 0; i < 3; ++i)
-        sgt.Draw_Text(Mm(x[i]), Mm(y[i]), height, 0.0f, FormatNumber(format, values[nv * i + index]));
+    elemsolver::plates::DrawNodeLabels(sgt, 3, x, y, values, ValuesPerNode(), index, format, height);
 }
 
 int CElePlateTri3::DrawDXF(int kind, DXF* dxf, float* sizes) {

@@ -7,6 +7,7 @@
 #include "../../beams/src/beam_element_common.h"
 #include "elemsolver/fem_node.h"
 #include "elemsolver/plan_tri3.h"
+#include "elemsolver/plate_element_common.h"
 #include "elemsolver/plate_load_records.h"
 #include "elemsolver/record_io.h"
 #include "plate_load_factory.h"
@@ -60,32 +61,13 @@ constexpr int kMostValues = 5;  // per node, the thick triangle's
 
 int CElePlateTriangle::GetNodeNeiLiEven(double* out) {
     const int nv = ValuesPerNode();
-    double own[3 * kMostValues], other[3 * kMostValues];
+    double own[3 * kMostValues];
     GetNodeNeiLi(own);
-    for (int i = 0; i < 3; ++i) {
-        const CFemNode* node = m_nodes[static_cast<std::size_t>(i)];
-        double sum[kMostValues] = {};
-        int count = 0;
-        for (CFemElement* e : node->m_elements) {
-            if (e->m_nType != m_nType) continue;
-            auto* same = dynamic_cast<CElePlateTriangle*>(e);
-            if (!same || same->ValuesPerNode() != nv) continue;
-            ++count;
-            const double* values = own;
-            if (same != this) {
-                same->GetNodeNeiLi(other);
-                values = other;
-            }
-            int j = 0;
-            for (int k = 0; k < 3; ++k)
-                if (same->m_nodes[static_cast<std::size_t>(k)]->m_nNum == node->m_nNum) {
-                    j = k;
-                    break;
-                }
-            for (int c = 0; c < nv; ++c) sum[c] += values[nv * j + c];
-        }
-        for (int c = 0; c < nv; ++c) out[nv * i + c] = count ? sum[c] / count : own[nv * i + c];
-    }
+    plates::AverageAtNodes(*this, nv, own, [this, nv](CFemElement* e, double* values) {
+        if (e->m_nType != m_nType) return false;
+        auto* same = dynamic_cast<CElePlateTriangle*>(e);
+        return same && same->ValuesPerNode() == nv && same->GetNodeNeiLi(values);
+    }, out);
     return 1;
 }
 
@@ -120,31 +102,6 @@ int CElePlateTriangle::GetMidWeiYi(double* out, double px, double py) {
     return 1;
 }
 
-namespace {
-void KeepLarger(double& largest, double value) {
-    const double rounded = std::fabs(static_cast<double>(static_cast<float>(value)));
-    if (rounded > largest) largest = rounded;
-}
-}  // namespace
+double CElePlateTriangle::GetMaxFenBuLi() { return plates::LargestAreaOrLineLoad(*this, AreaTag(), LineTag()); }
 
-double CElePlateTriangle::GetMaxFenBuLi() {
-    double largest = 0.0;
-    for (const auto& load : m_loads) {
-        if (load->m_nType == AreaTag())
-            if (auto* q = dynamic_cast<CPlateAreaLoadRecord*>(load.get())) KeepLarger(largest, q->m_fQ);
-        if (load->m_nType == LineTag())
-            if (auto* q = dynamic_cast<CPlateLineLoadRecord*>(load.get())) {
-                KeepLarger(largest, q->m_fQ1);
-                KeepLarger(largest, q->m_fQ2);
-            }
-    }
-    return largest;
-}
-
-double CElePlateTriangle::GetMaxJiZhongLi() {
-    double largest = 0.0;
-    for (const auto& load : m_loads)
-        if (load->m_nType == PointTag())
-            if (auto* p = dynamic_cast<CPlatePointLoadRecord*>(load.get())) KeepLarger(largest, p->m_fP);
-    return largest;
-}
+double CElePlateTriangle::GetMaxJiZhongLi() { return plates::LargestPointLoad(*this, PointTag()); }

@@ -40,14 +40,16 @@ void MakePlateModel(CFemBase& model) {
     model.m_nFreedomMap[2] = 4;
 }
 
-void BuildSquareSlab(TestModel& model, int tag, int n, bool rising, double a, double E, double nu, double t,
-                     double q, Edges edges) {
+void BuildSquareGrid(TestModel& model, int n, double a, Edges edges, double shift) {
     MakePlateModel(model);
     const double h = a / n;
     for (int j = 0; j <= n; ++j)
         for (int i = 0; i <= n; ++i) {
-            CFemNode& node = AddNode(model, i * h, j * h);
             const bool onX = i == 0 || i == n, onY = j == 0 || j == n;
+            // Interior nodes moved in a fixed pattern, ±shift h each way.
+            const double dx = onX || onY ? 0.0 : shift * h * ((i + 2 * j) % 3 - 1);
+            const double dy = onX || onY ? 0.0 : shift * h * ((2 * i + j) % 3 - 1);
+            CFemNode& node = AddNode(model, i * h + dx, j * h + dy);
             if (!onX && !onY) continue;
             if (edges == Edges::Clamped) {
                 Fix(node, {0, 1, 2});
@@ -58,6 +60,11 @@ void BuildSquareSlab(TestModel& model, int tag, int n, bool rising, double a, do
             if (onX) Fix(node, {1});
             if (onY) Fix(node, {2});
         }
+}
+
+void BuildSquareSlab(TestModel& model, int tag, int n, bool rising, double a, double E, double nu, double t,
+                     double q, Edges edges) {
+    BuildSquareGrid(model, n, a, edges, 0.0);
     auto id = [n](int i, int j) { return j * (n + 1) + i + 1; };
     for (int j = 0; j < n; ++j)
         for (int i = 0; i < n; ++i) {

@@ -15,6 +15,12 @@ enum class Edges { SimplySupported, Clamped };
 // The horizontal plate model: (Uz, Rx, Ry) per node.
 void MakePlateModel(CFemBase& model);
 
+// The nodes of a square of side a in n x n cells, row by row from (0, 0),
+// with their supports (simple support holds w and the rotation about the
+// edge, the "hard" support); interior nodes moved by up to shift times the
+// cell size each way in a fixed pattern (0: a regular grid).
+void BuildSquareGrid(TestModel& model, int n, double a, Edges edges, double shift);
+
 // A square of side a in n x n cells, each split into two triangles along
 // one diagonal (rising or falling), every element of tag `tag` with E, ν, t
 // and a uniform area load q; supports on the edges (simple support holds w

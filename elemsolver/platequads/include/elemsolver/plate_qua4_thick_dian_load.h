@@ -1,0 +1,11 @@
+#pragma once
+// The point load P at (x, y) on a CElePlateQua4thick (tag 135). GetEquLoad gives 0 on another
+// element class.
+#include "elemsolver/plate_load_records.h"
+
+class CPlateQua4thick_DianLoad : public CPlatePointLoadRecord {
+public:
+    static constexpr int kType = 135;
+    CPlateQua4thick_DianLoad() { m_nType = kType; }
+    int GetEquLoad(CFemElement* element, double* p) override;
+};

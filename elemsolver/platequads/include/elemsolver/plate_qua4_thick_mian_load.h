@@ -1,0 +1,11 @@
+#pragma once
+// The uniform area load q on a CElePlateQua4thick (tag 137). GetEquLoad gives 0 on another
+// element class.
+#include "elemsolver/plate_load_records.h"
+
+class CPlateQua4thick_MianLoad : public CPlateAreaLoadRecord {
+public:
+    static constexpr int kType = 137;
+    CPlateQua4thick_MianLoad() { m_nType = kType; }
+    int GetEquLoad(CFemElement* element, double* p) override;
+};
