@@ -12,4 +12,4 @@ qb_part(LABEL S15-B
         TESTS ../tests/drive2d/h2d_models.cpp
               ../tests/drive2d/h2d_driver_test.cpp
               ../tests/drive2d/h2d_loads_test.cpp
-        TEST_FILTER "DriveH2D*:LoadsH2D*")
+        TEST_FILTER "DriveH2D*:LoadsH2D*:*/LoadsH2DEquilibrium*")

@@ -8,10 +8,12 @@
 
 #include <cmath>
 
+#include "elemsolver/ele_plate_qua4_thick.h"
 #include "elemsolver/ele_plate_tri3.h"
 #include "elemsolver/ele_plate_tri3_thick.h"
 #include "elemsolver/fem_easy_h2d.h"
 #include "elemsolver/fem_messages.h"
+#include "elemsolver/plate_qua4_thick_mian_load.h"
 #include "elemsolver/plate_tri3_mian_load.h"
 #include "elemsolver/plate_tri3_thick_mian_load.h"
 #include "elemsolver/tree_compare.h"
@@ -144,18 +146,22 @@ int CFemEasyH2D::FormMianPouFenData(elemsolver::CTriGenerator* generator, CJsMia
                                          });
 }
 
-template <class Plate, class AreaLoad>
+template <class Plate, class AreaLoad, int Corners>
 int CFemEasyH2D::AddPlate(const double* x, const double* y, CJsMianGouJian* member, Plate** out) {
     if (out) *out = nullptr;
-    int numbers[3];
-    for (int k = 0; k < 3; ++k) {
+    int numbers[Corners];
+    for (int k = 0; k < Corners; ++k) {
         CFemNode* node = m_treeNodes->Find(x[k], y[k]);
         if (!node || node->m_nNum < 1 || node->m_nNum > static_cast<int>(m_nodes.size())) return 0;
         numbers[k] = node->m_nNum;
     }
-    RotateMinFirst3(numbers);
+    if constexpr (Corners == 3) {
+        RotateMinFirst3(numbers);
+    } else {
+        RotateMinFirst4(numbers);
+    }
     auto plate = std::make_unique<Plate>();
-    for (int k = 0; k < 3; ++k) {
+    for (int k = 0; k < Corners; ++k) {
         plate->m_nNodeNum[k] = numbers[k];
         plate->m_nodes.push_back(m_nodes[static_cast<std::size_t>(numbers[k] - 1)].get());
     }
@@ -179,10 +185,15 @@ int CFemEasyH2D::AddPlate(const double* x, const double* y, CJsMianGouJian* memb
 }
 
 int CFemEasyH2D::AddElePlateTri3(const double* x, const double* y, CJsMianGouJian* member, CElePlateTri3** out) {
-    return AddPlate<CElePlateTri3, CPlateTri3_MianLoad>(x, y, member, out);
+    return AddPlate<CElePlateTri3, CPlateTri3_MianLoad, 3>(x, y, member, out);
 }
 
 int CFemEasyH2D::AddElePlateTri3thick(const double* x, const double* y, CJsMianGouJian* member,
                                       CElePlateTri3thick** out) {
-    return AddPlate<CElePlateTri3thick, CPlateTri3thick_MianLoad>(x, y, member, out);
+    return AddPlate<CElePlateTri3thick, CPlateTri3thick_MianLoad, 3>(x, y, member, out);
+}
+
+int CFemEasyH2D::AddElePlateQua4thick(const double* x, const double* y, CJsMianGouJian* member,
+                                      CElePlateQua4thick** out) {
+    return AddPlate<CElePlateQua4thick, CPlateQua4thick_MianLoad, 4>(x, y, member, out);
 }

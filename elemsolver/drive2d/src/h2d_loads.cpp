@@ -13,6 +13,8 @@
 #include "elemsolver/ele_beam_h2d.h"
 #include "elemsolver/fem_easy_h2d.h"
 #include "elemsolver/fem_messages.h"
+#include "elemsolver/plate_qua4_thick_mian_load.h"
+#include "elemsolver/plate_qua4_thick_xian_load.h"
 #include "elemsolver/plate_tri3_mian_load.h"
 #include "elemsolver/plate_tri3_thick_mian_load.h"
 #include "elemsolver/plate_tri3_thick_xian_load.h"
@@ -63,6 +65,7 @@ std::unique_ptr<CFemEleLoad> CFemEasyH2D::MakeAreaLoad(const CFemElement& elemen
     switch (element.m_nType) {
         case 60: return AreaLoad<CPlateTri3_MianLoad>(q, loadCase, id);
         case 64: return AreaLoad<CPlateTri3thick_MianLoad>(q, loadCase, id);
+        case 134: return AreaLoad<CPlateQua4thick_MianLoad>(q, loadCase, id);
         default: return nullptr;
     }
 }
@@ -72,6 +75,7 @@ std::unique_ptr<CFemEleLoad> CFemEasyH2D::MakeEdgeLoad(const CFemElement& elemen
     switch (element.m_nType) {
         case 60: return EdgeLoad<CPlateTri3_XianLoad>(loadCase, id, q1, q2, x1, y1, x2, y2);
         case 64: return EdgeLoad<CPlateTri3thick_XianLoad>(loadCase, id, q1, q2, x1, y1, x2, y2);
+        case 134: return EdgeLoad<CPlateQua4thick_XianLoad>(loadCase, id, q1, q2, x1, y1, x2, y2);
         default: return nullptr;
     }
 }

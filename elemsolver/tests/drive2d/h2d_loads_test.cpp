@@ -18,6 +18,7 @@
 #include "elemsolver/beam_h2d_jizhong_load.h"
 #include "elemsolver/beam_h2d_unitydisp_load.h"
 #include "elemsolver/ele_beam_h2d.h"
+#include "elemsolver/ele_plate_qua4_thick.h"
 #include "elemsolver/ele_plate_tri3.h"
 #include "elemsolver/plate_load_records.h"
 
@@ -296,16 +297,62 @@ std::vector<EquilibriumCase> EquilibriumCases() {
     return cases;
 }
 
-TEST_F(LoadsH2D, ReactionsBalanceEveryLoadKind) {
-    for (const EquilibriumCase& c : EquilibriumCases()) {
-        ModelBuilder b;
-        CJsMianGouJian& slab = HeldSlab(b);
-        const double total = c.build(b, slab);
-        CFemEasyH2D driver;
-        ASSERT_EQ(Fill(driver, b.model), 1) << c.name;
-        ASSERT_TRUE(Solve(driver)) << c.name;
-        EXPECT_NEAR(SumVerticalReaction(driver), -total, 1e-7 * std::fabs(total)) << c.name;
+class LoadsH2DEquilibrium : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override { calcframe::ResetMessageState(); }
+};
+
+TEST_P(LoadsH2DEquilibrium, ReactionsBalanceEveryLoadKind) {
+    // Every case on thin triangles; edge and area loads on thick ones too.
+    const int tag = GetParam();
+    {
+        for (const EquilibriumCase& c : EquilibriumCases()) {
+            if (tag == 64 && c.name.rfind("area", 0) != 0 && c.name != "line type 2 virtual") continue;
+            ModelBuilder b;
+            CJsMianGouJian& slab = HeldSlab(b);
+            b.model.m_eEleType3 = tag;
+            const double total = c.build(b, slab);
+            CFemEasyH2D driver;
+            ASSERT_EQ(Fill(driver, b.model), 1) << c.name;
+            ASSERT_TRUE(Solve(driver)) << c.name;
+            EXPECT_NEAR(SumVerticalReaction(driver), -total, 1e-7 * std::fabs(total)) << tag << " " << c.name;
+        }
     }
+}
+
+INSTANTIATE_TEST_SUITE_P(PlateTriangles, LoadsH2DEquilibrium, ::testing::Values(60, 64));
+
+TEST_F(LoadsH2D, QuadrilateralsTakeAreaAndEdgeLoads) {
+    // The held slab's grid nodes without triangles; quadrilaterals over its
+    // cells, then a whole-member area load and an edge load across.
+    ModelBuilder b;
+    CJsMianGouJian& slab = HeldSlab(b);
+    slab.m_fGama = 25;  // self weight -25 * 0.2 per quadrilateral
+    b.model.m_eEleType3 = 20;
+    b.AreaLoad(slab, 0, -2);
+    CFemEasyH2D driver;
+    ASSERT_EQ(Fill(driver, b.model), 1);
+    ASSERT_TRUE(driver.m_elements.empty());
+    for (int i = 0; i < 12; ++i)
+        for (int j = 0; j < 8; ++j) {
+            const double x[4] = {0.5 * i, 0.5 * i + 0.5, 0.5 * i + 0.5, 0.5 * i};
+            const double y[4] = {0.5 * j, 0.5 * j, 0.5 * j + 0.5, 0.5 * j + 0.5};
+            CElePlateQua4thick* quad = nullptr;
+            ASSERT_EQ(driver.AddElePlateQua4thick(x, y, &slab, &quad), 1);
+            ASSERT_NE(quad, nullptr);
+            EXPECT_EQ(quad->m_nodes[0], NodeAt(driver, x[0], y[0]));  // corners as given
+            EXPECT_EQ(quad->m_nodes[2], NodeAt(driver, x[2], y[2]));
+            ASSERT_EQ(quad->m_loads.size(), 1u);
+        }
+    const double x[4] = {0, 0.5, 0.5, 0}, y[4] = {0, 0, 0.5, 0.5};
+    CElePlateQua4thick* again = nullptr;
+    EXPECT_EQ(driver.AddElePlateQua4thick(x, y, &slab, &again), 1);  // repeats an element
+    EXPECT_EQ(again, nullptr);
+    driver.AddMianLoad(&slab);
+    driver.Trapezia_HeZaiLieJie(nullptr, 0.5, 2.0, 5.5, 2.0, 1, 9, -3.0, -3.0, 0);
+    ASSERT_TRUE(Solve(driver));
+    const double total = -25 * 0.2 * 24 - 2 * 24 - 3 * 5;
+    EXPECT_NEAR(SumVerticalReaction(driver), -total, 1e-7 * std::fabs(total));
 }
 
 TEST_F(LoadsH2D, UnitDisplacementsGiveNoNetReaction) {

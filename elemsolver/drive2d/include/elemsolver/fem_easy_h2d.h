@@ -27,6 +27,7 @@ class CChang;
 class CEleBeamH2D;
 class CElePlateTri3;
 class CElePlateTri3thick;
+class CElePlateQua4thick;
 
 namespace elemsolver {
 class CTriGenerator;
@@ -98,6 +99,10 @@ public:
     // node, 1 otherwise (also when it would repeat an element: out null).
     int AddElePlateTri3(const double* x, const double* y, CJsMianGouJian* member, CElePlateTri3** out);
     int AddElePlateTri3thick(const double* x, const double* y, CJsMianGouJian* member, CElePlateTri3thick** out);
+    // A thick plate quadrilateral at four corners, kept in the order given.
+    // Meshing makes triangles only; this serves callers that build
+    // quadrilaterals themselves.
+    int AddElePlateQua4thick(const double* x, const double* y, CJsMianGouJian* member, CElePlateQua4thick** out);
 
     // ---- loads -------------------------------------------------------------
     // Point loads, then the transfers of virtual area members; 1 or the
@@ -139,7 +144,7 @@ public:
     int m_nMeshRecursion = 5000;
 
 private:
-    template <class Plate, class AreaLoad>
+    template <class Plate, class AreaLoad, int Corners>
     int AddPlate(const double* x, const double* y, CJsMianGouJian* member, Plate** out);
     int NumberNodes();
     void AddElementToModel(std::unique_ptr<CFemElement> element, std::vector<CFemElement*>& memberList);
