@@ -3,6 +3,7 @@
 // point loads.
 
 #include <calcframe/geo_measure.h>
+#include <calcframe/random_order.h>
 
 #include <algorithm>
 #include <cmath>
@@ -77,12 +78,19 @@ void AddFixedPoints(CJsLine& line, std::vector<double>& positions, bool noteOffL
     }
 }
 
+// The nodes at the positions, out in position order. They enter the tree
+// in a random order: in line order they would make a chain of it.
 void InsertAll(DriverNodes& nodes, const std::vector<double>& positions, std::vector<CFemNode*>& out,
                const std::function<void(double, double&, double&)>& at) {
-    for (double t : positions) {
+    const auto n = static_cast<int>(positions.size());
+    std::vector<int> order(positions.size());
+    if (n > 0) RandomArray(n, order.data());
+    const std::size_t first = out.size();
+    out.resize(first + positions.size(), nullptr);
+    for (int k : order) {
         double x = 0, y = 0;
-        at(t, x, y);
-        out.push_back(nodes.Insert(x, y, 0));
+        at(positions[static_cast<std::size_t>(k)], x, y);
+        out[first + static_cast<std::size_t>(k)] = nodes.Insert(x, y, 0);
     }
 }
 

@@ -72,15 +72,20 @@ int CFemEasyH2D::PouFenMianGouJian() {
 
     // Nodes of the meshes, each member's points in a random order (they
     // come out sorted and would unbalance the tree).
+    // The node each mesh point became (or met): the node the tree gives
+    // for that position from now on.
+    std::vector<std::vector<CFemNode*>> meshNodes(static_cast<std::size_t>(areaCount));
     for (int i = 0; i < areaCount; ++i) {
         CJsMianGouJian& member = *m_pFemData->m_cMianGJ[static_cast<std::size_t>(i)];
         elemsolver::CTriGeneratorRegular& g = *generators[static_cast<std::size_t>(i)];
         const int n = member.m_bVirtual ? 0 : g.m_nNumberOfPoints;
         std::vector<int> order(static_cast<std::size_t>(n));
         if (n > 0) RandomArray(n, order.data());
+        std::vector<CFemNode*>& nodes = meshNodes[static_cast<std::size_t>(i)];
+        nodes.assign(static_cast<std::size_t>(n), nullptr);
         for (int k : order) {
             const elemsolver::CTriPoint p = g.getpoint(k);
-            m_treeNodes->Insert(p.x, p.y, member.m_nID);
+            nodes[static_cast<std::size_t>(k)] = m_treeNodes->Insert(p.x, p.y, member.m_nID);
         }
     }
     for (const auto& lineMember : m_pFemData->m_cLineGJ) {
@@ -110,9 +115,16 @@ int CFemEasyH2D::PouFenMianGouJian() {
         for (int t : order) {
             if (tag != CElePlateTri3::kType && tag != CElePlateTri3thick::kType) continue;
             const elemsolver::CTriTri tri = g.gettriangle(t);
-            const elemsolver::CTriPoint corners[3] = {g.getpoint(tri.p1), g.getpoint(tri.p2), g.getpoint(tri.p3)};
-            const double x[3] = {corners[0].x, corners[1].x, corners[2].x};
-            const double y[3] = {corners[0].y, corners[1].y, corners[2].y};
+            const int index[3] = {tri.p1, tri.p2, tri.p3};
+            CFemNode* corners[3];
+            double x[3], y[3];
+            for (int k = 0; k < 3; ++k) {
+                const elemsolver::CTriPoint p = g.getpoint(index[k]);
+                x[k] = p.x, y[k] = p.y;
+                const auto at = static_cast<std::size_t>(index[k]);
+                corners[k] = at < meshNodes[static_cast<std::size_t>(m)].size() ? meshNodes[static_cast<std::size_t>(m)][at]
+                                                                                  : nullptr;
+            }
             const double cx = (x[0] + x[1] + x[2]) / 3.0, cy = (y[0] + y[1] + y[2]) / 3.0;
             if (!member.m_pDomain || !member.m_pDomain->PointInDomain(cx, cy)) {
                 tell_js_msg(7,
@@ -124,11 +136,11 @@ int CFemEasyH2D::PouFenMianGouJian() {
             CFemElement* made = nullptr;
             if (tag == CElePlateTri3::kType) {
                 CElePlateTri3* plate = nullptr;
-                AddElePlateTri3(x, y, &member, &plate);
+                MakePlate<CElePlateTri3, CPlateTri3_MianLoad, 3>(corners, &member, &plate);
                 made = plate;
             } else {
                 CElePlateTri3thick* plate = nullptr;
-                AddElePlateTri3thick(x, y, &member, &plate);
+                MakePlate<CElePlateTri3thick, CPlateTri3thick_MianLoad, 3>(corners, &member, &plate);
                 made = plate;
             }
             if (made) made->m_nNum = t + offset + 1;
@@ -149,9 +161,17 @@ int CFemEasyH2D::FormMianPouFenData(elemsolver::CTriGenerator* generator, CJsMia
 template <class Plate, class AreaLoad, int Corners>
 int CFemEasyH2D::AddPlate(const double* x, const double* y, CJsMianGouJian* member, Plate** out) {
     if (out) *out = nullptr;
+    CFemNode* corners[Corners];
+    for (int k = 0; k < Corners; ++k) corners[k] = m_treeNodes->Find(x[k], y[k]);
+    return MakePlate<Plate, AreaLoad, Corners>(corners, member, out);
+}
+
+template <class Plate, class AreaLoad, int Corners>
+int CFemEasyH2D::MakePlate(CFemNode* const* corners, CJsMianGouJian* member, Plate** out) {
+    if (out) *out = nullptr;
     int numbers[Corners];
     for (int k = 0; k < Corners; ++k) {
-        CFemNode* node = m_treeNodes->Find(x[k], y[k]);
+        const CFemNode* node = corners[k];
         if (!node || node->m_nNum < 1 || node->m_nNum > static_cast<int>(m_nodes.size())) return 0;
         numbers[k] = node->m_nNum;
     }

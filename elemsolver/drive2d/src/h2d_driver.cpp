@@ -4,6 +4,7 @@
 #include <calcframe/chang.h>
 #include <calcframe/geo_measure.h>
 #include <calcframe/messages.h>
+#include <calcframe/random_order.h>
 
 #include <cmath>
 #include <new>
@@ -80,7 +81,14 @@ int CFemEasyH2D::FillFemData() {
 }
 
 int CFemEasyH2D::PouFen(int) {
-    for (const auto& point : m_pFemData->m_cNode) m_treeNodes->Insert(point->m_fx, point->m_fy, 0);
+    // Points in a random order, which keeps the position tree shallow.
+    const auto points = static_cast<int>(m_pFemData->m_cNode.size());
+    std::vector<int> order(static_cast<std::size_t>(points));
+    if (points > 0) RandomArray(points, order.data());
+    for (int k : order) {
+        const CJsNode& point = *m_pFemData->m_cNode[static_cast<std::size_t>(k)];
+        m_treeNodes->Insert(point.m_fx, point.m_fy, 0);
+    }
     std::vector<CFemNode*> division;
     for (const auto& line : m_pFemData->m_cLine) {
         division.clear();

@@ -128,11 +128,29 @@ int CFemEasyH2D::FindFemElementByEdge(std::vector<CFemElement*>* list, double x1
 
 int CFemEasyH2D::FindFemElementByDomain(std::vector<CFemElement*>* list, CJsDomain* domain,
                                         std::vector<CFemElement*>& out) {
+    // A box holding the domain (an arc's whole circle), so that the domain
+    // test runs only for points that may lie in it.
+    double x1 = 1e300, y1 = 1e300, x2 = -1e300, y2 = -1e300;
+    auto widen = [&](double x, double y, double r) {
+        x1 = std::min(x1, x - r), y1 = std::min(y1, y - r), x2 = std::max(x2, x + r), y2 = std::max(y2, y + r);
+    };
+    for (const CJsLine* line : domain->m_cLine) {
+        if (!line->m_pNode[0] || !line->m_pNode[1]) continue;
+        for (const CJsNode* end : line->m_pNode) widen(end->m_fx, end->m_fy, 0.0);
+        if (line->m_bArc)
+            widen(line->m_fxc, line->m_fyc,
+                  get_dist(line->m_fxc, line->m_fyc, line->m_pNode[0]->m_fx, line->m_pNode[0]->m_fy));
+    }
+    auto inside = [&](double x, double y) {
+        constexpr double kMargin = 1e-3;  // beyond the domain test's tolerance
+        if (x < x1 - kMargin || x > x2 + kMargin || y < y1 - kMargin || y > y2 + kMargin) return false;
+        return domain->PointInDomain(x, y) == 1;
+    };
     auto visit = [&](CFemElement* element) {
         const std::size_t n = element->m_nodes.size();
         if (element->m_nType == kBeam) {
-            if (n == 2 && domain->PointInDomain(element->m_nodes[0]->m_x, element->m_nodes[0]->m_y) == 1 &&
-                domain->PointInDomain(element->m_nodes[1]->m_x, element->m_nodes[1]->m_y) == 1)
+            if (n == 2 && inside(element->m_nodes[0]->m_x, element->m_nodes[0]->m_y) &&
+                inside(element->m_nodes[1]->m_x, element->m_nodes[1]->m_y))
                 out.push_back(element);
             return;
         }
@@ -144,7 +162,7 @@ int CFemEasyH2D::FindFemElementByDomain(std::vector<CFemElement*>* list, CJsDoma
         }
         cx /= static_cast<float>(n);
         cy /= static_cast<float>(n);
-        if (domain->PointInDomain(cx, cy) == 1) out.push_back(element);
+        if (inside(cx, cy)) out.push_back(element);
     };
     if (list) {
         for (CFemElement* element : *list) visit(element);

@@ -144,8 +144,11 @@ public:
     int m_nMeshRecursion = 5000;
 
 private:
+    // A plate at the nodes found at the corners, or at the given nodes.
     template <class Plate, class AreaLoad, int Corners>
     int AddPlate(const double* x, const double* y, CJsMianGouJian* member, Plate** out);
+    template <class Plate, class AreaLoad, int Corners>
+    int MakePlate(CFemNode* const* corners, CJsMianGouJian* member, Plate** out);
     int NumberNodes();
     void AddElementToModel(std::unique_ptr<CFemElement> element, std::vector<CFemElement*>& memberList);
     // The area load of an element's class, or null for other elements.
