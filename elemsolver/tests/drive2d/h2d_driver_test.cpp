@@ -318,6 +318,23 @@ TEST_F(DriveH2D, LoadDomainBeyondTheSlabDropsTrianglesWithTheNote) {
     EXPECT_NEAR(ElementArea(slab), 4.0, 1e-9);
 }
 
+TEST_F(DriveH2D, TooShortDivisionLengthIsRepairedInTheModel) {
+    ModelBuilder b;
+    int first = 0;
+    const int d = b.Rect(0, 0, 2, 1, 0.25, &first);
+    b.LineById(first + 1).m_fDivLen = 0.0;  // the right edge stays undivided
+    b.Point(0.9, 0.4);                      // not a grid
+    CJsMianGouJian& slab = b.Slab(d, 1e4, 0.3, 0.1);
+    CFemEasyH2D driver;
+    ASSERT_EQ(Fill(driver, b.model), 1);
+    EXPECT_EQ(CountMessages("注意:区域[id=1]上的边线[id=2]的剖分长度过小(0.000000),取0.000000m,请检查输入数据是否有误"), 1);
+    EXPECT_DOUBLE_EQ(b.LineById(first + 1).m_fDivLen, 1e-8);
+    EXPECT_NEAR(ElementArea(slab), 2.0, 1e-9);
+    int onRightEdge = 0;
+    for (const auto& n : driver.m_nodes) onRightEdge += std::fabs(n->m_x - 2.0) < 1e-9;
+    EXPECT_EQ(onRightEdge, 2);
+}
+
 TEST_F(DriveH2D, TwoSlabsShareTheNodesOfTheirEdge) {
     ModelBuilder b;
     const int p[6] = {b.Point(0, 0), b.Point(2, 0), b.Point(4, 0), b.Point(4, 2), b.Point(2, 2), b.Point(0, 2)};
