@@ -8,21 +8,9 @@
 
 namespace {
 
-template <class Plate>
-PlaneElementFamily PlateFamily() {
-    PlaneElementFamily family;
-    family.make = []() -> std::unique_ptr<CFemElement> { return std::make_unique<Plate>(); };
-    family.nodeNumbers = [](CFemElement& e) { return std::span<int>(static_cast<Plate&>(e).m_nNodeNum); };
-    family.keepsRotation = [](CFemElement&, int position) { return position >= 0 && position < 3; };
-    family.largestPointLoad = [](CFemElement& e) { return static_cast<Plate&>(e).GetMaxJiZhongLi(); };
-    family.largestLineLoad = [](CFemElement& e) { return static_cast<Plate&>(e).GetMaxFenBuLi(); };
-    family.countsInDisplacement = true;
-    return family;
-}
-
 const PlaneElementRegistration kThinPlate(PlaneModelKind::Horizontal, CElePlateTri3::kType,
-                                          PlateFamily<CElePlateTri3>());
+                                          PlateElementFamily<CElePlateTri3>());
 const PlaneElementRegistration kThickPlate(PlaneModelKind::Horizontal, CElePlateTri3thick::kType,
-                                           PlateFamily<CElePlateTri3thick>());
+                                           PlateElementFamily<CElePlateTri3thick>());
 
 }  // namespace

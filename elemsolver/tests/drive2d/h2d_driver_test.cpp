@@ -89,10 +89,7 @@ TEST_F(DriveH2D, NearbyPointsShareOneNodeWithoutMembers) {
         b.PointById(id).m_cLoad.push_back(std::move(load));
     }
     CFemEasyH2D driver;
-    driver.m_pFemData = &b.model;
-    driver.Clear();
-    driver.Init();
-    EXPECT_EQ(driver.FillFemData(), 1);
+    EXPECT_EQ(Fill(driver, b.model), 1);
     ASSERT_EQ(driver.m_nodes.size(), 2u);
     CFemNode* node = NodeAt(driver, 0, 0);
     ASSERT_NE(node, nullptr);
@@ -362,10 +359,7 @@ TEST_F(DriveH2D, PlaneElementTypeMakesNodesOnly) {
     b.Slab(b.Rect(0, 0, 1, 1, 0.25), 1e4, 0.3, 0.1);
     b.model.m_eEleType3 = 20;
     CFemEasyH2D driver;
-    driver.m_pFemData = &b.model;
-    driver.Clear();
-    driver.Init();
-    EXPECT_EQ(driver.FillFemData(), 1);
+    EXPECT_EQ(Fill(driver, b.model), 1);
     EXPECT_EQ(driver.m_nodes.size(), 25u);
     EXPECT_TRUE(driver.m_elements.empty());
 }
@@ -380,10 +374,7 @@ TEST_F(DriveH2D, MeshFailureIsReportedAsMinusNine) {
     b.Slab(d, 1e4, 0.3, 0.1);
     CFemEasyH2D driver;
     driver.m_nMeshRecursion = 0;
-    driver.m_pFemData = &b.model;
-    driver.Clear();
-    driver.Init();
-    EXPECT_EQ(driver.FillFemData(), -9);
+    EXPECT_EQ(Fill(driver, b.model), -9);
     EXPECT_EQ(CountMessages("剖分出错, 错误号 -9"), 1);
 }
 

@@ -177,10 +177,7 @@ TEST_F(LoadsH2D, ConcentratedLoadOnAVirtualMemberIsReported) {
     m.m_bVirtual = 1;
     b.LineLoad(m, 1, -5.0, 0, 0, 2.0);
     CFemEasyH2D driver;
-    driver.m_pFemData = &b.model;
-    driver.Clear();
-    driver.Init();
-    driver.FillFemData();
+    Fill(driver, b.model);
     EXPECT_EQ(driver.AddLineLoad(&m), 1);
     EXPECT_EQ(CountMessages("无法找到荷载(id=1)所作用的单元"), 1);
 }
