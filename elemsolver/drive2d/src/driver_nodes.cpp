@@ -135,25 +135,76 @@ int DivideArcLine(DriverNodes& nodes, CJsLine& line, std::vector<CFemNode*>& out
     return 1;
 }
 
+bool NodeOnLine(double x, double y, double x1, double y1, double x2, double y2, double xc, double yc, int arc) {
+    if (!arc) return get_dist(x1, y1, x2, y2) + 1e-5 > get_dist(x1, y1, x, y) + get_dist(x, y, x2, y2);
+    return std::fabs(get_dist(xc, yc, x, y) - get_dist(xc, yc, x1, y1)) < 0.001 && det_tri(x1, y1, x, y, x2, y2) >= -0.001;
+}
+
 int CollectNodesOnLine(const FemNodeList& nodes, double x1, double y1, double x2, double y2, double xc, double yc,
                        int arc, std::vector<CFemNode*>& out) {
     int count = 0;
-    const double chord = get_dist(x1, y1, x2, y2);
-    const double radius = get_dist(xc, yc, x1, y1);
     for (const auto& node : nodes) {
-        const double x = node->m_x, y = node->m_y;
-        bool on = false;
-        if (!arc) {
-            on = chord + 1e-5 > get_dist(x1, y1, x, y) + get_dist(x, y, x2, y2);
-        } else {
-            on = std::fabs(get_dist(xc, yc, x, y) - radius) < 0.001 && det_tri(x1, y1, x, y, x2, y2) >= -0.001;
-        }
-        if (on) {
-            out.push_back(node.get());
-            ++count;
-        }
+        if (!NodeOnLine(node->m_x, node->m_y, x1, y1, x2, y2, xc, yc, arc)) continue;
+        out.push_back(node.get());
+        ++count;
     }
     return count;
+}
+
+void FemNodeIndex::Clear() {
+    m_cell = 0.0;
+    m_indexed = 0;
+    m_cells.clear();
+}
+
+void FemNodeIndex::Update(const FemNodeList& nodes) {
+    if (nodes.size() < m_indexed) Clear();  // the model was emptied
+    if (nodes.size() == m_indexed) return;
+    if (m_cell <= 0.0) {
+        // About four nodes per cell over the box of the nodes.
+        double x1 = 1e300, y1 = 1e300, x2 = -1e300, y2 = -1e300;
+        for (const auto& n : nodes) {
+            x1 = std::min(x1, n->m_x), y1 = std::min(y1, n->m_y), x2 = std::max(x2, n->m_x), y2 = std::max(y2, n->m_y);
+        }
+        const double area = std::max((x2 - x1) * (y2 - y1), 1e-6);
+        m_cell = std::max(std::sqrt(4.0 * area / static_cast<double>(nodes.size())), 1e-3);
+    }
+    for (std::size_t i = m_indexed; i < nodes.size(); ++i)
+        m_cells[Key(static_cast<std::int64_t>(std::floor(nodes[i]->m_x / m_cell)),
+                    static_cast<std::int64_t>(std::floor(nodes[i]->m_y / m_cell)))]
+            .push_back(i);
+    m_indexed = nodes.size();
+}
+
+int FemNodeIndex::Collect(const FemNodeList& nodes, double x1, double y1, double x2, double y2, double xc, double yc,
+                          int arc, std::vector<CFemNode*>& out) {
+    Update(nodes);
+    if (m_cell <= 0.0) return 0;
+    // A box holding every node the test can accept: the segment's, or the
+    // arc's whole circle, widened beyond the tests' tolerances.
+    constexpr double kReach = 0.01;
+    double bx1 = std::min(x1, x2), by1 = std::min(y1, y2), bx2 = std::max(x1, x2), by2 = std::max(y1, y2);
+    if (arc) {
+        const double r = get_dist(xc, yc, x1, y1);
+        bx1 = xc - r, by1 = yc - r, bx2 = xc + r, by2 = yc + r;
+    }
+    const auto i1 = static_cast<std::int64_t>(std::floor((bx1 - kReach) / m_cell));
+    const auto i2 = static_cast<std::int64_t>(std::floor((bx2 + kReach) / m_cell));
+    const auto j1 = static_cast<std::int64_t>(std::floor((by1 - kReach) / m_cell));
+    const auto j2 = static_cast<std::int64_t>(std::floor((by2 + kReach) / m_cell));
+    const double cells = static_cast<double>(i2 - i1 + 1) * static_cast<double>(j2 - j1 + 1);
+    if (cells > 4.0 * static_cast<double>(m_cells.size())) return CollectNodesOnLine(nodes, x1, y1, x2, y2, xc, yc, arc, out);
+    std::vector<std::size_t> found;
+    for (std::int64_t i = i1; i <= i2; ++i)
+        for (std::int64_t j = j1; j <= j2; ++j) {
+            const auto at = m_cells.find(Key(i, j));
+            if (at == m_cells.end()) continue;
+            for (std::size_t k : at->second)
+                if (NodeOnLine(nodes[k]->m_x, nodes[k]->m_y, x1, y1, x2, y2, xc, yc, arc)) found.push_back(k);
+        }
+    std::sort(found.begin(), found.end());
+    for (std::size_t k : found) out.push_back(nodes[k].get());
+    return static_cast<int>(found.size());
 }
 
 int AddNodeLoad(DriverNodes& nodes, double x, double y, int loadCase, int id, double p1, double p2, double p3) {

@@ -39,6 +39,7 @@ int CFemEasyH2D::Clear() {
     m_pEleTree.reset();
     m_pChang.reset();
     m_elementIndex.Clear();
+    m_nodeIndex.Clear();
     m_appliedHosts.clear();
     CFemBase::Clear();
     return 1;
@@ -49,6 +50,7 @@ int CFemEasyH2D::FillFemData() {
     m_treeNodes->Clear();
     m_pEleTree->RemoveAll();
     m_elementIndex.Clear();
+    m_nodeIndex.Clear();
     m_appliedHosts.clear();
     m_pFemData->FemClear();
     if (m_pFemData->ShuJian(1) <= 0) {
@@ -107,7 +109,7 @@ int CFemEasyH2D::NumberNodes() { return m_treeNodes->NumberInto(m_nodes); }
 
 int CFemEasyH2D::GetLineSNode(double x1, double y1, double x2, double y2, double xc, double yc, int arc,
                               std::vector<CFemNode*>& out) {
-    return elemsolver::CollectNodesOnLine(m_nodes, x1, y1, x2, y2, xc, yc, arc, out);
+    return m_nodeIndex.Collect(m_nodes, x1, y1, x2, y2, xc, yc, arc, out);
 }
 
 int CFemEasyH2D::AddLineSFemNode(CJsLine* line, std::vector<CFemNode*>& out) {

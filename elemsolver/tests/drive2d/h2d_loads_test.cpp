@@ -437,4 +437,43 @@ TEST(LoadsH2DSearch, IndexFindsWhatTheArrayScanFinds) {
     EXPECT_GT(found, 300);
 }
 
+TEST(LoadsH2DSearch, NodeIndexCollectsWhatTheArrayScanCollects) {
+    // Nodes on a grid, on random segments and arcs, and anywhere; lines of
+    // every length, straight and arcs; nodes appended between searches.
+    std::mt19937 random(9);
+    std::uniform_real_distribution<double> at(0.0, 30.0), unit(0.0, 1.0);
+    FemNodeList nodes;
+    auto add = [&](double x, double y) {
+        nodes.push_back(std::make_unique<CFemNode>(3));
+        nodes.back()->m_x = x, nodes.back()->m_y = y;
+    };
+    elemsolver::FemNodeIndex index;
+    for (int batch = 0; batch < 2; ++batch) {
+        for (int i = 0; i < 30; ++i)
+            for (int j = 0; j < 30; ++j) add(i + batch * 0.5, j);
+        for (int k = 0; k < 300; ++k) add(at(random), at(random));
+        for (int k = 0; k < 200; ++k) {
+            const double x1 = at(random), y1 = at(random), x2 = at(random), y2 = at(random);
+            const int arc = k % 3 == 0;
+            std::vector<CFemNode*> scan, found;
+            if (arc) {
+                // A quarter circle about (x1, y1) with nodes on it.
+                const double r = 1 + 5 * unit(random), a0 = 6.28 * unit(random);
+                const double sx = x1 + r * std::cos(a0), sy = y1 + r * std::sin(a0);
+                const double ex = x1 + r * std::cos(a0 + 1.57), ey = y1 + r * std::sin(a0 + 1.57);
+                add(x1 + r * std::cos(a0 + 0.7), y1 + r * std::sin(a0 + 0.7));
+                elemsolver::CollectNodesOnLine(nodes, sx, sy, ex, ey, x1, y1, 1, scan);
+                EXPECT_EQ(index.Collect(nodes, sx, sy, ex, ey, x1, y1, 1, found), static_cast<int>(scan.size()));
+            } else {
+                const double t = unit(random);
+                add(x1 + t * (x2 - x1), y1 + t * (y2 - y1));
+                elemsolver::CollectNodesOnLine(nodes, x1, y1, x2, y2, 0, 0, 0, scan);
+                EXPECT_EQ(index.Collect(nodes, x1, y1, x2, y2, 0, 0, 0, found), static_cast<int>(scan.size()));
+            }
+            EXPECT_EQ(found, scan) << k;
+            EXPECT_FALSE(scan.empty());
+        }
+    }
+}
+
 }  // namespace

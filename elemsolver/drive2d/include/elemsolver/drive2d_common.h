@@ -58,9 +58,31 @@ int DivideStraightLine(DriverNodes& nodes, CJsLine& line, std::vector<CFemNode*>
 int DivideArcLine(DriverNodes& nodes, CJsLine& line, std::vector<CFemNode*>& out);
 
 // Appends every node of the array on the segment (x1, y1)-(x2, y2), or on
-// the arc about (xc, yc) from the first to the second point; the count.
+// the arc about (xc, yc) from the first to the second point, in array
+// order; the count.
 int CollectNodesOnLine(const FemNodeList& nodes, double x1, double y1, double x2, double y2, double xc, double yc,
                        int arc, std::vector<CFemNode*>& out);
+// Whether a node at (x, y) counts as on that segment or arc.
+bool NodeOnLine(double x, double y, double x1, double y1, double x2, double y2, double xc, double yc, int arc);
+
+// The nodes of a model's node array by the cells they lie in, so that
+// collecting the nodes on a line looks at those near it. The result is what
+// CollectNodesOnLine gives.
+class FemNodeIndex {
+public:
+    int Collect(const FemNodeList& nodes, double x1, double y1, double x2, double y2, double xc, double yc, int arc,
+                std::vector<CFemNode*>& out);
+    void Clear();
+
+private:
+    // Takes in the nodes appended since the last search.
+    void Update(const FemNodeList& nodes);
+    std::int64_t Key(std::int64_t i, std::int64_t j) const { return (i << 32) ^ (j & 0xffffffff); }
+
+    double m_cell = 0.0;
+    std::size_t m_indexed = 0;
+    std::unordered_map<std::int64_t, std::vector<std::size_t>> m_cells;
+};
 
 // The triangulator input of one area member. divide(line, out) gives a
 // model line's division nodes. 1 written (at once for a virtual member); 0

@@ -160,6 +160,7 @@ private:
 
     std::unique_ptr<elemsolver::DriverNodes> m_treeNodes;
     elemsolver::FemElementIndex m_elementIndex;
+    elemsolver::FemNodeIndex m_nodeIndex;
     // Line members whose loads a kind-2 area load has applied this run.
     std::set<const CJsLineGouJian*> m_appliedHosts;
 };
