@@ -1,7 +1,6 @@
 // The horizontal driver's lifecycle and pipeline, the nodes of points and
 // lines, the grillage beams along line members and the supports.
 
-#include <calcframe/chang.h>
 #include <calcframe/geo_measure.h>
 #include <calcframe/messages.h>
 #include <calcframe/random_order.h>
@@ -37,7 +36,7 @@ int CFemEasyH2D::Clear() {
     m_pNodeTree = nullptr;
     m_treeNodes.reset();
     m_pEleTree.reset();
-    m_pChang.reset();
+    m_pChang = nullptr;
     m_elementIndex.Clear();
     m_nodeIndex.Clear();
     m_appliedHosts.clear();

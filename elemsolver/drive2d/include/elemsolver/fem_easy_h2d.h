@@ -136,10 +136,23 @@ public:
     int AddLineLoad(CJsLineGouJian* member);
     int AddOneLineLoad(CJsLineGouJian* member, CJsLineLoad* load);
 
+    // ---- contour fields (after a solve) ------------------------------------
+    // One value per node (kind 4 |Uz|; 5, 6, 7, 9, 10, 11 a plate force
+    // component averaged over the node's plates, 0 at nodes of beams only)
+    // and one triangle per plate: 1; 0 (the field untouched) for another
+    // kind or a load case outside 1..count.
+    int FillChang(CChang* field, int kind, int loadCase);
+    // Filled contours with the extreme values; a given field stays the
+    // caller's, without one the driver fills, shows and frees its own. 1.
+    int Draw_YunTu(int kind, CBase_SGT* sgt, CChang* field, int loadCase);
+    // The node values written at the nodes, the extremes and, without a
+    // given field, contour lines at a tenth of the range, shown. 1.
+    int DrawDengGaoXian(int kind, CBase_SGT* sgt, CChang* field, int loadCase);
+
     CFemDataEasy2D* m_pFemData = nullptr;  // not owned
     std::unique_ptr<BraidedSearchTree<CFemElement*>> m_pEleTree;
     BraidedSearchTree<CFemNode*>* m_pNodeTree = nullptr;  // the tree of m_treeNodes
-    std::unique_ptr<CChang> m_pChang;
+    CChang* m_pChang = nullptr;  // the field while a contour drawing runs; null otherwise
     // Limit of segment-splitting steps per meshing run.
     int m_nMeshRecursion = 5000;
 
