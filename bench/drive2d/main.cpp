@@ -245,9 +245,11 @@ BENCHMARK(GeneratorQuality)->Unit(benchmark::kMillisecond);
 BENCHMARK(CoreQuality)->Unit(benchmark::kMillisecond);
 BENCHMARK(SlabFill)->Arg(4)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(SlabCore)->Arg(4)->Arg(2)->Unit(benchmark::kMillisecond);
-BENCHMARK(LoadedPouFen)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BarePouFen)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(LoadedFenPei)->UseManualTime()->Unit(benchmark::kMillisecond);
+// Each iteration fills the whole slab: a fixed count keeps the short point
+// stage from running the fill many times over.
+BENCHMARK(LoadedPouFen)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BarePouFen)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadedFenPei)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
@@ -259,8 +261,9 @@ int main(int argc, char** argv) {
     const double generator = seconds("GeneratorQuality"), core = seconds("CoreQuality");
     const double fill4 = seconds("SlabFill/4"), fill2 = seconds("SlabFill/2");
     const double core4 = seconds("SlabCore/4");
-    const double loaded = seconds("LoadedPouFen/manual_time"), bare = seconds("BarePouFen/manual_time");
-    const double fenPei = seconds("LoadedFenPei/manual_time");
+    const double loaded = seconds("LoadedPouFen/iterations:2/manual_time"),
+                 bare = seconds("BarePouFen/iterations:2/manual_time");
+    const double fenPei = seconds("LoadedFenPei/iterations:2/manual_time");
     if (generator <= 0 || core <= 0 || fill4 <= 0 || fill2 <= 0 || core4 <= 0 || loaded <= 0 || bare <= 0 ||
         fenPei <= 0) {
         std::printf("bench_drive2d: run every case (no filter) to check the goals\n");
