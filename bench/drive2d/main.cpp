@@ -15,10 +15,11 @@
 // driver costs at most 3 times the core at 0.4 m, and halving the division
 // (about 4 times the nodes) costs at most 5 times as much.
 //
-// Stages at 0.2 m on the slab with and without loads: the meshing stage
-// PouFen (which applies the area and line loads of the members) and the
-// point-load and transfer stage FenPeiHeZai. Load work = PouFen(loaded) -
-// PouFen(bare) + FenPeiHeZai(loaded). Goal: at most 0.5 times PouFen(bare).
+// Stages at 0.2 m on the slab with and without loads (timed by hand after
+// the benchmarks, alternating): the meshing stage PouFen (which applies the
+// area and line loads of the members) and the point-load and transfer stage
+// FenPeiHeZai. Load work = PouFen(loaded) - PouFen(bare) +
+// FenPeiHeZai(loaded). Goal: at most 0.5 times PouFen(bare).
 
 #include <benchmark/benchmark.h>
 
@@ -215,19 +216,26 @@ void TimeStages(CFemDataEasy2D& model, double& pouFen, double& fenPei) {
     fenPei = std::chrono::duration<double>(t3 - t2).count();
 }
 
-void SlabStages(benchmark::State& state, bool loads, bool pointStage) {
-    CFemDataEasy2D model;
-    bench::BuildBenchSlab(model, 0.2, loads);
-    for (auto _ : state) {
+// The stages of the bare and the loaded slab at 0.2 m, alternating so that
+// neither pays for the first touch of the memory; the least of three runs
+// of each. Returns load work / meshing stage.
+double LoadWorkRatio() {
+    CFemDataEasy2D bareModel, loadedModel;
+    bench::BuildBenchSlab(bareModel, 0.2, false);
+    bench::BuildBenchSlab(loadedModel, 0.2, true);
+    double bare = 1e300, loaded = 1e300, points = 1e300;
+    for (int run = 0; run < 3; ++run) {
         double pouFen = 0, fenPei = 0;
-        TimeStages(model, pouFen, fenPei);
-        state.SetIterationTime(pointStage ? fenPei : pouFen);
+        TimeStages(bareModel, pouFen, fenPei);
+        bare = std::min(bare, pouFen);
+        TimeStages(loadedModel, pouFen, fenPei);
+        loaded = std::min(loaded, pouFen);
+        points = std::min(points, fenPei);
     }
+    std::printf("meshing stage %.0f ms bare, %.0f ms loaded; point and transfer stage %.1f ms\n", bare * 1e3,
+                loaded * 1e3, points * 1e3);
+    return (loaded - bare + points) / bare;
 }
-
-void LoadedPouFen(benchmark::State& state) { SlabStages(state, true, false); }
-void BarePouFen(benchmark::State& state) { SlabStages(state, false, false); }
-void LoadedFenPei(benchmark::State& state) { SlabStages(state, true, true); }
 
 class Recorder : public benchmark::ConsoleReporter {
 public:
@@ -245,11 +253,6 @@ BENCHMARK(GeneratorQuality)->Unit(benchmark::kMillisecond);
 BENCHMARK(CoreQuality)->Unit(benchmark::kMillisecond);
 BENCHMARK(SlabFill)->Arg(4)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(SlabCore)->Arg(4)->Arg(2)->Unit(benchmark::kMillisecond);
-// Each iteration fills the whole slab: a fixed count keeps the short point
-// stage from running the fill many times over.
-BENCHMARK(LoadedPouFen)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BarePouFen)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
-BENCHMARK(LoadedFenPei)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
@@ -261,11 +264,7 @@ int main(int argc, char** argv) {
     const double generator = seconds("GeneratorQuality"), core = seconds("CoreQuality");
     const double fill4 = seconds("SlabFill/4"), fill2 = seconds("SlabFill/2");
     const double core4 = seconds("SlabCore/4");
-    const double loaded = seconds("LoadedPouFen/iterations:2/manual_time"),
-                 bare = seconds("BarePouFen/iterations:2/manual_time");
-    const double fenPei = seconds("LoadedFenPei/iterations:2/manual_time");
-    if (generator <= 0 || core <= 0 || fill4 <= 0 || fill2 <= 0 || core4 <= 0 || loaded <= 0 || bare <= 0 ||
-        fenPei <= 0) {
+    if (generator <= 0 || core <= 0 || fill4 <= 0 || fill2 <= 0 || core4 <= 0) {
         std::printf("bench_drive2d: run every case (no filter) to check the goals\n");
         return 1;
     }
@@ -276,7 +275,7 @@ int main(int argc, char** argv) {
         {"generator / core", generator / core, kGeneratorGoal},
         {"driver fill / core at 0.4 m", fill4 / core4, kSlabGoal},
         {"driver fill at 0.2 m / at 0.4 m", fill2 / fill4, kHalfDivisionGoal},
-        {"load work / meshing stage at 0.2 m", (loaded - bare + fenPei) / bare, kLoadGoal},
+        {"load work / meshing stage at 0.2 m", LoadWorkRatio(), kLoadGoal},
     };
     bool met = true;
     for (const Goal& g : goals) {
