@@ -8,22 +8,41 @@
 // check once that the mesh covers the outline minus the holes.
 //
 // Goal: the generator costs at most 1.3 times the core.
+//
+// SlabFill/n: Clear, Init and FillFemData of CFemEasyH2D on the benchmark
+// slab (slab_model.h, without loads) at division n / 10 m. SlabCore/n: the
+// core alone on the input the driver writes for that slab. Goals: the
+// driver costs at most 3 times the core at 0.4 m, and halving the division
+// (about 4 times the nodes) costs at most 5 times as much.
+//
+// Stages at 0.2 m on the slab with and without loads (timed by hand after
+// the benchmarks, alternating): the meshing stage PouFen (which applies the
+// area and line loads of the members) and the point-load and transfer stage
+// FenPeiHeZai. Load work = PouFen(loaded) - PouFen(bare) +
+// FenPeiHeZai(loaded). Goal: at most 0.5 times PouFen(bare).
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
+#include <memory>
 #include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "elemsolver/fem_easy_h2d.h"
 #include "elemsolver/tri_generator.h"
 #include "quality_domain.h"
+#include "slab_model.h"
 #include "tricore/triangulator.h"
 
 namespace {
 
 constexpr double kGeneratorGoal = 1.3;
+constexpr double kSlabGoal = 3.0;
+constexpr double kHalfDivisionGoal = 5.0;
+constexpr double kLoadGoal = 0.5;
 constexpr char kSwitches[] = "QpazAYa0.05000q30.00000";
 
 bool covers(double area) {
@@ -99,6 +118,125 @@ void CoreQuality(benchmark::State& state) {
     if (result != 1 || !covers(area)) state.SkipWithError("the mesh does not cover the outline minus the holes");
 }
 
+void SlabFill(benchmark::State& state) {
+    CFemDataEasy2D model;
+    bench::BuildBenchSlab(model, static_cast<double>(state.range(0)) / 10.0, false);
+    CFemEasyH2D driver;
+    driver.m_pFemData = &model;
+    int result = 0;
+    for (auto _ : state) {
+        driver.Clear();
+        driver.Init();
+        result = driver.FillFemData();
+    }
+    state.counters["nodes"] = static_cast<double>(driver.m_nodes.size());
+    state.counters["elements"] = static_cast<double>(driver.m_elements.size());
+    if (result != 1) state.SkipWithError("the slab was not filled");
+}
+
+// The protected steps that turn the description into the core's input.
+class PreparedGenerator : public elemsolver::CTriGenerator {
+public:
+    using CTriGenerator::ArgumentStr;
+    using CTriGenerator::GenData;
+    using CTriGenerator::ValidData;
+};
+
+void SlabCore(benchmark::State& state) {
+    CFemDataEasy2D model;
+    bench::BuildBenchSlab(model, static_cast<double>(state.range(0)) / 10.0, false);
+    model.SetPtrByID();
+    CFemEasyH2D driver;
+    driver.m_pFemData = &model;
+    PreparedGenerator g;
+    g.m_fAngleConstraint = 27.0;
+    driver.FormMianPouFenData(&g, model.m_cMianGJ[0].get());
+    if (!g.ValidData() || !g.GenData()) {
+        state.SkipWithError("the slab's input was refused");
+        return;
+    }
+    g.ArgumentStr();
+    const std::string switches = g.m_Core.Switches();
+    tricore::CTriangulator core;
+    core.m_fEqualTol = 0.0;
+    core.m_nMaxRecursion = driver.m_nMeshRecursion;
+    int result = 0;
+    int triangles = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        tricore::TriIORecord in, out;
+        for (int i = 0; i < g.m_nNumberOfPoints; ++i) {
+            in.pointList.push_back(g.m_cPoint[static_cast<std::size_t>(i)].x);
+            in.pointList.push_back(g.m_cPoint[static_cast<std::size_t>(i)].y);
+        }
+        in.numberOfPoints = g.m_nNumberOfPoints;
+        for (const elemsolver::CTriSegment& s : g.m_cBoundSegment) {
+            in.segmentList.push_back(s.p1);
+            in.segmentList.push_back(s.p2);
+        }
+        in.numberOfSegments = g.m_nNumberOfBoundSegments;
+        core.m_holeEdges.clear();
+        for (const elemsolver::CTriHoleSeed& h : g.m_cHoleSeed) core.m_holeEdges.push_back({h.from, h.to});
+        in.numberOfHoles = static_cast<int>(core.m_holeEdges.size());
+        in.holeList.assign(2 * core.m_holeEdges.size(), 0.0);
+        core.m_regionEdges.clear();
+        in.regionList.clear();
+        for (const elemsolver::CTriRegionSeed& r : g.m_cRegionSeed) {
+            core.m_regionEdges.push_back({r.from, r.to});
+            in.regionList.insert(in.regionList.end(), {0.0, 0.0, 0.0, r.area});
+        }
+        in.numberOfRegions = static_cast<int>(g.m_cRegionSeed.size());
+        state.ResumeTiming();
+        result = core.triangulate(switches.c_str(), in, out, nullptr);
+        triangles = out.numberOfTriangles;
+    }
+    state.counters["triangles"] = triangles;
+    if (result != 1) state.SkipWithError("the core failed on the slab");
+}
+
+// The meshing stage and the point-load stage of one fill, timed apart.
+void TimeStages(CFemDataEasy2D& model, double& pouFen, double& fenPei) {
+    CFemEasyH2D driver;
+    driver.m_pFemData = &model;
+    driver.Clear();
+    driver.Init();
+    model.FemClear();
+    model.ShuJian(1);
+    model.SetPtrByID();
+    using Clock = std::chrono::steady_clock;
+    const auto t0 = Clock::now();
+    driver.PouFen(0);
+    const auto t1 = Clock::now();
+    driver.ChuLiYueShu();
+    driver.DealJiaoJie();
+    const auto t2 = Clock::now();
+    driver.FenPeiHeZai();
+    const auto t3 = Clock::now();
+    pouFen = std::chrono::duration<double>(t1 - t0).count();
+    fenPei = std::chrono::duration<double>(t3 - t2).count();
+}
+
+// The stages of the bare and the loaded slab at 0.2 m, alternating so that
+// neither pays for the first touch of the memory; the least of three runs
+// of each. Returns load work / meshing stage.
+double LoadWorkRatio() {
+    CFemDataEasy2D bareModel, loadedModel;
+    bench::BuildBenchSlab(bareModel, 0.2, false);
+    bench::BuildBenchSlab(loadedModel, 0.2, true);
+    double bare = 1e300, loaded = 1e300, points = 1e300;
+    for (int run = 0; run < 3; ++run) {
+        double pouFen = 0, fenPei = 0;
+        TimeStages(bareModel, pouFen, fenPei);
+        bare = std::min(bare, pouFen);
+        TimeStages(loadedModel, pouFen, fenPei);
+        loaded = std::min(loaded, pouFen);
+        points = std::min(points, fenPei);
+    }
+    std::printf("meshing stage %.0f ms bare, %.0f ms loaded; point and transfer stage %.1f ms\n", bare * 1e3,
+                loaded * 1e3, points * 1e3);
+    return (loaded - bare + points) / bare;
+}
+
 class Recorder : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -113,6 +251,8 @@ public:
 
 BENCHMARK(GeneratorQuality)->Unit(benchmark::kMillisecond);
 BENCHMARK(CoreQuality)->Unit(benchmark::kMillisecond);
+BENCHMARK(SlabFill)->Arg(4)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(SlabCore)->Arg(4)->Arg(2)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
@@ -120,15 +260,28 @@ int main(int argc, char** argv) {
     Recorder recorder;
     benchmark::RunSpecifiedBenchmarks(&recorder);
     benchmark::Shutdown();
-    const double generator = recorder.seconds["GeneratorQuality"];
-    const double core = recorder.seconds["CoreQuality"];
-    if (generator <= 0 || core <= 0) {
-        std::printf("bench_drive2d: run every case (no filter) to check the goal\n");
+    auto seconds = [&](const char* name) { return recorder.seconds[name]; };
+    const double generator = seconds("GeneratorQuality"), core = seconds("CoreQuality");
+    const double fill4 = seconds("SlabFill/4"), fill2 = seconds("SlabFill/2");
+    const double core4 = seconds("SlabCore/4");
+    if (generator <= 0 || core <= 0 || fill4 <= 0 || fill2 <= 0 || core4 <= 0) {
+        std::printf("bench_drive2d: run every case (no filter) to check the goals\n");
         return 1;
     }
-    const double ratio = generator / core;
-    const bool met = ratio <= kGeneratorGoal;
-    std::printf("generator / core = %.3f (goal <= %.1f)\n", ratio, kGeneratorGoal);
-    std::printf("%s\n", met ? "goal met" : "goal missed");
+    struct Goal {
+        const char* what;
+        double ratio, goal;
+    } goals[] = {
+        {"generator / core", generator / core, kGeneratorGoal},
+        {"driver fill / core at 0.4 m", fill4 / core4, kSlabGoal},
+        {"driver fill at 0.2 m / at 0.4 m", fill2 / fill4, kHalfDivisionGoal},
+        {"load work / meshing stage at 0.2 m", LoadWorkRatio(), kLoadGoal},
+    };
+    bool met = true;
+    for (const Goal& g : goals) {
+        std::printf("%s = %.3f (goal <= %.1f)\n", g.what, g.ratio, g.goal);
+        met = met && g.ratio <= g.goal;
+    }
+    std::printf("%s\n", met ? "goals met" : "goal missed");
     return met ? 0 : 1;
 }

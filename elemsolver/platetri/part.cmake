@@ -11,6 +11,7 @@ qb_part(LABEL S14-A
                 src/ele_plate_tri3.cpp
                 src/ele_plate_tri3_thick.cpp
                 src/plate_tri_drawing.cpp
+                src/registered_plates.cpp
         TESTS ../tests/platetri/plate_builders.cpp
               ../tests/platetri/formulation_test.cpp
               ../tests/platetri/element_test.cpp

@@ -1,32 +1,15 @@
 // The plate quadrilaterals in the horizontal plane model: the thin one
-// (130) and the TACQ quadrilateral (134), which alone counts its point and
-// distributed loads in the load drawing's scales.
+// (130), whose loads do not count in the load drawing's scales, and the TACQ
+// quadrilateral (134), which counts its point and distributed loads there.
 #include "elemsolver/ele_plate_qua4.h"
 #include "elemsolver/ele_plate_qua4_thick.h"
 #include "elemsolver/plane_element_registry.h"
 
 namespace {
 
-template <class Plate>
-PlaneElementFamily PlateFamily() {
-    PlaneElementFamily family;
-    family.make = []() -> std::unique_ptr<CFemElement> { return std::make_unique<Plate>(); };
-    family.nodeNumbers = [](CFemElement& e) { return std::span<int>(static_cast<Plate&>(e).m_nNodeNum); };
-    // A plate keeps the rotations of all its nodes.
-    family.keepsRotation = [](CFemElement&, int) { return true; };
-    family.countsInDisplacement = true;
-    return family;
-}
-
-PlaneElementFamily TacqFamily() {
-    PlaneElementFamily family = PlateFamily<CElePlateQua4thick>();
-    family.largestPointLoad = [](CFemElement& e) { return static_cast<CElePlateQua4thick&>(e).GetMaxJiZhongLi(); };
-    family.largestLineLoad = [](CFemElement& e) { return static_cast<CElePlateQua4thick&>(e).GetMaxFenBuLi(); };
-    return family;
-}
-
 const PlaneElementRegistration kThinQuad(PlaneModelKind::Horizontal, CElePlateQua4::kType,
-                                         PlateFamily<CElePlateQua4>());
-const PlaneElementRegistration kTacqQuad(PlaneModelKind::Horizontal, CElePlateQua4thick::kType, TacqFamily());
+                                         PlateElementFamily<CElePlateQua4, false>());
+const PlaneElementRegistration kTacqQuad(PlaneModelKind::Horizontal, CElePlateQua4thick::kType,
+                                         PlateElementFamily<CElePlateQua4thick>());
 
 }  // namespace

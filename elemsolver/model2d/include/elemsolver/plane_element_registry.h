@@ -36,3 +36,21 @@ struct PlaneElementRegistration {
         RegisterPlaneElement(model, tag, family);
     }
 };
+
+// The family of a plate element class: made by default construction, its
+// node numbers in m_nNodeNum, the rotations of all its nodes kept, its
+// load maxima in the load drawing's scales (unless kCountsLoads is false)
+// and its deflections in the displacement drawing's.
+template <class Plate, bool kCountsLoads = true>
+PlaneElementFamily PlateElementFamily() {
+    PlaneElementFamily family;
+    family.make = []() -> std::unique_ptr<CFemElement> { return std::make_unique<Plate>(); };
+    family.nodeNumbers = [](CFemElement& e) { return std::span<int>(static_cast<Plate&>(e).m_nNodeNum); };
+    family.keepsRotation = [](CFemElement&, int) { return true; };
+    if constexpr (kCountsLoads) {
+        family.largestPointLoad = [](CFemElement& e) { return static_cast<Plate&>(e).GetMaxJiZhongLi(); };
+        family.largestLineLoad = [](CFemElement& e) { return static_cast<Plate&>(e).GetMaxFenBuLi(); };
+    }
+    family.countsInDisplacement = true;
+    return family;
+}

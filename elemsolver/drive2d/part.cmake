@@ -1,0 +1,15 @@
+# The horizontal 2D driver: lines divided into nodes, area members meshed
+# into plate triangles, grillage beams, supports and the distribution of
+# point, line and area loads; with the helpers the vertical driver shares.
+qb_part(LABEL S15-B
+        SOURCES src/driver_nodes.cpp
+                src/mesh_input.cpp
+                src/element_search.cpp
+                src/h2d_driver.cpp
+                src/h2d_area_mesh.cpp
+                src/h2d_loads.cpp
+                src/h2d_transfer.cpp
+        TESTS ../tests/drive2d/h2d_models.cpp
+              ../tests/drive2d/h2d_driver_test.cpp
+              ../tests/drive2d/h2d_loads_test.cpp
+        TEST_FILTER "DriveH2D*:LoadsH2D*:*/LoadsH2DEquilibrium*")

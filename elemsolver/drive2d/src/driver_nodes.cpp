@@ -1,0 +1,237 @@
+// Nodes of the 2D drivers: the position tree with its pool, the division of
+// model lines into nodes, the nodes on a line, the numbering walk and the
+// point loads.
+
+#include <calcframe/geo_measure.h>
+#include <calcframe/random_order.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "elemsolver/drive2d_common.h"
+#include "elemsolver/fem_messages.h"
+#include "elemsolver/tree_compare.h"
+
+namespace elemsolver {
+
+DriverNodes::DriverNodes(int dofCount) : m_dofCount(dofCount), m_tree(CompareFemNodeXY) {}
+
+CFemNode* DriverNodes::Insert(double x, double y, int id, bool* made) {
+    auto node = std::make_unique<CFemNode>(static_cast<char>(m_dofCount));
+    node->m_x = x;
+    node->m_y = y;
+    node->m_nID = id;
+    node->m_nNum = m_tree.Count() + 1;
+    if (made) *made = false;
+    if (!m_tree.Insert(node.get(), 0)) return m_tree.Find(node.get());
+    CFemNode* raw = node.get();
+    m_pool.emplace(raw, std::move(node));
+    if (made) *made = true;
+    return raw;
+}
+
+CFemNode* DriverNodes::Find(double x, double y) {
+    CFemNode key(static_cast<char>(m_dofCount));
+    key.m_x = x;
+    key.m_y = y;
+    return m_tree.Find(&key);
+}
+
+int DriverNodes::NumberInto(FemNodeList& nodes) {
+    int count = 0;
+    m_tree.Reset();
+    while (!m_tree.IsLast()) {
+        CFemNode* node = m_tree.Next();
+        if (!node) break;
+        auto owned = m_pool.find(node);
+        if (owned == m_pool.end()) continue;  // already in the array
+        nodes.push_back(std::move(owned->second));
+        m_pool.erase(owned);
+        node->m_nNum = static_cast<int>(nodes.size());
+        ++count;
+    }
+    return count;
+}
+
+void DriverNodes::MoveToArray(CFemNode* node, FemNodeList& nodes) {
+    auto owned = m_pool.find(node);
+    if (owned == m_pool.end()) return;
+    nodes.push_back(std::move(owned->second));
+    m_pool.erase(owned);
+}
+
+void DriverNodes::Clear() {
+    m_tree.RemoveAll();
+    m_pool.clear();
+}
+
+namespace {
+
+// Fixed division points of a line into the sorted positions; the note
+// for one off the line only when asked.
+void AddFixedPoints(CJsLine& line, std::vector<double>& positions, bool noteOffLine) {
+    for (std::size_t k = 0; k < line.m_cFixedDivPoint.size(); ++k) {
+        const double t = line.m_cFixedDivPoint[k];
+        if (noteOffLine && (t > 1.0001 || t < -0.0001))
+            tell_js_msg(7, "注意：线[id=%d]指定剖分点[%d]不在线上(小于0或大于1)", line.m_nID, static_cast<int>(k));
+        AddOneDouble2SortedArray(positions, t, 0);
+    }
+}
+
+// The nodes at the positions, out in position order. They enter the tree
+// in a random order: in line order they would make a chain of it.
+void InsertAll(DriverNodes& nodes, const std::vector<double>& positions, std::vector<CFemNode*>& out,
+               const std::function<void(double, double&, double&)>& at) {
+    const auto n = static_cast<int>(positions.size());
+    std::vector<int> order(positions.size());
+    if (n > 0) RandomArray(n, order.data());
+    const std::size_t first = out.size();
+    out.resize(first + positions.size(), nullptr);
+    for (int k : order) {
+        double x = 0, y = 0;
+        at(positions[static_cast<std::size_t>(k)], x, y);
+        out[first + static_cast<std::size_t>(k)] = nodes.Insert(x, y, 0);
+    }
+}
+
+}  // namespace
+
+int DivideStraightLine(DriverNodes& nodes, CJsLine& line, std::vector<CFemNode*>& out) {
+    const CJsNode& s = *line.m_pNode[0];
+    const CJsNode& e = *line.m_pNode[1];
+    std::vector<double> positions;
+    AddFixedPoints(line, positions, true);
+    const double length = get_dist(s.m_fx, s.m_fy, e.m_fx, e.m_fy);
+    if (length <= 1e-8) tell_js_msg(7, "注意：线[id=%d]的长度过短，请检查输入信息", line.m_nID);
+    int n = line.m_fDivLen > 1e-8 ? static_cast<int>(length / line.m_fDivLen) : 1;
+    if (n <= 0) n = 1;
+    for (int k = 0; k < n; ++k) AddOneDouble2SortedArray(positions, static_cast<double>(k) / n, 0);
+    AddOneDouble2SortedArray(positions, 0.0, 0);
+    AddOneDouble2SortedArray(positions, 1.0, 0);
+    InsertAll(nodes, positions, out, [&](double t, double& x, double& y) {
+        x = s.m_fx + t * (e.m_fx - s.m_fx);
+        y = s.m_fy + t * (e.m_fy - s.m_fy);
+    });
+    return 1;
+}
+
+int DivideArcLine(DriverNodes& nodes, CJsLine& line, std::vector<CFemNode*>& out) {
+    const CJsNode& s = *line.m_pNode[0];
+    const CJsNode& e = *line.m_pNode[1];
+    std::vector<double> positions;
+    AddFixedPoints(line, positions, false);
+    const double radius = get_dist(line.m_fxc, line.m_fyc, s.m_fx, s.m_fy);
+    const double start = get_line_angle(line.m_fxc, line.m_fyc, s.m_fx, s.m_fy);
+    if (radius <= 0.001) return 0;
+    const double length =
+        JH_GetLenArc(static_cast<float>(line.m_fxc), static_cast<float>(line.m_fyc), static_cast<float>(s.m_fx),
+                     static_cast<float>(s.m_fy), static_cast<float>(e.m_fx), static_cast<float>(e.m_fy));
+    int n = line.m_fDivLen > 1e-8 ? static_cast<int>(length / line.m_fDivLen) : 2;
+    if (n < 2) n = 2;
+    for (int k = 0; k <= n; ++k) AddOneDouble2SortedArray(positions, static_cast<double>(k) / n, 0);
+    InsertAll(nodes, positions, out, [&](double t, double& x, double& y) {
+        JH_GetXYOnArc(radius, start, length, line.m_fxc, line.m_fyc, t, x, y, 1e-6);
+    });
+    return 1;
+}
+
+bool NodeOnLine(double x, double y, double x1, double y1, double x2, double y2, double xc, double yc, int arc) {
+    if (!arc) return get_dist(x1, y1, x2, y2) + 1e-5 > get_dist(x1, y1, x, y) + get_dist(x, y, x2, y2);
+    return std::fabs(get_dist(xc, yc, x, y) - get_dist(xc, yc, x1, y1)) < 0.001 && det_tri(x1, y1, x, y, x2, y2) >= -0.001;
+}
+
+int CollectNodesOnLine(const FemNodeList& nodes, double x1, double y1, double x2, double y2, double xc, double yc,
+                       int arc, std::vector<CFemNode*>& out) {
+    int count = 0;
+    for (const auto& node : nodes) {
+        if (!NodeOnLine(node->m_x, node->m_y, x1, y1, x2, y2, xc, yc, arc)) continue;
+        out.push_back(node.get());
+        ++count;
+    }
+    return count;
+}
+
+void FemNodeIndex::Clear() {
+    m_cell = 0.0;
+    m_indexed = 0;
+    m_cells.clear();
+}
+
+void FemNodeIndex::Update(const FemNodeList& nodes) {
+    if (nodes.size() < m_indexed) Clear();  // the model was emptied
+    if (nodes.size() == m_indexed) return;
+    if (m_cell <= 0.0) {
+        // About four nodes per cell over the box of the nodes.
+        double x1 = 1e300, y1 = 1e300, x2 = -1e300, y2 = -1e300;
+        for (const auto& n : nodes) {
+            x1 = std::min(x1, n->m_x), y1 = std::min(y1, n->m_y), x2 = std::max(x2, n->m_x), y2 = std::max(y2, n->m_y);
+        }
+        const double area = std::max((x2 - x1) * (y2 - y1), 1e-6);
+        m_cell = std::max(std::sqrt(4.0 * area / static_cast<double>(nodes.size())), 1e-3);
+    }
+    for (std::size_t i = m_indexed; i < nodes.size(); ++i)
+        m_cells[Key(static_cast<std::int64_t>(std::floor(nodes[i]->m_x / m_cell)),
+                    static_cast<std::int64_t>(std::floor(nodes[i]->m_y / m_cell)))]
+            .push_back(i);
+    m_indexed = nodes.size();
+}
+
+int FemNodeIndex::Collect(const FemNodeList& nodes, double x1, double y1, double x2, double y2, double xc, double yc,
+                          int arc, std::vector<CFemNode*>& out) {
+    Update(nodes);
+    if (m_cell <= 0.0) return 0;
+    // A box holding every node the test can accept: the segment's, or the
+    // arc's whole circle, widened beyond the tests' tolerances.
+    constexpr double kReach = 0.01;
+    double bx1 = std::min(x1, x2), by1 = std::min(y1, y2), bx2 = std::max(x1, x2), by2 = std::max(y1, y2);
+    if (arc) {
+        const double r = get_dist(xc, yc, x1, y1);
+        bx1 = xc - r, by1 = yc - r, bx2 = xc + r, by2 = yc + r;
+    }
+    const auto i1 = static_cast<std::int64_t>(std::floor((bx1 - kReach) / m_cell));
+    const auto i2 = static_cast<std::int64_t>(std::floor((bx2 + kReach) / m_cell));
+    const auto j1 = static_cast<std::int64_t>(std::floor((by1 - kReach) / m_cell));
+    const auto j2 = static_cast<std::int64_t>(std::floor((by2 + kReach) / m_cell));
+    const double cells = static_cast<double>(i2 - i1 + 1) * static_cast<double>(j2 - j1 + 1);
+    if (cells > 4.0 * static_cast<double>(m_cells.size())) return CollectNodesOnLine(nodes, x1, y1, x2, y2, xc, yc, arc, out);
+    std::vector<std::size_t> found;
+    for (std::int64_t i = i1; i <= i2; ++i)
+        for (std::int64_t j = j1; j <= j2; ++j) {
+            const auto at = m_cells.find(Key(i, j));
+            if (at == m_cells.end()) continue;
+            for (std::size_t k : at->second)
+                if (NodeOnLine(nodes[k]->m_x, nodes[k]->m_y, x1, y1, x2, y2, xc, yc, arc)) found.push_back(k);
+        }
+    std::sort(found.begin(), found.end());
+    for (std::size_t k : found) out.push_back(nodes[k].get());
+    return static_cast<int>(found.size());
+}
+
+int AddNodeLoad(DriverNodes& nodes, double x, double y, int loadCase, int id, double p1, double p2, double p3) {
+    CFemNode* node = nodes.Find(x, y);
+    if (!node) return 0;
+    auto load = std::make_unique<CFemNodeLoad>();
+    load->m_nCase = static_cast<std::int16_t>(loadCase);
+    load->m_nID = id;
+    load->m_fValue[0] = p1;
+    load->m_fValue[1] = p2;
+    load->m_fValue[2] = p3;
+    node->m_loads.push_back(std::move(load));
+    return 1;
+}
+
+int AddModelPointLoads(CFemDataEasy2D& model, DriverNodes& nodes) {
+    for (const auto& point : model.m_cNode) {
+        const auto x = static_cast<float>(point->m_fx), y = static_cast<float>(point->m_fy);
+        for (const auto& load : point->m_cLoad) {
+            if (!AddNodeLoad(nodes, x, y, load->m_nGongKuangHao, load->m_nID, load->m_fP[0], load->m_fP[1],
+                             load->m_fP[2])) {
+                tell_js_msg(7, "错误：处理结点荷载[id=%d]时，没有找到有限元结点", load->m_nID);
+                return 0;
+            }
+        }
+    }
+    return 1;
+}
+
+}  // namespace elemsolver
