@@ -118,6 +118,37 @@ void CGRQWJiChuang::GetJiaoDian(CDPtArray& front, CDPtArray& back) const {
     MergeClosePoints(back);
 }
 
+int CGRQWJiChuang::GetGouJianJiaoDian(const CMTGeoTerrain& frontLine, const CMTGeoTerrain& backLine,
+                                      CDPtArray& outline) const {
+    CDPtArray front, back;
+    GetJiaoDian(front, back);
+    // Cuts a side polyline at its first crossing with the excavation line
+    // (not at the segment's start) and gives the line's stretch from the
+    // bottom corner to the crossing.
+    auto cut = [&](CDPtArray& side, const CMTGeoTerrain& line, double cornerX, CDPtArray& trench) {
+        if (line.SegCount <= 0) return;
+        const CDPoint corner(cornerX, GetGCBottom(), 0);
+        for (int j = 0; j + 1 < side.GetSize(); ++j) {
+            double x = 0, y = 0;
+            if (!line.Get_XY(side[j].x, side[j].y, side[j + 1].x, side[j + 1].y, x, y, 0)) continue;
+            if (std::fabs(x - side[j].x) < 1e-5 && std::fabs(y - side[j].y) < 1e-5) continue;
+            side.SetSize(j + 1);
+            if (!line.GetGeoTerrainByPts(corner, CDPoint(x, y, 0), trench)) trench.RemoveAll();
+            return;
+        }
+    };
+    CDPtArray frontTrench, backTrench;
+    cut(front, frontLine, GetLXD(), frontTrench);
+    cut(back, backLine, GetRXD(), backTrench);
+    outline.RemoveAll();
+    for (int i = 0; i < back.GetSize(); ++i) outline.Add(back[i]);
+    for (int i = backTrench.GetSize() - 1; i >= 0; --i) outline.Add(backTrench[i]);
+    for (int i = 0; i < frontTrench.GetSize(); ++i) outline.Add(frontTrench[i]);
+    for (int i = front.GetSize() - 1; i >= 0; --i) outline.Add(front[i]);
+    MergeClosePoints(outline);
+    return outline.GetSize();
+}
+
 void CGRQWJiChuang::GetWByPts(const CDPtArray& polygon, int saturated, CMTGouJianGravity& out) const {
     auto gama = [&](int layer) {
         const CMTMaterial_TL& m = Material[static_cast<std::size_t>(layer)];

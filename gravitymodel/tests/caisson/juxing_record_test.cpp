@@ -8,17 +8,14 @@
 #include <calcframe/text_file.h>
 
 #include "gravitymodel/chenxiang_juxing.h"
+#include "juxing_test_support.h"
 
 using gravitymodel::CGRQWChenXiang_JuXing;
 using gravitymodel::CGRQWCXOpen;
 
 namespace {
 
-std::string Saved(const CGRQWChenXiang_JuXing& c) {
-    auto f = calcframe::TextFile::ToMemory();
-    EXPECT_EQ(c.Save_Data(f.get()), 1);
-    return f->Bytes();
-}
+using juxing_test::Saved;
 
 int LoadFrom(CGRQWChenXiang_JuXing& c, const std::string& bytes) {
     auto f = calcframe::TextFile::FromBytes(bytes);

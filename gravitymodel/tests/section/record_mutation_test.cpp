@@ -8,6 +8,7 @@
 
 #include <calcframe/text_file.h>
 
+#include "gravitymodel/duanmian.h"
 #include "gravitymodel/duanmian_hezai.h"
 #include "gravitymodel/jichuang.h"
 
@@ -71,4 +72,19 @@ TEST(GmSectionMutation, RubbleBedRecord) {
 TEST(GmSectionMutation, ActionsRecord) {
     // The full record is large; a few dozen mutations reach every reader.
     Survives<gravitymodel::CGRQWDuanMianHeZai>(Saved(gravitymodel::CGRQWDuanMianHeZai()), 20, 17);
+}
+
+namespace {
+
+// A caisson section, made the way its owners make it.
+struct CaissonSection : gravitymodel::CGRQWDuanMian_ChenXiang {
+    CaissonSection() { CreateZTJieGou(gravitymodel::CX_JuXing); }
+};
+
+}  // namespace
+
+// The whole default section file (the action store makes each read large):
+// a seeded sample here, the long runs through the section's fuzz target.
+TEST(GmSectionMutation, SectionFile) {
+    Survives<CaissonSection>(Saved(CaissonSection()), 60, 23);
 }

@@ -10,6 +10,7 @@
 
 #include <spacekernel/dpt_array.h>
 
+#include "gravitymodel/geo_terrain.h"
 #include "gravitymodel/goujian_gravity.h"
 #include "gravitymodel/mt_bzdc.h"
 #include "gravitymodel/mt_material.h"
@@ -59,6 +60,10 @@ public:
     // The side polylines from the structure's edges down the slopes to the
     // bottom corners, close points merged.
     void GetJiaoDian(CDPtArray& front, CDPtArray& back) const;
+    // The bed's outline cut by the excavation lines (each side that has
+    // segments): back side, back trench part reversed, front trench part,
+    // front side reversed; close points merged. The point count.
+    int GetGouJianJiaoDian(const CMTGeoTerrain& front, const CMTGeoTerrain& back, CDPtArray& outline) const;
     // Weight of a closed polygon of the bed lying wholly below water, with
     // the saturated or the buoyant unit weight of its layers. Two layers
     // whose boundary misses the polygon report an error and weigh 0.
