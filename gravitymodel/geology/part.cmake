@@ -10,13 +10,24 @@ qb_part(LABEL S04-B
     src/soil_domain_check.cpp
     src/section_soil.cpp
     src/domain_weight.cpp
+    src/borehole.cpp
+    src/geology.cpp
+    src/geology_check.cpp
+    src/geology_draw.cpp
+    src/geological_section.cpp
+    src/strip_load.cpp
+    src/terrain_tables.cpp
   TESTS
     ../tests/geology/terrain_test.cpp
     ../tests/geology/soil_domain_test.cpp
     ../tests/geology/soil_domain_draw_test.cpp
     ../tests/geology/section_soil_test.cpp
     ../tests/geology/domain_weight_test.cpp
-  TEST_FILTER "GmTerrain*:GmDomain*")
+    ../tests/geology/borehole_test.cpp
+    ../tests/geology/geology_test.cpp
+    ../tests/geology/strip_load_test.cpp
+    ../tests/geology/terrain_tables_test.cpp
+  TEST_FILTER "GmTerrain*:GmDomain*:GmBorehole*:GmGeology*:GmStripLoad*")
 
 # The review drawing: written by a tool, rendered to
 # <build>/screenshots/gravitymodel_geology.png.
@@ -39,3 +50,6 @@ function(qb_gravitymodel_geology_fixture part_dir)
   set_tests_properties(GravityModelGeologyRenderReview PROPERTIES LABELS S04-B FIXTURES_REQUIRED gravitymodel_geology)
 endfunction()
 cmake_language(EVAL CODE "cmake_language(DEFER CALL qb_gravitymodel_geology_fixture [[${QB_PART_DIR}]])")
+
+qb_add_fuzz_target(geology_fuzz SOURCES ${QB_PART_DIR}/tools/geology_fuzz.cpp LIBS GravityModel CalcFrame
+                   CORPUS ${QB_PART_DIR}/../tests/fixtures/geology)

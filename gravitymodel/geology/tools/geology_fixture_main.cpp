@@ -1,42 +1,35 @@
 // Writes the review drawing of the soil geometry:
 //   gravitymodel_geology_fixture <out.dxf>
-// A soil domain of three layers and a lens (hatched, labelled, nodes
-// drawn), a sloped ground line over it running toward +x and a mirrored
-// excavation line running toward −x from the quay face.
+// Left: the default geology, its borehole column and layer lines drawn out
+// to both sides. Right: the soil domain built from it (hatched, labelled,
+// nodes drawn; its ends, 10000 m out, pulled in to the drawing's width),
+// with a ground line toward +x and a mirrored excavation line toward −x.
 
 #include <cstdio>
 
 #include <calcframe/base_sgt.h>
 
 #include "gravitymodel/geo_terrain.h"
+#include "gravitymodel/geology.h"
 #include "gravitymodel/section_soil.h"
 
 namespace {
 
 using namespace gravitymodel;
 
-CDMDiCeng SampleSection() {
+constexpr double kLeft = -25, kRight = 15;  // the drawing's x range around the borehole
+constexpr double kDomainShift = 60;         // the domain drawn right of the geology
+
+CDMDiCeng DomainOf(const CMTDiZhi& geology) {
     CDMDiCeng m;
-    CSoilLayerDomain& d = m.SoilDomain;
-    const double ys[4] = {-2, -8, -14, -24};
-    for (int k = 0; k < 4; ++k) d.NodesFix.push_back({k + 1, 0.0, ys[k]});
-    for (int k = 0; k < 4; ++k) d.NodesFix.push_back({k + 5, 40.0, ys[k] - 1.5});
-    const char* names[] = {"淤泥", "粉质黏土", "中砂"};
-    for (int k = 0; k < 3; ++k) {
-        CDomainTuCeng layer;
-        layer.Name = names[k];
-        layer.NodeNos = {k + 1, k + 2, k + 6, k + 5};
-        d.Layers.push_back(layer);
+    geology.TransToSoilLayerDomain(m.SoilDomain);
+    for (CDMDiCeng_Node& n : m.SoilDomain.NodesFix) {
+        if (n.X < kLeft) n.X = kLeft;
+        if (n.X > kRight) n.X = kRight;
     }
-    d.NodesAdd = {{1, 14, -16}, {2, 24, -16}, {3, 24, -20}, {4, 14, -20}};
-    CDomainTuCeng lens;
-    lens.Name = "砾砂透镜体";
-    lens.NodeNos = {9, 10, 11, 12};
-    for (int k = 0; k < 4; ++k) d.NodesFix.push_back({9 + k, d.NodesAdd[static_cast<std::size_t>(k)].X,
-                                                       d.NodesAdd[static_cast<std::size_t>(k)].Y});
-    d.Layers.push_back(lens);
+    m.SoilDomain.NodesAdd = {{1, -10, -17}};
     m.HatchLayers = 1;
-    m.SelNodeAdd = 1;
+    m.SelNodeAdd = 0;
     return m;
 }
 
@@ -50,30 +43,33 @@ int main(int argc, char** argv) {
     auto canvas = CBase_SGT::NewMemDxf();
     canvas->m_fTextH = 0.6f;  // marks sized for a drawing in metres
     canvas->m_fTextGap = 0.2f;
-    const CDMDiCeng section = SampleSection();
-    section.Draw_TuCeng(canvas.get(), 0, 0, 1);
-    section.Draw_JieDian(canvas.get(), 0, 0, 1, 1);
+
+    const CMTDiZhi geology;
+    geology.DrawMe(canvas.get(), 1, kLeft, kRight, 0, 0, 1);
+
+    const CDMDiCeng section = DomainOf(geology);
+    section.Draw_TuCeng(canvas.get(), kDomainShift, 0, 1);
+    section.Draw_JieDian(canvas.get(), static_cast<float>(kDomainShift), 0, 1, 1);
 
     CMTGeoTerrain ground;
     ground.GeoName = "泥面线";
     ground.X0 = 0;
-    ground.Y0 = -2;
+    ground.Y0 = -5;
     ground.SegCount = 0;
-    ground.AddSection(12, 0);
-    ground.AddSection(6, -1.5);
-    ground.AddSection(22, 0);
-    ground.DrawMe(canvas.get(), 0, 0, 1, 0, 4);
+    ground.AddSection(5, 0);
+    ground.AddSection(6, 2);
+    ground.DrawMe(canvas.get(), kDomainShift, 0, 1, 0, 4);
 
     CMTGeoTerrain excavation;
     excavation.GeoName = "开挖线";
     excavation.Forward = 0;
     excavation.GroundStyle = 0;
     excavation.X0 = 0;
-    excavation.Y0 = -8;
+    excavation.Y0 = -5;
     excavation.SegCount = 0;
-    excavation.AddSection(6, -3);
-    excavation.AddSection(4, 0);
-    excavation.DrawMe(canvas.get(), 0, 0, 1, 1, 10);
+    excavation.AddSection(6, -4);
+    excavation.AddSection(6, 0);
+    excavation.DrawMe(canvas.get(), kDomainShift, 0, 1, 1, 8);
 
     if (canvas->Write_MemDxf_To_File(argv[1]) != 1) {
         std::fprintf(stderr, "cannot write %s\n", argv[1]);

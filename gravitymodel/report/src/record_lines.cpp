@@ -20,6 +20,13 @@ bool ReadTextLine(calcframe::TextFile* f, int cap, std::size_t maxBytes, std::st
     return true;
 }
 
+std::string LineText(std::string_view text) {
+    std::string line(text);
+    for (char& c : line)
+        if (c == '\r' || c == '\n') c = ' ';
+    return line;
+}
+
 int ReadIntLine(calcframe::TextFile* f, int cap) {
     std::string line;
     int value = 0;

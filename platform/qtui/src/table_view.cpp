@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QIcon>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -51,7 +52,7 @@ QVariant TableModel::data(const QModelIndex& index, int role) const {
     switch (role) {
         case Qt::DisplayRole: return DisplayText(source->CellText(row, column));
         case Qt::EditRole: return ToQt(source->CellText(row, column));
-        case Qt::ToolTipRole: return PlainToolTip(source->TipText(row, column));
+        case Qt::ToolTipRole: return TableToolTip(source->TipText(row, column), source->TipTableAt(row, column));
         case Qt::ForegroundRole:
             if (auto colour = source->TextColour(row, column)) return QBrush(ToQColor(*colour));
             return {};
@@ -168,7 +169,19 @@ void CellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) cons
     const int row = index.row() + 1;
     const int column = index.column() + 1;
     combo->clear();
-    for (const std::string& text : source->ChoiceTexts(row, column)) combo->addItem(DisplayText(text));
+    const std::vector<std::string> texts = source->ChoiceTexts(row, column);
+    const std::vector<std::string> images = source->ChoiceImages(row, column);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        // An item with a registered picture shows it beside its text.
+        auto bytes = i < images.size() && !images[i].empty() ? ui::FindImage(images[i]) : nullptr;
+        QPixmap picture;
+        if (bytes && picture.loadFromData(bytes->data(), static_cast<uint>(bytes->size()))) {
+            combo->addItem(QIcon(picture), DisplayText(texts[i]));
+            combo->setIconSize(picture.size().boundedTo(QSize(96, 96)));
+        } else {
+            combo->addItem(DisplayText(texts[i]));
+        }
+    }
     combo->setCurrentIndex(source->ChoiceIndex(row, column));
 }
 

@@ -38,6 +38,23 @@ QString DisplayText(std::string_view text) {
     return shown;
 }
 
+QString TableToolTip(std::string_view text, const TipTable& table) {
+    if (table.empty()) return PlainToolTip(text);
+    auto cell = [](std::string_view t) { return DisplayText(t).toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")); };
+    QString html = PlainToolTip(text);
+    if (!table.title.empty()) html += QStringLiteral("<p>") + cell(table.title) + QStringLiteral("</p>");
+    html += QStringLiteral("<table border='1' cellspacing='0' cellpadding='3'>");
+    auto line = [&](const std::vector<std::string>& cells, const char* tag) {
+        html += QStringLiteral("<tr>");
+        for (const std::string& c : cells)
+            html += QStringLiteral("<%1>%2</%1>").arg(QLatin1String(tag), cell(c));
+        html += QStringLiteral("</tr>");
+    };
+    if (!table.heads.empty()) line(table.heads, "th");
+    for (const auto& r : table.rows) line(r, "td");
+    return html + QStringLiteral("</table>");
+}
+
 QString PlainToolTip(std::string_view text) {
     if (text.empty()) return {};
     QString escaped = DisplayText(text).toHtmlEscaped();

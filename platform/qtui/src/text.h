@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QString>
 
+#include "ui/table.h"
 #include "ui/types.h"
 
 namespace ui::qt {
@@ -19,6 +20,9 @@ std::string FromQt(const QString& text);
 QString DisplayText(std::string_view text);
 // A tooltip that Qt shows literally whatever it contains.
 QString PlainToolTip(std::string_view text);
+// The tooltip of a table cell: its text, then its small table (title, heads,
+// rows) as a ruled table; every text shown literally.
+QString TableToolTip(std::string_view text, const TipTable& table);
 
 QColor ToQColor(Colour colour);
 

@@ -11,6 +11,8 @@ std::optional<Colour> TableSource::BackColour(int, int) const { return std::null
 std::string TableSource::TipText(int, int) const { return {}; }
 std::string TableSource::TipImage(int, int) const { return {}; }
 std::vector<std::string> TableSource::ChoiceTexts(int, int) const { return {}; }
+TipTable TableSource::TipTableAt(int, int) const { return {}; }
+std::vector<std::string> TableSource::ChoiceImages(int, int) const { return {}; }
 int TableSource::ChoiceIndex(int, int) const { return -1; }
 bool TableSource::IsChecked(int, int) const { return false; }
 bool TableSource::Choose(int, int, int) { return false; }

@@ -15,6 +15,10 @@
 namespace gravitymodel {
 
 class CSoilLayerDomain;
+class CMTDiCengXian;
+class CMTGeoTerrain;
+class CMTDiZhi;
+class CMTChenJiangLoad;
 
 // Appends the pieces of the region: each layer's share, split by the line
 // (side 0 above, 1 below) when the line has points. A one-point line, or a
@@ -45,5 +49,26 @@ CMTGouJianGravity GetDomainW_new(const CDPtArray& region, const CDPtArray& line,
 // is set only when its area is positive, the areas always.
 void GetVBySameMat(double level, const CDPtArray& polygon, double& areaAbove, CDPoint& centroidAbove,
                    double& areaBelow, CDPoint& centroidBelow);
+
+// The points at which the ground is divided into vertical strips, in this
+// order: the outline's points, its crossings with each layer line, the
+// points of layer line 0, each region's nodes and its crossings with the
+// ground line, the ground line's crossings with layer line 0, and each
+// layer line's crossings with each region. Duplicates stay; callers sort
+// and thin the list (emptied first).
+void Get_KeyPt_DivideBar(const CSoilLayerDomain& domain, const CDPtArray& outline,
+                         const std::vector<CMTDiCengXian>& layerLines, const CMTGeoTerrain& ground,
+                         CDPtArray& keyPoints);
+
+// One trapezoidal strip load per strip (points: top-left and top-right,
+// whose x are the edges, then bottom-right and bottom-left): the weight of
+// the fill standing in the strip, less the natural ground's when a geology
+// is given, spread over the width by the piece heights at the two edges;
+// negative intensities become 0. With a layer index only that fill layer
+// counts, ramped in over its loading time, and a strip it does not load
+// gets no load. A strip narrower than 1e-5 carries nothing (kind 1).
+void GetTiXingLoad(const std::vector<CDPtArray>& strips, const CSoilLayerDomain& fills, const CMTGeoTerrain& ground,
+                   std::vector<CMTChenJiangLoad>& loads, const CMTDiZhi* geology, const int* layerIndex,
+                   const double* time);
 
 }  // namespace gravitymodel

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace calcframe {
 class TextFile;
@@ -19,6 +20,10 @@ bool ReadRecordLine(calcframe::TextFile* f, int cap, std::string& line);
 // The next data line as a text: its line end removed, cut to maxBytes GBK
 // bytes on a character boundary. false (text unchanged) at the end.
 bool ReadTextLine(calcframe::TextFile* f, int cap, std::size_t maxBytes, std::string& text);
+
+// A text to be written on a line of its own: every CR or LF becomes a
+// blank, so the text stays one line.
+std::string LineText(std::string_view text);
 
 // The integer of the next data line (a record's version or count line);
 // 0 when the line is missing or holds no number.

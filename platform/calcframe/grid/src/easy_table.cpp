@@ -114,8 +114,8 @@ CETCell* CEasyTableWnd::AddFixedText(int row, int column, std::string text) {
     return cell;
 }
 
-CETCell* CEasyTableWnd::AddInt(int row, int column, int* value, int n, const char* const* names, const int*,
-                               const char* const* valueTexts, int) {
+CETCell* CEasyTableWnd::AddInt(int row, int column, int* value, int n, const char* const* names,
+                               const int* bitmapIds, const char* const* valueTexts, int) {
     if (!value) return AddFixedText(row, column, {});
     CETCell* cell = NewCell(row, column);
     cell->target_ = value;
@@ -125,6 +125,7 @@ CETCell* CEasyTableWnd::AddInt(int row, int column, int* value, int n, const cha
     }
     cell->type_ = CETCell::Type::Choice;
     cell->items_ = Texts(names, n);
+    if (bitmapIds) cell->itemBitmaps_.assign(bitmapIds, bitmapIds + n);
     for (const std::string& text : Texts(valueTexts, n)) cell->itemValues_.push_back(NumberIn(text));
     return cell;
 }

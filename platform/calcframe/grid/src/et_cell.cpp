@@ -38,6 +38,7 @@ void CETCell::SetLimit(double low, double high) {
 
 void CETCell::SetTiShi(std::string_view text) { tip_ = std::string(text); }
 void CETCell::SetTiShi_BMP(int bitmapId) { tipBitmap_ = bitmapId; }
+void CETCell::SetTiShiTable(ui::TipTable table) { tipTable_ = std::move(table); }
 
 void CETCell::SetSelectList(std::string_view list) {
     proposals_.clear();

@@ -90,6 +90,19 @@ std::string GridSource::TipImage(int row, int column) const {
     return cell && cell->TipBitmap() ? "bmp" + std::to_string(cell->TipBitmap()) : std::string();
 }
 
+ui::TipTable GridSource::TipTableAt(int row, int column) const {
+    const CETCell* cell = grid_.GetCell(row, ModelColumn(column));
+    return cell ? cell->TipTableData() : ui::TipTable();
+}
+
+std::vector<std::string> GridSource::ChoiceImages(int row, int column) const {
+    const CETCell* cell = grid_.GetCell(row, ModelColumn(column));
+    std::vector<std::string> names;
+    if (cell)
+        for (int id : cell->ChoiceBitmaps()) names.push_back(id ? "bmp" + std::to_string(id) : std::string());
+    return names;
+}
+
 std::vector<std::string> GridSource::ChoiceTexts(int row, int column) const {
     const CETCell* cell = grid_.GetCell(row, ModelColumn(column));
     return cell ? cell->ChoiceTexts() : std::vector<std::string>();

@@ -27,7 +27,9 @@ public:
     std::optional<ui::Colour> BackColour(int row, int column) const override;
     std::string TipText(int row, int column) const override;
     std::string TipImage(int row, int column) const override;
+    ui::TipTable TipTableAt(int row, int column) const override;
     std::vector<std::string> ChoiceTexts(int row, int column) const override;
+    std::vector<std::string> ChoiceImages(int row, int column) const override;
     int ChoiceIndex(int row, int column) const override;
     bool IsChecked(int row, int column) const override;
 

@@ -16,6 +16,15 @@
 namespace ui {
 
 enum class CellKind { Text, Edit, Choice, Check, Button };
+
+// A small table shown in a cell's tip, below its tip text: a title line,
+// column heads and rows of texts.
+struct TipTable {
+    std::string title;
+    std::vector<std::string> heads;
+    std::vector<std::vector<std::string>> rows;
+    bool empty() const { return heads.empty() && rows.empty(); }
+};
 enum class CellState { Editable, ReadOnly, Inactive };
 
 class TableSource {
@@ -41,7 +50,11 @@ public:
     // Tip text, or the name of a tip image (ui::RegisterImage).
     virtual std::string TipText(int row, int column) const;
     virtual std::string TipImage(int row, int column) const;
+    virtual TipTable TipTableAt(int row, int column) const;
     virtual std::vector<std::string> ChoiceTexts(int row, int column) const;
+    // Names of the choice items' pictures (ui::RegisterImage), parallel to
+    // ChoiceTexts; empty when the items have none.
+    virtual std::vector<std::string> ChoiceImages(int row, int column) const;
     virtual int ChoiceIndex(int row, int column) const;
     // The state of a check cell.
     virtual bool IsChecked(int row, int column) const;

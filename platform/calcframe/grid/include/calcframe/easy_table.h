@@ -51,7 +51,7 @@ public:
     }
     // n = 0: an integer; n > 0: a drop list of `names` storing the index or,
     // with value texts, the number written in the chosen value text. Item
-    // pictures are not shown by the table view.
+    // pictures (n resource ids, or null) show beside the items.
     CETCell* AddInt(int row, int column, int* value, int n = 0, const char* const* names = nullptr,
                     const int* bitmapIds = nullptr, const char* const* valueTexts = nullptr, int flag = 0);
     // With n > 0 texts, the texts are proposed values.

@@ -12,6 +12,7 @@
 #include <variant>
 #include <vector>
 
+#include <ui/table.h>
 #include <ui/types.h>
 
 // A reaction registered on a cell or a table. Kind 4 refills the table after
@@ -66,6 +67,8 @@ public:
     void SetTiShi(std::string_view text);
     // A prompt picture by resource id (ui image "bmp<id>").
     void SetTiShi_BMP(int bitmapId);
+    // A small table shown in the prompt below its text.
+    void SetTiShiTable(ui::TipTable table);
     // Proposed values, comma-separated ("a,b" or "a, b").
     void SetSelectList(std::string_view list);
     // 1 editable (default), 2 read-only, 0 inactive.
@@ -88,6 +91,9 @@ public:
     int ButtonCode() const { return buttonCode_; }
     const std::string& TipText() const { return tip_; }
     int TipBitmap() const { return tipBitmap_; }
+    const ui::TipTable& TipTableData() const { return tipTable_; }
+    // Picture ids of the drop-list items (AddInt's bitmapIds), or empty.
+    const std::vector<int>& ChoiceBitmaps() const { return itemBitmaps_; }
     std::optional<ui::Colour> TextColour() const { return textColour_; }
     std::optional<ui::Colour> BackColour() const { return backColour_; }
     const std::vector<CETReact>& Reactions() const { return reactions_; }
@@ -135,6 +141,8 @@ private:
     std::string format_ = "%g";         // Double and Float cells
     std::vector<std::string> items_;    // Choice items or check captions
     std::vector<int> itemValues_;       // numbers of the value texts
+    std::vector<int> itemBitmaps_;      // pictures of the choice items
+    ui::TipTable tipTable_;
     std::vector<std::string> proposals_;
     TextCheck textCheck_;               // String cells
     int maxBytes_ = 0;                  // String cells; 0: no limit

@@ -1,0 +1,145 @@
+#include "gravitymodel/gongcheng.h"
+
+#include <calcframe/field_scan.h>
+#include <calcframe/globals.h>
+#include <calcframe/text_file.h>
+
+#include "counted_records.h"
+#include "gravitymodel/material_list.h"
+#include "gravitymodel/record_lines.h"
+
+namespace gravitymodel {
+
+namespace {
+
+constexpr int kLineCap = 300;
+
+template <class Array>
+void SaveAll(calcframe::TextFile* f, const Array& items) {
+    for (const auto& item : items) item.Save_Data(f);
+}
+
+template <class Array>
+void LoadAll(calcframe::TextFile* f, Array& items) {
+    for (auto& item : items) item.Load_Data(f);
+}
+
+template <class Array>
+int LoadCounted(calcframe::TextFile* f, int count, Array& items) {
+    return ReadCountedRecords(f, count, items, [f](auto& item) { item.Load_Data(f); });
+}
+
+// The default list file in the program folder, or null. Only an absolute
+// program folder is used, so a relative one never reads the current folder.
+std::unique_ptr<calcframe::TextFile> OpenDefaultList(const char* name) {
+    if (G_strExePath.empty() || G_strExePath.front() != '/') return nullptr;
+    return calcframe::TextFile::Open(G_strExePath + name, "rt");
+}
+
+}  // namespace
+
+CMTGongCheng::CMTGongCheng() {
+    m_nInt1 = -1;
+    m_nInt2 = -1;
+    m_nInt3 = 2;
+    SetDefaultValue();
+    SetDefaultMat();
+}
+
+void CMTGongCheng::SetDefaultValue() {
+    ShuiWei[0].Elevation = 5.82;
+    ShuiWei[1].Elevation = 4.73;
+    ShuiWei[2].Elevation = 0.59;
+    ShuiWei[3].Elevation = -0.6;
+    Winds[1].Scale = 6;
+    Winds[1].Speed = 13.8;
+}
+
+void CMTGongCheng::SetDefaultMat() {
+    if (auto f = OpenDefaultList("DefaultGJ.cl"))
+        Load_MatGJ(f.get());
+    else
+        MatGJ.clear();
+    if (auto f = OpenDefaultList("DefaultTL.cl"))
+        Load_MatTL(f.get());
+    else
+        MatTL.clear();
+}
+
+int CMTGongCheng::Load_MatGJ(calcframe::TextFile* f) { return LoadMaterialList(f, MatGJ, kMaxMatGJ); }
+int CMTGongCheng::Save_MatGJ(calcframe::TextFile* f) const { return SaveMaterialList(f, MatGJ); }
+int CMTGongCheng::Load_MatTL(calcframe::TextFile* f) { return LoadMaterialList(f, MatTL, kMaxMatTL); }
+int CMTGongCheng::Save_MatTL(calcframe::TextFile* f) const { return SaveMaterialList(f, MatTL); }
+
+int CMTGongCheng::LoadData(const std::string& path) {
+    auto f = calcframe::TextFile::Open(path, "rt");
+    if (!f) return 0;
+    Load_Data(f.get());
+    return 1;
+}
+
+int CMTGongCheng::SaveData(const std::string& path) {
+    auto f = calcframe::TextFile::Open(path, "wt");
+    if (!f) return 0;
+    Save_Data(f.get());
+    return f->Close() ? 1 : 0;
+}
+
+// Records: base information; "ships,file version"; the ships; the five
+// water levels; the current; the ice count and records; the three winds;
+// the seismic data; both operating-condition blocks; the geology; the
+// member and the
+// fill materials; the backfill top.
+int CMTGongCheng::Save_Data(calcframe::TextFile* f) const {
+    if (!f) return 0;
+    BaseInfo.Save_Data(f);
+    f->Printf("%d,%d\n", ShipCount, kFileVersion);
+    for (int i = 0; i < ShipCount; ++i) Ships[static_cast<std::size_t>(i)].Save_Data(f);
+    SaveAll(f, ShuiWei);
+    ShuiLiu.Save_Data(f);
+    f->Printf("%d\n", IceCount);
+    for (int i = 0; i < IceCount; ++i) Ice[static_cast<std::size_t>(i)].Save_Data(f);
+    SaveAll(f, Winds);
+    DiZhen.Save_Data(f);
+    SaveAll(f, GongYi);
+    DiZhi.Save_Data(f);
+    Save_MatGJ(f);
+    Save_MatTL(f);
+    f->Printf("%f\n", BackfillTop);
+    return 1;
+}
+
+// Older files: below version 3 only the first operating-condition block;
+// below 2 a ship count under 1 means one default ship and no ship record;
+// version 0 has no backfill top.
+int CMTGongCheng::Load_Data(calcframe::TextFile* f) {
+    if (!f) return 0;
+    BaseInfo.Load_Data(f);
+    std::string line;
+    int ships = ShipCount;
+    int version = 0;
+    if (ReadRecordLine(f, kLineCap, line)) calcframe::vsscanf(line, "%d,%d\n", &ships, &version);
+    if (version < 2 && ships < 1) {
+        ShipCount = 1;
+        Ships[0] = CMTShipInfo();
+    } else {
+        ShipCount = LoadCounted(f, ships, Ships);
+    }
+    LoadAll(f, ShuiWei);
+    ShuiLiu.Load_Data(f);
+    int ice = IceCount;
+    if (ReadRecordLine(f, kLineCap, line)) calcframe::vsscanf(line, "%d", &ice);
+    IceCount = LoadCounted(f, ice, Ice);
+    LoadAll(f, Winds);
+    DiZhen.Load_Data(f);
+    GongYi[0].Load_Data(f);
+    if (version >= 3) GongYi[1].Load_Data(f);
+    DiZhi.Load_Data(f);
+    // A file that ends early keeps the lists it does not reach.
+    if (f->BytesLeft() > 0) Load_MatGJ(f);
+    if (f->BytesLeft() > 0) Load_MatTL(f);
+    if (version >= 1 && ReadRecordLine(f, kLineCap, line)) calcframe::vsscanf(line, "%g", &BackfillTop);
+    return 1;
+}
+
+}  // namespace gravitymodel

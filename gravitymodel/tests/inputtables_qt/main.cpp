@@ -1,0 +1,21 @@
+// The input tables under the Qt front end: one QApplication on the
+// offscreen platform unless the environment names another.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "qtui/qtui.h"
+
+// Fontconfig keeps the fallback lists Qt asks for until exit; not ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    ui::qt::Install(app);
+    const int result = RUN_ALL_TESTS();
+    ui::qt::Uninstall();
+    return result;
+}
