@@ -6,6 +6,8 @@ qb_part(LABEL S04-C
     src/bo_lang.cpp
     src/design_conditions.cpp
     src/crane_records.cpp
+    src/crane_draw.cpp
+    src/crane_wheel_load.cpp
     src/gongyi_tiaojian.cpp
     src/base_info.cpp
     src/gongcheng.cpp
@@ -14,6 +16,7 @@ qb_part(LABEL S04-C
     ../tests/conditions/bo_lang_test.cpp
     ../tests/conditions/design_conditions_test.cpp
     ../tests/conditions/crane_records_test.cpp
+    ../tests/conditions/crane_load_test.cpp
     ../tests/conditions/gongcheng_test.cpp
   TEST_FILTER "GmConditions*:GmCrane*:GmProject*")
 

@@ -22,6 +22,9 @@ int CBLOneResData::IniData() {
     CurrentBottomElev = -9.0;
     Unstored = 0.0;
     UnstoredFlag = 1;
+    BedType = 0;
+    WaveState = 0;
+    Clause = 1;
     n = 0;
     Elevations.clear();
     Pressures.clear();

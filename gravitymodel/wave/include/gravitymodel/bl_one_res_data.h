@@ -21,7 +21,7 @@ public:
     CBLOneResData& operator=(const CBLOneResData&) = default;
 
     // Reset: reals 0 but the bottom of the current profile (−9.0), both
-    // flags 1, no points. 1.
+    // flags 1, bed type and wave state 0, clause 1, no points. 1.
     int IniData();
 
     // Record: "%f,%f,%f,%f" (the current profile), "%d,%f,%f,%f,%d" (mode
@@ -78,6 +78,9 @@ public:
     double CurrentBottomElev = -9.0; // bottom elevation of the current profile
     double Unstored = 0.0;           // not stored in files
     int UnstoredFlag = 1;            // not stored in files
+    int BedType = 0;                 // bed class of the wave state; not stored in files
+    int WaveState = 0;               // 0 standing, 1 far-breaking, 2 near-breaking; not stored
+    int Clause = 1;                  // standing-wave clause 0, 1, 2 (8.1.2–8.1.4); not stored
     int n = 0;                       // points of the profile
     std::vector<double> Elevations;  // top first
     std::vector<double> Pressures;   // one per elevation

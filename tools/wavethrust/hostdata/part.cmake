@@ -1,0 +1,9 @@
+# Host mode's data: the data object with its section record and links to
+# the host cross-section's loads, its file, the figure tabs, the
+# construction-period cut, and the result file.
+qb_part(LABEL S07-C
+  SOURCES
+    src/bll_host_data.cpp
+  TESTS
+    ../tests/hostdata/bll_host_data_test.cpp
+  TEST_FILTER "WtHdata*")

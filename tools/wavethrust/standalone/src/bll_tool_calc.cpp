@@ -1,0 +1,83 @@
+// The stand-alone wave-force tool's check, calculation and choices.
+
+#include <gravitychecks/bo_lang_li_ji_suan.h>
+#include <gravitymodel/bo_lang.h>
+#include <ui/requests.h>
+#include <wavethrust/choice_table.h>
+
+#include "wavethrust/bll_tool.h"
+
+namespace wavethrust {
+
+namespace {
+using Rules = CBoLangLiJiSuan_JTS145_2_2013;
+}  // namespace
+
+int CBoLangLiToolJiSuan::CheckData() {
+    const CBoLangLiToolData& d = Data();
+    if (d.m_dD > 1e-5 && d.m_dH >= 1e-5) return 1;
+    ui::MessageBox(nullptr, "水深为零或者波高为零，不计算波浪力!");
+    return 0;
+}
+
+int CBoLangLiToolJiSuan::JiSuan() {
+    CBoLangLiToolData& d = Data();
+    d.m_dL = gravitymodel::CMTBoLang::JsBoChang(d.m_dT, d.m_dD);
+    DecideWave(d.m_dH, d.m_dT, d.m_dL, d.m_dD, d.BedDepth(), d.m_dI);
+    RunClause(nullptr);
+    return 1;
+}
+
+void CBoLangLiToolJiSuan::DecideWave(double H, double T, double L, double d, double d1, double i) {
+    gravitymodel::CMTBoLangLi& load = Load();
+    load.Crest.IniData();
+    load.Trough.IniData();
+
+    int state = Rules::GetWaveState(H, T, d, d1, i, nullptr, kG, nullptr);
+    load.Flag1 = 0;
+    if (state == -1) {
+        state = MT_WAVE_STANDING;
+        CBLLChoiceTable table;
+        InitWaveStateTable(&table);
+        FillOneCaseRow(table, {d1 / d, d / H, d1 / H, Rules::GetTx_8124(T, d, kG), i}, &state, ChoiceKind::WaveState);
+        ShowChoiceTable(&table, "确定波态", 0, 1);
+        load.Flag1 = 1;  // chosen, also when the engineer cancelled
+    }
+    load.Crest.WaveState = load.Trough.WaveState = state;
+    load.Flag2 = 0;
+    if (state != MT_WAVE_STANDING) return;
+
+    int clause = Rules::GetStandWaveGuiFan(MT_WAVE_STANDING, H, L, d, nullptr);
+    if (clause == -1) {
+        clause = 0;
+        CBLLChoiceTable table;
+        InitGuiFanTable(&table);
+        FillOneCaseRow(table, {d / H, d / L, H / L}, &clause, ChoiceKind::GuiFan);
+        ShowChoiceTable(&table, "立波作用下规范条文选择", 0, 1);
+        load.Flag2 = 1;
+    }
+    load.Crest.Clause = load.Trough.Clause = clause;
+}
+
+void CBoLangLiToolJiSuan::RunClause(CRTF* writer) {
+    const CBoLangLiToolData& d = Data();
+    gravitymodel::CMTBoLangLi& load = Load();
+    const double d1 = d.BedDepth();
+    const int state = load.Crest.WaveState;
+    const int clause = load.Crest.Clause;
+    if (state == MT_WAVE_STANDING) {
+        // Any clause other than 8.1.2 and 8.1.3 computes by 8.1.4.
+        if (clause == 0)
+            Rules::JiSuan_8_1_2(load, d.m_dH, d.m_dT, d.m_dD, d.m_dGamma, writer, 0.0);
+        else if (clause == 1)
+            Rules::JiSuan_8_1_3(load, d.m_dH, d.m_dL, d.m_dT, d.m_dD, d1, d.m_dGamma, writer, 0.0);
+        else
+            Rules::JiSuan_8_1_4(load, d.m_dH, d.m_dL, d.m_dD, d1, d.m_dGamma, writer, 0.0);
+    } else if (state == MT_WAVE_FAR_BREAKING) {
+        Rules::JiSuan_8_1_6(load, d.m_dH, d.m_dL, d.m_dD, d1, d.m_dGamma, d.m_dI, writer, 0.0);
+    } else {
+        Rules::JiSuan_8_1_9(load, d.m_dH, d.m_dL, d.m_dD, d1, d.m_dGamma, d.m_dI, writer, 0.0);
+    }
+}
+
+}  // namespace wavethrust

@@ -1,0 +1,94 @@
+// The stand-alone wave-force tool in real (offscreen) windows, started by
+// the host core as QuayHost starts it from the tool table's row: the input
+// page with its table, then Calculate with the figure and the document;
+// the screenshots go to <build>/screenshots for review.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <QApplication>
+#include <QImage>
+#include <QTabBar>
+#include <QTimer>
+#include <QWidget>
+
+#include <dialogshell/dlg_ji_suan.h>
+#include <qtui/qtui.h>
+#include <quayhost/host.h>
+#include <ui/backend.h>
+#include <ui/controls.h>
+
+#include "shell_window_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using shell_window_test::InkIn;
+using shell_window_test::InShell;
+using shell_window_test::ShownShell;
+
+QTabBar* ShellTabs(const QWidget& widget, QStringList& texts) {
+    QTabBar* found = nullptr;
+    for (QTabBar* bar : widget.findChildren<QTabBar*>())
+        for (int i = 0; i < bar->count(); ++i) {
+            texts << bar->tabText(i);
+            if (bar->tabText(i) == QStringLiteral("波浪力计算结果简图")) found = bar;
+        }
+    return found;
+}
+
+TEST(WtStandWindow, InputPageThenFigureAndDocument) {
+    ASSERT_FALSE(ui::qt::CjkFamily().isEmpty()) << "no font with Chinese glyphs: install fonts-wqy-microhei";
+    std::string pattern = (fs::temp_directory_path() / "bll-qt-XXXXXX").string();
+    ASSERT_TRUE(::mkdtemp(pattern.data()));
+    const std::string work = pattern + "/";
+
+    QImage input, calculated, figure;
+    QStringList tabs;
+    int gridInk = 0;
+    bool seen = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        CDlgJiSuan* shell = ShownShell();
+        if (!shell || seen) return;
+        seen = true;
+        poll.stop();
+        input = ui::qt::Screenshot(*shell);
+        for (ui::Window* child : shell->m_pInputPage->Children())
+            if (child->GetKind() == ui::Kind::TableView) gridInk = InkIn(input, InShell(*shell, *child));
+        shell->Calculate();
+        calculated = ui::qt::Screenshot(*shell);
+        if (QWidget* widget = ui::qt::WidgetOf(*shell))
+            if (QTabBar* bar = ShellTabs(*widget, tabs)) {
+                for (int i = 0; i < bar->count(); ++i)
+                    if (bar->tabText(i) == QStringLiteral("波浪力计算结果简图")) bar->setCurrentIndex(i);
+                QApplication::processEvents();
+                figure = ui::qt::Screenshot(*shell);
+            }
+        ui::PostTask([shell] { shell->EndDialog(ui::IDOK); });
+    });
+    poll.start(20);
+
+    const HostCommandLine fields{work, "BLL", WAVETHRUST_PLUGIN, "ZADEZUZ_BoLangLi", ""};
+    quayhost::HostServices services;
+    services.installFolder = QB_INSTALL_FOLDER;
+    const quayhost::LaunchReport report = quayhost::LaunchTool(fields, services);
+    ASSERT_TRUE(report.Ran()) << report.reason;
+    ASSERT_TRUE(seen) << "the shell never showed";
+
+    EXPECT_GT(gridInk, 50) << "no table on the input page";
+    EXPECT_TRUE(tabs.contains(QStringLiteral("波浪力计算结果简图"))) << tabs.join(',').toStdString();
+    EXPECT_TRUE(tabs.contains(QStringLiteral("计算书"))) << tabs.join(',').toStdString();
+    for (const char* name : {"ZadeZuz_BoLangLi.dat", "ZadeZuz_BoLangLi_jt0.dxf", "ZadeZuz_BoLangLi_jss0.rtf"})
+        EXPECT_TRUE(fs::exists(work + name)) << name;
+
+    fs::create_directories(SCREENSHOT_DIR);
+    EXPECT_TRUE(input.save(QStringLiteral(SCREENSHOT_DIR "/wavethrust-input.png"), "PNG"));
+    EXPECT_TRUE(calculated.save(QStringLiteral(SCREENSHOT_DIR "/wavethrust-calculated.png"), "PNG"));
+    if (!figure.isNull()) figure.save(QStringLiteral(SCREENSHOT_DIR "/wavethrust-figure.png"), "PNG");
+    fs::remove_all(work);
+}
+
+}  // namespace
