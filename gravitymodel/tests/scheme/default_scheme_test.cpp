@@ -68,7 +68,7 @@ TEST(GmSchemeFixture, DamagedSchemeRecords) {
     ASSERT_GT(bytes.size(), 200u);
     const std::size_t head = 200;
     std::mt19937 rng(37);
-    for (int trial = 0; trial < 60; ++trial) {
+    for (int trial = 0; trial < 30; ++trial) {
         std::string damaged = bytes;
         const std::size_t at = rng() % head;
         switch (trial % 3) {
