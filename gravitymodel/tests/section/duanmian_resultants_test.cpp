@@ -4,21 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "gravitymodel/duanmian.h"
+#include "section_test_support.h"
 
 namespace {
 
 using namespace gravitymodel;
 
-// A caisson section: bed top −14 (bottom −15), caisson to 4.7, slab to 5.5,
-// breast wall on the slab.
-struct Placed : CGRQWDuanMian_ChenXiang {
-    Placed() {
-        CreateZTJieGou(CX_JuXing);
-        BedTopLevel = -14;
-        SeabedLevel = -12;
-        UpdateDuanMianModel();
-    }
-};
+using section_test::Placed;
 
 CMTGouJianGravity Weight(double w, double x) {
     CMTGouJianGravity g;

@@ -10,6 +10,7 @@
 #include <calcframe/text_file.h>
 
 #include "gravitymodel/duanmian.h"
+#include "section_test_support.h"
 
 namespace {
 
@@ -23,11 +24,7 @@ public:
     using CGRQWDuanMianBase::UpdateKWX_QY;
 };
 
-std::string Saved(const CGRQWDuanMianBase& s) {
-    auto f = calcframe::TextFile::ToMemory();
-    s.Save_Data(f.get());
-    return f->Bytes();
-}
+using section_test::Saved;
 
 TEST(GmSection, FileRoundTripAndReview) {
     Section s;

@@ -11,6 +11,7 @@
 #include "gravitymodel/duanmian.h"
 #include "gravitymodel/duanmian_hezai.h"
 #include "gravitymodel/jichuang.h"
+#include "section_test_support.h"
 
 namespace {
 
@@ -53,12 +54,7 @@ void Survives(const std::string& record, int trials, unsigned seed) {
     }
 }
 
-template <class T>
-std::string Saved(const T& t) {
-    auto f = calcframe::TextFile::ToMemory();
-    t.Save_Data(f.get());
-    return f->Bytes();
-}
+using section_test::Saved;
 
 }  // namespace
 

@@ -259,3 +259,96 @@ TEST(GmRubbleBed, RecordRoundTripAndOldVersion) {
     EXPECT_EQ(kept.Load_Data(nullptr), 0);
     EXPECT_EQ(kept.Save_Data(nullptr), 0);
 }
+
+namespace {
+
+using namespace gravitymodel;
+
+// The default bed (1 m, shoulders 2, slopes 1) under a 13.4 m base at x 0,
+// top −14, in a flat trench: both excavation lines start at the bottom
+// corners and rise 4 over 4.
+struct Trench {
+    CGRQWJiChuang bed;
+    CMTGeoTerrain front, back;
+    Trench() {
+        bed.Top = -14;
+        bed.SeaBed = -10;
+        bed.StructLeftX = 0;
+        bed.StructWidth = 13.4;
+        front.X0 = bed.GetLXD();
+        front.Y0 = bed.GetGCBottom();
+        front.Forward = 0;
+        front.SegCount = 0;
+        front.AddSection(4, 4);
+        back.X0 = bed.GetRXD();
+        back.Y0 = bed.GetGCBottom();
+        back.SegCount = 0;
+        back.AddSection(4, 4);
+    }
+};
+
+TEST(GmRubbleBed, WeightInItsTrench) {
+    Trench t;
+    CDPtArray outline;
+    ASSERT_GT(t.bed.GetGouJianJiaoDian(t.front, t.back, outline), 3);
+    // Independent shoelace of the outline.
+    double a = 0, cx = 0, cy = 0;
+    for (int i = 0; i < outline.GetSize(); ++i) {
+        const CDPoint& p = outline[i];
+        const CDPoint& q = outline[(i + 1) % outline.GetSize()];
+        const double k = p.x * q.y - q.x * p.y;
+        a += k;
+        cx += (p.x + q.x) * k;
+        cy += (p.y + q.y) * k;
+    }
+    a /= 2, cx /= 6 * a, cy /= 6 * a;
+    // The bed between the slopes where the trench walls (slope 1, from the
+    // bottom corners −1.5 and 13.9) cut them: top 2 … 15.4 at −14, bottom
+    // −1.5 … 13.9 at −15, sides up the trench from there.
+    EXPECT_GT(std::fabs(a), 14.0);
+    CMTGouJianGravity g;
+    t.bed.GetGouJianW(0, t.front, t.back, g);
+    EXPECT_NEAR(g.V, std::fabs(a), 1e-9);
+    EXPECT_NEAR(g.W, std::fabs(a) * t.bed.Material[0].GamaBelow, 1e-9);
+    EXPECT_NEAR(g.x, cx, 1e-9);
+    EXPECT_NEAR(g.y, cy, 1e-9);
+
+    double xMin = 0, xMax = 0, yBottom = 0;
+    ASSERT_EQ(t.bed.GetBotLine(t.front, t.back, xMin, xMax, yBottom), 1);
+    EXPECT_NEAR(yBottom, -15, 1e-12);
+    EXPECT_NEAR(xMin, t.bed.GetLXD(), 1e-9);
+    EXPECT_NEAR(xMax, t.bed.GetRXD(), 1e-9);
+
+    // The calculation part: from the front line's start to the base's back
+    // edge; its weight is less than the whole.
+    CDPtArray part;
+    ASSERT_GT(t.bed.GetCalcJiaoDian(t.front, t.back, part), 2);
+    for (int i = 0; i < part.GetSize(); ++i) {
+        EXPECT_GE(part[i].x, t.front.X0 - 1e-9);
+        EXPECT_LE(part[i].x, 13.4 + 1e-9);
+    }
+    CMTGouJianGravity c;
+    t.bed.GetCalcW(0, t.front, t.back, c);
+    EXPECT_GT(c.W, 0);
+    EXPECT_LT(c.W, g.W);
+
+    // Two layers of one material: the two parts weigh what the outline does.
+    Trench two;
+    two.bed.TwoLayers = 1;
+    two.bed.Thickness = {0.5, 0.5};
+    two.bed.Material[1] = two.bed.Material[0];
+    CDPtArray outline2;
+    two.bed.GetGouJianJiaoDian(two.front, two.back, outline2);
+    double a2 = 0;
+    for (int i = 0; i < outline2.GetSize(); ++i) {
+        const CDPoint& p = outline2[i];
+        const CDPoint& q = outline2[(i + 1) % outline2.GetSize()];
+        a2 += (p.x * q.y - q.x * p.y) / 2;
+    }
+    CMTGouJianGravity w2;
+    two.bed.GetGouJianW(0, two.front, two.back, w2);
+    EXPECT_NEAR(w2.V, std::fabs(a2), 1e-9);
+    EXPECT_NEAR(w2.W, std::fabs(a2) * two.bed.Material[0].GamaBelow, 1e-9);
+}
+
+}  // namespace

@@ -35,6 +35,12 @@ public:
     CGRQWDuanMianBase& operator=(const CGRQWDuanMianBase&) = default;
     virtual ~CGRQWDuanMianBase() = default;
 
+    // The section view: terrain, excavation lines, soil model, bed (the
+    // caisson section adds structure, slab and wall). Draws copies of the
+    // lines it changes, so drawing leaves the section as it was. 1.
+    virtual int Draw_DMT(CBase_SGT* canvas, double x0, double y0, double scale);
+    // The three views of the caisson; the base draws none. 1.
+    virtual int Draw_CCT(CBase_SGT*, double, double, double) { return 1; }
     // Dimensions and openings of the main structure's views; the base has
     // none.
     virtual void Draw_Dim(CPenSGT*, double*, CGRQWCXOpenBase*, double, double, double) {}
@@ -142,6 +148,8 @@ protected:
         double z = 0, x = 0, full = 0, width = 0;
     };
     bool GetCalcLevel(int t, CalcLevel& level) const;
+    // The dashed lines over the soil model where structure and soil meet.
+    void DrawOverlay(CBase_SGT* canvas, double x0, double y0, double scale);
     // Front excavation line ending at the seabed.
     void UpdateKWX_QY();
     // The bed's toe points on the excavation lines. 1.
@@ -160,6 +168,13 @@ public:
     // structure; other types leave none. 1.
     int CreateZTJieGou(CHENXIANG_TYPE type);
 
+    int Draw_DMT(CBase_SGT* canvas, double x0, double y0, double scale) override;
+    // Elevation, plan and side view inserted at the scale: the elevation at
+    // (x0, y0), the plan below it, the side view to its right. 1.
+    int Draw_CCT(CBase_SGT* canvas, double x0, double y0, double scale) override;
+    // Dimension chains: breast wall, slab overhang, bed (mm). Nothing for a
+    // null pen.
+    void Draw_DMT_Dim(CPenSGT* pen, double x0, double y0, double scale);
     void Draw_Dim(CPenSGT* pen, double* cut, CGRQWCXOpenBase* shape, double x, double y, double s) override;
     void Draw_Opens(CBase_SGT* canvas, double* cut, CGRQWCXOpenBase* shape, double x, double y, double s) override;
     CGRQWZhuTiJieGou* GetMainGouJianPtr() const override { return ChenXiang.get(); }

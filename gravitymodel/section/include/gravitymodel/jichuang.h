@@ -15,6 +15,8 @@
 #include "gravitymodel/mt_bzdc.h"
 #include "gravitymodel/mt_material.h"
 
+class CBase_SGT;
+
 namespace calcframe {
 class TextFile;
 }
@@ -64,6 +66,27 @@ public:
     // segments): back side, back trench part reversed, front trench part,
     // front side reversed; close points merged. The point count.
     int GetGouJianJiaoDian(const CMTGeoTerrain& front, const CMTGeoTerrain& back, CDPtArray& outline) const;
+    // Bottom level and the extent of the outline's points on it; 0 for an
+    // empty outline.
+    int GetBotLine(const CMTGeoTerrain& front, const CMTGeoTerrain& back, double& xMin, double& xMax,
+                   double& yBottom) const;
+    // The part of the bed that the calculations weigh: the outline between
+    // the front excavation line's start and the structure's back edge. The
+    // point count, 0 when a cut fails.
+    int GetCalcJiaoDian(const CMTGeoTerrain& front, const CMTGeoTerrain& back, CDPtArray& part) const;
+    // Weight of the whole bed ("基床数据异常，此基床不存在角点" for an empty
+    // outline) or of its calculation part (out untouched when it has fewer
+    // than three points).
+    void GetGouJianW(int saturated, const CMTGeoTerrain& front, const CMTGeoTerrain& back,
+                     CMTGouJianGravity& out) const;
+    void GetCalcW(int saturated, const CMTGeoTerrain& front, const CMTGeoTerrain& back, CMTGouJianGravity& out) const;
+    // The bed in the section view: top, bottom, slopes with their ratios,
+    // the material names and the layer boundary. 1.
+    int Draw_DMT(CBase_SGT* canvas, const CMTGeoTerrain& front, const CMTGeoTerrain& back, double x0, double y0,
+                 double scale) const;
+    // The calculation part's closed polygon.
+    void Draw_Calc(CBase_SGT* canvas, const CMTGeoTerrain& front, const CMTGeoTerrain& back, double x0, double y0,
+                   double scale) const;
     // Weight of a closed polygon of the bed lying wholly below water, with
     // the saturated or the buoyant unit weight of its layers. Two layers
     // whose boundary misses the polygon report an error and weigh 0.

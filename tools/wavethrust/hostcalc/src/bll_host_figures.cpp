@@ -14,6 +14,10 @@
 
 namespace wavethrust {
 
+namespace {
+constexpr float kTitleScale = 0.2f;
+}  // namespace
+
 bool IsDrawable(const gravitymodel::CBLOneResData& profile) {
     return profile.WaveState >= 0 && (profile.WaveState != 0 || profile.Clause >= 0);
 }
@@ -105,11 +109,13 @@ void CBoLangLiHostJiSuan::DrawConditionFigure(CBase_SGT* canvas, float x, float 
     for (float* size : {&pen.m_fTextHight, &pen.m_fTableTextHight, &pen.m_fArrowLen, &pen.m_fDimSize})
         *size /= factor;
     DrawHostResultSheet(pen, c, trough, adopted, 0.0f, 0.0f);
-    canvas->InsertDxf(&pen, x + 2.0f, y, 0.0f, 1.0f, 1.0f);
+    // At the titles' scale, so that the sheet's text matches the diagrams
+    // (drawn in metres) as the titles do.
+    canvas->InsertDxf(&pen, x + 2.0f, y, 0.0f, kTitleScale, kTitleScale);
 
     if (!drawn) return;
     canvas->Push_ENV();
-    canvas->SetBiLiChi(0.2f);
+    canvas->SetBiLiChi(kTitleScale);
     canvas->SetCurStyle("HZ");
     canvas->SetCurColor(0);
     const CFRect r = canvas->GetFRect();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <cmath>
 
 #include <calcframe/tab_input.h>
@@ -245,6 +246,9 @@ TEST_F(WtHostCalc, FiguresByTab) {
     const std::string adopted = CanvasTexts(*draw(2));
     EXPECT_EQ(adopted.find("|" + winport::Format("%.3f", force) + "|"), std::string::npos) << adopted;
     EXPECT_NE(adopted.find("|0.000|"), std::string::npos) << adopted;
+    // For review: <build>/screenshots/wavethrust_host_figure.dxf.
+    std::filesystem::create_directories(WAVETHRUST_REVIEW_DIR);
+    EXPECT_EQ(draw(0)->Write_MemDxf_To_File(WAVETHRUST_REVIEW_DIR "/wavethrust_host_figure.dxf"), 1);
     EXPECT_TRUE(draw(4)->m_aEntity.empty());
     EXPECT_TRUE(draw(-1)->m_aEntity.empty());
 }

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
-"""Opens the caisson review drawing with ezdxf: audit clean, R12, lines,
-dimensions and the drawing names present. Exit 77 when ezdxf is not
-installed (1 under CI, QUAY_CI=1, where the check must run)."""
+"""Opens a review drawing with ezdxf: audit clean, R12, lines, dimensions
+and texts present, and each text given after the file name found.
+  ezdxf_review_check.py drawing.dxf [text ...]
+Exit 77 when ezdxf is not installed (1 under CI, QUAY_CI=1, where the check
+must run)."""
 import collections
 import os
 import sys
@@ -28,8 +30,8 @@ if missing:
     print("missing entity types:", missing)
     sys.exit(1)
 texts = {e.dxf.text for e in doc.modelspace().query("TEXT")}
-for name in ("1-1", "2-2", "3-3", "前壁"):
-    if name not in texts:
-        print("missing text", name)
+for label in sys.argv[2:]:
+    if label not in texts:
+        print("missing text", label)
         sys.exit(1)
 sys.exit(0)
