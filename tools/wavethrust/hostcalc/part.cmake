@@ -5,6 +5,7 @@ qb_part(LABEL S07-D
     src/bll_host_calc.cpp
     src/bll_host_figures.cpp
     src/bll_host_report.cpp
+    src/bll_host_run.cpp
   TESTS
     ../tests/hostcalc/bll_host_calc_test.cpp
   TEST_FILTER "WtHostCalc*")
