@@ -9,33 +9,18 @@
 #include <unistd.h>
 
 #include <calcframe/globals.h>
-#include <calcframe/text_file.h>
 #include <dialogshell/dlg_ji_suan.h>
 #include <dialogshell/shell_runner.h>
-#include <gravitymodel/grqw_fangan.h>
-#include <gravitymodel/grqw_gongcheng.h>
 
 #include "wavethrust/bll_host_entry.h"
+#include "wt_host_model.h"
 
 namespace {
 
 using namespace wavethrust;
 namespace fs = std::filesystem;
 
-// The default project and its caisson scheme as S05-D commits them.
-struct HostModel {
-    gravitymodel::CGRQWGongCheng project;
-    gravitymodel::CGRQWFangAn scheme;
-
-    HostModel() {
-        const fs::path folder = WAVETHRUST_HOST_FIXTURES;
-        EXPECT_EQ(project.LoadData((folder / "project.txt").string()), 1);
-        scheme.CreateData();
-        auto f = calcframe::TextFile::Open((folder / "scheme.txt").string(), "rt");
-        EXPECT_EQ(scheme.Load_Data(f.get()), 1);
-    }
-    std::vector<gravitymodel::CMTBoLangLi>& Stored() { return scheme.DuanMian->HeZai.Wave; }
-};
+using wt_test::HostModel;
 
 TEST(WtHdataHostModel, NullPointersAndNoSectionReadNothing) {
     HostModel host;
