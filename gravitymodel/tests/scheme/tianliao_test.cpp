@@ -1,128 +1,143 @@
-// The backfill's regions on a placed caisson section, against polygons
-// built by hand, and their weights with one homogeneous soil.
+// The backfill weights of a caisson section: the three regions weighed with
+// one homogeneous soil above water, against areas worked out by hand.
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <vector>
-
+#include "gravitymodel/domain_weight.h"
 #include "gravitymodel/tianliao.h"
-#include "section/section_test_support.h"
 
 namespace {
 
 using namespace gravitymodel;
 
-// The placed section (wall 0 … 5.2 on the slab, top 9.1; slab 0 … 12.4,
-// 4.7 … 5.5; bed top −14) with a rear toe of 1 m (box 11.4 wide) and one
-// soil of 18 kN/m³ everywhere.
-struct Backfilled : section_test::Placed {
-    Backfilled() {
-        ChenXiang->m_ToeH.m_Len = 1.0;
+constexpr double kGamma = 18;
+
+// A caisson section at the levels of the default project (top 6.1, bed top
+// −17) whose soil model is one layer of γ 18 over the whole section.
+struct Section : CGRQWDuanMian_ChenXiang {
+    Section() {
+        CreateZTJieGou(CX_JuXing);
+        TopLevel = 6.1;
+        SeabedLevel = -17;
+        BedTopLevel = -17;
         UpdateDuanMianModel();
-        const double corners[4][2] = {{-100, 100}, {100, 100}, {100, -100}, {-100, -100}};
-        for (int i = 0; i < 4; ++i) {
-            CDMDiCeng_Node node;
-            node.No = i + 1;
-            node.X = corners[i][0];
-            node.Y = corners[i][1];
-            DiCeng.SoilDomain.NodesAdd.push_back(node);
-        }
-        DiCeng.SoilDomain.Layers.resize(1);
-        DiCeng.SoilDomain.Layers[0].NodeNos = {1, 2, 3, 4};
-        DiCeng.SoilDomain.Layers[0].GamaAbove = 18;
+        CSoilLayerDomain& d = DiCeng.SoilDomain;
+        d.NodesFix = {{1, -100, -100}, {2, 100, -100}, {3, 100, 100}, {4, -100, 100}};
+        d.NodesAdd.clear();
+        CDomainTuCeng soil;
+        soil.NodeNos = {1, 2, 3, 4};
+        soil.GamaAbove = kGamma;
+        soil.GamaSat = 20;
+        soil.GamaBelow = 9;
+        d.Layers = {soil};
     }
 };
 
-void ExpectPolygon(const CDPtArray& got, const std::vector<std::pair<double, double>>& want) {
-    ASSERT_EQ(got.GetSize(), static_cast<int>(want.size()));
-    for (std::size_t i = 0; i < want.size(); ++i) {
-        EXPECT_NEAR(got[static_cast<int>(i)].x, want[i].first, 1e-5) << i;
-        EXPECT_NEAR(got[static_cast<int>(i)].y, want[i].second, 1e-5) << i;
-    }
-}
+constexpr double kDry = -50;  // water level below every region
 
-TEST(GmBackfill, RegionsAndWeights) {
-    Backfilled s;
+// Default section: wall front 0, top 6.1, back face (4, 0), (4, −2.1),
+// (5.2, −2.1), (5.2, −3.6) below the top; slab over x 0 … 12.4 from 1.7 to
+// 2.5 (the wall stands on it); caisson from −17 to 1.7, box 12.4 wide.
+TEST(GmBackfill, RegionsOfTheDefaultSection) {
+    Section s;
     CGRQWTianLiao t(&s);
     EXPECT_EQ(t.GetSoilLayerDomain(), &s.DiCeng.SoilDomain);
-    CDPtArray xq, cx, hz;
-    // Behind the upper wall: its back face (4 … 5.2, steps at 7.0) closed at
-    // the top: 1.2 × 2.1.
-    t.Region_XQUp(xq);
-    ExpectPolygon(xq, {{4, 9.1}, {4, 7}, {5.2, 7}, {5.2, 5.5}, {5.2, 9.1}});
-    // On the slab behind the wall, up to the wall top: 7.2 × 3.6.
-    t.Region_CXUp(cx);
-    ExpectPolygon(cx, {{5.2, 9.1}, {5.2, 5.5}, {12.4, 5.5}, {12.4, 9.1}});
-    // Over the rear toe (root 0.8, end 0.4 above −14) up to the caisson top:
-    // 1 × (17.9 + 18.3)/2.
-    t.Region_HZUp(hz);
-    ExpectPolygon(hz, {{11.4, 4.7}, {11.4, -13.2}, {12.4, -13.6}, {12.4, 4.7}});
+    CMTGouJianGravity behind, top, toe;
+    t.GetGouJianW_XQUp(0, kDry, behind);
+    // The step of the back face: x 4 … 5.2, y 4.0 … 6.1: 1.2 · 2.1.
+    EXPECT_NEAR(behind.V, 2.52, 1e-9);
+    EXPECT_NEAR(behind.W, 2.52 * kGamma, 1e-9);
+    EXPECT_NEAR(behind.V1, 2.52, 1e-9);
+    EXPECT_NEAR(behind.x, 4.6, 1e-9);
+    EXPECT_NEAR(behind.y, 5.05, 1e-9);
+    // From the wall's lowest back point to the slab's rear end, up to the
+    // wall top: x 5.2 … 12.4, y 2.5 … 6.1.
+    t.GetGouJianW_CXUp(0, kDry, top);
+    EXPECT_NEAR(top.V, 7.2 * 3.6, 1e-9);
+    EXPECT_NEAR(top.W, 7.2 * 3.6 * kGamma, 1e-9);
+    // No rear toe: zeros, the rest of the record untouched.
+    toe.W = toe.V = toe.V1 = toe.V2 = 5;
+    toe.x = 3;
+    t.GetGouJianW_HZUp(0, kDry, toe);
+    EXPECT_EQ(toe.W + toe.V + toe.V1 + toe.V2, 0);
+    EXPECT_EQ(toe.x, 3);
 
-    struct Case {
-        void (CGRQWTianLiao::*weigh)(int, double, CMTGouJianGravity&) const;
-        double area;
-    };
-    const Case cases[] = {
-        {&CGRQWTianLiao::GetGouJianW_XQUp, 1.2 * 2.1},
-        {&CGRQWTianLiao::GetGouJianW_CXUp, 7.2 * 3.6},
-        {&CGRQWTianLiao::GetGouJianW_HZUp, (17.9 + 18.3) / 2},
-    };
-    for (const Case& c : cases) {
-        CMTGouJianGravity g;
-        (t.*c.weigh)(0, -50, g);
-        EXPECT_NEAR(g.V, c.area, 1e-6);
-        EXPECT_NEAR(g.W, 18 * c.area, 1e-5);
+    // Under water the submerged weight: the same area at γ′ 9.
+    CMTGouJianGravity wet;
+    t.GetGouJianW_XQUp(0, 100, wet);
+    EXPECT_NEAR(wet.W, 2.52 * 9, 1e-9);
+    EXPECT_NEAR(wet.V2, 2.52, 1e-9);
+}
+
+TEST(GmBackfill, RearToeWithAndWithoutACorbelOverIt) {
+    Section s;
+    s.ChenXiang->m_ToeH.m_Len = 1;
+    s.ChenXiang->m_ToeH.m_HRoot = 0.8;
+    s.ChenXiang->m_ToeH.m_HEnd = 0.4;
+    {
+        // Box 11.4 wide, toe to 12.4: caisson points from the slab top
+        // (11.4, 1.7), (11.4, −16.2), (12.4, −16.6), (12.4, −17); the slab's
+        // rear end lies a toe length behind c0 (D = T): the strip over the
+        // toe up to c0's level, 1 wide, 17.9 high at the wall and 18.3 at
+        // the tip.
+        CGRQWTianLiao t(&s);
+        CMTGouJianGravity toe;
+        t.GetGouJianW_HZUp(0, kDry, toe);
+        EXPECT_NEAR(toe.V, (17.9 + 18.3) / 2, 1e-9);
+        EXPECT_NEAR(toe.W, toe.V * kGamma, 1e-9);
     }
+    // A rear corbel 1.5 wide (root 0.5, end 0.25) covers the 1 m toe: the
+    // pocket under it, closed at x 12.4 where the corbel's underside
+    // (12.9, 1.45)–(11.4, 1.2) stands at 1.45 − 0.25/3: 1 wide, 17.4 high at
+    // the wall and 17.9667 at the tip (single precision).
+    s.ChenXiang->m_bNT_HB = 1;
+    s.ChenXiang->m_NT_HB.Width = 1.5;
+    CGRQWTianLiao t(&s);
+    CMTGouJianGravity toe;
+    t.GetGouJianW_HZUp(0, kDry, toe);
+    EXPECT_NEAR(toe.V, (17.4 + 1.45 - 0.25 / 3 + 16.6) / 2, 1e-5);
 }
 
-TEST(GmBackfill, EmptyFills) {
-    section_test::Placed s;  // no rear toe
-    CGRQWTianLiao t(&s);
-    CMTGouJianGravity g;
-    g.W = g.V = g.V1 = g.V2 = 9;
-    t.GetGouJianW_HZUp(0, 0, g);
-    EXPECT_EQ(g.W, 0);
-    EXPECT_EQ(g.V1 + g.V2 + g.V, 0);
-    // A wall whose back lies landward of the caisson's top corner: nothing
-    // on the caisson top behind it.
-    s.XiongQiang.FrontX = 10;
-    s.UpdateDuanMianModel();
-    CGRQWTianLiao landward(&s);
-    g.W = 9;
-    landward.GetGouJianW_CXUp(0, 0, g);
-    EXPECT_EQ(g.W, 0);
-    // An empty region weighs as the domain weighing says.
-    CMTGouJianGravity empty;
-    landward.GetGouJianW_Domain(0, 0, CDPtArray(), s.DiCeng.SoilDomain, empty);
-    EXPECT_EQ(empty.W, 0);
-    EXPECT_EQ(empty.V, 0);
+TEST(GmBackfill, WallOffTheSlabAndWallBeyondTheCaisson) {
+    // The wall raised 0.5 off the slab: the caisson-top region runs from the
+    // wall's bottom (5.2, 3.0) to the slab's true top (12.4, 2.5), closing
+    // at the wall top 6.6: 7.2 wide, 3.6 high at the wall, 4.1 at the slab.
+    // Slab points lifted by the wall's bottom instead would give 7.2 · 3.6.
+    Section s;
+    s.XiongQiang.BottomY = 3.0;
+    CGRQWTianLiao raised(&s);
+    CMTGouJianGravity top;
+    raised.GetGouJianW_CXUp(0, kDry, top);
+    EXPECT_NEAR(top.V, 7.2 * (3.6 + 4.1) / 2, 1e-9);
+
+    // The wall's back face at x 13.2, landward of the caisson's rear top
+    // corner (12.4): nothing on the caisson top.
+    Section far;
+    far.XiongQiang.FrontX = 8;
+    CGRQWTianLiao t(&far);
+    top.W = top.V = 1;
+    t.GetGouJianW_CXUp(0, kDry, top);
+    EXPECT_EQ(top.W, 0);
+    EXPECT_EQ(top.V, 0);
+    // A later change of the section's wall is not seen by the backfill.
+    CGRQWTianLiao before(&s);
+    s.XiongQiang.m_b1 = 5.2;
+    CMTGouJianGravity behind;
+    before.GetGouJianW_XQUp(0, kDry, behind);
+    EXPECT_NEAR(behind.V, 2.52, 1e-9);
 }
 
-TEST(GmBackfill, SlabPointsAtTheirTruePlace) {
-    // A wall in front of the slab, standing on the caisson (top 4.7, so the
-    // wall top is 8.3): the slab's front edge rises from 4.7 to 5.5 at x 0.
-    section_test::Placed s;
-    s.XiongQiang.FrontX = -6;
-    s.UpdateDuanMianModel();
-    ASSERT_NEAR(s.XiongQiang.BottomY, 4.7, 1e-12);
+TEST(GmBackfill, EmptyRegionWeighsAsTheDomainGives) {
+    Section s;
     CGRQWTianLiao t(&s);
-    CDPtArray cx;
-    t.Region_CXUp(cx);
-    ExpectPolygon(cx, {{-0.8, 8.3}, {-0.8, 4.7}, {0, 4.7}, {0, 5.5}, {12.4, 4.7}, {12.4, 8.3}});
-}
-
-TEST(GmBackfill, RearToeWithinTheCorbelNeedsFourPoints) {
-    section_test::Placed s;
-    s.ChenXiang->m_ToeH.m_Len = 0.2;
-    s.ChenXiang->m_bNT_HB = 1;  // corbel 0.25 wide: T ≤ K
-    s.UpdateDuanMianModel();
-    CGRQWTianLiao t(&s);
-    CDPtArray hz;
-    EXPECT_GT(t.Region_HZUp(hz), 3);
-    CMTGouJianGravity g;
-    t.GetGouJianW_HZUp(0, 0, g);
-    EXPECT_TRUE(std::isfinite(g.W));
+    CMTGouJianGravity out;
+    out.W = 7;
+    out.Name = "x";
+    t.GetGouJianW_Domain(0, 1.0, CDPtArray(), s.DiCeng.SoilDomain, out);
+    const CMTGouJianGravity expected = GetDomainW_new(CDPtArray(), CDPtArray(), s.DiCeng.SoilDomain, 0, nullptr);
+    EXPECT_EQ(out.W, expected.W);
+    EXPECT_EQ(out.V, expected.V);
+    EXPECT_EQ(out.Name, expected.Name);
 }
 
 }  // namespace

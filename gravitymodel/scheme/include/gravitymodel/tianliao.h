@@ -1,13 +1,14 @@
 #pragma once
-// The backfill of a caisson section, weighed in three parts with the soil of
-// the section's soil-layer model: behind the breast wall, on the caisson top
-// behind the wall and on the caisson's rear toe. A view bound to one
-// section, which must outlive it; it keeps a copy of the section's breast
-// wall as it was when the backfill was made.
+// The backfill of a caisson section, weighed with the section's soil model
+// split at a water level, in three regions: behind the breast wall, on the
+// caisson top behind the wall, and on the caisson's rear toe. A view bound
+// to one section, which must outlive it; the breast wall is copied when the
+// view is made.
 
 #include <spacekernel/dpt_array.h>
 
 #include "gravitymodel/duanmian.h"
+#include "gravitymodel/goujian_gravity.h"
 
 namespace gravitymodel {
 
@@ -20,26 +21,24 @@ public:
 
     CSoilLayerDomain* GetSoilLayerDomain() const { return m_pDomain; }
 
-    // Fill behind the wall, on the caisson top and on the rear toe, split at
-    // the water level. The last two set W, V and both volumes to 0 when
-    // there is no such fill.
-    void GetGouJianW_XQUp(int saturated, double waterLevel, CMTGouJianGravity& out) const;
-    void GetGouJianW_CXUp(int saturated, double waterLevel, CMTGouJianGravity& out) const;
-    void GetGouJianW_HZUp(int saturated, double waterLevel, CMTGouJianGravity& out) const;
-    // The region weighed with the domain's soils: out := the record.
+    // Fill behind the breast wall.
+    void GetGouJianW_XQUp(int saturated, double waterLevel, CMTGouJianGravity& out);
+    // Fill on the caisson top behind the wall; W, V and both volumes 0 when
+    // the caisson top does not reach landward of the wall.
+    void GetGouJianW_CXUp(int saturated, double waterLevel, CMTGouJianGravity& out);
+    // Fill on the rear toe; W, V and both volumes 0 without a rear toe.
+    void GetGouJianW_HZUp(int saturated, double waterLevel, CMTGouJianGravity& out);
+    // The region weighed with the domain, split at the level: the record of
+    // the domain weighing, name included.
     void GetGouJianW_Domain(int saturated, double waterLevel, const CDPtArray& region, const CSoilLayerDomain& domain,
                             CMTGouJianGravity& out) const;
 
-    // The regions the three weights use (empty when there is no such fill).
-    void Region_XQUp(CDPtArray& region) const;
-    int Region_CXUp(CDPtArray& region) const;
-    int Region_HZUp(CDPtArray& region) const;
-
 private:
-    // The wall's back-face points at their elevations, top first.
-    CDPtArray WallBack() const;
-    // The cover-slab points and the caisson points at their true places.
-    void StructurePoints(CDPtArray& slab, CDPtArray& caisson) const;
+    // The wall's back face at its elevations, from the top down.
+    CDPtArray WallBack();
+    // The cover slab's key points at their elevations (none without a slab).
+    CDPtArray SlabPoints() const;
+    void Weigh(int saturated, double waterLevel, const CDPtArray& region, CMTGouJianGravity& out) const;
 
     CGRQWDuanMianBase* m_pSection = nullptr;
     CSoilLayerDomain* m_pDomain = nullptr;

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <spacekernel/dpt_array.h>
@@ -24,6 +25,8 @@ class TextFile;
 }
 
 namespace gravitymodel {
+
+class CGRQWGongCheng;
 
 class CGRQWDuanMianBase {
 public:
@@ -74,6 +77,12 @@ public:
     // cannot be opened or read.
     int SaveData(const std::filesystem::path& path) const;
     int LoadData(const std::filesystem::path& path);
+
+    // Validates the up-to-date section against itself and the project: the
+    // findings are appended to the two lists, never stopping at the first.
+    // 0 when nothing was added, 1 errors only, 2 warnings only, 3 both.
+    int CheckData(const CGRQWGongCheng& project, std::vector<std::string>& errors,
+                  std::vector<std::string>& warnings);
 
     // x of the breast wall's back face at level y.
     double Get_QiangBeiX_FromZ_All(double y, int side);

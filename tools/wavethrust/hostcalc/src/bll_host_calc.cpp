@@ -160,8 +160,9 @@ int CBoLangLiHostJiSuan::JiSuan() {
         if (state < 0 || (state == MT_WAVE_STANDING && load.Crest.Clause < 0)) return;
         ComputeCase(w, c, load, nullptr);
     });
-    for (int w = 0; w < kWaterLevels; ++w)
-        if (WaveLoads* stored = s.m_links[static_cast<std::size_t>(w)]) *stored = s.m_loads[static_cast<std::size_t>(w)];
+    for (std::size_t w = 0; w < kWaterLevels; ++w)
+        if (gravitymodel::CMTBoLangLi* stored = s.m_links[w])
+            for (std::size_t c = 0; c < kConditions; ++c) stored[c] = s.m_loads[w][c];
     data.SetHostFigureNames();
     return 1;
 }
@@ -170,19 +171,19 @@ int CBoLangLiHostJiSuan::JiSuan_AfterModify() {
     CBoLangLiHostData& data = Data();
     CBLSectionData& s = data.m_section;
     bool linked = false;
-    for (WaveLoads* stored : s.m_links) linked = linked || stored;
+    for (const gravitymodel::CMTBoLangLi* stored : s.m_links) linked = linked || stored;
     if (s.m_nOverride == 1 && linked) {
         CDlgBLLModify dlg;
         dlg.m_nConstruction = data.m_nConstruction;
         for (std::size_t w = 0; w < kWaterLevels; ++w)
             for (std::size_t c = 0; c < kConditions; ++c) {
                 dlg.m_computed[w * kConditions + c] = s.m_loads[w][c];
-                if (s.m_links[w]) dlg.m_adopted[w * kConditions + c] = (*s.m_links[w])[c];
+                if (s.m_links[w]) dlg.m_adopted[w * kConditions + c] = s.m_links[w][c];
             }
         if (dlg.DoModal() == ui::IDOK)
             for (std::size_t w = 0; w < kWaterLevels; ++w)
                 if (s.m_links[w])
-                    for (std::size_t c = 0; c < kConditions; ++c) (*s.m_links[w])[c] = dlg.m_adopted[w * kConditions + c];
+                    for (std::size_t c = 0; c < kConditions; ++c) s.m_links[w][c] = dlg.m_adopted[w * kConditions + c];
     }
     data.CutConstructionProfiles();
     return 1;

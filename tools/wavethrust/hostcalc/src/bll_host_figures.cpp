@@ -27,7 +27,7 @@ const gravitymodel::CBLOneResData* CBoLangLiHostJiSuan::Profile(int adopted, int
     const std::size_t wi = static_cast<std::size_t>(w), ci = static_cast<std::size_t>(c);
     const gravitymodel::CMTBoLangLi* load = nullptr;
     if (adopted)
-        load = s.m_links[wi] ? &(*s.m_links[wi])[ci] : nullptr;
+        load = s.m_links[wi] ? &s.m_links[wi][ci] : nullptr;
     else
         load = &s.m_loads[wi][ci];
     if (!load) return nullptr;

@@ -30,6 +30,10 @@ int CBoLangLiHostJiSuan::CreateJss(int report, CRTF* writer) {
     writer->Push_ENV();
     gravitymodel::OutPutJSSHead(writer, "波浪力计算", {"《海港水文规范》JTS 145-2-2013"});
     if (report == 0) WriteReport(*writer);
+    else if (report == 1)
+        OutSummary1(*writer);
+    else if (report == 2)
+        OutSummary2(*writer);
     writer->Pop_ENV();
     return 1;
 }

@@ -113,10 +113,10 @@ void CutProfileAbove(gravitymodel::CBLOneResData& profile, double top) {
 
 void CBoLangLiHostData::CutConstructionProfiles() {
     if (!m_pDuanMian || m_nConstruction != 1) return;
-    for (WaveLoads* stored : m_section.m_links) {
+    for (gravitymodel::CMTBoLangLi* stored : m_section.m_links) {
         if (!stored) continue;
-        CutProfileAbove((*stored)[0].Crest, m_section.m_dCaissonTop);
-        CutProfileAbove((*stored)[0].Trough, m_section.m_dCaissonTop);
+        CutProfileAbove(stored[0].Crest, m_section.m_dCaissonTop);
+        CutProfileAbove(stored[0].Trough, m_section.m_dCaissonTop);
     }
 }
 

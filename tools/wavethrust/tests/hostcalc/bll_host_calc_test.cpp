@@ -47,7 +47,7 @@ struct Host {
                 wave.Height = 4.0;
                 wave.Period = 8.0;
             }
-            s.m_links[w] = &stored[w];
+            s.m_links[w] = stored[w].data();
         }
         s.m_dMudline = -20.0;
         s.m_dCaissonBottom = -18.0;

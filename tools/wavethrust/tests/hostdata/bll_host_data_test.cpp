@@ -154,7 +154,7 @@ TEST(WtHdataCut, ConstructionProfilesAtTheCaissonTop) {
             p->Pressures = {0.0, 10.0, 20.0, 30.0};
             p->n = 4;
         }
-        data.m_section.m_links[i] = &stored[i];
+        data.m_section.m_links[i] = stored[i].data();
     }
     data.m_section.m_dCaissonTop = 2.0;
     data.m_nConstruction = 1;

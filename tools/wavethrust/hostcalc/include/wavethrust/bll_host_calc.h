@@ -6,6 +6,7 @@
 // then the override step and the construction-period cut.
 
 #include <string>
+#include <vector>
 
 #include <calcframe/ji_suan_base.h>
 
@@ -74,6 +75,20 @@ public:
     // The adopted profile as a two-column table, and as a small sketch.
     void OutProfileTable(int adopted, int c, int w, int crest, CRTF& writer) const;
     void InsertProfileSketch(int adopted, int c, int w, int crest, CRTF& writer) const;
+
+    // ---- summaries (forces and moments from the cross-section) ----
+    // Summary 1: per condition one table with a column per water level;
+    // summary 2: per condition the resultants by surface, case and level.
+    void OutSummary1(CRTF& writer) const;
+    void OutSummary2(CRTF& writer) const;
+    // The condition's table; nothing without a valid case or a linked
+    // cross-section. The mode is 2 (trough resultants with the reversed
+    // sign).
+    void OutSummaryTable1(CRTF& writer, int c, int mode) const;
+    void OutSummaryTable2(CRTF& writer, int c, int mode) const;
+    // The water levels of condition c whose computed case is valid, in
+    // order (for the construction condition without levels 0 and 3).
+    std::vector<int> SummaryLevels(int c) const;
 
     // ---- figures ----
     // Figure f: the crest and the trough row of one condition, computed or

@@ -60,8 +60,9 @@ public:
     gravitymodel::CBLExtData m_ext;  // slope, shoulder block and its height
     // Own loads [water level][condition]: the calculation's results.
     std::array<WaveLoads, kWaterLevels> m_loads;
-    // The host cross-section's stored loads per water level; not owned.
-    std::array<WaveLoads*, kWaterLevels> m_links{};
+    // The host cross-section's stored loads per water level: the first of
+    // the level's three (construction, non-working, working); not owned.
+    std::array<gravitymodel::CMTBoLangLi*, kWaterLevels> m_links{};
 };
 
 class CBoLangLiHostData : public CToolData {
