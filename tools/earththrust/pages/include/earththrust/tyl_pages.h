@@ -4,6 +4,7 @@
 // "墙后地层", "墙前地层" (host mode), each with grids bound to the data.
 
 #include <gravitychecks/tyl_tuceng_table.h>
+#include <gravitymodel/design_tables.h>
 #include <toolframe/tool_input_page.h>
 #include <toolframe/tool_sub_page.h>
 #include <toolframe/tool_tables.h>
@@ -74,6 +75,9 @@ public:
     CTuYaLiData* m_pData = nullptr;
     CTYLQiangTable m_wallTable;
     CTYLShuiWeiTable m_levelTable;
+    // The data's seismic data in the table's short form; shown while the
+    // seismic switch is on.
+    gravitymodel::CMTDiZhenTable m_seismicTable;
 
 private:
     void ChangeLevelCount(int step);
