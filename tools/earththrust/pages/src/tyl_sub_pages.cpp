@@ -72,6 +72,10 @@ void CDlgTYLJiBen::Refresh() {
     m_wallTable.UpdateTable();
     m_levelTable.UpdateTable();
     m_seismicTable.UpdateTable();
+    ShowSeismicTable();
+}
+
+void CDlgTYLJiBen::ShowSeismicTable() {
     m_seismicTable.Show(m_pData && m_pData->seismic ? ui::ShowCmd::Show : ui::ShowCmd::Hide);
 }
 

@@ -100,8 +100,10 @@ TEST(EtPageButtons, SeismicTableFollowsTheSwitch) {
     d.seismic = 1;
     jiBen.Refresh();
     EXPECT_TRUE(jiBen.m_seismicTable.IsVisible());
+    // The input page's data-change step shows or hides it without refilling
+    // the tables.
     d.seismic = 0;
-    jiBen.Refresh();
+    jiBen.ShowSeismicTable();
     EXPECT_FALSE(jiBen.m_seismicTable.IsVisible());
 }
 

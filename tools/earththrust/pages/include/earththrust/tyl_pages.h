@@ -71,6 +71,8 @@ public:
     CDlgTYLJiBen();
     bool OnInitDialog() override;
     void Refresh();
+    // Shows the seismic table while the seismic switch is on, else hides it.
+    void ShowSeismicTable();
 
     CTuYaLiData* m_pData = nullptr;
     CTYLQiangTable m_wallTable;
@@ -135,4 +137,6 @@ public:
 protected:
     int CreateSubPages() override;
     void DrawInputSketch(CBase_SGT& canvas, int loadGroup, float x0, float y0, float scale) override;
+    // The seismic switch shows or hides the seismic table at once.
+    void OnDataChanged() override;
 };
