@@ -77,6 +77,11 @@ void CDlgTYLInput::DrawInputSketch(CBase_SGT& canvas, int loadGroup, float x0, f
     Data().DrawSketch(&canvas, loadGroup, x0, y0, scale);
 }
 
+void CDlgTYLInput::OnDataChanged() {
+    if (m_jiBen.IsCreated()) m_jiBen.ShowSeismicTable();
+    DrawSketch();
+}
+
 void CDlgTYLInput::RefreshAll() {
     if (m_jiBen.IsCreated()) m_jiBen.Refresh();
     if (m_chaoZai.IsCreated()) m_chaoZai.Refresh();

@@ -59,8 +59,11 @@ bool CDlgTYLJiBen::OnInitDialog() {
     CToolSubPage::OnInitDialog();
     m_wallTable.m_pData = m_pData;
     m_levelTable.m_pData = m_pData;
+    m_seismicTable.m_pDiZhen = m_pData ? &m_pData->seismicData : nullptr;
+    m_seismicTable.m_bShort = 1;
     CreateEasyTable(this, &m_wallTable, kWallTableId, 5);
     CreateEasyTable(this, &m_levelTable, kLevelTableId, 5);
+    CreateEasyTable(this, &m_seismicTable, kSeismicTableId, 5);
     Refresh();
     return true;
 }
@@ -68,6 +71,12 @@ bool CDlgTYLJiBen::OnInitDialog() {
 void CDlgTYLJiBen::Refresh() {
     m_wallTable.UpdateTable();
     m_levelTable.UpdateTable();
+    m_seismicTable.UpdateTable();
+    ShowSeismicTable();
+}
+
+void CDlgTYLJiBen::ShowSeismicTable() {
+    m_seismicTable.Show(m_pData && m_pData->seismic ? ui::ShowCmd::Show : ui::ShowCmd::Hide);
 }
 
 void CDlgTYLJiBen::ChangeLevelCount(int step) {

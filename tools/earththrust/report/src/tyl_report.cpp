@@ -95,6 +95,13 @@ void CTuYaLiToolJiSuan::OutKnownConditions(CRTF* writer, int phase) {
         levels.m_pData = d;
         writer->InsertText("\n计算水位:\n");
         InsertGrid(writer, levels);
+        if (d->seismic) {
+            gravitymodel::CMTDiZhenTable seismic;
+            seismic.m_pDiZhen = &d->seismicData;
+            seismic.m_bShort = 1;
+            writer->InsertText("\n地震信息:\n");
+            InsertGrid(writer, seismic);
+        }
         writer->InsertText("\n墙后填料:\n");
         InsertLayers(writer, d->backLayers);
         CTYLHeZaiTable loads;

@@ -84,4 +84,27 @@ TEST(EtPageButtons, CountsStopAtTheirLimits) {
     EXPECT_EQ(tianLiao.m_layerTable.m_nHangNum, 2);
 }
 
+TEST(EtPageButtons, SeismicTableFollowsTheSwitch) {
+    CTuYaLiData d = ettest::DefaultExample();
+    d.seismic = 0;
+    ui::Dialog parent(ui::DialogTemplate{1, "", {400, 300}, {"宋体", 9}, ui::style::Child, {}});
+    parent.Create(nullptr);
+    CDlgTYLJiBen jiBen;
+    jiBen.m_pData = &d;
+    ASSERT_TRUE(jiBen.Create(&parent));
+    // Bound to the data's seismic data in the short form.
+    EXPECT_EQ(jiBen.m_seismicTable.m_pDiZhen, &d.seismicData);
+    EXPECT_EQ(jiBen.m_seismicTable.m_bShort, 1);
+    EXPECT_GT(jiBen.m_seismicTable.m_nHangNum, 0);
+    EXPECT_FALSE(jiBen.m_seismicTable.IsVisible());
+    d.seismic = 1;
+    jiBen.Refresh();
+    EXPECT_TRUE(jiBen.m_seismicTable.IsVisible());
+    // The input page's data-change step shows or hides it without refilling
+    // the tables.
+    d.seismic = 0;
+    jiBen.ShowSeismicTable();
+    EXPECT_FALSE(jiBen.m_seismicTable.IsVisible());
+}
+
 }  // namespace

@@ -59,6 +59,20 @@ TEST(EtReportDocument, StandAloneResultsAreNumberedByLevelAndItem) {
     EXPECT_TRUE(Has(lines, "21.872"));
 }
 
+TEST(EtReportDocument, SeismicDataOnlyWithTheSwitch) {
+    for (int seismic : {0, 1}) {
+        CTuYaLiData d = ettest::DefaultExample();
+        d.seismic = seismic;
+        ettest::WiredRun run(d);
+        ASSERT_EQ(run.Go(), 1);
+        CRTF writer;
+        ASSERT_EQ(run.calc.CreateJss(0, &writer), 1);
+        const auto lines = Lines(writer);
+        EXPECT_EQ(Has(lines, "地震信息:"), seismic == 1);
+        EXPECT_TRUE(Has(lines, "墙后填料:"));
+    }
+}
+
 TEST(EtReportDocument, WithoutUniformLoadTheLoadsStartAtItemTwo) {
     CTuYaLiData d = ettest::DefaultExample();
     d.groundLoad = 0.0;

@@ -4,6 +4,7 @@
 // "墙后地层", "墙前地层" (host mode), each with grids bound to the data.
 
 #include <gravitychecks/tyl_tuceng_table.h>
+#include <gravitymodel/design_tables.h>
 #include <toolframe/tool_input_page.h>
 #include <toolframe/tool_sub_page.h>
 #include <toolframe/tool_tables.h>
@@ -70,10 +71,15 @@ public:
     CDlgTYLJiBen();
     bool OnInitDialog() override;
     void Refresh();
+    // Shows the seismic table while the seismic switch is on, else hides it.
+    void ShowSeismicTable();
 
     CTuYaLiData* m_pData = nullptr;
     CTYLQiangTable m_wallTable;
     CTYLShuiWeiTable m_levelTable;
+    // The data's seismic data in the table's short form; shown while the
+    // seismic switch is on.
+    gravitymodel::CMTDiZhenTable m_seismicTable;
 
 private:
     void ChangeLevelCount(int step);
@@ -131,4 +137,6 @@ public:
 protected:
     int CreateSubPages() override;
     void DrawInputSketch(CBase_SGT& canvas, int loadGroup, float x0, float y0, float scale) override;
+    // The seismic switch shows or hides the seismic table at once.
+    void OnDataChanged() override;
 };
