@@ -8,7 +8,9 @@
 // After the cases that ran, a summary gives per size the in-core time over
 // Eigen's and CHOLMOD's, the blocked time over the in-core one, and the
 // share of the in-core time taken by the preparation (renumbering, profile
-// and the zeroed store). Run CHOLMOD single-threaded
+// and the zeroed store), once in wall time and once in the thread's CPU
+// time (which leaves out the time the thread waits for a core on a shared
+// machine; page faults count in both). Run CHOLMOD single-threaded
 // (OPENBLAS_NUM_THREADS=1) to compare like with like.
 
 #include <benchmark/benchmark.h>
@@ -16,6 +18,7 @@
 #include <chrono>
 #include <climits>
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <string>
 
@@ -45,9 +48,27 @@ std::map<std::string, double>& Seconds() {
     return all;
 }
 
-double SecondsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+double ThreadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + 1e-9 * double(now.tv_nsec);
 }
+
+// Wall and thread CPU time from construction.
+class Stopwatch {
+public:
+    double Wall() const { return std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_).count(); }
+    double Cpu() const { return ThreadCpuSeconds() - cpu_; }
+    // Keeps both times under `name` (wall) and `name@cpu`.
+    void Keep(const std::string& name) const {
+        Seconds()[name + "@cpu"] = Cpu();
+        Seconds()[name] = Wall();
+    }
+
+private:
+    std::chrono::steady_clock::time_point wall_ = std::chrono::steady_clock::now();
+    double cpu_ = ThreadCpuSeconds();
+};
 
 void ReportModel(benchmark::State& state, CFemBase& model) {
     const Profiles profiles = NotedProfiles();
@@ -90,16 +111,17 @@ void Skyline(benchmark::State& state, const std::string& name, int side, bool in
     WorkFolder folder;
     std::unique_ptr<femtest::TestModel> model;
     int solved = 0;
-    double seconds = 0;
+    double seconds = 0, cpuSeconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
         calcframe::ResetMessageState();
         model = MakeGrid(side);
         if (inCore) model->m_nBlockSize = INT_MAX;
         state.ResumeTiming();
-        const auto start = std::chrono::steady_clock::now();
+        const Stopwatch watch;
         solved = model->Calculate(nullptr, nullptr, nullptr);
-        seconds = SecondsSince(start);
+        seconds = watch.Wall();
+        cpuSeconds = watch.Cpu();
     }
     const long long peak = PeakRssBytes();
     if (!solved) {
@@ -119,14 +141,15 @@ void Skyline(benchmark::State& state, const std::string& name, int side, bool in
     Eigen::SimplicialLDLT<SparseMatrix> reference(AssembleGlobal(*model));
     Check(state, x, reference.solve(CaseOneLoads(*model)));
     Seconds()[name] = seconds;
+    Seconds()[name + "@cpu"] = cpuSeconds;
     if (inCore) {
         // The preparation alone on a fresh model: checks, renumbering, the
         // profile and the zeroed in-core store.
         calcframe::ResetMessageState();
         auto fresh = MakeGrid(side);
         fresh->m_nBlockSize = INT_MAX;
-        const auto start = std::chrono::steady_clock::now();
-        if (fresh->CheckData() && fresh->Prepare()) Seconds()[name + "/prepare"] = SecondsSince(start);
+        const Stopwatch watch;
+        if (fresh->CheckData() && fresh->Prepare()) watch.Keep(name + "/prepare");
     }
 }
 
@@ -142,17 +165,15 @@ void SimplicialLdlt(benchmark::State& state, const std::string& name, int side) 
     const SparseMatrix matrix = AssembleGlobal(*model);
     Eigen::VectorXd x;
     double factorEntries = 0;
-    double seconds = 0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+        const Stopwatch watch;
         Eigen::SimplicialLDLT<SparseMatrix> solver;
         solver.analyzePattern(matrix);
         solver.factorize(matrix);
         x = solver.solve(rhs);
-        seconds = SecondsSince(start);
+        watch.Keep(name);
         factorEntries = double(solver.matrixL().nestedExpression().nonZeros());
     }
-    Seconds()[name] = seconds;
     state.counters["peak_rss_bytes"] = double(PeakRssBytes());
     ReportModel(state, *model);
     state.counters["nnz_L"] = factorEntries;
@@ -173,17 +194,15 @@ void Cholmod(benchmark::State& state, const std::string& name, int side) {
     const SparseMatrix matrix = AssembleGlobal(*model);
     Eigen::VectorXd x;
     double cholmodPeak = 0;
-    double seconds = 0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+        const Stopwatch watch;
         Eigen::CholmodDecomposition<SparseMatrix, Eigen::Lower> solver;
         solver.analyzePattern(matrix);
         solver.factorize(matrix);
         x = solver.solve(rhs);
-        seconds = SecondsSince(start);
+        watch.Keep(name);
         cholmodPeak = double(solver.cholmod().memory_usage);
     }
-    Seconds()[name] = seconds;
     state.counters["peak_rss_bytes"] = double(PeakRssBytes());
     ReportModel(state, *model);
     state.counters["cholmod_peak_bytes"] = cholmodPeak;
@@ -221,14 +240,19 @@ void PrintSummary() {
         std::snprintf(text, sizeof text, "%6.2f", x->second / y->second);
         return std::string(text);
     };
-    std::printf("\nSummary (ratios of times)\n%-6s %14s %16s %16s %18s\n", "neq", "in core/Eigen",
-                "in core/CHOLMOD", "blocked/in core", "prepare/in core");
-    for (const Size& size : kSizes) {
-        const std::string suffix = std::string("/neq:") + size.label;
-        const std::string inCore = "Skyline/InCore" + suffix;
-        std::printf("%-6s %14s %16s %16s %18s\n", size.label, ratio(inCore, "Eigen/SimplicialLDLT" + suffix).c_str(),
-                    ratio(inCore, "Cholmod" + suffix).c_str(), ratio("Skyline/Blocked" + suffix, inCore).c_str(),
-                    ratio(inCore + "/prepare", inCore).c_str());
+    for (const char* clock : {"", "@cpu"}) {
+        const std::string c = clock;
+        std::printf("\nSummary (ratios of %s times)\n%-6s %14s %16s %16s %18s\n", c.empty() ? "wall" : "thread CPU",
+                    "neq", "in core/Eigen", "in core/CHOLMOD", "blocked/in core", "prepare/in core");
+        for (const Size& size : kSizes) {
+            const std::string suffix = std::string("/neq:") + size.label;
+            const std::string inCore = "Skyline/InCore" + suffix;
+            std::printf("%-6s %14s %16s %16s %18s\n", size.label,
+                        ratio(inCore + c, "Eigen/SimplicialLDLT" + suffix + c).c_str(),
+                        ratio(inCore + c, "Cholmod" + suffix + c).c_str(),
+                        ratio("Skyline/Blocked" + suffix + c, inCore + c).c_str(),
+                        ratio(inCore + "/prepare" + c, inCore + c).c_str());
+        }
     }
 }
 

@@ -55,9 +55,10 @@ CNodeRenumber::CNodeRenumber(CFemBase* model)
 void CNodeRenumber::BuildGraph() {
     m_nodes.clear();
     for (int i = 0; i < m_nNodes; ++i) m_nodes.push_back(std::make_unique<CRenumberNode>(this, i));
+    std::vector<int> indices;
     for (const auto& element : m_model->m_elements) {
         if (element->IsSuperEle()) continue;
-        std::vector<int> indices;
+        indices.clear();
         for (const CFemNode* node : element->m_nodes)
             if (node->m_nNum >= 1 && node->m_nNum <= m_nNodes) indices.push_back(node->m_nNum - 1);
         for (std::size_t a = 0; a < indices.size(); ++a)
@@ -217,17 +218,19 @@ void CNodeRenumber::SetPriorities(int end) {
 }
 
 int CNodeRenumber::TakeHighestPriority() {
-    auto best = m_queue.end();
+    // From the front of the queue (the vector's back): the first of equal
+    // priorities wins.
+    std::size_t best = m_queue.size();
     int highest = -m_nWeightOfDegree * (m_nNodes + 1);
-    for (auto it = m_queue.begin(); it != m_queue.end(); ++it)
-        if (Node(*it).m_nPriority > highest) {
-            highest = Node(*it).m_nPriority;
-            best = it;
+    for (std::size_t k = m_queue.size(); k-- > 0;)
+        if (Node(m_queue[k]).m_nPriority > highest) {
+            highest = Node(m_queue[k]).m_nPriority;
+            best = k;
         }
     // Only reachable with a zero degree weight, where the bound is no bound.
-    if (best == m_queue.end()) best = m_queue.begin();
-    const int p = *best;
-    m_queue.erase(best);
+    if (best == m_queue.size()) best = m_queue.size() - 1;
+    const int p = m_queue[best];
+    m_queue.erase(m_queue.begin() + static_cast<std::ptrdiff_t>(best));
     return p;
 }
 
@@ -241,7 +244,7 @@ void CNodeRenumber::NumberFrom(int start, int& next) {
             for (int j : taken.m_adjacent)
                 if (Node(j).m_nStatus == kInactive) {
                     Node(j).m_nStatus = kPreactive;
-                    m_queue.push_front(j);
+                    m_queue.push_back(j);
                 }
         taken.m_nNewNum = next++;
         taken.m_nStatus = kPostactive;
@@ -256,7 +259,7 @@ void CNodeRenumber::NumberFrom(int start, int& next) {
                     second.m_nPriority += m_nWeightOfDegree;
                 } else if (second.m_nStatus == kInactive) {
                     second.m_nPriority += m_nWeightOfDegree;
-                    m_queue.push_front(k);
+                    m_queue.push_back(k);
                     second.m_nStatus = kPreactive;
                 }
             }

@@ -112,7 +112,7 @@ void CTriangulator::partition_at_median(Point* array, int n, int median, int axi
 void CTriangulator::arrange_alternating_cuts(Point* array, int n, int axis) { arrange_items(*this, array, n, axis); }
 
 int CTriangulator::build_divide_and_conquer() {
-    std::vector<SortEntry> sorted;
+    winport::LargeVector<SortEntry> sorted;
     sorted.reserve(static_cast<std::size_t>(m_points.items));
     traversal_init(m_points);
     for (Point p = point_traverse(); p; p = point_traverse()) sorted.push_back({{p[0], p[1]}, p});
@@ -147,7 +147,7 @@ int CTriangulator::build_divide_and_conquer() {
             arrange_items(*this, sorted.data() + divider, n - divider, 1);
         }
     }
-    std::vector<Point> points(static_cast<std::size_t>(n));
+    winport::LargeVector<Point> points(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) points[static_cast<std::size_t>(i)] = sorted[static_cast<std::size_t>(i)].point;
     if (m_nVerbose) tri_message(3, "  Forming triangulation.\n");
     OrientedTri farLeft, farRight;

@@ -101,14 +101,14 @@ std::uint32_t hilbert_index(std::uint32_t x, std::uint32_t y) {
 // with 1/4, ...), each round along a Hilbert curve. Consecutive points are
 // then close, so each walk starts next to its point, while the rounds keep
 // the expected work of a random order. Point numbers do not change.
-std::vector<Point> CTriangulator::insertion_order() {
+winport::LargeVector<Point> CTriangulator::insertion_order() {
     const double width = std::max({m_xMax - m_xMin, m_yMax - m_yMin, std::numeric_limits<double>::min()});
     const double cells = 65535.0 / width;
     struct Keyed {
         std::uint64_t key;
         Point point;
     };
-    std::vector<Keyed> keyed;
+    winport::LargeVector<Keyed> keyed;
     keyed.reserve(static_cast<std::size_t>(m_points.items));
     traversal_init(m_points);
     for (Point p = point_traverse(); p; p = point_traverse()) {
@@ -119,14 +119,14 @@ std::vector<Point> CTriangulator::insertion_order() {
         keyed.push_back({(31 - roundsBeforeLast) << 32 | hilbert_index(x, y), p});
     }
     std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
-    std::vector<Point> order;
+    winport::LargeVector<Point> order;
     order.reserve(keyed.size());
     for (const Keyed& k : keyed) order.push_back(k.point);
     return order;
 }
 
 int CTriangulator::build_incremental() {
-    const std::vector<Point> order = insertion_order();
+    const winport::LargeVector<Point> order = insertion_order();
     create_bounding_box();
     if (m_nVerbose) tri_message(3, "  Incrementally inserting points.\n");
     // Each walk starts where the last insertion ended.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include <winport/large_memory.h>
+
 #include "pool_layout.h"
 #include "tri_message.h"
 
@@ -17,15 +19,49 @@ std::size_t block_bytes(const MemoryPool& pool) {
 
 int ceil_div(int a, int b) { return (a + b - 1) / b; }
 
+// Chunks start with two words (link, size) and blocks start on this
+// alignment within them, as malloc's blocks would.
+constexpr std::size_t kChunkAlign = 16;
+
 }  // namespace
 
-void* CTriangulator::allocate_block(std::size_t bytes) {
+void CTriangulator::charge_allocation(std::size_t bytes) {
     if (m_nAllocationBudget >= 0) {
         if (static_cast<std::uint64_t>(m_nAllocationBudget) < bytes) out_of_memory();
         m_nAllocationBudget -= static_cast<std::int64_t>(bytes);
     }
+}
+
+void* CTriangulator::allocate_block(std::size_t bytes) {
+    charge_allocation(bytes);
     void* block = std::malloc(bytes);
     if (!block) out_of_memory();
+    return block;
+}
+
+// A block cut from the pool's newest chunk; a new chunk holds twice the
+// blocks of the one before (at most 64), so a large pool is a few large
+// mappings (on large pages) rather than many small ones.
+Word* CTriangulator::pool_new_block(MemoryPool& pool) {
+    const std::size_t bytes = block_bytes(pool);
+    const std::size_t stride = (bytes + kChunkAlign - 1) / kChunkAlign * kChunkAlign;
+    charge_allocation(bytes);
+    if (pool.chunkRestBytes < stride) {
+        const int blocks = pool.chunkBlocks == 0 ? 1 : std::min(2 * pool.chunkBlocks, 64);
+        const std::size_t chunkBytes = kChunkAlign + static_cast<std::size_t>(blocks) * stride;
+        auto* chunk = static_cast<Word*>(winport::AllocateLarge(chunkBytes));
+        if (!chunk) out_of_memory();
+        chunk[0] = reinterpret_cast<Word>(pool.chunks);
+        chunk[1] = static_cast<Word>(chunkBytes);
+        pool.chunks = chunk;
+        pool.chunkBlocks = blocks;
+        pool.chunkRest = reinterpret_cast<char*>(chunk) + kChunkAlign;
+        pool.chunkRestBytes = chunkBytes - kChunkAlign;
+    }
+    auto* block = reinterpret_cast<Word*>(pool.chunkRest);
+    pool.chunkRest += stride;
+    pool.chunkRestBytes -= stride;
+    block[0] = 0;
     return block;
 }
 
@@ -38,8 +74,7 @@ void CTriangulator::pool_init(MemoryPool& pool, int itemBytes, int itemsPerBlock
     pool.itemWords = ceil_div(itemBytes, pool.alignBytes) * (pool.alignBytes / wordSize);
     pool.itemBytes = pool.itemWords * wordSize;
     pool.itemsPerBlock = itemsPerBlock;
-    pool.firstBlock = static_cast<Word*>(allocate_block(block_bytes(pool)));
-    pool.firstBlock[0] = 0;
+    pool.firstBlock = pool_new_block(pool);
     pool_restart(pool);
 }
 
@@ -53,12 +88,16 @@ void CTriangulator::pool_restart(MemoryPool& pool) {
 }
 
 void CTriangulator::pool_deinit(MemoryPool& pool) {
-    Word* block = pool.firstBlock;
-    while (block) {
-        Word* next = reinterpret_cast<Word*>(block[0]);
-        std::free(block);
-        block = next;
+    Word* chunk = pool.chunks;
+    while (chunk) {
+        Word* before = reinterpret_cast<Word*>(chunk[0]);
+        winport::FreeLarge(chunk, static_cast<std::size_t>(chunk[1]));
+        chunk = before;
     }
+    pool.chunks = nullptr;
+    pool.chunkRest = nullptr;
+    pool.chunkRestBytes = 0;
+    pool.chunkBlocks = 0;
     pool.firstBlock = pool.nowBlock = pool.nextItem = pool.deadItemStack = nullptr;
     pool.pathBlock = pool.pathItem = nullptr;
     pool.items = pool.maxItems = 0;
@@ -74,8 +113,7 @@ void* CTriangulator::pool_alloc(MemoryPool& pool) {
         if (pool.unallocatedItems == 0) {
             Word* next = reinterpret_cast<Word*>(pool.nowBlock[0]);
             if (!next) {
-                next = static_cast<Word*>(allocate_block(block_bytes(pool)));
-                next[0] = 0;
+                next = pool_new_block(pool);
                 pool.nowBlock[0] = reinterpret_cast<Word>(next);
             }
             pool.nowBlock = next;

@@ -89,7 +89,7 @@ private:
         place(event, position);
     }
 
-    std::vector<SweepEvent*> heap_;
+    winport::LargeVector<SweepEvent*> heap_;
     int size_ = 0;
 };
 
@@ -256,7 +256,7 @@ int CTriangulator::build_sweepline() {
         double ykey, xkey;
         Point point;
     };
-    std::vector<SiteKey> sites;
+    winport::LargeVector<SiteKey> sites;
     sites.reserve(pointCount);
     traversal_init(m_points);
     for (Point p = point_traverse(); p; p = point_traverse()) sites.push_back({p[1], p[0], p});
@@ -265,7 +265,7 @@ int CTriangulator::build_sweepline() {
         if (a.xkey != b.xkey) return a.xkey < b.xkey;
         return a.point < b.point;
     });
-    std::vector<SweepEvent> circles;
+    winport::LargeVector<SweepEvent> circles;
     circles.reserve(2 * pointCount + 2);
     EventHeap heap(circles.capacity());
     SweepEvent* freeEvents = nullptr;

@@ -27,6 +27,7 @@
 #include "elemsolver/fem_node.h"
 #include "elemsolver/fem_transforms.h"
 #include "elemsolver/fem_zhucong.h"
+#include <winport/large_memory.h>
 
 using FemElementList = std::vector<std::unique_ptr<CFemElement>>;
 
@@ -212,9 +213,12 @@ public:
     std::vector<int> m_columnTops;   // t[0..neq]
     std::vector<int> m_blockTops;    // T[0..B]
     std::vector<int> m_firstBlocks;  // F[0..B]
-    std::vector<double> m_block;      // one block of the store
-    std::vector<double> m_block2;     // the second block buffer
-    std::vector<double> m_diagonal;   // pivots D[0..neq]
+    // The store's buffers and the pivots sit on large pages where the system
+    // offers them (first touch of a store of many megabytes).
+    using WorkArray = winport::LargeVector<double>;
+    WorkArray m_block;     // one block of the store
+    WorkArray m_block2;    // the second block buffer
+    WorkArray m_diagonal;  // pivots D[0..neq]
     std::vector<double> m_loads;      // load and result vectors, case after case
     std::vector<double> m_savedLoads;  // solve mode 2
     std::vector<_StiffOneColumn> m_sparseColumns;  // sparse path

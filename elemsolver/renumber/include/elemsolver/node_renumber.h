@@ -9,7 +9,6 @@
 // first of equal priorities wins.
 
 #include <cstdio>
-#include <list>
 #include <memory>
 #include <vector>
 
@@ -117,7 +116,7 @@ private:
     std::vector<std::unique_ptr<CRenumberNode>> m_nodes;
     int m_nStart = 0;
     int m_nEnd = 0;
-    std::list<int> m_queue;
+    std::vector<int> m_queue;  // its front is the vector's back, so taking new nodes is cheap
     int m_nWeightOfDistance = 1;
     int m_nWeightOfDegree = 2;
     int m_nBestProfile = 0;

@@ -7,6 +7,12 @@
 // items form a stack (an item's first word links the next freed item) and are
 // handed out again before fresh ones; a traversal visits every item handed
 // out since the last restart, in allocation order, freed ones included.
+//
+// Blocks are cut from chunks that double in size as the pool grows (up to
+// 64 blocks), so that a large pool lies in few large mappings; the chunks
+// are given back together when the pool is released.
+
+#include <cstddef>
 
 #include "tricore/handles.h"
 
@@ -30,6 +36,10 @@ struct MemoryPool {
     long maxItems = 0;  // fresh items handed out since the last restart (high-water mark)
     int unallocatedItems = 0;  // fresh items left in the current block
     int pathItemsLeft = 0;     // items left in the traversal block
+    Word* chunks = nullptr;         // newest chunk; its first word links the one before
+    char* chunkRest = nullptr;      // unused rest of the newest chunk
+    std::size_t chunkRestBytes = 0;
+    int chunkBlocks = 0;            // blocks the newest chunk was made for
 };
 
 }  // namespace tricore

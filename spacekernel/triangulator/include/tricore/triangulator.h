@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include <winport/large_memory.h>
+
 #include "tricore/handles.h"
 #include "tricore/memory_pool.h"
 #include "tricore/tri_io.h"
@@ -168,6 +170,8 @@ public:
 
     // ---- pools -----------------------------------------------------------
     void* allocate_block(std::size_t bytes);
+    void charge_allocation(std::size_t bytes);
+    Word* pool_new_block(MemoryPool& pool);
     void pool_init(MemoryPool& pool, int itemBytes, int itemsPerBlock, int wordType, int alignment);
     void pool_restart(MemoryPool& pool);
     void pool_deinit(MemoryPool& pool);
@@ -238,7 +242,7 @@ public:
     int remove_ghosts(OrientedTri& startGhost);
     int build_incremental();
     // The points in the order incremental insertion takes them.
-    std::vector<Point> insertion_order();
+    winport::LargeVector<Point> insertion_order();
     void create_bounding_box();
     int remove_bounding_box();
     int build_sweepline();
