@@ -81,7 +81,8 @@ function(qb_drawing_shape_fonts part_dir)
 
   qb_add_fuzz_target(dxf_fuzz SOURCES ${part_dir}/tools/dxf_fuzz.cpp LIBS CalcFrame
                      CORPUS ${part_dir}/tests/corpus/dxf ${part_dir}/tests/fixtures/all_entities.dxf)
-  target_compile_definitions(CalcFrameTests PRIVATE QB_DXF_CORPUS="${part_dir}/tests/corpus/dxf/")
+  target_compile_definitions(CalcFrameTests PRIVATE QB_DXF_CORPUS="${part_dir}/tests/corpus/dxf/"
+                                                    QB_DRAWING_FIXTURES="${part_dir}/tests/fixtures/")
 
   # The test suite reads the fonts from the install folder.
   add_dependencies(CalcFrameTests qb_shape_fonts)

@@ -44,9 +44,8 @@ private:
 // insert, a dimension and a hatch.
 std::unique_ptr<CBase_SGT> AllEntitiesDrawing();
 
-// The folder of the committed fixtures.
-inline std::string FixtureFolder() {
-    return std::filesystem::path(__FILE__).parent_path().string() + "/fixtures/";
-}
+// The folder of the committed fixtures (given by the build: __FILE__ can be
+// relative under a compiler cache).
+inline std::string FixtureFolder() { return QB_DRAWING_FIXTURES; }
 
 }  // namespace drawing_test
