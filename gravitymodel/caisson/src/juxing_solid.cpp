@@ -119,8 +119,10 @@ int CGRQWChenXiang_JuXing::Form3DData(double x, double y, double z, double s) {
         ys.push_back({cy, cy + s * m_ZQB});
         cy += s * (m_ZQB + m_tHGB);
     }
-    for (const auto& [x0, x1] : xs) {
-        for (const auto& [c0, c1] : ys) {
+    for (const auto& xspan : xs) {
+        for (const auto& yspan : ys) {
+            // Plain copies: older clang cannot capture structured bindings in a lambda.
+            const double x0 = xspan.first, x1 = xspan.second, c0 = yspan.first, c1 = yspan.second;
             auto octagon = [&](double zz) {
                 return solid::Ring{{x0 + k, c0, zz}, {x1 - k, c0, zz}, {x1, c0 + k, zz}, {x1, c1 - k, zz},
                                    {x1 - k, c1, zz}, {x0 + k, c1, zz}, {x0, c1 - k, zz}, {x0, c0 + k, zz}};
