@@ -23,7 +23,7 @@ qb_part(LABEL S05-B
   TEST_FILTER "GmRectCaisson*")
 
 # Stand-ins of the dialogs library, built beside the tests and never into
-# app/ or app/GRQW/: <tests>/caisson_dialogs/CaissonDialogs.so keeps the
+# app/ or app/GRQW/: <tests>/caisson_dialogs_stub/CaissonDialogs.so keeps the
 # dialogs' contract, <tests>/caisson_dialogs_bare/CaissonDialogs.so lacks the
 # export.
 function(qb_gravitymodel_caisson_stubs part_dir)
