@@ -61,8 +61,8 @@ function(qb_gravitymodel_caisson_stubs part_dir)
   find_program(QB_SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
   find_program(QB_SYSTEM_PYTHON python3)
   add_test(NAME GravityModelCaissonEzdxfAudit
-           COMMAND ${QB_SYSTEM_PYTHON} ${part_dir}/../tests/ezdxf_review_check.py ${shots}/caisson_default.dxf
-                   1-1 2-2 3-3 前壁)
+           COMMAND ${QB_SYSTEM_PYTHON} ${PROJECT_SOURCE_DIR}/platform/calcframe/drawing/tests/ezdxf_check.py ${shots}/caisson_default.dxf
+                   --types LINE,DIMENSION,TEXT --texts= --labels=1-1,2-2,3-3,前壁)
   set_tests_properties(GravityModelCaissonEzdxfAudit PROPERTIES LABELS S05-B SKIP_RETURN_CODE 77
                        FIXTURES_REQUIRED gravitymodel_caisson_review)
 endfunction()

@@ -40,8 +40,8 @@ function(qb_gravitymodel_section_fuzz part_dir)
   find_program(QB_SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
   find_program(QB_SYSTEM_PYTHON python3)
   add_test(NAME GravityModelSectionEzdxfAudit
-           COMMAND ${QB_SYSTEM_PYTHON} ${part_dir}/../tests/ezdxf_review_check.py ${shots}/default_section.dxf
-                   1:1 -14.000 4.700)
+           COMMAND ${QB_SYSTEM_PYTHON} ${PROJECT_SOURCE_DIR}/platform/calcframe/drawing/tests/ezdxf_check.py ${shots}/default_section.dxf
+                   --types LINE,DIMENSION,TEXT --texts= --labels=1:1,-14.000,4.700)
   set_tests_properties(GravityModelSectionEzdxfAudit PROPERTIES LABELS S05-C SKIP_RETURN_CODE 77
                        FIXTURES_REQUIRED gravitymodel_section_review)
 endfunction()
