@@ -6,22 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <set>
 
-#include <QApplication>
 #include <QDir>
 #include <QImage>
-#include <QTabBar>
-#include <QTimer>
 #include <QWidget>
 
 #include <calcframe/dxf_wnd.h>
 #include <dialogshell/dlg_ji_suan.h>
 #include <qtui/qtui.h>
-#include <quayhost/host.h>
-#include <ui/backend.h>
 #include <ui/controls.h>
-#include <ui/messages.h>
 
 #include "qt_shell_probe.h"
 
@@ -31,47 +24,33 @@ namespace fs = std::filesystem;
 
 using qtprobe::InkIn;
 using qtprobe::InShell;
-using qtprobe::ShownShell;
 using qtprobe::TabTexts;
 
 TEST(FrameDemoWindow, HostShowsInputPageAndCalculateAddsOutputs) {
     ASSERT_FALSE(ui::qt::CjkFamily().isEmpty()) << "no font with Chinese glyphs: install fonts-wqy-microhei";
-    std::string pattern = (fs::temp_directory_path() / "framedemo-qt-XXXXXX").string();
-    ASSERT_TRUE(::mkdtemp(pattern.data()));
-    const std::string work = pattern + "/";
+    const std::string work = qtprobe::MakeWorkFolder("framedemo-qt");
+    ASSERT_FALSE(work.empty());
 
     QImage input, calculated;
     QStringList inputTabs, shellTabs;
     int previewInk = 0, gridInk = 0;
     bool seen = false;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        CDlgJiSuan* shell = ShownShell();
-        if (!shell || seen) return;
-        seen = true;
-        poll.stop();
-        input = ui::qt::Screenshot(*shell);
-        if (QWidget* widget = ui::qt::WidgetOf(*shell)) inputTabs = TabTexts(*widget);
-        auto* preview = dynamic_cast<CDxfWnd*>(shell->m_pInputPage->GetDlgItem(1002));
-        if (preview) previewInk = InkIn(input, InShell(*shell, *preview));
-        for (ui::Window* tab : shell->m_pInputPage->Children())
+    const HostCommandLine fields{work, "DEMO", FRAMEDEMO_PATH, "ZADEZUZ_FrameDemo", "演示"};
+    const quayhost::LaunchReport report = qtprobe::RunWhileShown(fields, QB_TEST_FOLDER, [&](CDlgJiSuan& shell) {
+        input = ui::qt::Screenshot(shell);
+        if (QWidget* widget = ui::qt::WidgetOf(shell)) inputTabs = TabTexts(*widget);
+        auto* preview = dynamic_cast<CDxfWnd*>(shell.m_pInputPage->GetDlgItem(1002));
+        if (preview) previewInk = InkIn(input, InShell(shell, *preview));
+        for (ui::Window* tab : shell.m_pInputPage->Children())
             if (tab->GetKind() == ui::Kind::TabControl)
                 for (ui::Window* sub : tab->Children())
                     if (sub->IsVisible())
                         for (ui::Window* grid : sub->Children())
-                            if (grid->GetKind() == ui::Kind::TableView) gridInk = InkIn(input, InShell(*shell, *grid));
-        shell->Calculate();
-        calculated = ui::qt::Screenshot(*shell);
-        if (QWidget* widget = ui::qt::WidgetOf(*shell)) shellTabs = TabTexts(*widget);
-        // Ended through the UI queue, whose drain ends finished modal runs.
-        ui::PostTask([shell] { shell->EndDialog(ui::IDOK); });
-    });
-    poll.start(20);
-
-    const HostCommandLine fields{work, "DEMO", FRAMEDEMO_PATH, "ZADEZUZ_FrameDemo", "演示"};
-    quayhost::HostServices services;
-    services.installFolder = QB_TEST_FOLDER;
-    const quayhost::LaunchReport report = quayhost::LaunchTool(fields, services);
+                            if (grid->GetKind() == ui::Kind::TableView) gridInk = InkIn(input, InShell(shell, *grid));
+        shell.Calculate();
+        calculated = ui::qt::Screenshot(shell);
+        if (QWidget* widget = ui::qt::WidgetOf(shell)) shellTabs = TabTexts(*widget);
+    }, seen);
     ASSERT_TRUE(report.Ran()) << report.reason;
     ASSERT_TRUE(seen) << "the shell never showed";
 

@@ -7,19 +7,13 @@
 
 #include <filesystem>
 
-#include <QApplication>
 #include <QDir>
 #include <QImage>
-#include <QTabBar>
-#include <QTimer>
 #include <QWidget>
 
 #include <calcframe/dxf_wnd.h>
 #include <dialogshell/dlg_ji_suan.h>
 #include <qtui/qtui.h>
-#include <quayhost/host.h>
-#include <ui/backend.h>
-#include <ui/messages.h>
 
 #include "qt_shell_probe.h"
 
@@ -29,42 +23,29 @@ namespace fs = std::filesystem;
 
 using qtprobe::InkIn;
 using qtprobe::InShell;
-using qtprobe::ShownShell;
 using qtprobe::TabTexts;
 
 TEST(EtWindowRun, HostShowsTheInputPageAndCalculateAddsFiguresAndDocument) {
     ASSERT_FALSE(ui::qt::CjkFamily().isEmpty()) << "no font with Chinese glyphs: install fonts-wqy-microhei";
-    std::string pattern = (fs::temp_directory_path() / "earththrust-qt-XXXXXX").string();
-    ASSERT_TRUE(::mkdtemp(pattern.data()));
-    const std::string work = pattern + "/";
+    const std::string work = qtprobe::MakeWorkFolder("earththrust-qt");
+    ASSERT_FALSE(work.empty());
     fs::copy_file(EXAMPLE_DIR "/ZadeZuz_TYL.dat", work + "ZadeZuz_TYL.dat");
 
     QImage input, calculated;
     QStringList inputTabs, shellTabs;
     int previewInk = 0;
     bool seen = false;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        CDlgJiSuan* shell = ShownShell();
-        if (!shell || seen) return;
-        seen = true;
-        poll.stop();
-        input = ui::qt::Screenshot(*shell);
-        if (QWidget* widget = ui::qt::WidgetOf(*shell)) inputTabs = TabTexts(*widget);
-        if (auto* preview = dynamic_cast<CDxfWnd*>(shell->m_pInputPage->GetDlgItem(24000))) {
-            previewInk = InkIn(input, InShell(*shell, *preview));
-        }
-        shell->Calculate();
-        calculated = ui::qt::Screenshot(*shell);
-        if (QWidget* widget = ui::qt::WidgetOf(*shell)) shellTabs = TabTexts(*widget);
-        ui::PostTask([shell] { shell->EndDialog(ui::IDOK); });
-    });
-    poll.start(20);
-
     const HostCommandLine fields{work, "TYL", EARTHTHRUST_MODULE, "ZADEZUZ_TuYaLi", "土压力"};
-    quayhost::HostServices services;
-    services.installFolder = INSTALL_DIR;
-    const quayhost::LaunchReport report = quayhost::LaunchTool(fields, services);
+    const quayhost::LaunchReport report = qtprobe::RunWhileShown(fields, INSTALL_DIR, [&](CDlgJiSuan& shell) {
+        input = ui::qt::Screenshot(shell);
+        if (QWidget* widget = ui::qt::WidgetOf(shell)) inputTabs = TabTexts(*widget);
+        if (auto* preview = dynamic_cast<CDxfWnd*>(shell.m_pInputPage->GetDlgItem(24000))) {
+            previewInk = InkIn(input, InShell(shell, *preview));
+        }
+        shell.Calculate();
+        calculated = ui::qt::Screenshot(shell);
+        if (QWidget* widget = ui::qt::WidgetOf(shell)) shellTabs = TabTexts(*widget);
+    }, seen);
     ASSERT_TRUE(report.Ran()) << report.reason;
     ASSERT_TRUE(seen) << "the shell never showed";
 

@@ -10,13 +10,10 @@
 #include <QApplication>
 #include <QImage>
 #include <QTabBar>
-#include <QTimer>
 #include <QWidget>
 
 #include <dialogshell/dlg_ji_suan.h>
 #include <qtui/qtui.h>
-#include <quayhost/host.h>
-#include <ui/backend.h>
 #include <ui/controls.h>
 
 #include "qt_shell_probe.h"
@@ -27,7 +24,6 @@ namespace fs = std::filesystem;
 
 using qtprobe::InkIn;
 using qtprobe::InShell;
-using qtprobe::ShownShell;
 
 QTabBar* ShellTabs(const QWidget& widget, QStringList& texts) {
     QTabBar* found = nullptr;
@@ -41,40 +37,28 @@ QTabBar* ShellTabs(const QWidget& widget, QStringList& texts) {
 
 TEST(WtStandWindow, InputPageThenFigureAndDocument) {
     ASSERT_FALSE(ui::qt::CjkFamily().isEmpty()) << "no font with Chinese glyphs: install fonts-wqy-microhei";
-    std::string pattern = (fs::temp_directory_path() / "bll-qt-XXXXXX").string();
-    ASSERT_TRUE(::mkdtemp(pattern.data()));
-    const std::string work = pattern + "/";
+    const std::string work = qtprobe::MakeWorkFolder("bll-qt");
+    ASSERT_FALSE(work.empty());
 
     QImage input, calculated, figure;
     QStringList tabs;
     int gridInk = 0;
     bool seen = false;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        CDlgJiSuan* shell = ShownShell();
-        if (!shell || seen) return;
-        seen = true;
-        poll.stop();
-        input = ui::qt::Screenshot(*shell);
-        for (ui::Window* child : shell->m_pInputPage->Children())
-            if (child->GetKind() == ui::Kind::TableView) gridInk = InkIn(input, InShell(*shell, *child));
-        shell->Calculate();
-        calculated = ui::qt::Screenshot(*shell);
-        if (QWidget* widget = ui::qt::WidgetOf(*shell))
+    const HostCommandLine fields{work, "BLL", WAVETHRUST_PLUGIN, "ZADEZUZ_BoLangLi", ""};
+    const quayhost::LaunchReport report = qtprobe::RunWhileShown(fields, QB_INSTALL_FOLDER, [&](CDlgJiSuan& shell) {
+        input = ui::qt::Screenshot(shell);
+        for (ui::Window* child : shell.m_pInputPage->Children())
+            if (child->GetKind() == ui::Kind::TableView) gridInk = InkIn(input, InShell(shell, *child));
+        shell.Calculate();
+        calculated = ui::qt::Screenshot(shell);
+        if (QWidget* widget = ui::qt::WidgetOf(shell))
             if (QTabBar* bar = ShellTabs(*widget, tabs)) {
                 for (int i = 0; i < bar->count(); ++i)
                     if (bar->tabText(i) == QStringLiteral("波浪力计算结果简图")) bar->setCurrentIndex(i);
                 QApplication::processEvents();
-                figure = ui::qt::Screenshot(*shell);
+                figure = ui::qt::Screenshot(shell);
             }
-        ui::PostTask([shell] { shell->EndDialog(ui::IDOK); });
-    });
-    poll.start(20);
-
-    const HostCommandLine fields{work, "BLL", WAVETHRUST_PLUGIN, "ZADEZUZ_BoLangLi", ""};
-    quayhost::HostServices services;
-    services.installFolder = QB_INSTALL_FOLDER;
-    const quayhost::LaunchReport report = quayhost::LaunchTool(fields, services);
+    }, seen);
     ASSERT_TRUE(report.Ran()) << report.reason;
     ASSERT_TRUE(seen) << "the shell never showed";
 
