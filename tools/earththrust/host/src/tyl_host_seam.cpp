@@ -78,4 +78,34 @@ double CTuYaLiHostModel::HostLayerWidth(const CTuYaLiData& data) const {
 
 int CTuYaLiHostModel::HostLoadGroupCount(const CTuYaLiData& data) const { return HostGroupCount(data.hostProject); }
 
+bool CTuYaLiHostModel::HostActualWallBack(const CTuYaLiData& data) const {
+    const gravitymodel::CGRQWDuanMian_ChenXiang* section = HostSection(data.hostScheme);
+    return section && section->BackFaceOption == 1;
+}
+
+bool CTuYaLiHostModel::HostResultantFrame(const CTuYaLiData& data, double& bedBottom, double& memberBottom,
+                                          double& lever) const {
+    const gravitymodel::CGRQWDuanMian_ChenXiang* section = HostSection(data.hostScheme);
+    const gravitymodel::CGRQWZhuTiJieGou* main = section ? section->GetMainGouJianPtr() : nullptr;
+    if (!main) return false;
+    bedBottom = section->JiChuang.GetGCBottom();
+    memberBottom = main->BottomY;
+    lever = section->GetTYLX(memberBottom) - main->GetLBX();
+    return true;
+}
+
+bool CTuYaLiHostModel::HostStoredResultant(const CTuYaLiData& data, int kind, int level, int group, int construction,
+                                           int seismic, int index, int t, int component, double& E,
+                                           double& M) const {
+    const gravitymodel::CGRQWDuanMian_ChenXiang* section = HostSection(data.hostScheme);
+    if (!section || kind < 0 || kind > gravitymodel::CGRQWDuanMianHeZai::TYL_JiZhong) return false;
+    const gravitymodel::CMTTuYaLi* profile =
+        section->HeZai.GetTYLPtr(static_cast<gravitymodel::CGRQWDuanMianHeZai::LOAD_TYL_TYPE>(kind),
+                                 static_cast<gravitymodel::MT_SHUIWEI>(level), group, construction, seismic, index);
+    if (!profile || profile->KeyPts.empty() || profile->GetMaxValue() == 0.0) return false;
+    E = M = 0.0;
+    section->GetTYLEAll(profile, t, component, E, M);
+    return true;
+}
+
 }  // namespace earththrust

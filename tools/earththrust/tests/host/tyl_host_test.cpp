@@ -11,6 +11,7 @@
 
 #include <calcframe/base_sgt.h>
 #include <calcframe/messages.h>
+#include <calcframe/rtf.h>
 #include <dialogshell/dlg_ji_suan.h>
 #include <dialogshell/shell_runner.h>
 #include <winport/module.h>
@@ -322,6 +323,79 @@ TEST(EtHostClosedForms, CoulombAboveAndBelowTheSlabTop) {
     EXPECT_NEAR(p[3].k[0], 0.308466, 1e-6);
     EXPECT_NEAR(p[3].eH[0], 36.636, 1e-3);
     EXPECT_NEAR(p[3].eV[0], 6.460, 1e-3);
+}
+
+// ---- the document ----
+
+// The number after the first ':' of the first line starting with the text
+// at or after the line `from`.
+double ValueAfter(const std::vector<std::string>& lines, std::size_t from, const std::string& start) {
+    for (std::size_t i = from; i < lines.size(); ++i)
+        if (lines[i].rfind(start, 0) == 0) return std::atof(lines[i].c_str() + lines[i].find(':') + 1);
+    return NAN;
+}
+
+std::size_t IndexOf(const std::vector<std::string>& lines, const std::string& text) {
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i] == text) return i;
+    return lines.size();
+}
+
+TEST(EtHostDocument, UseReportWithResultants) {
+    HostRun r;
+    ASSERT_EQ(r.Go(), 1);
+    CRTF writer;
+    r.calc.CreateJss(0, &writer);
+    const auto lines = ettest::Lines(writer);
+    for (const char* text : {"假想墙背，外摩擦角取0", "墙后地层：", "墙前地层:", "2.4 极端低水位", " 2.4.1 墙后填料土压力",
+                             " 2.4.2 局布荷载土压力", "  2.4.2.1 构件堆货2土压力", "  2.4.2.5 自定义分布荷载1土压力",
+                             " 2.4.3 集中荷载土压力", "  2.4.3.1 自定义集中荷载2土压力", " 2.4.4 墙前被动土压力"})
+        EXPECT_TRUE(ettest::Has(lines, text)) << text;
+    // Extreme low water: the backfill's horizontal resultant down to the bed
+    // bottom is the trapezoid sum of the key points checked above:
+    // 21.6·3.6/2 + (19.685 + 24.059)·0.8/2 + (24.059 + 36.636)·2.3/2
+    // + (36.636 + 86.456)·16.4/2 + (93.901 + 98.521)·1.0/2 = 1231.74 kN/m.
+    const std::size_t backfill = IndexOf(lines, " 2.4.1 墙后填料土压力");
+    ASSERT_LT(backfill, lines.size());
+    EXPECT_NEAR(ValueAfter(lines, backfill, "水平土压力对基床底的合力"), 1231.74, 0.05);
+    EXPECT_GT(ValueAfter(lines, backfill, "竖向土压力对前趾端部的合力"), 0.0);
+    EXPECT_GT(ettest::CountContaining(lines, "土压力对前趾端部的合力"), 0);
+    r.host.Section().BackFaceOption = 1;
+    CRTF actual;
+    r.calc.OutKnownConditions(&actual, 1);
+    EXPECT_TRUE(ettest::Has(ettest::Lines(actual), "实际墙背，墙后趾上填料重不考虑"));
+}
+
+TEST(EtHostDocument, ConstructionNumbersAndSummary) {
+    HostRun r;
+    ASSERT_EQ(r.Go(), 1);
+    CRTF construction;
+    r.calc.CreateJss(1, &construction);
+    const auto built = ettest::Lines(construction);
+    // Levels 1, 2 and 4 of five, numbered in the order written.
+    for (const char* text : {"2.1 设计高水位", "2.2 设计低水位", "2.3 自定义水位", "  2.1.2.1 施工期局部堆载1土压力"})
+        EXPECT_TRUE(ettest::Has(built, text)) << text;
+    EXPECT_FALSE(ettest::Has(built, "2.4 极端低水位"));
+
+    CRTF summary;
+    r.calc.CreateJss(2, &summary);
+    const auto lines = ettest::Lines(summary);
+    for (const char* text : {" 1. 使用期", " 1.1 胸墙底面以上", " 1.3 基床底面以上", " 2. 施工期", " 2.1 沉箱底面以上",
+                             "分类", "永久作用", "可变作用", "墙后填料主动土压力", "基床前被动土压力",
+                             "构件堆货荷载2主动土压力", "起重机荷载2主动土压力", "自定义分布荷载1主动土压力",
+                             "堆货荷载1主动土压力", "注：表格中基床前被动土压力是乘系数0.3之后的值。"})
+        EXPECT_TRUE(ettest::Has(lines, text)) << text;
+    EXPECT_FALSE(ettest::Has(lines, " 2.2 胸墙底面以上"));
+    // The passive row: 0.3 × the stored resultant at the bed bottom, "---"
+    // for the vertical E.
+    const gravitymodel::CGRQWDuanMian_ChenXiang& section = r.host.Section();
+    double E = 0.0, M = 0.0;
+    section.GetTYLEAll(&section.HeZai.PassiveTYL[0], 2, 0, E, M);
+    ASSERT_GT(E, 0.0);
+    const std::size_t passive = IndexOf(lines, "基床前被动土压力");
+    ASSERT_LT(passive + 2, lines.size());
+    EXPECT_NEAR(std::atof(lines[passive + 1].c_str()), 0.3 * E, 0.001);
+    EXPECT_EQ(lines[passive + 2], "---");
 }
 
 // ---- the exports in the headless shell ----

@@ -54,6 +54,11 @@ public:
     void GetLayersFromModel(CTuYaLiData& data) override;
     double HostLayerWidth(const CTuYaLiData& data) const override;
     int HostLoadGroupCount(const CTuYaLiData& data) const override;
+    bool HostActualWallBack(const CTuYaLiData& data) const override;
+    bool HostResultantFrame(const CTuYaLiData& data, double& bedBottom, double& memberBottom,
+                            double& lever) const override;
+    bool HostStoredResultant(const CTuYaLiData& data, int kind, int level, int group, int construction, int seismic,
+                             int index, int t, int component, double& E, double& M) const override;
 };
 
 }  // namespace earththrust
