@@ -30,11 +30,14 @@ struct HostFixture {
         auto f = calcframe::TextFile::Open((folder / "scheme.txt").string(), "rt");
         EXPECT_EQ(scheme.Load_Data(f.get()), 1);
         project.BaseInfo.RailCount = rails;
+        project.BaseInfo.FrontBottom = -15.0;
         project.BackfillTop = 2.0;
+        // The section's levels from the project, as the host program keeps
+        // them (the files do not hold them).
         gravitymodel::CGRQWDuanMian_ChenXiang& s = Section();
         s.TopLevel = project.BaseInfo.WharfTop;
-        s.SeabedLevel = -15.0;
-        s.BedTopLevel = -17.0;
+        s.SeabedLevel = project.BaseInfo.FrontBottom;
+        s.BedTopLevel = project.BaseInfo.BedTop;
         s.UpdateDuanMianModel();
         AddBackfillRegion();
         if (withLoads) AddLoads();

@@ -325,6 +325,23 @@ TEST(EtHostClosedForms, CoulombAboveAndBelowTheSlabTop) {
     EXPECT_NEAR(p[3].eV[0], 6.460, 1e-3);
 }
 
+// The example the gravity-host harness runs is the builder's wharf,
+// written by the gravity model's writers.
+TEST(EtHostFixture, CommittedExampleIsTheBuildersWharf) {
+    ettest::HostFixture host(2);
+    const fs::path out = fs::temp_directory_path() / ("et_host_fixture_" + std::to_string(::getpid()));
+    fs::create_directories(out);
+    ASSERT_EQ(host.project.SaveData((out / "project.txt").string()), 1);
+    {
+        auto f = calcframe::TextFile::Open((out / "scheme.txt").string(), "wt");
+        ASSERT_EQ(host.scheme.Save_Data(f.get()), 1);
+    }
+    for (const char* name : {"project.txt", "scheme.txt"})
+        EXPECT_EQ(ettest::ReadBytes((out / name).string()), ettest::ReadBytes(ettest::Fixture(std::string("tyl-host/") + name)))
+            << name;
+    fs::remove_all(out);
+}
+
 // ---- the document ----
 
 // The number after the first ':' of the first line starting with the text
