@@ -78,22 +78,35 @@ void AssignFrontSoils(const CTuYaLiData& data, gravitymodel::CGRQWJiChuang& bed)
     for (std::size_t i = 0; i < n; ++i) bed.SoilB[i] = data.frontLayers.layers[i];
 }
 
-}  // namespace
-
-int CTuYaLiHostModel::WriteBackUse(gravitymodel::CGRQWGongCheng* project, gravitymodel::CGRQWFangAn* scheme,
-                                   CTuYaLiData& data, CTuYaLiToolRes& result) {
+// Steps 1-3 of the use phase or the seismic case: the front soils, the base
+// profiles per water level (the construction backfill only without
+// earthquake) and the load profiles.
+int WriteBackPhase(gravitymodel::CGRQWGongCheng* project, gravitymodel::CGRQWFangAn* scheme, CTuYaLiData& data,
+                   const CTuYaLiToolRes& result, bool seismic) {
     gravitymodel::CGRQWDuanMian_ChenXiang* section = HostSection(scheme);
     if (!project || !section) return 0;
     AssignFrontSoils(data, section->JiChuang);
     HeZai& store = section->HeZai;
     for (int w = 0; w < HeZai::kWaterLevels; ++w) {
         const std::size_t k = static_cast<std::size_t>(w);
-        store.FillTYL[2 * k + 1].KeyPts = result.backfill[CTuYaLiToolRes::BackfillIndex(w, 1)];
-        store.FillTYL[2 * k].KeyPts = result.backfill[CTuYaLiToolRes::BackfillIndex(w, 0)];
+        const TYLProfile& backfill = result.backfill[CTuYaLiToolRes::BackfillIndex(w, 1)];
+        if (seismic) {
+            store.SeismicFillTYL[k].KeyPts = backfill;
+        } else {
+            store.FillTYL[2 * k + 1].KeyPts = backfill;
+            store.FillTYL[2 * k].KeyPts = result.backfill[CTuYaLiToolRes::BackfillIndex(w, 0)];
+        }
         store.PassiveTYL[k].KeyPts = result.passive[k];
     }
-    WriteUseLoads(data, result, store.NormalTYL, HostGroupCount(project));
+    WriteUseLoads(data, result, seismic ? store.SeismicTYL : store.NormalTYL, HostGroupCount(project));
     return 1;
+}
+
+}  // namespace
+
+int CTuYaLiHostModel::WriteBackUse(gravitymodel::CGRQWGongCheng* project, gravitymodel::CGRQWFangAn* scheme,
+                                   CTuYaLiData& data, CTuYaLiToolRes& result) {
+    return WriteBackPhase(project, scheme, data, result, false);
 }
 
 int CTuYaLiHostModel::WriteBackConstruction(gravitymodel::CGRQWGongCheng* project, gravitymodel::CGRQWFangAn* scheme,
@@ -116,17 +129,7 @@ int CTuYaLiHostModel::WriteBackConstruction(gravitymodel::CGRQWGongCheng* projec
 
 int CTuYaLiHostModel::WriteBackSeismic(gravitymodel::CGRQWGongCheng* project, gravitymodel::CGRQWFangAn* scheme,
                                        CTuYaLiData& data, CTuYaLiToolRes& result) {
-    gravitymodel::CGRQWDuanMian_ChenXiang* section = HostSection(scheme);
-    if (!project || !section) return 0;
-    AssignFrontSoils(data, section->JiChuang);
-    HeZai& store = section->HeZai;
-    for (int w = 0; w < HeZai::kWaterLevels; ++w) {
-        const std::size_t k = static_cast<std::size_t>(w);
-        store.SeismicFillTYL[k].KeyPts = result.backfill[CTuYaLiToolRes::BackfillIndex(w, 1)];
-        store.PassiveTYL[k].KeyPts = result.passive[k];
-    }
-    WriteUseLoads(data, result, store.SeismicTYL, HostGroupCount(project));
-    return 1;
+    return WriteBackPhase(project, scheme, data, result, true);
 }
 
 }  // namespace earththrust
