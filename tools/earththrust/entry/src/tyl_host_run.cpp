@@ -5,8 +5,6 @@
 
 #include <memory>
 
-#include <dialogshell/dlg_ji_suan.h>
-#include <dialogshell/shell_controls.h>
 #include <gravitymodel/grqw_gongcheng.h>
 #include <toolframe/tool_entry_run.h>
 
@@ -56,29 +54,12 @@ int RunHost(gravitymodel::CGRQWGongCheng* project, gravitymodel::CGRQWFangAn* sc
         GetConstructionLoadsFromModel(project, scheme, *build);
     }
 
-    CDlgTYLInput page;
-    CTuYaLiToolJiSuan calc;
-    CTuYaLiToolRes result;
-    page.SetObjects(data.get(), &calc, &result);
-    calc.m_pData = data.get();
-    calc.m_pResult = &result;
-    calc.data = data.get();
-    calc.result = &result;
-    calc.buildData = build.get();
-    result.data = data.get();
-    int answer = 0;
-    {
-        CDlgJiSuan shell(nullptr);
-        shell.m_pInputPage = &page;
-        shell.m_bStandAlone = 0;
-        shell.m_nHost[0] = 3;
-        shell.m_nHost[1] = shell.m_nHost[2] = shell.m_nHost[3] = 0;
-        answer = shell.DoModal();
-        data->SaveData(path);
-        build.reset();
-        data.reset();
-        guard.Restore();
-    }
+    toolframe::ShellMode mode;
+    mode.standAlone = 0;
+    mode.host[0] = 3;
+    const int answer = toolframe::RunToolShell<CDlgTYLInput, CTuYaLiToolJiSuan, CTuYaLiToolRes>(
+        std::move(data), guard, mode, [&](CTuYaLiToolJiSuan& calc) { calc.buildData = build.get(); },
+        [&](CJsDataBase& saved) { saved.SaveData(path); });
     return seismic ? 1 : answer;
 }
 
