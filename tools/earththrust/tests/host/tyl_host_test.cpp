@@ -484,18 +484,19 @@ TEST_F(EtHostEntry, CancelStillSavesAndSeismicReturnsOne) {
 TEST_F(EtHostEntry, NoSoilRegionOrNoModel) {
     ettest::HostFixture host;
     host.Section().DiCeng.SoilDomain.Layers.clear();
-    const HeZai before = host.Section().HeZai;
-    const auto bed = host.Section().JiChuang.SoilA[0].Name;
+    // The translation would rewrite the bed's soil records (δ = φ/3).
+    const gravitymodel::CMTBZDC bed = host.Section().JiChuang.SoilA[0];
+    ASSERT_NE(bed.DeltaAbove, host.Section().JiChuang.Material[0].FaiAbove / 3.0);
     for (const char* name : {"JiSuanTuYaLi", "JiSuanTuYaLiDiZheng"}) {
         const auto run = Run(name, host, false);
         EXPECT_EQ(run.result, 0) << name;
         EXPECT_FALSE(run.record.calculated);
     }
-    EXPECT_EQ(host.Section().JiChuang.SoilA[0].Name, bed);
+    EXPECT_EQ(host.Section().JiChuang.SoilA[0].Name, bed.Name);
+    EXPECT_EQ(host.Section().JiChuang.SoilA[0].DeltaAbove, bed.DeltaAbove);
     EXPECT_TRUE(fs::is_empty(folder));
     EXPECT_EQ(Entry("JiSuanTuYaLi")(nullptr, nullptr, nullptr, folder.c_str(), ""), 0);
     EXPECT_EQ(Entry("JiSuanTuYaLiDiZheng")(nullptr, &host.project, nullptr, folder.c_str(), ""), 1);
-    (void)before;
 }
 
 }  // namespace
