@@ -45,6 +45,14 @@ GravityHostRun RunGravityHostEntry(const GravityHostOptions& options) {
         auto f = calcframe::TextFile::Open((fixture / "scheme.txt").string(), "rt");
         if (!f || scheme.Load_Data(f.get()) != 1) return Refuse("cannot read " + (fixture / "scheme.txt").string());
     }
+    // The section's levels are the project's (the files do not hold them);
+    // the host program keeps its section up to date before it calls a tool.
+    if (gravitymodel::CGRQWDuanMian_ChenXiang* section = scheme.DuanMian.get()) {
+        section->TopLevel = project.BaseInfo.WharfTop;
+        section->SeabedLevel = project.BaseInfo.FrontBottom;
+        section->BedTopLevel = project.BaseInfo.BedTop;
+        section->UpdateDuanMianModel();
+    }
 
     const std::string install = winport::AsFolder(options.installFolder);
     const std::string candidate = fs::path(options.plugin).is_absolute() ? options.plugin : install + options.plugin;

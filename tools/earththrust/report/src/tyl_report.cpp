@@ -65,9 +65,13 @@ int CTuYaLiToolJiSuan::CreateJss(int tab, CRTF* writer) {
         } else if (tab == 1 && twoGroups) {
             OutKnownConditions(writer, 1);
             OutResults(writer, 1, 1);
-        } else if (tab != data->m_nNumJss - 1 && buildData) {
-            OutKnownConditions(writer, 0);
-            OutResults(writer, 0, 0);
+        } else if (tab != data->m_nNumJss - 1) {
+            if (buildData) {
+                OutKnownConditions(writer, 0);
+                OutResults(writer, 0, 0);
+            }
+        } else {
+            OutSummary(writer);
         }
     }
     writer->Pop_ENV();
@@ -81,6 +85,8 @@ void CTuYaLiToolJiSuan::OutKnownConditions(CRTF* writer, int phase) {
     writer->SetCurLeftMargin(2);
     writer->InsertText("\n一、已知条件\n\n");
     if (d->standAlone == 0) {
+        const bool actual = data->hostSeam && data->hostSeam->HostActualWallBack(*data);
+        writer->InsertText(actual ? "实际墙背，墙后趾上填料重不考虑\n" : "假想墙背，外摩擦角取0\n");
         writer->InsertText("墙后地层：\n");
         InsertLayers(writer, d->backLayers);
         writer->InsertText("\n墙前地层:\n");
@@ -138,10 +144,12 @@ void CTuYaLiToolJiSuan::OutResults(CRTF* writer, int phase, int group) {
         int j = 1;
         writer->InsertText(" %s.%d 墙后填料土压力\n", s, j);
         res.OutBackfillTable(k, writer, phase == 0, top);
+        OutResultants(writer, res.backfill[CTuYaLiToolRes::BackfillIndex(k, phase)], phase, 0);
         if (phase == 1 && d->groundLoad > kNoPressure) {
             j = 2;
             writer->InsertText("\n %s.%d 均载土压力\n", s, j);
             res.OutSurchargeTable(k, writer);
+            OutResultants(writer, res.surcharge[static_cast<std::size_t>(k)], phase, 0);
         }
         auto loadSection = [&](const char* heading, int count, auto profileOf, auto nameOf) {
             bool any = false;
@@ -155,6 +163,7 @@ void CTuYaLiToolJiSuan::OutResults(CRTF* writer, int phase, int group) {
                 }
                 writer->InsertText("\n  %s.%d.%d %s土压力\n", s, j, m + 1, nameOf(m));
                 res.OutLoadTable(writer, p, top);
+                OutResultants(writer, p, phase, 0);
             }
         };
         loadSection(
@@ -181,6 +190,7 @@ void CTuYaLiToolJiSuan::OutResults(CRTF* writer, int phase, int group) {
             load.KeyPts = passive;
             load.OutFenBuLiNew(writer, d->sectionLevel[1], 0, 1, d->seismic, 0);
             writer->Pop_ENV();
+            OutResultants(writer, passive, phase, 1);
         }
     }
     writer->Pop_ENV();

@@ -2,10 +2,42 @@
 
 #include <fstream>
 #include <sstream>
+#include <variant>
 
+#include <calcframe/rtf.h>
 #include <winport/format.h>
 
 namespace ettest {
+
+std::vector<std::string> Lines(const CRTF& writer) {
+    std::vector<std::string> out;
+    auto paragraph = [&](const calcframe::doc::Paragraph& p) {
+        std::string text;
+        for (const auto& run : p.runs) text += run.text;
+        out.push_back(text);
+    };
+    for (const auto& block : writer.GetDocument().blocks) {
+        if (const auto* p = std::get_if<calcframe::doc::Paragraph>(&block)) paragraph(*p);
+        if (const auto* t = std::get_if<calcframe::doc::Table>(&block))
+            for (const auto& row : t->rows)
+                for (const auto& cell : row.cells)
+                    for (const auto& p : cell.paragraphs) paragraph(p);
+    }
+    return out;
+}
+
+bool Has(const std::vector<std::string>& lines, const std::string& text) {
+    for (const std::string& l : lines)
+        if (l == text) return true;
+    return false;
+}
+
+int CountContaining(const std::vector<std::string>& lines, const std::string& text) {
+    int n = 0;
+    for (const std::string& l : lines) n += l.find(text) != std::string::npos;
+    return n;
+}
+
 
 CStdTuCeng SoilLayer(const char* name, double thickness, double gama, double gamaBelow, double fai, double delta,
                      double c) {

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "earththrust/earth_host_seam.h"
+
+class CRTF;
 #include "earththrust/tuyali_ji_suan.h"
 
 namespace ettest {
@@ -22,6 +24,10 @@ CTuYaLiData RankineExample();
 CStdTuCeng SoilLayer(const char* name, double thickness, double gama, double gamaBelow, double fai, double delta,
                      double c = 0.0);
 std::string Fixture(const std::string& relative);
+// Paragraph texts of a document, tables flattened cell by cell.
+std::vector<std::string> Lines(const CRTF& writer);
+bool Has(const std::vector<std::string>& lines, const std::string& text);
+int CountContaining(const std::vector<std::string>& lines, const std::string& text);
 std::string ReadBytes(const std::string& path);
 
 // A data object wired to its calculation and result objects.
@@ -53,6 +59,12 @@ public:
     int HostLoadGroupCount(const CTuYaLiData&) const override { return groups; }
     double HostLayerWidth(const CTuYaLiData&) const override { return layerWidth; }
     void GetLayersFromModel(CTuYaLiData&) override { calls.push_back("layers"); }
+    bool HostActualWallBack(const CTuYaLiData&) const override { return false; }
+    bool HostResultantFrame(const CTuYaLiData&, double&, double&, double&) const override { return false; }
+    bool HostStoredResultant(const CTuYaLiData&, int, int, int, int, int, int, int, int, double&,
+                             double&) const override {
+        return false;
+    }
 
     int groups = 1;
     double layerWidth = 12.0;

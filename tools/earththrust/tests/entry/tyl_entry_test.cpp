@@ -85,13 +85,14 @@ TEST_F(EtEntryRun, BatchRunLeavesDataResultFiguresAndDocument) {
     EXPECT_NE(rtf.find("2.1.4.1"), std::string::npos);
 }
 
-TEST_F(EtEntryRun, OnlyTheEntryIsExported) {
+TEST_F(EtEntryRun, OnlyTheEntriesAreExported) {
     const std::string listing = folder + "symbols.txt";
     const std::string command =
         std::string("nm -D --defined-only --demangle '") + EARTHTHRUST_MODULE + "' > '" + listing + "' 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
     const std::string symbols = ettest::ReadBytes(listing);
-    EXPECT_NE(symbols.find("ZADEZUZ_TuYaLi"), std::string::npos) << symbols;
+    for (const char* entry : {"ZADEZUZ_TuYaLi", "JiSuanTuYaLi", "JiSuanTuYaLiDiZheng"})
+        EXPECT_NE(symbols.find(entry), std::string::npos) << entry << "\n" << symbols;
     for (const char* inner : {"CTuYaLiData", "CDlgTYLInput", "earththrust", "CTYLTuCengTable"})
         EXPECT_EQ(symbols.find(inner), std::string::npos) << inner;
 }

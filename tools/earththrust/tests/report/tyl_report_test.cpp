@@ -10,35 +10,9 @@
 
 namespace {
 
-// Paragraph texts of the document, tables flattened cell by cell.
-std::vector<std::string> Lines(const CRTF& writer) {
-    std::vector<std::string> out;
-    auto paragraph = [&](const calcframe::doc::Paragraph& p) {
-        std::string text;
-        for (const auto& run : p.runs) text += run.text;
-        out.push_back(text);
-    };
-    for (const auto& block : writer.GetDocument().blocks) {
-        if (const auto* p = std::get_if<calcframe::doc::Paragraph>(&block)) paragraph(*p);
-        if (const auto* t = std::get_if<calcframe::doc::Table>(&block))
-            for (const auto& row : t->rows)
-                for (const auto& cell : row.cells)
-                    for (const auto& p : cell.paragraphs) paragraph(p);
-    }
-    return out;
-}
-
-bool Has(const std::vector<std::string>& lines, const std::string& text) {
-    for (const std::string& l : lines)
-        if (l == text) return true;
-    return false;
-}
-
-int CountContaining(const std::vector<std::string>& lines, const std::string& text) {
-    int n = 0;
-    for (const std::string& l : lines) n += l.find(text) != std::string::npos;
-    return n;
-}
+using ettest::CountContaining;
+using ettest::Has;
+using ettest::Lines;
 
 TEST(EtReportDocument, StandAloneResultsAreNumberedByLevelAndItem) {
     ettest::WiredRun run(ettest::DefaultExample());

@@ -9,6 +9,7 @@
 //       return RunStandAloneEntry<CXData, CXInputPage, CXJiSuan, CXRes>(workPath, title, DescribeX);
 //   }
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,20 +45,26 @@ struct ShellMode {
 
 // Runs the shell over a new input page, calculation and result object for
 // the data; the data object goes and the work path is restored before the
-// shell and the objects go. The shell's result.
+// shell and the objects go. `prepare` sees the wired calculation object
+// before the shell runs, `afterShell` the data object once the shell has
+// ended (a host entry saves it there). The shell's result.
 template <class Page, class Calc, class Result>
-int RunToolShell(std::unique_ptr<CJsDataBase> data, WorkPathGuard& guard, const ShellMode& mode) {
+int RunToolShell(std::unique_ptr<CJsDataBase> data, WorkPathGuard& guard, const ShellMode& mode,
+                 const std::function<void(Calc&)>& prepare = {},
+                 const std::function<void(CJsDataBase&)>& afterShell = {}) {
     Page page;
     Calc calc;
     Result result;
     page.SetObjects(data.get(), &calc, &result);
     calc.m_pData = data.get();
     calc.m_pResult = &result;
+    if (prepare) prepare(calc);
     CDlgJiSuan shell(nullptr);
     shell.m_pInputPage = &page;
     shell.m_bStandAlone = mode.standAlone;
     for (int i = 0; i < 4; ++i) shell.m_nHost[i] = mode.host[i];
     const int answer = shell.DoModal();
+    if (afterShell) afterShell(*data);
     data.reset();
     guard.Restore();
     return answer;

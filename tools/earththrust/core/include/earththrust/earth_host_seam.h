@@ -35,4 +35,21 @@ public:
     virtual double HostLayerWidth(const CTuYaLiData& data) const = 0;
     // Load groups of the host's use phase: 2 with three crane rails, else 1.
     virtual int HostLoadGroupCount(const CTuYaLiData& data) const = 0;
+
+    // ---- what the document reads of the host ----
+    // The section's wall-back choice is the actual wall back.
+    virtual bool HostActualWallBack(const CTuYaLiData& data) const = 0;
+    // The levels of the resultants: the bed bottom, the main member's
+    // bottom, and the lever of vertical pressure about the front toe (the
+    // earth-pressure x at the member's bottom less the toe's x). False
+    // without a section or main member.
+    virtual bool HostResultantFrame(const CTuYaLiData& data, double& bedBottom, double& memberBottom,
+                                    double& lever) const = 0;
+    // The stored profile of the kind (section profile kinds 0-6), water
+    // level, load group, phase, seismic state and index: its resultant E and
+    // moment M down to calculation level t for the component (0 as stored,
+    // 1 horizontal, 2 vertical). False when it does not exist, has no key
+    // points or no pressure.
+    virtual bool HostStoredResultant(const CTuYaLiData& data, int kind, int level, int group, int construction,
+                                     int seismic, int index, int t, int component, double& E, double& M) const = 0;
 };

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include <calcframe/ji_suan_base.h>
 #include <calcframe/js_result_base.h>
@@ -74,6 +75,20 @@ public:
     int CreateJss(int tab, CRTF* writer) override;
     void OutKnownConditions(CRTF* writer, int phase);
     void OutResults(CRTF* writer, int phase, int group);
+    // Host mode: the resultants of a profile about the front toe and the
+    // bed bottom (passive ≠ 0: the passive form).
+    void OutResultants(CRTF* writer, const TYLProfile& profile, int phase, int passive);
+    // Host mode, last report tab: the stored resultants per calculation
+    // level, use phase per load group, then the construction phase.
+    void OutSummary(CRTF* writer);
+    void OutSummaryTable(CRTF* writer, int group, int usePhase, int number);
+    // A summary row source: its text, the section's profile kind and index.
+    struct SummaryItem {
+        std::string text;
+        int kind = 0;
+        int index = 0;
+    };
+    void BuildSummaryItems(std::vector<SummaryItem>& items, int group, int constructionPhase, int level);
     int SetDefPeiJin() override { return 1; }
     int DrawSGT(DXF*, int, int) override { return 1; }
     int ChengZaiLi_JiSuan() override { return 1; }

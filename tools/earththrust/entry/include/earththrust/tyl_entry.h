@@ -19,4 +19,13 @@ void DescribeHostSeismic(CTuYaLiData& data, int craneRails);
 // The stand-alone entry: the shell's result.
 int RunStandAlone(const char* workPath, const char* title);
 
+// The host-mode entries on the host's project and scheme (borrowed). Both
+// return 0 when the scheme's section holds no soil region, before touching
+// anything; the data file is saved whatever the shell returned. Static:
+// the shell's result (0 for a null project or scheme); seismic: 1.
+int RunHostStatic(gravitymodel::CGRQWGongCheng* project, gravitymodel::CGRQWFangAn* scheme, const char* workPath,
+                  const char* title);
+int RunHostSeismic(gravitymodel::CGRQWGongCheng* project, gravitymodel::CGRQWFangAn* scheme, const char* workPath,
+                   const char* title);
+
 }  // namespace earththrust

@@ -1,0 +1,67 @@
+# A host-mode entry of EarthThrust called by the gravity-host harness on the
+# host example: the entry's result, the data, result, figure and document
+# files, the scheme saved with more in it than it came with (the profiles
+# written back), the figures audited by ezdxf, no temporary drawing left
+# behind, and (with TEXTS) one document opened by LibreOffice.
+# -DGRAVITYHOST=<gravityhost> -DENTRY=<export> -DSTEM=<file stem> -DFIGURES=<n> -DREPORTS=<n>
+# -DFIXTURE=<folder> -DOUT=<scratch folder> -DPYTHON=<python3> -DEZDXF_CHECK=<script>
+# -DRTF_CHECK=<script> -DDOCUMENT=<report index> -DTEXTS=<texts separated by |, or empty>
+file(REMOVE_RECURSE ${OUT})
+execute_process(COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
+                        ${GRAVITYHOST} GRQW/EarthThrust.so ${ENTRY} ${FIXTURE} ${OUT}/work
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "gravityhost failed (${rc}): ${out}${err}")
+endif()
+string(REGEX MATCH "^[^\n]*" result "${out}")
+if(NOT result STREQUAL "1")
+  message(FATAL_ERROR "entry result '${result}': ${out}${err}")
+endif()
+set(work ${OUT}/work)
+set(expected ${STEM}.dat ${STEM}.res project.txt scheme.txt)
+math(EXPR lastFigure "${FIGURES} - 1")
+math(EXPR lastReport "${REPORTS} - 1")
+foreach(i RANGE ${lastFigure})
+  list(APPEND expected ${STEM}_jt${i}.dxf)
+endforeach()
+foreach(i RANGE ${lastReport})
+  list(APPEND expected ${STEM}_jss${i}.rtf)
+endforeach()
+foreach(name IN LISTS expected)
+  if(NOT EXISTS ${work}/${name})
+    message(FATAL_ERROR "missing ${name}: ${out}${err}")
+  endif()
+endforeach()
+file(READ ${work}/${STEM}.res res)
+if(NOT res STREQUAL "TYLRes10\n")
+  message(FATAL_ERROR "result file: '${res}'")
+endif()
+file(SIZE ${FIXTURE}/scheme.txt before)
+file(SIZE ${work}/scheme.txt after)
+if(NOT after GREATER before)
+  message(FATAL_ERROR "the scheme came back without profiles (${before} → ${after} bytes)")
+endif()
+file(GLOB leftovers ${work}/*TYLTmp*)
+if(leftovers)
+  message(FATAL_ERROR "temporary drawing left: ${leftovers}")
+endif()
+foreach(i RANGE ${lastFigure})
+  execute_process(COMMAND ${PYTHON} ${EZDXF_CHECK} ${work}/${STEM}_jt${i}.dxf --types LINE,TEXT --texts 回填中砂
+                  RESULT_VARIABLE audit OUTPUT_VARIABLE report)
+  if(audit EQUAL 77)
+    message(STATUS "ezdxf not installed: audit skipped")
+  elseif(NOT audit EQUAL 0)
+    message(FATAL_ERROR "ezdxf audit of figure ${i}: ${report}")
+  endif()
+endforeach()
+if(NOT TEXTS)
+  return()
+endif()
+string(REPLACE "|" ";" texts "${TEXTS}")
+execute_process(COMMAND sh ${RTF_CHECK} --rtf ${work}/${STEM}_jss${DOCUMENT}.rtf ${OUT}/office ${texts}
+                RESULT_VARIABLE opened OUTPUT_VARIABLE report ERROR_VARIABLE report)
+if(opened EQUAL 77)
+  message(STATUS "LibreOffice not installed: document check skipped")
+elseif(NOT opened EQUAL 0)
+  message(FATAL_ERROR "LibreOffice check of report ${DOCUMENT}: ${report}")
+endif()
