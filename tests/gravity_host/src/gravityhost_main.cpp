@@ -16,6 +16,9 @@
 
 #include "gravityhost/gravity_host.h"
 
+// Fontconfig and D-Bus keep what Qt asks of them until exit; not ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\nleak:libfontconfig.so\n"; }
+
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     gravityhost::GravityHostOptions options;

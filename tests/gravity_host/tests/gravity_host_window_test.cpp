@@ -60,6 +60,7 @@ TEST(GravityHostWindow, WaveThrustHostPageOverrideDialogAndFigures) {
     QImage page, overrideDialog, figure;
     QStringList tabs;
     int otherDialogs = 0;
+    int pageScrolling = -1, overrideScrolling = -1;
     bool ending = false;
     enum class Stage { Waiting, Calculating, Calculated, Closing } stage = Stage::Waiting;
     QTimer poll;
@@ -68,6 +69,7 @@ TEST(GravityHostWindow, WaveThrustHostPageOverrideDialogAndFigures) {
             CDlgJiSuan* shell = qtprobe::ShownShell();
             if (!shell) return;
             page = ui::qt::Screenshot(*shell);
+            if (QWidget* widget = ui::qt::WidgetOf(*shell)) pageScrolling = qtprobe::TablesScrolling(*widget);
             stage = Stage::Calculating;
             ui::PostTask([shell, &stage] {
                 shell->Calculate();
@@ -83,6 +85,7 @@ TEST(GravityHostWindow, WaveThrustHostPageOverrideDialogAndFigures) {
             int answer = ui::IDCANCEL;
             if (dialog->Template().id == kOverrideDialogId) {
                 overrideDialog = ui::qt::Screenshot(*dialog);
+                if (QWidget* widget = ui::qt::WidgetOf(*dialog)) overrideScrolling = qtprobe::TablesScrolling(*widget);
                 answer = ui::IDOK;
             } else {
                 ++otherDialogs;
@@ -124,6 +127,9 @@ TEST(GravityHostWindow, WaveThrustHostPageOverrideDialogAndFigures) {
     EXPECT_GT(Ink(page), 500) << "an empty host page";
     EXPECT_FALSE(overrideDialog.isNull()) << "the override dialog never showed";
     EXPECT_GT(Ink(overrideDialog), 500);
+    // Every table's columns fit its place: no scroll bar hides a row.
+    EXPECT_EQ(pageScrolling, 0);
+    EXPECT_EQ(overrideScrolling, 0);
     EXPECT_EQ(otherDialogs, 1) << "one clause choice for the undecided states";
     EXPECT_TRUE(tabs.contains(QStringLiteral("施工期(计算值)"))) << tabs.join(',').toStdString();
     EXPECT_TRUE(tabs.contains(QStringLiteral("计算书"))) << tabs.join(',').toStdString();

@@ -6,7 +6,9 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QScrollBar>
 #include <QTabBar>
+#include <QTableView>
 #include <QWidget>
 
 #include <dialogshell/dlg_ji_suan.h>
@@ -35,6 +37,14 @@ inline int InkIn(const QImage& image, const ui::Rect& r) {
 inline ui::Rect InShell(const ui::Window& shell, const ui::Window& window) {
     const ui::Rect outer = shell.ScreenRect();
     return window.ScreenRect().Offset(-outer.left, -outer.top);
+}
+
+// Tables of the widget whose columns do not fit: a horizontal scroll bar shows.
+inline int TablesScrolling(const QWidget& widget) {
+    int scrolling = 0;
+    for (const QTableView* table : widget.findChildren<QTableView*>())
+        if (table->isVisible() && table->horizontalScrollBar()->isVisible()) ++scrolling;
+    return scrolling;
 }
 
 inline QStringList TabTexts(const QWidget& widget) {

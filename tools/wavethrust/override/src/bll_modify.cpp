@@ -20,10 +20,9 @@ const ui::DialogTemplate kModifyTemplate = toolframe::AtTenPointBase({
     kBllModifyTemplate, "波浪力修改", {415, 317}, {"宋体", 10},
     ui::style::Popup | ui::style::Caption | ui::style::SysMenu | ui::style::ModalFrame,
     {{kBllModifyPreview, ui::Kind::PushButton, "IDC_BTN_TU", {7, 7, 190, 281}},
-     // The two tables 2 units wider than drawn for the grid of the
-     // original: their columns fill 361 and 360 pixels, and the platform's
-     // table frame takes 2 pixels a side, which would otherwise cost a
-     // scroll bar that hides the selector's only row.
+     // The two tables 2 units wider than drawn: their columns fill 361
+     // and 360 pixels and the table's frame takes 1 a side; a scroll bar
+     // would hide the selector's only row.
      {kBllModifySelector, ui::Kind::PushButton, "IDC_BTN_BLSELECT", {201, 7, 209, 28}},
      {kBllModifyValues, ui::Kind::PushButton, "IDC_BTN_TAB", {201, 40, 209, 247}},
      {1, ui::Kind::PushButton, "确定", {115, 296, 50, 14}, ui::style::Default | ui::style::TabStop},
