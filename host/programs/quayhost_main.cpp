@@ -30,14 +30,6 @@ bool BatchShell() {
     return shell != nullptr && std::strcmp(shell, "batch") == 0;
 }
 
-bool Set(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr && *value != '\0';
-}
-
-// Qt ends the process when it finds no display; we would rather say so.
-bool HasDisplay() { return Set("DISPLAY") || Set("WAYLAND_DISPLAY") || Set("QT_QPA_PLATFORM"); }
-
 int Refuse(const std::string& reason) {
     std::fprintf(stderr, "QuayHost: %s\n", reason.c_str());
     return 1;
@@ -48,7 +40,7 @@ int Refuse(const std::string& reason) {
 int main(int argc, char** argv) {
     const HostCommandLine fields = SplitHostCommandLine(argc > 1 ? argv[1] : "");
     if (const auto refused = quayhost::RefuseCommandLine(fields)) return Refuse(refused->reason);
-    if (!HasDisplay()) return Refuse("no display: set DISPLAY, or run under xvfb-run");
+    if (!ui::qt::HasDisplay()) return Refuse("no display: set DISPLAY, or run under xvfb-run");
     QApplication app(argc, argv);
     ui::qt::Install(app);
     if (BatchShell()) winport::SetMessageBoxBackend(nullptr);

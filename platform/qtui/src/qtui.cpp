@@ -2,6 +2,7 @@
 
 #include "qtui/qtui.h"
 
+#include <cstdlib>
 #include <memory>
 
 #include <QApplication>
@@ -22,7 +23,14 @@ struct FrontEnd {
 
 std::unique_ptr<FrontEnd> g_frontEnd;
 
+bool Set(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+}
+
 }  // namespace
+
+bool HasDisplay() { return Set("DISPLAY") || Set("WAYLAND_DISPLAY") || Set("QT_QPA_PLATFORM"); }
 
 void Install(QApplication& app) {
     if (g_frontEnd) return;

@@ -230,6 +230,10 @@ TableWidget::TableWidget(QtBackend& backend, WindowHandle view, QWidget* parent)
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    // The source's sizes as given: Qt's minimum would widen a narrow
+    // spacer column (a grid's 1-pixel first column) to some 20 pixels.
+    horizontalHeader()->setMinimumSectionSize(0);
+    verticalHeader()->setMinimumSectionSize(0);
     model_.afterCommit = [this] { QTimer::singleShot(0, this, [this] { OpenEditPosition(); }); };
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
         if (moving_ || !current.isValid()) return;

@@ -197,3 +197,33 @@ TEST_F(TableTest, NoticesRefreshTheView) {
 }
 
 }  // namespace
+
+// A grid's narrow spacer column and low rows keep the sizes the source
+// gives (Qt's minimum section size would widen the 1-pixel column to some
+// 20 pixels and push the table into a scroll bar).
+class SpacerSource : public ui::TableSource {
+public:
+    int RowCount() const override { return 1; }
+    int ColumnCount() const override { return 3; }
+    int ColumnWidth(int column) const override { return column == 1 ? 1 : 180; }
+    int RowHeight(int) const override { return 4; }
+    std::string CellText(int, int) const override { return {}; }
+    ui::CellKind GetCellKind(int, int) const override { return ui::CellKind::Text; }
+    ui::CellState GetCellState(int, int) const override { return ui::CellState::ReadOnly; }
+    bool Commit(int, int, const std::string&) override { return false; }
+};
+
+class TableSizes : public QtUiTest {};
+
+TEST_F(TableSizes, NarrowSpacerColumnAndLowRowsAsGiven) {
+    ui::Window page;
+    page.Create(nullptr, {20, 20, 420, 120}, 0, ui::style::Caption, "表格");
+    ui::TableView view;
+    view.Create(&page, {5, 5, 395, 95}, 61);
+    SpacerSource source;
+    view.SetSource(&source);
+    auto& widget = WidgetAs<ui::qt::TableWidget>(view);
+    EXPECT_EQ(widget.columnWidth(0), 1);
+    EXPECT_EQ(widget.columnWidth(1), 180);
+    EXPECT_EQ(widget.rowHeight(0), 4);
+}

@@ -70,17 +70,21 @@ GravityHostRun RunGravityHostEntry(const GravityHostOptions& options) {
     auto entry = reinterpret_cast<GravityHostEntryFn>(module.Find(options.entry.c_str()));
     if (!entry) return Refuse(options.entry + ": " + module.Error());
 
-    dialogshell::RunOptions run;
-    run.folder = workPath;
-    run.handlers = options.handlers;
-    const dialogshell::HeadlessRun headless = dialogshell::RunHeadless(
-        [&] { return entry(nullptr, &project, &scheme, workPath.c_str(), options.title.c_str()); }, std::move(run));
-
-    // The host owns its project and scheme: saved before the plug-in goes.
+    auto call = [&] { return entry(nullptr, &project, &scheme, workPath.c_str(), options.title.c_str()); };
     GravityHostRun result;
     result.called = true;
-    result.result = headless.result;
-    result.transcript = headless.transcript;
+    if (options.gui) {
+        result.result = call();
+    } else {
+        dialogshell::RunOptions run;
+        run.folder = workPath;
+        run.handlers = options.handlers;
+        const dialogshell::HeadlessRun headless = dialogshell::RunHeadless(call, std::move(run));
+        result.result = headless.result;
+        result.transcript = headless.transcript;
+    }
+
+    // The host owns its project and scheme: saved before the plug-in goes.
     project.SaveData(workPath + "project.txt");
     if (auto f = calcframe::TextFile::Open(workPath + "scheme.txt", "wt")) scheme.Save_Data(f.get());
     module.Free();

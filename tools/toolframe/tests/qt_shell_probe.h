@@ -13,8 +13,13 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QScrollBar>
 #include <QTabBar>
+<<<<<<< HEAD
 #include <QTimer>
+=======
+#include <QTableView>
+>>>>>>> ghui
 #include <QWidget>
 
 #include <dialogshell/dlg_ji_suan.h>
@@ -48,6 +53,7 @@ inline ui::Rect InShell(const ui::Window& shell, const ui::Window& window) {
     return window.ScreenRect().Offset(-outer.left, -outer.top);
 }
 
+<<<<<<< HEAD
 // A new empty folder under the temporary folder, its path ending in '/';
 // empty when it cannot be made.
 inline std::string MakeWorkFolder(const char* prefix) {
@@ -74,6 +80,14 @@ inline quayhost::LaunchReport RunWhileShown(const HostCommandLine& fields, const
     quayhost::HostServices services;
     services.installFolder = installFolder;
     return quayhost::LaunchTool(fields, services);
+=======
+// Tables of the widget whose columns do not fit: a horizontal scroll bar shows.
+inline int TablesScrolling(const QWidget& widget) {
+    int scrolling = 0;
+    for (const QTableView* table : widget.findChildren<QTableView*>())
+        if (table->isVisible() && table->horizontalScrollBar()->isVisible()) ++scrolling;
+    return scrolling;
+>>>>>>> ghui
 }
 
 inline QStringList TabTexts(const QWidget& widget) {

@@ -18,6 +18,9 @@ class Window;
 
 namespace ui::qt {
 
+// Whether a display is named (X11, Wayland or a chosen Qt platform): Qt
+// ends the process when it finds none, so programs check this first.
+bool HasDisplay();
 // Makes the calling thread the UI thread: installs the backend, the Fusion
 // style and the application font, and the calculation message window.
 void Install(QApplication& app);

@@ -1,8 +1,8 @@
 #pragma once
 // The gravity-host harness: reads a project and a scheme, loads a plug-in
 // of the installation and calls one of its host-mode entries with them in
-// the headless shell, then saves the project and the scheme into the work
-// folder as the host program would.
+// the headless shell (or in the front end the caller installed), then saves
+// the project and the scheme into the work folder as the host program would.
 
 #include <string>
 #include <utility>
@@ -34,6 +34,10 @@ struct GravityHostOptions {
     std::string title;
     // Script handlers for the shell; none: batch (open, calculate, OK).
     std::vector<std::pair<int, ui::ScriptBackend::DialogHandler>> handlers;
+    // Call the entry in the window system the caller installed (the Qt
+    // front end) instead of the headless shell; handlers are not used and
+    // the run has no transcript.
+    bool gui = false;
 };
 
 struct GravityHostRun {

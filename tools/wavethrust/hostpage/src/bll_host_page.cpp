@@ -1,6 +1,7 @@
 // The host-mode input page and its table.
 
 #include <calcframe/easy_table.h>
+#include <toolframe/ten_point_template.h>
 #include <ui/messages.h>
 
 #include "wavethrust/bll_host_page.h"
@@ -9,12 +10,12 @@ namespace wavethrust {
 
 namespace {
 
-const ui::DialogTemplate kHostPageTemplate{
+const ui::DialogTemplate kHostPageTemplate = toolframe::AtTenPointBase({
     kBllHostTemplate, "", {187, 128}, {"宋体", 10}, ui::style::Child,
     {{1, ui::Kind::PushButton, "OK", {7, 106, 50, 14}, ui::style::Hidden | ui::style::Disabled},
      {2, ui::Kind::PushButton, "Cancel", {62, 106, 50, 14}, ui::style::Hidden | ui::style::Disabled},
      {kBllHostPlaceholder, ui::Kind::PushButton, "IDC_BTN_BLL", {7, 7, 173, 114},
-      ui::style::Hidden | ui::style::Disabled}}};
+      ui::style::Hidden | ui::style::Disabled}}});
 
 constexpr double kLargest = 10000000.0;
 

@@ -6,6 +6,7 @@
 #include <calcframe/easy_table.h>
 #include <gravitymodel/option_lists.h>
 #include <toolframe/page_glue.h>
+#include <toolframe/ten_point_template.h>
 #include <ui/messages.h>
 #include <ui/types.h>
 
@@ -15,14 +16,17 @@ namespace wavethrust {
 
 namespace {
 
-const ui::DialogTemplate kModifyTemplate{
+const ui::DialogTemplate kModifyTemplate = toolframe::AtTenPointBase({
     kBllModifyTemplate, "波浪力修改", {415, 317}, {"宋体", 10},
     ui::style::Popup | ui::style::Caption | ui::style::SysMenu | ui::style::ModalFrame,
     {{kBllModifyPreview, ui::Kind::PushButton, "IDC_BTN_TU", {7, 7, 190, 281}},
-     {kBllModifySelector, ui::Kind::PushButton, "IDC_BTN_BLSELECT", {201, 7, 207, 28}},
-     {kBllModifyValues, ui::Kind::PushButton, "IDC_BTN_TAB", {201, 40, 207, 247}},
+     // The two tables 2 units wider than drawn: their columns fill 361
+     // and 360 pixels and the table's frame takes 1 a side; a scroll bar
+     // would hide the selector's only row.
+     {kBllModifySelector, ui::Kind::PushButton, "IDC_BTN_BLSELECT", {201, 7, 209, 28}},
+     {kBllModifyValues, ui::Kind::PushButton, "IDC_BTN_TAB", {201, 40, 209, 247}},
      {1, ui::Kind::PushButton, "确定", {115, 296, 50, 14}, ui::style::Default | ui::style::TabStop},
-     {2, ui::Kind::PushButton, "取消", {206, 296, 50, 14}, ui::style::TabStop}}};
+     {2, ui::Kind::PushButton, "取消", {206, 296, 50, 14}, ui::style::TabStop}}});
 
 constexpr ui::Colour kGrey = ui::RGB(100, 100, 100);
 

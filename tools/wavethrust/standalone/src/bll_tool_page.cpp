@@ -3,6 +3,7 @@
 #include <limits>
 
 #include <calcframe/easy_table.h>
+#include <toolframe/ten_point_template.h>
 #include <toolframe/tool_entry_run.h>
 #include <ui/messages.h>
 
@@ -12,12 +13,14 @@ namespace wavethrust {
 
 namespace {
 
-const ui::DialogTemplate kInputPageTemplate{
+const ui::DialogTemplate kInputPageTemplate = toolframe::AtTenPointBase({
     kBllInputTemplate, "", {211, 196}, {"宋体", 10}, ui::style::Child,
     {{1, ui::Kind::PushButton, "OK", {13, 178, 50, 14}, ui::style::Hidden | ui::style::Disabled},
      {2, ui::Kind::PushButton, "Cancel", {122, 178, 50, 14}, ui::style::Hidden | ui::style::Disabled},
-     {kBllTablePlaceholder, ui::Kind::PushButton, "IDC_BTN_BLLTOOL", {5, 5, 200, 187},
-      ui::style::Hidden | ui::style::Disabled}}};
+     // 3 units wider than drawn: the columns fill 350 pixels and the
+     // table's frame takes 1 a side.
+     {kBllTablePlaceholder, ui::Kind::PushButton, "IDC_BTN_BLLTOOL", {5, 5, 203, 187},
+      ui::style::Hidden | ui::style::Disabled}}});
 
 constexpr double kLargest = std::numeric_limits<float>::max();  // 3.4028234663852886e38
 

@@ -35,6 +35,8 @@ TEST(WtHostPage, RowsToggleLimitsAndPageStart) {
                                     seen = input.m_table.m_pData;
                                     ui::ScriptTable table = page->Table(kBllHostPlaceholder);
                                     EXPECT_EQ(input.m_table.m_nHangNum, 3);
+                                    // The two columns fit the table's place.
+                                    EXPECT_GE(input.m_table.GetRect().Width(), input.m_table.TableArea().cx);
                                     EXPECT_EQ(table.Text(1, 1), "是否有护肩方块");
                                     EXPECT_EQ(table.Text(2, 1), "建筑物前水底坡度i");
                                     EXPECT_EQ(table.Text(3, 1), "是否修改波浪力数据");

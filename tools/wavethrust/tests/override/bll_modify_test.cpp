@@ -47,6 +47,12 @@ TEST_F(WtHostModify, TablesSwitchAndEdit) {
         EXPECT_EQ(dlg.m_nCondition, 0);
         EXPECT_EQ(dlg.m_nLevel, 1);
         EXPECT_EQ(dlg.m_pComputed, &dlg.m_computed[3]);
+        // Both tables fit their places: no scroll bar hides the selector's row.
+        const CMTTable* tables[] = {&dlg.m_caseTable, &dlg.m_valueTable};
+        for (const CMTTable* table : tables) {
+            EXPECT_GE(table->GetRect().Width(), table->TableArea().cx);
+            EXPECT_GE(table->GetRect().Height(), table->TableArea().cy);
+        }
         ui::ScriptTable values = d.Table(kBllModifyValues);
         EXPECT_EQ(dlg.m_valueTable.m_nHangNum, 7);  // 5 points + 2 heads
         EXPECT_EQ(values.Text(2, 4), "干预值(kPa)");

@@ -43,10 +43,12 @@ TEST(WtStandWindow, InputPageThenFigureAndDocument) {
     QImage input, calculated, figure;
     QStringList tabs;
     int gridInk = 0;
+    int scrolling = -1;
     bool seen = false;
     const HostCommandLine fields{work, "BLL", WAVETHRUST_PLUGIN, "ZADEZUZ_BoLangLi", ""};
     const quayhost::LaunchReport report = qtprobe::RunWhileShown(fields, QB_INSTALL_FOLDER, [&](CDlgJiSuan& shell) {
         input = ui::qt::Screenshot(shell);
+        if (QWidget* widget = ui::qt::WidgetOf(shell)) scrolling = qtprobe::TablesScrolling(*widget);
         for (ui::Window* child : shell.m_pInputPage->Children())
             if (child->GetKind() == ui::Kind::TableView) gridInk = InkIn(input, InShell(shell, *child));
         shell.Calculate();
@@ -63,6 +65,7 @@ TEST(WtStandWindow, InputPageThenFigureAndDocument) {
     ASSERT_TRUE(seen) << "the shell never showed";
 
     EXPECT_GT(gridInk, 50) << "no table on the input page";
+    EXPECT_EQ(scrolling, 0) << "the input table's columns do not fit";
     EXPECT_TRUE(tabs.contains(QStringLiteral("波浪力计算结果简图"))) << tabs.join(',').toStdString();
     EXPECT_TRUE(tabs.contains(QStringLiteral("计算书"))) << tabs.join(',').toStdString();
     for (const char* name : {"ZadeZuz_BoLangLi.dat", "ZadeZuz_BoLangLi_jt0.dxf", "ZadeZuz_BoLangLi_jss0.rtf"})
