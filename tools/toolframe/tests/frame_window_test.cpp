@@ -16,7 +16,7 @@
 #include <qtui/qtui.h>
 #include <ui/controls.h>
 
-#include "qt_shell_probe.h"
+#include "qt_tool_run.h"
 
 namespace {
 

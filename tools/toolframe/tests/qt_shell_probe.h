@@ -1,31 +1,18 @@
 #pragma once
-// What the window tests of the tools share: a fresh work folder, the run
-// of a tool through the host core up to its shown calculation shell, and
-// what they read off that shell (the ink in a part of its screenshot and
-// the tab titles).
-
-#include <stdlib.h>
+// What the window tests of the tools read off a shown calculation shell:
+// the shell itself, the ink in a part of its screenshot, tables that
+// scroll sideways and the tab titles.
 
 #include <algorithm>
-#include <filesystem>
-#include <functional>
-#include <string>
 
 #include <QApplication>
 #include <QImage>
 #include <QScrollBar>
 #include <QTabBar>
-<<<<<<< HEAD
-#include <QTimer>
-=======
 #include <QTableView>
->>>>>>> ghui
 #include <QWidget>
 
 #include <dialogshell/dlg_ji_suan.h>
-#include <quayhost/host.h>
-#include <ui/backend.h>
-#include <ui/messages.h>
 #include <ui/window.h>
 
 namespace qtprobe {
@@ -53,41 +40,12 @@ inline ui::Rect InShell(const ui::Window& shell, const ui::Window& window) {
     return window.ScreenRect().Offset(-outer.left, -outer.top);
 }
 
-<<<<<<< HEAD
-// A new empty folder under the temporary folder, its path ending in '/';
-// empty when it cannot be made.
-inline std::string MakeWorkFolder(const char* prefix) {
-    std::string pattern = (std::filesystem::temp_directory_path() / (std::string(prefix) + "-XXXXXX")).string();
-    return ::mkdtemp(pattern.data()) ? pattern + "/" : std::string();
-}
-
-// Starts the tool as QuayHost starts it and, once its shell shows, calls
-// `whileShown` with it and then closes it with OK through the UI queue,
-// whose drain ends finished modal runs. `shown` says whether it showed.
-inline quayhost::LaunchReport RunWhileShown(const HostCommandLine& fields, const std::string& installFolder,
-                                            const std::function<void(CDlgJiSuan&)>& whileShown, bool& shown) {
-    shown = false;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        CDlgJiSuan* shell = ShownShell();
-        if (!shell || shown) return;
-        shown = true;
-        poll.stop();
-        whileShown(*shell);
-        ui::PostTask([shell] { shell->EndDialog(ui::IDOK); });
-    });
-    poll.start(20);
-    quayhost::HostServices services;
-    services.installFolder = installFolder;
-    return quayhost::LaunchTool(fields, services);
-=======
 // Tables of the widget whose columns do not fit: a horizontal scroll bar shows.
 inline int TablesScrolling(const QWidget& widget) {
     int scrolling = 0;
     for (const QTableView* table : widget.findChildren<QTableView*>())
         if (table->isVisible() && table->horizontalScrollBar()->isVisible()) ++scrolling;
     return scrolling;
->>>>>>> ghui
 }
 
 inline QStringList TabTexts(const QWidget& widget) {

@@ -15,7 +15,7 @@
 #include <dialogshell/dlg_ji_suan.h>
 #include <qtui/qtui.h>
 
-#include "qt_shell_probe.h"
+#include "qt_tool_run.h"
 
 namespace {
 
