@@ -3,7 +3,6 @@
 
 #include <calcframe/geo_measure.h>
 #include <calcframe/messages.h>
-#include <calcframe/random_order.h>
 
 #include <cmath>
 #include <new>
@@ -51,50 +50,19 @@ int CFemEasyH2D::FillFemData() {
     m_elementIndex.Clear();
     m_nodeIndex.Clear();
     m_appliedHosts.clear();
-    m_pFemData->FemClear();
-    if (m_pFemData->ShuJian(1) <= 0) {
-        tell_error(6, "  数检时出错");
-        return 0;
-    }
-    if (m_pFemData->SetPtrByID() <= 0) {
-        tell_error(6, "  初始化中间数据时出错");
-        return 0;
-    }
-    struct Stage {
-        int (*run)(CFemEasyH2D&);
-        const char* message;
-    };
-    const Stage stages[] = {
-        {[](CFemEasyH2D& d) { return d.PouFen(0); }, "剖分出错, 错误号 %d"},
-        {[](CFemEasyH2D& d) { return d.ChuLiYueShu(); }, "处理约束时出错, 错误号 %d"},
-        {[](CFemEasyH2D& d) { return d.FreedomCheck(); }, "自由度检验时出错, 错误号 %d"},
-        {[](CFemEasyH2D& d) { return d.DealJiaoJie(); }, "处理铰接时出错, 错误号 %d"},
-        {[](CFemEasyH2D& d) { return d.FenPeiHeZai(); }, "分配荷载时出错, 错误号 %d"},
-    };
-    for (const Stage& stage : stages) {
-        const int result = stage.run(*this);
-        if (result <= 0) {
-            tell_js_msg(3, stage.message, result);
-            return result;
-        }
-    }
-    return 1;
+    return elemsolver::RunFillStages(*m_pFemData, {
+        {[this] { return PouFen(0); }, "剖分出错, 错误号 %d"},
+        {[this] { return ChuLiYueShu(); }, "处理约束时出错, 错误号 %d"},
+        {[this] { return FreedomCheck(); }, "自由度检验时出错, 错误号 %d"},
+        {[this] { return DealJiaoJie(); }, "处理铰接时出错, 错误号 %d"},
+        {[this] { return FenPeiHeZai(); }, "分配荷载时出错, 错误号 %d"},
+    });
 }
 
 int CFemEasyH2D::PouFen(int) {
-    // Points in a random order, which keeps the position tree shallow.
-    const auto points = static_cast<int>(m_pFemData->m_cNode.size());
-    std::vector<int> order(static_cast<std::size_t>(points));
-    if (points > 0) RandomArray(points, order.data());
-    for (int k : order) {
-        const CJsNode& point = *m_pFemData->m_cNode[static_cast<std::size_t>(k)];
-        m_treeNodes->Insert(point.m_fx, point.m_fy, 0);
-    }
-    std::vector<CFemNode*> division;
-    for (const auto& line : m_pFemData->m_cLine) {
-        division.clear();
-        AddLineSFemNode(line.get(), division);
-    }
+    elemsolver::AddPointAndLineNodes(*m_pFemData, *m_treeNodes, [this](CJsLine& line, std::vector<CFemNode*>& out) {
+        return AddLineSFemNode(&line, out);
+    });
     const int areas = PouFenMianGouJian();
     // Without members meshing numbers no node: number the tree's nodes so
     // that supports can address them.
@@ -152,10 +120,7 @@ int CFemEasyH2D::AddEleBeamH2D(const double* x, const double* y, CJsLineGouJian*
 }
 
 void CFemEasyH2D::AddElementToModel(std::unique_ptr<CFemElement> element, std::vector<CFemElement*>& memberList) {
-    CFemElement* raw = element.get();
-    m_elements.push_back(std::move(element));
-    memberList.push_back(raw);
-    for (CFemNode* node : raw->m_nodes) node->m_elements.push_back(raw);
+    elemsolver::AttachElement(m_elements, std::move(element), memberList);
 }
 
 int CFemEasyH2D::AddEleBeamH2D(CFemNode* first, CFemNode* second, CJsLineGouJian* member, CEleBeamH2D** out) {
@@ -203,39 +168,15 @@ int CFemEasyH2D::AddEleBeamH2D(CFemNode* first, CFemNode* second, CJsLineGouJian
 }
 
 int CFemEasyH2D::ChuLiYueShu() {
-    // The node at a point; a missing one is reported and made.
-    auto nodeAt = [&](double x, double y) {
-        CFemNode* node = m_treeNodes->Find(x, y);
-        if (node) return node;
-        tell_js_msg(3, "警告：处理约束时出错，结点未找到(%4.2f,%4.2f,%4.2f),请检查约束是否加在了构件上。", x, y, 0.0);
-        node = m_treeNodes->Insert(x, y, 0);
-        m_treeNodes->MoveToArray(node, m_nodes);
-        return node;
-    };
-    for (const auto& point : m_pFemData->m_cNode) {
-        CFemNode* node = nodeAt(point->m_fx, point->m_fy);
-        for (int dof = 0; dof < 3; ++dof)
-            AddDianYueShu(node->m_nNum, point->m_eYS[dof], dof, point->m_fAngle * std::numbers::pi / 180.0,
-                          point->m_fYSValue[dof], 0);
-    }
-    std::vector<CFemNode*> found;
-    for (const auto& line : m_pFemData->m_cLine) {
-        if (!line->m_eYS[0] && !line->m_eYS[1] && !line->m_eYS[2]) continue;
-        if (!line->m_pNode[0] || !line->m_pNode[1]) continue;
-        found.clear();
-        GetLineSNode(line->m_pNode[0]->m_fx, line->m_pNode[0]->m_fy, line->m_pNode[1]->m_fx, line->m_pNode[1]->m_fy,
-                     line->m_fxc, line->m_fyc, line->m_bArc, found);
-        if (found.empty()) {
-            tell_error(201, "内部错误:无点在该线约束上");
-            continue;
-        }
-        for (CFemNode* on : found) {
-            CFemNode* node = nodeAt(on->m_x, on->m_y);
-            for (int dof = 0; dof < 3; ++dof)
-                AddDianYueShu(node->m_nNum, line->m_eYS[dof], dof, 0.0, line->m_fYSValue[dof], 0);
-        }
-    }
-    return 1;
+    return elemsolver::ApplyModelSupports(
+        *m_pFemData, *m_treeNodes, m_nodes, m_nodeIndex,
+        [this](int node, int dof, const CJsNode* point, const CJsLine* line) {
+            if (point)
+                AddDianYueShu(node, point->m_eYS[dof], dof, point->m_fAngle * std::numbers::pi / 180.0,
+                              point->m_fYSValue[dof], 0);
+            else
+                AddDianYueShu(node, line->m_eYS[dof], dof, 0.0, line->m_fYSValue[dof], 0);
+        });
 }
 
 int CFemEasyH2D::AddDianYueShu(int nodeNumber, int kind, int dof, double angle, double value, int) {
@@ -271,9 +212,4 @@ int CFemEasyH2D::CheckData() {
     return CFemBase::CheckData();
 }
 
-int CFemEasyH2D::IfGuLiDian(CFemNode* node) {
-    if (node) return node->m_elements.empty() ? 1 : 0;
-    for (const auto& each : m_nodes)
-        if (each->m_elements.empty()) return 0;
-    return 1;
-}
+int CFemEasyH2D::IfGuLiDian(CFemNode* node) { return elemsolver::IsIsolatedNode(m_nodes, node); }
