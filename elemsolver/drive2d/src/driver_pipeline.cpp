@@ -4,11 +4,75 @@
 #include <calcframe/messages.h>
 #include <calcframe/random_order.h>
 
+#include <new>
+
 #include "elemsolver/drive2d_common.h"
 #include "elemsolver/fem_messages.h"
+#include "elemsolver/tree_compare.h"
 #include "elemsolver/tri_generator.h"
 
 namespace elemsolver {
+
+void DriverSearches::Clear() {
+    elements.Clear();
+    nodes.Clear();
+    appliedHosts.clear();
+}
+
+bool MakeDriverTrees(std::unique_ptr<DriverNodes>& nodes, BraidedSearchTree<CFemNode*>*& nodeTree,
+                     std::unique_ptr<BraidedSearchTree<CFemElement*>>& elementTree) {
+    try {
+        nodes = std::make_unique<DriverNodes>(3);
+        nodeTree = &nodes->Tree();
+        elementTree = std::make_unique<BraidedSearchTree<CFemElement*>>(CompareFemElementNodes);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
+}
+
+void ReleaseDriverTrees(std::unique_ptr<DriverNodes>& nodes, BraidedSearchTree<CFemNode*>*& nodeTree,
+                        std::unique_ptr<BraidedSearchTree<CFemElement*>>& elementTree, DriverSearches& searches) {
+    nodeTree = nullptr;
+    nodes.reset();
+    elementTree.reset();
+    searches.Clear();
+}
+
+bool ResetForFill(const CFemDataEasy2D* model, DriverNodes* nodes, BraidedSearchTree<CFemElement*>* elementTree,
+                  DriverSearches& searches) {
+    if (!model || !nodes || !elementTree) return false;
+    nodes->Clear();
+    elementTree->RemoveAll();
+    searches.Clear();
+    return true;
+}
+
+std::vector<FillStage> DriverStages(std::function<int()> mesh, std::function<int()> supports,
+                                    std::function<int()> freedoms, std::function<int()> hinges,
+                                    std::function<int()> loads) {
+    return {
+        {std::move(mesh), "剖分出错, 错误号 %d"},
+        {std::move(supports), "处理约束时出错, 错误号 %d"},
+        {std::move(freedoms), "自由度检验时出错, 错误号 %d"},
+        {std::move(hinges), "处理铰接时出错, 错误号 %d"},
+        {std::move(loads), "分配荷载时出错, 错误号 %d"},
+    };
+}
+
+int RunLoadStage(const std::function<int()>& pointLoads, const std::function<int()>& transfers) {
+    int result = pointLoads();
+    if (result <= 0) {
+        tell_js_msg(7, "处理点荷载时出错, 错误号 %d", result);
+        return result;
+    }
+    result = transfers();
+    if (result <= 0) {
+        tell_js_msg(7, "处理线荷载(或面荷载导算)时出错, 错误号 %d", result);
+        return result;
+    }
+    return 1;
+}
 
 int RunFillStages(CFemDataEasy2D& model, const std::vector<FillStage>& stages) {
     model.FemClear();

@@ -5,58 +5,37 @@
 #include <calcframe/messages.h>
 
 #include <cmath>
-#include <new>
 #include <numbers>
 
 #include "elemsolver/beam_h2d_fenbu_load.h"
 #include "elemsolver/ele_beam_h2d.h"
 #include "elemsolver/fem_easy_h2d.h"
 #include "elemsolver/fem_messages.h"
-#include "elemsolver/tree_compare.h"
 
 CFemEasyH2D::CFemEasyH2D() { Init(); }
 
 CFemEasyH2D::~CFemEasyH2D() { Clear(); }
 
 int CFemEasyH2D::Init() {
-    try {
-        m_treeNodes = std::make_unique<elemsolver::DriverNodes>(3);
-        m_pNodeTree = &m_treeNodes->Tree();
-        m_pEleTree = std::make_unique<BraidedSearchTree<CFemElement*>>(CompareFemElementNodes);
-    } catch (const std::bad_alloc&) {
-        Clear();
-        tell_error(6, "有限类初始化时分配内存出错");
-        return 0;
-    }
-    return 1;
+    if (elemsolver::MakeDriverTrees(m_treeNodes, m_pNodeTree, m_pEleTree)) return 1;
+    Clear();
+    tell_error(6, "有限类初始化时分配内存出错");
+    return 0;
 }
 
 int CFemEasyH2D::Clear() {
-    m_pNodeTree = nullptr;
-    m_treeNodes.reset();
-    m_pEleTree.reset();
+    elemsolver::ReleaseDriverTrees(m_treeNodes, m_pNodeTree, m_pEleTree, m_searches);
     m_pChang = nullptr;
-    m_elementIndex.Clear();
-    m_nodeIndex.Clear();
-    m_appliedHosts.clear();
     CFemBase::Clear();
     return 1;
 }
 
 int CFemEasyH2D::FillFemData() {
-    if (!m_pFemData || !m_treeNodes || !m_pEleTree) return 0;
-    m_treeNodes->Clear();
-    m_pEleTree->RemoveAll();
-    m_elementIndex.Clear();
-    m_nodeIndex.Clear();
-    m_appliedHosts.clear();
-    return elemsolver::RunFillStages(*m_pFemData, {
-        {[this] { return PouFen(0); }, "剖分出错, 错误号 %d"},
-        {[this] { return ChuLiYueShu(); }, "处理约束时出错, 错误号 %d"},
-        {[this] { return FreedomCheck(); }, "自由度检验时出错, 错误号 %d"},
-        {[this] { return DealJiaoJie(); }, "处理铰接时出错, 错误号 %d"},
-        {[this] { return FenPeiHeZai(); }, "分配荷载时出错, 错误号 %d"},
-    });
+    if (!elemsolver::ResetForFill(m_pFemData, m_treeNodes.get(), m_pEleTree.get(), m_searches)) return 0;
+    return elemsolver::RunFillStages(
+        *m_pFemData, elemsolver::DriverStages([this] { return PouFen(0); }, [this] { return ChuLiYueShu(); },
+                                              [this] { return FreedomCheck(); }, [this] { return DealJiaoJie(); },
+                                              [this] { return FenPeiHeZai(); }));
 }
 
 int CFemEasyH2D::PouFen(int) {
@@ -76,7 +55,7 @@ int CFemEasyH2D::NumberNodes() { return m_treeNodes->NumberInto(m_nodes); }
 
 int CFemEasyH2D::GetLineSNode(double x1, double y1, double x2, double y2, double xc, double yc, int arc,
                               std::vector<CFemNode*>& out) {
-    return m_nodeIndex.Collect(m_nodes, x1, y1, x2, y2, xc, yc, arc, out);
+    return m_searches.nodes.Collect(m_nodes, x1, y1, x2, y2, xc, yc, arc, out);
 }
 
 int CFemEasyH2D::AddLineSFemNode(CJsLine* line, std::vector<CFemNode*>& out) {
@@ -169,7 +148,7 @@ int CFemEasyH2D::AddEleBeamH2D(CFemNode* first, CFemNode* second, CJsLineGouJian
 
 int CFemEasyH2D::ChuLiYueShu() {
     return elemsolver::ApplyModelSupports(
-        *m_pFemData, *m_treeNodes, m_nodes, m_nodeIndex,
+        *m_pFemData, *m_treeNodes, m_nodes, m_searches.nodes,
         [this](int node, int dof, const CJsNode* point, const CJsLine* line) {
             if (point)
                 AddDianYueShu(node, point->m_eYS[dof], dof, point->m_fAngle * std::numbers::pi / 180.0,

@@ -47,17 +47,7 @@ std::unique_ptr<CFemEleLoad> CFemEasyH2D::MakeEdgeLoad(const CFemElement& elemen
 }
 
 int CFemEasyH2D::FenPeiHeZai() {
-    int result = AddDianHeZai();
-    if (result <= 0) {
-        tell_js_msg(7, "处理点荷载时出错, 错误号 %d", result);
-        return result;
-    }
-    result = HeZaiLieJie();
-    if (result <= 0) {
-        tell_js_msg(7, "处理线荷载(或面荷载导算)时出错, 错误号 %d", result);
-        return result;
-    }
-    return 1;
+    return elemsolver::RunLoadStage([this] { return AddDianHeZai(); }, [this] { return HeZaiLieJie(); });
 }
 
 int CFemEasyH2D::AddDianHeZai() { return elemsolver::AddModelPointLoads(*m_pFemData, *m_treeNodes); }
@@ -68,7 +58,7 @@ int CFemEasyH2D::AddOneDianHeZai(double x, double y, int loadCase, int id, doubl
 
 CFemElement* CFemEasyH2D::FindInList(std::vector<CFemElement*>* list, double x1, double y1, double x2, double y2,
                                      bool edge, double tol, int arc) {
-    return elemsolver::FindElementInList(m_elementIndex, m_elements, list, x1, y1, x2, y2, edge, tol, arc);
+    return elemsolver::FindElementInList(m_searches.elements, m_elements, list, x1, y1, x2, y2, edge, tol, arc);
 }
 
 int CFemEasyH2D::FindFemElementByPoint(std::vector<CFemElement*>* list, double x, double y, CFemElement** out,
@@ -233,7 +223,7 @@ int CFemEasyH2D::AddOneLineLoad(CJsLineGouJian* member, CJsLineLoad* load) {
 
 int CFemEasyH2D::AddMianLoad(CJsMianGouJian* member) {
     elemsolver::ApplyAreaMemberLoads(
-        *member, m_appliedHosts,
+        *member, m_searches.appliedHosts,
         [this](const CFemElement& element, double q, int loadCase, int id) {
             return MakeAreaLoad(element, q, loadCase, id);
         },

@@ -6,7 +6,6 @@
 #include <calcframe/chang.h>
 
 #include <cmath>
-#include <memory>
 
 #include "elemsolver/area_results.h"
 #include "elemsolver/contour_drawing.h"
@@ -42,19 +41,15 @@ int CFemEasyV2D::FillChang(CChang* field, int kind, int loadCase) {
 }
 
 int CFemEasyV2D::Draw_YunTu(int kind, CBase_SGT* sgt, CChang* field, int loadCase) {
-    std::unique_ptr<CChang> own;
-    m_pChang = field ? field : (own = std::make_unique<CChang>()).get();
-    FillChang(m_pChang, kind, loadCase);
-    elemsolver::DrawFilledContours(*sgt, *m_pChang, kind, !field);
-    m_pChang = nullptr;
+    elemsolver::DrawHeldField(
+        m_pChang, field, [&](CChang& f) { FillChang(&f, kind, loadCase); },
+        [&](CChang& f, bool own) { elemsolver::DrawFilledContours(*sgt, f, kind, own); });
     return 1;
 }
 
 int CFemEasyV2D::DrawDengGaoXian(int kind, CBase_SGT* sgt, CChang* field, int loadCase) {
-    std::unique_ptr<CChang> own;
-    m_pChang = field ? field : (own = std::make_unique<CChang>()).get();
-    FillChang(m_pChang, kind, loadCase);
-    elemsolver::DrawContourLines(*sgt, *m_pChang, kind, false, !field);
-    m_pChang = nullptr;
+    elemsolver::DrawHeldField(
+        m_pChang, field, [&](CChang& f) { FillChang(&f, kind, loadCase); },
+        [&](CChang& f, bool own) { elemsolver::DrawContourLines(*sgt, f, kind, false, own); });
     return 1;
 }

@@ -54,17 +54,7 @@ std::unique_ptr<CFemEleLoad> PlaneEdgeLoad(const CFemElement& element, int loadC
 }  // namespace
 
 int CFemEasyV2D::FenPeiHeZai() {
-    int result = AddDianHeZai();
-    if (result <= 0) {
-        tell_js_msg(7, "处理点荷载时出错, 错误号 %d", result);
-        return result;
-    }
-    result = HeZaiLieJie();
-    if (result <= 0) {
-        tell_js_msg(7, "处理线荷载(或面荷载导算)时出错, 错误号 %d", result);
-        return result;
-    }
-    return 1;
+    return elemsolver::RunLoadStage([this] { return AddDianHeZai(); }, [this] { return HeZaiLieJie(); });
 }
 
 int CFemEasyV2D::AddDianHeZai() { return elemsolver::AddModelPointLoads(*m_pFemData, *m_treeNodes); }
@@ -88,13 +78,13 @@ int CFemEasyV2D::HeZaiLieJie() {
 }
 
 int CFemEasyV2D::FindFemElementByPoint(std::vector<CFemElement*>* list, double x, double y, CFemElement** out) {
-    *out = elemsolver::FindElementInList(m_elementIndex, m_elements, list, x, y, x, y, false, 1e-5, 0);
+    *out = elemsolver::FindElementInList(m_searches.elements, m_elements, list, x, y, x, y, false, 1e-5, 0);
     return *out ? 1 : 0;
 }
 
 int CFemEasyV2D::FindFemElementByEdge(std::vector<CFemElement*>* list, double x1, double y1, double x2, double y2,
                                       CFemElement** out) {
-    *out = elemsolver::FindElementInList(m_elementIndex, m_elements, list, x1, y1, x2, y2, true, 0.001, 0);
+    *out = elemsolver::FindElementInList(m_searches.elements, m_elements, list, x1, y1, x2, y2, true, 0.001, 0);
     return *out ? 1 : 0;
 }
 
@@ -193,7 +183,7 @@ CEleBeamV2D* CFemEasyV2D::BeamAt(CJsLineGouJian& member, double d, double length
     CJsLine& line = *member.m_pJsLine;
     line.GetXY(d / length, &x, &y);
     // Along an arc the point lies off the beams' chords: the arc rule.
-    CFemElement* element = elemsolver::FindElementInList(m_elementIndex, m_elements, &member.m_cFemEle, x, y, x, y,
+    CFemElement* element = elemsolver::FindElementInList(m_searches.elements, m_elements, &member.m_cFemEle, x, y, x, y,
                                                          false, 1e-5, line.m_bArc);
     return element && element->m_nType == CEleBeamV2D::kType ? static_cast<CEleBeamV2D*>(element) : nullptr;
 }
@@ -293,7 +283,7 @@ int CFemEasyV2D::AddOneLineLoad(CJsLineGouJian* member, CJsLineLoad* load) {
 
 int CFemEasyV2D::AddMianLoad(CJsMianGouJian* member) {
     elemsolver::ApplyAreaMemberLoads(
-        *member, m_appliedHosts, PlaneAreaLoad,
+        *member, m_searches.appliedHosts, PlaneAreaLoad,
         [&](CJsDomain& domain, std::vector<CFemElement*>& out) {
             FindFemElementByDomain(&member->m_cFemEle, &domain, out);
         },

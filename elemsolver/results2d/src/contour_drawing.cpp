@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,15 @@ void DrawContourLines(CBase_SGT& sgt, CChang& field, int kind, bool nodeValues, 
         field.Trace(sgt, (largest - smallest) / 10.0f, 1000.0f);
         Show_DXF(&sgt, 0, 0);
     }
+}
+
+void DrawHeldField(CChang*& held, CChang* given, const std::function<void(CChang&)>& fill,
+                   const std::function<void(CChang&, bool own)>& draw) {
+    std::unique_ptr<CChang> own;
+    held = given ? given : (own = std::make_unique<CChang>()).get();
+    fill(*held);
+    draw(*held, !given);
+    held = nullptr;
 }
 
 }  // namespace elemsolver

@@ -5,7 +5,6 @@
 #include <calcframe/chang.h>
 
 #include <cmath>
-#include <memory>
 
 #include "elemsolver/contour_drawing.h"
 #include "elemsolver/ele_plate_qua4_thick.h"
@@ -47,19 +46,15 @@ int CFemEasyH2D::FillChang(CChang* field, int kind, int loadCase) {
 }
 
 int CFemEasyH2D::Draw_YunTu(int kind, CBase_SGT* sgt, CChang* field, int loadCase) {
-    std::unique_ptr<CChang> own;
-    m_pChang = field ? field : (own = std::make_unique<CChang>()).get();
-    FillChang(m_pChang, kind, loadCase);
-    elemsolver::DrawFilledContours(*sgt, *m_pChang, kind, !field);
-    m_pChang = nullptr;
+    elemsolver::DrawHeldField(
+        m_pChang, field, [&](CChang& f) { FillChang(&f, kind, loadCase); },
+        [&](CChang& f, bool own) { elemsolver::DrawFilledContours(*sgt, f, kind, own); });
     return 1;
 }
 
 int CFemEasyH2D::DrawDengGaoXian(int kind, CBase_SGT* sgt, CChang* field, int loadCase) {
-    std::unique_ptr<CChang> own;
-    m_pChang = field ? field : (own = std::make_unique<CChang>()).get();
-    FillChang(m_pChang, kind, loadCase);
-    elemsolver::DrawContourLines(*sgt, *m_pChang, kind, true, !field);
-    m_pChang = nullptr;
+    elemsolver::DrawHeldField(
+        m_pChang, field, [&](CChang& f) { FillChang(&f, kind, loadCase); },
+        [&](CChang& f, bool own) { elemsolver::DrawContourLines(*sgt, f, kind, true, own); });
     return 1;
 }

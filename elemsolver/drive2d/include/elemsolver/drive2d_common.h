@@ -139,6 +139,27 @@ private:
 
 // ---- the course both drivers run ------------------------------------------
 
+// What a driver searches with during one fill: the element and node
+// indexes, and the line members whose loads a kind-2 area load applied.
+struct DriverSearches {
+    FemElementIndex elements;
+    FemNodeIndex nodes;
+    std::set<const CJsLineGouJian*> appliedHosts;
+    void Clear();
+};
+
+// New trees of a driver (the node tree is that of the nodes); false when
+// memory ran out.
+bool MakeDriverTrees(std::unique_ptr<DriverNodes>& nodes, BraidedSearchTree<CFemNode*>*& nodeTree,
+                     std::unique_ptr<BraidedSearchTree<CFemElement*>>& elementTree);
+// Frees the trees and forgets the searches.
+void ReleaseDriverTrees(std::unique_ptr<DriverNodes>& nodes, BraidedSearchTree<CFemNode*>*& nodeTree,
+                        std::unique_ptr<BraidedSearchTree<CFemElement*>>& elementTree, DriverSearches& searches);
+// Empties the trees and the searches before a fill; false without a model
+// or trees.
+bool ResetForFill(const CFemDataEasy2D* model, DriverNodes* nodes, BraidedSearchTree<CFemElement*>* elementTree,
+                  DriverSearches& searches);
+
 // One stage of FillFemData: its run and the text reporting a failure.
 struct FillStage {
     std::function<int()> run;
@@ -147,6 +168,14 @@ struct FillStage {
 // Empties the model's finite-element lists, checks and links the model,
 // then runs the stages until one gives 0 or less (reported, returned); 1.
 int RunFillStages(CFemDataEasy2D& model, const std::vector<FillStage>& stages);
+// The stages of FillFemData with their texts: meshing, supports, freedom
+// check, hinges, loads.
+std::vector<FillStage> DriverStages(std::function<int()> mesh, std::function<int()> supports,
+                                    std::function<int()> freedoms, std::function<int()> hinges,
+                                    std::function<int()> loads);
+// The load stage: point loads, then transfers; 1 or the failing step's
+// result, reported.
+int RunLoadStage(const std::function<int()>& pointLoads, const std::function<int()>& transfers);
 
 // The nodes of the model's points (in a random order, which keeps the tree
 // shallow), then the division nodes of every model line through divide.

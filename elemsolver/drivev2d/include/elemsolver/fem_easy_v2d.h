@@ -10,7 +10,6 @@
 // FillFemData; Calculate(0, 0, 0); read results through the members.
 
 #include <memory>
-#include <set>
 #include <vector>
 
 #include "elemsolver/braided_search_tree.h"
@@ -161,8 +160,5 @@ private:
     int AddSpringElement(CFemNode& node, int dof, double angle, double value, unsigned long id);
 
     std::unique_ptr<elemsolver::DriverNodes> m_treeNodes;
-    elemsolver::FemElementIndex m_elementIndex;
-    elemsolver::FemNodeIndex m_nodeIndex;
-    // Line members whose loads a kind-2 area load has applied this run.
-    std::set<const CJsLineGouJian*> m_appliedHosts;
+    elemsolver::DriverSearches m_searches;
 };

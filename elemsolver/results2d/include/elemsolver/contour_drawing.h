@@ -33,4 +33,10 @@ void DrawFilledContours(CBase_SGT& sgt, CChang& field, int kind, bool paint);
 // tenth of the range, shown.
 void DrawContourLines(CBase_SGT& sgt, CChang& field, int kind, bool nodeValues, bool trace);
 
+// One drawing of a driver's field: held points at the given field, or at
+// one of the driver's own for the drawing's time, while fill and draw
+// (told whether the field is the driver's own) run; then at none.
+void DrawHeldField(CChang*& held, CChang* given, const std::function<void(CChang&)>& fill,
+                   const std::function<void(CChang&, bool own)>& draw);
+
 }  // namespace elemsolver
