@@ -3,13 +3,17 @@
 // and the plane-stress patch read through the area member and the contour
 // field.
 
+#include <calcframe/base_sgt.h>
 #include <calcframe/chang.h>
+#include <calcframe/dxf_entities.h>
 #include <calcframe/geo_measure.h>
 #include <calcframe/messages.h>
 #include <calcframe/random_order.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <numbers>
 
 #include "drivev2d/v2d_models.h"
@@ -22,6 +26,13 @@
 #include "elemsolver/fem_node.h"
 
 namespace {
+
+std::vector<std::string> Texts(CBase_SGT& canvas) {
+    std::vector<std::string> texts;
+    for (int i = 0; i < canvas.GetEntityCount(); ++i)
+        if (const auto* text = dynamic_cast<const ACAD_TEXT*>(canvas.GetEntity(i))) texts.push_back(text->text);
+    return texts;
+}
 
 using drivetest::CountMessages;
 using drivetest::ModelBuilder;
@@ -341,6 +352,29 @@ TEST_F(DriveV2D, ContourFieldRefusesKindsAndCasesAndGivesBeamNodesZero) {
     const CFemNode& tip = *drivetest::NodeAt(driver, 4, 0);
     EXPECT_NE(tip.m_fDisp[1], 0.0);
     EXPECT_EQ(field.m_aNode[static_cast<std::size_t>(tip.m_nNum - 1)].Value(1), 0.0f);
+
+    // Drawings: a given field stays the caller's and filled; the contour
+    // lines write the two extremes and no node values.
+    auto canvas = CBase_SGT::NewMemDxf();
+    CChang given;
+    EXPECT_EQ(driver.Draw_YunTu(9, canvas.get(), &given, 1), 1);
+    EXPECT_EQ(driver.m_pChang, nullptr);
+    EXPECT_EQ(given.m_aNode.size(), driver.m_nodes.size());
+    EXPECT_EQ(Texts(*canvas).size(), 2u);
+    auto lines = CBase_SGT::NewMemDxf();
+    CChang other;
+    EXPECT_EQ(driver.DrawDengGaoXian(4, lines.get(), &other, 1), 1);
+    const std::vector<std::string> texts = Texts(*lines);
+    ASSERT_EQ(texts.size(), 2u);
+    float largest = 0;
+    for (const CChangNode& node : other.m_aNode) largest = std::max(largest, node.Value(1));
+    char text[64];
+    std::snprintf(text, sizeof text, "%5.3f", -largest);
+    EXPECT_EQ(texts[0], text);  // kind 4 negated: the smallest is minus the largest magnitude
+    // Without a field the driver draws its own and lets it go.
+    auto own = CBase_SGT::NewMemDxf();
+    EXPECT_EQ(driver.DrawDengGaoXian(9, own.get(), nullptr, 1), 1);
+    EXPECT_EQ(driver.m_pChang, nullptr);
 }
 
 }  // namespace

@@ -275,6 +275,25 @@ TEST_F(DriveV2DLoads, TypeSixOnAColumnFollowsItsNodeOrder) {
     }
 }
 
+TEST_F(DriveV2DLoads, HydrostaticPressureOnAColumn) {
+    // Water 6 m deep against a column from (0, 0) up to (0, 6): 10 (6 - y)
+    // pushing +x. Up the column the transverse axis is -x, so the partial
+    // trapezoid runs -60 -> 0. Resultant 10 * 6^2 / 2 = 180 at y = 2: its
+    // moment about the origin -2 * 180 (the reactions balance both).
+    CJsLineGouJian& column = PinnedBeam(b, kPi / 2);
+    b.LineLoad(column, 5, -60, 0, 0, 6);
+    ASSERT_EQ(drivetest::Fill(driver, b.model), 1);
+    ASSERT_TRUE(drivetest::Solve(driver));
+    const drivetest::Resultant r = drivetest::SumReactions(driver);
+    EXPECT_NEAR(r.fx, -180, 1e-7);
+    EXPECT_NEAR(r.fy, 0, 1e-7);
+    EXPECT_NEAR(r.m, 360, 1e-6);
+    // Pinned at both ends: the bottom takes 2/3, the top 1/3.
+    double bottom[6] = {};
+    driver.GetNodeZhiFanLi(drivetest::NodeAt(driver, 0, 0)->m_nNum, bottom);
+    EXPECT_NEAR(bottom[0], -120, 1e-6);
+}
+
 TEST_F(DriveV2DLoads, AxialTemperatureAndUnitLoadsFindTheirBeams) {
     CJsLineGouJian& beam = PinnedBeam(b, 0, 2.0);
     b.LineLoad(beam, 10, 4);
