@@ -263,22 +263,41 @@ TEST_F(DriveV2D, PlaneTrianglesCarryTheirSelfWeightDown) {
     }
 }
 
+TEST_F(DriveV2D, CoreFailureIsReportedAsMinusNine) {
+    // Two beams crossing inside the wall without a common point: the core
+    // must split their segments, which a limit of 0 forbids. The member
+    // would be left without triangles: the fill fails instead.
+    const int d = b.Rect(0, 0, 4, 4, 1.0);
+    b.Beam(b.Line(b.Point(0.5, 0.7), b.Point(3.5, 3.1), 0), 1e6, 1e-3);
+    b.Beam(b.Line(b.Point(0.6, 3.3), b.Point(3.3, 0.9), 0), 1e6, 1e-3);
+    b.Slab(d, 1e4, 0.3, 0.1);
+    b.model.m_eEleType3 = 20;
+    driver.m_nMeshRecursion = 0;
+    EXPECT_EQ(drivetest::Fill(driver, b.model), -9);
+    EXPECT_EQ(CountMessages("剖分出错, 错误号 -9"), 1);
+    driver.m_nMeshRecursion = 5000;
+    EXPECT_EQ(drivetest::Fill(driver, b.model), 1);
+}
+
 TEST_F(DriveV2D, TrianglesOutsideTheMemberAreDroppedWithTheNote) {
-    // A line member reaching beyond the wall adds points outside it; no
-    // triangle may take the wall's material there.
-    const int domain = b.Rect(0, 0, 2, 2, 0.5);
-    b.Slab(domain, 3e7, 0.2, 1.0);
-    const int p = b.Point(1, 1), q = b.Point(4, 1);
-    b.Beam(b.Line(p, q, 0.5), 3e7, 1e-3).m_fA = 0.1;
+    // A local load domain reaching beyond the wall: its triangles outside
+    // are dropped with the note instead of taking the wall's material; the
+    // wall's elements cover exactly its area.
+    const int d = b.Rect(0, 0, 2, 2, 0.5);
+    const int local = b.Rect(1.5, 0.5, 1.0, 1.0, 0.5);
+    CJsMianGouJian& wall = b.Slab(d, 1e4, 0.3, 1.0);
+    b.AreaLoad(wall, 3, -1.0, local);
     b.model.m_eEleType3 = 24;
     ASSERT_EQ(drivetest::Fill(driver, b.model), 1);
-    for (const auto& e : driver.m_elements) {
-        if (e->m_nType != 24) continue;
-        double cx = 0;
-        for (const CFemNode* n : e->m_nodes) cx += n->m_x / 3;
-        EXPECT_LT(cx, 2.0 + 1e-9);
+    EXPECT_GT(CountMessages("不在构件[id=201]区域[id=1]内，可能是由局部荷载超出边界造成的, 单元将被忽略。"), 0);
+    double area = 0;
+    for (const CFemElement* e : wall.m_cFemEle) {
+        const CFemNode& p = *e->m_nodes[0];
+        const CFemNode& q = *e->m_nodes[1];
+        const CFemNode& r = *e->m_nodes[2];
+        area += 0.5 * std::fabs((q.m_x - p.m_x) * (r.m_y - p.m_y) - (q.m_y - p.m_y) * (r.m_x - p.m_x));
     }
-    EXPECT_GT(drivetest::CountElements(driver, CEleBeamV2D::kType), 0);
+    EXPECT_NEAR(area, 4.0, 1e-9);
 }
 
 // A rectangle pulled along x on its right edge by q (a virtual load line
