@@ -24,6 +24,7 @@
 #include "elemsolver/ele_spring2d.h"
 #include "elemsolver/fem_coordinate.h"
 #include "elemsolver/fem_node.h"
+#include "elemsolver/plan_load_records.h"
 
 namespace {
 
@@ -277,6 +278,35 @@ TEST_F(DriveV2D, CoreFailureIsReportedAsMinusNine) {
     EXPECT_EQ(CountMessages("剖分出错, 错误号 -9"), 1);
     driver.m_nMeshRecursion = 5000;
     EXPECT_EQ(drivetest::Fill(driver, b.model), 1);
+}
+
+// The protected self weight of plane elements from their unit weight.
+class WeighingDriver : public CFemEasyV2D {
+public:
+    using CFemEasyV2D::DanYuanZiZhong;
+};
+
+TEST(DriveV2DSelfWeight, PlaneElementsWeighTheirUnitWeightAsPointLoads) {
+    calcframe::ResetMessageState();
+    ModelBuilder m;
+    int first = 0;
+    const int d = m.Rect(0, 0, 3, 2, 0.5, &first);
+    m.Slab(d, 3e7, 0.2, 0.5);
+    m.Support(first, 2, 2, 2);
+    m.model.m_eEleType3 = 24;
+    WeighingDriver driver;
+    ASSERT_EQ(drivetest::Fill(driver, m.model), 1);
+    // The driver leaves the elements' unit weight 0: nothing is added.
+    EXPECT_EQ(driver.DanYuanZiZhong(), 1);
+    for (const auto& e : driver.m_elements) EXPECT_TRUE(e->m_loads.empty());
+    // With 25 set: -25 * 0.5 * A at each centroid, along pi / 2.
+    for (const auto& e : driver.m_elements) static_cast<CElePlanTriangle&>(*e).m_fK = 25;
+    EXPECT_EQ(driver.DanYuanZiZhong(), 1);
+    ASSERT_TRUE(drivetest::Solve(driver));
+    EXPECT_NEAR(drivetest::SumReactions(driver).fy, 25 * 0.5 * 6, 1e-4);  // areas in single precision
+    const auto& first_load = static_cast<const CPlanPointLoadRecord&>(*driver.m_elements[0]->m_loads.at(0));
+    EXPECT_DOUBLE_EQ(first_load.m_fTheta, kPi / 2);
+    EXPECT_LT(first_load.m_fP, 0.0);
 }
 
 TEST_F(DriveV2D, TrianglesOutsideTheMemberAreDroppedWithTheNote) {

@@ -294,6 +294,39 @@ TEST_F(DriveV2DLoads, HydrostaticPressureOnAColumn) {
     EXPECT_NEAR(bottom[0], -120, 1e-6);
 }
 
+TEST_F(DriveV2DLoads, LoadsAlongAnArcFollowItsBeams) {
+    // A quarter circle of radius 4 about the origin from (4, 0) to (0, 4),
+    // divided at 0.5 (12 chords of 8 sin(pi / 48)), pinned at both ends.
+    // Type 9 of 2 acts along y on every chord: 2 * 12 * 8 sin(pi / 48).
+    const int p = b.Point(4, 0), q = b.Point(0, 4);
+    PinPoint(b, p), PinPoint(b, q);
+    CJsLineGouJian& arc = b.Beam(b.Arc(p, q, 0, 0, 0.5), 3e7, 1e-3);
+    arc.m_fA = 0.1;
+    b.LineLoad(arc, 9, 2);
+    b.LineLoad(arc, 1, 0, -5, 0, 1.0);  // a point load found on the arc
+    ASSERT_EQ(drivetest::Fill(driver, b.model), 1);
+    ASSERT_EQ(arc.m_cFemEle.size(), 12u);
+    int pieces = 0;
+    for (CFemElement* e : arc.m_cFemEle) pieces += static_cast<int>(e->m_loads.size());
+    EXPECT_EQ(pieces, 13);
+    EXPECT_EQ(CountMessages("无法找到荷载"), 0);
+    ASSERT_TRUE(drivetest::Solve(driver));
+    const drivetest::Resultant r = drivetest::SumReactions(driver);
+    const double chords = 12 * 8 * std::sin(kPi / 48);
+    // The point load's -5 is transverse to the beam that holds it.
+    double point[2] = {};
+    for (CFemElement* e : arc.m_cFemEle)
+        for (const auto& load : e->m_loads)
+            if (load->m_nType == 41) {
+                const auto& beam = static_cast<CEleBeamV2D&>(*e);
+                const double phi = get_line_angle(beam.m_nodes[0]->m_x, beam.m_nodes[0]->m_y, beam.m_nodes[1]->m_x,
+                                                  beam.m_nodes[1]->m_y);
+                point[0] = 5 * std::sin(phi), point[1] = -5 * std::cos(phi);
+            }
+    EXPECT_NEAR(r.fx, -point[0], 1e-6);
+    EXPECT_NEAR(r.fy, -2 * chords - point[1], 1e-6);
+}
+
 TEST_F(DriveV2DLoads, AxialTemperatureAndUnitLoadsFindTheirBeams) {
     CJsLineGouJian& beam = PinnedBeam(b, 0, 2.0);
     b.LineLoad(beam, 10, 4);
