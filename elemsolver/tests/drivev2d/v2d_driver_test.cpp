@@ -350,7 +350,8 @@ TEST_F(DriveV2D, UniformTractionGivesUniformStress) {
         ASSERT_EQ(drivetest::Fill(driver, m.model), 1) << tag;
         ASSERT_TRUE(drivetest::Solve(driver));
         EXPECT_NEAR(drivetest::SumReactions(driver).fx, -q * 2, 1e-8);
-        for (const double* at : {(const double[]){0.3, 0.2}, (const double[]){1.7, 1.1}, (const double[]){2.9, 1.9}}) {
+        const double points[3][2] = {{0.3, 0.2}, {1.7, 1.1}, {2.9, 1.9}};
+        for (const double* at : points) {
             double s[3] = {};
             EXPECT_EQ(wall.GetMidNeiLi(s, at[0], at[1]), 1);
             EXPECT_NEAR(s[0], q, 1e-6 * q) << tag;
