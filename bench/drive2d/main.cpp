@@ -19,10 +19,12 @@
 // the benchmarks, alternating): the meshing stage PouFen (which applies the
 // area and line loads of the members) and the point-load and transfer stage
 // FenPeiHeZai. Load work = PouFen(loaded) - PouFen(bare) +
-// FenPeiHeZai(loaded). Goal: at most 0.5 times PouFen(bare).
+// FenPeiHeZai(loaded). Goal: at most 0.5 times PouFen(bare). The same for
+// CFemEasyV2D on the benchmark wall (tag-24 triangles at 0.2 m).
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <memory>
@@ -32,6 +34,7 @@
 #include <vector>
 
 #include "elemsolver/fem_easy_h2d.h"
+#include "elemsolver/fem_easy_v2d.h"
 #include "elemsolver/tri_generator.h"
 #include "quality_domain.h"
 #include "slab_model.h"
@@ -195,8 +198,9 @@ void SlabCore(benchmark::State& state) {
 }
 
 // The meshing stage and the point-load stage of one fill, timed apart.
+template <class Driver>
 void TimeStages(CFemDataEasy2D& model, double& pouFen, double& fenPei) {
-    CFemEasyH2D driver;
+    Driver driver;
     driver.m_pFemData = &model;
     driver.Clear();
     driver.Init();
@@ -205,9 +209,11 @@ void TimeStages(CFemDataEasy2D& model, double& pouFen, double& fenPei) {
     model.SetPtrByID();
     using Clock = std::chrono::steady_clock;
     const auto t0 = Clock::now();
-    driver.PouFen(0);
+    const int meshed = driver.PouFen(0);
     const auto t1 = Clock::now();
+    if (meshed <= 0) std::printf("the meshing stage failed (%d)\n", meshed);
     driver.ChuLiYueShu();
+    driver.FreedomCheck();
     driver.DealJiaoJie();
     const auto t2 = Clock::now();
     driver.FenPeiHeZai();
@@ -216,24 +222,25 @@ void TimeStages(CFemDataEasy2D& model, double& pouFen, double& fenPei) {
     fenPei = std::chrono::duration<double>(t3 - t2).count();
 }
 
-// The stages of the bare and the loaded slab at 0.2 m, alternating so that
+// The stages of the bare and the loaded model at 0.2 m, alternating so that
 // neither pays for the first touch of the memory; the least of three runs
 // of each. Returns load work / meshing stage.
-double LoadWorkRatio() {
+template <class Driver>
+double LoadWorkRatio(const char* name, void (*build)(CFemDataEasy2D&, double, bool)) {
     CFemDataEasy2D bareModel, loadedModel;
-    bench::BuildBenchSlab(bareModel, 0.2, false);
-    bench::BuildBenchSlab(loadedModel, 0.2, true);
+    build(bareModel, 0.2, false);
+    build(loadedModel, 0.2, true);
     double bare = 1e300, loaded = 1e300, points = 1e300;
     for (int run = 0; run < 3; ++run) {
         double pouFen = 0, fenPei = 0;
-        TimeStages(bareModel, pouFen, fenPei);
+        TimeStages<Driver>(bareModel, pouFen, fenPei);
         bare = std::min(bare, pouFen);
-        TimeStages(loadedModel, pouFen, fenPei);
+        TimeStages<Driver>(loadedModel, pouFen, fenPei);
         loaded = std::min(loaded, pouFen);
         points = std::min(points, fenPei);
     }
-    std::printf("meshing stage %.0f ms bare, %.0f ms loaded; point and transfer stage %.1f ms\n", bare * 1e3,
-                loaded * 1e3, points * 1e3);
+    std::printf("%s: meshing stage %.0f ms bare, %.0f ms loaded; point and transfer stage %.1f ms\n", name,
+                bare * 1e3, loaded * 1e3, points * 1e3);
     return (loaded - bare + points) / bare;
 }
 
@@ -275,7 +282,10 @@ int main(int argc, char** argv) {
         {"generator / core", generator / core, kGeneratorGoal},
         {"driver fill / core at 0.4 m", fill4 / core4, kSlabGoal},
         {"driver fill at 0.2 m / at 0.4 m", fill2 / fill4, kHalfDivisionGoal},
-        {"load work / meshing stage at 0.2 m", LoadWorkRatio(), kLoadGoal},
+        {"load work / meshing stage at 0.2 m",
+         LoadWorkRatio<CFemEasyH2D>("slab", bench::BuildBenchSlab), kLoadGoal},
+        {"vertical load work / meshing stage at 0.2 m",
+         LoadWorkRatio<CFemEasyV2D>("wall", bench::BuildBenchWall), kLoadGoal},
     };
     bool met = true;
     for (const Goal& g : goals) {

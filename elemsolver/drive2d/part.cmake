@@ -9,6 +9,8 @@ qb_part(LABEL S15-B
                 src/h2d_area_mesh.cpp
                 src/h2d_loads.cpp
                 src/h2d_transfer.cpp
+                src/driver_pipeline.cpp
+                src/load_pieces.cpp
         TESTS ../tests/drive2d/h2d_models.cpp
               ../tests/drive2d/h2d_driver_test.cpp
               ../tests/drive2d/h2d_loads_test.cpp

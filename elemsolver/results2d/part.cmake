@@ -5,6 +5,7 @@ qb_part(LABEL S15-C
                 src/area_member_results.cpp
                 src/yq_lxl.cpp
                 src/h2d_contours.cpp
+                src/contour_drawing.cpp
         TESTS ../tests/results2d/line_results_test.cpp
               ../tests/results2d/lxl_test.cpp
               ../tests/results2d/contour_test.cpp

@@ -115,7 +115,7 @@ int DivideStraightLine(DriverNodes& nodes, CJsLine& line, std::vector<CFemNode*>
     return 1;
 }
 
-int DivideArcLine(DriverNodes& nodes, CJsLine& line, std::vector<CFemNode*>& out) {
+int DivideArcLine(DriverNodes& nodes, CJsLine& line, std::vector<CFemNode*>& out, bool midpointWhenBare) {
     const CJsNode& s = *line.m_pNode[0];
     const CJsNode& e = *line.m_pNode[1];
     std::vector<double> positions;
@@ -126,9 +126,11 @@ int DivideArcLine(DriverNodes& nodes, CJsLine& line, std::vector<CFemNode*>& out
     const double length =
         JH_GetLenArc(static_cast<float>(line.m_fxc), static_cast<float>(line.m_fyc), static_cast<float>(s.m_fx),
                      static_cast<float>(s.m_fy), static_cast<float>(e.m_fx), static_cast<float>(e.m_fy));
-    int n = line.m_fDivLen > 1e-8 ? static_cast<int>(length / line.m_fDivLen) : 2;
-    if (n < 2) n = 2;
+    const int fewest = midpointWhenBare ? 1 : 2;
+    int n = line.m_fDivLen > 1e-8 ? static_cast<int>(length / line.m_fDivLen) : fewest;
+    if (n < fewest) n = fewest;
     for (int k = 0; k <= n; ++k) AddOneDouble2SortedArray(positions, static_cast<double>(k) / n, 0);
+    if (midpointWhenBare && positions.size() == 2) AddOneDouble2SortedArray(positions, 0.5, 0);
     InsertAll(nodes, positions, out, [&](double t, double& x, double& y) {
         JH_GetXYOnArc(radius, start, length, line.m_fxc, line.m_fyc, t, x, y, 1e-6);
     });

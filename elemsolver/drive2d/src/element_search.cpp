@@ -14,6 +14,9 @@ namespace elemsolver {
 namespace {
 
 constexpr int kBeam = 50;
+constexpr int kFrameBeam = 40;
+constexpr int kPlaneTriangle = 20;
+constexpr int kPlaneTriangleRot = 24;
 constexpr int kThinTriangle = 60;
 constexpr int kThickTriangle = 64;
 constexpr int kThickQuad = 134;
@@ -21,7 +24,10 @@ constexpr int kThickQuad = 134;
 constexpr double kReach = 0.001;
 constexpr std::size_t kMaxCellsPerElement = 4096;
 
-bool IsPlate(int type) { return type == kThinTriangle || type == kThickTriangle || type == kThickQuad; }
+bool IsPlate(int type) {
+    return type == kThinTriangle || type == kThickTriangle || type == kThickQuad || type == kPlaneTriangle ||
+           type == kPlaneTriangleRot;
+}
 
 struct Box {
     double x1, y1, x2, y2;
@@ -50,7 +56,7 @@ bool ElementHoldsPoint(CFemElement& element, double x, double y, double tol, int
         return JH_TestPointIn_TuPolygon(static_cast<float>(x), static_cast<float>(y), static_cast<int>(corners), xs, ys,
                                         tol) != 0;
     }
-    if (element.m_nType != kBeam || corners != 2) return false;
+    if ((element.m_nType != kBeam && element.m_nType != kFrameBeam) || corners != 2) return false;
     const CFemNode& a = *element.m_nodes[0];
     const CFemNode& b = *element.m_nodes[1];
     const double length = get_dist(a.m_x, a.m_y, b.m_x, b.m_y);

@@ -4,7 +4,6 @@
 // self weight and area loads.
 
 #include <calcframe/messages.h>
-#include <calcframe/random_order.h>
 
 #include <cmath>
 
@@ -70,84 +69,25 @@ int CFemEasyH2D::PouFenMianGouJian() {
         if (result == 0 || result == -3333) return -10;
     }
 
-    // Nodes of the meshes, each member's points in a random order (they
-    // come out sorted and would unbalance the tree).
-    // The node each mesh point became (or met): the node the tree gives
-    // for that position from now on.
-    std::vector<std::vector<CFemNode*>> meshNodes(static_cast<std::size_t>(areaCount));
-    for (int i = 0; i < areaCount; ++i) {
-        CJsMianGouJian& member = *m_pFemData->m_cMianGJ[static_cast<std::size_t>(i)];
-        elemsolver::CTriGeneratorRegular& g = *generators[static_cast<std::size_t>(i)];
-        const int n = member.m_bVirtual ? 0 : g.m_nNumberOfPoints;
-        std::vector<int> order(static_cast<std::size_t>(n));
-        if (n > 0) RandomArray(n, order.data());
-        std::vector<CFemNode*>& nodes = meshNodes[static_cast<std::size_t>(i)];
-        nodes.assign(static_cast<std::size_t>(n), nullptr);
-        for (int k : order) {
-            const elemsolver::CTriPoint p = g.getpoint(k);
-            nodes[static_cast<std::size_t>(k)] = m_treeNodes->Insert(p.x, p.y, member.m_nID);
-        }
-    }
-    for (const auto& lineMember : m_pFemData->m_cLineGJ) {
-        const CJsLine* line = lineMember->m_pJsLine;
-        if (!line) continue;
-        for (const CJsNode* end : line->m_pNode)
-            if (end)
-                m_treeNodes->Insert(static_cast<float>(end->m_fx), static_cast<float>(end->m_fy), lineMember->m_nID);
-    }
-    if (m_pNodeTree->IsEmpty()) {
-        tell_error(7, "出错：无结点生成。 ");
-        return 0;
-    }
-    NumberNodes();
+    std::vector<elemsolver::CTriGenerator*> meshes;
+    for (const auto& g : generators) meshes.push_back(g.get());
+    std::vector<std::vector<CFemNode*>> meshNodes;
+    if (!elemsolver::InsertMeshNodes(*m_pFemData, *m_treeNodes, m_nodes, meshes, meshNodes)) return 0;
 
-    std::vector<int> memberOrder(static_cast<std::size_t>(areaCount));
-    if (areaCount > 0) RandomArray(areaCount, memberOrder.data());
     const int tag = m_pFemData->m_eEleType3;
-    int offset = 0;
-    for (int m : memberOrder) {
-        CJsMianGouJian& member = *m_pFemData->m_cMianGJ[static_cast<std::size_t>(m)];
-        elemsolver::CTriGeneratorRegular& g = *generators[static_cast<std::size_t>(m)];
-        member.m_cFemEle.clear();
-        const int n = member.m_bVirtual ? 0 : g.m_nNumberOfTriangles;
-        std::vector<int> order(static_cast<std::size_t>(n));
-        if (n > 0) RandomArray(n, order.data());
-        for (int t : order) {
-            if (tag != CElePlateTri3::kType && tag != CElePlateTri3thick::kType) continue;
-            const elemsolver::CTriTri tri = g.gettriangle(t);
-            const int index[3] = {tri.p1, tri.p2, tri.p3};
-            CFemNode* corners[3];
-            double x[3], y[3];
-            for (int k = 0; k < 3; ++k) {
-                const elemsolver::CTriPoint p = g.getpoint(index[k]);
-                x[k] = p.x, y[k] = p.y;
-                const auto at = static_cast<std::size_t>(index[k]);
-                corners[k] = at < meshNodes[static_cast<std::size_t>(m)].size() ? meshNodes[static_cast<std::size_t>(m)][at]
-                                                                                  : nullptr;
-            }
-            const double cx = (x[0] + x[1] + x[2]) / 3.0, cy = (y[0] + y[1] + y[2]) / 3.0;
-            if (!member.m_pDomain || !member.m_pDomain->PointInDomain(cx, cy)) {
-                tell_js_msg(7,
-                            "注意: 三角单元的形心[%.3f,%.3f]不在构件[id=%d]区域[id=%d]内，可能是由局部荷载超出边界造成的, "
-                            "单元将被忽略。",
-                            cx, cy, member.m_nID, member.m_pDomain ? member.m_pDomain->m_nID : 0);
-                continue;
-            }
-            CFemElement* made = nullptr;
+    elemsolver::MakeMeshElements(
+        *m_pFemData, meshes, meshNodes, tag == CElePlateTri3::kType || tag == CElePlateTri3thick::kType,
+        [&](CFemNode* const* corners, CJsMianGouJian& member) -> CFemElement* {
             if (tag == CElePlateTri3::kType) {
                 CElePlateTri3* plate = nullptr;
                 MakePlate<CElePlateTri3, CPlateTri3_MianLoad, 3>(corners, &member, &plate);
-                made = plate;
-            } else {
-                CElePlateTri3thick* plate = nullptr;
-                MakePlate<CElePlateTri3thick, CPlateTri3thick_MianLoad, 3>(corners, &member, &plate);
-                made = plate;
+                return plate;
             }
-            if (made) made->m_nNum = t + offset + 1;
-        }
-        offset += n;
-        AddMianLoad(&member);
-    }
+            CElePlateTri3thick* plate = nullptr;
+            MakePlate<CElePlateTri3thick, CPlateTri3thick_MianLoad, 3>(corners, &member, &plate);
+            return plate;
+        },
+        [&](CJsMianGouJian& member) { AddMianLoad(&member); });
     return 1;
 }
 

@@ -3,98 +3,45 @@
 
 #include <calcframe/geo_measure.h>
 #include <calcframe/messages.h>
-#include <calcframe/random_order.h>
 
 #include <cmath>
-#include <new>
 #include <numbers>
 
 #include "elemsolver/beam_h2d_fenbu_load.h"
 #include "elemsolver/ele_beam_h2d.h"
 #include "elemsolver/fem_easy_h2d.h"
 #include "elemsolver/fem_messages.h"
-#include "elemsolver/tree_compare.h"
 
 CFemEasyH2D::CFemEasyH2D() { Init(); }
 
 CFemEasyH2D::~CFemEasyH2D() { Clear(); }
 
 int CFemEasyH2D::Init() {
-    try {
-        m_treeNodes = std::make_unique<elemsolver::DriverNodes>(3);
-        m_pNodeTree = &m_treeNodes->Tree();
-        m_pEleTree = std::make_unique<BraidedSearchTree<CFemElement*>>(CompareFemElementNodes);
-    } catch (const std::bad_alloc&) {
-        Clear();
-        tell_error(6, "有限类初始化时分配内存出错");
-        return 0;
-    }
-    return 1;
+    if (elemsolver::MakeDriverTrees(m_treeNodes, m_pNodeTree, m_pEleTree)) return 1;
+    Clear();
+    tell_error(6, "有限类初始化时分配内存出错");
+    return 0;
 }
 
 int CFemEasyH2D::Clear() {
-    m_pNodeTree = nullptr;
-    m_treeNodes.reset();
-    m_pEleTree.reset();
+    elemsolver::ReleaseDriverTrees(m_treeNodes, m_pNodeTree, m_pEleTree, m_searches);
     m_pChang = nullptr;
-    m_elementIndex.Clear();
-    m_nodeIndex.Clear();
-    m_appliedHosts.clear();
     CFemBase::Clear();
     return 1;
 }
 
 int CFemEasyH2D::FillFemData() {
-    if (!m_pFemData || !m_treeNodes || !m_pEleTree) return 0;
-    m_treeNodes->Clear();
-    m_pEleTree->RemoveAll();
-    m_elementIndex.Clear();
-    m_nodeIndex.Clear();
-    m_appliedHosts.clear();
-    m_pFemData->FemClear();
-    if (m_pFemData->ShuJian(1) <= 0) {
-        tell_error(6, "  数检时出错");
-        return 0;
-    }
-    if (m_pFemData->SetPtrByID() <= 0) {
-        tell_error(6, "  初始化中间数据时出错");
-        return 0;
-    }
-    struct Stage {
-        int (*run)(CFemEasyH2D&);
-        const char* message;
-    };
-    const Stage stages[] = {
-        {[](CFemEasyH2D& d) { return d.PouFen(0); }, "剖分出错, 错误号 %d"},
-        {[](CFemEasyH2D& d) { return d.ChuLiYueShu(); }, "处理约束时出错, 错误号 %d"},
-        {[](CFemEasyH2D& d) { return d.FreedomCheck(); }, "自由度检验时出错, 错误号 %d"},
-        {[](CFemEasyH2D& d) { return d.DealJiaoJie(); }, "处理铰接时出错, 错误号 %d"},
-        {[](CFemEasyH2D& d) { return d.FenPeiHeZai(); }, "分配荷载时出错, 错误号 %d"},
-    };
-    for (const Stage& stage : stages) {
-        const int result = stage.run(*this);
-        if (result <= 0) {
-            tell_js_msg(3, stage.message, result);
-            return result;
-        }
-    }
-    return 1;
+    if (!elemsolver::ResetForFill(m_pFemData, m_treeNodes.get(), m_pEleTree.get(), m_searches)) return 0;
+    return elemsolver::RunFillStages(
+        *m_pFemData, elemsolver::DriverStages([this] { return PouFen(0); }, [this] { return ChuLiYueShu(); },
+                                              [this] { return FreedomCheck(); }, [this] { return DealJiaoJie(); },
+                                              [this] { return FenPeiHeZai(); }));
 }
 
 int CFemEasyH2D::PouFen(int) {
-    // Points in a random order, which keeps the position tree shallow.
-    const auto points = static_cast<int>(m_pFemData->m_cNode.size());
-    std::vector<int> order(static_cast<std::size_t>(points));
-    if (points > 0) RandomArray(points, order.data());
-    for (int k : order) {
-        const CJsNode& point = *m_pFemData->m_cNode[static_cast<std::size_t>(k)];
-        m_treeNodes->Insert(point.m_fx, point.m_fy, 0);
-    }
-    std::vector<CFemNode*> division;
-    for (const auto& line : m_pFemData->m_cLine) {
-        division.clear();
-        AddLineSFemNode(line.get(), division);
-    }
+    elemsolver::AddPointAndLineNodes(*m_pFemData, *m_treeNodes, [this](CJsLine& line, std::vector<CFemNode*>& out) {
+        return AddLineSFemNode(&line, out);
+    });
     const int areas = PouFenMianGouJian();
     // Without members meshing numbers no node: number the tree's nodes so
     // that supports can address them.
@@ -108,7 +55,7 @@ int CFemEasyH2D::NumberNodes() { return m_treeNodes->NumberInto(m_nodes); }
 
 int CFemEasyH2D::GetLineSNode(double x1, double y1, double x2, double y2, double xc, double yc, int arc,
                               std::vector<CFemNode*>& out) {
-    return m_nodeIndex.Collect(m_nodes, x1, y1, x2, y2, xc, yc, arc, out);
+    return m_searches.nodes.Collect(m_nodes, x1, y1, x2, y2, xc, yc, arc, out);
 }
 
 int CFemEasyH2D::AddLineSFemNode(CJsLine* line, std::vector<CFemNode*>& out) {
@@ -152,10 +99,7 @@ int CFemEasyH2D::AddEleBeamH2D(const double* x, const double* y, CJsLineGouJian*
 }
 
 void CFemEasyH2D::AddElementToModel(std::unique_ptr<CFemElement> element, std::vector<CFemElement*>& memberList) {
-    CFemElement* raw = element.get();
-    m_elements.push_back(std::move(element));
-    memberList.push_back(raw);
-    for (CFemNode* node : raw->m_nodes) node->m_elements.push_back(raw);
+    elemsolver::AttachElement(m_elements, std::move(element), memberList);
 }
 
 int CFemEasyH2D::AddEleBeamH2D(CFemNode* first, CFemNode* second, CJsLineGouJian* member, CEleBeamH2D** out) {
@@ -203,39 +147,15 @@ int CFemEasyH2D::AddEleBeamH2D(CFemNode* first, CFemNode* second, CJsLineGouJian
 }
 
 int CFemEasyH2D::ChuLiYueShu() {
-    // The node at a point; a missing one is reported and made.
-    auto nodeAt = [&](double x, double y) {
-        CFemNode* node = m_treeNodes->Find(x, y);
-        if (node) return node;
-        tell_js_msg(3, "警告：处理约束时出错，结点未找到(%4.2f,%4.2f,%4.2f),请检查约束是否加在了构件上。", x, y, 0.0);
-        node = m_treeNodes->Insert(x, y, 0);
-        m_treeNodes->MoveToArray(node, m_nodes);
-        return node;
-    };
-    for (const auto& point : m_pFemData->m_cNode) {
-        CFemNode* node = nodeAt(point->m_fx, point->m_fy);
-        for (int dof = 0; dof < 3; ++dof)
-            AddDianYueShu(node->m_nNum, point->m_eYS[dof], dof, point->m_fAngle * std::numbers::pi / 180.0,
-                          point->m_fYSValue[dof], 0);
-    }
-    std::vector<CFemNode*> found;
-    for (const auto& line : m_pFemData->m_cLine) {
-        if (!line->m_eYS[0] && !line->m_eYS[1] && !line->m_eYS[2]) continue;
-        if (!line->m_pNode[0] || !line->m_pNode[1]) continue;
-        found.clear();
-        GetLineSNode(line->m_pNode[0]->m_fx, line->m_pNode[0]->m_fy, line->m_pNode[1]->m_fx, line->m_pNode[1]->m_fy,
-                     line->m_fxc, line->m_fyc, line->m_bArc, found);
-        if (found.empty()) {
-            tell_error(201, "内部错误:无点在该线约束上");
-            continue;
-        }
-        for (CFemNode* on : found) {
-            CFemNode* node = nodeAt(on->m_x, on->m_y);
-            for (int dof = 0; dof < 3; ++dof)
-                AddDianYueShu(node->m_nNum, line->m_eYS[dof], dof, 0.0, line->m_fYSValue[dof], 0);
-        }
-    }
-    return 1;
+    return elemsolver::ApplyModelSupports(
+        *m_pFemData, *m_treeNodes, m_nodes, m_searches.nodes,
+        [this](int node, int dof, const CJsNode* point, const CJsLine* line) {
+            if (point)
+                AddDianYueShu(node, point->m_eYS[dof], dof, point->m_fAngle * std::numbers::pi / 180.0,
+                              point->m_fYSValue[dof], 0);
+            else
+                AddDianYueShu(node, line->m_eYS[dof], dof, 0.0, line->m_fYSValue[dof], 0);
+        });
 }
 
 int CFemEasyH2D::AddDianYueShu(int nodeNumber, int kind, int dof, double angle, double value, int) {
@@ -271,9 +191,4 @@ int CFemEasyH2D::CheckData() {
     return CFemBase::CheckData();
 }
 
-int CFemEasyH2D::IfGuLiDian(CFemNode* node) {
-    if (node) return node->m_elements.empty() ? 1 : 0;
-    for (const auto& each : m_nodes)
-        if (each->m_elements.empty()) return 0;
-    return 1;
-}
+int CFemEasyH2D::IfGuLiDian(CFemNode* node) { return elemsolver::IsIsolatedNode(m_nodes, node); }

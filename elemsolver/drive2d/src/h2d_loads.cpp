@@ -24,48 +24,14 @@ namespace {
 
 constexpr int kBeam = 50;
 
-struct Point3 {
-    double x = 0, y = 0, z = 0;
-};
-
-template <class Load>
-std::unique_ptr<CFemEleLoad> AreaLoad(double q, int loadCase, int id) {
-    auto load = std::make_unique<Load>();
-    load->m_fQ = q;
-    load->m_nCase = static_cast<std::int16_t>(loadCase);
-    load->m_nID = id;
-    return load;
-}
-
-template <class Load>
-std::unique_ptr<CFemEleLoad> EdgeLoad(int loadCase, int id, double q1, double q2, double x1, double y1, double x2,
-                                      double y2) {
-    auto load = std::make_unique<Load>();
-    load->m_fQ1 = q1, load->m_fQ2 = q2;
-    load->m_fX1 = x1, load->m_fY1 = y1, load->m_fX2 = x2, load->m_fY2 = y2;
-    load->m_nCase = static_cast<std::int16_t>(loadCase);
-    load->m_nID = id;
-    return load;
-}
-
-// Length of a member's line; below 1e-6 it counts as 1e-6, with a note.
-double MemberLength(CJsLine& line) {
-    double length = line.GetLength();
-    if (length < 1e-6) {
-        length = 1e-6;
-        tell_js_msg(7, "注意：弧或线[id=%d]的长度过小,结果可能不准确", line.m_nID);
-    }
-    return length;
-}
-
 }  // namespace
 
 std::unique_ptr<CFemEleLoad> CFemEasyH2D::MakeAreaLoad(const CFemElement& element, double q, int loadCase,
                                                        int id) const {
     switch (element.m_nType) {
-        case 60: return AreaLoad<CPlateTri3_MianLoad>(q, loadCase, id);
-        case 64: return AreaLoad<CPlateTri3thick_MianLoad>(q, loadCase, id);
-        case 134: return AreaLoad<CPlateQua4thick_MianLoad>(q, loadCase, id);
+        case 60: return elemsolver::UniformLoad<CPlateTri3_MianLoad>(q, loadCase, id);
+        case 64: return elemsolver::UniformLoad<CPlateTri3thick_MianLoad>(q, loadCase, id);
+        case 134: return elemsolver::UniformLoad<CPlateQua4thick_MianLoad>(q, loadCase, id);
         default: return nullptr;
     }
 }
@@ -73,25 +39,15 @@ std::unique_ptr<CFemEleLoad> CFemEasyH2D::MakeAreaLoad(const CFemElement& elemen
 std::unique_ptr<CFemEleLoad> CFemEasyH2D::MakeEdgeLoad(const CFemElement& element, int loadCase, int id, double q1,
                                                        double q2, double x1, double y1, double x2, double y2) const {
     switch (element.m_nType) {
-        case 60: return EdgeLoad<CPlateTri3_XianLoad>(loadCase, id, q1, q2, x1, y1, x2, y2);
-        case 64: return EdgeLoad<CPlateTri3thick_XianLoad>(loadCase, id, q1, q2, x1, y1, x2, y2);
-        case 134: return EdgeLoad<CPlateQua4thick_XianLoad>(loadCase, id, q1, q2, x1, y1, x2, y2);
+        case 60: return elemsolver::EdgeLoad<CPlateTri3_XianLoad>(loadCase, id, q1, q2, x1, y1, x2, y2);
+        case 64: return elemsolver::EdgeLoad<CPlateTri3thick_XianLoad>(loadCase, id, q1, q2, x1, y1, x2, y2);
+        case 134: return elemsolver::EdgeLoad<CPlateQua4thick_XianLoad>(loadCase, id, q1, q2, x1, y1, x2, y2);
         default: return nullptr;
     }
 }
 
 int CFemEasyH2D::FenPeiHeZai() {
-    int result = AddDianHeZai();
-    if (result <= 0) {
-        tell_js_msg(7, "处理点荷载时出错, 错误号 %d", result);
-        return result;
-    }
-    result = HeZaiLieJie();
-    if (result <= 0) {
-        tell_js_msg(7, "处理线荷载(或面荷载导算)时出错, 错误号 %d", result);
-        return result;
-    }
-    return 1;
+    return elemsolver::RunLoadStage([this] { return AddDianHeZai(); }, [this] { return HeZaiLieJie(); });
 }
 
 int CFemEasyH2D::AddDianHeZai() { return elemsolver::AddModelPointLoads(*m_pFemData, *m_treeNodes); }
@@ -102,16 +58,7 @@ int CFemEasyH2D::AddOneDianHeZai(double x, double y, int loadCase, int id, doubl
 
 CFemElement* CFemEasyH2D::FindInList(std::vector<CFemElement*>* list, double x1, double y1, double x2, double y2,
                                      bool edge, double tol, int arc) {
-    if (!list) {
-        return edge ? m_elementIndex.FindByEdge(m_elements, x1, y1, x2, y2, tol)
-                    : m_elementIndex.FindByPoint(m_elements, x1, y1, tol, arc);
-    }
-    for (CFemElement* element : *list) {
-        if (!elemsolver::ElementHoldsPoint(*element, x1, y1, tol, edge ? 0 : arc)) continue;
-        if (edge && !elemsolver::ElementHoldsPoint(*element, x2, y2, tol, 0)) continue;
-        return element;
-    }
-    return nullptr;
+    return elemsolver::FindElementInList(m_searches.elements, m_elements, list, x1, y1, x2, y2, edge, tol, arc);
 }
 
 int CFemEasyH2D::FindFemElementByPoint(std::vector<CFemElement*>* list, double x, double y, CFemElement** out,
@@ -128,53 +75,13 @@ int CFemEasyH2D::FindFemElementByEdge(std::vector<CFemElement*>* list, double x1
 
 int CFemEasyH2D::FindFemElementByDomain(std::vector<CFemElement*>* list, CJsDomain* domain,
                                         std::vector<CFemElement*>& out) {
-    // A box holding the domain (an arc's whole circle), so that the domain
-    // test runs only for points that may lie in it.
-    double x1 = 1e300, y1 = 1e300, x2 = -1e300, y2 = -1e300;
-    auto widen = [&](double x, double y, double r) {
-        x1 = std::min(x1, x - r), y1 = std::min(y1, y - r), x2 = std::max(x2, x + r), y2 = std::max(y2, y + r);
-    };
-    for (const CJsLine* line : domain->m_cLine) {
-        if (!line->m_pNode[0] || !line->m_pNode[1]) continue;
-        for (const CJsNode* end : line->m_pNode) widen(end->m_fx, end->m_fy, 0.0);
-        if (line->m_bArc)
-            widen(line->m_fxc, line->m_fyc,
-                  get_dist(line->m_fxc, line->m_fyc, line->m_pNode[0]->m_fx, line->m_pNode[0]->m_fy));
-    }
-    auto inside = [&](double x, double y) {
-        constexpr double kMargin = 1e-3;  // beyond the domain test's tolerance
-        if (x < x1 - kMargin || x > x2 + kMargin || y < y1 - kMargin || y > y2 + kMargin) return false;
-        return domain->PointInDomain(x, y) == 1;
-    };
-    auto visit = [&](CFemElement* element) {
-        const std::size_t n = element->m_nodes.size();
-        if (element->m_nType == kBeam) {
-            if (n == 2 && inside(element->m_nodes[0]->m_x, element->m_nodes[0]->m_y) &&
-                inside(element->m_nodes[1]->m_x, element->m_nodes[1]->m_y))
-                out.push_back(element);
-            return;
-        }
-        if (n != 3 && n != 4) return;
-        float cx = 0, cy = 0;
-        for (const CFemNode* node : element->m_nodes) {
-            cx += static_cast<float>(node->m_x);
-            cy += static_cast<float>(node->m_y);
-        }
-        cx /= static_cast<float>(n);
-        cy /= static_cast<float>(n);
-        if (inside(cx, cy)) out.push_back(element);
-    };
-    if (list) {
-        for (CFemElement* element : *list) visit(element);
-    } else {
-        for (const auto& element : m_elements) visit(element.get());
-    }
+    elemsolver::CollectElementsInDomain(m_elements, list, *domain, out);
     return 1;
 }
 
 int CFemEasyH2D::Trapezia_HeZaiLieJie(CJsLineGouJian* member, double xA, double yA, double xB, double yB,
                                       int loadCase, int id, double qA, double qB, double) {
-    std::vector<Point3> points;
+    std::vector<elemsolver::PlanePoint> points;
     if (member) {
         std::vector<CFemNode*> division;
         AddLineSFemNode(member->m_pJsLine, division);
@@ -189,10 +96,9 @@ int CFemEasyH2D::Trapezia_HeZaiLieJie(CJsLineGouJian* member, double xA, double 
         for (const CFemNode* node : on) points.push_back({node->m_x, node->m_y, 0});
         points.push_back({xB, yB, 0});
     }
-    const Point3 A{xA, yA, 0}, B{xB, yB, 0};
-    const double L = get_dist(xA, yA, xB, yB);
+    const elemsolver::PlanePoint A{xA, yA, 0}, B{xB, yB, 0};
     for (std::size_t k = 1; k < points.size(); ++k) {
-        Point3 P = points[k - 1], Q = points[k];
+        elemsolver::PlanePoint P = points[k - 1], Q = points[k];
         if (get_dist(P.x, P.y, Q.x, Q.y) < 1e-10) continue;
         CFemElement* element = nullptr;
         FindFemElementByEdge(member ? &member->m_cFemEle : nullptr, P.x, P.y, Q.x, Q.y, &element);
@@ -205,25 +111,10 @@ int CFemEasyH2D::Trapezia_HeZaiLieJie(CJsLineGouJian* member, double xA, double 
         }
         // Pieces of the member's division beyond the load's ends are cut
         // back to A or B.
-        auto clamp = [&](Point3& X, double& q) {
-            const double ax = get_dist(A.x, A.y, X.x, X.y), xb = get_dist(X.x, X.y, B.x, B.y);
-            if (ax + xb > L + 0.0001 && xb > L + 0.0001 && xb >= ax) {
-                X = A, q = qA;
-            } else if (ax > L + 0.0001 && xb <= ax) {
-                X = B, q = qB;
-            }
-        };
-        clamp(P, qP);
-        clamp(Q, qQ);
-        const CFemNode& N = *element->m_nodes[0];
-        double a = get_dist(N.m_x, N.m_y, P.x, P.y);
-        double length = get_dist(N.m_x, N.m_y, Q.x, Q.y) - a;
-        double q1 = qP, q2 = qQ;
-        if (length < 0) {
-            a = get_dist(N.m_x, N.m_y, Q.x, Q.y);
-            length = get_dist(N.m_x, N.m_y, P.x, P.y) - a;
-            q1 = qQ, q2 = qP;
-        }
+        elemsolver::ClampToLoadEnds(A, B, qA, qB, P, qP);
+        elemsolver::ClampToLoadEnds(A, B, qA, qB, Q, qQ);
+        double a = 0, length = 0, q1 = 0, q2 = 0;
+        elemsolver::BeamStretch(*element->m_nodes[0], P, Q, qP, qQ, a, length, q1, q2);
         if (length <= 0.0001) continue;
         auto load = std::make_unique<CBeamH2D_FenBuLoad>();
         load->m_nCase = static_cast<std::int16_t>(loadCase);
@@ -245,22 +136,11 @@ int CFemEasyH2D::Trapezia_HeZaiLieJie_alt(CJsLine* line, double xA, double yA, d
 
 int CFemEasyH2D::ManKuaTiXing_HeZaiLieJie(CJsLineGouJian* member, double xA, double yA, double xB, double yB,
                                           int loadCase, int id, double q, double h, double unused) {
-    double L = 0, cx = 0, cy = 0, dx = 0, dy = 0;
-    if (member && member->m_pJsLine) {
-        CJsLine& line = *member->m_pJsLine;
-        L = MemberLength(line);
-        line.GetXY(h / L, &cx, &cy);
-        line.GetXY(1.0 - h / L, &dx, &dy);
-    } else {
-        L = get_dist(xA, yA, xB, yB);
-        const double f = L > 0 ? h / L : 0.0;
-        cx = xA + f * (xB - xA), cy = yA + f * (yB - yA);
-        dx = xB - f * (xB - xA), dy = yB - f * (yB - yA);
-    }
-    if (std::fabs(q) <= 1e-10) return 1;
-    if (L / 2 - h > 1e-6) Trapezia_HeZaiLieJie(member, cx, cy, dx, dy, loadCase, id, q, q, unused);
-    Trapezia_HeZaiLieJie(member, xA, yA, cx, cy, loadCase, id, 0.0, q, unused);
-    Trapezia_HeZaiLieJie(member, dx, dy, xB, yB, loadCase, id, q, 0.0, unused);
+    elemsolver::SplitFullSpanTrapezoid(
+        member ? member->m_pJsLine : nullptr, xA, yA, xB, yB, q, h,
+        [&](const elemsolver::PlanePoint& from, const elemsolver::PlanePoint& to, double q1, double q2) {
+            Trapezia_HeZaiLieJie(member, from.x, from.y, to.x, to.y, loadCase, id, q1, q2, unused);
+        });
     return 1;
 }
 
@@ -275,7 +155,7 @@ int CFemEasyH2D::AddOneLineLoad(CJsLineGouJian* member, CJsLineLoad* load) {
     CJsLineGouJian* host = member->m_bVirtual ? nullptr : member;
     const double xA = line.m_pNode[0]->m_fx, yA = line.m_pNode[0]->m_fy;
     const double xB = line.m_pNode[1]->m_fx, yB = line.m_pNode[1]->m_fy;
-    const double L = MemberLength(line);
+    const double L = elemsolver::LoadLineLength(line);
     const double* p = load->m_fP;
     const int loadCase = load->m_nGongKuangHao, id = load->m_nID;
     // The beam of the member holding the point at distance d from A.
@@ -342,32 +222,14 @@ int CFemEasyH2D::AddOneLineLoad(CJsLineGouJian* member, CJsLineLoad* load) {
 }
 
 int CFemEasyH2D::AddMianLoad(CJsMianGouJian* member) {
-    for (const auto& load : member->m_cLoad) {
-        switch (load->m_nLoadType) {
-            case 0:
-                for (CFemElement* element : member->m_cFemEle)
-                    if (auto area = MakeAreaLoad(*element, load->m_fQ, load->m_nGongKuangHao, member->m_nID))
-                        element->m_loads.push_back(std::move(area));
-                break;
-            case 2: {
-                // A host's own loads act once: a real host's beams have
-                // them already, a virtual one's go on here the first time.
-                CJsLineGouJian* host = load->m_pHostLineGJ;
-                if (host && host->m_bVirtual && m_appliedHosts.insert(host).second) AddLineLoad(host);
-                break;
-            }
-            case 3: {
-                if (!load->m_pHostDomain) break;
-                std::vector<CFemElement*> inside;
-                FindFemElementByDomain(&member->m_cFemEle, load->m_pHostDomain, inside);
-                for (CFemElement* element : inside)
-                    if (auto area = MakeAreaLoad(*element, load->m_fQ, load->m_nGongKuangHao, member->m_nID))
-                        element->m_loads.push_back(std::move(area));
-                break;
-            }
-            default:
-                break;
-        }
-    }
+    elemsolver::ApplyAreaMemberLoads(
+        *member, m_searches.appliedHosts,
+        [this](const CFemElement& element, double q, int loadCase, int id) {
+            return MakeAreaLoad(element, q, loadCase, id);
+        },
+        [&](CJsDomain& domain, std::vector<CFemElement*>& out) {
+            FindFemElementByDomain(&member->m_cFemEle, &domain, out);
+        },
+        [this](CJsLineGouJian& host) { AddLineLoad(&host); });
     return 1;
 }

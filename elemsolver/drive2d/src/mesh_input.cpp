@@ -47,7 +47,7 @@ void RepairDivisionLength(CJsLine& line, Note note) {
 }  // namespace
 
 int FormAreaMeshInput(CFemDataEasy2D& model, CTriGenerator& generator, CJsMianGouJian& member,
-                      const std::function<int(CJsLine&, std::vector<CFemNode*>&)>& divide) {
+                      const std::function<int(CJsLine&, std::vector<CFemNode*>&)>& divide, const AreaMeshRules& rules) {
     if (member.m_bVirtual) return 1;
 
     // D: the domain, its holes, then the domains of local area loads.
@@ -67,7 +67,8 @@ int FormAreaMeshInput(CFemDataEasy2D& model, CTriGenerator& generator, CJsMianGo
     generator.m_nArea = 1;
     double sum = 0.0;
     for (CJsDomain* d : domains) sum += d->GetAreaConstraint();
-    generator.m_fAreaConstraint = sum / static_cast<double>(domains.size());
+    generator.m_fAreaConstraint =
+        rules.meanAreaConstraint ? sum / static_cast<double>(domains.size()) : domains.back()->GetAreaConstraint();
 
     std::vector<std::vector<CTriPointN*>> chains(domains.size());
     std::vector<CFemNode*> division;
@@ -76,7 +77,8 @@ int FormAreaMeshInput(CFemDataEasy2D& model, CTriGenerator& generator, CJsMianGo
         for (std::size_t k = 0; k < d.m_cLine.size(); ++k) {
             CJsLine& line = *d.m_cLine[k];
             RepairDivisionLength(line, [&](double old) {
-                tell_js_msg(7, "注意:区域[id=%d]上的边线[id=%d]的剖分长度过小(%f),取%fm,请检查输入数据是否有误", d.m_nID,
+                if (rules.noteRepairs)
+                    tell_js_msg(7, "注意:区域[id=%d]上的边线[id=%d]的剖分长度过小(%f),取%fm,请检查输入数据是否有误", d.m_nID,
                             line.m_nID, old, 1e-8);
             });
             division.clear();
@@ -93,7 +95,8 @@ int FormAreaMeshInput(CFemDataEasy2D& model, CTriGenerator& generator, CJsMianGo
         if (!lineMember->m_pJsLine) continue;
         CJsLine& line = *lineMember->m_pJsLine;
         RepairDivisionLength(line, [&](double old) {
-            tell_js_msg(7, "注意：线构件[id=%d]的剖分长度过小(%f),取%fm,请检查输入数据是否有误", line.m_nID, old, 1e-8);
+            if (rules.noteRepairs)
+                tell_js_msg(7, "注意：线构件[id=%d]的剖分长度过小(%f),取%fm,请检查输入数据是否有误", line.m_nID, old, 1e-8);
         });
         division.clear();
         divide(line, division);

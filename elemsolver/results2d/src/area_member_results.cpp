@@ -1,5 +1,6 @@
-// Results of an area member: the plate triangle holding a point, internal
-// forces (node-averaged) and displacements there, samples along a segment
+// Results of an area member: the plate or plane triangle holding a point,
+// internal forces (plates node-averaged; plane triangles their stresses)
+// and displacements there, samples along a segment
 // (the equally spaced points and where the segment enters and leaves each
 // triangle it crosses) and the diagrams along a segment.
 
@@ -12,6 +13,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "elemsolver/area_results.h"
+#include "elemsolver/ele_plan_tri3.h"
+#include "elemsolver/ele_plan_tri3_rot.h"
 #include "elemsolver/ele_plate_tri3.h"
 #include "elemsolver/ele_plate_tri3_thick.h"
 #include "elemsolver/fem_node.h"
@@ -25,19 +29,17 @@ bool IsPlateTriangle(const CFemElement& e) {
     return (e.m_nType == CElePlateTri3::kType || e.m_nType == CElePlateTri3thick::kType) && e.m_nodes.size() == 3;
 }
 
+bool IsPlaneTriangle(const CFemElement& e) {
+    return (e.m_nType == CElePlanTri3::kType || e.m_nType == CElePlanTri3Rot::kType) && e.m_nodes.size() == 3;
+}
+
+// The triangles an area member answers for: plates and plane triangles.
+bool IsAreaTriangle(const CFemElement& e) { return IsPlateTriangle(e) || IsPlaneTriangle(e); }
+
 void Corners(const CFemElement& e, float* xs, float* ys) {
     for (int k = 0; k < 3; ++k) {
         xs[k] = static_cast<float>(e.m_nodes[static_cast<std::size_t>(k)]->m_x);
         ys[k] = static_cast<float>(e.m_nodes[static_cast<std::size_t>(k)]->m_y);
-    }
-}
-
-// The component of a force kind in the three values.
-int ForceComponent(int kind) {
-    switch (kind) {
-        case 6: return 2;
-        case 9: return 1;
-        default: return 0;
     }
 }
 
@@ -67,10 +69,37 @@ void AddPartInside(const CFemElement& e, const CFPoint& a, const CFPoint& b, std
 
 }  // namespace
 
+namespace elemsolver {
+
+int AreaForceComponent(int kind) {
+    switch (kind) {
+        case 6: return 2;
+        case 9: return 1;
+        default: return 0;
+    }
+}
+
+bool PlaneTriangleStresses(CFemElement& element, double x, double y, double* out) {
+    out[0] = out[1] = out[2] = 0.0;
+    if (element.m_nType == CElePlanTri3::kType) {
+        double table[16] = {};
+        static_cast<CElePlanTri3&>(element).GetMidNeiLi(table, x, y);
+        std::copy(table + 3, table + 6, out);
+        return true;
+    }
+    if (element.m_nType == CElePlanTri3Rot::kType) {
+        static_cast<CElePlanTri3Rot&>(element).GetMidNeiLi(out, x, y);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace elemsolver
+
 int CJsMianGouJian::GetFemElement(CFemElement*& element, double x, double y) {
     element = nullptr;
     for (CFemElement* e : m_cFemEle) {
-        if (!IsPlateTriangle(*e)) continue;
+        if (!IsAreaTriangle(*e)) continue;
         float xs[3], ys[3];
         Corners(*e, xs, ys);
         if (!JH_TestPointIn_TuPolygon(static_cast<float>(x), static_cast<float>(y), 3, xs, ys, 1e-5)) continue;
@@ -84,6 +113,8 @@ int CJsMianGouJian::GetMidNeiLi(double* out, double x, double y) {
     out[0] = out[1] = out[2] = 0.0;
     CFemElement* e = nullptr;
     if (!GetFemElement(e, x, y)) return 1;
+    // Plane triangles give their own stresses at the point.
+    if (elemsolver::PlaneTriangleStresses(*e, x, y, out)) return 1;
     double values[15] = {};
     auto& plate = static_cast<CElePlateTriangle&>(*e);
     plate.GetMidNeiLiEven(values, x, y);
@@ -95,7 +126,11 @@ int CJsMianGouJian::GetMidWeiYi(double* out, double x, double y, int) {
     out[0] = out[1] = out[2] = 0.0;
     CFemElement* e = nullptr;
     if (!GetFemElement(e, x, y)) return 1;
-    return static_cast<CElePlateTriangle&>(*e).GetMidWeiYi(out, x, y);
+    switch (e->m_nType) {
+        case CElePlanTri3::kType: return static_cast<CElePlanTri3&>(*e).GetMidWeiYi(out, x, y);
+        case CElePlanTri3Rot::kType: return static_cast<CElePlanTri3Rot&>(*e).GetMidWeiYi(out, x, y);
+        default: return static_cast<CElePlateTriangle&>(*e).GetMidWeiYi(out, x, y);
+    }
 }
 
 namespace {
@@ -107,7 +142,7 @@ int SegmentPoints(const std::vector<CFemElement*>& elements, int n, double x1, d
     const CFPoint a(static_cast<float>(x1), static_cast<float>(y1)), b(static_cast<float>(x2), static_cast<float>(y2));
     std::vector<const CFemElement*> crossed;
     for (const CFemElement* e : elements) {
-        if (!IsPlateTriangle(*e)) continue;
+        if (!IsAreaTriangle(*e)) continue;
         float xs[3], ys[3];
         Corners(*e, xs, ys);
         const float ex1 = std::min({xs[0], xs[1], xs[2]}), ex2 = std::max({xs[0], xs[1], xs[2]});
@@ -134,7 +169,7 @@ int CJsMianGouJian::GetCurveNeiLi(int kind, int n, double x1, double y1, double 
     std::vector<CFPoint> points;
     if (!SegmentPoints(m_cFemEle, n, x1, y1, x2, y2, points)) return 0;
     const double length = get_dist(x1, y1, x2, y2);
-    const int c = ForceComponent(kind);
+    const int c = elemsolver::AreaForceComponent(kind);
     for (const CFPoint& p : points) {
         double out[3] = {};
         GetMidNeiLi(out, p.x, p.y);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <unordered_map>
 #include <vector>
 
@@ -53,9 +54,10 @@ private:
 // Division nodes of a straight model line from its first to its last
 // point (fixed points, then trunc(L / m_fDivLen) pieces); 1.
 int DivideStraightLine(DriverNodes& nodes, CJsLine& line, std::vector<CFemNode*>& out);
-// Division nodes of an arc (at least two pieces); 0 for a radius not above
-// 0.001.
-int DivideArcLine(DriverNodes& nodes, CJsLine& line, std::vector<CFemNode*>& out);
+// Division nodes of an arc (at least two pieces; with midpointWhenBare at
+// least one, and the midpoint when no fixed point lies inside); 0 for a
+// radius not above 0.001.
+int DivideArcLine(DriverNodes& nodes, CJsLine& line, std::vector<CFemNode*>& out, bool midpointWhenBare = false);
 
 // Appends every node of the array on the segment (x1, y1)-(x2, y2), or on
 // the arc about (xc, yc) from the first to the second point, in array
@@ -87,8 +89,16 @@ private:
 // The triangulator input of one area member. divide(line, out) gives a
 // model line's division nodes. 1 written (at once for a virtual member); 0
 // when there is no region or no point.
+// The rules where the drivers differ: the largest triangle area is the
+// mean over the regions or that of the last region; a repaired division
+// length is noted or not.
+struct AreaMeshRules {
+    bool meanAreaConstraint = true;
+    bool noteRepairs = true;
+};
 int FormAreaMeshInput(CFemDataEasy2D& model, CTriGenerator& generator, CJsMianGouJian& member,
-                      const std::function<int(CJsLine&, std::vector<CFemNode*>&)>& divide);
+                      const std::function<int(CJsLine&, std::vector<CFemNode*>&)>& divide,
+                      const AreaMeshRules& rules = {});
 
 // The point loads of every model point onto the node there: 1, or 0 with
 // the message for the first load whose node is missing.
@@ -96,8 +106,9 @@ int AddModelPointLoads(CFemDataEasy2D& model, DriverNodes& nodes);
 // A nodal load (P1, P2, P3) at the node at (x, y): 1, or 0 without node.
 int AddNodeLoad(DriverNodes& nodes, double x, double y, int loadCase, int id, double p1, double p2, double p3);
 
-// Whether an element holds a point within tol: plates (60, 64, 134) by
-// the convex test in single precision, beams (50) by d1 + d2 < L + tol or,
+// Whether an element holds a point within tol: plates (60, 64, 134) and
+// plane triangles (20, 24) by the convex test in single precision, beams
+// (50, 40) by d1 + d2 < L + tol or,
 // along an arc, d1 and d2 < L + tol. Other elements hold nothing.
 bool ElementHoldsPoint(CFemElement& element, double x, double y, double tol, int arc);
 
@@ -125,5 +136,149 @@ private:
     std::unordered_map<std::int64_t, std::vector<std::size_t>> m_cells;
     std::vector<std::size_t> m_large;  // elements over too many cells
 };
+
+// ---- the course both drivers run ------------------------------------------
+
+// What a driver searches with during one fill: the element and node
+// indexes, and the line members whose loads a kind-2 area load applied.
+struct DriverSearches {
+    FemElementIndex elements;
+    FemNodeIndex nodes;
+    std::set<const CJsLineGouJian*> appliedHosts;
+    void Clear();
+};
+
+// New trees of a driver (the node tree is that of the nodes); false when
+// memory ran out.
+bool MakeDriverTrees(std::unique_ptr<DriverNodes>& nodes, BraidedSearchTree<CFemNode*>*& nodeTree,
+                     std::unique_ptr<BraidedSearchTree<CFemElement*>>& elementTree);
+// Frees the trees and forgets the searches.
+void ReleaseDriverTrees(std::unique_ptr<DriverNodes>& nodes, BraidedSearchTree<CFemNode*>*& nodeTree,
+                        std::unique_ptr<BraidedSearchTree<CFemElement*>>& elementTree, DriverSearches& searches);
+// Empties the trees and the searches before a fill; false without a model
+// or trees.
+bool ResetForFill(const CFemDataEasy2D* model, DriverNodes* nodes, BraidedSearchTree<CFemElement*>* elementTree,
+                  DriverSearches& searches);
+
+// One stage of FillFemData: its run and the text reporting a failure.
+struct FillStage {
+    std::function<int()> run;
+    const char* message;
+};
+// Empties the model's finite-element lists, checks and links the model,
+// then runs the stages until one gives 0 or less (reported, returned); 1.
+int RunFillStages(CFemDataEasy2D& model, const std::vector<FillStage>& stages);
+// The stages of FillFemData with their texts: meshing, supports, freedom
+// check, hinges, loads.
+std::vector<FillStage> DriverStages(std::function<int()> mesh, std::function<int()> supports,
+                                    std::function<int()> freedoms, std::function<int()> hinges,
+                                    std::function<int()> loads);
+// The load stage: point loads, then transfers; 1 or the failing step's
+// result, reported.
+int RunLoadStage(const std::function<int()>& pointLoads, const std::function<int()>& transfers);
+
+// The nodes of the model's points (in a random order, which keeps the tree
+// shallow), then the division nodes of every model line through divide.
+void AddPointAndLineNodes(CFemDataEasy2D& model, DriverNodes& nodes,
+                          const std::function<int(CJsLine&, std::vector<CFemNode*>&)>& divide);
+
+// Every support of the model: for each point and each supported node of a
+// line, add(node number, dof, point or null, line or null). A node missing
+// from the tree is reported and made.
+using SupportSink = std::function<void(int node, int dof, const CJsNode* point, const CJsLine* line)>;
+int ApplyModelSupports(CFemDataEasy2D& model, DriverNodes& nodes, FemNodeList& array, FemNodeIndex& index,
+                       const SupportSink& add);
+
+// With a node: 1 when no element uses it. Null: 0 when any node is unused.
+int IsIsolatedNode(const FemNodeList& nodes, CFemNode* node);
+
+// Appends an element to the model's array and the member's list, and lists
+// it at each of its nodes.
+void AttachElement(FemElementList& elements, std::unique_ptr<CFemElement> element,
+                   std::vector<CFemElement*>& memberList);
+
+// ---- area meshing ---------------------------------------------------------
+
+// The nodes of the members' meshes (each member's points in a random order:
+// sorted ones would unbalance the tree), then the line members' end points,
+// then the numbering of every node. meshNodes[i][k] is the node point k of
+// member i became. 1, or 0 with "出错：无结点生成。 " when there is no node.
+int InsertMeshNodes(CFemDataEasy2D& model, DriverNodes& nodes, FemNodeList& array,
+                    const std::vector<CTriGenerator*>& generators, std::vector<std::vector<CFemNode*>>& meshNodes);
+// The elements of the meshes, members and triangles in random orders: a
+// triangle whose centroid lies outside its member's domain is dropped with a
+// note, the others go to make(corners, member), which gives the element
+// made or null; a made element is numbered by its triangle (offset by the
+// triangles of the members before). Every member's list is emptied first
+// and loads(member) runs after its triangles. makes false: no element.
+void MakeMeshElements(CFemDataEasy2D& model, const std::vector<CTriGenerator*>& generators,
+                      const std::vector<std::vector<CFemNode*>>& meshNodes, bool makes,
+                      const std::function<CFemElement*(CFemNode* const*, CJsMianGouJian&)>& make,
+                      const std::function<void(CJsMianGouJian&)>& loads);
+
+// ---- loads ------------------------------------------------------------------
+
+struct PlanePoint {
+    double x = 0, y = 0, z = 0;
+};
+
+// A uniform area load q of an element's class.
+template <class Load>
+std::unique_ptr<CFemEleLoad> UniformLoad(double q, int loadCase, int id) {
+    auto load = std::make_unique<Load>();
+    load->m_fQ = q;
+    load->m_nCase = static_cast<std::int16_t>(loadCase);
+    load->m_nID = id;
+    return load;
+}
+
+// An edge load of an element's class: q1 at (x1, y1) to q2 at (x2, y2).
+template <class Load>
+std::unique_ptr<Load> EdgeLoad(int loadCase, int id, double q1, double q2, double x1, double y1, double x2,
+                               double y2) {
+    auto load = std::make_unique<Load>();
+    load->m_fQ1 = q1, load->m_fQ2 = q2;
+    load->m_fX1 = x1, load->m_fY1 = y1, load->m_fX2 = x2, load->m_fY2 = y2;
+    load->m_nCase = static_cast<std::int16_t>(loadCase);
+    load->m_nID = id;
+    return load;
+}
+
+// Length of a loaded member's line; below 1e-6 it counts as 1e-6, with a note.
+double LoadLineLength(CJsLine& line);
+
+// The first element of the list (all of the model's elements through the
+// index when null) holding the point, or with edge set both ends.
+CFemElement* FindElementInList(FemElementIndex& index, const FemElementList& elements,
+                               std::vector<CFemElement*>* list, double x1, double y1, double x2, double y2, bool edge,
+                               double tol, int arc);
+// Appends the elements of the list (all when null) whose centroid lies in
+// the domain, and the beams whose both nodes do.
+void CollectElementsInDomain(const FemElementList& elements, std::vector<CFemElement*>* list, CJsDomain& domain,
+                             std::vector<CFemElement*>& out);
+
+// A point of a beam piece beyond a load's ends moves to that end and takes
+// its intensity (tolerance 0.0001).
+void ClampToLoadEnds(const PlanePoint& A, const PlanePoint& B, double qA, double qB, PlanePoint& X, double& q);
+// The stretch of a beam from first node N under the piece P-Q: offset,
+// length and the intensities at its two ends (P and Q trade places when Q
+// lies nearer N).
+void BeamStretch(const CFemNode& N, const PlanePoint& P, const PlanePoint& Q, double qP, double qQ, double& offset,
+                 double& length, double& q1, double& q2);
+// A full-span trapezoid of peak q rising over h at both ends, along the
+// line (or the straight segment A-B without one): piece(from, to, q at
+// from, q at to) for the rises and the constant middle. Nothing when |q| is
+// not above 1e-10.
+void SplitFullSpanTrapezoid(CJsLine* line, double xA, double yA, double xB, double yB, double q, double h,
+                            const std::function<void(const PlanePoint&, const PlanePoint&, double, double)>& piece);
+
+// The area loads of one member: kind 0 on all its elements, kind 3 on
+// those in the host domain (areaLoad gives the element's load, null for
+// other elements), kind 2 the host line member's own loads, at most once
+// per fill (never again for a real host, which has them already).
+void ApplyAreaMemberLoads(CJsMianGouJian& member, std::set<const CJsLineGouJian*>& appliedHosts,
+                          const std::function<std::unique_ptr<CFemEleLoad>(const CFemElement&, double, int, int)>& areaLoad,
+                          const std::function<void(CJsDomain&, std::vector<CFemElement*>&)>& inDomain,
+                          const std::function<void(CJsLineGouJian&)>& hostLoads);
 
 }  // namespace elemsolver

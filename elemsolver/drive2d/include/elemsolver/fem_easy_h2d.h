@@ -15,7 +15,6 @@
 // place in m_nodes plus 1.
 
 #include <memory>
-#include <set>
 #include <vector>
 
 #include "elemsolver/braided_search_tree.h"
@@ -172,8 +171,5 @@ private:
                             double tol, int arc);
 
     std::unique_ptr<elemsolver::DriverNodes> m_treeNodes;
-    elemsolver::FemElementIndex m_elementIndex;
-    elemsolver::FemNodeIndex m_nodeIndex;
-    // Line members whose loads a kind-2 area load has applied this run.
-    std::set<const CJsLineGouJian*> m_appliedHosts;
+    elemsolver::DriverSearches m_searches;
 };

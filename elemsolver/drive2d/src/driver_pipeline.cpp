@@ -1,0 +1,236 @@
+// The course both 2D drivers run: the fill stages, the supports of points
+// and lines, the nodes and elements of the area meshes.
+
+#include <calcframe/messages.h>
+#include <calcframe/random_order.h>
+
+#include <new>
+
+#include "elemsolver/drive2d_common.h"
+#include "elemsolver/fem_messages.h"
+#include "elemsolver/tree_compare.h"
+#include "elemsolver/tri_generator.h"
+
+namespace elemsolver {
+
+void DriverSearches::Clear() {
+    elements.Clear();
+    nodes.Clear();
+    appliedHosts.clear();
+}
+
+bool MakeDriverTrees(std::unique_ptr<DriverNodes>& nodes, BraidedSearchTree<CFemNode*>*& nodeTree,
+                     std::unique_ptr<BraidedSearchTree<CFemElement*>>& elementTree) {
+    try {
+        nodes = std::make_unique<DriverNodes>(3);
+        nodeTree = &nodes->Tree();
+        elementTree = std::make_unique<BraidedSearchTree<CFemElement*>>(CompareFemElementNodes);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
+}
+
+void ReleaseDriverTrees(std::unique_ptr<DriverNodes>& nodes, BraidedSearchTree<CFemNode*>*& nodeTree,
+                        std::unique_ptr<BraidedSearchTree<CFemElement*>>& elementTree, DriverSearches& searches) {
+    nodeTree = nullptr;
+    nodes.reset();
+    elementTree.reset();
+    searches.Clear();
+}
+
+bool ResetForFill(const CFemDataEasy2D* model, DriverNodes* nodes, BraidedSearchTree<CFemElement*>* elementTree,
+                  DriverSearches& searches) {
+    if (!model || !nodes || !elementTree) return false;
+    nodes->Clear();
+    elementTree->RemoveAll();
+    searches.Clear();
+    return true;
+}
+
+std::vector<FillStage> DriverStages(std::function<int()> mesh, std::function<int()> supports,
+                                    std::function<int()> freedoms, std::function<int()> hinges,
+                                    std::function<int()> loads) {
+    return {
+        {std::move(mesh), "剖分出错, 错误号 %d"},
+        {std::move(supports), "处理约束时出错, 错误号 %d"},
+        {std::move(freedoms), "自由度检验时出错, 错误号 %d"},
+        {std::move(hinges), "处理铰接时出错, 错误号 %d"},
+        {std::move(loads), "分配荷载时出错, 错误号 %d"},
+    };
+}
+
+int RunLoadStage(const std::function<int()>& pointLoads, const std::function<int()>& transfers) {
+    int result = pointLoads();
+    if (result <= 0) {
+        tell_js_msg(7, "处理点荷载时出错, 错误号 %d", result);
+        return result;
+    }
+    result = transfers();
+    if (result <= 0) {
+        tell_js_msg(7, "处理线荷载(或面荷载导算)时出错, 错误号 %d", result);
+        return result;
+    }
+    return 1;
+}
+
+int RunFillStages(CFemDataEasy2D& model, const std::vector<FillStage>& stages) {
+    model.FemClear();
+    if (model.ShuJian(1) <= 0) {
+        tell_error(6, "  数检时出错");
+        return 0;
+    }
+    if (model.SetPtrByID() <= 0) {
+        tell_error(6, "  初始化中间数据时出错");
+        return 0;
+    }
+    for (const FillStage& stage : stages) {
+        const int result = stage.run();
+        if (result <= 0) {
+            tell_js_msg(3, stage.message, result);
+            return result;
+        }
+    }
+    return 1;
+}
+
+void AddPointAndLineNodes(CFemDataEasy2D& model, DriverNodes& nodes,
+                          const std::function<int(CJsLine&, std::vector<CFemNode*>&)>& divide) {
+    const auto points = static_cast<int>(model.m_cNode.size());
+    std::vector<int> order(static_cast<std::size_t>(points));
+    if (points > 0) RandomArray(points, order.data());
+    for (int k : order) {
+        const CJsNode& point = *model.m_cNode[static_cast<std::size_t>(k)];
+        nodes.Insert(point.m_fx, point.m_fy, 0);
+    }
+    std::vector<CFemNode*> division;
+    for (const auto& line : model.m_cLine) {
+        division.clear();
+        divide(*line, division);
+    }
+}
+
+int ApplyModelSupports(CFemDataEasy2D& model, DriverNodes& nodes, FemNodeList& array, FemNodeIndex& index,
+                       const SupportSink& add) {
+    // The node at a point; a missing one is reported and made.
+    auto nodeAt = [&](double x, double y) {
+        CFemNode* node = nodes.Find(x, y);
+        if (node) return node;
+        tell_js_msg(3, "警告：处理约束时出错，结点未找到(%4.2f,%4.2f,%4.2f),请检查约束是否加在了构件上。", x, y, 0.0);
+        node = nodes.Insert(x, y, 0);
+        nodes.MoveToArray(node, array);
+        return node;
+    };
+    for (const auto& point : model.m_cNode) {
+        CFemNode* node = nodeAt(point->m_fx, point->m_fy);
+        for (int dof = 0; dof < 3; ++dof) add(node->m_nNum, dof, point.get(), nullptr);
+    }
+    std::vector<CFemNode*> found;
+    for (const auto& line : model.m_cLine) {
+        if (!line->m_eYS[0] && !line->m_eYS[1] && !line->m_eYS[2]) continue;
+        if (!line->m_pNode[0] || !line->m_pNode[1]) continue;
+        found.clear();
+        index.Collect(array, line->m_pNode[0]->m_fx, line->m_pNode[0]->m_fy, line->m_pNode[1]->m_fx,
+                      line->m_pNode[1]->m_fy, line->m_fxc, line->m_fyc, line->m_bArc, found);
+        if (found.empty()) {
+            tell_error(201, "内部错误:无点在该线约束上");
+            continue;
+        }
+        for (CFemNode* on : found) {
+            CFemNode* node = nodeAt(on->m_x, on->m_y);
+            for (int dof = 0; dof < 3; ++dof) add(node->m_nNum, dof, nullptr, line.get());
+        }
+    }
+    return 1;
+}
+
+int IsIsolatedNode(const FemNodeList& nodes, CFemNode* node) {
+    if (node) return node->m_elements.empty() ? 1 : 0;
+    for (const auto& each : nodes)
+        if (each->m_elements.empty()) return 0;
+    return 1;
+}
+
+void AttachElement(FemElementList& elements, std::unique_ptr<CFemElement> element,
+                   std::vector<CFemElement*>& memberList) {
+    CFemElement* raw = element.get();
+    elements.push_back(std::move(element));
+    memberList.push_back(raw);
+    for (CFemNode* node : raw->m_nodes) node->m_elements.push_back(raw);
+}
+
+int InsertMeshNodes(CFemDataEasy2D& model, DriverNodes& nodes, FemNodeList& array,
+                    const std::vector<CTriGenerator*>& generators, std::vector<std::vector<CFemNode*>>& meshNodes) {
+    const std::size_t areaCount = model.m_cMianGJ.size();
+    meshNodes.assign(areaCount, {});
+    for (std::size_t i = 0; i < areaCount && i < generators.size(); ++i) {
+        CJsMianGouJian& member = *model.m_cMianGJ[i];
+        CTriGenerator& g = *generators[i];
+        const int n = member.m_bVirtual ? 0 : g.m_nNumberOfPoints;
+        std::vector<int> order(static_cast<std::size_t>(n));
+        if (n > 0) RandomArray(n, order.data());
+        meshNodes[i].assign(static_cast<std::size_t>(n), nullptr);
+        for (int k : order) {
+            const CTriPoint p = g.getpoint(k);
+            meshNodes[i][static_cast<std::size_t>(k)] = nodes.Insert(p.x, p.y, member.m_nID);
+        }
+    }
+    for (const auto& lineMember : model.m_cLineGJ) {
+        const CJsLine* line = lineMember->m_pJsLine;
+        if (!line) continue;
+        for (const CJsNode* end : line->m_pNode)
+            if (end) nodes.Insert(static_cast<float>(end->m_fx), static_cast<float>(end->m_fy), lineMember->m_nID);
+    }
+    if (nodes.Tree().IsEmpty()) {
+        tell_error(7, "出错：无结点生成。 ");
+        return 0;
+    }
+    nodes.NumberInto(array);
+    return 1;
+}
+
+void MakeMeshElements(CFemDataEasy2D& model, const std::vector<CTriGenerator*>& generators,
+                      const std::vector<std::vector<CFemNode*>>& meshNodes, bool makes,
+                      const std::function<CFemElement*(CFemNode* const*, CJsMianGouJian&)>& make,
+                      const std::function<void(CJsMianGouJian&)>& loads) {
+    const auto areaCount = static_cast<int>(std::min(model.m_cMianGJ.size(), generators.size()));
+    std::vector<int> memberOrder(static_cast<std::size_t>(areaCount));
+    if (areaCount > 0) RandomArray(areaCount, memberOrder.data());
+    int offset = 0;
+    for (int m : memberOrder) {
+        const auto at = static_cast<std::size_t>(m);
+        CJsMianGouJian& member = *model.m_cMianGJ[at];
+        CTriGenerator& g = *generators[at];
+        const std::vector<CFemNode*>& points = meshNodes[at];
+        member.m_cFemEle.clear();
+        const int n = member.m_bVirtual ? 0 : g.m_nNumberOfTriangles;
+        std::vector<int> order(static_cast<std::size_t>(n));
+        if (n > 0) RandomArray(n, order.data());
+        for (int t : order) {
+            if (!makes) continue;
+            const CTriTri tri = g.gettriangle(t);
+            const int index[3] = {tri.p1, tri.p2, tri.p3};
+            CFemNode* corners[3];
+            double cx = 0, cy = 0;
+            for (int k = 0; k < 3; ++k) {
+                const CTriPoint p = g.getpoint(index[k]);
+                cx += p.x, cy += p.y;
+                const auto i = static_cast<std::size_t>(index[k]);
+                corners[k] = i < points.size() ? points[i] : nullptr;
+            }
+            cx /= 3.0, cy /= 3.0;
+            if (!member.m_pDomain || !member.m_pDomain->PointInDomain(cx, cy)) {
+                tell_js_msg(7,
+                            "注意: 三角单元的形心[%.3f,%.3f]不在构件[id=%d]区域[id=%d]内，可能是由局部荷载超出边界造成的, "
+                            "单元将被忽略。",
+                            cx, cy, member.m_nID, member.m_pDomain ? member.m_pDomain->m_nID : 0);
+                continue;
+            }
+            if (CFemElement* made = make(corners, member)) made->m_nNum = t + offset + 1;
+        }
+        offset += n;
+        loads(member);
+    }
+}
+
+}  // namespace elemsolver

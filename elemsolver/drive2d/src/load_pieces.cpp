@@ -1,0 +1,164 @@
+// Pieces of the load distribution both 2D drivers use: element searches in
+// a list or a domain, the stretch of a beam under a piece of a line load,
+// the split of a full-span trapezoid and the area loads of a member.
+
+#include <calcframe/geo_measure.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "elemsolver/drive2d_common.h"
+#include "elemsolver/fem_messages.h"
+
+namespace elemsolver {
+
+namespace {
+
+bool IsBeam(int type) { return type == 40 || type == 50; }
+
+}  // namespace
+
+double LoadLineLength(CJsLine& line) {
+    double length = line.GetLength();
+    if (length < 1e-6) {
+        length = 1e-6;
+        tell_js_msg(7, "注意：弧或线[id=%d]的长度过小,结果可能不准确", line.m_nID);
+    }
+    return length;
+}
+
+CFemElement* FindElementInList(FemElementIndex& index, const FemElementList& elements,
+                               std::vector<CFemElement*>* list, double x1, double y1, double x2, double y2, bool edge,
+                               double tol, int arc) {
+    if (!list) return edge ? index.FindByEdge(elements, x1, y1, x2, y2, tol) : index.FindByPoint(elements, x1, y1, tol, arc);
+    for (CFemElement* element : *list) {
+        if (!ElementHoldsPoint(*element, x1, y1, tol, edge ? 0 : arc)) continue;
+        if (edge && !ElementHoldsPoint(*element, x2, y2, tol, 0)) continue;
+        return element;
+    }
+    return nullptr;
+}
+
+void CollectElementsInDomain(const FemElementList& elements, std::vector<CFemElement*>* list, CJsDomain& domain,
+                             std::vector<CFemElement*>& out) {
+    // A box holding the domain (an arc's whole circle), so that the domain
+    // test runs only for points that may lie in it.
+    double x1 = 1e300, y1 = 1e300, x2 = -1e300, y2 = -1e300;
+    auto widen = [&](double x, double y, double r) {
+        x1 = std::min(x1, x - r), y1 = std::min(y1, y - r), x2 = std::max(x2, x + r), y2 = std::max(y2, y + r);
+    };
+    for (const CJsLine* line : domain.m_cLine) {
+        if (!line->m_pNode[0] || !line->m_pNode[1]) continue;
+        for (const CJsNode* end : line->m_pNode) widen(end->m_fx, end->m_fy, 0.0);
+        if (line->m_bArc)
+            widen(line->m_fxc, line->m_fyc,
+                  get_dist(line->m_fxc, line->m_fyc, line->m_pNode[0]->m_fx, line->m_pNode[0]->m_fy));
+    }
+    auto inside = [&](double x, double y) {
+        constexpr double kMargin = 1e-3;  // beyond the domain test's tolerance
+        if (x < x1 - kMargin || x > x2 + kMargin || y < y1 - kMargin || y > y2 + kMargin) return false;
+        return domain.PointInDomain(x, y) == 1;
+    };
+    auto visit = [&](CFemElement* element) {
+        const std::size_t n = element->m_nodes.size();
+        if (IsBeam(element->m_nType)) {
+            if (n == 2 && inside(element->m_nodes[0]->m_x, element->m_nodes[0]->m_y) &&
+                inside(element->m_nodes[1]->m_x, element->m_nodes[1]->m_y))
+                out.push_back(element);
+            return;
+        }
+        if (n != 3 && n != 4) return;
+        float cx = 0, cy = 0;
+        for (const CFemNode* node : element->m_nodes) {
+            cx += static_cast<float>(node->m_x);
+            cy += static_cast<float>(node->m_y);
+        }
+        cx /= static_cast<float>(n);
+        cy /= static_cast<float>(n);
+        if (inside(cx, cy)) out.push_back(element);
+    };
+    if (list) {
+        for (CFemElement* element : *list) visit(element);
+    } else {
+        for (const auto& element : elements) visit(element.get());
+    }
+}
+
+void ClampToLoadEnds(const PlanePoint& A, const PlanePoint& B, double qA, double qB, PlanePoint& X, double& q) {
+    const double L = get_dist(A.x, A.y, B.x, B.y);
+    const double ax = get_dist(A.x, A.y, X.x, X.y), xb = get_dist(X.x, X.y, B.x, B.y);
+    if (ax + xb > L + 0.0001 && xb > L + 0.0001 && xb >= ax) {
+        X = A, q = qA;
+    } else if (ax > L + 0.0001 && xb <= ax) {
+        X = B, q = qB;
+    }
+}
+
+void BeamStretch(const CFemNode& N, const PlanePoint& P, const PlanePoint& Q, double qP, double qQ, double& offset,
+                 double& length, double& q1, double& q2) {
+    offset = get_dist(N.m_x, N.m_y, P.x, P.y);
+    length = get_dist(N.m_x, N.m_y, Q.x, Q.y) - offset;
+    q1 = qP, q2 = qQ;
+    if (length < 0) {
+        offset = get_dist(N.m_x, N.m_y, Q.x, Q.y);
+        length = get_dist(N.m_x, N.m_y, P.x, P.y) - offset;
+        q1 = qQ, q2 = qP;
+    }
+}
+
+void SplitFullSpanTrapezoid(CJsLine* line, double xA, double yA, double xB, double yB, double q, double h,
+                            const std::function<void(const PlanePoint&, const PlanePoint&, double, double)>& piece) {
+    double L = 0;
+    PlanePoint C, D;
+    if (line) {
+        L = LoadLineLength(*line);
+        line->GetXY(h / L, &C.x, &C.y);
+        line->GetXY(1.0 - h / L, &D.x, &D.y);
+    } else {
+        L = get_dist(xA, yA, xB, yB);
+        const double f = L > 0 ? h / L : 0.0;
+        C = {xA + f * (xB - xA), yA + f * (yB - yA), 0};
+        D = {xB - f * (xB - xA), yB - f * (yB - yA), 0};
+    }
+    if (std::fabs(q) <= 1e-10) return;
+    const PlanePoint A{xA, yA, 0}, B{xB, yB, 0};
+    if (L / 2 - h > 1e-6) piece(C, D, q, q);
+    piece(A, C, 0.0, q);
+    piece(D, B, q, 0.0);
+}
+
+void ApplyAreaMemberLoads(CJsMianGouJian& member, std::set<const CJsLineGouJian*>& appliedHosts,
+                          const std::function<std::unique_ptr<CFemEleLoad>(const CFemElement&, double, int, int)>& areaLoad,
+                          const std::function<void(CJsDomain&, std::vector<CFemElement*>&)>& inDomain,
+                          const std::function<void(CJsLineGouJian&)>& hostLoads) {
+    auto loadAll = [&](const std::vector<CFemElement*>& elements, const CJsMianLoad& load) {
+        for (CFemElement* element : elements)
+            if (auto area = areaLoad(*element, load.m_fQ, load.m_nGongKuangHao, member.m_nID))
+                element->m_loads.push_back(std::move(area));
+    };
+    for (const auto& load : member.m_cLoad) {
+        switch (load->m_nLoadType) {
+            case 0:
+                loadAll(member.m_cFemEle, *load);
+                break;
+            case 2: {
+                // A host's own loads act once: a real host's beams have
+                // them already, a virtual one's go on here the first time.
+                CJsLineGouJian* host = load->m_pHostLineGJ;
+                if (host && host->m_bVirtual && appliedHosts.insert(host).second) hostLoads(*host);
+                break;
+            }
+            case 3: {
+                if (!load->m_pHostDomain) break;
+                std::vector<CFemElement*> inside;
+                inDomain(*load->m_pHostDomain, inside);
+                loadAll(inside, *load);
+                break;
+            }
+            default:
+                break;
+        }
+    }
+}
+
+}  // namespace elemsolver
