@@ -22,7 +22,8 @@ namespace {
 // each in its own lane, so the result does not depend on the vector width.
 constexpr int kWidth = 16;
 typedef double Pair __attribute__((vector_size(16)));
-constexpr int kPairs = kWidth / 2;
+typedef double Quad __attribute__((vector_size(32)));
+constexpr int kPairs = kWidth / 2, kQuads = kWidth / 4;
 
 inline Pair LoadPair(const double* p) {
     Pair v;
@@ -31,6 +32,25 @@ inline Pair LoadPair(const double* p) {
 }
 
 inline void StorePair(double* p, Pair v) { std::memcpy(p, &v, sizeof v); }
+
+// products[c] = sum over d < count of a[d] * rows[d * kWidth + c], each sum
+// in order of d. Built twice, for AVX2 and for the baseline, chosen when
+// the library loads: neither contracts a product and a sum into one
+// rounding, so both give the same bits.
+__attribute__((target_clones("avx2", "default"))) void PanelProducts(const double* a, const double* rows, int count,
+                                                                      double* products) {
+    Quad sum[kQuads] = {};
+    for (int d = 0; d < count; ++d) {
+        const Quad x = {a[d], a[d], a[d], a[d]};
+        const double* row = rows + static_cast<std::ptrdiff_t>(d) * kWidth;
+        for (int q = 0; q < kQuads; ++q) {
+            Quad s;
+            std::memcpy(&s, row + 4 * q, sizeof s);
+            sum[q] += x * s;
+        }
+    }
+    std::memcpy(products, sum, sizeof sum);
+}
 
 class Panel {
 public:
@@ -79,27 +99,21 @@ public:
     }
 
     // products[c] = sum over d in [from, to) of a[d - from] * scaled(d, c).
-    void Products(const double* a, int from, int to, Pair* products) const {
-        Pair sum[kPairs] = {};
-        for (int d = from; d < to; ++d) {
-            const Pair x = {a[d - from], a[d - from]};
-            const double* s = Scaled(d);
-            for (int p = 0; p < kPairs; ++p) sum[p] += x * LoadPair(s + 2 * p);
-        }
-        for (int p = 0; p < kPairs; ++p) products[p] = sum[p];
+    void Products(const double* a, int from, int to, double* products) const {
+        PanelProducts(a, Scaled(from), to - from, products);
     }
 
     // Row r (from the panel's top to just above its first column) reduces
     // every column: G(r, c) -= products, and its scaled copy. `a` holds the
     // stored column of r from row `from` on.
     void ReduceRow(int r, const double* a, int from, const double* D) {
-        Pair products[kPairs];
+        double products[kWidth];
         Products(a, from, r, products);
         double* g = Entry(r);
         double* s = Scaled(r);
         const Pair pivot = {D[r], D[r]};
         for (int p = 0; p < kPairs; ++p) {
-            const Pair reduced = LoadPair(g + 2 * p) - products[p];
+            const Pair reduced = LoadPair(g + 2 * p) - LoadPair(products + 2 * p);
             StorePair(g + 2 * p, reduced);
             StorePair(s + 2 * p, reduced / pivot);
         }
@@ -109,22 +123,22 @@ public:
     // Row r = j0 + k inside the panel reduces column k's diagonal, which is
     // returned; FinishInsideRow then reduces the columns after k with the
     // same products, once the pivot is known.
-    double ReduceInsideRow(int k, std::vector<double>& column, Pair* products) {
+    double ReduceInsideRow(int k, std::vector<double>& column, double* products) {
         const int r = j0_ + k, from = tops_[k];
         column.resize(static_cast<std::size_t>(r - from));
         for (int d = from; d < r; ++d) column[static_cast<std::size_t>(d - from)] = Entry(d)[k];
         Products(column.data(), from, r, products);
         double* g = Entry(r);
-        g[k] -= products[k / 2][k % 2];
+        g[k] -= products[k];
         return g[k];
     }
 
-    void FinishInsideRow(int k, const Pair* products, double pivot) {
+    void FinishInsideRow(int k, const double* products, double pivot) {
         const int r = j0_ + k;
         double* g = Entry(r);
         double* s = Scaled(r);
         for (int c = k + 1; c < width_; ++c) {
-            g[c] -= products[c / 2][c % 2];
+            g[c] -= products[c];
             s[c] = g[c] / pivot;
         }
         ClearAboveTops(r);
@@ -183,7 +197,7 @@ void FactorRows(CFemFun& fun, double* A, int base, int first, int last, const in
                 const std::function<void(int)>& onColumn) {
     Panel panel;
     std::vector<double> column;
-    Pair products[kPairs];
+    double products[kWidth];
     for (int j0 = std::max(first, lowest); j0 <= last; j0 += kWidth) {
         const int width = std::min(kWidth, last - j0 + 1);
         panel.Load(A, base, m, t, lowest, j0, width, last);
