@@ -47,21 +47,11 @@ struct AxisOrder {
     }
 };
 
-// Bit i: whether item first + i is before (or after) the pivot, for
-// count <= 64 items.
-template <class Item>
-std::uint64_t before_bits(const Item* array, int first, int count, const AxisOrder& order, const double* pivot) {
+// Bit i: (order.*Test)(item first + i, pivot), for count <= 64 items.
+template <bool (AxisOrder::*Test)(const double*, const double*) const, class Item>
+std::uint64_t order_bits(const Item* array, int first, int count, const AxisOrder& order, const double* pivot) {
     std::uint64_t bits = 0;
-    for (int i = 0; i < count; ++i)
-        bits |= std::uint64_t(order.before(coordinates(array[first + i]), pivot)) << i;
-    return bits;
-}
-
-template <class Item>
-std::uint64_t after_bits(const Item* array, int first, int count, const AxisOrder& order, const double* pivot) {
-    std::uint64_t bits = 0;
-    for (int i = 0; i < count; ++i)
-        bits |= std::uint64_t(order.after(coordinates(array[first + i]), pivot)) << i;
+    for (int i = 0; i < count; ++i) bits |= std::uint64_t((order.*Test)(coordinates(array[first + i]), pivot)) << i;
     return bits;
 }
 
@@ -97,7 +87,7 @@ void partition(Item* array, int n, const AxisOrder& order, const double pivot[2]
             if (p >= leftEnd) {
                 leftBase = p;
                 leftEnd = std::min(p + 64, right);
-                leftBits = before_bits(array, leftBase, leftEnd - leftBase, order, pivot);
+                leftBits = order_bits<&AxisOrder::before>(array, leftBase, leftEnd - leftBase, order, pivot);
             }
             const int end = std::min(leftEnd, right);
             const std::uint64_t stops = (~leftBits >> (p - leftBase)) & low_bits(end - p);
@@ -114,7 +104,7 @@ void partition(Item* array, int n, const AxisOrder& order, const double pivot[2]
             if (q < rightBase) {
                 rightEnd = q + 1;
                 rightBase = std::max(q - 63, left);
-                rightBits = after_bits(array, rightBase, rightEnd - rightBase, order, pivot);
+                rightBits = order_bits<&AxisOrder::after>(array, rightBase, rightEnd - rightBase, order, pivot);
             }
             const int start = std::max(rightBase, left);
             const std::uint64_t stops = ~rightBits & low_bits(q - rightBase + 1) & ~low_bits(start - rightBase);
