@@ -5,7 +5,9 @@
 //   bench_elemsolver --benchmark_filter='Skyline/InCore/neq:20k$'
 //
 // runs one case; run each case in its own process to tell the peaks apart.
-// After the cases that ran, a summary gives per size the in-core time over
+// Every case first solves once outside the timing (the cold solve, kept as
+// "cold_ms" for the skyline cases), so that all of them run on memory the
+// process already holds. After the cases that ran, a summary gives per size the in-core time over
 // Eigen's and CHOLMOD's, the blocked time over the in-core one, and the
 // share of the in-core time taken by the preparation (renumbering, profile
 // and the zeroed store), once in wall time and once in the thread's CPU
@@ -107,8 +109,23 @@ void Check(benchmark::State& state, const Eigen::VectorXd& x, const Eigen::Vecto
     if (!(difference <= kAgreement)) state.SkipWithError("solutions differ by more than 1e-8");
 }
 
+// Solves a fresh model once, outside the timing, and keeps its wall time
+// as the counter "cold_ms": that solve takes the process's first touch of
+// the memory a solve of this size needs (on a virtual machine each page
+// fault costs microseconds, hundreds of milliseconds at 50k), which the
+// peers' cases, running after it on memory given back, do not pay.
+void ColdSolve(benchmark::State& state, int side, bool inCore) {
+    calcframe::ResetMessageState();
+    auto model = MakeGrid(side);
+    if (inCore) model->m_nBlockSize = INT_MAX;
+    const Stopwatch watch;
+    model->Calculate(nullptr, nullptr, nullptr);
+    state.counters["cold_ms"] = 1e3 * watch.Wall();
+}
+
 void Skyline(benchmark::State& state, const std::string& name, int side, bool inCore) {
     WorkFolder folder;
+    ColdSolve(state, side, inCore);
     std::unique_ptr<femtest::TestModel> model;
     int solved = 0;
     double seconds = 0, cpuSeconds = 0;
@@ -165,6 +182,7 @@ void SimplicialLdlt(benchmark::State& state, const std::string& name, int side) 
     const SparseMatrix matrix = AssembleGlobal(*model);
     Eigen::VectorXd x;
     double factorEntries = 0;
+    { const Eigen::SimplicialLDLT<SparseMatrix> cold(matrix); }  // untimed, as ColdSolve
     for (auto _ : state) {
         const Stopwatch watch;
         Eigen::SimplicialLDLT<SparseMatrix> solver;
@@ -194,6 +212,7 @@ void Cholmod(benchmark::State& state, const std::string& name, int side) {
     const SparseMatrix matrix = AssembleGlobal(*model);
     Eigen::VectorXd x;
     double cholmodPeak = 0;
+    { const Eigen::CholmodDecomposition<SparseMatrix, Eigen::Lower> cold(matrix); }  // untimed, as ColdSolve
     for (auto _ : state) {
         const Stopwatch watch;
         Eigen::CholmodDecomposition<SparseMatrix, Eigen::Lower> solver;

@@ -62,18 +62,39 @@ int GetNodeQ(const CFemNode& node, const FemNodeList& nodes, const FemRelationLi
     return set ? 1 : 0;
 }
 
+namespace {
+
+// A zeroed n x n node matrix, on the stack up to the most freedoms a node
+// has (assembly asks for these once per element node).
+class NodeMatrix {
+public:
+    explicit NodeMatrix(int n) : size_(static_cast<std::size_t>(n) * static_cast<std::size_t>(n)) {
+        if (size_ > kLocal) heap_.resize(size_);
+        std::fill_n(data(), size_, 0.0);
+    }
+    double* data() { return size_ > kLocal ? heap_.data() : local_; }
+    void CopyTo(double* out) { std::copy_n(data(), size_, out); }
+
+private:
+    static constexpr std::size_t kLocal = kFemMaxNodeFreedoms * kFemMaxNodeFreedoms;
+    std::size_t size_;
+    double local_[kLocal];
+    std::vector<double> heap_;
+};
+
+}  // namespace
+
 int GetNodeT(const CFemNode& node, const FemModelLists& lists, double* out, int n,
              const int* dofMap) {
-    const auto size = static_cast<std::size_t>(n) * n;
-    std::vector<double> q(size), r(size);
+    NodeMatrix q(n), r(n);
     const bool hasQ = GetNodeQ(node, lists.nodes, lists.relations, q.data(), n, dofMap) != 0;
     const bool hasR = GetNodeR(node, lists.coordinates, r.data(), n, dofMap) != 0;
     if (hasQ && hasR)
         mut_matrix(out, q.data(), r.data(), n, n, n);
     else if (hasQ)
-        std::copy(q.begin(), q.end(), out);
+        q.CopyTo(out);
     else if (hasR)
-        std::copy(r.begin(), r.end(), out);
+        r.CopyTo(out);
     return hasQ || hasR ? 1 : 0;
 }
 
@@ -82,16 +103,15 @@ int GetEleT(CFemElement& element, const FemModelLists& lists, double* out) {
     const int nf = element.GetNumFreedom();
     const int m = element.GetNodeFreeNum();
     SetIdentity(out, nf);
-    std::vector<int> freeMap(static_cast<std::size_t>(std::max(m, 6)));
-    element.GetNodeFreeMap(freeMap.data());
-    std::vector<double> nodeT(static_cast<std::size_t>(m) * m);
+    const NodeFreeMap freeMap(element);
+    NodeMatrix nodeT(m);
     bool any = false;
     for (std::size_t a = 0; a < element.m_nodes.size(); ++a) {
         if (!GetNodeT(*element.m_nodes[a], lists, nodeT.data(), m, freeMap.data())) continue;
         any = true;
         const int base = static_cast<int>(a) * m;
         for (int i = 0; i < m; ++i)
-            for (int j = 0; j < m; ++j) out[(base + i) * nf + base + j] = nodeT[i * m + j];
+            for (int j = 0; j < m; ++j) out[(base + i) * nf + base + j] = nodeT.data()[i * m + j];
     }
     return any ? 1 : 0;
 }

@@ -154,12 +154,11 @@ int CFemBase::GetNodeZhiFanLi(int nodeNumber, double* out) {
         if (at < 0) continue;
         const int m = element->GetNodeFreeNum();
         std::vector<double> forces(static_cast<std::size_t>(element->GetNumFreedom()));
-        std::vector<int> freeMap(static_cast<std::size_t>(std::max(m, kFemMaxNodeFreedoms)));
         if (!element->GetJieDianLi(forces.data())) return 0;
-        element->GetNodeFreeMap(freeMap.data());
+        const NodeFreeMap freeMap(*element);
         for (int p = 0; p < n; ++p)
             for (int k = 0; k < m; ++k)
-                if (freeMap[static_cast<std::size_t>(k)] == m_nFreedomMap[p])
+                if (freeMap[k] == m_nFreedomMap[p])
                     sum[p] += forces[static_cast<std::size_t>(at * m + k)];
     }
     for (const auto& load : node->m_loads) {

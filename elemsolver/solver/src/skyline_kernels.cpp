@@ -1,7 +1,9 @@
 #include "skyline_kernels.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "elemsolver/fem_fun.h"
@@ -11,46 +13,164 @@
 namespace elemsolver {
 namespace {
 
-// Four partial sums: the products pipeline and vectorise without the
-// compiler having to reassociate the sum.
-double Dot(const double* a, const double* b, int count) {
-    double s0 = 0.0, s1 = 0.0, s2 = 0.0, s3 = 0.0;
-    int k = 0;
-    for (; k + 4 <= count; k += 4) {
-        s0 += a[k] * b[k];
-        s1 += a[k + 1] * b[k + 1];
-        s2 += a[k + 2] * b[k + 2];
-        s3 += a[k + 3] * b[k + 3];
-    }
-    for (; k < count; ++k) s0 += a[k] * b[k];
-    return (s0 + s1) + (s2 + s3);
+// Columns are factored in panels of kWidth. A panel is copied into two
+// dense row-major buffers, the entries G(d, c) and G(d, c) / D(d), rows
+// from the lowest top of the panel's columns on (zero above a column's own
+// top). A row r then reduces the whole panel at once: one pass over the
+// contiguous stored column of r, each of its entries multiplied into a row
+// of the scaled panel. The products of a column are summed in order of d,
+// each in its own lane, so the result does not depend on the vector width.
+constexpr int kWidth = 16;
+typedef double Pair __attribute__((vector_size(16)));
+typedef double Quad __attribute__((vector_size(32)));
+constexpr int kPairs = kWidth / 2, kQuads = kWidth / 4;
+
+inline Pair LoadPair(const double* p) {
+    Pair v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
 }
 
-// One column j of the current block, held from row lo on in `column`
-// (column[d - lo] = K(d, j)). Rows rFrom .. rTo, whose columns are whole in
-// `rows`, reduce it: K(r, j) -= sum over d of K(d, r) K(d, j) / D(d), d from
-// max(t(r), lo) to r - 1. `scaled` keeps K(d, j) / D(d) at d - lo, so the
-// inner products are contiguous and free of divisions; on entry it must
-// hold the rows lo .. rFrom - 1, on return it holds them up to rTo.
-void ReduceColumn(const double* rows, int rowsBase, int rFrom, int rTo, double* column, int lo, const int* m,
-                  const int* t, const double* D, double* scaled) {
+inline void StorePair(double* p, Pair v) { std::memcpy(p, &v, sizeof v); }
+
+// products[c] = sum over d < count of a[d] * rows[d * kWidth + c], each sum
+// in order of d. Built twice, for AVX2 and for the baseline, chosen when
+// the library loads: neither contracts a product and a sum into one
+// rounding, so both give the same bits.
+__attribute__((target_clones("avx2", "default"))) void PanelProducts(const double* a, const double* rows, int count,
+                                                                      double* products) {
+    Quad sum[kQuads] = {};
+    for (int d = 0; d < count; ++d) {
+        const Quad x = {a[d], a[d], a[d], a[d]};
+        const double* row = rows + static_cast<std::ptrdiff_t>(d) * kWidth;
+        for (int q = 0; q < kQuads; ++q) {
+            Quad s;
+            std::memcpy(&s, row + 4 * q, sizeof s);
+            sum[q] += x * s;
+        }
+    }
+    std::memcpy(products, sum, sizeof sum);
+}
+
+class Panel {
+public:
+    // Columns j0 .. j0 + width - 1 of the store (address base `base`),
+    // each from max(t(j), lowest) down to row `bottom` (or its diagonal if
+    // that comes first).
+    void Load(const double* A, int base, const int* m, const int* t, int lowest, int j0, int width, int bottom) {
+        j0_ = j0;
+        width_ = width;
+        top_ = INT_MAX;
+        lowestTop_ = 0;
+        for (int c = 0; c < kWidth; ++c) {
+            tops_[c] = c < width ? std::max(t[j0 + c], lowest) : INT_MAX;
+            top_ = std::min(top_, tops_[c]);
+            lowestTop_ = std::max(lowestTop_, tops_[c]);
+        }
+        bottom_ = std::min(bottom, j0 + width - 1);
+        const std::size_t size = static_cast<std::size_t>(std::max(0, bottom_ - top_ + 1)) * kWidth;
+        entries_.assign(size, 0.0);
+        scaled_.assign(size, 0.0);
+        for (int c = 0; c < width; ++c) {
+            const int j = j0 + c, last = std::min(bottom_, j);
+            const double* column = A + At(m, tops_[c], j, base);
+            for (int r = tops_[c]; r <= last; ++r) Entry(r)[c] = column[r - tops_[c]];
+        }
+    }
+
+    void Store(double* A, int base, const int* m) const {
+        for (int c = 0; c < width_; ++c) {
+            const int j = j0_ + c, last = std::min(bottom_, j);
+            double* column = A + At(m, tops_[c], j, base);
+            for (int r = tops_[c]; r <= last; ++r) column[r - tops_[c]] = Entry(r)[c];
+        }
+    }
+
+    int Top() const { return top_; }
+
+    // Rows top .. to - 1 are final: their scaled copies.
+    void Scale(int to, const double* D) {
+        for (int r = top_; r < to; ++r) {
+            const double* g = Entry(r);
+            double* s = Scaled(r);
+            for (int c = 0; c < kWidth; ++c) s[c] = g[c] / D[r];
+            ClearAboveTops(r);
+        }
+    }
+
+    // products[c] = sum over d in [from, to) of a[d - from] * scaled(d, c).
+    void Products(const double* a, int from, int to, double* products) const {
+        PanelProducts(a, Scaled(from), to - from, products);
+    }
+
+    // Row r (from the panel's top to just above its first column) reduces
+    // every column: G(r, c) -= products, and its scaled copy. `a` holds the
+    // stored column of r from row `from` on.
+    void ReduceRow(int r, const double* a, int from, const double* D) {
+        double products[kWidth];
+        Products(a, from, r, products);
+        double* g = Entry(r);
+        double* s = Scaled(r);
+        const Pair pivot = {D[r], D[r]};
+        for (int p = 0; p < kPairs; ++p) {
+            const Pair reduced = LoadPair(g + 2 * p) - LoadPair(products + 2 * p);
+            StorePair(g + 2 * p, reduced);
+            StorePair(s + 2 * p, reduced / pivot);
+        }
+        ClearAboveTops(r);
+    }
+
+    // Row r = j0 + k inside the panel reduces column k's diagonal, which is
+    // returned; FinishInsideRow then reduces the columns after k with the
+    // same products, once the pivot is known.
+    double ReduceInsideRow(int k, std::vector<double>& column, double* products) {
+        const int r = j0_ + k, from = tops_[k];
+        column.resize(static_cast<std::size_t>(r - from));
+        for (int d = from; d < r; ++d) column[static_cast<std::size_t>(d - from)] = Entry(d)[k];
+        Products(column.data(), from, r, products);
+        double* g = Entry(r);
+        g[k] -= products[k];
+        return g[k];
+    }
+
+    void FinishInsideRow(int k, const double* products, double pivot) {
+        const int r = j0_ + k;
+        double* g = Entry(r);
+        double* s = Scaled(r);
+        for (int c = k + 1; c < width_; ++c) {
+            g[c] -= products[c];
+            s[c] = g[c] / pivot;
+        }
+        ClearAboveTops(r);
+    }
+
+private:
+    // Entries above a column's top stay zero whatever the pivot (a zero
+    // pivot would make them NaN).
+    void ClearAboveTops(int r) {
+        if (r >= lowestTop_) return;
+        for (int c = 0; c < kWidth; ++c)
+            if (r < tops_[c]) Entry(r)[c] = Scaled(r)[c] = 0.0;
+    }
+
+    double* Entry(int r) { return entries_.data() + static_cast<std::size_t>(r - top_) * kWidth; }
+    const double* Entry(int r) const { return entries_.data() + static_cast<std::size_t>(r - top_) * kWidth; }
+    double* Scaled(int r) { return scaled_.data() + static_cast<std::size_t>(r - top_) * kWidth; }
+    const double* Scaled(int r) const { return scaled_.data() + static_cast<std::size_t>(r - top_) * kWidth; }
+
+    int j0_ = 0, width_ = 0, top_ = 0, bottom_ = 0;
+    int lowestTop_ = 0;  // rows from it on are inside every column
+    int tops_[kWidth] = {};
+    std::vector<double> entries_, scaled_;
+};
+
+// Rows rFrom .. rTo, whose whole columns are in `rows`, reduce the panel.
+void ReducePanel(Panel& panel, const double* rows, int rowsBase, int rFrom, int rTo, const int* m, const int* t,
+                 const double* D) {
     for (int r = rFrom; r <= rTo; ++r) {
-        const int start = std::max(t[r], lo);
-        const double g = column[r - lo] - Dot(rows + At(m, start, r, rowsBase), scaled + (start - lo), r - start);
-        column[r - lo] = g;
-        scaled[r - lo] = g / D[r];
+        const int from = std::max(t[r], panel.Top());
+        panel.ReduceRow(r, rows + At(m, from, r, rowsBase), from, D);
     }
-}
-
-void ScaleByPivots(const double* column, int lo, int from, int to, const double* D, double* scaled) {
-    for (int d = from; d < to; ++d) scaled[d - lo] = column[d - lo] / D[d];
-}
-
-// The longest stretch from max(t(j), lowest) to j over the columns.
-std::vector<double> ScratchFor(int jFirst, int jLast, const int* t, int lowest) {
-    int height = 1;
-    for (int j = std::max(jFirst, lowest); j <= jLast; ++j) height = std::max(height, j - std::max(t[j], lowest) + 1);
-    return std::vector<double>(static_cast<std::size_t>(height));
 }
 
 }  // namespace
@@ -58,40 +178,46 @@ std::vector<double> ScratchFor(int jFirst, int jLast, const int* t, int lowest) 
 void ReduceByRows(const double* rows, int rowsBase, int rFirst, int rLast, double* current,
                   int currentBase, int jFirst, int jLast, const int* m, const int* t,
                   const double* D, int lowest, const std::function<void(int)>& onColumn) {
-    std::vector<double> scaled = ScratchFor(jFirst, jLast, t, lowest);
-    for (int j = std::max(jFirst, lowest); j <= jLast; ++j) {
-        if (onColumn) onColumn(j);
-        const int lo = std::max(t[j], lowest);
-        const int rFrom = std::max(rFirst, lo);
-        const int rTo = std::min(rLast, j - 1);
-        if (rFrom > rTo) continue;
-        double* column = current + At(m, lo, j, currentBase);
-        ScaleByPivots(column, lo, lo, rFrom, D, scaled.data());
-        ReduceColumn(rows, rowsBase, rFrom, rTo, column, lo, m, t, D, scaled.data());
+    Panel panel;
+    for (int j0 = std::max(jFirst, lowest); j0 <= jLast; j0 += kWidth) {
+        const int width = std::min(kWidth, jLast - j0 + 1);
+        if (onColumn)
+            for (int c = 0; c < width; ++c) onColumn(j0 + c);
+        panel.Load(current, currentBase, m, t, lowest, j0, width, rLast);
+        const int rFrom = std::max(rFirst, panel.Top());
+        if (rFrom > rLast) continue;
+        panel.Scale(rFrom, D);
+        ReducePanel(panel, rows, rowsBase, rFrom, rLast, m, t, D);
+        panel.Store(current, currentBase, m);
     }
 }
 
 void FactorRows(CFemFun& fun, double* A, int base, int first, int last, const int* m,
                 const int* t, double* D, int lowest, bool* reported,
                 const std::function<void(int)>& onColumn) {
-    std::vector<double> scaled = ScratchFor(first, last, t, lowest);
-    for (int j = std::max(first, lowest); j <= last; ++j) {
-        if (onColumn) onColumn(j);
-        const int lo = std::max(t[j], lowest);
-        const int rFrom = std::max(first, lo);
-        double* column = A + At(m, lo, j, base);
-        ScaleByPivots(column, lo, lo, rFrom, D, scaled.data());
-        ReduceColumn(A, base, rFrom, j - 1, column, lo, m, t, D, scaled.data());
-        double& diagonal = column[j - lo];
-        diagonal -= Dot(column, scaled.data(), j - lo);
-        D[j] = diagonal;
-        if (std::fabs(D[j]) < fun.m_fTol) {
-            if (reported && !*reported) {
-                *reported = true;
-                fun.Out_ErrorU_Msg(j, D);
+    Panel panel;
+    std::vector<double> column;
+    double products[kWidth];
+    for (int j0 = std::max(first, lowest); j0 <= last; j0 += kWidth) {
+        const int width = std::min(kWidth, last - j0 + 1);
+        panel.Load(A, base, m, t, lowest, j0, width, last);
+        const int rFrom = std::max(first, panel.Top());
+        panel.Scale(rFrom, D);
+        ReducePanel(panel, A, base, rFrom, j0 - 1, m, t, D);
+        for (int k = 0; k < width; ++k) {
+            const int j = j0 + k;
+            if (onColumn) onColumn(j);
+            D[j] = panel.ReduceInsideRow(k, column, products);
+            if (std::fabs(D[j]) < fun.m_fTol) {
+                if (reported && !*reported) {
+                    *reported = true;
+                    fun.Out_ErrorU_Msg(j, D);
+                }
+                D[j] = kPivotFloor;
             }
-            D[j] = kPivotFloor;
+            panel.FinishInsideRow(k, products, D[j]);
         }
+        panel.Store(A, base, m);
     }
 }
 

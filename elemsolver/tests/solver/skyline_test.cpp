@@ -68,9 +68,13 @@ TEST(SkylineTest, AssemblyAddsTheUpperTriangleOfOneBlock) {
 TEST(SkylineTest, SolversMatchTheDenseSolution) {
     ScratchWork work;
     std::mt19937 rng(20240611);
-    for (int trial = 0; trial < 3; ++trial) {
-        const int n = 30 + 7 * trial, nc = 3;
-        const ProfileMatrix p = RandomProfile(rng, n, 4 + 3 * trial);
+    // The last size spans several panels of columns with far-apart tops.
+    const struct {
+        int n, band;
+    } sizes[] = {{30, 4}, {37, 7}, {44, 10}, {120, 50}};
+    for (const auto& size : sizes) {
+        const int n = size.n, nc = 3;
+        const ProfileMatrix p = RandomProfile(rng, n, size.band);
         const auto rhs = RandomVector(rng, n * nc);
         const auto expected = DenseSolve(p.dense, n, rhs, nc);
         ASSERT_FALSE(expected.empty());

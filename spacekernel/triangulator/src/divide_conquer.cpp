@@ -8,6 +8,9 @@
 // right, with its origin null and its destination at the rightmost point
 // (for a horizontal cut, read bottommost and topmost).
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -28,42 +31,97 @@ const double* coordinates(Point p) { return p; }
 const double* coordinates(const SortEntry& e) { return e.xy; }
 
 // Ordering along one axis; near-equal coordinates on that axis fall back to
-// the other coordinate.
+// the other coordinate. Written without branches, so that many items can be
+// compared in a row without mispredicted jumps.
 struct AxisOrder {
-    const CTriangulator& core;
     int axis;
+    double tolerance;
 
     bool before(const double* p, const double* pivot) const {
-        if (core.near_equal(p[axis], pivot[axis])) return p[1 - axis] < pivot[1 - axis];
-        return p[axis] < pivot[axis];
+        const bool near = std::fabs(p[axis] - pivot[axis]) <= tolerance;
+        return (near & (p[1 - axis] < pivot[1 - axis])) | (!near & (p[axis] < pivot[axis]));
     }
     bool after(const double* p, const double* pivot) const {
-        if (core.near_equal(p[axis], pivot[axis])) return p[1 - axis] > pivot[1 - axis];
-        return p[axis] > pivot[axis];
+        const bool near = std::fabs(p[axis] - pivot[axis]) <= tolerance;
+        return (near & (p[1 - axis] > pivot[1 - axis])) | (!near & (p[axis] > pivot[axis]));
     }
 };
+
+// Bit i: (order.*Test)(item first + i, pivot), for count <= 64 items.
+template <bool (AxisOrder::*Test)(const double*, const double*) const, class Item>
+std::uint64_t order_bits(const Item* array, int first, int count, const AxisOrder& order, const double* pivot) {
+    std::uint64_t bits = 0;
+    for (int i = 0; i < count; ++i) bits |= std::uint64_t((order.*Test)(coordinates(array[first + i]), pivot)) << i;
+    return bits;
+}
+
+std::uint64_t low_bits(int count) { return count >= 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << count) - 1; }
 
 // The partition step shared by sorting and median selection: afterwards the
 // items before index `left` are not after the pivot and those after index
 // `right` are not before it.
+//
+// Two scans meet from the ends, swapping the items that stop them. The
+// comparisons are made 64 at a time into bit masks and each scan jumps to
+// its next stop by counting bits: the same stops, so the same swaps and the
+// same order, as comparing one item at a time. The items strictly between
+// the scans are untouched until a scan reaches them, so a mask stays right
+// for them; only the item at `right`, swapped in the previous round, is
+// compared afresh by the left scan.
 template <class Item>
 void partition(Item* array, int n, const AxisOrder& order, const double pivot[2], int& left, int& right) {
     left = -1;
     right = n;
+    int leftBase = 0, leftEnd = 0;  // before() bits of [leftBase, leftEnd)
+    std::uint64_t leftBits = 0;
+    int rightBase = n, rightEnd = n;  // after() bits of [rightBase, rightEnd)
+    std::uint64_t rightBits = 0;
     while (left < right) {
-        do {
-            ++left;
-        } while (left <= right && order.before(coordinates(array[left]), pivot));
-        do {
-            --right;
-        } while (left <= right && order.after(coordinates(array[right]), pivot));
+        // Left scan: the first p > left with !before, or right + 1.
+        int p = left + 1;
+        for (;;) {
+            if (p >= right) {
+                if (p == right && order.before(coordinates(array[p]), pivot)) ++p;
+                break;
+            }
+            if (p >= leftEnd) {
+                leftBase = p;
+                leftEnd = std::min(p + 64, right);
+                leftBits = order_bits<&AxisOrder::before>(array, leftBase, leftEnd - leftBase, order, pivot);
+            }
+            const int end = std::min(leftEnd, right);
+            const std::uint64_t stops = (~leftBits >> (p - leftBase)) & low_bits(end - p);
+            if (stops) {
+                p += __builtin_ctzll(stops);
+                break;
+            }
+            p = end;
+        }
+        left = p;
+        // Right scan: the last q < right with q < left or !after.
+        int q = right - 1;
+        while (q >= left) {
+            if (q < rightBase) {
+                rightEnd = q + 1;
+                rightBase = std::max(q - 63, left);
+                rightBits = order_bits<&AxisOrder::after>(array, rightBase, rightEnd - rightBase, order, pivot);
+            }
+            const int start = std::max(rightBase, left);
+            const std::uint64_t stops = ~rightBits & low_bits(q - rightBase + 1) & ~low_bits(start - rightBase);
+            if (stops) {
+                q = rightBase + 63 - __builtin_clzll(stops);
+                break;
+            }
+            q = start - 1;
+        }
+        right = q;
         if (left < right) std::swap(array[left], array[right]);
     }
 }
 
 template <class Item>
 void sort_items(CTriangulator& core, Item* array, int n) {
-    const AxisOrder order{core, 0};
+    const AxisOrder order{0, core.m_fEqualTol};
     if (n < 2) return;
     if (n == 2) {
         if (order.after(coordinates(array[0]), coordinates(array[1]))) std::swap(array[0], array[1]);
@@ -79,7 +137,7 @@ void sort_items(CTriangulator& core, Item* array, int n) {
 
 template <class Item>
 void partition_items_at_median(CTriangulator& core, Item* array, int n, int median, int axis) {
-    const AxisOrder order{core, axis};
+    const AxisOrder order{axis, core.m_fEqualTol};
     const double* pivotPoint = coordinates(array[core.random_choice(static_cast<unsigned>(n))]);
     const double pivot[2] = {pivotPoint[0], pivotPoint[1]};
     int left, right;

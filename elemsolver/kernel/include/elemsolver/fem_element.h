@@ -65,3 +65,20 @@ public:
     int m_nDofFamily = 2;                    // for the element classes
     double m_fWork = 0.0;                    // working value of the drivers
 };
+
+// An element's GetNodeFreeMap, with room for six entries at least (the
+// default map writes six): on the stack unless the element has more
+// freedoms per node, since assembly asks for it once per element.
+class NodeFreeMap {
+public:
+    explicit NodeFreeMap(CFemElement& element);
+    NodeFreeMap(const NodeFreeMap&) = delete;
+    NodeFreeMap& operator=(const NodeFreeMap&) = delete;
+    int operator[](int k) const { return data_[k]; }
+    const int* data() const { return data_; }
+
+private:
+    int local_[kFemMaxNodeFreedoms];
+    std::vector<int> heap_;
+    const int* data_;
+};

@@ -101,4 +101,33 @@ TEST_F(NumericsProducts, OutputMayAliasAnInput) {
     ExpectNear(A, expected);
 }
 
+// The products skip zero factors; with every entry summed in the order of
+// k, as the reference sums it, the results are the same to the last bit.
+// Mostly zero factors and one larger than the products' stack room.
+TEST(SparseProducts, SkippedZerosLeaveEveryBitOfTheSums) {
+    std::mt19937 rng{7};
+    std::bernoulli_distribution zero(0.7);
+    auto sparse = [&](int rows, int cols) {
+        Matrix m = RandomMatrix(rng, rows, cols);
+        for (double& v : m)
+            if (zero(rng)) v = 0.0;
+        return m;
+    };
+    for (const Shape& s : {Shape{6, 6, 6, 6}, Shape{12, 12, 12, 12}, Shape{25, 30, 27, 26}}) {
+        const Matrix A = sparse(s.a, s.b), B = sparse(s.b, s.c), C = sparse(s.c, s.d);
+        const Matrix At = Transposed(A, s.a, s.b);
+        const Matrix expected = Multiply(Multiply(A, B, s.a, s.b, s.c), C, s.a, s.c, s.d);
+        Matrix out(static_cast<std::size_t>(s.a) * s.d);
+        mut_matrix_lr_1(out.data(), At.data(), B.data(), C.data(), s.a, s.b, s.c, s.d);
+        EXPECT_EQ(out, expected);
+        mut_matrix_lr(out.data(), A.data(), B.data(), C.data(), s.a, s.b, s.c, s.d);
+        EXPECT_EQ(out, expected);
+        Matrix pair(static_cast<std::size_t>(s.a) * s.c);
+        mut_matrix(pair.data(), A.data(), B.data(), s.a, s.b, s.c);
+        EXPECT_EQ(pair, Multiply(A, B, s.a, s.b, s.c));
+        mut_matrix_1(pair.data(), At.data(), B.data(), s.a, s.b, s.c);
+        EXPECT_EQ(pair, Multiply(A, B, s.a, s.b, s.c));
+    }
+}
+
 }  // namespace
