@@ -23,9 +23,12 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
   target_compile_options(qb_options INTERFACE -Wno-restrict)
 endif()
 if(QB_SANITIZE)
-  target_compile_options(qb_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
-                                              -fno-sanitize-recover=undefined)
-  target_link_options(qb_options INTERFACE -fsanitize=address,undefined)
+  # GCC's "undefined" leaves out float-cast-overflow: a double converted to an
+  # integer it does not fit is a fault here too, so it is named.
+  target_compile_options(qb_options INTERFACE -fsanitize=address,undefined,float-cast-overflow
+                                              -fno-omit-frame-pointer
+                                              -fno-sanitize-recover=undefined,float-cast-overflow)
+  target_link_options(qb_options INTERFACE -fsanitize=address,undefined,float-cast-overflow)
 endif()
 
 option(QB_SANITIZE_THREAD "Build with ThreadSanitizer (the tsan preset)" OFF)

@@ -4,7 +4,8 @@
 # seed corpus for the given seconds (default 60), printing its executions
 # and its coverage (edges) at the start and the end. With 0 seconds each
 # corpus is replayed once; any crash, leak or sanitizer report fails.
-#   scripts/fuzz.sh [seconds]        JOBS=<n> sets the build parallelism
+#   scripts/fuzz.sh [seconds]        JOBS=<n> sets the build parallelism,
+#                                    PARALLEL=<n> how many targets run at once (1)
 set -euo pipefail
 seconds=${1:-60}
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -23,22 +24,39 @@ mapfile -t runs < <(ctest --test-dir "$build" -R 'Corpus$' --show-only=json-v1 |
 import json, sys
 for test in json.load(sys.stdin)["tests"]:
     print("\t".join(test["command"]))')
-status=0
-for run in "${runs[@]}"; do
-  IFS=$'\t' read -r -a words <<<"$run"
+# One target: its log, findings and summary line in its own work folder.
+fuzz_one() {
+  local words target name work
+  IFS=$'\t' read -r -a words <<<"$1"
   target=${words[0]}
   name=$(basename "$target")
   work=$build/fuzz-work/$name
   rm -rf "$work" && mkdir -p "$work/corpus" "$work/findings"
   cp "${words[@]:1}" "$work/corpus/"
+  local found=0
   if ! "$target" -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$work/findings/" \
        "$work/corpus" >"$work/log" 2>&1; then
-    echo "$name: FINDING, see $work/log and $work/findings/"
-    status=1
+    found=1
   fi
+  local start end execs
   start=$(grep -m1 -o 'INITED cov: [0-9]*' "$work/log" | grep -o '[0-9]*$' || echo '?')
   end=$(grep -o 'cov: [0-9]*' "$work/log" | tail -1 | grep -o '[0-9]*$' || echo '?')
   execs=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$work/log" | grep -o '[0-9]*$' || echo '?')
-  echo "$name: $execs executions, coverage $start -> $end edges"
+  {
+    ((found)) && echo "$name: FINDING, see $work/log and $work/findings/"
+    echo "$name: $execs executions, coverage $start -> $end edges"
+  } >"$work/summary"
+}
+parallel=${PARALLEL:-1}
+for run in "${runs[@]}"; do
+  while (($(jobs -rp | wc -l) >= parallel)); do wait -n || true; done
+  fuzz_one "$run" &
+done
+wait
+status=0
+for run in "${runs[@]}"; do
+  summary=$build/fuzz-work/$(basename "$(cut -f1 <<<"$run")")/summary
+  cat "$summary"
+  grep -q FINDING "$summary" && status=1
 done
 exit $status

@@ -15,12 +15,10 @@ qb_part(LABEL S15-A
               ../tests/model2d/model_objects_test.cpp
               ../tests/model2d/container_test.cpp
         TEST_FILTER "FemPlaneModel*:FemJsModel*:FemDataEasy2D*")
-qb_add_fuzz_target(model2d_fuzz SOURCES ${QB_PART_DIR}/tools/model2d_fuzz.cpp LIBS ElemSolver CalcFrame)
+qb_add_fuzz_target(model2d_fuzz SOURCES ${QB_PART_DIR}/tools/model2d_fuzz.cpp LIBS ElemSolver CalcFrame
+                   CORPUS ${QB_PART_DIR}/../tests/model2d/corpus)
+# The text model's replay belongs to the model's tests as well.
+set_tests_properties(model2d_fuzzCorpus PROPERTIES LABELS "RL-1;S15-A")
 # The binary model file and the result file after it.
 qb_add_fuzz_target(fem_model_fuzz SOURCES ${QB_PART_DIR}/fuzz/fem_model_fuzz.cpp LIBS ElemSolver CalcFrame
                    CORPUS ${QB_PART_DIR}/fuzz/corpus)
-add_test(NAME Model2DFuzzReplay
-         COMMAND model2d_fuzz ${QB_PART_DIR}/../tests/model2d/corpus/golden.txt
-                 ${QB_PART_DIR}/../tests/model2d/corpus/hostile_counts.txt
-                 ${QB_PART_DIR}/../tests/model2d/corpus/unclosed.txt)
-set_tests_properties(Model2DFuzzReplay PROPERTIES LABELS S15-A)

@@ -1,6 +1,7 @@
 // Extents of placed primitive entities.
 #include <cmath>
 
+#include "calcframe/shape_font.h"
 #include "dxf_geometry.h"
 
 namespace calcframe::drawing {
@@ -44,8 +45,12 @@ void AddPrimitiveBounds(const DXF& dxf, const ACAD_ENTITY& e, const Affine& plac
     }
     case DXF_TEXT: {
         const auto& t = static_cast<const ACAD_TEXT&>(e);
+        // The glyphs' full reach, so that a text at the edge of a fitted
+        // picture is not cut.
+        float low = 0, high = 0;
+        ShapeTextBand(ActiveShapeFont(), t.text, t.height, low, high);
         CFPoint corners[4];
-        TextBox(t, dxf.GetTextWidth(t.text, t.height, t.widthFactor, t.style.c_str()), corners);
+        TextBox(t, dxf.GetTextWidth(t.text, t.height, t.widthFactor, t.style.c_str()), low, high, corners);
         for (const auto& c : corners) b.Add(place.Apply(c));
         break;
     }

@@ -142,11 +142,11 @@ std::vector<CFPoint> FlattenPolyline(const ACAD_POLYLINE& pl, double step) {
     return out;
 }
 
-void TextBox(const ACAD_TEXT& text, float width, CFPoint corners[4]) {
+void TextBox(const ACAD_TEXT& text, float width, float low, float high, CFPoint corners[4]) {
     const double a = text.angle * kDeg;
     const double c = std::cos(a), s = std::sin(a);
-    const double w = width, h = text.height;
-    const double xs[4] = {0, w, w, 0}, ys[4] = {0, 0, h, h};
+    const double w = width;
+    const double xs[4] = {0, w, w, 0}, ys[4] = {low, low, high, high};
     for (int k = 0; k < 4; ++k)
         corners[k] = {static_cast<float>(text.pt.x + xs[k] * c - ys[k] * s),
                       static_cast<float>(text.pt.y + xs[k] * s + ys[k] * c), text.pt.z};

@@ -74,8 +74,9 @@ double StepForTolerance(double tol);
 std::vector<CFPoint> FlattenPolyline(const ACAD_POLYLINE& pl, double step);
 
 // The four corners of a text's box (left-bottom, right-bottom, right-top,
-// left-top) given its width.
-void TextBox(const ACAD_TEXT& text, float width, CFPoint corners[4]);
+// left-top) given its width and the band its glyphs occupy across the base
+// line (from low to high, text units).
+void TextBox(const ACAD_TEXT& text, float width, float low, float high, CFPoint corners[4]);
 
 // One drawn entity with the transform that places it, the top-level entity
 // it belongs to and the colour and line type that BYBLOCK stands for.

@@ -1,5 +1,6 @@
 #include "calcframe/shape_font.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -214,6 +215,45 @@ float ShapeTextWidth(const CShx& font, std::string_view utf8, float h, float wf)
     return WalkText(font, utf8, h, wf, [](bool, int, float, float, float) {});
 }
 
+void ShapeTextBand(const CShx& font, std::string_view utf8, float h, float& low, float& high) {
+    bool western = false, big = false;
+    WalkText(font, utf8, h, 1.0f, [&](bool isBig, int offset, float, float, float) {
+        if (!isBig) western = true;
+        else if (offset >= 0) big = true;  // a missing one is drawn as its cell
+    });
+    low = 0.0f;
+    high = h;
+    auto widen = [&](float glyphLow, float glyphHigh, float cell) {
+        if (!(cell > 0)) return;
+        low = std::min(low, glyphLow / cell * h);
+        high = std::max(high, glyphHigh / cell * h);
+    };
+    if (western) widen(font.m_fTxtLow, font.m_fTxtHigh, font.m_fTxtHeight);
+    if (big) widen(font.m_fHzLow, font.m_fHzHigh, font.m_fHzHeight);
+}
+
+void MeasureGlyphReach(CShx& font, bool bigFont) {
+    const std::vector<unsigned char>& data = bigFont ? font.m_cHzShapes : font.m_cTxtShapes;
+    float low = 0.0f, high = 0.0f;
+    auto measure = [&](int offset) {
+        WalkShape(data, offset, [&](float, float y, bool down) {
+            if (!down) return;
+            low = std::min(low, y);
+            high = std::max(high, y);
+        });
+    };
+    if (bigFont) {
+        for (int offset : font.m_nHzOffset) measure(offset);
+        font.m_fHzLow = low;
+        font.m_fHzHigh = high;
+    } else {
+        for (int offset : font.m_nTxtOffset) measure(offset);
+        measure(font.m_nTxtDefault);
+        font.m_fTxtLow = low;
+        font.m_fTxtHigh = high;
+    }
+}
+
 TextOutline ShapeTextOutline(const CShx& font, std::string_view utf8, float h, float wf) {
     TextOutline out;
     out.width = WalkText(font, utf8, h, wf < 0 ? -wf : wf,
@@ -267,6 +307,7 @@ bool LoadShapeFontBytes(std::string_view bytes, CShx& font, bool bigFont) {
         for (std::size_t k = 0; k < 256; ++k) font.m_nTxtOffset[k] = offsets[k + 1];
         font.m_cTxtShapes = std::move(data);
     }
+    MeasureGlyphReach(font, bigFont);
     return true;
 }
 
@@ -364,6 +405,7 @@ int CompileStrokeFont(std::string_view source, CShx& font, bool bigFont) {
         }
         ++compiled;
     }
+    MeasureGlyphReach(font, bigFont);
     return compiled;
 }
 

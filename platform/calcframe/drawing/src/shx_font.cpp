@@ -16,6 +16,8 @@ int CShx::SetTxtFont(const std::string& folder, const std::string& file) {
     m_nTxtOffset = builtin.m_nTxtOffset;
     m_cTxtShapes = builtin.m_cTxtShapes;
     m_nTxtDefault = builtin.m_nTxtDefault;
+    m_fTxtLow = builtin.m_fTxtLow;
+    m_fTxtHigh = builtin.m_fTxtHigh;
     return 0;
 }
 
@@ -28,6 +30,7 @@ int CShx::SetHzFont(const std::string& folder, const std::string& file) {
     m_fHzHeight = 0;
     m_nHzOffset.clear();
     m_cHzShapes.clear();
+    m_fHzLow = m_fHzHigh = 0;
     return 0;
 }
 

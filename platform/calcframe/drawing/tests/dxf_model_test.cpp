@@ -95,10 +95,13 @@ TEST(DrawingModel, BulgeAndTextExtentsAreExact) {
     EXPECT_NEAR(r.y1, -5, 1e-4);
     EXPECT_NEAR(r.y2, 0, 1e-4);
     CBase_SGT text;
-    text.Draw_Text(1, 2, 21, 90, "0.000");  // 90 wide, 21 high, turned up
+    // 90 wide, turned up; at a character height of 21 the font's glyphs
+    // reach from 7 below to 25 above the base line, which turned up are
+    // x 1 + 7 and x 1 - 25.
+    text.Draw_Text(1, 2, 21, 90, "0.000");
     r = text.GetFRect();
-    EXPECT_NEAR(r.x1, 1 - 21, 1e-3);
-    EXPECT_NEAR(r.x2, 1, 1e-3);
+    EXPECT_NEAR(r.x1, 1 - 25, 1e-3);
+    EXPECT_NEAR(r.x2, 1 + 7, 1e-3);
     EXPECT_NEAR(r.y2, 2 + 90 * static_cast<const ACAD_TEXT&>(*text.GetEntity(0)).widthFactor, 1e-3);
 }
 

@@ -291,7 +291,6 @@ protected:
 
 private:
     friend class Dialog;
-    void Detach();
     int BorderWidth() const;
     void ReleaseOwnership(Window* child, std::unique_ptr<Window>& out);
 

@@ -52,6 +52,11 @@ const CShx& BuiltinWesternFont();
 std::string TextToFontBytes(std::string_view utf8);
 
 float ShapeTextWidth(const CShx& font, std::string_view utf8, float h, float wf);
+// The band a text of height h occupies across its base line: from low (at
+// most 0) to high (at least h), as far as any glyph of the fonts it uses
+// reaches (their ascent and descent), so the text's box holds its glyphs
+// whatever characters it has.
+void ShapeTextBand(const CShx& font, std::string_view utf8, float h, float& low, float& high);
 TextOutline ShapeTextOutline(const CShx& font, std::string_view utf8, float h, float wf);
 
 // Walks one shape (offset of its name in data); calls move(x, y, penDown)
@@ -63,6 +68,9 @@ FontPoint WalkShape(const std::vector<unsigned char>& data, int offset, Move&& m
 // File I/O of the format above. Load returns false (font unchanged) for a
 // malformed file.
 bool LoadShapeFontBytes(std::string_view bytes, CShx& font, bool bigFont);
+// Measures how far the glyphs of one table reach (m_fTxtLow/High or
+// m_fHzLow/High); the loaders and the compiler call it.
+void MeasureGlyphReach(CShx& font, bool bigFont);
 std::string SaveShapeFontBytes(const CShx& font, bool bigFont);
 
 // Compiles the stroke source (fonts/txt.strokes) into the Western tables of

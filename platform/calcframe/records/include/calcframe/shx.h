@@ -36,6 +36,11 @@ public:
     std::array<int, 256> m_nTxtOffset = MissingGlyphs();
     std::vector<unsigned char> m_cTxtShapes;
     int m_nTxtDefault = -1;
+    // How far the Western glyphs reach below and above the base line, in
+    // shape units (set where the table is loaded or compiled; both 0 when
+    // not measured).
+    float m_fTxtLow = 0;
+    float m_fTxtHigh = 0;
 
     // Big font: character height, offsets indexed
     // [(second - 0xA1) * kBigFontRows + (first - 0xA1)] (-1 missing; empty
@@ -43,6 +48,9 @@ public:
     float m_fHzHeight = 0;
     std::vector<int> m_nHzOffset;
     std::vector<unsigned char> m_cHzShapes;
+    // The same reach for the big font's glyphs.
+    float m_fHzLow = 0;
+    float m_fHzHigh = 0;
 
 private:
     static std::array<int, 256> MissingGlyphs() {
