@@ -104,6 +104,8 @@ int CFemEasyH2D::PouFenMianGouJian() {
     std::vector<int> memberOrder(static_cast<std::size_t>(areaCount));
     if (areaCount > 0) RandomArray(areaCount, memberOrder.data());
     const int tag = m_pFemData->m_eEleType3;
+    const bool plates = tag == CElePlateTri3::kType || tag == CElePlateTri3thick::kType;
+    if (plates) ReserveForTriangles(generators, meshNodes);
     int offset = 0;
     for (int m : memberOrder) {
         CJsMianGouJian& member = *m_pFemData->m_cMianGJ[static_cast<std::size_t>(m)];
@@ -112,8 +114,10 @@ int CFemEasyH2D::PouFenMianGouJian() {
         const int n = member.m_bVirtual ? 0 : g.m_nNumberOfTriangles;
         std::vector<int> order(static_cast<std::size_t>(n));
         if (n > 0) RandomArray(n, order.data());
+        const std::vector<CDomainEdge> outline = member.m_pDomain ? member.m_pDomain->Edges() : std::vector<CDomainEdge>{};
+        if (plates) member.m_cFemEle.reserve(static_cast<std::size_t>(n));
         for (int t : order) {
-            if (tag != CElePlateTri3::kType && tag != CElePlateTri3thick::kType) continue;
+            if (!plates) continue;
             const elemsolver::CTriTri tri = g.gettriangle(t);
             const int index[3] = {tri.p1, tri.p2, tri.p3};
             CFemNode* corners[3];
@@ -126,7 +130,7 @@ int CFemEasyH2D::PouFenMianGouJian() {
                                                                                   : nullptr;
             }
             const double cx = (x[0] + x[1] + x[2]) / 3.0, cy = (y[0] + y[1] + y[2]) / 3.0;
-            if (!member.m_pDomain || !member.m_pDomain->PointInDomain(cx, cy)) {
+            if (!member.m_pDomain || !CJsDomain::PointInEdges(outline, cx, cy)) {
                 tell_js_msg(7,
                             "注意: 三角单元的形心[%.3f,%.3f]不在构件[id=%d]区域[id=%d]内，可能是由局部荷载超出边界造成的, "
                             "单元将被忽略。",
@@ -149,6 +153,26 @@ int CFemEasyH2D::PouFenMianGouJian() {
         AddMianLoad(&member);
     }
     return 1;
+}
+
+void CFemEasyH2D::ReserveForTriangles(const std::vector<std::unique_ptr<elemsolver::CTriGeneratorRegular>>& generators,
+                                      const std::vector<std::vector<CFemNode*>>& meshNodes) {
+    std::size_t total = 0;
+    for (std::size_t m = 0; m < generators.size(); ++m) {
+        const std::vector<CFemNode*>& nodes = meshNodes[m];
+        if (nodes.empty()) continue;  // virtual
+        elemsolver::CTriGeneratorRegular& g = *generators[m];
+        std::vector<int> uses(nodes.size(), 0);
+        for (int t = 0; t < g.m_nNumberOfTriangles; ++t) {
+            const elemsolver::CTriTri tri = g.gettriangle(t);
+            for (int corner : {tri.p1, tri.p2, tri.p3})
+                if (corner >= 0 && static_cast<std::size_t>(corner) < uses.size()) ++uses[static_cast<std::size_t>(corner)];
+        }
+        for (std::size_t k = 0; k < nodes.size(); ++k)
+            if (nodes[k] && uses[k] > 0) nodes[k]->m_elements.reserve(nodes[k]->m_elements.size() + static_cast<std::size_t>(uses[k]));
+        total += static_cast<std::size_t>(g.m_nNumberOfTriangles);
+    }
+    m_elements.reserve(m_elements.size() + total);
 }
 
 int CFemEasyH2D::FormMianPouFenData(elemsolver::CTriGenerator* generator, CJsMianGouJian* member) {
@@ -181,6 +205,7 @@ int CFemEasyH2D::MakePlate(CFemNode* const* corners, CJsMianGouJian* member, Pla
         RotateMinFirst4(numbers);
     }
     auto plate = std::make_unique<Plate>();
+    plate->m_nodes.reserve(Corners);
     for (int k = 0; k < Corners; ++k) {
         plate->m_nNodeNum[k] = numbers[k];
         plate->m_nodes.push_back(m_nodes[static_cast<std::size_t>(numbers[k] - 1)].get());

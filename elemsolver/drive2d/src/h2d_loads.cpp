@@ -128,48 +128,69 @@ int CFemEasyH2D::FindFemElementByEdge(std::vector<CFemElement*>* list, double x1
 
 int CFemEasyH2D::FindFemElementByDomain(std::vector<CFemElement*>* list, CJsDomain* domain,
                                         std::vector<CFemElement*>& out) {
+    std::vector<DomainProbe> probes;
+    if (list) {
+        probes = DomainProbes(list->begin(), list->end(), [](CFemElement* e) { return e; });
+    } else {
+        probes = DomainProbes(m_elements.begin(), m_elements.end(),
+                              [](const std::unique_ptr<CFemElement>& e) { return e.get(); });
+    }
+    ElementsInDomain(probes, *domain, out);
+    return 1;
+}
+
+template <class Iterator, class Element>
+std::vector<CFemEasyH2D::DomainProbe> CFemEasyH2D::DomainProbes(Iterator first, Iterator last, Element element) {
+    std::vector<DomainProbe> probes;
+    probes.reserve(static_cast<std::size_t>(std::distance(first, last)));
+    for (; first != last; ++first) {
+        CFemElement* e = element(*first);
+        const std::size_t n = e->m_nodes.size();
+        if (e->m_nType == kBeam) {
+            if (n == 2)
+                probes.push_back({e, true, {e->m_nodes[0]->m_x, e->m_nodes[1]->m_x},
+                                  {e->m_nodes[0]->m_y, e->m_nodes[1]->m_y}});
+            continue;
+        }
+        if (n != 3 && n != 4) continue;
+        float cx = 0, cy = 0;
+        for (const CFemNode* node : e->m_nodes) {
+            cx += static_cast<float>(node->m_x);
+            cy += static_cast<float>(node->m_y);
+        }
+        cx /= static_cast<float>(n);
+        cy /= static_cast<float>(n);
+        probes.push_back({e, false, {cx, cx}, {cy, cy}});
+    }
+    return probes;
+}
+
+void CFemEasyH2D::ElementsInDomain(const std::vector<DomainProbe>& probes, CJsDomain& domain,
+                                   std::vector<CFemElement*>& out) {
     // A box holding the domain (an arc's whole circle), so that the domain
     // test runs only for points that may lie in it.
     double x1 = 1e300, y1 = 1e300, x2 = -1e300, y2 = -1e300;
     auto widen = [&](double x, double y, double r) {
         x1 = std::min(x1, x - r), y1 = std::min(y1, y - r), x2 = std::max(x2, x + r), y2 = std::max(y2, y + r);
     };
-    for (const CJsLine* line : domain->m_cLine) {
+    for (const CJsLine* line : domain.m_cLine) {
         if (!line->m_pNode[0] || !line->m_pNode[1]) continue;
         for (const CJsNode* end : line->m_pNode) widen(end->m_fx, end->m_fy, 0.0);
         if (line->m_bArc)
             widen(line->m_fxc, line->m_fyc,
                   get_dist(line->m_fxc, line->m_fyc, line->m_pNode[0]->m_fx, line->m_pNode[0]->m_fy));
     }
+    const std::vector<CDomainEdge> edges = domain.Edges();
     auto inside = [&](double x, double y) {
         constexpr double kMargin = 1e-3;  // beyond the domain test's tolerance
         if (x < x1 - kMargin || x > x2 + kMargin || y < y1 - kMargin || y > y2 + kMargin) return false;
-        return domain->PointInDomain(x, y) == 1;
+        return CJsDomain::PointInEdges(edges, x, y) == 1;
     };
-    auto visit = [&](CFemElement* element) {
-        const std::size_t n = element->m_nodes.size();
-        if (element->m_nType == kBeam) {
-            if (n == 2 && inside(element->m_nodes[0]->m_x, element->m_nodes[0]->m_y) &&
-                inside(element->m_nodes[1]->m_x, element->m_nodes[1]->m_y))
-                out.push_back(element);
-            return;
-        }
-        if (n != 3 && n != 4) return;
-        float cx = 0, cy = 0;
-        for (const CFemNode* node : element->m_nodes) {
-            cx += static_cast<float>(node->m_x);
-            cy += static_cast<float>(node->m_y);
-        }
-        cx /= static_cast<float>(n);
-        cy /= static_cast<float>(n);
-        if (inside(cx, cy)) out.push_back(element);
-    };
-    if (list) {
-        for (CFemElement* element : *list) visit(element);
-    } else {
-        for (const auto& element : m_elements) visit(element.get());
+    for (const DomainProbe& probe : probes) {
+        if (!inside(probe.x[0], probe.y[0])) continue;
+        if (probe.beam && !inside(probe.x[1], probe.y[1])) continue;
+        out.push_back(probe.element);
     }
-    return 1;
 }
 
 int CFemEasyH2D::Trapezia_HeZaiLieJie(CJsLineGouJian* member, double xA, double yA, double xB, double yB,
@@ -342,6 +363,7 @@ int CFemEasyH2D::AddOneLineLoad(CJsLineGouJian* member, CJsLineLoad* load) {
 }
 
 int CFemEasyH2D::AddMianLoad(CJsMianGouJian* member) {
+    std::vector<DomainProbe> probes;
     for (const auto& load : member->m_cLoad) {
         switch (load->m_nLoadType) {
             case 0:
@@ -358,8 +380,13 @@ int CFemEasyH2D::AddMianLoad(CJsMianGouJian* member) {
             }
             case 3: {
                 if (!load->m_pHostDomain) break;
+                // The test points of the member's elements, taken once for
+                // all its local loads.
+                if (probes.empty())
+                    probes = DomainProbes(member->m_cFemEle.begin(), member->m_cFemEle.end(),
+                                          [](CFemElement* e) { return e; });
                 std::vector<CFemElement*> inside;
-                FindFemElementByDomain(&member->m_cFemEle, load->m_pHostDomain, inside);
+                ElementsInDomain(probes, *load->m_pHostDomain, inside);
                 for (CFemElement* element : inside)
                     if (auto area = MakeAreaLoad(*element, load->m_fQ, load->m_nGongKuangHao, member->m_nID))
                         element->m_loads.push_back(std::move(area));

@@ -81,6 +81,29 @@ int CompareFemElementNodes(CFemElement* key, CFemElement* item) {
     return CompareElementNumber(key, item);
 }
 
+std::int64_t RankFemElementNodes(CFemElement* element) {
+    // Fields from the top: the node count (3 bits), then the first and the
+    // second node number (30 bits each). A value beyond its field's range
+    // takes the field's lowest or highest code and the later fields stay 0:
+    // the rank may then tie elements that the comparison tells apart, but
+    // never orders two elements against it.
+    const std::size_t count = element->m_nodes.size();
+    std::int64_t rank = 0;
+    bool exact = true;
+    auto append = [&](std::int64_t value, int bits) {
+        const std::int64_t top = (std::int64_t{1} << bits) - 1;
+        std::int64_t code = 0;
+        if (exact) {
+            code = value < 0 ? 0 : (value >= top - 1 ? top : value + 1);
+            exact = code != 0 && code != top;
+        }
+        rank = (rank << bits) | code;
+    };
+    append(static_cast<std::int64_t>(count), 3);
+    for (std::size_t k = 0; k < 2; ++k) append(k < count ? element->m_nodes[k]->m_nNum : 0, 30);
+    return rank;
+}
+
 int CompareFemNodeXYZ(CFemNode* key, CFemNode* item) {
     const double k[3] = {key->m_x, key->m_y, key->m_z}, i[3] = {item->m_x, item->m_y, item->m_z};
     return CompareSpace(k, i);

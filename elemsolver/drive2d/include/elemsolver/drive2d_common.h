@@ -47,7 +47,7 @@ public:
 private:
     int m_dofCount;
     BraidedSearchTree<CFemNode*> m_tree;
-    std::unordered_map<CFemNode*, std::unique_ptr<CFemNode>> m_pool;
+    std::vector<std::unique_ptr<CFemNode>> m_pool;
 };
 
 // Division nodes of a straight model line from its first to its last

@@ -31,6 +31,7 @@ class CElePlateQua4thick;
 
 namespace elemsolver {
 class CTriGenerator;
+class CTriGeneratorRegular;
 }
 
 class CFemEasyH2D : public CFemH2D {
@@ -163,11 +164,27 @@ private:
     template <class Plate, class AreaLoad, int Corners>
     int MakePlate(CFemNode* const* corners, CJsMianGouJian* member, Plate** out);
     int NumberNodes();
+    // Room in the element array and in the element lists of the mesh nodes
+    // for the triangles of the real members' meshes.
+    void ReserveForTriangles(const std::vector<std::unique_ptr<elemsolver::CTriGeneratorRegular>>& generators,
+                             const std::vector<std::vector<CFemNode*>>& meshNodes);
     void AddElementToModel(std::unique_ptr<CFemElement> element, std::vector<CFemElement*>& memberList);
     // The area load of an element's class, or null for other elements.
     std::unique_ptr<CFemEleLoad> MakeAreaLoad(const CFemElement& element, double q, int loadCase, int id) const;
     std::unique_ptr<CFemEleLoad> MakeEdgeLoad(const CFemElement& element, int loadCase, int id, double q1, double q2,
                                               double x1, double y1, double x2, double y2) const;
+    // An element with the points it is tested by against a domain: both
+    // ends of a beam, a plate's centroid (single precision).
+    struct DomainProbe {
+        CFemElement* element;
+        bool beam;
+        double x[2], y[2];
+    };
+    template <class Iterator, class Element>
+    static std::vector<DomainProbe> DomainProbes(Iterator first, Iterator last, Element element);
+    // Appends the probed elements lying in the domain, in probe order.
+    static void ElementsInDomain(const std::vector<DomainProbe>& probes, CJsDomain& domain,
+                                 std::vector<CFemElement*>& out);
     CFemElement* FindInList(std::vector<CFemElement*>* list, double x1, double y1, double x2, double y2, bool edge,
                             double tol, int arc);
 

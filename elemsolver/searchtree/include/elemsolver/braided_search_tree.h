@@ -5,16 +5,27 @@
 // by a tolerance comparison and walks in order. The head is a sentinel
 // without item: the root is its right child and the braid starts and ends
 // at it. The tree never deletes its items.
+//
+// A tree may be given a rank as well: an integer of each item that orders
+// items as the comparison does wherever two ranks differ. The tree keeps
+// each item's rank in its own node, so that a descent reads an item only
+// where ranks tie. An item's rank must not change while it is in the tree.
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "calcframe/ring_node.h"
 
+// One cache line each: a descent reads one line per level.
 template <class T>
-struct BraidedTreeNode : Node {
+struct alignas(64) BraidedTreeNode : Node {
     BraidedTreeNode* left = nullptr;
     BraidedTreeNode* right = nullptr;
     T item{};
+    std::int64_t rank = 0;
 };
 
 template <class T>
@@ -23,9 +34,11 @@ public:
     // compare(key, item): 0 equal, negative when the key sorts before the
     // item, positive after.
     using Compare = int (*)(T key, T item);
+    using Rank = std::int64_t (*)(T item);
 
-    explicit BraidedSearchTree(Compare compare) : m_compare(compare) { MakeHead(); }
-    ~BraidedSearchTree() { DeleteNodes(); }
+    explicit BraidedSearchTree(Compare compare, Rank rank = nullptr) : m_compare(compare), m_rank(rank) {
+        MakeHead();
+    }
     BraidedSearchTree(const BraidedSearchTree&) = delete;
     BraidedSearchTree& operator=(const BraidedSearchTree&) = delete;
 
@@ -33,18 +46,19 @@ public:
     // flag nonzero, anywhere in the braid): then null. The cursor moves to
     // the new node.
     T Insert(T item, int flag) {
+        const std::int64_t rank = RankOf(item);
         Node* parent = m_head;
         int last = 1;
-        for (Node* at = m_head->right; at;) {
-            auto* node = static_cast<BraidedTreeNode<T>*>(at);
-            last = m_compare(item, node->item);
+        for (BraidedTreeNode<T>* node = m_head->right; node;) {
+            last = Order(item, rank, node);
             if (last == 0) return nullptr;
             parent = node;
-            at = last < 0 ? node->left : node->right;
+            node = last < 0 ? node->left : node->right;
         }
         if (flag && FindLinear(item)) return nullptr;
-        auto* node = new BraidedTreeNode<T>;
+        BraidedTreeNode<T>* node = NewNode();
         node->item = item;
+        node->rank = rank;
         auto* p = static_cast<BraidedTreeNode<T>*>(parent);
         if (last < 0) {
             p->left = node;
@@ -60,8 +74,9 @@ public:
 
     // The equal item by descent (the cursor moves to it), or null.
     T Find(T key) {
+        const std::int64_t rank = RankOf(key);
         for (BraidedTreeNode<T>* at = m_head->right; at;) {
-            const int c = m_compare(key, at->item);
+            const int c = Order(key, rank, at);
             if (c == 0) {
                 m_cursor = at;
                 return at->item;
@@ -74,9 +89,10 @@ public:
     // The first item of the braid equal to the key, or null; the cursor
     // stays.
     T FindLinear(T key) const {
+        const std::int64_t rank = RankOf(key);
         for (Node* at = m_head->next; at != m_head; at = at->next) {
-            T item = static_cast<BraidedTreeNode<T>*>(at)->item;
-            if (m_compare(key, item) == 0) return item;
+            const auto* node = static_cast<const BraidedTreeNode<T>*>(at);
+            if (Order(key, rank, node) == 0) return node->item;
         }
         return nullptr;
     }
@@ -96,34 +112,44 @@ public:
     }
     // Back to the just-constructed state; the items stay.
     void RemoveAll() {
-        DeleteNodes();
+        m_chunks.clear();
+        m_chunkUsed = 0;
         MakeHead();
     }
     // Items inserted since construction or the last RemoveAll.
     int Count() const { return m_count; }
 
 private:
+    std::int64_t RankOf(T item) const { return m_rank ? m_rank(item) : 0; }
+    int Order(T key, std::int64_t rank, const BraidedTreeNode<T>* node) const {
+        if (rank != node->rank) return rank < node->rank ? -1 : 1;
+        return m_compare(key, node->item);
+    }
     void MakeHead() {
-        m_head = new BraidedTreeNode<T>;
+        m_head = NewNode();
         m_cursor = m_head;
         m_count = 0;
     }
-    // With an explicit stack: an unbalanced tree may be as deep as it is
-    // long.
-    void DeleteNodes() {
-        std::vector<BraidedTreeNode<T>*> pending{m_head};
-        while (!pending.empty()) {
-            BraidedTreeNode<T>* node = pending.back();
-            pending.pop_back();
-            if (node->left) pending.push_back(node->left);
-            if (node->right) pending.push_back(node->right);
-            delete node;
+    // Tree nodes come from chunks that grow with the tree and go all at
+    // once: no allocation per item, and no walk of a tree that may be as
+    // deep as it is long when it is emptied.
+    BraidedTreeNode<T>* NewNode() {
+        if (m_chunks.empty() || m_chunkUsed == m_chunkSize) {
+            m_chunkSize = m_chunks.empty() ? kFirstChunk : std::min(2 * m_chunkSize, kLargestChunk);
+            m_chunks.push_back(std::make_unique<BraidedTreeNode<T>[]>(m_chunkSize));
+            m_chunkUsed = 0;
         }
-        m_head = m_cursor = nullptr;
+        return &m_chunks.back()[m_chunkUsed++];
     }
 
+    static constexpr std::size_t kFirstChunk = 16;
+    static constexpr std::size_t kLargestChunk = 4096;
+    std::vector<std::unique_ptr<BraidedTreeNode<T>[]>> m_chunks;
+    std::size_t m_chunkSize = 0;
+    std::size_t m_chunkUsed = 0;
     BraidedTreeNode<T>* m_head = nullptr;
     BraidedTreeNode<T>* m_cursor = nullptr;
     int m_count = 0;
     Compare m_compare;
+    Rank m_rank;
 };
