@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "elemsolver/fem_element.h"
@@ -81,12 +82,13 @@ int CompareFemElementNodes(CFemElement* key, CFemElement* item) {
     return CompareElementNumber(key, item);
 }
 
-std::int64_t RankFemElementNodes(CFemElement* element) {
-    // Fields from the top: the node count (3 bits), then the first and the
-    // second node number (30 bits each). A value beyond its field's range
-    // takes the field's lowest or highest code and the later fields stay 0:
-    // the rank may then tie elements that the comparison tells apart, but
-    // never orders two elements against it.
+double RankFemElementNodes(CFemElement* element) {
+    // An integer below 2^53, exact as a double. Fields from the top: the
+    // node count (3 bits), then the first and the second node number (25
+    // bits each). A value beyond its field's range takes the field's lowest
+    // or highest code and the later fields stay 0: the rank may then tie
+    // elements that the comparison tells apart, but never orders two
+    // elements against it.
     const std::size_t count = element->m_nodes.size();
     std::int64_t rank = 0;
     bool exact = true;
@@ -100,9 +102,14 @@ std::int64_t RankFemElementNodes(CFemElement* element) {
         rank = (rank << bits) | code;
     };
     append(static_cast<std::int64_t>(count), 3);
-    for (std::size_t k = 0; k < 2; ++k) append(k < count ? element->m_nodes[k]->m_nNum : 0, 30);
-    return rank;
+    for (std::size_t k = 0; k < 2; ++k) append(k < count ? element->m_nodes[k]->m_nNum : 0, 25);
+    return static_cast<double>(rank);
 }
+
+// Keys more than 0.02 apart in x differ by more than the tolerance 0.01 in
+// x, where the comparison goes by x alone (in floating point as well:
+// x > fl(x' + 0.02) implies x > fl(x' + 0.01)).
+double RankFemNodeX(CFemNode* node) { return node->m_x; }
 
 int CompareFemNodeXYZ(CFemNode* key, CFemNode* item) {
     const double k[3] = {key->m_x, key->m_y, key->m_z}, i[3] = {item->m_x, item->m_y, item->m_z};

@@ -1,5 +1,5 @@
-// The element tree's rank: a tree that ranks elements answers every insert
-// and lookup as the tree that compares them only.
+// The ranks of the driver's trees: a tree that ranks its items answers every
+// insert and lookup as the tree that compares them only.
 
 #include <gtest/gtest.h>
 
@@ -22,10 +22,10 @@ std::vector<CFemElement*> Braid(const BraidedSearchTree<CFemElement*>& tree) {
 }
 
 TEST(DriveH2DElementTree, RankedTreeAnswersAsTheComparingTree) {
-    // Node numbers at the ends of the rank's 30-bit fields and beyond them,
+    // Node numbers at the ends of the rank's 25-bit fields and beyond them,
     // node counts beyond its 3-bit field, few numbers so that elements
     // share leading nodes and whole node lists.
-    const int numbers[] = {INT_MIN, -5, -1, 0, 1, 2, 3, 7, (1 << 30) - 3, (1 << 30) - 2, (1 << 30) - 1, 1 << 30, INT_MAX};
+    const int numbers[] = {INT_MIN, -5, -1, 0, 1, 2, 3, 7, (1 << 25) - 3, (1 << 25) - 2, (1 << 25) - 1, 1 << 25, INT_MAX};
     std::vector<std::unique_ptr<CFemNode>> nodes;
     for (int n : numbers) {
         nodes.push_back(std::make_unique<CFemNode>(3));
@@ -45,9 +45,12 @@ TEST(DriveH2DElementTree, RankedTreeAnswersAsTheComparingTree) {
     // The rank never orders two elements against the comparison.
     for (const auto& a : elements)
         for (const auto& b : elements) {
-            const std::int64_t ra = RankFemElementNodes(a.get()), rb = RankFemElementNodes(b.get());
-            if (ra < rb) ASSERT_LT(CompareFemElementNodes(a.get(), b.get()), 0);
-            if (ra > rb) ASSERT_GT(CompareFemElementNodes(a.get(), b.get()), 0);
+            const double ra = RankFemElementNodes(a.get()), rb = RankFemElementNodes(b.get());
+            if (ra < rb) {
+                ASSERT_LT(CompareFemElementNodes(a.get(), b.get()), 0);
+            } else if (ra > rb) {
+                ASSERT_GT(CompareFemElementNodes(a.get(), b.get()), 0);
+            }
         }
 
     BraidedSearchTree<CFemElement*> plain(CompareFemElementNodes);
@@ -70,6 +73,39 @@ TEST(DriveH2DElementTree, RankedTreeAnswersAsTheComparingTree) {
     EXPECT_TRUE(ranked.IsEmpty());
     EXPECT_EQ(ranked.Insert(elements[0].get(), 0), elements[0].get());
     EXPECT_EQ(Braid(ranked), std::vector<CFemElement*>{elements[0].get()});
+}
+
+TEST(DriveH2DElementTree, RankedNodeTreeAnswersAsTheComparingTree) {
+    // Points on a lattice of 0.5 with jitter up to the tolerances and
+    // beyond (so that the comparison's tolerance cases all occur), in a
+    // random order; some repeat within 0.01.
+    std::mt19937 random(9);
+    std::uniform_int_distribution<int> cell(0, 12), way(0, 3);
+    std::uniform_real_distribution<double> small(-0.012, 0.012), tiny(-0.0012, 0.0012);
+    std::vector<std::unique_ptr<CFemNode>> points;
+    for (int i = 0; i < 3000; ++i) {
+        auto p = std::make_unique<CFemNode>(3);
+        const int w = way(random);
+        p->m_x = 0.5 * cell(random) + (w == 0 ? small(random) : w == 1 ? tiny(random) : 0.0);
+        p->m_y = 0.5 * cell(random) + (w == 2 ? small(random) : w == 3 ? 0.03 * small(random) / 0.012 : 0.0);
+        points.push_back(std::move(p));
+    }
+    BraidedSearchTree<CFemNode*> plain(CompareFemNodeXY);
+    BraidedSearchTree<CFemNode*> ranked(CompareFemNodeXY, RankFemNodeX, kFemNodeXRankGap);
+    for (const auto& p : points) {
+        if (plain.Insert(p.get(), 0)) {
+            ASSERT_EQ(ranked.Insert(p.get(), 0), p.get());
+        } else {
+            ASSERT_EQ(ranked.Insert(p.get(), 0), nullptr);
+            EXPECT_EQ(ranked.Find(p.get()), plain.Find(p.get()));
+        }
+    }
+    EXPECT_LT(plain.Count(), 3000);
+    std::vector<CFemNode*> a, b;
+    plain.ForEach([&](CFemNode* n) { a.push_back(n); });
+    ranked.ForEach([&](CFemNode* n) { b.push_back(n); });
+    EXPECT_EQ(a, b);
+    for (const auto& p : points) EXPECT_EQ(ranked.Find(p.get()), plain.Find(p.get()));
 }
 
 }  // namespace

@@ -6,14 +6,15 @@
 // without item: the root is its right child and the braid starts and ends
 // at it. The tree never deletes its items.
 //
-// A tree may be given a rank as well: an integer of each item that orders
-// items as the comparison does wherever two ranks differ. The tree keeps
-// each item's rank in its own node, so that a descent reads an item only
-// where ranks tie. An item's rank must not change while it is in the tree.
+// A tree may be given a rank as well, with a gap: a number of each item
+// such that, wherever two ranks differ by more than the gap, the comparison
+// of the two items gives the sign of that difference. The tree keeps each
+// item's rank in its own node, so that a descent reads an item only where
+// ranks come close; every answer stays the comparison's. An item's rank
+// must not change while it is in the tree.
 
 #include <algorithm>
 #include <cstddef>
-#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -25,7 +26,7 @@ struct alignas(64) BraidedTreeNode : Node {
     BraidedTreeNode* left = nullptr;
     BraidedTreeNode* right = nullptr;
     T item{};
-    std::int64_t rank = 0;
+    double rank = 0.0;
 };
 
 template <class T>
@@ -34,9 +35,10 @@ public:
     // compare(key, item): 0 equal, negative when the key sorts before the
     // item, positive after.
     using Compare = int (*)(T key, T item);
-    using Rank = std::int64_t (*)(T item);
+    using Rank = double (*)(T item);
 
-    explicit BraidedSearchTree(Compare compare, Rank rank = nullptr) : m_compare(compare), m_rank(rank) {
+    explicit BraidedSearchTree(Compare compare, Rank rank = nullptr, double gap = 0.0)
+        : m_compare(compare), m_rank(rank), m_gap(gap) {
         MakeHead();
     }
     BraidedSearchTree(const BraidedSearchTree&) = delete;
@@ -46,7 +48,7 @@ public:
     // flag nonzero, anywhere in the braid): then null. The cursor moves to
     // the new node.
     T Insert(T item, int flag) {
-        const std::int64_t rank = RankOf(item);
+        const double rank = RankOf(item);
         Node* parent = m_head;
         int last = 1;
         for (BraidedTreeNode<T>* node = m_head->right; node;) {
@@ -74,7 +76,7 @@ public:
 
     // The equal item by descent (the cursor moves to it), or null.
     T Find(T key) {
-        const std::int64_t rank = RankOf(key);
+        const double rank = RankOf(key);
         for (BraidedTreeNode<T>* at = m_head->right; at;) {
             const int c = Order(key, rank, at);
             if (c == 0) {
@@ -89,7 +91,7 @@ public:
     // The first item of the braid equal to the key, or null; the cursor
     // stays.
     T FindLinear(T key) const {
-        const std::int64_t rank = RankOf(key);
+        const double rank = RankOf(key);
         for (Node* at = m_head->next; at != m_head; at = at->next) {
             const auto* node = static_cast<const BraidedTreeNode<T>*>(at);
             if (Order(key, rank, node) == 0) return node->item;
@@ -120,9 +122,10 @@ public:
     int Count() const { return m_count; }
 
 private:
-    std::int64_t RankOf(T item) const { return m_rank ? m_rank(item) : 0; }
-    int Order(T key, std::int64_t rank, const BraidedTreeNode<T>* node) const {
-        if (rank != node->rank) return rank < node->rank ? -1 : 1;
+    double RankOf(T item) const { return m_rank ? m_rank(item) : 0.0; }
+    int Order(T key, double rank, const BraidedTreeNode<T>* node) const {
+        if (rank > node->rank + m_gap) return 1;
+        if (rank < node->rank - m_gap) return -1;
         return m_compare(key, node->item);
     }
     void MakeHead() {
@@ -152,4 +155,5 @@ private:
     int m_count = 0;
     Compare m_compare;
     Rank m_rank;
+    double m_gap;
 };

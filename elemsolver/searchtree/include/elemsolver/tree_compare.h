@@ -4,7 +4,6 @@
 // order; lookups depend on them exactly as written. Also the sorted array
 // of relative positions and small helpers the drivers share.
 
-#include <cstdint>
 #include <vector>
 
 class CFemNode;
@@ -32,9 +31,12 @@ int CompareFemNodeXY(CFemNode* key, CFemNode* item);
 int CompareTriPointXY(CTriPointN* key, CTriPointN* item);
 // By node count, then node numbers in list order, then element number.
 int CompareFemElementNodes(CFemElement* key, CFemElement* item);
-// A tree rank that agrees with CompareFemElementNodes: the node count, then
-// the first two node numbers.
-std::int64_t RankFemElementNodes(CFemElement* element);
+// Tree ranks (BraidedSearchTree) for two comparisons: the node count and
+// the first two node numbers for CompareFemElementNodes (gap 0), and x for
+// CompareFemNodeXY, with the gap below.
+double RankFemElementNodes(CFemElement* element);
+double RankFemNodeX(CFemNode* node);
+inline constexpr double kFemNodeXRankGap = 0.02;
 int CompareElementNumber(CFemElement* key, CFemElement* item);
 // Equal within 0.01 in all three; else the first of x, y, z (z, x, y)
 // beyond 0.01 decides, the key after when larger.
