@@ -32,6 +32,48 @@ bool UsesRegularGrid(CFemDataEasy2D& model, CJsMianGouJian& member) {
     return true;
 }
 
+// A mesh triangle: the nodes its corners became (null for a corner without
+// one) and its centroid.
+struct MeshTriangle {
+    CFemNode* corners[3];
+    double cx, cy;
+};
+
+// The triangles of a member's mesh in the mesh's order, which reads the
+// generator's arrays in sequence. Each node gets room in its element list
+// for the triangles at it.
+std::vector<MeshTriangle> MeshTriangles(elemsolver::CTriGeneratorRegular& g, const std::vector<CFemNode*>& nodes) {
+    std::vector<MeshTriangle> triangles(static_cast<std::size_t>(g.m_nNumberOfTriangles));
+    std::vector<std::size_t> uses(nodes.size(), 0);
+    for (std::size_t t = 0; t < triangles.size(); ++t) {
+        const elemsolver::CTriTri tri = g.gettriangle(static_cast<int>(t));
+        const int index[3] = {tri.p1, tri.p2, tri.p3};
+        MeshTriangle& out = triangles[t];
+        double x[3], y[3];
+        for (int k = 0; k < 3; ++k) {
+            const elemsolver::CTriPoint p = g.getpoint(index[k]);
+            x[k] = p.x, y[k] = p.y;
+            const auto at = static_cast<std::size_t>(index[k]);
+            out.corners[k] = at < nodes.size() ? nodes[at] : nullptr;
+            if (at < nodes.size()) ++uses[at];
+        }
+        out.cx = (x[0] + x[1] + x[2]) / 3.0, out.cy = (y[0] + y[1] + y[2]) / 3.0;
+    }
+    for (std::size_t k = 0; k < nodes.size(); ++k)
+        if (nodes[k] && uses[k] > 0) nodes[k]->m_elements.reserve(nodes[k]->m_elements.size() + uses[k]);
+    return triangles;
+}
+
+// Fetches into the cache what making the plate of a triangle reads and
+// writes of its nodes.
+void Prefetch(const MeshTriangle& t) {
+    for (CFemNode* corner : t.corners) {
+        if (!corner) continue;
+        __builtin_prefetch(&corner->m_nNum);
+        __builtin_prefetch(&corner->m_elements, 1);
+    }
+}
+
 }  // namespace
 
 int CFemEasyH2D::PouFenMianGouJian() {
@@ -105,7 +147,17 @@ int CFemEasyH2D::PouFenMianGouJian() {
     if (areaCount > 0) RandomArray(areaCount, memberOrder.data());
     const int tag = m_pFemData->m_eEleType3;
     const bool plates = tag == CElePlateTri3::kType || tag == CElePlateTri3thick::kType;
-    if (plates) ReserveForTriangles(generators, meshNodes);
+    std::vector<std::vector<MeshTriangle>> meshes(static_cast<std::size_t>(areaCount));
+    if (plates) {
+        std::size_t total = 0;
+        for (int m = 0; m < areaCount; ++m) {
+            const auto at = static_cast<std::size_t>(m);
+            if (m_pFemData->m_cMianGJ[at]->m_bVirtual) continue;
+            meshes[at] = MeshTriangles(*generators[at], meshNodes[at]);
+            total += meshes[at].size();
+        }
+        m_elements.reserve(m_elements.size() + total);
+    }
     int offset = 0;
     for (int m : memberOrder) {
         CJsMianGouJian& member = *m_pFemData->m_cMianGJ[static_cast<std::size_t>(m)];
@@ -115,21 +167,17 @@ int CFemEasyH2D::PouFenMianGouJian() {
         std::vector<int> order(static_cast<std::size_t>(n));
         if (n > 0) RandomArray(n, order.data());
         const std::vector<CDomainEdge> outline = member.m_pDomain ? member.m_pDomain->Edges() : std::vector<CDomainEdge>{};
+        const std::vector<MeshTriangle>& triangles = meshes[static_cast<std::size_t>(m)];
         if (plates) member.m_cFemEle.reserve(static_cast<std::size_t>(n));
-        for (int t : order) {
+        // The random order leaves every triangle's nodes out of the cache:
+        // those of the triangle some steps ahead are fetched early.
+        constexpr std::size_t kAhead = 8;
+        for (std::size_t step = 0; step < order.size(); ++step) {
             if (!plates) continue;
-            const elemsolver::CTriTri tri = g.gettriangle(t);
-            const int index[3] = {tri.p1, tri.p2, tri.p3};
-            CFemNode* corners[3];
-            double x[3], y[3];
-            for (int k = 0; k < 3; ++k) {
-                const elemsolver::CTriPoint p = g.getpoint(index[k]);
-                x[k] = p.x, y[k] = p.y;
-                const auto at = static_cast<std::size_t>(index[k]);
-                corners[k] = at < meshNodes[static_cast<std::size_t>(m)].size() ? meshNodes[static_cast<std::size_t>(m)][at]
-                                                                                  : nullptr;
-            }
-            const double cx = (x[0] + x[1] + x[2]) / 3.0, cy = (y[0] + y[1] + y[2]) / 3.0;
+            if (step + kAhead < order.size()) Prefetch(triangles[static_cast<std::size_t>(order[step + kAhead])]);
+            const int t = order[step];
+            const MeshTriangle& triangle = triangles[static_cast<std::size_t>(t)];
+            const double cx = triangle.cx, cy = triangle.cy;
             if (!member.m_pDomain || !CJsDomain::PointInEdges(outline, cx, cy)) {
                 tell_js_msg(7,
                             "注意: 三角单元的形心[%.3f,%.3f]不在构件[id=%d]区域[id=%d]内，可能是由局部荷载超出边界造成的, "
@@ -140,11 +188,11 @@ int CFemEasyH2D::PouFenMianGouJian() {
             CFemElement* made = nullptr;
             if (tag == CElePlateTri3::kType) {
                 CElePlateTri3* plate = nullptr;
-                MakePlate<CElePlateTri3, CPlateTri3_MianLoad, 3>(corners, &member, &plate);
+                MakePlate<CElePlateTri3, CPlateTri3_MianLoad, 3>(triangle.corners, &member, &plate);
                 made = plate;
             } else {
                 CElePlateTri3thick* plate = nullptr;
-                MakePlate<CElePlateTri3thick, CPlateTri3thick_MianLoad, 3>(corners, &member, &plate);
+                MakePlate<CElePlateTri3thick, CPlateTri3thick_MianLoad, 3>(triangle.corners, &member, &plate);
                 made = plate;
             }
             if (made) made->m_nNum = t + offset + 1;
@@ -153,26 +201,6 @@ int CFemEasyH2D::PouFenMianGouJian() {
         AddMianLoad(&member);
     }
     return 1;
-}
-
-void CFemEasyH2D::ReserveForTriangles(const std::vector<std::unique_ptr<elemsolver::CTriGeneratorRegular>>& generators,
-                                      const std::vector<std::vector<CFemNode*>>& meshNodes) {
-    std::size_t total = 0;
-    for (std::size_t m = 0; m < generators.size(); ++m) {
-        const std::vector<CFemNode*>& nodes = meshNodes[m];
-        if (nodes.empty()) continue;  // virtual
-        elemsolver::CTriGeneratorRegular& g = *generators[m];
-        std::vector<int> uses(nodes.size(), 0);
-        for (int t = 0; t < g.m_nNumberOfTriangles; ++t) {
-            const elemsolver::CTriTri tri = g.gettriangle(t);
-            for (int corner : {tri.p1, tri.p2, tri.p3})
-                if (corner >= 0 && static_cast<std::size_t>(corner) < uses.size()) ++uses[static_cast<std::size_t>(corner)];
-        }
-        for (std::size_t k = 0; k < nodes.size(); ++k)
-            if (nodes[k] && uses[k] > 0) nodes[k]->m_elements.reserve(nodes[k]->m_elements.size() + static_cast<std::size_t>(uses[k]));
-        total += static_cast<std::size_t>(g.m_nNumberOfTriangles);
-    }
-    m_elements.reserve(m_elements.size() + total);
 }
 
 int CFemEasyH2D::FormMianPouFenData(elemsolver::CTriGenerator* generator, CJsMianGouJian* member) {

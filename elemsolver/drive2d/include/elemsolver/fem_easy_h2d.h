@@ -31,7 +31,6 @@ class CElePlateQua4thick;
 
 namespace elemsolver {
 class CTriGenerator;
-class CTriGeneratorRegular;
 }
 
 class CFemEasyH2D : public CFemH2D {
@@ -164,10 +163,6 @@ private:
     template <class Plate, class AreaLoad, int Corners>
     int MakePlate(CFemNode* const* corners, CJsMianGouJian* member, Plate** out);
     int NumberNodes();
-    // Room in the element array and in the element lists of the mesh nodes
-    // for the triangles of the real members' meshes.
-    void ReserveForTriangles(const std::vector<std::unique_ptr<elemsolver::CTriGeneratorRegular>>& generators,
-                             const std::vector<std::vector<CFemNode*>>& meshNodes);
     void AddElementToModel(std::unique_ptr<CFemElement> element, std::vector<CFemElement*>& memberList);
     // The area load of an element's class, or null for other elements.
     std::unique_ptr<CFemEleLoad> MakeAreaLoad(const CFemElement& element, double q, int loadCase, int id) const;
