@@ -15,7 +15,7 @@
 namespace elemsolver {
 
 DriverNodes::DriverNodes(int dofCount)
-    : m_dofCount(dofCount), m_tree(CompareFemNodeXY, RankFemNodeX, kFemNodeXRankGap) {}
+    : m_dofCount(dofCount), m_tree(CompareFemNodeXY, RankFemNodeXY, OrderFemNodeXYRank) {}
 
 CFemNode* DriverNodes::Insert(double x, double y, int id, bool* made) {
     auto node = std::make_unique<CFemNode>(static_cast<char>(m_dofCount));

@@ -23,7 +23,7 @@ int CFemEasyH2D::Init() {
     try {
         m_treeNodes = std::make_unique<elemsolver::DriverNodes>(3);
         m_pNodeTree = &m_treeNodes->Tree();
-        m_pEleTree = std::make_unique<BraidedSearchTree<CFemElement*>>(CompareFemElementNodes, RankFemElementNodes);
+        m_pEleTree = std::make_unique<BraidedSearchTree<CFemElement*>>(CompareFemElementNodes, RankFemElementNodes, OrderFirstRank);
     } catch (const std::bad_alloc&) {
         Clear();
         tell_error(6, "有限类初始化时分配内存出错");

@@ -82,7 +82,7 @@ int CompareFemElementNodes(CFemElement* key, CFemElement* item) {
     return CompareElementNumber(key, item);
 }
 
-double RankFemElementNodes(CFemElement* element) {
+BraidedTreeRank RankFemElementNodes(CFemElement* element) {
     // An integer below 2^53, exact as a double. Fields from the top: the
     // node count (3 bits), then the first and the second node number (25
     // bits each). A value beyond its field's range takes the field's lowest
@@ -103,13 +103,20 @@ double RankFemElementNodes(CFemElement* element) {
     };
     append(static_cast<std::int64_t>(count), 3);
     for (std::size_t k = 0; k < 2; ++k) append(k < count ? element->m_nodes[k]->m_nNum : 0, 25);
-    return static_cast<double>(rank);
+    return {static_cast<double>(rank), 0.0};
 }
 
-// Keys more than 0.02 apart in x differ by more than the tolerance 0.01 in
-// x, where the comparison goes by x alone (in floating point as well:
-// x > fl(x' + 0.02) implies x > fl(x' + 0.01)).
-double RankFemNodeX(CFemNode* node) { return node->m_x; }
+int OrderFirstRank(const BraidedTreeRank& key, const BraidedTreeRank& item) {
+    if (key.a == item.a) return 0;
+    return key.a < item.a ? -1 : 1;
+}
+
+BraidedTreeRank RankFemNodeXY(CFemNode* node) { return {node->m_x, node->m_y}; }
+
+// The comparison itself on the copies: every answer but "equal" is final.
+int OrderFemNodeXYRank(const BraidedTreeRank& key, const BraidedTreeRank& item) {
+    return ComparePlan(key.a, key.b, item.a, item.b, 0.01, 0.001);
+}
 
 int CompareFemNodeXYZ(CFemNode* key, CFemNode* item) {
     const double k[3] = {key->m_x, key->m_y, key->m_z}, i[3] = {item->m_x, item->m_y, item->m_z};

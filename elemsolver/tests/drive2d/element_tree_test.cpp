@@ -45,7 +45,7 @@ TEST(DriveH2DElementTree, RankedTreeAnswersAsTheComparingTree) {
     // The rank never orders two elements against the comparison.
     for (const auto& a : elements)
         for (const auto& b : elements) {
-            const double ra = RankFemElementNodes(a.get()), rb = RankFemElementNodes(b.get());
+            const double ra = RankFemElementNodes(a.get()).a, rb = RankFemElementNodes(b.get()).a;
             if (ra < rb) {
                 ASSERT_LT(CompareFemElementNodes(a.get(), b.get()), 0);
             } else if (ra > rb) {
@@ -54,7 +54,7 @@ TEST(DriveH2DElementTree, RankedTreeAnswersAsTheComparingTree) {
         }
 
     BraidedSearchTree<CFemElement*> plain(CompareFemElementNodes);
-    BraidedSearchTree<CFemElement*> ranked(CompareFemElementNodes, RankFemElementNodes);
+    BraidedSearchTree<CFemElement*> ranked(CompareFemElementNodes, RankFemElementNodes, OrderFirstRank);
     int refused = 0;
     for (const auto& e : elements) {
         CFemElement* kept = plain.Insert(e.get(), 0);
@@ -91,7 +91,7 @@ TEST(DriveH2DElementTree, RankedNodeTreeAnswersAsTheComparingTree) {
         points.push_back(std::move(p));
     }
     BraidedSearchTree<CFemNode*> plain(CompareFemNodeXY);
-    BraidedSearchTree<CFemNode*> ranked(CompareFemNodeXY, RankFemNodeX, kFemNodeXRankGap);
+    BraidedSearchTree<CFemNode*> ranked(CompareFemNodeXY, RankFemNodeXY, OrderFemNodeXYRank);
     for (const auto& p : points) {
         if (plain.Insert(p.get(), 0)) {
             ASSERT_EQ(ranked.Insert(p.get(), 0), p.get());

@@ -6,12 +6,12 @@
 // without item: the root is its right child and the braid starts and ends
 // at it. The tree never deletes its items.
 //
-// A tree may be given a rank as well, with a gap: a number of each item
-// such that, wherever two ranks differ by more than the gap, the comparison
-// of the two items gives the sign of that difference. The tree keeps each
-// item's rank in its own node, so that a descent reads an item only where
-// ranks come close; every answer stays the comparison's. An item's rank
-// must not change while it is in the tree.
+// A tree may be given a rank as well: two numbers of each item and an order
+// on them that answers -1 or 1 only where the comparison of the items would
+// give the same, and 0 where it cannot tell. The tree keeps each item's
+// rank in its own node, so that a descent reads an item only where the
+// ranks leave the decision open; every answer stays the comparison's. An
+// item's rank must not change while it is in the tree.
 
 #include <algorithm>
 #include <cstddef>
@@ -20,13 +20,17 @@
 
 #include "calcframe/ring_node.h"
 
+struct BraidedTreeRank {
+    double a = 0.0, b = 0.0;
+};
+
 // One cache line each: a descent reads one line per level.
 template <class T>
 struct alignas(64) BraidedTreeNode : Node {
     BraidedTreeNode* left = nullptr;
     BraidedTreeNode* right = nullptr;
     T item{};
-    double rank = 0.0;
+    BraidedTreeRank rank;
 };
 
 template <class T>
@@ -35,10 +39,11 @@ public:
     // compare(key, item): 0 equal, negative when the key sorts before the
     // item, positive after.
     using Compare = int (*)(T key, T item);
-    using Rank = double (*)(T item);
+    using Rank = BraidedTreeRank (*)(T item);
+    using RankOrder = int (*)(const BraidedTreeRank& key, const BraidedTreeRank& item);
 
-    explicit BraidedSearchTree(Compare compare, Rank rank = nullptr, double gap = 0.0)
-        : m_compare(compare), m_rank(rank), m_gap(gap) {
+    explicit BraidedSearchTree(Compare compare, Rank rank = nullptr, RankOrder rankOrder = nullptr)
+        : m_compare(compare), m_rank(rank), m_rankOrder(rank ? rankOrder : nullptr) {
         MakeHead();
     }
     BraidedSearchTree(const BraidedSearchTree&) = delete;
@@ -48,7 +53,7 @@ public:
     // flag nonzero, anywhere in the braid): then null. The cursor moves to
     // the new node.
     T Insert(T item, int flag) {
-        const double rank = RankOf(item);
+        const BraidedTreeRank rank = RankOf(item);
         Node* parent = m_head;
         int last = 1;
         for (BraidedTreeNode<T>* node = m_head->right; node;) {
@@ -76,7 +81,7 @@ public:
 
     // The equal item by descent (the cursor moves to it), or null.
     T Find(T key) {
-        const double rank = RankOf(key);
+        const BraidedTreeRank rank = RankOf(key);
         for (BraidedTreeNode<T>* at = m_head->right; at;) {
             const int c = Order(key, rank, at);
             if (c == 0) {
@@ -91,7 +96,7 @@ public:
     // The first item of the braid equal to the key, or null; the cursor
     // stays.
     T FindLinear(T key) const {
-        const double rank = RankOf(key);
+        const BraidedTreeRank rank = RankOf(key);
         for (Node* at = m_head->next; at != m_head; at = at->next) {
             const auto* node = static_cast<const BraidedTreeNode<T>*>(at);
             if (Order(key, rank, node) == 0) return node->item;
@@ -122,10 +127,10 @@ public:
     int Count() const { return m_count; }
 
 private:
-    double RankOf(T item) const { return m_rank ? m_rank(item) : 0.0; }
-    int Order(T key, double rank, const BraidedTreeNode<T>* node) const {
-        if (rank > node->rank + m_gap) return 1;
-        if (rank < node->rank - m_gap) return -1;
+    BraidedTreeRank RankOf(T item) const { return m_rank ? m_rank(item) : BraidedTreeRank{}; }
+    int Order(T key, const BraidedTreeRank& rank, const BraidedTreeNode<T>* node) const {
+        if (m_rankOrder)
+            if (const int order = m_rankOrder(rank, node->rank)) return order;
         return m_compare(key, node->item);
     }
     void MakeHead() {
@@ -155,5 +160,5 @@ private:
     int m_count = 0;
     Compare m_compare;
     Rank m_rank;
-    double m_gap;
+    RankOrder m_rankOrder;
 };
