@@ -10,7 +10,8 @@
 // Goal: the generator costs at most 1.3 times the core.
 //
 // SlabFill/n: Clear, Init and FillFemData of CFemEasyH2D on the benchmark
-// slab (slab_model.h, without loads) at division n / 10 m. SlabCore/n: the
+// slab (slab_model.h, without loads) at division n / 10 m, after one fill
+// that is not timed. SlabCore/n: the
 // core alone on the input the driver writes for that slab. Goals: the
 // driver costs at most 3 times the core at 0.4 m, and halving the division
 // (about 4 times the nodes) costs at most 5 times as much.
@@ -126,6 +127,12 @@ void SlabFill(benchmark::State& state) {
     bench::BuildBenchSlab(model, static_cast<double>(state.range(0)) / 10.0, false);
     CFemEasyH2D driver;
     driver.m_pFemData = &model;
+    // One fill before timing: the first fill of a process pays for touching
+    // fresh memory (page faults, costly on virtual machines), and at 0.2 m
+    // the timing would rest on that one fill alone.
+    driver.Clear();
+    driver.Init();
+    driver.FillFemData();
     int result = 0;
     for (auto _ : state) {
         driver.Clear();

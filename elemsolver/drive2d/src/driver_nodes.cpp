@@ -14,7 +14,8 @@
 
 namespace elemsolver {
 
-DriverNodes::DriverNodes(int dofCount) : m_dofCount(dofCount), m_tree(CompareFemNodeXY) {}
+DriverNodes::DriverNodes(int dofCount)
+    : m_dofCount(dofCount), m_tree(CompareFemNodeXY, RankFemNodeXY, OrderFemNodeXYRank) {}
 
 CFemNode* DriverNodes::Insert(double x, double y, int id, bool* made) {
     auto node = std::make_unique<CFemNode>(static_cast<char>(m_dofCount));
@@ -24,10 +25,9 @@ CFemNode* DriverNodes::Insert(double x, double y, int id, bool* made) {
     node->m_nNum = m_tree.Count() + 1;
     if (made) *made = false;
     if (!m_tree.Insert(node.get(), 0)) return m_tree.Find(node.get());
-    CFemNode* raw = node.get();
-    m_pool.emplace(raw, std::move(node));
+    m_pool.push_back(std::move(node));
     if (made) *made = true;
-    return raw;
+    return m_pool.back().get();
 }
 
 CFemNode* DriverNodes::Find(double x, double y) {
@@ -38,26 +38,33 @@ CFemNode* DriverNodes::Find(double x, double y) {
 }
 
 int DriverNodes::NumberInto(FemNodeList& nodes) {
+    // Pooled nodes carry -(place in the pool + 1) during the walk; nodes of
+    // the array have numbers from 1 up.
+    for (std::size_t k = 0; k < m_pool.size(); ++k) m_pool[k]->m_nNum = -static_cast<int>(k) - 1;
+    nodes.reserve(nodes.size() + m_pool.size());
     int count = 0;
     m_tree.Reset();
     while (!m_tree.IsLast()) {
         CFemNode* node = m_tree.Next();
         if (!node) break;
-        auto owned = m_pool.find(node);
-        if (owned == m_pool.end()) continue;  // already in the array
-        nodes.push_back(std::move(owned->second));
-        m_pool.erase(owned);
+        if (node->m_nNum >= 0) continue;  // already in the array
+        nodes.push_back(std::move(m_pool[static_cast<std::size_t>(-node->m_nNum - 1)]));
         node->m_nNum = static_cast<int>(nodes.size());
         ++count;
     }
+    m_pool.clear();
     return count;
 }
 
 void DriverNodes::MoveToArray(CFemNode* node, FemNodeList& nodes) {
-    auto owned = m_pool.find(node);
-    if (owned == m_pool.end()) return;
-    nodes.push_back(std::move(owned->second));
-    m_pool.erase(owned);
+    // Nodes move one by one right after they were made: search from the end.
+    for (std::size_t k = m_pool.size(); k-- > 0;) {
+        if (m_pool[k].get() != node) continue;
+        nodes.push_back(std::move(m_pool[k]));
+        m_pool[k] = std::move(m_pool.back());
+        m_pool.pop_back();
+        return;
+    }
 }
 
 void DriverNodes::Clear() {

@@ -24,7 +24,8 @@ bool MakeDriverTrees(std::unique_ptr<DriverNodes>& nodes, BraidedSearchTree<CFem
     try {
         nodes = std::make_unique<DriverNodes>(3);
         nodeTree = &nodes->Tree();
-        elementTree = std::make_unique<BraidedSearchTree<CFemElement*>>(CompareFemElementNodes);
+        elementTree = std::make_unique<BraidedSearchTree<CFemElement*>>(CompareFemElementNodes, RankFemElementNodes,
+                                                                          OrderFirstRank);
     } catch (const std::bad_alloc&) {
         return false;
     }
@@ -189,44 +190,103 @@ int InsertMeshNodes(CFemDataEasy2D& model, DriverNodes& nodes, FemNodeList& arra
     return 1;
 }
 
-void MakeMeshElements(CFemDataEasy2D& model, const std::vector<CTriGenerator*>& generators,
+namespace {
+
+// A mesh triangle: the nodes its corners became (null for a corner without
+// one) and its centroid.
+struct MeshTriangle {
+    CFemNode* corners[3];
+    double cx, cy;
+};
+
+// The triangles of a member's mesh in the mesh's order, which reads the
+// generator's arrays in sequence. Each node gets room in its element list
+// for the triangles at it.
+std::vector<MeshTriangle> MeshTriangles(CTriGenerator& g, const std::vector<CFemNode*>& nodes) {
+    std::vector<MeshTriangle> triangles(static_cast<std::size_t>(g.m_nNumberOfTriangles));
+    std::vector<std::size_t> uses(nodes.size(), 0);
+    for (std::size_t t = 0; t < triangles.size(); ++t) {
+        const CTriTri tri = g.gettriangle(static_cast<int>(t));
+        const int index[3] = {tri.p1, tri.p2, tri.p3};
+        MeshTriangle& out = triangles[t];
+        double x[3], y[3];
+        for (int k = 0; k < 3; ++k) {
+            const CTriPoint p = g.getpoint(index[k]);
+            x[k] = p.x, y[k] = p.y;
+            const auto at = static_cast<std::size_t>(index[k]);
+            out.corners[k] = at < nodes.size() ? nodes[at] : nullptr;
+            if (at < nodes.size()) ++uses[at];
+        }
+        out.cx = (x[0] + x[1] + x[2]) / 3.0, out.cy = (y[0] + y[1] + y[2]) / 3.0;
+    }
+    for (std::size_t k = 0; k < nodes.size(); ++k)
+        if (nodes[k] && uses[k] > 0) nodes[k]->m_elements.reserve(nodes[k]->m_elements.size() + uses[k]);
+    return triangles;
+}
+
+// Fetches into the cache what making the element of a triangle reads and
+// writes of its nodes.
+void Prefetch(const MeshTriangle& t) {
+    for (CFemNode* corner : t.corners) {
+        if (!corner) continue;
+        __builtin_prefetch(&corner->m_nNum);
+        __builtin_prefetch(&corner->m_elements, 1);
+    }
+}
+
+}  // namespace
+
+void MakeMeshElements(CFemDataEasy2D& model, FemElementList& elements, const std::vector<CTriGenerator*>& generators,
                       const std::vector<std::vector<CFemNode*>>& meshNodes, bool makes,
                       const std::function<CFemElement*(CFemNode* const*, CJsMianGouJian&)>& make,
                       const std::function<void(CJsMianGouJian&)>& loads) {
     const auto areaCount = static_cast<int>(std::min(model.m_cMianGJ.size(), generators.size()));
     std::vector<int> memberOrder(static_cast<std::size_t>(areaCount));
     if (areaCount > 0) RandomArray(areaCount, memberOrder.data());
+    // The triangles of every mesh, read in mesh order; room for the elements.
+    std::vector<std::vector<MeshTriangle>> meshes(static_cast<std::size_t>(areaCount));
+    if (makes) {
+        std::size_t total = 0;
+        for (int m = 0; m < areaCount; ++m) {
+            const auto at = static_cast<std::size_t>(m);
+            if (model.m_cMianGJ[at]->m_bVirtual) continue;
+            meshes[at] = MeshTriangles(*generators[at], meshNodes[at]);
+            total += meshes[at].size();
+        }
+        elements.reserve(elements.size() + total);
+    }
     int offset = 0;
     for (int m : memberOrder) {
         const auto at = static_cast<std::size_t>(m);
         CJsMianGouJian& member = *model.m_cMianGJ[at];
         CTriGenerator& g = *generators[at];
-        const std::vector<CFemNode*>& points = meshNodes[at];
         member.m_cFemEle.clear();
         const int n = member.m_bVirtual ? 0 : g.m_nNumberOfTriangles;
         std::vector<int> order(static_cast<std::size_t>(n));
         if (n > 0) RandomArray(n, order.data());
-        for (int t : order) {
-            if (!makes) continue;
-            const CTriTri tri = g.gettriangle(t);
-            const int index[3] = {tri.p1, tri.p2, tri.p3};
-            CFemNode* corners[3];
-            double cx = 0, cy = 0;
-            for (int k = 0; k < 3; ++k) {
-                const CTriPoint p = g.getpoint(index[k]);
-                cx += p.x, cy += p.y;
-                const auto i = static_cast<std::size_t>(index[k]);
-                corners[k] = i < points.size() ? points[i] : nullptr;
+        if (makes) {
+            member.m_cFemEle.reserve(static_cast<std::size_t>(n));
+            // The outline of the member's domain, taken once for the
+            // centroid test of all its triangles.
+            const std::vector<CDomainEdge> outline = member.m_pDomain ? member.m_pDomain->Edges() : std::vector<CDomainEdge>{};
+            const std::vector<MeshTriangle>& triangles = meshes[at];
+            // The random order leaves every triangle's nodes out of the
+            // cache: those of the triangle some steps ahead are fetched early.
+            constexpr std::size_t kAhead = 8;
+            for (std::size_t step = 0; step < order.size(); ++step) {
+                if (step + kAhead < order.size()) Prefetch(triangles[static_cast<std::size_t>(order[step + kAhead])]);
+                const int t = order[step];
+                const MeshTriangle& triangle = triangles[static_cast<std::size_t>(t)];
+                const double cx = triangle.cx, cy = triangle.cy;
+                if (!member.m_pDomain || !CJsDomain::PointInEdges(outline, cx, cy)) {
+                    tell_js_msg(7,
+                                "注意: 三角单元的形心[%.3f,%.3f]不在构件[id=%d]区域[id=%d]内，可能是由局部荷载超出边界造成的, "
+                                "单元将被忽略。",
+                                cx, cy, member.m_nID, member.m_pDomain ? member.m_pDomain->m_nID : 0);
+                    continue;
+                }
+                if (CFemElement* made = make(triangle.corners, member)) made->m_nNum = t + offset + 1;
             }
-            cx /= 3.0, cy /= 3.0;
-            if (!member.m_pDomain || !member.m_pDomain->PointInDomain(cx, cy)) {
-                tell_js_msg(7,
-                            "注意: 三角单元的形心[%.3f,%.3f]不在构件[id=%d]区域[id=%d]内，可能是由局部荷载超出边界造成的, "
-                            "单元将被忽略。",
-                            cx, cy, member.m_nID, member.m_pDomain ? member.m_pDomain->m_nID : 0);
-                continue;
-            }
-            if (CFemElement* made = make(corners, member)) made->m_nNum = t + offset + 1;
         }
         offset += n;
         loads(member);

@@ -76,7 +76,7 @@ int CFemEasyH2D::PouFenMianGouJian() {
 
     const int tag = m_pFemData->m_eEleType3;
     elemsolver::MakeMeshElements(
-        *m_pFemData, meshes, meshNodes, tag == CElePlateTri3::kType || tag == CElePlateTri3thick::kType,
+        *m_pFemData, m_elements, meshes, meshNodes, tag == CElePlateTri3::kType || tag == CElePlateTri3thick::kType,
         [&](CFemNode* const* corners, CJsMianGouJian& member) -> CFemElement* {
             if (tag == CElePlateTri3::kType) {
                 CElePlateTri3* plate = nullptr;
@@ -121,6 +121,7 @@ int CFemEasyH2D::MakePlate(CFemNode* const* corners, CJsMianGouJian* member, Pla
         RotateMinFirst4(numbers);
     }
     auto plate = std::make_unique<Plate>();
+    plate->m_nodes.reserve(Corners);
     for (int k = 0; k < Corners; ++k) {
         plate->m_nNodeNum[k] = numbers[k];
         plate->m_nodes.push_back(m_nodes[static_cast<std::size_t>(numbers[k] - 1)].get());

@@ -227,9 +227,6 @@ int CFemEasyH2D::AddMianLoad(CJsMianGouJian* member) {
         [this](const CFemElement& element, double q, int loadCase, int id) {
             return MakeAreaLoad(element, q, loadCase, id);
         },
-        [&](CJsDomain& domain, std::vector<CFemElement*>& out) {
-            FindFemElementByDomain(&member->m_cFemEle, &domain, out);
-        },
         [this](CJsLineGouJian& host) { AddLineLoad(&host); });
     return 1;
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "elemsolver/drive2d_common.h"
 #include "elemsolver/fem_messages.h"
@@ -39,8 +40,48 @@ CFemElement* FindElementInList(FemElementIndex& index, const FemElementList& ele
     return nullptr;
 }
 
-void CollectElementsInDomain(const FemElementList& elements, std::vector<CFemElement*>* list, CJsDomain& domain,
-                             std::vector<CFemElement*>& out) {
+namespace {
+
+// An element with the points it is tested by against a domain: both ends of
+// a beam, a plate's or triangle's centroid (single precision).
+struct DomainProbe {
+    CFemElement* element;
+    bool beam;
+    double x[2], y[2];
+};
+
+template <class Iterator, class Element>
+std::vector<DomainProbe> DomainProbes(Iterator first, Iterator last, Element element) {
+    std::vector<DomainProbe> probes;
+    probes.reserve(static_cast<std::size_t>(std::distance(first, last)));
+    for (; first != last; ++first) {
+        CFemElement* e = element(*first);
+        const std::size_t n = e->m_nodes.size();
+        if (IsBeam(e->m_nType)) {
+            if (n == 2)
+                probes.push_back({e, true, {e->m_nodes[0]->m_x, e->m_nodes[1]->m_x},
+                                  {e->m_nodes[0]->m_y, e->m_nodes[1]->m_y}});
+            continue;
+        }
+        if (n != 3 && n != 4) continue;
+        float cx = 0, cy = 0;
+        for (const CFemNode* node : e->m_nodes) {
+            cx += static_cast<float>(node->m_x);
+            cy += static_cast<float>(node->m_y);
+        }
+        cx /= static_cast<float>(n);
+        cy /= static_cast<float>(n);
+        probes.push_back({e, false, {cx, cx}, {cy, cy}});
+    }
+    return probes;
+}
+
+std::vector<DomainProbe> ListProbes(const std::vector<CFemElement*>& list) {
+    return DomainProbes(list.begin(), list.end(), [](CFemElement* e) { return e; });
+}
+
+// Appends the probed elements lying in the domain, in probe order.
+void ElementsInDomain(const std::vector<DomainProbe>& probes, CJsDomain& domain, std::vector<CFemElement*>& out) {
     // A box holding the domain (an arc's whole circle), so that the domain
     // test runs only for points that may lie in it.
     double x1 = 1e300, y1 = 1e300, x2 = -1e300, y2 = -1e300;
@@ -54,33 +95,30 @@ void CollectElementsInDomain(const FemElementList& elements, std::vector<CFemEle
             widen(line->m_fxc, line->m_fyc,
                   get_dist(line->m_fxc, line->m_fyc, line->m_pNode[0]->m_fx, line->m_pNode[0]->m_fy));
     }
+    // The domain's outline, taken once for all the points.
+    const std::vector<CDomainEdge> edges = domain.Edges();
     auto inside = [&](double x, double y) {
         constexpr double kMargin = 1e-3;  // beyond the domain test's tolerance
         if (x < x1 - kMargin || x > x2 + kMargin || y < y1 - kMargin || y > y2 + kMargin) return false;
-        return domain.PointInDomain(x, y) == 1;
+        return CJsDomain::PointInEdges(edges, x, y) == 1;
     };
-    auto visit = [&](CFemElement* element) {
-        const std::size_t n = element->m_nodes.size();
-        if (IsBeam(element->m_nType)) {
-            if (n == 2 && inside(element->m_nodes[0]->m_x, element->m_nodes[0]->m_y) &&
-                inside(element->m_nodes[1]->m_x, element->m_nodes[1]->m_y))
-                out.push_back(element);
-            return;
-        }
-        if (n != 3 && n != 4) return;
-        float cx = 0, cy = 0;
-        for (const CFemNode* node : element->m_nodes) {
-            cx += static_cast<float>(node->m_x);
-            cy += static_cast<float>(node->m_y);
-        }
-        cx /= static_cast<float>(n);
-        cy /= static_cast<float>(n);
-        if (inside(cx, cy)) out.push_back(element);
-    };
+    for (const DomainProbe& probe : probes) {
+        if (!inside(probe.x[0], probe.y[0])) continue;
+        if (probe.beam && !inside(probe.x[1], probe.y[1])) continue;
+        out.push_back(probe.element);
+    }
+}
+
+}  // namespace
+
+void CollectElementsInDomain(const FemElementList& elements, std::vector<CFemElement*>* list, CJsDomain& domain,
+                             std::vector<CFemElement*>& out) {
     if (list) {
-        for (CFemElement* element : *list) visit(element);
+        ElementsInDomain(ListProbes(*list), domain, out);
     } else {
-        for (const auto& element : elements) visit(element.get());
+        ElementsInDomain(DomainProbes(elements.begin(), elements.end(),
+                                      [](const std::unique_ptr<CFemElement>& e) { return e.get(); }),
+                         domain, out);
     }
 }
 
@@ -129,8 +167,8 @@ void SplitFullSpanTrapezoid(CJsLine* line, double xA, double yA, double xB, doub
 
 void ApplyAreaMemberLoads(CJsMianGouJian& member, std::set<const CJsLineGouJian*>& appliedHosts,
                           const std::function<std::unique_ptr<CFemEleLoad>(const CFemElement&, double, int, int)>& areaLoad,
-                          const std::function<void(CJsDomain&, std::vector<CFemElement*>&)>& inDomain,
                           const std::function<void(CJsLineGouJian&)>& hostLoads) {
+    std::vector<DomainProbe> probes;
     auto loadAll = [&](const std::vector<CFemElement*>& elements, const CJsMianLoad& load) {
         for (CFemElement* element : elements)
             if (auto area = areaLoad(*element, load.m_fQ, load.m_nGongKuangHao, member.m_nID))
@@ -150,8 +188,11 @@ void ApplyAreaMemberLoads(CJsMianGouJian& member, std::set<const CJsLineGouJian*
             }
             case 3: {
                 if (!load->m_pHostDomain) break;
+                // The test points of the member's elements, taken once for
+                // all its local loads.
+                if (probes.empty()) probes = ListProbes(member.m_cFemEle);
                 std::vector<CFemElement*> inside;
-                inDomain(*load->m_pHostDomain, inside);
+                ElementsInDomain(probes, *load->m_pHostDomain, inside);
                 loadAll(inside, *load);
                 break;
             }

@@ -42,7 +42,7 @@ int CFemEasyV2D::PouFenMianGouJian() {
 
     const int tag = m_pFemData->m_eEleType3;
     elemsolver::MakeMeshElements(
-        *m_pFemData, meshes, meshNodes, tag == CElePlanTri3::kType || tag == CElePlanTri3Rot::kType,
+        *m_pFemData, m_elements, meshes, meshNodes, tag == CElePlanTri3::kType || tag == CElePlanTri3Rot::kType,
         [&](CFemNode* const* corners, CJsMianGouJian& member) -> CFemElement* {
             if (tag == CElePlanTri3::kType) {
                 CElePlanTri3* triangle = nullptr;
@@ -83,6 +83,7 @@ int CFemEasyV2D::MakeTriangle(CFemNode* const* corners, CJsMianGouJian* member, 
     }
     RotateMinFirst3(numbers);
     auto triangle = std::make_unique<Triangle>();
+    triangle->m_nodes.reserve(3);
     for (int k = 0; k < 3; ++k) {
         triangle->m_nNodeNum[k] = numbers[k];
         triangle->m_nodes.push_back(m_nodes[static_cast<std::size_t>(numbers[k] - 1)].get());

@@ -128,6 +128,7 @@ int CFemEasyV2D::AddEleBeamV2D(CFemNode* first, CFemNode* second, CJsLineGouJian
     for (int number : numbers)
         if (number < 1 || number > nodeCount) return 0;  // not a numbered node
     auto beam = std::make_unique<CEleBeamV2D>();
+    beam->m_nodes.reserve(2);
     for (int k = 0; k < 2; ++k) {
         beam->m_nNodeNum[k] = numbers[k];
         beam->m_nodes.push_back(m_nodes[static_cast<std::size_t>(numbers[k] - 1)].get());

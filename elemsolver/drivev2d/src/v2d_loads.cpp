@@ -284,9 +284,6 @@ int CFemEasyV2D::AddOneLineLoad(CJsLineGouJian* member, CJsLineLoad* load) {
 int CFemEasyV2D::AddMianLoad(CJsMianGouJian* member) {
     elemsolver::ApplyAreaMemberLoads(
         *member, m_searches.appliedHosts, PlaneAreaLoad,
-        [&](CJsDomain& domain, std::vector<CFemElement*>& out) {
-            FindFemElementByDomain(&member->m_cFemEle, &domain, out);
-        },
         [this](CJsLineGouJian& host) { AddLineLoad(&host); });
     return 1;
 }

@@ -98,7 +98,7 @@ int CJsDomain::isRect(CFPoint* corners) {
     return count == 4 ? 1 : 0;
 }
 
-int CJsDomain::GetInfo(double* area, double* perimeter, double* cx, double* cy, double* px, double* py) {
+std::vector<CDomainEdge> CJsDomain::Edges() const {
     std::vector<CDomainEdge> edges;
     for (std::size_t i = 0; i < m_cNode.size() && i < m_cLine.size(); ++i) {
         const CJsLine& line = *m_cLine[i];
@@ -112,6 +112,11 @@ int CJsDomain::GetInfo(double* area, double* perimeter, double* cx, double* cy, 
         edge.dir = m_cNode[i] == line.m_pNode[0] ? 1 : 0;
         edges.push_back(edge);
     }
+    return edges;
+}
+
+int CJsDomain::GetInfo(double* area, double* perimeter, double* cx, double* cy, double* px, double* py) {
+    const std::vector<CDomainEdge> edges = Edges();
     const int n = static_cast<int>(edges.size());
     if (area) *area = CPointInDomain::Get_Area(n, edges.data());
     if (perimeter) {
@@ -119,8 +124,12 @@ int CJsDomain::GetInfo(double* area, double* perimeter, double* cx, double* cy, 
         tell_error1(9, "domain[%d] zhouchang = %f", m_nID, *perimeter);
     }
     if (cx && cy) CPointInDomain::Get_Centroid(n, edges.data(), *cx, *cy);
-    if (px && py) return CPointInDomain::Point_In_Domain(n, edges.data(), *px, *py, 1e-5);
+    if (px && py) return PointInEdges(edges, *px, *py);
     return 1;
+}
+
+int CJsDomain::PointInEdges(const std::vector<CDomainEdge>& edges, double x, double y) {
+    return CPointInDomain::Point_In_Domain(static_cast<int>(edges.size()), edges.data(), x, y, 1e-5);
 }
 
 double CJsDomain::GetArea() {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "elemsolver/fem_element.h"
@@ -79,6 +80,42 @@ int CompareFemElementNodes(CFemElement* key, CFemElement* item) {
         if (a != b) return a > b ? 1 : -1;
     }
     return CompareElementNumber(key, item);
+}
+
+BraidedTreeRank RankFemElementNodes(CFemElement* element) {
+    // An integer below 2^53, exact as a double. Fields from the top: the
+    // node count (3 bits), then the first and the second node number (25
+    // bits each). A value beyond its field's range takes the field's lowest
+    // or highest code and the later fields stay 0: the rank may then tie
+    // elements that the comparison tells apart, but never orders two
+    // elements against it.
+    const std::size_t count = element->m_nodes.size();
+    std::int64_t rank = 0;
+    bool exact = true;
+    auto append = [&](std::int64_t value, int bits) {
+        const std::int64_t top = (std::int64_t{1} << bits) - 1;
+        std::int64_t code = 0;
+        if (exact) {
+            code = value < 0 ? 0 : (value >= top - 1 ? top : value + 1);
+            exact = code != 0 && code != top;
+        }
+        rank = (rank << bits) | code;
+    };
+    append(static_cast<std::int64_t>(count), 3);
+    for (std::size_t k = 0; k < 2; ++k) append(k < count ? element->m_nodes[k]->m_nNum : 0, 25);
+    return {static_cast<double>(rank), 0.0};
+}
+
+int OrderFirstRank(const BraidedTreeRank& key, const BraidedTreeRank& item) {
+    if (key.a == item.a) return 0;
+    return key.a < item.a ? -1 : 1;
+}
+
+BraidedTreeRank RankFemNodeXY(CFemNode* node) { return {node->m_x, node->m_y}; }
+
+// The comparison itself on the copies: every answer but "equal" is final.
+int OrderFemNodeXYRank(const BraidedTreeRank& key, const BraidedTreeRank& item) {
+    return ComparePlan(key.a, key.b, item.a, item.b, 0.01, 0.001);
 }
 
 int CompareFemNodeXYZ(CFemNode* key, CFemNode* item) {

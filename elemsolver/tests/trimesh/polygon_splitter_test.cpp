@@ -101,5 +101,23 @@ TEST(TriMeshSplitter, TooFewPointsFailAndImproperTrianglesAreReported) {
     EXPECT_EQ(calcframe::Messages()[0].text, "!");
 }
 
+TEST(TriMeshSplitter, FailureBelowTheFirstLevelIsPassedUp) {
+    // A slot reaches down from the top edge towards the corner at the
+    // origin (11.4 degrees): there the ear's diagonal, every vertex split
+    // and every new point on the bisector cross the slot's walls or its
+    // bottom. The spike at (60, 5) (9.5 degrees) comes first and goes as an
+    // ear, so the second level is the one that fails.
+    calcframe::ResetMessageState();
+    CTriPolygonSplitter s;
+    SetPolygon(s, {{0, 0}, {60, 5}, {1, 10}, {0.2f, 10.5f}, {0.05f, 1}, {-0.05f, 1}, {-0.2f, 10.5f}, {-1, 10}});
+    EXPECT_EQ(s.Triangulate(), 0);
+    ASSERT_EQ(s.m_cTri.size(), 1u);  // the first level's ear stays
+    EXPECT_EQ(s.m_cTri[0].p1, 0);
+    EXPECT_EQ(s.m_cTri[0].p2, 1);
+    EXPECT_EQ(s.m_cTri[0].p3, 2);
+    ASSERT_EQ(calcframe::Messages().size(), 1u);
+    EXPECT_EQ(calcframe::Messages()[0].text, "构造三角形时出现异常 !");
+}
+
 }  // namespace
 }  // namespace elemsolver

@@ -48,7 +48,7 @@ public:
 private:
     int m_dofCount;
     BraidedSearchTree<CFemNode*> m_tree;
-    std::unordered_map<CFemNode*, std::unique_ptr<CFemNode>> m_pool;
+    std::vector<std::unique_ptr<CFemNode>> m_pool;
 };
 
 // Division nodes of a straight model line from its first to its last
@@ -211,7 +211,8 @@ int InsertMeshNodes(CFemDataEasy2D& model, DriverNodes& nodes, FemNodeList& arra
 // made or null; a made element is numbered by its triangle (offset by the
 // triangles of the members before). Every member's list is emptied first
 // and loads(member) runs after its triangles. makes false: no element.
-void MakeMeshElements(CFemDataEasy2D& model, const std::vector<CTriGenerator*>& generators,
+// elements (the model's array, which make appends to) gets room for them.
+void MakeMeshElements(CFemDataEasy2D& model, FemElementList& elements, const std::vector<CTriGenerator*>& generators,
                       const std::vector<std::vector<CFemNode*>>& meshNodes, bool makes,
                       const std::function<CFemElement*(CFemNode* const*, CJsMianGouJian&)>& make,
                       const std::function<void(CJsMianGouJian&)>& loads);
@@ -275,10 +276,11 @@ void SplitFullSpanTrapezoid(CJsLine* line, double xA, double yA, double xB, doub
 // The area loads of one member: kind 0 on all its elements, kind 3 on
 // those in the host domain (areaLoad gives the element's load, null for
 // other elements), kind 2 the host line member's own loads, at most once
-// per fill (never again for a real host, which has them already).
+// per fill (never again for a real host, which has them already). The
+// elements in a host domain are those CollectElementsInDomain gives for the
+// member's list.
 void ApplyAreaMemberLoads(CJsMianGouJian& member, std::set<const CJsLineGouJian*>& appliedHosts,
                           const std::function<std::unique_ptr<CFemEleLoad>(const CFemElement&, double, int, int)>& areaLoad,
-                          const std::function<void(CJsDomain&, std::vector<CFemElement*>&)>& inDomain,
                           const std::function<void(CJsLineGouJian&)>& hostLoads);
 
 }  // namespace elemsolver

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "calcframe/geo_region.h"
 #include "calcframe/geo_types.h"
 
 class CJsObj {
@@ -141,6 +142,11 @@ public:
     double GetPerimeter();
     int GetCentroid(double* x, double* y);
     int PointInDomain(double x, double y);
+    // The outline as the region routines take it (CPointInDomain), in
+    // boundary order: what GetInfo measures and tests a point against.
+    std::vector<CDomainEdge> Edges() const;
+    // PointInDomain against edges taken once by Edges, for many points.
+    static int PointInEdges(const std::vector<CDomainEdge>& edges, double x, double y);
     // m * m / 2 with m the largest division length of the lines.
     double GetAreaConstraint();
 

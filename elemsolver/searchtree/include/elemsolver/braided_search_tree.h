@@ -5,16 +5,32 @@
 // by a tolerance comparison and walks in order. The head is a sentinel
 // without item: the root is its right child and the braid starts and ends
 // at it. The tree never deletes its items.
+//
+// A tree may be given a rank as well: two numbers of each item and an order
+// on them that answers -1 or 1 only where the comparison of the items would
+// give the same, and 0 where it cannot tell. The tree keeps each item's
+// rank in its own node, so that a descent reads an item only where the
+// ranks leave the decision open; every answer stays the comparison's. An
+// item's rank must not change while it is in the tree.
 
+#include <algorithm>
+#include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "calcframe/ring_node.h"
 
+struct BraidedTreeRank {
+    double a = 0.0, b = 0.0;
+};
+
+// One cache line each: a descent reads one line per level.
 template <class T>
-struct BraidedTreeNode : Node {
+struct alignas(64) BraidedTreeNode : Node {
     BraidedTreeNode* left = nullptr;
     BraidedTreeNode* right = nullptr;
     T item{};
+    BraidedTreeRank rank;
 };
 
 template <class T>
@@ -23,9 +39,13 @@ public:
     // compare(key, item): 0 equal, negative when the key sorts before the
     // item, positive after.
     using Compare = int (*)(T key, T item);
+    using Rank = BraidedTreeRank (*)(T item);
+    using RankOrder = int (*)(const BraidedTreeRank& key, const BraidedTreeRank& item);
 
-    explicit BraidedSearchTree(Compare compare) : m_compare(compare) { MakeHead(); }
-    ~BraidedSearchTree() { DeleteNodes(); }
+    explicit BraidedSearchTree(Compare compare, Rank rank = nullptr, RankOrder rankOrder = nullptr)
+        : m_compare(compare), m_rank(rank), m_rankOrder(rank ? rankOrder : nullptr) {
+        MakeHead();
+    }
     BraidedSearchTree(const BraidedSearchTree&) = delete;
     BraidedSearchTree& operator=(const BraidedSearchTree&) = delete;
 
@@ -33,18 +53,19 @@ public:
     // flag nonzero, anywhere in the braid): then null. The cursor moves to
     // the new node.
     T Insert(T item, int flag) {
+        const BraidedTreeRank rank = RankOf(item);
         Node* parent = m_head;
         int last = 1;
-        for (Node* at = m_head->right; at;) {
-            auto* node = static_cast<BraidedTreeNode<T>*>(at);
-            last = m_compare(item, node->item);
+        for (BraidedTreeNode<T>* node = m_head->right; node;) {
+            last = Order(item, rank, node);
             if (last == 0) return nullptr;
             parent = node;
-            at = last < 0 ? node->left : node->right;
+            node = last < 0 ? node->left : node->right;
         }
         if (flag && FindLinear(item)) return nullptr;
-        auto* node = new BraidedTreeNode<T>;
+        BraidedTreeNode<T>* node = NewNode();
         node->item = item;
+        node->rank = rank;
         auto* p = static_cast<BraidedTreeNode<T>*>(parent);
         if (last < 0) {
             p->left = node;
@@ -60,8 +81,9 @@ public:
 
     // The equal item by descent (the cursor moves to it), or null.
     T Find(T key) {
+        const BraidedTreeRank rank = RankOf(key);
         for (BraidedTreeNode<T>* at = m_head->right; at;) {
-            const int c = m_compare(key, at->item);
+            const int c = Order(key, rank, at);
             if (c == 0) {
                 m_cursor = at;
                 return at->item;
@@ -74,9 +96,10 @@ public:
     // The first item of the braid equal to the key, or null; the cursor
     // stays.
     T FindLinear(T key) const {
+        const BraidedTreeRank rank = RankOf(key);
         for (Node* at = m_head->next; at != m_head; at = at->next) {
-            T item = static_cast<BraidedTreeNode<T>*>(at)->item;
-            if (m_compare(key, item) == 0) return item;
+            const auto* node = static_cast<const BraidedTreeNode<T>*>(at);
+            if (Order(key, rank, node) == 0) return node->item;
         }
         return nullptr;
     }
@@ -96,34 +119,46 @@ public:
     }
     // Back to the just-constructed state; the items stay.
     void RemoveAll() {
-        DeleteNodes();
+        m_chunks.clear();
+        m_chunkUsed = 0;
         MakeHead();
     }
     // Items inserted since construction or the last RemoveAll.
     int Count() const { return m_count; }
 
 private:
+    BraidedTreeRank RankOf(T item) const { return m_rank ? m_rank(item) : BraidedTreeRank{}; }
+    int Order(T key, const BraidedTreeRank& rank, const BraidedTreeNode<T>* node) const {
+        if (m_rankOrder)
+            if (const int order = m_rankOrder(rank, node->rank)) return order;
+        return m_compare(key, node->item);
+    }
     void MakeHead() {
-        m_head = new BraidedTreeNode<T>;
+        m_head = NewNode();
         m_cursor = m_head;
         m_count = 0;
     }
-    // With an explicit stack: an unbalanced tree may be as deep as it is
-    // long.
-    void DeleteNodes() {
-        std::vector<BraidedTreeNode<T>*> pending{m_head};
-        while (!pending.empty()) {
-            BraidedTreeNode<T>* node = pending.back();
-            pending.pop_back();
-            if (node->left) pending.push_back(node->left);
-            if (node->right) pending.push_back(node->right);
-            delete node;
+    // Tree nodes come from chunks that grow with the tree and go all at
+    // once: no allocation per item, and no walk of a tree that may be as
+    // deep as it is long when it is emptied.
+    BraidedTreeNode<T>* NewNode() {
+        if (m_chunks.empty() || m_chunkUsed == m_chunkSize) {
+            m_chunkSize = m_chunks.empty() ? kFirstChunk : std::min(2 * m_chunkSize, kLargestChunk);
+            m_chunks.push_back(std::make_unique<BraidedTreeNode<T>[]>(m_chunkSize));
+            m_chunkUsed = 0;
         }
-        m_head = m_cursor = nullptr;
+        return &m_chunks.back()[m_chunkUsed++];
     }
 
+    static constexpr std::size_t kFirstChunk = 16;
+    static constexpr std::size_t kLargestChunk = 4096;
+    std::vector<std::unique_ptr<BraidedTreeNode<T>[]>> m_chunks;
+    std::size_t m_chunkSize = 0;
+    std::size_t m_chunkUsed = 0;
     BraidedTreeNode<T>* m_head = nullptr;
     BraidedTreeNode<T>* m_cursor = nullptr;
     int m_count = 0;
     Compare m_compare;
+    Rank m_rank;
+    RankOrder m_rankOrder;
 };

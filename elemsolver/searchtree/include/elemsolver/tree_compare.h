@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include "elemsolver/braided_search_tree.h"
+
 class CFemNode;
 class CFemElement;
 class CFemObject;
@@ -31,6 +33,14 @@ int CompareFemNodeXY(CFemNode* key, CFemNode* item);
 int CompareTriPointXY(CTriPointN* key, CTriPointN* item);
 // By node count, then node numbers in list order, then element number.
 int CompareFemElementNodes(CFemElement* key, CFemElement* item);
+// Tree ranks (BraidedSearchTree) with their orders for two comparisons:
+// CompareFemElementNodes by the node count and the first two node numbers,
+// in one exact number (OrderFirstRank: by that number, open where equal);
+// CompareFemNodeXY by a copy of x and y, decided by the same rule.
+BraidedTreeRank RankFemElementNodes(CFemElement* element);
+int OrderFirstRank(const BraidedTreeRank& key, const BraidedTreeRank& item);
+BraidedTreeRank RankFemNodeXY(CFemNode* node);
+int OrderFemNodeXYRank(const BraidedTreeRank& key, const BraidedTreeRank& item);
 int CompareElementNumber(CFemElement* key, CFemElement* item);
 // Equal within 0.01 in all three; else the first of x, y, z (z, x, y)
 // beyond 0.01 decides, the key after when larger.

@@ -1,0 +1,111 @@
+// The ranks of the driver's trees: a tree that ranks its items answers every
+// insert and lookup as the tree that compares them only.
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "elemsolver/braided_search_tree.h"
+#include "elemsolver/fem_node.h"
+#include "elemsolver/tree_compare.h"
+#include "support/truss_bar.h"
+
+namespace {
+
+std::vector<CFemElement*> Braid(const BraidedSearchTree<CFemElement*>& tree) {
+    std::vector<CFemElement*> items;
+    tree.ForEach([&](CFemElement* e) { items.push_back(e); });
+    return items;
+}
+
+TEST(DriveH2DElementTree, RankedTreeAnswersAsTheComparingTree) {
+    // Node numbers at the ends of the rank's 25-bit fields and beyond them,
+    // node counts beyond its 3-bit field, few numbers so that elements
+    // share leading nodes and whole node lists.
+    const int numbers[] = {INT_MIN, -5, -1, 0, 1, 2, 3, 7, (1 << 25) - 3, (1 << 25) - 2, (1 << 25) - 1, 1 << 25, INT_MAX};
+    std::vector<std::unique_ptr<CFemNode>> nodes;
+    for (int n : numbers) {
+        nodes.push_back(std::make_unique<CFemNode>(3));
+        nodes.back()->m_nNum = n;
+    }
+    std::mt19937 random(3);
+    std::uniform_int_distribution<int> count(0, 8), node(0, static_cast<int>(nodes.size()) - 1), number(0, 2);
+    std::vector<std::unique_ptr<femtest::TrussBar>> elements;
+    for (int i = 0; i < 800; ++i) {
+        auto e = std::make_unique<femtest::TrussBar>();
+        const int n = i < 400 ? count(random) % 4 + 1 : count(random);
+        for (int k = 0; k < n; ++k) e->m_nodes.push_back(nodes[static_cast<std::size_t>(node(random))].get());
+        e->m_nNum = number(random);
+        elements.push_back(std::move(e));
+    }
+
+    // The rank never orders two elements against the comparison.
+    for (const auto& a : elements)
+        for (const auto& b : elements) {
+            const double ra = RankFemElementNodes(a.get()).a, rb = RankFemElementNodes(b.get()).a;
+            if (ra < rb) {
+                ASSERT_LT(CompareFemElementNodes(a.get(), b.get()), 0);
+            } else if (ra > rb) {
+                ASSERT_GT(CompareFemElementNodes(a.get(), b.get()), 0);
+            }
+        }
+
+    BraidedSearchTree<CFemElement*> plain(CompareFemElementNodes);
+    BraidedSearchTree<CFemElement*> ranked(CompareFemElementNodes, RankFemElementNodes, OrderFirstRank);
+    int refused = 0;
+    for (const auto& e : elements) {
+        CFemElement* kept = plain.Insert(e.get(), 0);
+        ASSERT_EQ(ranked.Insert(e.get(), 0), kept);
+        refused += kept ? 0 : 1;
+    }
+    EXPECT_GT(refused, 0);  // equal elements were met
+    EXPECT_EQ(ranked.Count(), plain.Count());
+    EXPECT_EQ(Braid(ranked), Braid(plain));
+    for (const auto& e : elements) {
+        EXPECT_EQ(ranked.Find(e.get()), plain.Find(e.get()));
+        EXPECT_EQ(ranked.FindLinear(e.get()), plain.FindLinear(e.get()));
+    }
+    // Emptied and refilled, the ranked tree starts over.
+    ranked.RemoveAll();
+    EXPECT_TRUE(ranked.IsEmpty());
+    EXPECT_EQ(ranked.Insert(elements[0].get(), 0), elements[0].get());
+    EXPECT_EQ(Braid(ranked), std::vector<CFemElement*>{elements[0].get()});
+}
+
+TEST(DriveH2DElementTree, RankedNodeTreeAnswersAsTheComparingTree) {
+    // Points on a lattice of 0.5 with jitter up to the tolerances and
+    // beyond (so that the comparison's tolerance cases all occur), in a
+    // random order; some repeat within 0.01.
+    std::mt19937 random(9);
+    std::uniform_int_distribution<int> cell(0, 12), way(0, 3);
+    std::uniform_real_distribution<double> small(-0.012, 0.012), tiny(-0.0012, 0.0012);
+    std::vector<std::unique_ptr<CFemNode>> points;
+    for (int i = 0; i < 3000; ++i) {
+        auto p = std::make_unique<CFemNode>(3);
+        const int w = way(random);
+        p->m_x = 0.5 * cell(random) + (w == 0 ? small(random) : w == 1 ? tiny(random) : 0.0);
+        p->m_y = 0.5 * cell(random) + (w == 2 ? small(random) : w == 3 ? 0.03 * small(random) / 0.012 : 0.0);
+        points.push_back(std::move(p));
+    }
+    BraidedSearchTree<CFemNode*> plain(CompareFemNodeXY);
+    BraidedSearchTree<CFemNode*> ranked(CompareFemNodeXY, RankFemNodeXY, OrderFemNodeXYRank);
+    for (const auto& p : points) {
+        if (plain.Insert(p.get(), 0)) {
+            ASSERT_EQ(ranked.Insert(p.get(), 0), p.get());
+        } else {
+            ASSERT_EQ(ranked.Insert(p.get(), 0), nullptr);
+            EXPECT_EQ(ranked.Find(p.get()), plain.Find(p.get()));
+        }
+    }
+    EXPECT_LT(plain.Count(), 3000);
+    std::vector<CFemNode*> a, b;
+    plain.ForEach([&](CFemNode* n) { a.push_back(n); });
+    ranked.ForEach([&](CFemNode* n) { b.push_back(n); });
+    EXPECT_EQ(a, b);
+    for (const auto& p : points) EXPECT_EQ(ranked.Find(p.get()), plain.Find(p.get()));
+}
+
+}  // namespace
