@@ -159,6 +159,24 @@ void arrange_items(CTriangulator& core, Item* array, int n, int axis) {
     }
 }
 
+// Drops each entry that equals its kept predecessor within the tolerance:
+// the point stays in the pool but no triangle uses it.
+void drop_neighbouring_duplicates(CTriangulator& core, winport::LargeVector<SortEntry>& sorted) {
+    if (sorted.empty()) return;
+    std::size_t kept = 0;
+    for (std::size_t i = 1; i < sorted.size(); ++i) {
+        if (core.same_point(sorted[i].point, sorted[kept].point)) {
+            if (!core.m_bQuiet) {
+                core.tri_message(3, "Warning:  A duplicate point at (%.12g, %.12g) appeared and was ignored.\n",
+                            sorted[i].xy[0], sorted[i].xy[1]);
+            }
+        } else {
+            sorted[++kept] = sorted[i];
+        }
+    }
+    sorted.resize(kept + 1);
+}
+
 }  // namespace
 
 void CTriangulator::sort_points(Point* array, int n) { sort_items(*this, array, n); }
@@ -178,19 +196,20 @@ int CTriangulator::build_divide_and_conquer() {
     if (m_nVerbose) tri_message(3, "  Sorting points.\n");
     sort_items(*this, sorted.data(), static_cast<int>(sorted.size()));
 
-    // Drop duplicates: they stay in the pool but no triangle uses them.
-    std::size_t kept = 0;
-    for (std::size_t i = 1; i < sorted.size(); ++i) {
-        if (same_point(sorted[i].point, sorted[kept].point)) {
-            if (!m_bQuiet) {
-                tri_message(3, "Warning:  A duplicate point at (%.12g, %.12g) appeared and was ignored.\n",
-                            sorted[i].xy[0], sorted[i].xy[1]);
-            }
-        } else {
-            sorted[++kept] = sorted[i];
-        }
+    drop_neighbouring_duplicates(*this, sorted);
+    if (!m_bAlternateCuts && m_fEqualTol > 0.0) {
+        // Within the tolerance the order above is not a strict order: near
+        // x ties go by y, and chains of them can put a point left of the
+        // first one or right of the last one. The vertical cuts need every
+        // part to begin at its leftmost point, end at its rightmost and lie
+        // left of the next part, so they take the exact order. (At tolerance
+        // 0 the order above already is the exact one.)
+        std::sort(sorted.begin(), sorted.end(), [](const SortEntry& a, const SortEntry& b) {
+            return a.xy[0] < b.xy[0] || (a.xy[0] == b.xy[0] && a.xy[1] < b.xy[1]);
+        });
+        drop_neighbouring_duplicates(*this, sorted);
     }
-    const int n = sorted.empty() ? 0 : static_cast<int>(kept + 1);
+    const int n = static_cast<int>(sorted.size());
     // A range of one point never splits: all points equal (within the
     // tolerance) end the run.
     if (n < 2) {
