@@ -95,7 +95,10 @@ private:
 
 // A splay tree over a sample of the front edges, ordered left to right, that
 // finds a front edge near a new site. Nodes whose edge is no longer the same
-// front edge are discarded when a search meets them.
+// front edge are discarded when a search meets them. A search first clears
+// its path of such nodes, noting on which side of each node the point lies,
+// then splays along the same path using those answers: each breakpoint test
+// of a search is made once.
 class FrontTree {
 public:
     // Circle events live in [eventsBegin, eventsEnd).
@@ -107,11 +110,11 @@ public:
         purge_path(p);
         if (!root_) return fallback;
         root_ = splay(root_, p);
-        if (right_of(root_, p)) return root_->keyEdge;
+        if (path_right_of(root_, p)) return root_->keyEdge;
         SplayNode* before = root_->lchild;
         if (!before) return fallback;
         while (before->rchild) before = before->rchild;
-        return live(before) && right_of(before, p) ? before->keyEdge : fallback;
+        return live(before) && path_right_of(before, p) ? before->keyEdge : fallback;
     }
 
     void insert(const OrientedTri& edge, Point position) {
@@ -122,7 +125,7 @@ public:
         purge_path(position);
         if (root_) {
             root_ = splay(root_, position);
-            if (right_of(root_, position)) {
+            if (path_right_of(root_, position)) {
                 node->lchild = root_;
                 node->rchild = root_->rchild;
                 root_->rchild = nullptr;
@@ -153,8 +156,11 @@ private:
         return left;
     }
 
-    // Removes the stale nodes on the search path of p.
+    // Removes the stale nodes on the search path of p and notes the side of
+    // p at each node left on it.
     void purge_path(Point p) {
+        path_.clear();
+        pathNext_ = 0;
         SplayNode** link = &root_;
         while (*link) {
             SplayNode* node = *link;
@@ -163,8 +169,22 @@ private:
                 core_.pool_dealloc(core_.m_splayNodes, node);
                 continue;
             }
-            link = right_of(node, p) ? &node->rchild : &node->lchild;
+            const bool right = right_of(node, p);
+            path_.push_back({node, right});
+            link = right ? &node->rchild : &node->lchild;
         }
+    }
+
+    // right_of for a node of the last purged path, asked in path order (a
+    // node may be asked again); any other node is tested afresh.
+    bool path_right_of(const SplayNode* node, Point p) {
+        for (std::size_t k = pathNext_; k < path_.size(); ++k) {
+            if (path_[k].node == node) {
+                pathNext_ = k;
+                return path_[k].right;
+            }
+        }
+        return right_of(node, p);
     }
 
     // Top-down splay: the node where the search for p ends becomes the root.
@@ -173,9 +193,9 @@ private:
         SplayNode* leftTail = &header;   // nodes left of p, largest last
         SplayNode* rightTail = &header;  // nodes right of p, smallest last
         for (;;) {
-            if (right_of(t, p)) {
+            if (path_right_of(t, p)) {
                 if (!t->rchild) break;
-                if (right_of(t->rchild, p)) {
+                if (path_right_of(t->rchild, p)) {
                     SplayNode* y = t->rchild;
                     t->rchild = y->lchild;
                     y->lchild = t;
@@ -187,7 +207,7 @@ private:
                 t = t->rchild;
             } else {
                 if (!t->lchild) break;
-                if (!right_of(t->lchild, p)) {
+                if (!path_right_of(t->lchild, p)) {
                     SplayNode* y = t->lchild;
                     t->lchild = y->rchild;
                     y->rchild = t;
@@ -210,6 +230,12 @@ private:
     const SweepEvent* eventsBegin_;
     const SweepEvent* eventsEnd_;
     SplayNode* root_ = nullptr;
+    struct PathStep {
+        const SplayNode* node;
+        bool right;
+    };
+    std::vector<PathStep> path_;
+    std::size_t pathNext_ = 0;
 };
 
 }  // namespace
@@ -374,6 +400,10 @@ int CTriangulator::build_sweepline() {
             schedule_circle(newFront.oprev().dest(), a, c, newFront);
             schedule_circle(a, c, rightFront.apex(), rightFront);
         } else {
+            // The sites are in sweep order, their points in input order:
+            // fetch a later site's coordinates ahead of its turn.
+            constexpr std::size_t kPrefetchDistance = 16;
+            if (nextSite + kPrefetchDistance < sites.size()) __builtin_prefetch(sites[nextSite + kPrefetchDistance].point);
             const Point site = sites[nextSite++].point;
             if (same_point(site, previousSite)) {
                 duplicate_warning(site);
