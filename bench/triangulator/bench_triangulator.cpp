@@ -2,7 +2,8 @@
 //
 // Constructions of the core on uniformly random points in the unit square
 // (fixed seeds, generated before timing): divide and conquer, incremental
-// insertion and sweepline, each with 100 000 and 1 000 000 points. Timed:
+// insertion, sweepline and divide and conquer with vertical cuts only, each
+// with 100 000 and 1 000 000 points. Timed:
 // filling the point pool, build_delaunay, releasing the mesh. Before the
 // timed runs each case triangulates its points once through the entry, at
 // tolerance 1e-7 and at 0, and hands the output to the independent
@@ -26,8 +27,8 @@
 // the outline's area minus the holes' (relative 1e-9).
 //
 // After all cases a summary gives every construction's time, million points
-// per second and validity with its ratio to divide and conquer on the same
-// points, the driver's time over the core's, and the checks' time per edge.
+// per second (in wall time and in the process's CPU time) and validity with
+// its ratios to divide and conquer on the same points, the driver's time over the core's, and the checks' time per edge.
 //
 //   bench_triangulator [--dump-inputs DIR] [Google Benchmark options]
 //
@@ -46,6 +47,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <random>
@@ -125,6 +127,7 @@ struct Figures {
     double seconds = 0;  // per iteration
     double count = 0;    // points or edges
     bool valid = true;
+    double cpuSeconds = 0;  // per iteration, the process's CPU time (constructions only)
 };
 
 std::map<std::string, Figures>& figures() {
@@ -175,12 +178,14 @@ void run_construction(benchmark::State& state, const char* method, const char* s
     tricore::CTriangulator tri;
     BuildResult last;
     double total = 0;
+    const std::clock_t cpuStart = std::clock();
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
         last = build_mesh(tri, switches, xy);
         total += seconds_since(start);
         benchmark::DoNotOptimize(last);
     }
+    const double cpuTotal = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     const long n = static_cast<long>(count);
     if (last.hull < 3 || last.triangles != 2 * n - last.hull - 2) {
         mine.valid = false;
@@ -188,6 +193,7 @@ void run_construction(benchmark::State& state, const char* method, const char* s
         return;
     }
     mine.seconds = total / static_cast<double>(state.iterations());
+    mine.cpuSeconds = cpuTotal / static_cast<double>(state.iterations());
     state.counters["points_per_second"] =
         benchmark::Counter(static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate);
     state.counters["hull"] = last.hull;
@@ -196,10 +202,12 @@ void run_construction(benchmark::State& state, const char* method, const char* s
 void BM_DivideAndConquer(benchmark::State& state) { run_construction(state, "DivideAndConquer", "Qz"); }
 void BM_Incremental(benchmark::State& state) { run_construction(state, "Incremental", "Qzi"); }
 void BM_Sweepline(benchmark::State& state) { run_construction(state, "Sweepline", "QzF"); }
+void BM_VerticalCuts(benchmark::State& state) { run_construction(state, "VerticalCuts", "Qzl"); }
 
 BENCHMARK(BM_DivideAndConquer)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Incremental)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Sweepline)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VerticalCuts)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 constexpr char kQualitySwitches[] = "QpazAYa0.05000q30.00000";
 
@@ -378,19 +386,22 @@ BENCHMARK(BM_DelaunayEntry)->Arg(1000000)->Unit(benchmark::kMillisecond);
 void print_summary() {
     const std::map<std::string, Figures>& all = figures();
     if (all.empty()) return;
-    std::printf("\nSummary\n%-24s %10s %10s %8s %10s\n", "construction", "seconds", "Mpoints/s", "valid",
-                "vs D&C");
-    for (const char* method : {"DivideAndConquer", "Incremental", "Sweepline"}) {
+    // Wall time, and the process's CPU time, which leaves out waiting for a
+    // core on a shared machine.
+    std::printf("\nSummary\n%-24s %8s %8s %9s %9s %8s %8s %8s\n", "construction", "seconds", "cpu s", "Mpoints/s",
+                "(cpu)", "valid", "vs D&C", "(cpu)");
+    for (const char* method : {"DivideAndConquer", "Incremental", "Sweepline", "VerticalCuts"}) {
         for (const char* size : {"100000", "1000000"}) {
             const auto found = all.find(std::string(method) + "/" + size);
             if (found == all.end()) continue;
             const Figures& f = found->second;
             const auto base = all.find(std::string("DivideAndConquer/") + size);
             const bool timed = f.seconds > 0;
-            std::printf("%-24s %10.3f %10.3f %8s", (std::string(method) + "/" + size).c_str(), f.seconds,
-                        timed ? f.count / f.seconds / 1e6 : 0.0, f.valid ? "valid" : "INVALID");
-            if (timed && base != all.end() && base->second.seconds > 0) {
-                std::printf(" %10.2f", f.seconds / base->second.seconds);
+            std::printf("%-24s %8.3f %8.3f %9.3f %9.3f %8s", (std::string(method) + "/" + size).c_str(), f.seconds,
+                        f.cpuSeconds, timed ? f.count / f.seconds / 1e6 : 0.0,
+                        timed && f.cpuSeconds > 0 ? f.count / f.cpuSeconds / 1e6 : 0.0, f.valid ? "valid" : "INVALID");
+            if (timed && base != all.end() && base->second.seconds > 0 && base->second.cpuSeconds > 0) {
+                std::printf(" %8.2f %8.2f", f.seconds / base->second.seconds, f.cpuSeconds / base->second.cpuSeconds);
             }
             std::printf("\n");
         }
