@@ -159,6 +159,10 @@ function(qb_add_test_executable name)
   add_executable(${name} ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${QB_TEST_DIR})
   target_link_libraries(${name} PRIVATE qb_options GTest::gtest GTest::gtest_main GTest::gmock ${ARG_LIBS})
+  # CTest starts the executable once per test. A fixed-address executable
+  # needs no relocation of its data at start-up, which under the sanitizers
+  # is millions of pointers (their metadata) and most of a short test's time.
+  target_link_options(${name} PRIVATE -no-pie)
 endfunction()
 
 # qb_discover_tests(Executable LABEL <issue id> [FILTER <gtest filter>])
