@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <new>
+#include <span>
 #include <vector>
 
 #include <winport/message_box.h>
@@ -20,6 +21,73 @@ constexpr char kDiskFullText[] = "刚度矩阵保存到文件中时出错，请�
 bool HasSpring(const CFemNode& node, int n) {
     return std::any_of(node.m_nYueShu, node.m_nYueShu + n, [](int kind) { return kind == YUESHU_SPRING; });
 }
+
+// The equations of every element, read once, and for each block the
+// elements with an equation among its columns, in model order (the order
+// of the sums in the store): one walk over the elements for all blocks.
+class ElementsByBlock {
+public:
+    void Build(CFemBase& model) {
+        const int* bounds = model.m_blockBounds.data();
+        const int blocks = model.m_nBlockNum;
+        std::vector<int> scratch(static_cast<std::size_t>(std::max(model.Get_Max_EleFreedomNumber(), 1)));
+        std::vector<int> touched;
+        std::vector<std::vector<int>> byBlock(static_cast<std::size_t>(std::max(blocks, 0)) + 1);
+        starts_.assign(1, 0);
+        for (std::size_t j = 0; j < model.m_elements.size(); ++j) {
+            CFemElement& element = *model.m_elements[j];
+            scratch.resize(static_cast<std::size_t>(std::max(element.GetNumFreedom(), 1)));
+            const int used = element.Get_ijk_fr(scratch.data(), model.m_nNodeFreeNum, model.m_nFreedomMap);
+            equations_.insert(equations_.end(), scratch.begin(), scratch.begin() + used);
+            starts_.push_back(static_cast<int>(equations_.size()));
+            touched.clear();
+            for (int u = 0; u < used; ++u) {
+                const int e = scratch[static_cast<std::size_t>(u)];
+                if (blocks >= 1 && e > bounds[0] && e <= bounds[blocks])
+                    touched.push_back(static_cast<int>(std::lower_bound(bounds + 1, bounds + blocks + 1, e) - bounds));
+            }
+            std::sort(touched.begin(), touched.end());
+            touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
+            for (const int k : touched) byBlock[static_cast<std::size_t>(k)].push_back(static_cast<int>(j));
+        }
+        blockStarts_.assign(1, 0);
+        for (std::size_t k = 1; k < byBlock.size(); ++k) {
+            elements_.insert(elements_.end(), byBlock[k].begin(), byBlock[k].end());
+            blockStarts_.push_back(static_cast<int>(elements_.size()));
+        }
+    }
+    // Elements of block k (1-based).
+    std::span<const int> Of(int k) const { return Slice(elements_, blockStarts_, static_cast<std::size_t>(k - 1)); }
+    // Equations of element j (0-based), as Get_ijk_fr gives them.
+    std::span<const int> Equations(int j) const { return Slice(equations_, starts_, static_cast<std::size_t>(j)); }
+
+private:
+    static std::span<const int> Slice(const std::vector<int>& items, const std::vector<int>& starts, std::size_t i) {
+        const auto first = static_cast<std::size_t>(starts[i]), end = static_cast<std::size_t>(starts[i + 1]);
+        return std::span<const int>(items).subspan(first, end - first);
+    }
+
+    std::vector<int> equations_, starts_, elements_, blockStarts_;
+};
+
+// The assembly's progress over element numbers 1..count of a block, shown
+// when the percentage changes (each show takes the display's lock).
+class ProgressSteps {
+public:
+    explicit ProgressSteps(int count) : count_(count) {}
+    void Show(int j) {
+        const int percent = (j + 1) * 100 / count_;
+        if (percent != shown_) Show_JsProgress(shown_ = percent);
+    }
+    // The end of the block's walk shows 100 %.
+    void Finish() {
+        if (count_ > 0 && shown_ != 100) Show_JsProgress(shown_ = 100);
+    }
+
+private:
+    int count_;
+    int shown_ = -1;
+};
 
 }  // namespace
 
@@ -56,32 +124,40 @@ int CFemBase::Form_Stiff(std::FILE*) {
     const int matrixSize = m_nSuperAsOrdinary ? Get_Max_EleFreedomNumber() : Get_Max_EleFreedomNumber_NoSuperEle();
     std::vector<int> equations;
     std::vector<double> K, work;
+    ElementsByBlock elements;
     try {
         equations.reserve(static_cast<std::size_t>(Get_Max_EleFreedomNumber()));
         K.resize(static_cast<std::size_t>(matrixSize) * matrixSize);
         work.resize(K.size());
+        elements.Build(*this);
     } catch (const std::bad_alloc&) {
         return 0;
     }
     tell_js_msg(100, "正在集成刚度矩阵....");
     const int count = static_cast<int>(m_elements.size());
+    // Entries that may be nonzero from the front of the buffer: none when
+    // the store is as Prepare left it; after a block, the block's own span.
+    std::size_t dirty = m_storeZeroed ? 0 : m_block.size();
+    m_storeZeroed = false;
     for (int b = 1; b <= m_nBlockNum; ++b) {
         if (m_nAbort) {
             winport::MessageBox(nullptr, "在形成总刚时计算被强行终止!", "提示", winport::MB_OK);
             return 0;
         }
         tell_js_msg(0, "正在集成第: %d/%d 块", b, m_nBlockNum);
-        std::fill(m_block.begin(), m_block.end(), 0.0);
-        for (int j = 0; j < count; ++j) {
-            Show_JsProgress((j + 1) * 100 / count);
-            CFemElement& element = *m_elements[static_cast<std::size_t>(j)];
-            equations.resize(static_cast<std::size_t>(element.GetNumFreedom()));
-            const int used = element.Get_ijk_fr(equations.data(), m_nNodeFreeNum, m_nFreedomMap);
-            equations.resize(static_cast<std::size_t>(used));
-            if (!if_in_this_blk(equations.data(), used, b, m_blockBounds.data())) continue;
-            if (!AddElementStiffness(element, b, equations, K, work)) return 0;
+        std::fill_n(m_block.begin(), std::min(dirty, m_block.size()), 0.0);
+        ProgressSteps progress(count);
+        for (const int j : elements.Of(b)) {
+            progress.Show(j);
+            const std::span<const int> used = elements.Equations(j);
+            equations.assign(used.begin(), used.end());
+            if (!AddElementStiffness(*m_elements[static_cast<std::size_t>(j)], b, equations, K, work)) return 0;
         }
+        progress.Finish();
         AddNodeSprings(b);
+        const int* bounds = m_blockBounds.data();
+        dirty = static_cast<std::size_t>(m_address[static_cast<std::size_t>(bounds[b])] -
+                                         m_address[static_cast<std::size_t>(bounds[b - 1])]);
         if (m_nBlockNum > 1 && WriteStiffFile(m_block.data(), m_nBlockSize, b) < m_nBlockSize) {
             tell_js_msg(201, "%s", kDiskFullText);
             return 0;

@@ -42,4 +42,19 @@ TEST(LargeMemoryTest, VectorsGrowAcrossTheThreshold) {
     EXPECT_EQ(std::accumulate(values.begin(), values.end(), 0.0), 15.0);
 }
 
+// A large block given back comes back for the next request of its rounded
+// size (its pages already in place), not for another size.
+TEST(LargeMemoryTest, LargeBlocksGivenBackAreHandedOutAgain) {
+    const std::size_t bytes = 3 * winport::kLargeBlockBytes + 24;  // rounds to four large pages
+    void* first = winport::AllocateLarge(bytes);
+    ASSERT_NE(first, nullptr);
+    winport::FreeLarge(first, bytes);
+    void* other = winport::AllocateLarge(2 * winport::kLargeBlockBytes);
+    EXPECT_NE(other, first);
+    void* again = winport::AllocateLarge(4 * winport::kLargeBlockBytes);
+    EXPECT_EQ(again, first);
+    winport::FreeLarge(again, 4 * winport::kLargeBlockBytes);
+    winport::FreeLarge(other, 2 * winport::kLargeBlockBytes);
+}
+
 }  // namespace
