@@ -75,12 +75,21 @@ void CNodeRenumber::BuildGraph() {
     m_nodes.clear();
     m_nodes.reserve(static_cast<std::size_t>(m_nNodes));
     for (int i = 0; i < m_nNodes; ++i) m_nodes.emplace_back(this, i);
-    // The elements' node indices, read in one walk over the elements.
+    // The elements' node indices, read in one walk over the elements. The
+    // nodes an element names lie anywhere in memory: the walk fetches the
+    // element objects, their node lists and the nodes ahead of their use.
+    const auto& elements = m_model->m_elements;
     std::vector<int> elementNodes, elementStarts{0};
-    elementStarts.reserve(m_model->m_elements.size() + 1);
-    for (const auto& element : m_model->m_elements) {
-        if (element->IsSuperEle()) continue;
-        for (const CFemNode* node : element->m_nodes)
+    elementStarts.reserve(elements.size() + 1);
+    elementNodes.reserve(2 * elements.size());
+    for (std::size_t e = 0; e < elements.size(); ++e) {
+        if (e + 12 < elements.size()) __builtin_prefetch(elements[e + 12].get());
+        if (e + 8 < elements.size()) __builtin_prefetch(elements[e + 8]->m_nodes.data());
+        if (e + 4 < elements.size())
+            for (const CFemNode* node : elements[e + 4]->m_nodes) __builtin_prefetch(&node->m_nNum);
+        CFemElement& element = *elements[e];
+        if (element.IsSuperEle()) continue;
+        for (const CFemNode* node : element.m_nodes)
             if (node->m_nNum >= 1 && node->m_nNum <= m_nNodes) elementNodes.push_back(node->m_nNum - 1);
         elementStarts.push_back(static_cast<int>(elementNodes.size()));
     }
