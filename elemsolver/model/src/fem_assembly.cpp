@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <new>
-#include <span>
 #include <vector>
 
 #include <winport/message_box.h>
@@ -22,28 +21,32 @@ bool HasSpring(const CFemNode& node, int n) {
     return std::any_of(node.m_nYueShu, node.m_nYueShu + n, [](int kind) { return kind == YUESHU_SPRING; });
 }
 
-// The equations of every element, read once, and for each block the
-// elements with an equation among its columns, in model order (the order
-// of the sums in the store): one walk over the elements for all blocks.
+// The elements with an equation among the columns of a block, in model
+// order (the order of the sums in the store). Over several blocks the
+// equations of every element are read once and the elements listed per
+// block, so that the assembly walks the elements once, not once per block.
 class ElementsByBlock {
 public:
-    void Build(CFemBase& model) {
-        const int* bounds = model.m_blockBounds.data();
-        const int blocks = model.m_nBlockNum;
-        std::vector<int> scratch(static_cast<std::size_t>(std::max(model.Get_Max_EleFreedomNumber(), 1)));
+    explicit ElementsByBlock(CFemBase& model) : model_(model) {}
+
+    void Build() {
+        const int blocks = model_.m_nBlockNum;
+        if (blocks < 2) return;
+        const int* bounds = model_.m_blockBounds.data();
+        std::vector<int> scratch;
         std::vector<int> touched;
-        std::vector<std::vector<int>> byBlock(static_cast<std::size_t>(std::max(blocks, 0)) + 1);
+        std::vector<std::vector<int>> byBlock(static_cast<std::size_t>(blocks) + 1);
+        const auto most = static_cast<std::size_t>(std::max(model_.Get_Max_EleFreedomNumber(), 0));
+        equations_.reserve(model_.m_elements.size() * most);
         starts_.assign(1, 0);
-        for (std::size_t j = 0; j < model.m_elements.size(); ++j) {
-            CFemElement& element = *model.m_elements[j];
-            scratch.resize(static_cast<std::size_t>(std::max(element.GetNumFreedom(), 1)));
-            const int used = element.Get_ijk_fr(scratch.data(), model.m_nNodeFreeNum, model.m_nFreedomMap);
+        for (std::size_t j = 0; j < model_.m_elements.size(); ++j) {
+            const int used = ReadEquations(*model_.m_elements[j], scratch);
             equations_.insert(equations_.end(), scratch.begin(), scratch.begin() + used);
             starts_.push_back(static_cast<int>(equations_.size()));
             touched.clear();
             for (int u = 0; u < used; ++u) {
                 const int e = scratch[static_cast<std::size_t>(u)];
-                if (blocks >= 1 && e > bounds[0] && e <= bounds[blocks])
+                if (e > bounds[0] && e <= bounds[blocks])
                     touched.push_back(static_cast<int>(std::lower_bound(bounds + 1, bounds + blocks + 1, e) - bounds));
             }
             std::sort(touched.begin(), touched.end());
@@ -56,17 +59,39 @@ public:
             blockStarts_.push_back(static_cast<int>(elements_.size()));
         }
     }
-    // Elements of block k (1-based).
-    std::span<const int> Of(int k) const { return Slice(elements_, blockStarts_, static_cast<std::size_t>(k - 1)); }
-    // Equations of element j (0-based), as Get_ijk_fr gives them.
-    std::span<const int> Equations(int j) const { return Slice(equations_, starts_, static_cast<std::size_t>(j)); }
 
-private:
-    static std::span<const int> Slice(const std::vector<int>& items, const std::vector<int>& starts, std::size_t i) {
-        const auto first = static_cast<std::size_t>(starts[i]), end = static_cast<std::size_t>(starts[i + 1]);
-        return std::span<const int>(items).subspan(first, end - first);
+    // add(j, equations) for each element j (0-based) of block b (1-based);
+    // stops at the first false.
+    template <class Add>
+    bool ForEachOf(int b, Add&& add) {
+        if (model_.m_nBlockNum < 2) {
+            for (std::size_t j = 0; j < model_.m_elements.size(); ++j) {
+                const int used = ReadEquations(*model_.m_elements[j], scratch_);
+                scratch_.resize(static_cast<std::size_t>(used));
+                if (model_.if_in_this_blk(scratch_.data(), used, b, model_.m_blockBounds.data()) &&
+                    !add(static_cast<int>(j), scratch_))
+                    return false;
+            }
+            return true;
+        }
+        const auto k = static_cast<std::size_t>(b);
+        for (int at = blockStarts_[k - 1]; at < blockStarts_[k]; ++at) {
+            const int j = elements_[static_cast<std::size_t>(at)];
+            const auto first = equations_.begin() + starts_[static_cast<std::size_t>(j)];
+            scratch_.assign(first, equations_.begin() + starts_[static_cast<std::size_t>(j) + 1]);
+            if (!add(j, scratch_)) return false;
+        }
+        return true;
     }
 
+private:
+    int ReadEquations(CFemElement& element, std::vector<int>& out) const {
+        out.resize(static_cast<std::size_t>(std::max(element.GetNumFreedom(), 1)));
+        return element.Get_ijk_fr(out.data(), model_.m_nNodeFreeNum, model_.m_nFreedomMap);
+    }
+
+    CFemBase& model_;
+    std::vector<int> scratch_;
     std::vector<int> equations_, starts_, elements_, blockStarts_;
 };
 
@@ -122,14 +147,12 @@ int CFemBase::AddNodeSprings(int block) {
 
 int CFemBase::Form_Stiff(std::FILE*) {
     const int matrixSize = m_nSuperAsOrdinary ? Get_Max_EleFreedomNumber() : Get_Max_EleFreedomNumber_NoSuperEle();
-    std::vector<int> equations;
     std::vector<double> K, work;
-    ElementsByBlock elements;
+    ElementsByBlock elements(*this);
     try {
-        equations.reserve(static_cast<std::size_t>(Get_Max_EleFreedomNumber()));
         K.resize(static_cast<std::size_t>(matrixSize) * matrixSize);
         work.resize(K.size());
-        elements.Build(*this);
+        elements.Build();
     } catch (const std::bad_alloc&) {
         return 0;
     }
@@ -147,12 +170,11 @@ int CFemBase::Form_Stiff(std::FILE*) {
         tell_js_msg(0, "正在集成第: %d/%d 块", b, m_nBlockNum);
         std::fill_n(m_block.begin(), std::min(dirty, m_block.size()), 0.0);
         ProgressSteps progress(count);
-        for (const int j : elements.Of(b)) {
+        const bool added = elements.ForEachOf(b, [&](int j, std::vector<int>& equations) {
             progress.Show(j);
-            const std::span<const int> used = elements.Equations(j);
-            equations.assign(used.begin(), used.end());
-            if (!AddElementStiffness(*m_elements[static_cast<std::size_t>(j)], b, equations, K, work)) return 0;
-        }
+            return AddElementStiffness(*m_elements[static_cast<std::size_t>(j)], b, equations, K, work) != 0;
+        });
+        if (!added) return 0;
         progress.Finish();
         AddNodeSprings(b);
         const int* bounds = m_blockBounds.data();

@@ -13,12 +13,14 @@ namespace {
 
 std::size_t RoundUp(std::size_t bytes, std::size_t unit) { return (bytes + unit - 1) / unit * unit; }
 
-// The C heap maps a request of megabytes on its own (at least any request
-// as large as the largest block given back so far) and unmaps it when it
-// is given back, so the next solve of the same size would touch every page
-// afresh (on virtual machines the first touch of fresh memory can take
-// longer than the solve's arithmetic). The last few blocks given back are
-// kept, within a total, for the next requests of their sizes.
+// The C heap maps a block of more than 32 MiB on its own and unmaps it
+// when it is given back (smaller ones it keeps, raising its thresholds as
+// it sees them come back), so the next solve of the same size would touch
+// every page afresh (on virtual machines the first touch of fresh memory
+// can take longer than the solve's arithmetic). The last few such blocks
+// given back are kept, within a total, for the next requests of their
+// sizes.
+constexpr std::size_t kKeptFromBytes = std::size_t{32} << 20;
 constexpr std::size_t kKeptBlocks = 4;
 constexpr std::size_t kKeptBytes = std::size_t{1} << 30;
 
@@ -81,7 +83,8 @@ void* AllocateLarge(std::size_t bytes) {
     if (bytes < kLargeBlockBytes) return std::malloc(bytes == 0 ? 1 : bytes);
     const std::size_t size = RoundUp(bytes, kLargeBlockBytes);
     if (size < bytes) return nullptr;
-    if (void* kept = Kept().Take(size)) return kept;
+    if (size > kKeptFromBytes)
+        if (void* kept = Kept().Take(size)) return kept;
     // Only whole aligned 2 MiB runs can lie on large pages.
     void* block = std::aligned_alloc(kLargeBlockBytes, size);
     if (!block) return nullptr;
@@ -92,8 +95,9 @@ void* AllocateLarge(std::size_t bytes) {
 }
 
 void FreeLarge(void* block, std::size_t bytes) {
-    if (block && bytes >= kLargeBlockBytes)
-        Kept().Keep(block, RoundUp(bytes, kLargeBlockBytes));
+    const std::size_t size = RoundUp(bytes, kLargeBlockBytes);
+    if (block && size >= bytes && size > kKeptFromBytes)
+        Kept().Keep(block, size);
     else
         std::free(block);
 }
