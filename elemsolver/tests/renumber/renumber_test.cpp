@@ -132,7 +132,7 @@ TEST(FemRenumberTest, OptimalOrderIsKeptAndNoted) {
     for (int i = 1; i < n; ++i) EXPECT_EQ(model.m_nodes[static_cast<std::size_t>(i)]->m_nEq[0], i);
 }
 
-TEST(FemRenumberTest, ShuffledGridWithRepeatedBarsKeepsItsOrder) {
+TEST(RenumberOrderTest, ShuffledGridWithRepeatedBarsKeepsItsOrder) {
     // A 6 x 5 truss grid listed in a shuffled order, an isolated node and
     // bars repeated (also reversed) after the grid's. Every tie rule shows
     // in the result: adjacency in reverse order of first insertion (node
