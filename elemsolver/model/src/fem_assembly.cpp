@@ -21,6 +21,99 @@ bool HasSpring(const CFemNode& node, int n) {
     return std::any_of(node.m_nYueShu, node.m_nYueShu + n, [](int kind) { return kind == YUESHU_SPRING; });
 }
 
+// The elements with an equation among the columns of a block, in model
+// order (the order of the sums in the store). Over several blocks the
+// equations of every element are read once and the elements listed per
+// block, so that the assembly walks the elements once, not once per block.
+class ElementsByBlock {
+public:
+    explicit ElementsByBlock(CFemBase& model) : model_(model) {}
+
+    void Build() {
+        const int blocks = model_.m_nBlockNum;
+        if (blocks < 2) return;
+        const int* bounds = model_.m_blockBounds.data();
+        std::vector<int> scratch;
+        std::vector<int> touched;
+        std::vector<std::vector<int>> byBlock(static_cast<std::size_t>(blocks) + 1);
+        const auto most = static_cast<std::size_t>(std::max(model_.Get_Max_EleFreedomNumber(), 0));
+        equations_.reserve(model_.m_elements.size() * most);
+        starts_.assign(1, 0);
+        for (std::size_t j = 0; j < model_.m_elements.size(); ++j) {
+            const int used = ReadEquations(*model_.m_elements[j], scratch);
+            equations_.insert(equations_.end(), scratch.begin(), scratch.begin() + used);
+            starts_.push_back(static_cast<int>(equations_.size()));
+            touched.clear();
+            for (int u = 0; u < used; ++u) {
+                const int e = scratch[static_cast<std::size_t>(u)];
+                if (e > bounds[0] && e <= bounds[blocks])
+                    touched.push_back(static_cast<int>(std::lower_bound(bounds + 1, bounds + blocks + 1, e) - bounds));
+            }
+            std::sort(touched.begin(), touched.end());
+            touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
+            for (const int k : touched) byBlock[static_cast<std::size_t>(k)].push_back(static_cast<int>(j));
+        }
+        blockStarts_.assign(1, 0);
+        for (std::size_t k = 1; k < byBlock.size(); ++k) {
+            elements_.insert(elements_.end(), byBlock[k].begin(), byBlock[k].end());
+            blockStarts_.push_back(static_cast<int>(elements_.size()));
+        }
+    }
+
+    // add(j, equations) for each element j (0-based) of block b (1-based);
+    // stops at the first false.
+    template <class Add>
+    bool ForEachOf(int b, Add&& add) {
+        if (model_.m_nBlockNum < 2) {
+            for (std::size_t j = 0; j < model_.m_elements.size(); ++j) {
+                const int used = ReadEquations(*model_.m_elements[j], scratch_);
+                scratch_.resize(static_cast<std::size_t>(used));
+                if (model_.if_in_this_blk(scratch_.data(), used, b, model_.m_blockBounds.data()) &&
+                    !add(static_cast<int>(j), scratch_))
+                    return false;
+            }
+            return true;
+        }
+        const auto k = static_cast<std::size_t>(b);
+        for (int at = blockStarts_[k - 1]; at < blockStarts_[k]; ++at) {
+            const int j = elements_[static_cast<std::size_t>(at)];
+            const auto first = equations_.begin() + starts_[static_cast<std::size_t>(j)];
+            scratch_.assign(first, equations_.begin() + starts_[static_cast<std::size_t>(j) + 1]);
+            if (!add(j, scratch_)) return false;
+        }
+        return true;
+    }
+
+private:
+    int ReadEquations(CFemElement& element, std::vector<int>& out) const {
+        out.resize(static_cast<std::size_t>(std::max(element.GetNumFreedom(), 1)));
+        return element.Get_ijk_fr(out.data(), model_.m_nNodeFreeNum, model_.m_nFreedomMap);
+    }
+
+    CFemBase& model_;
+    std::vector<int> scratch_;
+    std::vector<int> equations_, starts_, elements_, blockStarts_;
+};
+
+// The assembly's progress over element numbers 1..count of a block, shown
+// when the percentage changes (each show takes the display's lock).
+class ProgressSteps {
+public:
+    explicit ProgressSteps(int count) : count_(count) {}
+    void Show(int j) {
+        const int percent = (j + 1) * 100 / count_;
+        if (percent != shown_) Show_JsProgress(shown_ = percent);
+    }
+    // The end of the block's walk shows 100 %.
+    void Finish() {
+        if (count_ > 0 && shown_ != 100) Show_JsProgress(shown_ = 100);
+    }
+
+private:
+    int count_;
+    int shown_ = -1;
+};
+
 }  // namespace
 
 int CFemBase::AddElementStiffness(CFemElement& element, int block, std::vector<int>& equations,
@@ -54,34 +147,39 @@ int CFemBase::AddNodeSprings(int block) {
 
 int CFemBase::Form_Stiff(std::FILE*) {
     const int matrixSize = m_nSuperAsOrdinary ? Get_Max_EleFreedomNumber() : Get_Max_EleFreedomNumber_NoSuperEle();
-    std::vector<int> equations;
     std::vector<double> K, work;
+    ElementsByBlock elements(*this);
     try {
-        equations.reserve(static_cast<std::size_t>(Get_Max_EleFreedomNumber()));
         K.resize(static_cast<std::size_t>(matrixSize) * matrixSize);
         work.resize(K.size());
+        elements.Build();
     } catch (const std::bad_alloc&) {
         return 0;
     }
     tell_js_msg(100, "正在集成刚度矩阵....");
     const int count = static_cast<int>(m_elements.size());
+    // Entries that may be nonzero from the front of the buffer: none when
+    // the store is as Prepare left it; after a block, the block's own span.
+    std::size_t dirty = m_storeZeroed ? 0 : m_block.size();
+    m_storeZeroed = false;
     for (int b = 1; b <= m_nBlockNum; ++b) {
         if (m_nAbort) {
             winport::MessageBox(nullptr, "在形成总刚时计算被强行终止!", "提示", winport::MB_OK);
             return 0;
         }
         tell_js_msg(0, "正在集成第: %d/%d 块", b, m_nBlockNum);
-        std::fill(m_block.begin(), m_block.end(), 0.0);
-        for (int j = 0; j < count; ++j) {
-            Show_JsProgress((j + 1) * 100 / count);
-            CFemElement& element = *m_elements[static_cast<std::size_t>(j)];
-            equations.resize(static_cast<std::size_t>(element.GetNumFreedom()));
-            const int used = element.Get_ijk_fr(equations.data(), m_nNodeFreeNum, m_nFreedomMap);
-            equations.resize(static_cast<std::size_t>(used));
-            if (!if_in_this_blk(equations.data(), used, b, m_blockBounds.data())) continue;
-            if (!AddElementStiffness(element, b, equations, K, work)) return 0;
-        }
+        std::fill_n(m_block.begin(), std::min(dirty, m_block.size()), 0.0);
+        ProgressSteps progress(count);
+        const bool added = elements.ForEachOf(b, [&](int j, std::vector<int>& equations) {
+            progress.Show(j);
+            return AddElementStiffness(*m_elements[static_cast<std::size_t>(j)], b, equations, K, work) != 0;
+        });
+        if (!added) return 0;
+        progress.Finish();
         AddNodeSprings(b);
+        const int* bounds = m_blockBounds.data();
+        dirty = static_cast<std::size_t>(m_address[static_cast<std::size_t>(bounds[b])] -
+                                         m_address[static_cast<std::size_t>(bounds[b - 1])]);
         if (m_nBlockNum > 1 && WriteStiffFile(m_block.data(), m_nBlockSize, b) < m_nBlockSize) {
             tell_js_msg(201, "%s", kDiskFullText);
             return 0;

@@ -39,6 +39,7 @@ void CFemBase::ReleaseWorkArrays() {
         buffer->clear();
         buffer->shrink_to_fit();
     }
+    m_storeZeroed = false;
     m_blockBounds.clear();
     m_columnTops.clear();
     m_blockTops.clear();

@@ -98,6 +98,7 @@ int CFemBase::Prepare() {
             m_savedLoads.assign(values, 0.0);
         else
             m_savedLoads.clear();
+        m_storeZeroed = true;
     } catch (const std::bad_alloc&) {
         ReleaseWorkArrays();
         return Fails("为刚度阵、荷载向量申请内存时出错 !");

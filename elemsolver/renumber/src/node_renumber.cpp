@@ -8,44 +8,63 @@ namespace {
 
 enum Status { kInactive = 0, kPreactive = 1, kActive = 2, kPostactive = 3 };
 
-}  // namespace
-
-void CRenumberNode::AddNeighbour(int j) {
-    if (std::find(m_adjacent.begin(), m_adjacent.end(), j) != m_adjacent.end()) return;
-    m_adjacent.insert(m_adjacent.begin(), j);
-    ++m_nDegree;
+// visit(node, neighbour) for every neighbour insertion, in the order the
+// elements make them: for each pair j before k of an element, (j, k) then
+// (k, j). The elements' node indices lie element after element in `nodes`.
+template <class Visit>
+void ForEachInsertion(const std::vector<int>& nodes, const std::vector<int>& starts, Visit&& visit) {
+    for (std::size_t e = 0; e + 1 < starts.size(); ++e) {
+        const int first = starts[e], end = starts[e + 1];
+        for (int a = first; a < end; ++a)
+            for (int b = a + 1; b < end; ++b) {
+                const int j = nodes[static_cast<std::size_t>(a)], k = nodes[static_cast<std::size_t>(b)];
+                if (j == k) continue;
+                visit(j, k);
+                visit(k, j);
+            }
+    }
 }
+
+}  // namespace
 
 bool CLevelStructure::Build(int widthLimit) {
     const int n = m_owner->NodeCount();
-    m_levels.clear();
+    m_levelNodes.clear();
+    m_levelStarts.assign(1, 0);
     m_nWidth = 0;
     m_nDepth = 0;
     std::vector<char> visited(static_cast<std::size_t>(n), 0);
-    std::vector<int> current{m_nRoot};
+    m_levelNodes.push_back(m_nRoot);
     visited[static_cast<std::size_t>(m_nRoot)] = 1;
-    while (!current.empty()) {
-        std::vector<int> next;
-        for (int i : current)
-            for (int j : m_owner->Node(i).m_adjacent) {
+    // The current level is [first, end) of the node list; the next one
+    // grows behind it.
+    for (std::size_t first = 0, end = 1; first < end; first = end, end = m_levelNodes.size()) {
+        m_levelStarts.push_back(static_cast<int>(end));
+        for (std::size_t at = first; at < end; ++at)
+            for (const int j : m_owner->Neighbours(m_levelNodes[at])) {
                 if (visited[static_cast<std::size_t>(j)]) continue;
-                if (widthLimit > 0 && static_cast<int>(next.size()) == widthLimit) {
-                    m_levels.clear();
+                if (widthLimit > 0 && m_levelNodes.size() - end == static_cast<std::size_t>(widthLimit)) {
+                    m_levelNodes.clear();
+                    m_levelStarts.assign(1, 0);
                     return false;
                 }
                 visited[static_cast<std::size_t>(j)] = 1;
-                next.push_back(j);
+                m_levelNodes.push_back(j);
             }
-        m_levels.push_back(std::move(current));
-        current = std::move(next);
     }
-    m_nDepth = static_cast<int>(m_levels.size());
+    m_nDepth = static_cast<int>(m_levelStarts.size()) - 1;
     return true;
+}
+
+std::span<const int> CLevelStructure::Level(int k) const {
+    const auto first = static_cast<std::size_t>(m_levelStarts[static_cast<std::size_t>(k)]);
+    const auto end = static_cast<std::size_t>(m_levelStarts[static_cast<std::size_t>(k) + 1]);
+    return std::span<const int>(m_levelNodes).subspan(first, end - first);
 }
 
 int CLevelStructure::Width() {
     if (m_nWidth == 0)
-        for (const auto& level : m_levels) m_nWidth = std::max(m_nWidth, static_cast<int>(level.size()));
+        for (int k = 0; k < m_nDepth; ++k) m_nWidth = std::max(m_nWidth, static_cast<int>(Level(k).size()));
     return m_nWidth;
 }
 
@@ -54,21 +73,58 @@ CNodeRenumber::CNodeRenumber(CFemBase* model)
 
 void CNodeRenumber::BuildGraph() {
     m_nodes.clear();
-    for (int i = 0; i < m_nNodes; ++i) m_nodes.push_back(std::make_unique<CRenumberNode>(this, i));
-    std::vector<int> indices;
-    for (const auto& element : m_model->m_elements) {
-        if (element->IsSuperEle()) continue;
-        indices.clear();
-        for (const CFemNode* node : element->m_nodes)
-            if (node->m_nNum >= 1 && node->m_nNum <= m_nNodes) indices.push_back(node->m_nNum - 1);
-        for (std::size_t a = 0; a < indices.size(); ++a)
-            for (std::size_t b = a + 1; b < indices.size(); ++b) {
-                const int j = indices[a], k = indices[b];
-                if (j == k) continue;
-                Node(j).AddNeighbour(k);
-                Node(k).AddNeighbour(j);
-            }
+    m_nodes.reserve(static_cast<std::size_t>(m_nNodes));
+    for (int i = 0; i < m_nNodes; ++i) m_nodes.emplace_back(this, i);
+    // The elements' node indices, read in one walk over the elements. The
+    // nodes an element names lie anywhere in memory: the walk fetches the
+    // element objects, their node lists and the nodes ahead of their use.
+    const auto& elements = m_model->m_elements;
+    std::vector<int> elementNodes, elementStarts{0};
+    elementStarts.reserve(elements.size() + 1);
+    elementNodes.reserve(2 * elements.size());
+    for (std::size_t e = 0; e < elements.size(); ++e) {
+        if (e + 12 < elements.size()) __builtin_prefetch(elements[e + 12].get());
+        if (e + 8 < elements.size()) __builtin_prefetch(elements[e + 8]->m_nodes.data());
+        if (e + 4 < elements.size())
+            for (const CFemNode* node : elements[e + 4]->m_nodes) __builtin_prefetch(&node->m_nNum);
+        CFemElement& element = *elements[e];
+        if (element.IsSuperEle()) continue;
+        for (const CFemNode* node : element.m_nodes)
+            if (node->m_nNum >= 1 && node->m_nNum <= m_nNodes) elementNodes.push_back(node->m_nNum - 1);
+        elementStarts.push_back(static_cast<int>(elementNodes.size()));
     }
+    // Two passes over the insertions: the first counts each node's, the
+    // second puts them in place in the order they are made; then each
+    // node's list keeps the first insertion of every neighbour, latest
+    // first, compacted in place.
+    std::vector<int> starts(static_cast<std::size_t>(m_nNodes) + 1, 0);
+    ForEachInsertion(elementNodes, elementStarts,
+                     [&starts](int node, int) { ++starts[static_cast<std::size_t>(node) + 1]; });
+    for (int i = 0; i < m_nNodes; ++i) starts[static_cast<std::size_t>(i) + 1] += starts[static_cast<std::size_t>(i)];
+    m_adjacency.assign(static_cast<std::size_t>(starts.back()), 0);
+    std::vector<int> fill(starts.begin(), starts.end() - 1);
+    ForEachInsertion(elementNodes, elementStarts, [this, &fill](int node, int neighbour) {
+        m_adjacency[static_cast<std::size_t>(fill[static_cast<std::size_t>(node)]++)] = neighbour;
+    });
+    std::vector<int>& seenBy = fill;  // reused: which node last kept each neighbour
+    std::fill(seenBy.begin(), seenBy.end(), -1);
+    m_adjacencyStarts.assign(static_cast<std::size_t>(m_nNodes) + 1, 0);
+    std::size_t kept = 0;
+    for (int i = 0; i < m_nNodes; ++i) {
+        const std::size_t first = kept;
+        for (int at = starts[static_cast<std::size_t>(i)]; at < starts[static_cast<std::size_t>(i) + 1]; ++at) {
+            const int j = m_adjacency[static_cast<std::size_t>(at)];
+            if (seenBy[static_cast<std::size_t>(j)] == i) continue;
+            seenBy[static_cast<std::size_t>(j)] = i;
+            m_adjacency[kept++] = j;
+        }
+        std::reverse(m_adjacency.begin() + static_cast<std::ptrdiff_t>(first),
+                     m_adjacency.begin() + static_cast<std::ptrdiff_t>(kept));
+        m_adjacencyStarts[static_cast<std::size_t>(i)] = static_cast<int>(first);
+        m_adjacencyStarts[static_cast<std::size_t>(i) + 1] = static_cast<int>(kept);
+        m_nodes[static_cast<std::size_t>(i)].m_nDegree = static_cast<int>(kept - first);
+    }
+    m_adjacency.resize(kept);
 }
 
 void CNodeRenumber::Run(int weightOfDegree, int weightOfDistance) {
@@ -85,26 +141,26 @@ void CNodeRenumber::Run(int weightOfDegree, int weightOfDistance) {
     m_nBestWeightOfDegree = m_nWeightOfDegree;
     m_nBestWeightOfDistance = m_nWeightOfDistance;
     m_bestOrder.assign(static_cast<std::size_t>(m_nNodes), 0);
-    for (const auto& node : m_nodes) m_bestOrder[static_cast<std::size_t>(node->m_nNewNum)] = node->m_nIndex;
+    for (const auto& node : m_nodes) m_bestOrder[static_cast<std::size_t>(node.m_nNewNum)] = node.m_nIndex;
 }
 
 void CNodeRenumber::NumberIdentity() {
-    for (const auto& node : m_nodes) {
-        node->m_nNewNum = node->m_nIndex;
-        node->m_nStatus = kPostactive;
+    for (auto& node : m_nodes) {
+        node.m_nNewNum = node.m_nIndex;
+        node.m_nStatus = kPostactive;
     }
 }
 
 void CNodeRenumber::NumberSloan() {
     int next = 0;
-    for (const auto& node : m_nodes) {
-        node->m_nNewNum = -1;
-        node->m_nStatus = kInactive;
+    for (auto& node : m_nodes) {
+        node.m_nNewNum = -1;
+        node.m_nStatus = kInactive;
     }
-    for (const auto& node : m_nodes)
-        if (node->m_nDegree == 0) {
-            node->m_nNewNum = next++;
-            node->m_nStatus = kPostactive;
+    for (auto& node : m_nodes)
+        if (node.m_nDegree == 0) {
+            node.m_nNewNum = next++;
+            node.m_nStatus = kPostactive;
         }
     while (next < m_nNodes) {
         int start = FindStartNode();
@@ -121,11 +177,11 @@ int CNodeRenumber::FindStartNode() {
     if (m_nDiameterQuality == 1) {
         int best = -1, deepest = 0;
         for (const auto& node : m_nodes) {
-            if (node->m_nNewNum >= 0) continue;
-            CLevelStructure levels(this, node->m_nIndex);
+            if (node.m_nNewNum >= 0) continue;
+            CLevelStructure levels(this, node.m_nIndex);
             levels.Build();
             if (best < 0 || levels.Depth() > deepest) {
-                best = node->m_nIndex;
+                best = node.m_nIndex;
                 deepest = levels.Depth();
             }
         }
@@ -133,17 +189,18 @@ int CNodeRenumber::FindStartNode() {
     }
     int best = -1;
     for (const auto& node : m_nodes) {
-        if (node->m_nNewNum >= 0 || node->m_nDegree <= 0) continue;
-        if (best < 0 || node->m_nDegree < Node(best).m_nDegree) {
-            best = node->m_nIndex;
-            if (node->m_nDegree == 1) break;
+        if (node.m_nNewNum >= 0 || node.m_nDegree <= 0) continue;
+        if (best < 0 || node.m_nDegree < Node(best).m_nDegree) {
+            best = node.m_nIndex;
+            if (node.m_nDegree == 1) break;
         }
     }
     return best;
 }
 
 std::vector<int> CNodeRenumber::Candidates(const CLevelStructure& levels) {
-    std::vector<int> last = levels.Levels().back();
+    const std::span<const int> deepest = levels.Level(levels.Depth() - 1);
+    std::vector<int> last(deepest.begin(), deepest.end());
     SortByDegree(last, 0, static_cast<int>(last.size()) - 1);
     std::vector<int> kept;
     int keptDegree = 0;
@@ -207,11 +264,11 @@ void CNodeRenumber::FindPseudoPeripheral(int& start, int& end) {
 void CNodeRenumber::SetPriorities(int end) {
     CLevelStructure levels(this, end);
     levels.Build();
-    for (std::size_t k = 0; k < levels.Levels().size(); ++k)
-        for (int i : levels.Levels()[k]) {
+    for (int k = 0; k < levels.Depth(); ++k)
+        for (const int i : levels.Level(k)) {
             CRenumberNode& node = Node(i);
-            node.m_nDistance = static_cast<int>(k);
-            node.m_nPriority = m_nWeightOfDistance * static_cast<int>(k) -
+            node.m_nDistance = k;
+            node.m_nPriority = m_nWeightOfDistance * k -
                                m_nWeightOfDegree * (node.m_nDegree + 1);
             node.m_nStatus = kInactive;
         }
@@ -241,19 +298,19 @@ void CNodeRenumber::NumberFrom(int start, int& next) {
         const int p = TakeHighestPriority();
         CRenumberNode& taken = Node(p);
         if (taken.m_nStatus == kPreactive)
-            for (int j : taken.m_adjacent)
+            for (const int j : Neighbours(p))
                 if (Node(j).m_nStatus == kInactive) {
                     Node(j).m_nStatus = kPreactive;
                     m_queue.push_back(j);
                 }
         taken.m_nNewNum = next++;
         taken.m_nStatus = kPostactive;
-        for (int j : taken.m_adjacent) {
+        for (const int j : Neighbours(p)) {
             CRenumberNode& neighbour = Node(j);
             if (neighbour.m_nStatus != kPreactive) continue;
             neighbour.m_nPriority += m_nWeightOfDegree;
             neighbour.m_nStatus = kActive;
-            for (int k : neighbour.m_adjacent) {
+            for (const int k : Neighbours(j)) {
                 CRenumberNode& second = Node(k);
                 if (second.m_nStatus == kActive || second.m_nStatus == kPreactive) {
                     second.m_nPriority += m_nWeightOfDegree;
@@ -270,15 +327,15 @@ void CNodeRenumber::NumberFrom(int start, int& next) {
 int CNodeRenumber::MeasureProfile() const {
     int profile = 0;
     for (const auto& node : m_nodes) {
-        int lowest = node->m_nNewNum;
-        for (int j : node->m_adjacent) lowest = std::min(lowest, Node(j).m_nNewNum);
-        profile += node->m_nNewNum - lowest + 1;
+        int lowest = node.m_nNewNum;
+        for (const int j : Neighbours(node.m_nIndex)) lowest = std::min(lowest, Node(j).m_nNewNum);
+        profile += node.m_nNewNum - lowest + 1;
     }
     return profile;
 }
 
 void CNodeRenumber::PrintNumbers(std::FILE* out) const {
-    for (const auto& node : m_nodes) std::fprintf(out, "%8i %8i\n", node->m_nIndex, node->m_nNewNum);
+    for (const auto& node : m_nodes) std::fprintf(out, "%8i %8i\n", node.m_nIndex, node.m_nNewNum);
 }
 
 void CNodeRenumber::PrintOrder(std::FILE* out) const {
@@ -315,7 +372,7 @@ void CNodeRenumber::StoreDistances() {
     if (m_nDistancesStored || m_nEnd < 0 || m_nEnd >= m_nNodes) return;
     CLevelStructure levels(this, m_nEnd);
     levels.Build();
-    for (std::size_t k = 0; k < levels.Levels().size(); ++k)
-        for (int i : levels.Levels()[k]) Node(i).m_nDistance = static_cast<int>(k);
+    for (int k = 0; k < levels.Depth(); ++k)
+        for (const int i : levels.Level(k)) Node(i).m_nDistance = k;
     m_nDistancesStored = 1;
 }

@@ -1,8 +1,11 @@
 #include "block_io.h"
 
+#include <fcntl.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <string>
 
 #include "elemsolver/fem_fun.h"
 
@@ -31,6 +34,26 @@ bool WriteFileBlock(std::FILE* file, const double* buf, int S, int k) {
 
 bool ReadBlock(CFemFun& fun, std::FILE* file, int number, double* buf, int S, int k) {
     return file ? ReadFileBlock(file, buf, S, k) : fun.ReadStiffFile(buf, S, number) == 1;
+}
+
+bool ReadBlockPart(CFemFun& fun, std::FILE* file, int number, double* buf, int S, int k, int from, int to) {
+    if (from < 0 || to > S || from > to) return ReadBlock(fun, file, number, buf, S, k);
+    const auto count = static_cast<std::size_t>(to - from);
+    const auto offset = static_cast<off_t>(from) * static_cast<off_t>(sizeof(double));
+    bool read = false;
+    if (file) {
+        read = SeekBlock(file, S, k) && fseeko(file, offset, SEEK_CUR) == 0 &&
+               std::fread(buf + from, sizeof(double), count, file) == count;
+    } else {
+        const std::string path = fun.WorkFolder().FilePath(FemBlockFileName(number));
+        const int fd = path.empty() ? -1 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd >= 0) {
+            const auto bytes = count * sizeof(double);
+            read = ::pread(fd, buf + from, bytes, offset) == static_cast<ssize_t>(bytes);
+            ::close(fd);
+        }
+    }
+    return read || ReadBlock(fun, file, number, buf, S, k);
 }
 
 bool WriteBlock(CFemFun& fun, std::FILE* file, int number, const double* buf, int S, int k) {

@@ -14,6 +14,10 @@ bool WriteFileBlock(std::FILE* file, const double* buf, int S, int k);
 
 // From the open file when it is not null, else from block file `number`.
 bool ReadBlock(CFemFun& fun, std::FILE* file, int number, double* buf, int S, int k);
+// Entries [from, to) of the block into the same places of buf, the rest of
+// buf left as it is; a part that cannot be read alone is read with the
+// whole block (and its failure reported as ReadBlock's).
+bool ReadBlockPart(CFemFun& fun, std::FILE* file, int number, double* buf, int S, int k, int from, int to);
 bool WriteBlock(CFemFun& fun, std::FILE* file, int number, const double* buf, int S, int k);
 
 // The block of b[0..B] whose columns hold equation e; 0 when none does.

@@ -54,7 +54,7 @@ int CFemFun::back_symmetri_one_block(const double* A, int ld, const int* b, cons
 }
 
 int CFemFun::tri_symmetri(std::FILE* file, int B, int, int S, const int* b, const int* m,
-                          const int* t, const int*, const int* F, double* D, double* other,
+                          const int* t, const int* T, const int* F, double* D, double* other,
                           double* current) {
     tell_js_msg(-2, "正在做三角阵分解....");
     bool reported = false;
@@ -77,14 +77,15 @@ int CFemFun::tri_symmetri(std::FILE* file, int B, int, int S, const int* b, cons
         }
         const int span = i - F[i];
         for (int k = F[i]; k < i; ++k) {
-            if (!ReadBlock(*this, file, k, other, S, k)) return 0;
-            const int kFirst = b[k - 1] + 1, kLast = b[k];
+            const int kFirst = b[k - 1] + 1, kLast = b[k], kBase = m[b[k - 1]];
+            // Only the columns from the block's top T(i) on reduce it.
+            const int needed = std::max(kFirst, T[i]);
+            if (!ReadBlockPart(*this, file, k, other, S, k, m[needed - 1] - kBase, m[kLast] - kBase)) return 0;
             const auto onRow = [&](int j) {
                 const double within = last > first ? double(j - first) / (last - first) : 0.0;
                 ReportProgress(k - F[i] + within, span);
             };
-            ReduceByRows(other, m[b[k - 1]], kFirst, kLast, current, base, first, last, m, t, D, 1,
-                         onRow);
+            ReduceByRows(other, kBase, kFirst, kLast, current, base, first, last, m, t, D, 1, onRow);
         }
         FactorRows(*this, current, base, first, last, m, t, D, 1, &reported, RowProgress(first, last));
         if (!WriteBlock(*this, file, i, current, S, i)) return 0;
@@ -114,7 +115,8 @@ int CFemFun::back_symmetri(std::FILE* file, int B, int ld, int S, const int* b, 
         tell_js_msg(0, "正在做向量的向后回代....");
     for (int i = B; i >= 1; --i) {
         tell_js_msg(0, "正在回代 <- : %d/%d块", i, B);
-        if (!ReadBlock(*this, file, i, buf, S, i)) return 0;
+        // The forward steps ended with block B in the buffer.
+        if (i < B && !ReadBlock(*this, file, i, buf, S, i)) return 0;
         BackwardRows(buf, m[b[i - 1]], b[i - 1] + 1, b[i], m, t, D, nc, ld, rhs, 1, nullptr);
     }
     return 1;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <set>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -66,7 +67,8 @@ TEST(FemRenumberTest, HandWorkedGraphWithTies) {
     BuildGraph(model, 5, {{1, 2}, {1, 3}, {2, 4}, {3, 4}, {4, 5}});
     CNodeRenumber renumber(&model);
     renumber.BuildGraph();
-    EXPECT_EQ(renumber.Node(3).m_adjacent, (std::vector<int>{4, 2, 1}));
+    const std::span<const int> neighbours = renumber.Neighbours(3);
+    EXPECT_EQ(std::vector<int>(neighbours.begin(), neighbours.end()), (std::vector<int>{4, 2, 1}));
     renumber.Run(16, 1);
     EXPECT_EQ(renumber.StartNode(), 4);
     EXPECT_EQ(renumber.EndNode(), 0);
@@ -128,6 +130,40 @@ TEST(FemRenumberTest, OptimalOrderIsKeptAndNoted) {
     ASSERT_EQ(model.Calculate(nullptr, nullptr, nullptr), 1);
     EXPECT_TRUE(HasInfo("优化节点编号不需要优化...(11)->(11)"));
     for (int i = 1; i < n; ++i) EXPECT_EQ(model.m_nodes[static_cast<std::size_t>(i)]->m_nEq[0], i);
+}
+
+TEST(RenumberOrderTest, ShuffledGridWithRepeatedBarsKeepsItsOrder) {
+    // A 6 x 5 truss grid listed in a shuffled order, an isolated node and
+    // bars repeated (also reversed) after the grid's. Every tie rule shows
+    // in the result: adjacency in reverse order of first insertion (node
+    // index 2 meets 16 last, through the repeated bars), levels in adjacency
+    // order, the queue's front. The expected values are those of the
+    // numbering before its records moved to flat arrays.
+    TestModel model;
+    BuildGrid(model, 6, 5, 7u);
+    AddNode(model, 9, 9);
+    AddBar(model, 3, 17, 1.0);
+    AddBar(model, 17, 3, 1.0);
+    AddBar(model, 12, 25, 1.0);
+    model.SetNodeInElement();
+    for (std::size_t k = 0; k < model.m_nodes.size(); ++k) model.m_nodes[k]->m_nNum = static_cast<int>(k) + 1;
+    CNodeRenumber renumber(&model);
+    renumber.BuildGraph();
+    auto neighbours = [&renumber](int i) {
+        const std::span<const int> list = renumber.Neighbours(i);
+        return std::vector<int>(list.begin(), list.end());
+    };
+    EXPECT_EQ(neighbours(2), (std::vector<int>{16, 22, 23, 18}));
+    EXPECT_EQ(neighbours(16), (std::vector<int>{2, 21, 19, 14, 5, 20, 10}));
+    renumber.Run(0, 0);
+    EXPECT_EQ(renumber.GetProfile(), 354);
+    renumber.Run(16, 1);
+    EXPECT_EQ(renumber.GetProfile(), 156);
+    EXPECT_EQ(renumber.StartNode(), 1);
+    EXPECT_EQ(renumber.EndNode(), 15);
+    EXPECT_EQ(renumber.GetOrder(), (std::vector<int>{30, 1,  27, 3,  4,  8,  29, 0, 25, 9,  23, 22, 24, 13, 11, 28,
+                                                     7,  18, 20, 19, 2,  26, 21, 10, 16, 5, 14, 12, 17, 6,  15}));
+    EXPECT_EQ(renumber.DeepestDepth(), 9);
 }
 
 TEST(FemRenumberTest, EmptyModelKeepsNoOrder) {

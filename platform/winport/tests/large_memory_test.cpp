@@ -42,4 +42,20 @@ TEST(LargeMemoryTest, VectorsGrowAcrossTheThreshold) {
     EXPECT_EQ(std::accumulate(values.begin(), values.end(), 0.0), 15.0);
 }
 
+// A block over 32 MiB given back comes back for the next request of its
+// rounded size (its pages already in place), not for another size.
+TEST(LargeMemoryTest, LargeBlocksGivenBackAreHandedOutAgain) {
+    const std::size_t page = winport::kLargeBlockBytes;
+    const std::size_t bytes = 20 * page + 24;  // rounds to 21 large pages, 42 MiB
+    void* first = winport::AllocateLarge(bytes);
+    ASSERT_NE(first, nullptr);
+    winport::FreeLarge(first, bytes);
+    void* other = winport::AllocateLarge(22 * page);
+    EXPECT_NE(other, first);
+    void* again = winport::AllocateLarge(21 * page);
+    EXPECT_EQ(again, first);
+    winport::FreeLarge(again, 21 * page);
+    winport::FreeLarge(other, 22 * page);
+}
+
 }  // namespace

@@ -232,6 +232,7 @@ private:
     void ReleaseWorkArrays();
 
     int m_nLoadCaseNum = 1;
+    bool m_storeZeroed = false;  // the store is as Prepare zeroed it; Form_Stiff need not clear it again
     std::vector<double> m_caseFactors = std::vector<double>(1, 0.0);
     std::vector<double> m_appliedFactors;
 };

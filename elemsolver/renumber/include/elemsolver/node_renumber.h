@@ -6,10 +6,11 @@
 // current degree. Ties are decided by the stated orders: adjacency lists
 // hold neighbours in the reverse order of their first insertion, levels
 // follow adjacency order, the queue takes new nodes at its front and the
-// first of equal priorities wins.
+// first of equal priorities wins. Node records, adjacency lists and levels
+// lie in flat arrays (one allocation each, not one per node or level).
 
 #include <cstdio>
-#include <memory>
+#include <span>
 #include <vector>
 
 class CFemBase;
@@ -19,10 +20,8 @@ class CRenumberNode {
 public:
     CRenumberNode(CNodeRenumber* owner, int index) : m_owner(owner), m_nIndex(index) {}
     virtual ~CRenumberNode() = default;
-
-    // Puts j at the front of the neighbours unless it is there already;
-    // the degree grows with each new neighbour.
-    void AddNeighbour(int j);
+    CRenumberNode(const CRenumberNode&) = default;
+    CRenumberNode& operator=(const CRenumberNode&) = default;
 
     CNodeRenumber* m_owner;
     int m_nIndex;
@@ -30,8 +29,7 @@ public:
     int m_nStatus = 0;     // 0 inactive, 1 preactive, 2 active, 3 postactive
     int m_nDegree = 0;     // distinct neighbours
     int m_nDistance = -1;  // from the end node
-    int m_nPriority = -1;
-    std::vector<int> m_adjacent;  // node indices, latest first insertion first
+    int m_nPriority = -1;  // the neighbours are the owner's Neighbours(m_nIndex)
 };
 
 // A rooted level structure: level 0 holds the root, level k + 1 the
@@ -46,12 +44,14 @@ public:
     bool Build(int widthLimit = 0);
     int Width();
     int Depth() const { return m_nDepth; }
-    const std::vector<std::vector<int>>& Levels() const { return m_levels; }
+    // The nodes of level k, 0 <= k < Depth().
+    std::span<const int> Level(int k) const;
 
 private:
     CNodeRenumber* m_owner;
     int m_nRoot;
-    std::vector<std::vector<int>> m_levels;
+    std::vector<int> m_levelNodes;   // level after level
+    std::vector<int> m_levelStarts;  // level k is [starts[k], starts[k + 1])
     int m_nWidth = 0;
     int m_nDepth = 0;
 };
@@ -75,8 +75,13 @@ public:
     const std::vector<int>& GetOrder() const { return m_bestOrder; }
 
     int NodeCount() const { return m_nNodes; }
-    CRenumberNode& Node(int index) { return *m_nodes[static_cast<std::size_t>(index)]; }
-    const CRenumberNode& Node(int index) const { return *m_nodes[static_cast<std::size_t>(index)]; }
+    CRenumberNode& Node(int index) { return m_nodes[static_cast<std::size_t>(index)]; }
+    const CRenumberNode& Node(int index) const { return m_nodes[static_cast<std::size_t>(index)]; }
+    // The neighbours of a node, latest first insertion first.
+    std::span<const int> Neighbours(int index) const {
+        const auto first = static_cast<std::size_t>(m_adjacencyStarts[static_cast<std::size_t>(index)]);
+        return std::span<const int>(m_adjacency).subspan(first, static_cast<std::size_t>(Node(index).m_nDegree));
+    }
     int StartNode() const { return m_nStart; }
     int EndNode() const { return m_nEnd; }
 
@@ -113,7 +118,9 @@ private:
 
     int m_nNodes;
     CFemBase* m_model;
-    std::vector<std::unique_ptr<CRenumberNode>> m_nodes;
+    std::vector<CRenumberNode> m_nodes;
+    std::vector<int> m_adjacency;        // every node's neighbours, node after node
+    std::vector<int> m_adjacencyStarts;  // where each node's neighbours begin
     int m_nStart = 0;
     int m_nEnd = 0;
     std::vector<int> m_queue;  // its front is the vector's back, so taking new nodes is cheap

@@ -17,7 +17,10 @@ inline constexpr std::size_t kLargeBlockBytes = std::size_t{2} << 20;
 
 // `bytes` of memory with unspecified contents, aligned for any object;
 // nullptr when the system has none. Give it back with FreeLarge and the same
-// size.
+// size. Of the blocks over 32 MiB given back, which the C heap would return
+// to the system, the last four (at most 1 GiB together) are kept, their
+// pages in place, and handed out again for the next requests of their
+// rounded sizes.
 void* AllocateLarge(std::size_t bytes);
 void FreeLarge(void* block, std::size_t bytes);
 
