@@ -136,26 +136,26 @@ void sort_items(CTriangulator& core, Item* array, int n) {
 }
 
 template <class Item>
-void partition_items_at_median(CTriangulator& core, Item* array, int n, int median, int axis) {
-    const AxisOrder order{axis, core.m_fEqualTol};
+void partition_items_at_median(CTriangulator& core, Item* array, int n, int median, int axis, double tolerance) {
+    const AxisOrder order{axis, tolerance};
     const double* pivotPoint = coordinates(array[core.random_choice(static_cast<unsigned>(n))]);
     const double pivot[2] = {pivotPoint[0], pivotPoint[1]};
     int left, right;
     partition(array, n, order, pivot, left, right);
-    if (left > median) partition_items_at_median(core, array, left, median, axis);
+    if (left > median) partition_items_at_median(core, array, left, median, axis, tolerance);
     if (right < median - 1) {
-        partition_items_at_median(core, array + right + 1, n - right - 1, median - right - 1, axis);
+        partition_items_at_median(core, array + right + 1, n - right - 1, median - right - 1, axis, tolerance);
     }
 }
 
 template <class Item>
-void arrange_items(CTriangulator& core, Item* array, int n, int axis) {
+void arrange_items(CTriangulator& core, Item* array, int n, int axis, double tolerance) {
     const int divider = n / 2;
     if (n <= 3) axis = 0;
-    partition_items_at_median(core, array, n, divider, axis);
+    partition_items_at_median(core, array, n, divider, axis, tolerance);
     if (n - divider >= 2) {
-        if (divider >= 2) arrange_items(core, array, divider, 1 - axis);
-        arrange_items(core, array + divider, n - divider, 1 - axis);
+        if (divider >= 2) arrange_items(core, array, divider, 1 - axis, tolerance);
+        arrange_items(core, array + divider, n - divider, 1 - axis, tolerance);
     }
 }
 
@@ -177,15 +177,94 @@ void drop_neighbouring_duplicates(CTriangulator& core, winport::LargeVector<Sort
     sorted.resize(kept + 1);
 }
 
+// The exact order by x, then y; neighbours equal within the tolerance in
+// that order are dropped as well.
+void sort_exactly(CTriangulator& core, winport::LargeVector<SortEntry>& sorted) {
+    std::sort(sorted.begin(), sorted.end(), [](const SortEntry& a, const SortEntry& b) {
+        return a.xy[0] < b.xy[0] || (a.xy[0] == b.xy[0] && a.xy[1] < b.xy[1]);
+    });
+    drop_neighbouring_duplicates(core, sorted);
+}
+
+// The points of `sorted` in the order of the construction: with alternating
+// cuts both halves arranged by medians in the order within `tolerance`. A
+// range of one point never splits: all points equal (within the tolerance)
+// end the run.
+void arrange_for_construction(CTriangulator& core, winport::LargeVector<SortEntry>& sorted, double tolerance,
+                              winport::LargeVector<Point>& points) {
+    const int n = static_cast<int>(sorted.size());
+    if (n < 2) {
+        core.tri_message(3, "Error:  Input points are all identical.\n");
+        core.fail_run();
+    }
+    if (core.m_bAlternateCuts) {
+        const int divider = n / 2;
+        if (n - divider >= 2) {
+            if (divider >= 2) arrange_items(core, sorted.data(), divider, 1, tolerance);
+            arrange_items(core, sorted.data() + divider, n - divider, 1, tolerance);
+        }
+    }
+    points.resize(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) points[static_cast<std::size_t>(i)] = sorted[static_cast<std::size_t>(i)].point;
+}
+
+// Exact order along `axis`, ties going by the other coordinate.
+bool exactly_before(const double* a, const double* b, int axis) {
+    return a[axis] < b[axis] || (a[axis] == b[axis] && a[1 - axis] < b[1 - axis]);
+}
+
+// The first and last point of a part in the exact order along each axis.
+struct PartExtremes {
+    const double* first[2];
+    const double* last[2];
+};
+
+// Follows the recursion of triangulate_points over `array` and lists, in the
+// order the joins are made, those whose parts the merge may not take as they
+// stand: a part not wholly before the next one in the exact order along the
+// cut, or a part of two or three points not in exact x order (its first and
+// last point become its handles). Returns whether the range is such a small
+// part.
+bool list_inexact_joins(const Point* array, int n, int axis, std::vector<int>& inexact, int& made,
+                        PartExtremes& extremes) {
+    if (n <= 3) {
+        bool ordered = true;
+        for (int i = 0; i + 1 < n; ++i) ordered = ordered && exactly_before(array[i], array[i + 1], 0);
+        for (int a = 0; a < 2; ++a) {
+            extremes.first[a] = extremes.last[a] = array[0];
+            for (int i = 1; i < n; ++i) {
+                if (exactly_before(array[i], extremes.first[a], a)) extremes.first[a] = array[i];
+                if (exactly_before(extremes.last[a], array[i], a)) extremes.last[a] = array[i];
+            }
+        }
+        return !ordered;
+    }
+    const int divider = n / 2;
+    PartExtremes left, right;
+    const bool leftUnordered = list_inexact_joins(array, divider, 1 - axis, inexact, made, left);
+    const bool rightUnordered = list_inexact_joins(array + divider, n - divider, 1 - axis, inexact, made, right);
+    if (leftUnordered || rightUnordered || !exactly_before(left.last[axis], right.first[axis], axis)) {
+        inexact.push_back(made);
+    }
+    ++made;
+    for (int a = 0; a < 2; ++a) {
+        extremes.first[a] = exactly_before(right.first[a], left.first[a], a) ? right.first[a] : left.first[a];
+        extremes.last[a] = exactly_before(left.last[a], right.last[a], a) ? right.last[a] : left.last[a];
+    }
+    return false;
+}
+
 }  // namespace
 
 void CTriangulator::sort_points(Point* array, int n) { sort_items(*this, array, n); }
 
 void CTriangulator::partition_at_median(Point* array, int n, int median, int axis) {
-    partition_items_at_median(*this, array, n, median, axis);
+    partition_items_at_median(*this, array, n, median, axis, m_fEqualTol);
 }
 
-void CTriangulator::arrange_alternating_cuts(Point* array, int n, int axis) { arrange_items(*this, array, n, axis); }
+void CTriangulator::arrange_alternating_cuts(Point* array, int n, int axis) {
+    arrange_items(*this, array, n, axis, m_fEqualTol);
+}
 
 int CTriangulator::build_divide_and_conquer() {
     winport::LargeVector<SortEntry> sorted;
@@ -197,38 +276,36 @@ int CTriangulator::build_divide_and_conquer() {
     sort_items(*this, sorted.data(), static_cast<int>(sorted.size()));
 
     drop_neighbouring_duplicates(*this, sorted);
-    if (!m_bAlternateCuts && m_fEqualTol > 0.0) {
-        // Within the tolerance the order above is not a strict order: near
-        // x ties go by y, and chains of them can put a point left of the
-        // first one or right of the last one. The vertical cuts need every
-        // part to begin at its leftmost point, end at its rightmost and lie
-        // left of the next part, so they take the exact order. (At tolerance
-        // 0 the order above already is the exact one.)
-        std::sort(sorted.begin(), sorted.end(), [](const SortEntry& a, const SortEntry& b) {
-            return a.xy[0] < b.xy[0] || (a.xy[0] == b.xy[0] && a.xy[1] < b.xy[1]);
-        });
-        drop_neighbouring_duplicates(*this, sorted);
+    // Within the tolerance the order above is not a strict order: near x
+    // ties go by y (and in the median cuts near y ties by x), and chains of
+    // them can put a point left of a part's first one or right of its last
+    // one, or make parts overlap. The vertical cuts need every part to begin
+    // at its leftmost point, end at its rightmost and lie left of the next
+    // part, so they take the exact order. (At tolerance 0 the order above
+    // already is the exact one.)
+    if (!m_bAlternateCuts && m_fEqualTol > 0.0) sort_exactly(*this, sorted);
+    // The alternating cuts keep the order within the tolerance, which
+    // numbers their meshes; the joins it may have split badly are checked,
+    // and if one fails the construction starts again on the exact order.
+    winport::LargeVector<Point> points;
+    JoinChecks checks;
+    arrange_for_construction(*this, sorted, m_fEqualTol, points);
+    if (m_bAlternateCuts && m_fEqualTol > 0.0) {
+        PartExtremes extremes;
+        int made = 0;
+        list_inexact_joins(points.data(), static_cast<int>(points.size()), 0, checks.checked, made, extremes);
     }
-    const int n = static_cast<int>(sorted.size());
-    // A range of one point never splits: all points equal (within the
-    // tolerance) end the run.
-    if (n < 2) {
-        tri_message(3, "Error:  Input points are all identical.\n");
-        fail_run();
-    }
-
-    if (m_bAlternateCuts) {
-        const int divider = n / 2;
-        if (n - divider >= 2) {
-            if (divider >= 2) arrange_items(*this, sorted.data(), divider, 1);
-            arrange_items(*this, sorted.data() + divider, n - divider, 1);
-        }
-    }
-    winport::LargeVector<Point> points(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) points[static_cast<std::size_t>(i)] = sorted[static_cast<std::size_t>(i)].point;
     if (m_nVerbose) tri_message(3, "  Forming triangulation.\n");
     OrientedTri farLeft, farRight;
-    triangulate_points(points.data(), n, 0, farLeft, farRight);
+    if (triangulate_points(points.data(), static_cast<int>(points.size()), 0, checks, farLeft, farRight) ==
+        PartState::Unsound) {
+        if (m_nVerbose) tri_message(3, "  Points too close in x or y for their order: forming it again.\n");
+        pool_restart(m_triangles);
+        sort_exactly(*this, sorted);
+        arrange_for_construction(*this, sorted, 0.0, points);
+        checks = JoinChecks{};
+        triangulate_points(points.data(), static_cast<int>(points.size()), 0, checks, farLeft, farRight);
+    }
     return remove_ghosts(farLeft);
 }
 
@@ -274,8 +351,8 @@ void CTriangulator::make_base_ring(Point* hull, int corners, bool withTriangle, 
     farRight = ghost[farRightEdge].lprev();
 }
 
-void CTriangulator::triangulate_points(Point* array, int n, int axis, OrientedTri& farLeft,
-                                       OrientedTri& farRight) {
+CTriangulator::PartState CTriangulator::triangulate_points(Point* array, int n, int axis, JoinChecks& checks,
+                                                          OrientedTri& farLeft, OrientedTri& farRight) {
     if (m_nVerbose > 2) tri_message(3, "  Triangulating %d points.\n", n);
     if (n == 2) {
         Point hull[2] = {array[0], array[1]};
@@ -295,13 +372,21 @@ void CTriangulator::triangulate_points(Point* array, int n, int axis, OrientedTr
     } else {
         const int divider = n / 2;
         OrientedTri innerLeft, innerRight;
-        triangulate_points(array, divider, 1 - axis, farLeft, innerLeft);
-        triangulate_points(array + divider, n - divider, 1 - axis, innerRight, farRight);
+        const PartState left = triangulate_points(array, divider, 1 - axis, checks, farLeft, innerLeft);
+        if (left == PartState::Unsound) return left;
+        const PartState right =
+            triangulate_points(array + divider, n - divider, 1 - axis, checks, innerRight, farRight);
+        if (right == PartState::Unsound) return right;
         if (m_nVerbose > 1) {
             tri_message(3, "  Joining triangulations with %d and %d vertices.\n", divider, n - divider);
         }
-        join_triangulations(farLeft, innerLeft, innerRight, farRight, axis);
+        const bool listed = checks.next < checks.checked.size() && checks.checked[checks.next] == checks.made;
+        ++checks.made;
+        if (listed) ++checks.next;
+        const bool checked = listed || left == PartState::LooseHandles || right == PartState::LooseHandles;
+        return join_triangulations(farLeft, innerLeft, innerRight, farRight, axis, checked);
     }
+    return PartState::Sound;
 }
 
 // Joins the left part (far left, inner left) to the right part (inner
@@ -312,8 +397,22 @@ void CTriangulator::triangulate_points(Point* array, int n, int axis, OrientedTr
 // sides facing the open gap are bonded to each other, and `baseBelow` is the
 // side under the base edge, from lower right to lower left. Each step turns
 // one of the two ghosts into the triangle on the base edge.
-void CTriangulator::join_triangulations(OrientedTri& farLeft, OrientedTri& innerLeft, OrientedTri& innerRight,
-                                        OrientedTri& farRight, int axis) {
+//
+// A checked join does not trust its parts' order or handles: it stops at a
+// missing corner, at a flip that would turn a triangle over and after more
+// steps than a sound join can take, and at the end requires a sound hull
+// (hull_is_sound). Every triangle the walk adds turns counterclockwise by
+// its choice of the upper point, so with the flips checked every triangle of
+// the joined part does, and over a convex hull that winds once they cover it
+// exactly once: the part is a triangulation.
+CTriangulator::PartState CTriangulator::join_triangulations(OrientedTri& farLeft, OrientedTri& innerLeft,
+                                                           OrientedTri& innerRight, OrientedTri& farRight, int axis,
+                                                           bool checked) {
+    // Every step of a sound join passes a hull corner or an edge of a part
+    // (both fewer than the triangles made so far) or adds a triangle.
+    const long stepLimit = 4 * m_triangles.items + 16;
+    long steps = 0;
+    const auto runaway = [&] { return checked && ++steps > stepLimit; };
     const bool horizontalCut = m_bAlternateCuts && axis == 1;
     Point innerLeftDest = innerLeft.dest();
     Point innerLeftApex = innerLeft.apex();
@@ -341,6 +440,7 @@ void CTriangulator::join_triangulations(OrientedTri& farLeft, OrientedTri& inner
     // The lower common tangent.
     bool changed;
     do {
+        if (runaway()) return PartState::Unsound;
         changed = false;
         if (orientation_test(innerLeftDest, innerLeftApex, innerRightOrg) > 0.0) {
             innerLeft = innerLeft.lprev().sym();
@@ -379,6 +479,7 @@ void CTriangulator::join_triangulations(OrientedTri& farLeft, OrientedTri& inner
     Point upperLeft = leftGhost.apex();
     Point upperRight = rightGhost.apex();
     for (;;) {
+        if (checked && (!upperLeft || !upperRight || runaway())) return PartState::Unsound;
         const bool leftFinished = orientation_test(upperLeft, lowerLeft, lowerRight) <= 0.0;
         const bool rightFinished = orientation_test(upperRight, lowerLeft, lowerRight) <= 0.0;
         if (leftFinished && rightFinished) {
@@ -401,6 +502,7 @@ void CTriangulator::join_triangulations(OrientedTri& farLeft, OrientedTri& inner
             Point exposed = edgeSide.sym().apex();
             while (exposed && incircle_test(lowerLeft, lowerRight, upperLeft, exposed) > 0.0) {
                 flip_edge(edgeSide);
+                if (checked && (!flip_kept_orientation(edgeSide) || runaway())) return PartState::Unsound;
                 leftGhost = edgeSide.sym().lprev();
                 upperLeft = exposed;
                 edgeSide = leftGhost.lprev();
@@ -412,6 +514,7 @@ void CTriangulator::join_triangulations(OrientedTri& farLeft, OrientedTri& inner
             Point exposed = edgeSide.sym().apex();
             while (exposed && incircle_test(lowerLeft, lowerRight, upperRight, exposed) > 0.0) {
                 flip_edge(edgeSide);
+                if (checked && (!flip_kept_orientation(edgeSide) || runaway())) return PartState::Unsound;
                 rightGhost = edgeSide.lnext();
                 upperRight = exposed;
                 edgeSide = rightGhost.lnext();
@@ -448,6 +551,8 @@ void CTriangulator::join_triangulations(OrientedTri& farLeft, OrientedTri& inner
         }
     }
 
+    Point first = nullptr, last = nullptr;
+    if (checked && !hull_is_sound(farLeft, farRight, first, last)) return PartState::Unsound;
     if (horizontalCut) {
         // Back to the leftmost and rightmost points.
         for (OrientedTri beyond = farLeft.sym(); beyond.apex()[0] < farLeft.org()[0]; beyond = farLeft.sym()) {
@@ -455,6 +560,65 @@ void CTriangulator::join_triangulations(OrientedTri& farLeft, OrientedTri& inner
         }
         while (farRight.apex()[0] > farRight.dest()[0]) farRight = farRight.lprev().sym();
     }
+    if (!checked || (farLeft.org() == first && farRight.dest() == last)) return PartState::Sound;
+    return PartState::LooseHandles;
+}
+
+// Whether the real triangles among the two of a flip (`t` as flip_edge
+// leaves it) turn counterclockwise; in the merge one of them is a ghost.
+bool CTriangulator::flip_kept_orientation(const OrientedTri& t) {
+    for (const OrientedTri& side : {t, t.sym()}) {
+        const Point a = side.org(), b = side.dest(), c = side.apex();
+        if (a && b && c && orientation_test(a, b, c) <= 0.0) return false;
+    }
+    return true;
+}
+
+// Whether the hull of a joined part, walked counterclockwise along its ring
+// of ghosts from the far left handle, turns left or runs straight on at
+// every corner and winds once (one corner lowest by y, then x) — or, for a
+// part of collinear points, runs along its line and back the same way — and
+// the far right handle lies on that ring. `first` and `last` become its
+// first and last corner by x, then y.
+bool CTriangulator::hull_is_sound(const OrientedTri& farLeft, const OrientedTri& farRight, Point& first,
+                                  Point& last) {
+    std::vector<Point> hull;
+    bool farRightOnRing = false;
+    OrientedTri ghost = farLeft;
+    do {
+        if (!ghost.org() || ghost.dest() || hull.size() > static_cast<std::size_t>(m_triangles.items)) return false;
+        hull.push_back(ghost.org());
+        farRightOnRing = farRightOnRing || ghost.lnext() == farRight;
+        ghost = ghost.lnext().sym();
+    } while (ghost.tri != farLeft.tri);
+    if (!farRightOnRing) return false;
+
+    const std::size_t count = hull.size();
+    bool turnsLeft = false, turnsBack = false;
+    int lowest = 0;
+    first = last = hull[0];
+    for (std::size_t i = 0; i < count; ++i) {
+        const Point a = hull[(i + count - 1) % count], b = hull[i], c = hull[(i + 1) % count];
+        const double turn = orientation_test(a, b, c);
+        if (turn < 0.0) return false;
+        if (turn > 0.0) {
+            turnsLeft = true;
+        } else if (exactly_before(a, b, 0) != exactly_before(b, c, 0)) {
+            turnsBack = true;
+        }
+        if (exactly_before(b, a, 1) && exactly_before(b, c, 1)) ++lowest;
+        if (exactly_before(b, first, 0)) first = b;
+        if (exactly_before(last, b, 0)) last = b;
+    }
+    if (lowest != 1) return false;
+    if (turnsLeft) return !turnsBack;
+    // Along the line from its first corner and back: the same corners on
+    // the way back.
+    const std::size_t end = static_cast<std::size_t>(std::find(hull.begin(), hull.end(), first) - hull.begin());
+    for (std::size_t i = 1; i < count; ++i) {
+        if (hull[(end + i) % count] != hull[(end + count - i) % count]) return false;
+    }
+    return true;
 }
 
 }  // namespace tricore

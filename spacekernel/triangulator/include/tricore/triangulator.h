@@ -236,9 +236,24 @@ public:
     void sort_points(Point* array, int n);
     void partition_at_median(Point* array, int n, int median, int axis);
     void arrange_alternating_cuts(Point* array, int n, int axis);
-    void triangulate_points(Point* array, int n, int axis, OrientedTri& farLeft, OrientedTri& farRight);
-    void join_triangulations(OrientedTri& farLeft, OrientedTri& innerLeft, OrientedTri& innerRight,
-                             OrientedTri& farRight, int axis);
+    // The joins of one divide-and-conquer construction, counted in the order
+    // they are made, and those among them to check (ascending).
+    struct JoinChecks {
+        std::vector<int> checked;
+        std::size_t next = 0;
+        int made = 0;
+    };
+    // A part as triangulate_points leaves it: a triangulation with its
+    // handles on its first and last point by x, then y; one whose handles
+    // may be off those points (the next join checks itself); or, found by a
+    // checked join, no sound triangulation (the mesh is left half built).
+    enum class PartState { Sound, LooseHandles, Unsound };
+    PartState triangulate_points(Point* array, int n, int axis, JoinChecks& checks, OrientedTri& farLeft,
+                                 OrientedTri& farRight);
+    PartState join_triangulations(OrientedTri& farLeft, OrientedTri& innerLeft, OrientedTri& innerRight,
+                                  OrientedTri& farRight, int axis, bool checked);
+    bool flip_kept_orientation(const OrientedTri& t);
+    bool hull_is_sound(const OrientedTri& farLeft, const OrientedTri& farRight, Point& first, Point& last);
     int remove_ghosts(OrientedTri& startGhost);
     int build_incremental();
     // The points in the order incremental insertion takes them.

@@ -136,17 +136,12 @@ TEST_P(DelaunaySets, MeshIsValidAndDelaunay) {
 }
 
 // Every set by every method at both tolerances (the benchmark adds 1M).
-// Divide and conquer with alternating cuts still fails on the near x ties
-// above the tolerance (its median cuts order within the tolerance), so that
-// case is left out until it is mended.
 std::vector<Param> all_cases() {
     std::vector<Param> cases;
     for (int set = 0; set < static_cast<int>(std::size(kSets)); ++set) {
         for (int method = 0; method < static_cast<int>(std::size(kMethods)); ++method) {
             for (int tolerance = 0; tolerance < static_cast<int>(std::size(kTolerances)); ++tolerance) {
-                const bool knownFault = std::string(kSets[set].name) == "NearXTies" &&
-                                        std::string(kMethods[method].switches) == "Qz" && kTolerances[tolerance] != 0;
-                if (!knownFault) cases.emplace_back(set, method, tolerance);
+                cases.emplace_back(set, method, tolerance);
             }
         }
     }
