@@ -149,11 +149,21 @@ TEST(DriveH2DElementTree, RunBuildsTheTreeOfInsertsOneByOne) {
     // Runs into an empty tree and into one that holds items, against the
     // same items inserted one by one: same count, braid and the same
     // path to every item, so the same shape.
-    for (const bool ranked : {false, true}) {
+    // A rank that falls as the order rises and never decides (allowed, and
+    // useless) leaves the sort to the comparison.
+    const BraidedSearchTree<CFemElement*>::Rank falling = [](CFemElement* e) {
+        return BraidedTreeRank{-static_cast<double>(e->m_nodes[0]->m_nNum), 0.0};
+    };
+    const BraidedSearchTree<CFemElement*>::RankOrder open = [](const BraidedTreeRank&, const BraidedTreeRank&) {
+        return 0;
+    };
+    for (const int ranked : {0, 1, 2}) {
         auto tree = [&] {
-            return ranked ? std::make_unique<BraidedSearchTree<CFemElement*>>(RecordingCompare, RankFemElementNodes,
-                                                                               OrderFirstRank)
-                          : std::make_unique<BraidedSearchTree<CFemElement*>>(RecordingCompare);
+            if (ranked == 1)
+                return std::make_unique<BraidedSearchTree<CFemElement*>>(RecordingCompare, RankFemElementNodes,
+                                                                          OrderFirstRank);
+            if (ranked == 2) return std::make_unique<BraidedSearchTree<CFemElement*>>(RecordingCompare, falling, open);
+            return std::make_unique<BraidedSearchTree<CFemElement*>>(RecordingCompare);
         };
         auto single = tree(), run = tree();
         for (auto [from, to] : {std::pair<std::size_t, std::size_t>{0, 600}, {600, 610}, {610, 1500}}) {
@@ -163,8 +173,9 @@ TEST(DriveH2DElementTree, RunBuildsTheTreeOfInsertsOneByOne) {
             EXPECT_EQ(Braid(*run), Braid(*single));
             run->Reset(), single->Reset();
         }
-        if (!ranked)
+        if (ranked != 1) {  // every step compares
             for (const auto& e : elements) ASSERT_EQ(PathTo(*run, e.get()), PathTo(*single, e.get()));
+        }
         for (const auto& e : elements) ASSERT_EQ(run->Find(e.get()), e.get());
     }
 

@@ -14,8 +14,11 @@
 // item's rank must not change while it is in the tree.
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -101,9 +104,31 @@ public:
         auto compare = [&](const Ranked& a, const Ranked& b) {
             return OrderItems(items[a.index], a.rank, items[b.index], b.rank);
         };
-        std::stable_sort(order.begin(), order.end(), [&](const Ranked& a, const Ranked& b) { return compare(a, b) < 0; });
-        for (std::size_t k = 1; k < n; ++k)
-            if (compare(order[k - 1], order[k]) >= 0) return false;
+        auto sortedStrictly = [&] {
+            for (std::size_t k = 1; k < n; ++k)
+                if (compare(order[k - 1], order[k]) >= 0) return false;
+            return true;
+        };
+        // Ranks whose first number grows with the order (as a count and node
+        // numbers do) are sorted by that number, cheaply, and each run of
+        // equal ones in the tree's order; the check decides, and a full sort
+        // in the tree's order follows when it fails.
+        std::sort(order.begin(), order.end(),
+                  [](const Ranked& a, const Ranked& b) { return TotalKey(a.rank.a) < TotalKey(b.rank.a); });
+        for (std::size_t first = 0; first < n;) {
+            std::size_t end = first + 1;
+            while (end < n && order[end].rank.a == order[first].rank.a) ++end;
+            if (end - first > 1)
+                std::stable_sort(order.begin() + static_cast<std::ptrdiff_t>(first),
+                                 order.begin() + static_cast<std::ptrdiff_t>(end),
+                                 [&](const Ranked& a, const Ranked& b) { return compare(a, b) < 0; });
+            first = end;
+        }
+        if (!sortedStrictly()) {
+            std::stable_sort(order.begin(), order.end(),
+                             [&](const Ranked& a, const Ranked& b) { return compare(a, b) < 0; });
+            if (!sortedStrictly()) return false;
+        }
         std::vector<BraidedTreeRank> ranks(n);
         std::vector<std::size_t> sorted(n);
         for (std::size_t k = 0; k < n; ++k) {
@@ -224,6 +249,12 @@ public:
     int Count() const { return m_count; }
 
 private:
+    // A key whose order is the IEEE total order of the doubles: the same as
+    // theirs apart from signed zeros, and strict for every value.
+    static std::int64_t TotalKey(double value) {
+        const auto bits = std::bit_cast<std::int64_t>(value);
+        return bits < 0 ? bits ^ std::numeric_limits<std::int64_t>::max() : bits;
+    }
     BraidedTreeRank RankOf(T item) const { return m_rank ? m_rank(item) : BraidedTreeRank{}; }
     int OrderItems(T key, const BraidedTreeRank& keyRank, T item, const BraidedTreeRank& itemRank) const {
         if (m_rankOrder)
