@@ -141,8 +141,9 @@ public:
             BraidedTreeNode<T>* parent;
             int side;
         };
-        std::vector<Place> places(n);
-        for (std::size_t k = 0; k < n; ++k) {
+        std::vector<Place> places(n, Place{m_head, 1});
+        const bool empty = !m_head->right;  // one place: the root
+        for (std::size_t k = 0; k < n && !empty; ++k) {
             const std::size_t i = sorted[k];
             Place place{m_head, 1};
             for (BraidedTreeNode<T>* node = m_head->right; node;) {
@@ -157,11 +158,12 @@ public:
         // within one place.
         std::vector<std::size_t> byPlace(n);
         for (std::size_t k = 0; k < n; ++k) byPlace[k] = k;
-        std::stable_sort(byPlace.begin(), byPlace.end(), [&](std::size_t a, std::size_t b) {
-            const Place &p = places[a], &q = places[b];
-            if (p.parent != q.parent) return std::less<const void*>()(p.parent, q.parent);
-            return (p.side < 0) > (q.side < 0);
-        });
+        if (!empty)
+            std::stable_sort(byPlace.begin(), byPlace.end(), [&](std::size_t a, std::size_t b) {
+                const Place &p = places[a], &q = places[b];
+                if (p.parent != q.parent) return std::less<const void*>()(p.parent, q.parent);
+                return (p.side < 0) > (q.side < 0);
+            });
         std::vector<BraidedTreeNode<T>*> made(n);
         for (std::size_t i = 0; i < n; ++i) {
             made[i] = NewNode();
