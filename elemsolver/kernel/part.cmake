@@ -3,6 +3,7 @@
 qb_part(LABEL S12-A
         SOURCES src/record_io.cpp
                 src/fem_object.cpp
+                src/object_pool.cpp
                 src/fem_coordinate.cpp
                 src/fem_loads.cpp
                 src/fem_node.cpp

@@ -219,8 +219,12 @@ std::vector<MeshTriangle> MeshTriangles(CTriGenerator& g, const std::vector<CFem
         }
         out.cx = (x[0] + x[1] + x[2]) / 3.0, out.cy = (y[0] + y[1] + y[2]) / 3.0;
     }
-    for (std::size_t k = 0; k < nodes.size(); ++k)
+    // The nodes lie in memory in the order they were made, not in this one.
+    constexpr std::size_t kAhead = 16;
+    for (std::size_t k = 0; k < nodes.size(); ++k) {
+        if (k + kAhead < nodes.size() && nodes[k + kAhead]) __builtin_prefetch(&nodes[k + kAhead]->m_elements, 1);
         if (nodes[k] && uses[k] > 0) nodes[k]->m_elements.reserve(nodes[k]->m_elements.size() + uses[k]);
+    }
     return triangles;
 }
 
@@ -234,12 +238,57 @@ void Prefetch(const MeshTriangle& t) {
     }
 }
 
+// An element built from a mesh triangle, before it enters the model.
+struct BuiltElement {
+    std::unique_ptr<CFemElement> element;
+    int triangle;
+    MeshTriangle mesh;
+};
+
+// Fetches into the cache the end of each corner's element list, which
+// listing the element there writes (the nodes were fetched earlier).
+void PrefetchElementLists(const MeshTriangle& t) {
+    for (CFemNode* corner : t.corners)
+        if (corner) __builtin_prefetch(corner->m_elements.data() + corner->m_elements.size(), 1);
+}
+
+// Enters the built elements of a member into the element tree as inserting
+// each right after it was built and numbering it when made would, and
+// commits those the tree takes; each gets number triangle + offset + 1.
+// Inserted one by one, an element goes in with number 0, so it sorts before
+// every element of the same nodes already there (numbered from 1 up): the
+// later one first. When the tree holds no element numbered 0 or below
+// (together), numbers -1, -2, ... in order of arrival give every comparison
+// those inserts make the same answer and order the run strictly, so it goes
+// in at once.
+void EnterElements(BraidedSearchTree<CFemElement*>& tree, bool together, std::vector<BuiltElement>& built,
+                   int offset, CJsMianGouJian& member, const CommitMeshElement& commit) {
+    std::vector<CFemElement*> items(built.size());
+    for (std::size_t k = 0; k < built.size(); ++k) {
+        items[k] = built[k].element.get();
+        if (together) items[k]->m_nNum = -static_cast<int>(k) - 1;
+    }
+    if (together) together = tree.InsertRun(items);
+    // Listing the elements at their nodes visits the nodes at random: the
+    // nodes some steps ahead, and then their lists, are fetched early.
+    constexpr std::size_t kNodesAhead = 16, kListsAhead = 8;
+    for (std::size_t k = 0; k < built.size(); ++k) {
+        if (k + kNodesAhead < built.size()) Prefetch(built[k + kNodesAhead].mesh);
+        if (k + kListsAhead < built.size()) PrefetchElementLists(built[k + kListsAhead].mesh);
+        items[k]->m_nNum = 0;
+        if (!together && !tree.Insert(items[k], 0)) continue;
+        CFemElement* made = commit(std::move(built[k].element), member);
+        made->m_nNum = built[k].triangle + offset + 1;
+    }
+    built.clear();
+}
+
 }  // namespace
 
-void MakeMeshElements(CFemDataEasy2D& model, FemElementList& elements, const std::vector<CTriGenerator*>& generators,
-                      const std::vector<std::vector<CFemNode*>>& meshNodes, bool makes,
-                      const std::function<CFemElement*(CFemNode* const*, CJsMianGouJian&)>& make,
-                      const std::function<void(CJsMianGouJian&)>& loads) {
+void MakeMeshElements(CFemDataEasy2D& model, FemElementList& elements, BraidedSearchTree<CFemElement*>& tree,
+                      const std::vector<CTriGenerator*>& generators,
+                      const std::vector<std::vector<CFemNode*>>& meshNodes, bool makes, const BuildMeshElement& build,
+                      const CommitMeshElement& commit, const std::function<void(CJsMianGouJian&)>& loads) {
     const auto areaCount = static_cast<int>(std::min(model.m_cMianGJ.size(), generators.size()));
     std::vector<int> memberOrder(static_cast<std::size_t>(areaCount));
     if (areaCount > 0) RandomArray(areaCount, memberOrder.data());
@@ -255,6 +304,11 @@ void MakeMeshElements(CFemDataEasy2D& model, FemElementList& elements, const std
         }
         elements.reserve(elements.size() + total);
     }
+    std::vector<BuiltElement> built;
+    // Elements made here are numbered from 1 up: whether the tree holds one
+    // numbered 0 or below is known from the start.
+    bool together = true;
+    tree.ForEach([&](CFemElement* element) { together = together && element->m_nNum > 0; });
     int offset = 0;
     for (int m : memberOrder) {
         const auto at = static_cast<std::size_t>(m);
@@ -266,15 +320,20 @@ void MakeMeshElements(CFemDataEasy2D& model, FemElementList& elements, const std
         if (n > 0) RandomArray(n, order.data());
         if (makes) {
             member.m_cFemEle.reserve(static_cast<std::size_t>(n));
+            built.reserve(static_cast<std::size_t>(n));
             // The outline of the member's domain, taken once for the
             // centroid test of all its triangles.
             const std::vector<CDomainEdge> outline = member.m_pDomain ? member.m_pDomain->Edges() : std::vector<CDomainEdge>{};
             const std::vector<MeshTriangle>& triangles = meshes[at];
-            // The random order leaves every triangle's nodes out of the
-            // cache: those of the triangle some steps ahead are fetched early.
-            constexpr std::size_t kAhead = 8;
+            // The random order leaves every triangle and its nodes out of
+            // the cache: the triangle some steps ahead is fetched early, and
+            // its nodes once it is there.
+            constexpr std::size_t kTriangleAhead = 16, kNodesAhead = 8;
             for (std::size_t step = 0; step < order.size(); ++step) {
-                if (step + kAhead < order.size()) Prefetch(triangles[static_cast<std::size_t>(order[step + kAhead])]);
+                if (step + kTriangleAhead < order.size())
+                    __builtin_prefetch(&triangles[static_cast<std::size_t>(order[step + kTriangleAhead])]);
+                if (step + kNodesAhead < order.size())
+                    Prefetch(triangles[static_cast<std::size_t>(order[step + kNodesAhead])]);
                 const int t = order[step];
                 const MeshTriangle& triangle = triangles[static_cast<std::size_t>(t)];
                 const double cx = triangle.cx, cy = triangle.cy;
@@ -285,8 +344,9 @@ void MakeMeshElements(CFemDataEasy2D& model, FemElementList& elements, const std
                                 cx, cy, member.m_nID, member.m_pDomain ? member.m_pDomain->m_nID : 0);
                     continue;
                 }
-                if (CFemElement* made = make(triangle.corners, member)) made->m_nNum = t + offset + 1;
+                if (auto element = build(triangle.corners, member)) built.push_back({std::move(element), t, triangle});
             }
+            EnterElements(tree, together, built, offset, member, commit);
         }
         offset += n;
         loads(member);

@@ -76,16 +76,15 @@ int CFemEasyH2D::PouFenMianGouJian() {
 
     const int tag = m_pFemData->m_eEleType3;
     elemsolver::MakeMeshElements(
-        *m_pFemData, m_elements, meshes, meshNodes, tag == CElePlateTri3::kType || tag == CElePlateTri3thick::kType,
-        [&](CFemNode* const* corners, CJsMianGouJian& member) -> CFemElement* {
-            if (tag == CElePlateTri3::kType) {
-                CElePlateTri3* plate = nullptr;
-                MakePlate<CElePlateTri3, CPlateTri3_MianLoad, 3>(corners, &member, &plate);
-                return plate;
-            }
-            CElePlateTri3thick* plate = nullptr;
-            MakePlate<CElePlateTri3thick, CPlateTri3thick_MianLoad, 3>(corners, &member, &plate);
-            return plate;
+        *m_pFemData, m_elements, *m_pEleTree, meshes, meshNodes,
+        tag == CElePlateTri3::kType || tag == CElePlateTri3thick::kType,
+        [&](CFemNode* const* corners, CJsMianGouJian& member) -> std::unique_ptr<CFemElement> {
+            if (tag == CElePlateTri3::kType) return BuildPlate<CElePlateTri3, 3>(corners, &member);
+            return BuildPlate<CElePlateTri3thick, 3>(corners, &member);
+        },
+        [&](std::unique_ptr<CFemElement> plate, CJsMianGouJian& member) {
+            if (tag == CElePlateTri3::kType) return CommitPlate<CPlateTri3_MianLoad>(std::move(plate), &member);
+            return CommitPlate<CPlateTri3thick_MianLoad>(std::move(plate), &member);
         },
         [&](CJsMianGouJian& member) { AddMianLoad(&member); });
     return 1;
@@ -109,10 +108,21 @@ int CFemEasyH2D::AddPlate(const double* x, const double* y, CJsMianGouJian* memb
 template <class Plate, class AreaLoad, int Corners>
 int CFemEasyH2D::MakePlate(CFemNode* const* corners, CJsMianGouJian* member, Plate** out) {
     if (out) *out = nullptr;
+    std::unique_ptr<Plate> plate = BuildPlate<Plate, Corners>(corners, member);
+    if (!plate) return 0;
+    if (!m_pEleTree->Insert(plate.get(), 0)) return 1;
+    Plate* raw = plate.get();
+    CommitPlate<AreaLoad>(std::move(plate), member);
+    if (out) *out = raw;
+    return 1;
+}
+
+template <class Plate, int Corners>
+std::unique_ptr<Plate> CFemEasyH2D::BuildPlate(CFemNode* const* corners, CJsMianGouJian* member) {
     int numbers[Corners];
     for (int k = 0; k < Corners; ++k) {
         const CFemNode* node = corners[k];
-        if (!node || node->m_nNum < 1 || node->m_nNum > static_cast<int>(m_nodes.size())) return 0;
+        if (!node || node->m_nNum < 1 || node->m_nNum > static_cast<int>(m_nodes.size())) return nullptr;
         numbers[k] = node->m_nNum;
     }
     if constexpr (Corners == 3) {
@@ -131,8 +141,12 @@ int CFemEasyH2D::MakePlate(CFemNode* const* corners, CJsMianGouJian* member, Pla
     plate->m_fT = member->m_fThick;
     if (member->m_fK != 0.0) tell_error(7, "warning: 地基弹性系数K虽赋值，但无法使用，被忽略掉");
     plate->m_nID = member->m_nID;
-    if (!m_pEleTree->Insert(plate.get(), 0)) return 1;
-    Plate* raw = plate.get();
+    return plate;
+}
+
+template <class AreaLoad>
+CFemElement* CFemEasyH2D::CommitPlate(std::unique_ptr<CFemElement> plate, CJsMianGouJian* member) {
+    CFemElement* raw = plate.get();
     if (std::fabs(member->m_fGama) > 1e-5) {
         auto weight = std::make_unique<AreaLoad>();
         weight->m_fQ = -member->m_fGama * member->m_fThick;
@@ -141,8 +155,7 @@ int CFemEasyH2D::MakePlate(CFemNode* const* corners, CJsMianGouJian* member, Pla
         raw->m_loads.push_back(std::move(weight));
     }
     AddElementToModel(std::move(plate), member->m_cFemEle);
-    if (out) *out = raw;
-    return 1;
+    return raw;
 }
 
 int CFemEasyH2D::AddElePlateTri3(const double* x, const double* y, CJsMianGouJian* member, CElePlateTri3** out) {

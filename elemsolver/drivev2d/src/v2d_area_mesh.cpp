@@ -42,16 +42,15 @@ int CFemEasyV2D::PouFenMianGouJian() {
 
     const int tag = m_pFemData->m_eEleType3;
     elemsolver::MakeMeshElements(
-        *m_pFemData, m_elements, meshes, meshNodes, tag == CElePlanTri3::kType || tag == CElePlanTri3Rot::kType,
-        [&](CFemNode* const* corners, CJsMianGouJian& member) -> CFemElement* {
-            if (tag == CElePlanTri3::kType) {
-                CElePlanTri3* triangle = nullptr;
-                MakeTriangle<CElePlanTri3, CPlanTri3_MianLoad>(corners, &member, &triangle);
-                return triangle;
-            }
-            CElePlanTri3Rot* triangle = nullptr;
-            MakeTriangle<CElePlanTri3Rot, CPlanTri3Rot_MianLoad>(corners, &member, &triangle);
-            return triangle;
+        *m_pFemData, m_elements, *m_pEleTree, meshes, meshNodes,
+        tag == CElePlanTri3::kType || tag == CElePlanTri3Rot::kType,
+        [&](CFemNode* const* corners, CJsMianGouJian& member) -> std::unique_ptr<CFemElement> {
+            if (tag == CElePlanTri3::kType) return BuildTriangle<CElePlanTri3>(corners, &member);
+            return BuildTriangle<CElePlanTri3Rot>(corners, &member);
+        },
+        [&](std::unique_ptr<CFemElement> triangle, CJsMianGouJian& member) {
+            if (tag == CElePlanTri3::kType) return CommitTriangle<CPlanTri3_MianLoad>(std::move(triangle), &member);
+            return CommitTriangle<CPlanTri3Rot_MianLoad>(std::move(triangle), &member);
         },
         [&](CJsMianGouJian& member) { AddMianLoad(&member); });
     return 1;
@@ -75,10 +74,21 @@ int CFemEasyV2D::AddTriangle(const double* x, const double* y, CJsMianGouJian* m
 template <class Triangle, class AreaLoad>
 int CFemEasyV2D::MakeTriangle(CFemNode* const* corners, CJsMianGouJian* member, Triangle** out) {
     if (out) *out = nullptr;
+    std::unique_ptr<Triangle> triangle = BuildTriangle<Triangle>(corners, member);
+    if (!triangle) return 0;
+    if (!m_pEleTree->Insert(triangle.get(), 0)) return 1;
+    Triangle* raw = triangle.get();
+    CommitTriangle<AreaLoad>(std::move(triangle), member);
+    if (out) *out = raw;
+    return 1;
+}
+
+template <class Triangle>
+std::unique_ptr<Triangle> CFemEasyV2D::BuildTriangle(CFemNode* const* corners, CJsMianGouJian* member) {
     int numbers[3];
     for (int k = 0; k < 3; ++k) {
         const CFemNode* node = corners[k];
-        if (!node || node->m_nNum < 1 || node->m_nNum > static_cast<int>(m_nodes.size())) return 0;
+        if (!node || node->m_nNum < 1 || node->m_nNum > static_cast<int>(m_nodes.size())) return nullptr;
         numbers[k] = node->m_nNum;
     }
     RotateMinFirst3(numbers);
@@ -96,8 +106,12 @@ int CFemEasyV2D::MakeTriangle(CFemNode* const* corners, CJsMianGouJian* member, 
     triangle->m_fK = 0.0;
     if (member->m_fK != 0.0) tell_error(7, "warning: 地基弹性系数K虽赋值，但无法使用，被忽略掉");
     triangle->m_nID = member->m_nID;
-    if (!m_pEleTree->Insert(triangle.get(), 0)) return 1;
-    Triangle* raw = triangle.get();
+    return triangle;
+}
+
+template <class AreaLoad>
+CFemElement* CFemEasyV2D::CommitTriangle(std::unique_ptr<CFemElement> triangle, CJsMianGouJian* member) {
+    CFemElement* raw = triangle.get();
     if (std::fabs(member->m_fGama) > 1e-5) {
         auto weight = std::make_unique<AreaLoad>();
         weight->m_fQ = member->m_fGama * member->m_fThick;
@@ -107,8 +121,7 @@ int CFemEasyV2D::MakeTriangle(CFemNode* const* corners, CJsMianGouJian* member, 
         raw->m_loads.push_back(std::move(weight));
     }
     elemsolver::AttachElement(m_elements, std::move(triangle), member->m_cFemEle);
-    if (out) *out = raw;
-    return 1;
+    return raw;
 }
 
 int CFemEasyV2D::AddElePlanTri3(const double* x, const double* y, CJsMianGouJian* member, CElePlanTri3** out) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <memory>
 #include <random>
@@ -106,6 +107,93 @@ TEST(DriveH2DElementTree, RankedNodeTreeAnswersAsTheComparingTree) {
     ranked.ForEach([&](CFemNode* n) { b.push_back(n); });
     EXPECT_EQ(a, b);
     for (const auto& p : points) EXPECT_EQ(ranked.Find(p.get()), plain.Find(p.get()));
+}
+
+// The items a descent compares, in order: a tree's shape seen through the
+// path to each item.
+std::vector<CFemElement*> g_path;
+int RecordingCompare(CFemElement* key, CFemElement* item) {
+    g_path.push_back(item);
+    return CompareFemElementNodes(key, item);
+}
+
+std::vector<CFemElement*> PathTo(BraidedSearchTree<CFemElement*>& tree, CFemElement* key) {
+    g_path.clear();
+    EXPECT_EQ(tree.Find(key), key);
+    return g_path;
+}
+
+TEST(DriveH2DElementTree, RunBuildsTheTreeOfInsertsOneByOne) {
+    // Elements of 2 or 3 nodes out of 40 with distinct numbers: many share
+    // leading nodes or whole node lists (then the number decides).
+    std::vector<std::unique_ptr<CFemNode>> nodes;
+    for (int n = 1; n <= 40; ++n) {
+        nodes.push_back(std::make_unique<CFemNode>(3));
+        nodes.back()->m_nNum = n;
+    }
+    std::mt19937 random(5);
+    std::uniform_int_distribution<int> count(2, 3), node(0, 39);
+    std::vector<std::unique_ptr<femtest::TrussBar>> elements;
+    for (int i = 0; i < 1500; ++i) {
+        auto e = std::make_unique<femtest::TrussBar>();
+        for (int k = count(random); k > 0; --k) e->m_nodes.push_back(nodes[static_cast<std::size_t>(node(random))].get());
+        e->m_nNum = i % 2 ? i : -i;
+        elements.push_back(std::move(e));
+    }
+    auto items = [&](std::size_t from, std::size_t to) {
+        std::vector<CFemElement*> out;
+        for (std::size_t i = from; i < to; ++i) out.push_back(elements[i].get());
+        return out;
+    };
+
+    // Runs into an empty tree and into one that holds items, against the
+    // same items inserted one by one: same count, braid and the same
+    // path to every item, so the same shape.
+    // A rank that falls as the order rises and never decides (allowed, and
+    // useless) leaves the sort to the comparison.
+    const BraidedSearchTree<CFemElement*>::Rank falling = [](CFemElement* e) {
+        return BraidedTreeRank{-static_cast<double>(e->m_nodes[0]->m_nNum), 0.0};
+    };
+    const BraidedSearchTree<CFemElement*>::RankOrder open = [](const BraidedTreeRank&, const BraidedTreeRank&) {
+        return 0;
+    };
+    for (const int ranked : {0, 1, 2}) {
+        auto tree = [&] {
+            if (ranked == 1)
+                return std::make_unique<BraidedSearchTree<CFemElement*>>(RecordingCompare, RankFemElementNodes,
+                                                                          OrderFirstRank);
+            if (ranked == 2) return std::make_unique<BraidedSearchTree<CFemElement*>>(RecordingCompare, falling, open);
+            return std::make_unique<BraidedSearchTree<CFemElement*>>(RecordingCompare);
+        };
+        auto single = tree(), run = tree();
+        for (auto [from, to] : {std::pair<std::size_t, std::size_t>{0, 600}, {600, 610}, {610, 1500}}) {
+            for (CFemElement* e : items(from, to)) ASSERT_EQ(single->Insert(e, 0), e);
+            ASSERT_TRUE(run->InsertRun(items(from, to)));
+            EXPECT_EQ(run->Count(), single->Count());
+            EXPECT_EQ(Braid(*run), Braid(*single));
+            run->Reset(), single->Reset();
+        }
+        if (ranked != 1) {  // every step compares
+            for (const auto& e : elements) ASSERT_EQ(PathTo(*run, e.get()), PathTo(*single, e.get()));
+        }
+        for (const auto& e : elements) ASSERT_EQ(run->Find(e.get()), e.get());
+    }
+
+    // An item equal to one of the tree, or two equal items, refuse the
+    // whole run and leave the tree as it was.
+    BraidedSearchTree<CFemElement*> tree(CompareFemElementNodes, RankFemElementNodes, OrderFirstRank);
+    ASSERT_TRUE(tree.InsertRun(items(0, 100)));
+    const std::vector<CFemElement*> before = Braid(tree);
+    std::vector<CFemElement*> again = items(100, 200);
+    again.push_back(elements[50].get());
+    EXPECT_FALSE(tree.InsertRun(again));
+    std::vector<CFemElement*> twice = items(100, 200);
+    twice.push_back(elements[150].get());
+    EXPECT_FALSE(tree.InsertRun(twice));
+    EXPECT_EQ(Braid(tree), before);
+    EXPECT_EQ(tree.Count(), 100);
+    EXPECT_TRUE(tree.InsertRun({}));
+    EXPECT_EQ(tree.Count(), 100);
 }
 
 }  // namespace

@@ -207,15 +207,20 @@ int InsertMeshNodes(CFemDataEasy2D& model, DriverNodes& nodes, FemNodeList& arra
                     const std::vector<CTriGenerator*>& generators, std::vector<std::vector<CFemNode*>>& meshNodes);
 // The elements of the meshes, members and triangles in random orders: a
 // triangle whose centroid lies outside its member's domain is dropped with a
-// note, the others go to make(corners, member), which gives the element
-// made or null; a made element is numbered by its triangle (offset by the
-// triangles of the members before). Every member's list is emptied first
-// and loads(member) runs after its triangles. makes false: no element.
-// elements (the model's array, which make appends to) gets room for them.
-void MakeMeshElements(CFemDataEasy2D& model, FemElementList& elements, const std::vector<CTriGenerator*>& generators,
-                      const std::vector<std::vector<CFemNode*>>& meshNodes, bool makes,
-                      const std::function<CFemElement*(CFemNode* const*, CJsMianGouJian&)>& make,
-                      const std::function<void(CJsMianGouJian&)>& loads);
+// note, the others go to build(corners, member), which gives the element or
+// null. Each element built then enters the element tree as if inserted right
+// after it was built (one refused is dropped) and goes to commit(element,
+// member), which adds it to the model; it is numbered by its triangle
+// (offset by the triangles of the members before). Every member's list is
+// emptied first and loads(member) runs after its triangles. makes false: no
+// element. elements (the model's array, which commit appends to) gets room
+// for them.
+using BuildMeshElement = std::function<std::unique_ptr<CFemElement>(CFemNode* const*, CJsMianGouJian&)>;
+using CommitMeshElement = std::function<CFemElement*(std::unique_ptr<CFemElement>, CJsMianGouJian&)>;
+void MakeMeshElements(CFemDataEasy2D& model, FemElementList& elements, BraidedSearchTree<CFemElement*>& tree,
+                      const std::vector<CTriGenerator*>& generators,
+                      const std::vector<std::vector<CFemNode*>>& meshNodes, bool makes, const BuildMeshElement& build,
+                      const CommitMeshElement& commit, const std::function<void(CJsMianGouJian&)>& loads);
 
 // ---- loads ------------------------------------------------------------------
 

@@ -161,6 +161,13 @@ private:
     int AddPlate(const double* x, const double* y, CJsMianGouJian* member, Plate** out);
     template <class Plate, class AreaLoad, int Corners>
     int MakePlate(CFemNode* const* corners, CJsMianGouJian* member, Plate** out);
+    // The steps of MakePlate: the plate at the corners with the member's
+    // material (null when a corner is not a numbered node); then, once the
+    // element tree took it, its self weight and its place in the model.
+    template <class Plate, int Corners>
+    std::unique_ptr<Plate> BuildPlate(CFemNode* const* corners, CJsMianGouJian* member);
+    template <class AreaLoad>
+    CFemElement* CommitPlate(std::unique_ptr<CFemElement> plate, CJsMianGouJian* member);
     int NumberNodes();
     void AddElementToModel(std::unique_ptr<CFemElement> element, std::vector<CFemElement*>& memberList);
     // The area load of an element's class, or null for other elements.

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "elemsolver/fem_types.h"
+#include "elemsolver/object_pool.h"
 
 class CFemObject {
 public:
@@ -11,6 +12,11 @@ public:
     virtual ~CFemObject() = default;
     CFemObject(const CFemObject&) = default;
     CFemObject& operator=(const CFemObject&) = default;
+
+    // Model objects come from the kernel's object memory (object_pool.h):
+    // a model holds them by the hundred thousand.
+    static void* operator new(std::size_t bytes) { return elemsolver::AllocateObject(bytes); }
+    static void operator delete(void* block, std::size_t bytes) noexcept { elemsolver::FreeObject(block, bytes); }
 
     // Tag and id (int32 each); 1, or 0 on a short read or write.
     virtual int LoadBase(std::FILE* file);

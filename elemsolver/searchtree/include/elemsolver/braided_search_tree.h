@@ -14,7 +14,11 @@
 // item's rank must not change while it is in the tree.
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -79,6 +83,126 @@ public:
         return item;
     }
 
+    // Inserts the items as Insert(item, 0) would one after the other, when
+    // the comparison orders them strictly and no item is equal to another or
+    // to an item of the tree: the tree then has the nodes, the shape and the
+    // braid those inserts give, without a descent of the whole tree per
+    // item. (A descent of the items already there finds each item's free
+    // place; the items sharing one place form the tree their order of
+    // arrival makes, the earliest on top.) False, with nothing changed,
+    // when an item equals another or one of the tree; the cursor moves to
+    // the last item.
+    bool InsertRun(const std::vector<T>& items) {
+        const std::size_t n = items.size();
+        if (n == 0) return true;
+        struct Ranked {
+            BraidedTreeRank rank;
+            std::size_t index;
+        };
+        std::vector<Ranked> order(n);
+        for (std::size_t i = 0; i < n; ++i) order[i] = {RankOf(items[i]), i};
+        auto compare = [&](const Ranked& a, const Ranked& b) {
+            return OrderItems(items[a.index], a.rank, items[b.index], b.rank);
+        };
+        auto sortedStrictly = [&] {
+            for (std::size_t k = 1; k < n; ++k)
+                if (compare(order[k - 1], order[k]) >= 0) return false;
+            return true;
+        };
+        // Ranks whose first number grows with the order (as a count and node
+        // numbers do) are sorted by that number, cheaply, and each run of
+        // equal ones in the tree's order; the check decides, and a full sort
+        // in the tree's order follows when it fails.
+        std::sort(order.begin(), order.end(),
+                  [](const Ranked& a, const Ranked& b) { return TotalKey(a.rank.a) < TotalKey(b.rank.a); });
+        for (std::size_t first = 0; first < n;) {
+            std::size_t end = first + 1;
+            while (end < n && order[end].rank.a == order[first].rank.a) ++end;
+            if (end - first > 1)
+                std::stable_sort(order.begin() + static_cast<std::ptrdiff_t>(first),
+                                 order.begin() + static_cast<std::ptrdiff_t>(end),
+                                 [&](const Ranked& a, const Ranked& b) { return compare(a, b) < 0; });
+            first = end;
+        }
+        if (!sortedStrictly()) {
+            std::stable_sort(order.begin(), order.end(),
+                             [&](const Ranked& a, const Ranked& b) { return compare(a, b) < 0; });
+            if (!sortedStrictly()) return false;
+        }
+        std::vector<BraidedTreeRank> ranks(n);
+        std::vector<std::size_t> sorted(n);
+        for (std::size_t k = 0; k < n; ++k) {
+            sorted[k] = order[k].index;
+            ranks[order[k].index] = order[k].rank;
+        }
+        // The free place of each item among the nodes there now: its parent
+        // and side.
+        struct Place {
+            BraidedTreeNode<T>* parent;
+            int side;
+        };
+        std::vector<Place> places(n, Place{m_head, 1});
+        const bool empty = !m_head->right;  // one place: the root
+        for (std::size_t k = 0; k < n && !empty; ++k) {
+            const std::size_t i = sorted[k];
+            Place place{m_head, 1};
+            for (BraidedTreeNode<T>* node = m_head->right; node;) {
+                const int c = Order(items[i], ranks[i], node);
+                if (c == 0) return false;
+                place = {node, c};
+                node = c < 0 ? node->left : node->right;
+            }
+            places[k] = place;
+        }
+        // The items by place (each place a gap of the braid), in order
+        // within one place.
+        std::vector<std::size_t> byPlace(n);
+        for (std::size_t k = 0; k < n; ++k) byPlace[k] = k;
+        if (!empty)
+            std::stable_sort(byPlace.begin(), byPlace.end(), [&](std::size_t a, std::size_t b) {
+                const Place &p = places[a], &q = places[b];
+                if (p.parent != q.parent) return std::less<const void*>()(p.parent, q.parent);
+                return (p.side < 0) > (q.side < 0);
+            });
+        std::vector<BraidedTreeNode<T>*> made(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            made[i] = NewNode();
+            made[i]->item = items[i];
+            made[i]->rank = ranks[i];
+        }
+        std::vector<std::size_t> spine;  // arrival indices, rising
+        for (std::size_t first = 0; first < n;) {
+            const Place& place = places[byPlace[first]];
+            std::size_t end = first + 1;
+            while (end < n && places[byPlace[end]].parent == place.parent &&
+                   (places[byPlace[end]].side < 0) == (place.side < 0))
+                ++end;
+            // The place's tree by arrival, built along its right spine: each
+            // item takes the later arrivals it passes as its left subtree and
+            // hangs right of the earlier arrival it stops at.
+            spine.clear();
+            for (std::size_t k = first; k < end; ++k) {
+                const std::size_t i = sorted[byPlace[k]];
+                BraidedTreeNode<T>* passed = nullptr;
+                while (!spine.empty() && i < spine.back()) {
+                    passed = made[spine.back()];
+                    spine.pop_back();
+                }
+                made[i]->left = passed;
+                if (!spine.empty()) made[spine.back()]->right = made[i];
+                spine.push_back(i);
+            }
+            // The empty child of the place and the braid's gap there.
+            Node* before = place.side < 0 ? place.parent->prev : place.parent;
+            (place.side < 0 ? place.parent->left : place.parent->right) = made[spine.front()];
+            for (std::size_t k = first; k < end; ++k) before = before->insert(made[sorted[byPlace[k]]]);
+            first = end;
+        }
+        m_cursor = made[n - 1];
+        m_count += static_cast<int>(n);
+        return true;
+    }
+
     // The equal item by descent (the cursor moves to it), or null.
     T Find(T key) {
         const BraidedTreeRank rank = RankOf(key);
@@ -127,11 +251,20 @@ public:
     int Count() const { return m_count; }
 
 private:
+    // A key whose order is the IEEE total order of the doubles: the same as
+    // theirs apart from signed zeros, and strict for every value.
+    static std::int64_t TotalKey(double value) {
+        const auto bits = std::bit_cast<std::int64_t>(value);
+        return bits < 0 ? bits ^ std::numeric_limits<std::int64_t>::max() : bits;
+    }
     BraidedTreeRank RankOf(T item) const { return m_rank ? m_rank(item) : BraidedTreeRank{}; }
-    int Order(T key, const BraidedTreeRank& rank, const BraidedTreeNode<T>* node) const {
+    int OrderItems(T key, const BraidedTreeRank& keyRank, T item, const BraidedTreeRank& itemRank) const {
         if (m_rankOrder)
-            if (const int order = m_rankOrder(rank, node->rank)) return order;
-        return m_compare(key, node->item);
+            if (const int order = m_rankOrder(keyRank, itemRank)) return order;
+        return m_compare(key, item);
+    }
+    int Order(T key, const BraidedTreeRank& rank, const BraidedTreeNode<T>* node) const {
+        return OrderItems(key, rank, node->item, node->rank);
     }
     void MakeHead() {
         m_head = NewNode();
