@@ -107,14 +107,9 @@ int CFemEasyH2D::AddPlate(const double* x, const double* y, CJsMianGouJian* memb
 
 template <class Plate, class AreaLoad, int Corners>
 int CFemEasyH2D::MakePlate(CFemNode* const* corners, CJsMianGouJian* member, Plate** out) {
-    if (out) *out = nullptr;
-    std::unique_ptr<Plate> plate = BuildPlate<Plate, Corners>(corners, member);
-    if (!plate) return 0;
-    if (!m_pEleTree->Insert(plate.get(), 0)) return 1;
-    Plate* raw = plate.get();
-    CommitPlate<AreaLoad>(std::move(plate), member);
-    if (out) *out = raw;
-    return 1;
+    return elemsolver::EnterBuiltElement(
+        *m_pEleTree, BuildPlate<Plate, Corners>(corners, member),
+        [&](std::unique_ptr<Plate> plate) { CommitPlate<AreaLoad>(std::move(plate), member); }, out);
 }
 
 template <class Plate, int Corners>

@@ -73,14 +73,9 @@ int CFemEasyV2D::AddTriangle(const double* x, const double* y, CJsMianGouJian* m
 
 template <class Triangle, class AreaLoad>
 int CFemEasyV2D::MakeTriangle(CFemNode* const* corners, CJsMianGouJian* member, Triangle** out) {
-    if (out) *out = nullptr;
-    std::unique_ptr<Triangle> triangle = BuildTriangle<Triangle>(corners, member);
-    if (!triangle) return 0;
-    if (!m_pEleTree->Insert(triangle.get(), 0)) return 1;
-    Triangle* raw = triangle.get();
-    CommitTriangle<AreaLoad>(std::move(triangle), member);
-    if (out) *out = raw;
-    return 1;
+    return elemsolver::EnterBuiltElement(
+        *m_pEleTree, BuildTriangle<Triangle>(corners, member),
+        [&](std::unique_ptr<Triangle> triangle) { CommitTriangle<AreaLoad>(std::move(triangle), member); }, out);
 }
 
 template <class Triangle>

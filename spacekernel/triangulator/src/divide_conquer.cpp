@@ -177,12 +177,16 @@ void drop_neighbouring_duplicates(CTriangulator& core, winport::LargeVector<Sort
     sorted.resize(kept + 1);
 }
 
+// Exact order along `axis`, ties going by the other coordinate.
+bool exactly_before(const double* a, const double* b, int axis) {
+    return a[axis] < b[axis] || (a[axis] == b[axis] && a[1 - axis] < b[1 - axis]);
+}
+
 // The exact order by x, then y; neighbours equal within the tolerance in
 // that order are dropped as well.
 void sort_exactly(CTriangulator& core, winport::LargeVector<SortEntry>& sorted) {
-    std::sort(sorted.begin(), sorted.end(), [](const SortEntry& a, const SortEntry& b) {
-        return a.xy[0] < b.xy[0] || (a.xy[0] == b.xy[0] && a.xy[1] < b.xy[1]);
-    });
+    std::sort(sorted.begin(), sorted.end(),
+              [](const SortEntry& a, const SortEntry& b) { return exactly_before(a.xy, b.xy, 0); });
     drop_neighbouring_duplicates(core, sorted);
 }
 
@@ -206,11 +210,6 @@ void arrange_for_construction(CTriangulator& core, winport::LargeVector<SortEntr
     }
     points.resize(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) points[static_cast<std::size_t>(i)] = sorted[static_cast<std::size_t>(i)].point;
-}
-
-// Exact order along `axis`, ties going by the other coordinate.
-bool exactly_before(const double* a, const double* b, int axis) {
-    return a[axis] < b[axis] || (a[axis] == b[axis] && a[1 - axis] < b[1 - axis]);
 }
 
 // The first and last point of a part in the exact order along each axis.

@@ -221,6 +221,21 @@ void MakeMeshElements(CFemDataEasy2D& model, FemElementList& elements, BraidedSe
                       const std::vector<CTriGenerator*>& generators,
                       const std::vector<std::vector<CFemNode*>>& meshNodes, bool makes, const BuildMeshElement& build,
                       const CommitMeshElement& commit, const std::function<void(CJsMianGouJian&)>& loads);
+// One element outside a mesh: a built element enters the element tree and
+// commit(element) adds it to the model; one the tree refuses is dropped,
+// which still counts as made. *out gets the element added (or null).
+// Returns 0 when nothing was built, else 1.
+template <class Element, class Commit>
+int EnterBuiltElement(BraidedSearchTree<CFemElement*>& tree, std::unique_ptr<Element> element, Commit commit,
+                      Element** out) {
+    if (out) *out = nullptr;
+    if (!element) return 0;
+    if (!tree.Insert(element.get(), 0)) return 1;
+    Element* raw = element.get();
+    commit(std::move(element));
+    if (out) *out = raw;
+    return 1;
+}
 
 // ---- loads ------------------------------------------------------------------
 
