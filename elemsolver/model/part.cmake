@@ -16,4 +16,5 @@ qb_part(LABEL S12-B
               ../tests/model/blocked_test.cpp
               ../tests/model/iteration_test.cpp
               ../tests/model/model_file_test.cpp
+              ../tests/model/blocked_steps_test.cpp
         TEST_FILTER "FemCheck*:FemContainer*:FemFrames*:FemBlocked*:FemIteration*:FemModelFile*")

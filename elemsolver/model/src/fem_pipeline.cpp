@@ -119,6 +119,10 @@ int CFemBase::SolveBlocks(int* iteration, bool inCore) {
     const int* T = m_blockTops.data();
     const int* F = m_firstBlocks.data();
     double* D = m_diagonal.data();
+    // Blocked, the forward steps run with the factorization, on each block
+    // while it is in memory; not in solve mode 2, which keeps the loads as
+    // they are before the substitution.
+    bool forwardDone = false;
     if (m_nSolveMode == 1 || current == 1) {
         if (m_nAbort) {
             ShowAbort(inCore ? "在求解方程时计算被强行终止!" : "在求地基刚度阵时计算被强行终止!");
@@ -131,9 +135,11 @@ int CFemBase::SolveBlocks(int* iteration, bool inCore) {
             ShowAbort("在求解方程时计算被强行终止!");
             return 0;
         }
+        const ForwardSteps forward{nc, neq, m_loads.data()};
+        forwardDone = !inCore && m_nSolveMode != 2;
         const int factored = inCore ? tri_symmetri_one_block(m_block.data(), neq, b, m, t, D)
                                     : tri_symmetri(nullptr, B, neq, S, b, m, t, T, F, D, m_block2.data(),
-                                                   m_block.data());
+                                                   m_block.data(), forwardDone ? &forward : nullptr);
         if (!factored) return Fails("三角分解时出错 !");
     }
     if (m_nSolveMode == 2) {
@@ -142,7 +148,7 @@ int CFemBase::SolveBlocks(int* iteration, bool inCore) {
     }
     const int substituted = inCore ? back_symmetri_one_block(m_block.data(), neq, b, m, t, D, nc, m_loads.data())
                                    : back_symmetri(nullptr, B, neq, S, b, m, t, T, F, D, nc, m_loads.data(),
-                                                   m_block.data());
+                                                   m_block.data(), nullptr, nullptr, forwardDone);
     if (!substituted) return Fails("回代时出错 !");
     return 1;
 }

@@ -55,7 +55,7 @@ int CFemFun::back_symmetri_one_block(const double* A, int ld, const int* b, cons
 
 int CFemFun::tri_symmetri(std::FILE* file, int B, int, int S, const int* b, const int* m,
                           const int* t, const int* T, const int* F, double* D, double* other,
-                          double* current) {
+                          double* current, const ForwardSteps* forward) {
     tell_js_msg(-2, "正在做三角阵分解....");
     bool reported = false;
     for (int i = 1; i <= B; ++i) {
@@ -88,6 +88,7 @@ int CFemFun::tri_symmetri(std::FILE* file, int B, int, int S, const int* b, cons
             ReduceByRows(other, kBase, kFirst, kLast, current, base, first, last, m, t, D, 1, onRow);
         }
         FactorRows(*this, current, base, first, last, m, t, D, 1, &reported, RowProgress(first, last));
+        if (forward) ForwardRows(current, base, first, last, m, t, D, forward->nc, forward->ld, forward->rhs, 1, nullptr);
         if (!WriteBlock(*this, file, i, current, S, i)) return 0;
     }
     return 1;
@@ -95,7 +96,7 @@ int CFemFun::tri_symmetri(std::FILE* file, int B, int, int S, const int* b, cons
 
 int CFemFun::back_symmetri(std::FILE* file, int B, int ld, int S, const int* b, const int* m,
                            const int* t, const int*, const int*, const double* D, int nc,
-                           double* rhs, double* buf, const int* group, const int* groups) {
+                           double* rhs, double* buf, const int* group, const int* groups, bool forwardDone) {
     if (group && groups)
         tell_js_msg(0, "正在做第 %d/%d 组向量的向前回代....", *group, *groups);
     else
@@ -106,6 +107,7 @@ int CFemFun::back_symmetri(std::FILE* file, int B, int ld, int S, const int* b, 
             return 0;
         }
         tell_js_msg(0, "正在回代 -> : %d/%d块", i, B);
+        if (forwardDone) continue;
         if (!ReadBlock(*this, file, i, buf, S, i)) return 0;
         ForwardRows(buf, m[b[i - 1]], b[i - 1] + 1, b[i], m, t, D, nc, ld, rhs, 1, nullptr);
     }
@@ -115,7 +117,8 @@ int CFemFun::back_symmetri(std::FILE* file, int B, int ld, int S, const int* b, 
         tell_js_msg(0, "正在做向量的向后回代....");
     for (int i = B; i >= 1; --i) {
         tell_js_msg(0, "正在回代 <- : %d/%d块", i, B);
-        // The forward steps ended with block B in the buffer.
+        // The forward steps (here or in the factorization) ended with block
+        // B in the buffer.
         if (i < B && !ReadBlock(*this, file, i, buf, S, i)) return 0;
         BackwardRows(buf, m[b[i - 1]], b[i - 1] + 1, b[i], m, t, D, nc, ld, rhs, 1, nullptr);
     }

@@ -78,13 +78,24 @@ public:
                                 const double* D, int nc, double* rhs, int* unused = nullptr);
     // Blocked forms; file null means the numbered block files. other and
     // current (buf) are buffers of S doubles.
+    // With `forward`, tri_symmetri also makes the forward steps of the
+    // substitution on those right-hand sides, block by block as soon as a
+    // block is factored (the same arithmetic as back_symmetri's, without
+    // reading the blocks again), and leaves block B in current. Then
+    // back_symmetri, given forwardDone and that buffer, makes only the
+    // backward steps; its messages stay the same.
+    struct ForwardSteps {
+        int nc;
+        int ld;
+        double* rhs;
+    };
     int tri_symmetri(std::FILE* file, int B, int n, int S, const int* b, const int* m,
                      const int* t, const int* T, const int* F, double* D, double* other,
-                     double* current);
+                     double* current, const ForwardSteps* forward = nullptr);
     int back_symmetri(std::FILE* file, int B, int ld, int S, const int* b, const int* m,
                       const int* t, const int* T, const int* F, const double* D, int nc,
                       double* rhs, double* buf, const int* group = nullptr,
-                      const int* groups = nullptr);
+                      const int* groups = nullptr, bool forwardDone = false);
     // Active-column variant: normalised L^T with the pivots on the diagonal
     // (t and D are not used; the tops come from m).
     int tri_symmetri_one_block_ldlt(double* A, int n, const int* b, const int* m,
