@@ -19,4 +19,5 @@ qb_part(LABEL S12-A
               ../tests/solver/unsymmetric_test.cpp
               ../tests/solver/dense_condense_test.cpp
               ../tests/solver/block_condense_test.cpp
+              ../tests/solver/block_files_test.cpp
         TEST_FILTER "Skyline*:SolverWorkFolder*:Unsymmetric*:DenseCondense*:BlockCondense*")

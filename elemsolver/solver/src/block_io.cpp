@@ -1,10 +1,12 @@
 #include "block_io.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <string>
 
 #include "elemsolver/fem_fun.h"
@@ -15,6 +17,19 @@ namespace {
 bool SeekBlock(std::FILE* file, int S, int k) {
     const off_t offset = static_cast<off_t>(k - 1) * S * static_cast<off_t>(sizeof(double));
     return k >= 1 && fseeko(file, offset, SEEK_SET) == 0;
+}
+
+// pread or pwrite until all bytes are moved, an error or the end of file.
+template <typename Byte, typename Move>
+std::size_t MoveAt(int fd, Byte* at, std::size_t bytes, off_t offset, Move move) {
+    std::size_t done = 0;
+    while (done < bytes) {
+        const ssize_t step = move(fd, at + done, bytes - done, offset + static_cast<off_t>(done));
+        if (step < 0 && errno == EINTR) continue;
+        if (step <= 0) break;
+        done += static_cast<std::size_t>(step);
+    }
+    return done;
 }
 
 }  // namespace
@@ -49,7 +64,7 @@ bool ReadBlockPart(CFemFun& fun, std::FILE* file, int number, double* buf, int S
         const int fd = path.empty() ? -1 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
         if (fd >= 0) {
             const auto bytes = count * sizeof(double);
-            read = ::pread(fd, buf + from, bytes, offset) == static_cast<ssize_t>(bytes);
+            read = ReadAt(fd, buf + from, bytes, offset) == bytes;
             ::close(fd);
         }
     }
@@ -58,6 +73,45 @@ bool ReadBlockPart(CFemFun& fun, std::FILE* file, int number, double* buf, int S
 
 bool WriteBlock(CFemFun& fun, std::FILE* file, int number, const double* buf, int S, int k) {
     return file ? WriteFileBlock(file, buf, S, k) : fun.WriteStiffFile(buf, S, number) == S;
+}
+
+std::size_t ReadAt(int fd, void* buf, std::size_t bytes, off_t offset) {
+    return MoveAt(fd, static_cast<char*>(buf), bytes, offset, ::pread);
+}
+
+std::size_t WriteAt(int fd, const void* buf, std::size_t bytes, off_t offset) {
+    return MoveAt(fd, static_cast<const char*>(buf), bytes, offset, ::pwrite);
+}
+
+BlockInPlace::BlockInPlace(CFemFun& fun, std::FILE* file, int number, int S, int k)
+    : fun_(fun), file_(file), number_(number), S_(S), k_(k) {
+    if (file || S < 1) return;
+    const std::string path = fun.WorkFolder().FilePath(FemBlockFileName(number));
+    fd_ = path.empty() ? -1 : ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    struct stat status {};
+    if (fd_ >= 0 && (::fstat(fd_, &status) != 0 ||
+                     status.st_size != static_cast<off_t>(S) * static_cast<off_t>(sizeof(double)))) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+}
+
+BlockInPlace::~BlockInPlace() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+bool BlockInPlace::Read(double* buf, int count) {
+    const auto bytes = static_cast<std::size_t>(count) * sizeof(double);
+    if (fd_ >= 0 && count >= 0 && count <= S_ && ReadAt(fd_, buf, bytes, 0) == bytes) return true;
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    return ReadBlock(fun_, file_, number_, buf, S_, k_);
+}
+
+bool BlockInPlace::Write(const double* buf, int count) {
+    if (fd_ < 0 || count < 0 || count > S_) return WriteBlock(fun_, file_, number_, buf, S_, k_);
+    const auto bytes = static_cast<std::size_t>(count) * sizeof(double);
+    return WriteAt(fd_, buf, bytes, 0) == bytes;
 }
 
 int BlockOf(int e, const int* b, int B) {

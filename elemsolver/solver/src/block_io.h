@@ -9,6 +9,12 @@ class CFemFun;
 
 namespace elemsolver {
 
+// Bytes moved between buf and an open descriptor from `offset` on, carrying
+// on after partial transfers and interruptions; fewer than asked on an
+// error or at the end of the file.
+std::size_t ReadAt(int fd, void* buf, std::size_t bytes, off_t offset);
+std::size_t WriteAt(int fd, const void* buf, std::size_t bytes, off_t offset);
+
 bool ReadFileBlock(std::FILE* file, double* buf, int S, int k);
 bool WriteFileBlock(std::FILE* file, const double* buf, int S, int k);
 
@@ -19,6 +25,29 @@ bool ReadBlock(CFemFun& fun, std::FILE* file, int number, double* buf, int S, in
 // whole block (and its failure reported as ReadBlock's).
 bool ReadBlockPart(CFemFun& fun, std::FILE* file, int number, double* buf, int S, int k, int from, int to);
 bool WriteBlock(CFemFun& fun, std::FILE* file, int number, const double* buf, int S, int k);
+
+// A block read, changed and written back in place. When the block is in
+// its numbered file and that file holds exactly S doubles, only the entries
+// [0, count) are read and written back and the rest of the file stays as it
+// is: the same bytes as reading and writing the whole block, without
+// touching its unused end. Otherwise (an open file, another length, a
+// failed read) the whole block is read and written as ReadBlock and
+// WriteBlock do.
+class BlockInPlace {
+public:
+    BlockInPlace(CFemFun& fun, std::FILE* file, int number, int S, int k);
+    ~BlockInPlace();
+    BlockInPlace(const BlockInPlace&) = delete;
+    BlockInPlace& operator=(const BlockInPlace&) = delete;
+    bool Read(double* buf, int count);
+    bool Write(const double* buf, int count);
+
+private:
+    CFemFun& fun_;
+    std::FILE* file_;
+    int number_, S_, k_;
+    int fd_ = -1;  // open while the part alone is read and written
+};
 
 // The block of b[0..B] whose columns hold equation e; 0 when none does.
 int BlockOf(int e, const int* b, int B);

@@ -1,13 +1,16 @@
 #include "elemsolver/fem_fun.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 
+#include "block_io.h"
 #include "elemsolver/fem_messages.h"
 
 namespace {
@@ -26,6 +29,26 @@ struct Descriptor {
     Descriptor& operator=(const Descriptor&) = delete;
     int fd;
 };
+
+// The number of leading doubles of buf[0..count) after which every byte is
+// zero (-0.0 is not); tested 64 doubles at a time from the end.
+std::size_t TrailingZerosStart(const double* buf, std::size_t count) {
+    constexpr std::size_t kRun = 64;
+    const auto bits = [buf](std::size_t i) {
+        std::uint64_t word;
+        std::memcpy(&word, buf + i, sizeof word);
+        return word;
+    };
+    std::size_t end = count;
+    while (end >= kRun) {
+        std::uint64_t any = 0;
+        for (std::size_t i = end - kRun; i < end; ++i) any |= bits(i);
+        if (any != 0) break;
+        end -= kRun;
+    }
+    while (end > 0 && bits(end - 1) == 0) --end;
+    return end;
+}
 
 }  // namespace
 
@@ -70,18 +93,18 @@ int CFemFun::WriteStiffFile(const double* buf, int count, int k) {
     // The block is written over the file's old bytes and the file then cut
     // to the block: a block file is written several times per solution, and
     // truncating first would make the system drop its cached pages and find
-    // new ones every time.
+    // new ones every time. Zero bytes at the end of the block that the file
+    // does not hold yet (a new file) are left to the file system as a hole:
+    // they read as the same zeros, and take no new cached pages.
     const Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666));
     if (file.fd < 0) return 0;
-    const auto* bytes = reinterpret_cast<const char*>(buf);
     const auto total = static_cast<std::size_t>(std::max(count, 0)) * sizeof(double);
-    std::size_t written = 0;
-    while (written < total) {
-        const ssize_t step = ::pwrite(file.fd, bytes + written, total - written, static_cast<off_t>(written));
-        if (step < 0 && errno == EINTR) continue;
-        if (step <= 0) break;
-        written += static_cast<std::size_t>(step);
-    }
+    struct stat status {};
+    if (::fstat(file.fd, &status) != 0) return 0;
+    std::size_t data = TrailingZerosStart(buf, static_cast<std::size_t>(std::max(count, 0))) * sizeof(double);
+    if (static_cast<std::size_t>(status.st_size) > data) data = total;
+    std::size_t written = elemsolver::WriteAt(file.fd, buf, data, 0);
+    if (written == data) written = total;
     if (::ftruncate(file.fd, static_cast<off_t>(written)) != 0) return 0;
     return static_cast<int>(written / sizeof(double));
 }

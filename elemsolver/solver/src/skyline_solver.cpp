@@ -64,8 +64,10 @@ int CFemFun::tri_symmetri(std::FILE* file, int B, int, int S, const int* b, cons
             return 0;
         }
         tell_js_msg(0, "正在分解第: %d/%d 块", i, B);
-        if (!ReadBlock(*this, file, i, current, S, i)) return 0;
         const int first = b[i - 1] + 1, last = b[i], base = m[b[i - 1]];
+        // The block's own entries; the rest of the buffer is not used.
+        BlockInPlace block(*this, file, i, S, i);
+        if (!block.Read(current, m[last] - base)) return 0;
         for (int j = first; j <= last; ++j) {
             double& diagonal = current[At(m, j, j, base)];
             if (std::fabs(diagonal) < m_fTol) {
@@ -89,7 +91,7 @@ int CFemFun::tri_symmetri(std::FILE* file, int B, int, int S, const int* b, cons
         }
         FactorRows(*this, current, base, first, last, m, t, D, 1, &reported, RowProgress(first, last));
         if (forward) ForwardRows(current, base, first, last, m, t, D, forward->nc, forward->ld, forward->rhs, 1, nullptr);
-        if (!WriteBlock(*this, file, i, current, S, i)) return 0;
+        if (!block.Write(current, m[last] - base)) return 0;
     }
     return 1;
 }
