@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "elemsolver/element_node_lists.h"
 #include "elemsolver/fem_base.h"
 
 namespace {
@@ -10,15 +11,15 @@ enum Status { kInactive = 0, kPreactive = 1, kActive = 2, kPostactive = 3 };
 
 // visit(node, neighbour) for every neighbour insertion, in the order the
 // elements make them: for each pair j before k of an element, (j, k) then
-// (k, j). The elements' node indices lie element after element in `nodes`.
+// (k, j). Nodes outside the numbering (-1) take no part.
 template <class Visit>
-void ForEachInsertion(const std::vector<int>& nodes, const std::vector<int>& starts, Visit&& visit) {
-    for (std::size_t e = 0; e + 1 < starts.size(); ++e) {
-        const int first = starts[e], end = starts[e + 1];
-        for (int a = first; a < end; ++a)
-            for (int b = a + 1; b < end; ++b) {
-                const int j = nodes[static_cast<std::size_t>(a)], k = nodes[static_cast<std::size_t>(b)];
-                if (j == k) continue;
+void ForEachInsertion(const ElementNodeLists& lists, Visit&& visit) {
+    for (int e = 0; e < lists.ElementCount(); ++e) {
+        const std::span<const int> nodes = lists.Nodes(e);
+        for (std::size_t a = 0; a < nodes.size(); ++a)
+            for (std::size_t b = a + 1; b < nodes.size(); ++b) {
+                const int j = nodes[a], k = nodes[b];
+                if (j == k || j < 0 || k < 0) continue;
                 visit(j, k);
                 visit(k, j);
             }
@@ -71,39 +72,22 @@ int CLevelStructure::Width() {
 CNodeRenumber::CNodeRenumber(CFemBase* model)
     : m_nNodes(static_cast<int>(model->m_nodes.size())), m_model(model) {}
 
-void CNodeRenumber::BuildGraph() {
+void CNodeRenumber::BuildGraph() { BuildGraph(ElementNodeLists(*m_model)); }
+
+void CNodeRenumber::BuildGraph(const ElementNodeLists& lists) {
     m_nodes.clear();
     m_nodes.reserve(static_cast<std::size_t>(m_nNodes));
     for (int i = 0; i < m_nNodes; ++i) m_nodes.emplace_back(this, i);
-    // The elements' node indices, read in one walk over the elements. The
-    // nodes an element names lie anywhere in memory: the walk fetches the
-    // element objects, their node lists and the nodes ahead of their use.
-    const auto& elements = m_model->m_elements;
-    std::vector<int> elementNodes, elementStarts{0};
-    elementStarts.reserve(elements.size() + 1);
-    elementNodes.reserve(2 * elements.size());
-    for (std::size_t e = 0; e < elements.size(); ++e) {
-        if (e + 12 < elements.size()) __builtin_prefetch(elements[e + 12].get());
-        if (e + 8 < elements.size()) __builtin_prefetch(elements[e + 8]->m_nodes.data());
-        if (e + 4 < elements.size())
-            for (const CFemNode* node : elements[e + 4]->m_nodes) __builtin_prefetch(&node->m_nNum);
-        CFemElement& element = *elements[e];
-        if (element.IsSuperEle()) continue;
-        for (const CFemNode* node : element.m_nodes)
-            if (node->m_nNum >= 1 && node->m_nNum <= m_nNodes) elementNodes.push_back(node->m_nNum - 1);
-        elementStarts.push_back(static_cast<int>(elementNodes.size()));
-    }
     // Two passes over the insertions: the first counts each node's, the
     // second puts them in place in the order they are made; then each
     // node's list keeps the first insertion of every neighbour, latest
     // first, compacted in place.
     std::vector<int> starts(static_cast<std::size_t>(m_nNodes) + 1, 0);
-    ForEachInsertion(elementNodes, elementStarts,
-                     [&starts](int node, int) { ++starts[static_cast<std::size_t>(node) + 1]; });
+    ForEachInsertion(lists, [&starts](int node, int) { ++starts[static_cast<std::size_t>(node) + 1]; });
     for (int i = 0; i < m_nNodes; ++i) starts[static_cast<std::size_t>(i) + 1] += starts[static_cast<std::size_t>(i)];
     m_adjacency.assign(static_cast<std::size_t>(starts.back()), 0);
     std::vector<int> fill(starts.begin(), starts.end() - 1);
-    ForEachInsertion(elementNodes, elementStarts, [this, &fill](int node, int neighbour) {
+    ForEachInsertion(lists, [this, &fill](int node, int neighbour) {
         m_adjacency[static_cast<std::size_t>(fill[static_cast<std::size_t>(node)]++)] = neighbour;
     });
     std::vector<int>& seenBy = fill;  // reused: which node last kept each neighbour

@@ -13,6 +13,27 @@ namespace {
 
 std::size_t RoundUp(std::size_t bytes, std::size_t unit) { return (bytes + unit - 1) / unit * unit; }
 
+// A large block is cut from a plain heap block one large page longer, at
+// its first 2 MiB boundary past room for the heap block's address, which
+// is kept just in front of it. (An aligned request would ask the C heap for
+// the alignment on top of the size, more than the block it gives back: the
+// heap maps every such request afresh and unmaps it again, where a plain
+// block given back teaches it to keep blocks of that size, pages in place,
+// for the next request.)
+void* CutLargeBlock(std::size_t size) {
+    if (size > static_cast<std::size_t>(-1) - kLargeBlockBytes) return nullptr;
+    void* heapBlock = std::malloc(size + kLargeBlockBytes);
+    if (!heapBlock) return nullptr;
+    const auto start = RoundUp(reinterpret_cast<std::uintptr_t>(heapBlock) + sizeof(void*), kLargeBlockBytes);
+    void* block = reinterpret_cast<void*>(start);
+    static_cast<void**>(block)[-1] = heapBlock;
+    return block;
+}
+
+void GiveBackLargeBlock(void* block) {
+    if (block) std::free(static_cast<void**>(block)[-1]);
+}
+
 // The C heap maps a block of more than 32 MiB on its own and unmaps it
 // when it is given back (smaller ones it keeps, raising its thresholds as
 // it sees them come back), so the next solve of the same size would touch
@@ -58,7 +79,7 @@ struct KeptBlocks {
             sizes[count++] = size;
             bytes += size;
         }
-        for (std::size_t k = 0; k < releasedCount; ++k) std::free(released[k]);
+        for (std::size_t k = 0; k < releasedCount; ++k) GiveBackLargeBlock(released[k]);
     }
 
 private:
@@ -86,7 +107,7 @@ void* AllocateLarge(std::size_t bytes) {
     if (size > kKeptFromBytes)
         if (void* kept = Kept().Take(size)) return kept;
     // Only whole aligned 2 MiB runs can lie on large pages.
-    void* block = std::aligned_alloc(kLargeBlockBytes, size);
+    void* block = CutLargeBlock(size);
     if (!block) return nullptr;
 #ifdef MADV_HUGEPAGE
     madvise(block, size, MADV_HUGEPAGE);  // advice only: without it the block still works
@@ -96,10 +117,12 @@ void* AllocateLarge(std::size_t bytes) {
 
 void FreeLarge(void* block, std::size_t bytes) {
     const std::size_t size = RoundUp(bytes, kLargeBlockBytes);
-    if (block && size >= bytes && size > kKeptFromBytes)
+    if (bytes < kLargeBlockBytes)
+        std::free(block);
+    else if (block && size >= bytes && size > kKeptFromBytes)
         Kept().Keep(block, size);
     else
-        std::free(block);
+        GiveBackLargeBlock(block);
 }
 
 }  // namespace winport

@@ -15,6 +15,7 @@
 
 class CFemBase;
 class CNodeRenumber;
+class ElementNodeLists;
 
 class CRenumberNode {
 public:
@@ -63,8 +64,10 @@ public:
     CNodeRenumber(const CNodeRenumber&) = delete;
     CNodeRenumber& operator=(const CNodeRenumber&) = delete;
 
-    // The node records and their adjacency from the model's elements.
+    // The node records and their adjacency from the model's elements, read
+    // afresh or as read for the rest of the preparation.
     void BuildGraph();
+    void BuildGraph(const ElementNodeLists& lists);
     // Numbers the nodes (Sloan when a weight is nonzero, else the model's
     // own order) and keeps the order when its profile is the first or a
     // strictly smaller one. A negative weight keeps the current value.
