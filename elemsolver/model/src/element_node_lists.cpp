@@ -4,6 +4,13 @@
 
 #include "elemsolver/fem_base.h"
 
+namespace {
+
+// Elements between a fetch ahead and its use.
+constexpr std::size_t kAhead = 8;
+
+}  // namespace
+
 ElementNodeLists::ElementNodeLists(CFemBase& model) {
     const auto& elements = model.m_elements;
     const int nodeCount = static_cast<int>(model.m_nodes.size());
@@ -14,14 +21,15 @@ ElementNodeLists::ElementNodeLists(CFemBase& model) {
     maps_.reserve(elements.size());
     nodes_.reserve(2 * elements.size());
     mapStarts_.push_back(0);
-    std::vector<int> positions;
+    std::vector<int> positions, lastFreedoms;
+    int lastMap = -1;
     for (std::size_t e = 0; e < elements.size(); ++e) {
         // The element objects, their node lists and their nodes lie anywhere
         // in memory: fetch them ahead of their use.
-        if (e + 12 < elements.size()) __builtin_prefetch(elements[e + 12].get());
-        if (e + 8 < elements.size()) __builtin_prefetch(elements[e + 8]->m_nodes.data());
-        if (e + 4 < elements.size())
-            for (const CFemNode* node : elements[e + 4]->m_nodes) __builtin_prefetch(&node->m_nNum);
+        if (e + 3 * kAhead < elements.size()) __builtin_prefetch(elements[e + 3 * kAhead].get());
+        if (e + 2 * kAhead < elements.size()) __builtin_prefetch(elements[e + 2 * kAhead]->m_nodes.data());
+        if (e + kAhead < elements.size())
+            for (const CFemNode* node : elements[e + kAhead]->m_nodes) __builtin_prefetch(&node->m_nNum);
         CFemElement& element = *elements[e];
         if (element.IsSuperEle()) {
             starts_.push_back(static_cast<int>(nodes_.size()));
@@ -39,30 +47,37 @@ ElementNodeLists::ElementNodeLists(CFemBase& model) {
             maps_.push_back(-1);
             continue;
         }
+        // Elements of one kind share their freedoms: the previous element's
+        // list serves while its freedoms are the same.
+        const int m = std::max(element.GetNodeFreeNum(), 0);
+        const NodeFreeMap freeMap(element);
+        if (m == static_cast<int>(lastFreedoms.size()) && std::equal(lastFreedoms.begin(), lastFreedoms.end(), freeMap.data(),
+                                                                  [](int a, int b) { return a == b; })) {
+            maps_.push_back(lastMap);
+            continue;
+        }
+        lastFreedoms.assign(freeMap.data(), freeMap.data() + m);
         // The node freedom at position p < n whose global index is the
         // element freedom's, first match, as the element's own equation
         // list takes it.
-        const int m = std::max(element.GetNodeFreeNum(), 0);
-        const NodeFreeMap freeMap(element);
         positions.resize(static_cast<std::size_t>(m));
         for (int k = 0; k < m; ++k) {
             const int* match = std::find(dofMap, dofMap + n, freeMap[k]);
             positions[static_cast<std::size_t>(k)] = match != dofMap + n ? static_cast<int>(match - dofMap) : -1;
         }
-        // Elements share a few distinct lists; the previous one is the likeliest.
         const int lists = static_cast<int>(mapStarts_.size()) - 1;
         int found = -1;
-        for (int tried = 0; tried < lists && found < 0; ++tried) {
-            const int k = maps_.empty() || maps_.back() < 0 ? lists - 1 - tried : (maps_.back() + tried) % lists;
-            const auto first = positions_.begin() + mapStarts_[static_cast<std::size_t>(k)];
-            const auto end = positions_.begin() + mapStarts_[static_cast<std::size_t>(k) + 1];
-            if (std::equal(first, end, positions.begin(), positions.end())) found = k;
-        }
+        for (int k = 0; k < lists && found < 0; ++k)
+            if (std::equal(positions_.begin() + mapStarts_[static_cast<std::size_t>(k)],
+                           positions_.begin() + mapStarts_[static_cast<std::size_t>(k) + 1], positions.begin(),
+                           positions.end()))
+                found = k;
         if (found < 0) {
             positions_.insert(positions_.end(), positions.begin(), positions.end());
             mapStarts_.push_back(static_cast<int>(positions_.size()));
             found = lists;
         }
+        lastMap = found;
         maps_.push_back(found);
     }
 }

@@ -137,6 +137,7 @@ void CNodeRenumber::NumberIdentity() {
 
 void CNodeRenumber::NumberSloan() {
     int next = 0;
+    m_queue.Reset(m_nNodes);  // each part empties it again
     for (auto& node : m_nodes) {
         node.m_nNewNum = -1;
         node.m_nStatus = kInactive;
@@ -258,34 +259,84 @@ void CNodeRenumber::SetPriorities(int end) {
         }
 }
 
-int CNodeRenumber::TakeHighestPriority() {
-    // From the front of the queue (the vector's back): the first of equal
-    // priorities wins.
-    std::size_t best = m_queue.size();
-    int highest = -m_nWeightOfDegree * (m_nNodes + 1);
-    for (std::size_t k = m_queue.size(); k-- > 0;)
-        if (Node(m_queue[k]).m_nPriority > highest) {
-            highest = Node(m_queue[k]).m_nPriority;
-            best = k;
-        }
-    // Only reachable with a zero degree weight, where the bound is no bound.
-    if (best == m_queue.size()) best = m_queue.size() - 1;
-    const int p = m_queue[best];
-    m_queue.erase(m_queue.begin() + static_cast<std::ptrdiff_t>(best));
-    return p;
+void RenumberQueue::Reset(int nodeCount) {
+    m_heap.clear();
+    m_at.assign(static_cast<std::size_t>(nodeCount), -1);
+    m_nJoined = 0;
+}
+
+void RenumberQueue::Place(std::size_t at, const Entry& entry) {
+    m_heap[at] = entry;
+    m_at[static_cast<std::size_t>(entry.node)] = static_cast<int>(at);
+}
+
+void RenumberQueue::MoveUp(std::size_t at) {
+    const Entry entry = m_heap[at];
+    while (at > 0) {
+        const std::size_t parent = (at - 1) / 2;
+        if (!(m_heap[parent] < entry)) break;
+        Place(at, m_heap[parent]);
+        at = parent;
+    }
+    Place(at, entry);
+}
+
+void RenumberQueue::MoveDown(std::size_t at) {
+    const Entry entry = m_heap[at];
+    const std::size_t size = m_heap.size();
+    for (;;) {
+        std::size_t child = 2 * at + 1;
+        if (child >= size) break;
+        if (child + 1 < size && m_heap[child] < m_heap[child + 1]) ++child;
+        if (!(entry < m_heap[child])) break;
+        Place(at, m_heap[child]);
+        at = child;
+    }
+    Place(at, entry);
+}
+
+void RenumberQueue::Push(int node, int priority) {
+    m_heap.push_back({priority, m_nJoined++, node});
+    MoveUp(m_heap.size() - 1);
+}
+
+void RenumberQueue::Raise(int node, int amount) {
+    const auto at = static_cast<std::size_t>(m_at[static_cast<std::size_t>(node)]);
+    m_heap[at].priority += amount;
+    MoveUp(at);
+}
+
+int RenumberQueue::TakeHighest(int floor) {
+    std::size_t at = 0;
+    if (m_heap[0].priority <= floor)  // none above it: the latest to join
+        for (std::size_t k = 1; k < m_heap.size(); ++k)
+            if (m_heap[k].joined > m_heap[at].joined) at = k;
+    const int node = m_heap[at].node;
+    m_at[static_cast<std::size_t>(node)] = -1;
+    const Entry last = m_heap.back();
+    m_heap.pop_back();
+    if (at < m_heap.size()) {
+        Place(at, last);
+        MoveUp(at);
+        MoveDown(static_cast<std::size_t>(m_at[static_cast<std::size_t>(last.node)]));
+    }
+    return node;
 }
 
 void CNodeRenumber::NumberFrom(int start, int& next) {
-    m_queue.assign(1, start);
+    // No priority reaches below this bound while the degree weight is
+    // positive; with a zero weight the latest to join is taken first.
+    const int floor = -m_nWeightOfDegree * (m_nNodes + 1);
+    m_queue.Push(start, Node(start).m_nPriority);
     Node(start).m_nStatus = kPreactive;
-    while (!m_queue.empty()) {
-        const int p = TakeHighestPriority();
+    while (!m_queue.Empty()) {
+        const int p = m_queue.TakeHighest(floor);
         CRenumberNode& taken = Node(p);
         if (taken.m_nStatus == kPreactive)
             for (const int j : Neighbours(p))
                 if (Node(j).m_nStatus == kInactive) {
                     Node(j).m_nStatus = kPreactive;
-                    m_queue.push_back(j);
+                    m_queue.Push(j, Node(j).m_nPriority);
                 }
         taken.m_nNewNum = next++;
         taken.m_nStatus = kPostactive;
@@ -293,14 +344,16 @@ void CNodeRenumber::NumberFrom(int start, int& next) {
             CRenumberNode& neighbour = Node(j);
             if (neighbour.m_nStatus != kPreactive) continue;
             neighbour.m_nPriority += m_nWeightOfDegree;
+            m_queue.Raise(j, m_nWeightOfDegree);
             neighbour.m_nStatus = kActive;
             for (const int k : Neighbours(j)) {
                 CRenumberNode& second = Node(k);
                 if (second.m_nStatus == kActive || second.m_nStatus == kPreactive) {
                     second.m_nPriority += m_nWeightOfDegree;
+                    m_queue.Raise(k, m_nWeightOfDegree);
                 } else if (second.m_nStatus == kInactive) {
                     second.m_nPriority += m_nWeightOfDegree;
-                    m_queue.push_back(k);
+                    m_queue.Push(k, second.m_nPriority);
                     second.m_nStatus = kPreactive;
                 }
             }

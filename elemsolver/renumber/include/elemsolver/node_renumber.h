@@ -57,6 +57,40 @@ private:
     int m_nDepth = 0;
 };
 
+// The queue of nodes waiting for a number. The next node is the one of
+// highest priority, the latest to join among equal ones: a binary heap on
+// (priority, order of joining), each node's place in it kept so that a
+// raised priority moves up at once.
+class RenumberQueue {
+public:
+    // An empty queue for nodes 0..nodeCount - 1.
+    void Reset(int nodeCount);
+    bool Empty() const { return m_heap.empty(); }
+    void Push(int node, int priority);
+    // Adds a nonnegative amount to the priority of a node in the queue.
+    void Raise(int node, int amount);
+    // Takes the node of highest priority if that exceeds `floor`, else the
+    // latest to join.
+    int TakeHighest(int floor);
+
+private:
+    struct Entry {
+        int priority;
+        int joined;
+        int node;
+        bool operator<(const Entry& other) const {
+            return priority != other.priority ? priority < other.priority : joined < other.joined;
+        }
+    };
+    void Place(std::size_t at, const Entry& entry);
+    void MoveUp(std::size_t at);
+    void MoveDown(std::size_t at);
+
+    std::vector<Entry> m_heap;  // the highest first
+    std::vector<int> m_at;      // each node's place in the heap, -1 outside
+    int m_nJoined = 0;
+};
+
 class CNodeRenumber {
 public:
     explicit CNodeRenumber(CFemBase* model);
@@ -116,7 +150,6 @@ private:
     int Partition(std::vector<int>& nodes, int lo, int hi);
     void SetPriorities(int end);
     void NumberFrom(int start, int& next);
-    int TakeHighestPriority();
     int MeasureProfile() const;
 
     int m_nNodes;
@@ -126,7 +159,7 @@ private:
     std::vector<int> m_adjacencyStarts;  // where each node's neighbours begin
     int m_nStart = 0;
     int m_nEnd = 0;
-    std::vector<int> m_queue;  // its front is the vector's back, so taking new nodes is cheap
+    RenumberQueue m_queue;
     int m_nWeightOfDistance = 1;
     int m_nWeightOfDegree = 2;
     int m_nBestProfile = 0;
