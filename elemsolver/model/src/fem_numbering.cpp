@@ -97,9 +97,10 @@ int CFemBase::Form_m() {
 int CFemBase::FormAddresses(const ElementNodeLists& lists) {
     const int neq = m_nEquationNum, n = m_nNodeFreeNum;
     if (neq < 0) return 0;
-    // Each equation's column height: its distance to the element's lowest
-    // numbered equation, plus 1 (as Find_Half_Band gives it), over every
-    // element that holds it; a super element's within its band limit.
+    // Each equation's column height: its distance to the lowest numbered
+    // equation of an element that holds it, plus 1 (as Find_Half_Band gives
+    // it), the largest over those elements; a super element's within its
+    // band limit. An element read from itself:
     auto addHeights = [this](const std::vector<int>& equations, int limit) {
         int lowest = 0;
         for (const int e : equations)
@@ -131,11 +132,25 @@ int CFemBase::FormAddresses(const ElementNodeLists& lists) {
                 addHeights(equations, limit);
                 continue;
             }
-            equations.clear();
-            for (const int node : lists.Nodes(j))
+            // The same heights from the table, in two passes over the
+            // element's freedoms.
+            const std::span<const int> nodes = lists.Nodes(j);
+            int lowest = INT_MAX;
+            for (const int node : nodes) {
+                const int* numbered = numbers.data() + static_cast<std::size_t>(node) * n;
                 for (const int p : positions)
-                    equations.push_back(p >= 0 ? numbers[static_cast<std::size_t>(node) * n + p] : -1);
-            addHeights(equations, 0);
+                    if (p >= 0 && numbered[p] >= 1) lowest = std::min(lowest, numbered[p]);
+            }
+            if (lowest == INT_MAX) continue;
+            for (const int node : nodes) {
+                const int* numbered = numbers.data() + static_cast<std::size_t>(node) * n;
+                for (const int p : positions) {
+                    const int e = p >= 0 ? numbered[p] : 0;
+                    if (e >= 1)
+                        m_address[static_cast<std::size_t>(e)] =
+                            std::max(m_address[static_cast<std::size_t>(e)], e - lowest + 1);
+                }
+            }
         }
     } catch (const std::bad_alloc&) {
         return 0;

@@ -265,13 +265,12 @@ void RenumberQueue::Reset(int nodeCount) {
     m_nJoined = 0;
 }
 
-void RenumberQueue::Place(std::size_t at, const Entry& entry) {
+inline void RenumberQueue::Place(std::size_t at, const Entry& entry) {
     m_heap[at] = entry;
     m_at[static_cast<std::size_t>(entry.node)] = static_cast<int>(at);
 }
 
-void RenumberQueue::MoveUp(std::size_t at) {
-    const Entry entry = m_heap[at];
+inline void RenumberQueue::MoveUp(std::size_t at, Entry entry) {
     while (at > 0) {
         const std::size_t parent = (at - 1) / 2;
         if (!(m_heap[parent] < entry)) break;
@@ -281,8 +280,7 @@ void RenumberQueue::MoveUp(std::size_t at) {
     Place(at, entry);
 }
 
-void RenumberQueue::MoveDown(std::size_t at) {
-    const Entry entry = m_heap[at];
+inline void RenumberQueue::MoveDown(std::size_t at, Entry entry) {
     const std::size_t size = m_heap.size();
     for (;;) {
         std::size_t child = 2 * at + 1;
@@ -296,14 +294,16 @@ void RenumberQueue::MoveDown(std::size_t at) {
 }
 
 void RenumberQueue::Push(int node, int priority) {
-    m_heap.push_back({priority, m_nJoined++, node});
-    MoveUp(m_heap.size() - 1);
+    const Entry entry{priority, m_nJoined++, node};
+    m_heap.push_back(entry);
+    MoveUp(m_heap.size() - 1, entry);
 }
 
-void RenumberQueue::Raise(int node, int amount) {
+inline void RenumberQueue::Raise(int node, int amount) {
     const auto at = static_cast<std::size_t>(m_at[static_cast<std::size_t>(node)]);
-    m_heap[at].priority += amount;
-    MoveUp(at);
+    Entry entry = m_heap[at];
+    entry.priority += amount;
+    MoveUp(at, entry);
 }
 
 int RenumberQueue::TakeHighest(int floor) {
@@ -315,11 +315,12 @@ int RenumberQueue::TakeHighest(int floor) {
     m_at[static_cast<std::size_t>(node)] = -1;
     const Entry last = m_heap.back();
     m_heap.pop_back();
-    if (at < m_heap.size()) {
-        Place(at, last);
-        MoveUp(at);
-        MoveDown(static_cast<std::size_t>(m_at[static_cast<std::size_t>(last.node)]));
-    }
+    if (at == m_heap.size()) return node;
+    // The last entry fills the hole, moving up or down to its place.
+    if (at > 0 && m_heap[(at - 1) / 2] < last)
+        MoveUp(at, last);
+    else
+        MoveDown(at, last);
     return node;
 }
 

@@ -83,8 +83,9 @@ private:
         }
     };
     void Place(std::size_t at, const Entry& entry);
-    void MoveUp(std::size_t at);
-    void MoveDown(std::size_t at);
+    // Places the entry at or above (below) `at`, whose old entry is gone.
+    void MoveUp(std::size_t at, Entry entry);
+    void MoveDown(std::size_t at, Entry entry);
 
     std::vector<Entry> m_heap;  // the highest first
     std::vector<int> m_at;      // each node's place in the heap, -1 outside
