@@ -259,6 +259,10 @@ void CNodeRenumber::SetPriorities(int end) {
         }
 }
 
+// Four children per entry: half the levels of a binary heap, and the
+// children of an entry side by side.
+constexpr std::size_t kBranches = 4;
+
 void RenumberQueue::Reset(int nodeCount) {
     m_heap.clear();
     m_at.assign(static_cast<std::size_t>(nodeCount), -1);
@@ -272,7 +276,7 @@ inline void RenumberQueue::Place(std::size_t at, const Entry& entry) {
 
 inline void RenumberQueue::MoveUp(std::size_t at, Entry entry) {
     while (at > 0) {
-        const std::size_t parent = (at - 1) / 2;
+        const std::size_t parent = (at - 1) / kBranches;
         if (!(m_heap[parent] < entry)) break;
         Place(at, m_heap[parent]);
         at = parent;
@@ -283,9 +287,11 @@ inline void RenumberQueue::MoveUp(std::size_t at, Entry entry) {
 inline void RenumberQueue::MoveDown(std::size_t at, Entry entry) {
     const std::size_t size = m_heap.size();
     for (;;) {
-        std::size_t child = 2 * at + 1;
-        if (child >= size) break;
-        if (child + 1 < size && m_heap[child] < m_heap[child + 1]) ++child;
+        const std::size_t first = kBranches * at + 1;
+        if (first >= size) break;
+        std::size_t child = first;
+        for (std::size_t other = first + 1; other < std::min(first + kBranches, size); ++other)
+            if (m_heap[child] < m_heap[other]) child = other;
         if (!(entry < m_heap[child])) break;
         Place(at, m_heap[child]);
         at = child;
@@ -317,7 +323,7 @@ int RenumberQueue::TakeHighest(int floor) {
     m_heap.pop_back();
     if (at == m_heap.size()) return node;
     // The last entry fills the hole, moving up or down to its place.
-    if (at > 0 && m_heap[(at - 1) / 2] < last)
+    if (at > 0 && m_heap[(at - 1) / kBranches] < last)
         MoveUp(at, last);
     else
         MoveDown(at, last);

@@ -58,7 +58,7 @@ private:
 };
 
 // The queue of nodes waiting for a number. The next node is the one of
-// highest priority, the latest to join among equal ones: a binary heap on
+// highest priority, the latest to join among equal ones: a heap on
 // (priority, order of joining), each node's place in it kept so that a
 // raised priority moves up at once.
 class RenumberQueue {
