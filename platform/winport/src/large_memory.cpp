@@ -1,11 +1,14 @@
 #include "winport/large_memory.h"
 
 #include <sys/mman.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <mutex>
+#include <vector>
 
 namespace winport {
 
@@ -28,6 +31,28 @@ void* CutLargeBlock(std::size_t size) {
     void* block = reinterpret_cast<void*>(start);
     static_cast<void**>(block)[-1] = heapBlock;
     return block;
+}
+
+// A block cut from the heap may begin in memory the heap used before: a
+// 2 MiB run of it whose pages are partly in place would have its other
+// pages mapped one small page at a time, a fault each (on virtual machines
+// several microseconds each, milliseconds per run). Such runs are given up
+// whole, so that their first touch maps them as one large page; runs wholly
+// in place (the block's own pages from an earlier solve) or wholly fresh
+// stay as they are. The contents of a new block are unspecified anyway.
+void DropPartlyMappedRuns(void* block, std::size_t size) {
+    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    if (page == 0 || kLargeBlockBytes % page != 0) return;
+    const std::size_t perRun = kLargeBlockBytes / page;
+    std::vector<unsigned char> inPlace(size / page);
+    if (mincore(block, size, inPlace.data()) != 0) return;
+    for (std::size_t run = 0; run < size / kLargeBlockBytes; ++run) {
+        const auto first = inPlace.begin() + static_cast<std::ptrdiff_t>(run * perRun);
+        const auto mapped = static_cast<std::size_t>(
+            std::count_if(first, first + static_cast<std::ptrdiff_t>(perRun), [](unsigned char v) { return v & 1; }));
+        if (mapped > 0 && mapped < perRun)
+            madvise(static_cast<char*>(block) + run * kLargeBlockBytes, kLargeBlockBytes, MADV_DONTNEED);
+    }
 }
 
 void GiveBackLargeBlock(void* block) {
@@ -111,6 +136,7 @@ void* AllocateLarge(std::size_t bytes) {
     if (!block) return nullptr;
 #ifdef MADV_HUGEPAGE
     madvise(block, size, MADV_HUGEPAGE);  // advice only: without it the block still works
+    DropPartlyMappedRuns(block, size);
 #endif
     return block;
 }
