@@ -35,6 +35,7 @@ bool CLevelStructure::Build(int widthLimit) {
     m_nWidth = 0;
     m_nDepth = 0;
     std::vector<char> visited(static_cast<std::size_t>(n), 0);
+    m_levelNodes.reserve(static_cast<std::size_t>(n));
     m_levelNodes.push_back(m_nRoot);
     visited[static_cast<std::size_t>(m_nRoot)] = 1;
     // The current level is [first, end) of the node list; the next one

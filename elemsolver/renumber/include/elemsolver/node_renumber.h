@@ -117,8 +117,8 @@ public:
     const CRenumberNode& Node(int index) const { return m_nodes[static_cast<std::size_t>(index)]; }
     // The neighbours of a node, latest first insertion first.
     std::span<const int> Neighbours(int index) const {
-        const auto first = static_cast<std::size_t>(m_adjacencyStarts[static_cast<std::size_t>(index)]);
-        return std::span<const int>(m_adjacency).subspan(first, static_cast<std::size_t>(Node(index).m_nDegree));
+        const auto at = static_cast<std::size_t>(index);
+        return {m_adjacency.data() + m_adjacencyStarts[at], m_adjacency.data() + m_adjacencyStarts[at + 1]};
     }
     int StartNode() const { return m_nStart; }
     int EndNode() const { return m_nEnd; }
