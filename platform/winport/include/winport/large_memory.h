@@ -11,8 +11,8 @@
 
 namespace winport {
 
-// Blocks from this size on are aligned to and advised onto large pages;
-// smaller ones come from the ordinary heap as they are.
+// Blocks from this size on are mapped on their own, aligned to and advised
+// onto large pages; smaller ones come from the ordinary heap.
 inline constexpr std::size_t kLargeBlockBytes = std::size_t{2} << 20;
 
 // `bytes` of memory with unspecified contents, aligned for any object;
