@@ -260,29 +260,10 @@ void CNodeRenumber::SetPriorities(int end) {
         }
 }
 
-// Four children per entry: half the levels of a binary heap, and the
-// children of an entry side by side.
-constexpr std::size_t kBranches = 4;
-
 void RenumberQueue::Reset(int nodeCount) {
     m_heap.clear();
     m_at.assign(static_cast<std::size_t>(nodeCount), -1);
     m_nJoined = 0;
-}
-
-inline void RenumberQueue::Place(std::size_t at, const Entry& entry) {
-    m_heap[at] = entry;
-    m_at[static_cast<std::size_t>(entry.node)] = static_cast<int>(at);
-}
-
-inline void RenumberQueue::MoveUp(std::size_t at, Entry entry) {
-    while (at > 0) {
-        const std::size_t parent = (at - 1) / kBranches;
-        if (!(m_heap[parent] < entry)) break;
-        Place(at, m_heap[parent]);
-        at = parent;
-    }
-    Place(at, entry);
 }
 
 inline void RenumberQueue::MoveDown(std::size_t at, Entry entry) {
@@ -304,13 +285,6 @@ void RenumberQueue::Push(int node, int priority) {
     const Entry entry{priority, m_nJoined++, node};
     m_heap.push_back(entry);
     MoveUp(m_heap.size() - 1, entry);
-}
-
-inline void RenumberQueue::Raise(int node, int amount) {
-    const auto at = static_cast<std::size_t>(m_at[static_cast<std::size_t>(node)]);
-    Entry entry = m_heap[at];
-    entry.priority += amount;
-    MoveUp(at, entry);
 }
 
 int RenumberQueue::TakeHighest(int floor) {

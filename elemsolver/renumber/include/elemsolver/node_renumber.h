@@ -87,10 +87,37 @@ private:
     void MoveUp(std::size_t at, Entry entry);
     void MoveDown(std::size_t at, Entry entry);
 
+    // Four children per entry: half the levels of a binary heap, and the
+    // children of an entry side by side.
+    static constexpr std::size_t kBranches = 4;
+
     std::vector<Entry> m_heap;  // the highest first
     std::vector<int> m_at;      // each node's place in the heap, -1 outside
     int m_nJoined = 0;
 };
+
+// The steps taken for every raise, inline where the numbering runs.
+inline void RenumberQueue::Place(std::size_t at, const Entry& entry) {
+    m_heap[at] = entry;
+    m_at[static_cast<std::size_t>(entry.node)] = static_cast<int>(at);
+}
+
+inline void RenumberQueue::MoveUp(std::size_t at, Entry entry) {
+    while (at > 0) {
+        const std::size_t parent = (at - 1) / kBranches;
+        if (!(m_heap[parent] < entry)) break;
+        Place(at, m_heap[parent]);
+        at = parent;
+    }
+    Place(at, entry);
+}
+
+inline void RenumberQueue::Raise(int node, int amount) {
+    const auto at = static_cast<std::size_t>(m_at[static_cast<std::size_t>(node)]);
+    Entry entry = m_heap[at];
+    entry.priority += amount;
+    MoveUp(at, entry);
+}
 
 class CNodeRenumber {
 public:
