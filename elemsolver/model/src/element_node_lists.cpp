@@ -9,6 +9,14 @@ namespace {
 // Elements between a fetch ahead and its use.
 constexpr std::size_t kAhead = 8;
 
+// A loop of its own: a handful of values, where a library compare costs a call.
+bool SameFreedoms(const std::vector<int>& kept, const int* freedoms, int count) {
+    if (static_cast<int>(kept.size()) != count) return false;
+    for (int k = 0; k < count; ++k)
+        if (kept[static_cast<std::size_t>(k)] != freedoms[k]) return false;
+    return true;
+}
+
 }  // namespace
 
 ElementNodeLists::ElementNodeLists(CFemBase& model) {
@@ -51,8 +59,7 @@ ElementNodeLists::ElementNodeLists(CFemBase& model) {
         // list serves while its freedoms are the same.
         const int m = std::max(element.GetNodeFreeNum(), 0);
         const NodeFreeMap freeMap(element);
-        if (m == static_cast<int>(lastFreedoms.size()) && std::equal(lastFreedoms.begin(), lastFreedoms.end(), freeMap.data(),
-                                                                  [](int a, int b) { return a == b; })) {
+        if (lastMap >= 0 && SameFreedoms(lastFreedoms, freeMap.data(), m)) {
             maps_.push_back(lastMap);
             continue;
         }
