@@ -5,6 +5,7 @@ qb_part(LABEL S12-B
         SOURCES src/fem_base.cpp
                 src/fem_check.cpp
                 src/fem_numbering.cpp
+                src/element_node_lists.cpp
                 src/fem_assembly.cpp
                 src/fem_pipeline.cpp
                 src/fem_model_file.cpp

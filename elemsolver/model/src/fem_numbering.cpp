@@ -6,6 +6,7 @@
 #include <new>
 #include <vector>
 
+#include "elemsolver/element_node_lists.h"
 #include "elemsolver/fem_base.h"
 #include "elemsolver/fem_messages.h"
 #include "elemsolver/node_renumber.h"
@@ -13,14 +14,18 @@
 namespace {
 
 // The node indices in the order of equation numbering: the model's own, or
-// the profile-reducing one when it is switched on and found.
-std::vector<int> NumberingOrder(CFemBase& model) {
+// the profile-reducing one when it is switched on and found (its graph from
+// the lists when given, else from the model's elements).
+std::vector<int> NumberingOrder(CFemBase& model, const ElementNodeLists* lists) {
     std::vector<int> order(model.m_nodes.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
     if (!model.m_nRenumber) return order;
     tell_js_msg(100, "正在优化节点编号...");
     CNodeRenumber renumber(&model);
-    renumber.BuildGraph();
+    if (lists)
+        renumber.BuildGraph(*lists);
+    else
+        renumber.BuildGraph();
     renumber.Run(0, 0);
     const int first = renumber.GetProfile();
     renumber.Run(16, 1);
@@ -35,7 +40,9 @@ std::vector<int> NumberingOrder(CFemBase& model) {
 
 }  // namespace
 
-int CFemBase::Form_Freedom_ID() {
+int CFemBase::Form_Freedom_ID() { return NumberFreedoms(nullptr); }
+
+int CFemBase::NumberFreedoms(const ElementNodeLists* lists) {
     const int n = m_nNodeFreeNum;
     for (const auto& node : m_nodes) {
         const bool isolated = IfGuLiDian(node.get()) != 0;
@@ -53,7 +60,7 @@ int CFemBase::Form_Freedom_ID() {
             for (int p : tiedPositions(*relation)) m_nodes[static_cast<std::size_t>(slave - 1)]->m_nEq[p] = -1;
 
     int counter = 1;
-    for (int index : NumberingOrder(*this)) {
+    for (int index : NumberingOrder(*this, lists)) {
         CFemNode& node = *m_nodes[static_cast<std::size_t>(index)];
         for (int k = 0; k < n; ++k)
             if (node.m_nEq[k] != -1) node.m_nEq[k] = counter++;
@@ -80,21 +87,69 @@ int CFemBase::Find_Half_Band(int count, const int* equations, int index) {
 }
 
 int CFemBase::Form_m() {
-    const int neq = m_nEquationNum;
+    try {
+        return FormAddresses(ElementNodeLists(*this));
+    } catch (const std::bad_alloc&) {
+        return 0;
+    }
+}
+
+int CFemBase::FormAddresses(const ElementNodeLists& lists) {
+    const int neq = m_nEquationNum, n = m_nNodeFreeNum;
     if (neq < 0) return 0;
+    // Each equation's column height: its distance to the lowest numbered
+    // equation of an element that holds it, plus 1 (as Find_Half_Band gives
+    // it), the largest over those elements; a super element's within its
+    // band limit. An element read from itself:
+    auto addHeights = [this](const std::vector<int>& equations, int limit) {
+        int lowest = 0;
+        for (const int e : equations)
+            if (e >= 1 && (lowest == 0 || e < lowest)) lowest = e;
+        for (const int e : equations) {
+            if (e < 1) continue;
+            int height = e - lowest + 1;
+            if (limit > 0) height = std::min(height, limit);
+            m_address[static_cast<std::size_t>(e)] = std::max(m_address[static_cast<std::size_t>(e)], height);
+        }
+    };
     try {
         m_address.assign(static_cast<std::size_t>(neq) + 1, 0);
-        std::vector<int> equations(static_cast<std::size_t>(Get_Max_EleFreedomNumber()));
-        for (const auto& element : m_elements) {
-            int limit = 0;
-            if (element->IsSuperEle() && !GetSuperEleBandLimit(element.get(), limit)) return 0;
-            const int count = element->Get_ijk_fr(equations.data(), m_nNodeFreeNum, m_nFreedomMap);
-            for (int i = 0; i < count; ++i) {
-                const int e = equations[static_cast<std::size_t>(i)];
-                if (e < 1) continue;
-                int height = Find_Half_Band(count, equations.data(), i);
-                if (limit > 0) height = std::min(height, limit);
-                m_address[static_cast<std::size_t>(e)] = std::max(m_address[static_cast<std::size_t>(e)], height);
+        // The nodes' equation numbers in one table, read once.
+        std::vector<int> numbers(m_nodes.size() * static_cast<std::size_t>(std::max(n, 0)));
+        for (std::size_t i = 0; i < m_nodes.size(); ++i)
+            std::copy_n(m_nodes[i]->m_nEq, n, numbers.begin() + static_cast<std::ptrdiff_t>(i * n));
+        std::vector<int> equations;
+        for (int j = 0; j < lists.ElementCount(); ++j) {
+            const std::span<const int> positions = lists.Positions(j);
+            if (positions.empty()) {
+                // Read from the element itself.
+                CFemElement& element = *m_elements[static_cast<std::size_t>(j)];
+                int limit = 0;
+                if (element.IsSuperEle() && !GetSuperEleBandLimit(&element, limit)) return 0;
+                equations.resize(static_cast<std::size_t>(std::max(element.GetNumFreedom(), 0)));
+                equations.resize(static_cast<std::size_t>(
+                    element.Get_ijk_fr(equations.data(), m_nNodeFreeNum, m_nFreedomMap)));
+                addHeights(equations, limit);
+                continue;
+            }
+            // The same heights from the table, in two passes over the
+            // element's freedoms.
+            const std::span<const int> nodes = lists.Nodes(j);
+            int lowest = INT_MAX;
+            for (const int node : nodes) {
+                const int* numbered = numbers.data() + static_cast<std::size_t>(node) * n;
+                for (const int p : positions)
+                    if (p >= 0 && numbered[p] >= 1) lowest = std::min(lowest, numbered[p]);
+            }
+            if (lowest == INT_MAX) continue;
+            for (const int node : nodes) {
+                const int* numbered = numbers.data() + static_cast<std::size_t>(node) * n;
+                for (const int p : positions) {
+                    const int e = p >= 0 ? numbered[p] : 0;
+                    if (e >= 1)
+                        m_address[static_cast<std::size_t>(e)] =
+                            std::max(m_address[static_cast<std::size_t>(e)], e - lowest + 1);
+                }
             }
         }
     } catch (const std::bad_alloc&) {

@@ -6,10 +6,12 @@
 #include <chrono>
 #include <cstdio>
 #include <new>
+#include <optional>
 #include <string>
 
 #include <winport/message_box.h>
 
+#include "elemsolver/element_node_lists.h"
 #include "elemsolver/fem_base.h"
 #include "elemsolver/fem_messages.h"
 
@@ -73,8 +75,17 @@ int CFemBase::IterCalculate(int* iteration) {
 int CFemBase::Prepare() {
     for (std::size_t k = 0; k < m_nodes.size(); ++k) m_nodes[k]->m_nNum = static_cast<int>(k) + 1;
     for (std::size_t k = 0; k < m_elements.size(); ++k) m_elements[k]->m_nNum = static_cast<int>(k) + 1;
-    if (!Form_Freedom_ID()) return Fails("形成自由度编号时出错 !");
-    if (!Form_m()) return Fails("形成对角元存储位置时出错 !");
+    {
+        // One walk over the elements serves the numbering and the addresses.
+        std::optional<ElementNodeLists> lists;
+        try {
+            lists.emplace(*this);
+        } catch (const std::bad_alloc&) {
+            return Fails("形成自由度编号时出错 !");
+        }
+        if (!NumberFreedoms(&*lists)) return Fails("形成自由度编号时出错 !");
+        if (!FormAddresses(*lists)) return Fails("形成对角元存储位置时出错 !");
+    }
     if (!Form_col()) return Fails("形成刚度阵分块信息时出错 !");
     if (m_nBlockSize < m_nEquationNum) return Fails("刚度块尺寸太小，分析结果有可能出错 !");
     if (!get_blk_free_assist_info(m_nBlockNum, m_nEquationNum, m_blockBounds.data(), m_address.data(),

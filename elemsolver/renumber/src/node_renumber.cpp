@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "elemsolver/element_node_lists.h"
 #include "elemsolver/fem_base.h"
 
 namespace {
@@ -10,15 +11,15 @@ enum Status { kInactive = 0, kPreactive = 1, kActive = 2, kPostactive = 3 };
 
 // visit(node, neighbour) for every neighbour insertion, in the order the
 // elements make them: for each pair j before k of an element, (j, k) then
-// (k, j). The elements' node indices lie element after element in `nodes`.
+// (k, j). Nodes outside the numbering (-1) take no part.
 template <class Visit>
-void ForEachInsertion(const std::vector<int>& nodes, const std::vector<int>& starts, Visit&& visit) {
-    for (std::size_t e = 0; e + 1 < starts.size(); ++e) {
-        const int first = starts[e], end = starts[e + 1];
-        for (int a = first; a < end; ++a)
-            for (int b = a + 1; b < end; ++b) {
-                const int j = nodes[static_cast<std::size_t>(a)], k = nodes[static_cast<std::size_t>(b)];
-                if (j == k) continue;
+void ForEachInsertion(const ElementNodeLists& lists, Visit&& visit) {
+    for (int e = 0; e < lists.ElementCount(); ++e) {
+        const std::span<const int> nodes = lists.Nodes(e);
+        for (std::size_t a = 0; a < nodes.size(); ++a)
+            for (std::size_t b = a + 1; b < nodes.size(); ++b) {
+                const int j = nodes[a], k = nodes[b];
+                if (j == k || j < 0 || k < 0) continue;
                 visit(j, k);
                 visit(k, j);
             }
@@ -34,6 +35,7 @@ bool CLevelStructure::Build(int widthLimit) {
     m_nWidth = 0;
     m_nDepth = 0;
     std::vector<char> visited(static_cast<std::size_t>(n), 0);
+    m_levelNodes.reserve(static_cast<std::size_t>(n));
     m_levelNodes.push_back(m_nRoot);
     visited[static_cast<std::size_t>(m_nRoot)] = 1;
     // The current level is [first, end) of the node list; the next one
@@ -71,39 +73,22 @@ int CLevelStructure::Width() {
 CNodeRenumber::CNodeRenumber(CFemBase* model)
     : m_nNodes(static_cast<int>(model->m_nodes.size())), m_model(model) {}
 
-void CNodeRenumber::BuildGraph() {
+void CNodeRenumber::BuildGraph() { BuildGraph(ElementNodeLists(*m_model)); }
+
+void CNodeRenumber::BuildGraph(const ElementNodeLists& lists) {
     m_nodes.clear();
     m_nodes.reserve(static_cast<std::size_t>(m_nNodes));
     for (int i = 0; i < m_nNodes; ++i) m_nodes.emplace_back(this, i);
-    // The elements' node indices, read in one walk over the elements. The
-    // nodes an element names lie anywhere in memory: the walk fetches the
-    // element objects, their node lists and the nodes ahead of their use.
-    const auto& elements = m_model->m_elements;
-    std::vector<int> elementNodes, elementStarts{0};
-    elementStarts.reserve(elements.size() + 1);
-    elementNodes.reserve(2 * elements.size());
-    for (std::size_t e = 0; e < elements.size(); ++e) {
-        if (e + 12 < elements.size()) __builtin_prefetch(elements[e + 12].get());
-        if (e + 8 < elements.size()) __builtin_prefetch(elements[e + 8]->m_nodes.data());
-        if (e + 4 < elements.size())
-            for (const CFemNode* node : elements[e + 4]->m_nodes) __builtin_prefetch(&node->m_nNum);
-        CFemElement& element = *elements[e];
-        if (element.IsSuperEle()) continue;
-        for (const CFemNode* node : element.m_nodes)
-            if (node->m_nNum >= 1 && node->m_nNum <= m_nNodes) elementNodes.push_back(node->m_nNum - 1);
-        elementStarts.push_back(static_cast<int>(elementNodes.size()));
-    }
     // Two passes over the insertions: the first counts each node's, the
     // second puts them in place in the order they are made; then each
     // node's list keeps the first insertion of every neighbour, latest
     // first, compacted in place.
     std::vector<int> starts(static_cast<std::size_t>(m_nNodes) + 1, 0);
-    ForEachInsertion(elementNodes, elementStarts,
-                     [&starts](int node, int) { ++starts[static_cast<std::size_t>(node) + 1]; });
+    ForEachInsertion(lists, [&starts](int node, int) { ++starts[static_cast<std::size_t>(node) + 1]; });
     for (int i = 0; i < m_nNodes; ++i) starts[static_cast<std::size_t>(i) + 1] += starts[static_cast<std::size_t>(i)];
     m_adjacency.assign(static_cast<std::size_t>(starts.back()), 0);
     std::vector<int> fill(starts.begin(), starts.end() - 1);
-    ForEachInsertion(elementNodes, elementStarts, [this, &fill](int node, int neighbour) {
+    ForEachInsertion(lists, [this, &fill](int node, int neighbour) {
         m_adjacency[static_cast<std::size_t>(fill[static_cast<std::size_t>(node)]++)] = neighbour;
     });
     std::vector<int>& seenBy = fill;  // reused: which node last kept each neighbour
@@ -153,6 +138,7 @@ void CNodeRenumber::NumberIdentity() {
 
 void CNodeRenumber::NumberSloan() {
     int next = 0;
+    m_queue.Reset(m_nNodes);  // each part empties it again
     for (auto& node : m_nodes) {
         node.m_nNewNum = -1;
         node.m_nStatus = kInactive;
@@ -274,34 +260,65 @@ void CNodeRenumber::SetPriorities(int end) {
         }
 }
 
-int CNodeRenumber::TakeHighestPriority() {
-    // From the front of the queue (the vector's back): the first of equal
-    // priorities wins.
-    std::size_t best = m_queue.size();
-    int highest = -m_nWeightOfDegree * (m_nNodes + 1);
-    for (std::size_t k = m_queue.size(); k-- > 0;)
-        if (Node(m_queue[k]).m_nPriority > highest) {
-            highest = Node(m_queue[k]).m_nPriority;
-            best = k;
-        }
-    // Only reachable with a zero degree weight, where the bound is no bound.
-    if (best == m_queue.size()) best = m_queue.size() - 1;
-    const int p = m_queue[best];
-    m_queue.erase(m_queue.begin() + static_cast<std::ptrdiff_t>(best));
-    return p;
+void RenumberQueue::Reset(int nodeCount) {
+    m_heap.clear();
+    m_at.assign(static_cast<std::size_t>(nodeCount), -1);
+    m_nJoined = 0;
+}
+
+inline void RenumberQueue::MoveDown(std::size_t at, Entry entry) {
+    const std::size_t size = m_heap.size();
+    for (;;) {
+        const std::size_t first = kBranches * at + 1;
+        if (first >= size) break;
+        std::size_t child = first;
+        for (std::size_t other = first + 1; other < std::min(first + kBranches, size); ++other)
+            if (m_heap[child] < m_heap[other]) child = other;
+        if (!(entry < m_heap[child])) break;
+        Place(at, m_heap[child]);
+        at = child;
+    }
+    Place(at, entry);
+}
+
+void RenumberQueue::Push(int node, int priority) {
+    const Entry entry{priority, m_nJoined++, node};
+    m_heap.push_back(entry);
+    MoveUp(m_heap.size() - 1, entry);
+}
+
+int RenumberQueue::TakeHighest(int floor) {
+    std::size_t at = 0;
+    if (m_heap[0].priority <= floor)  // none above it: the latest to join
+        for (std::size_t k = 1; k < m_heap.size(); ++k)
+            if (m_heap[k].joined > m_heap[at].joined) at = k;
+    const int node = m_heap[at].node;
+    m_at[static_cast<std::size_t>(node)] = -1;
+    const Entry last = m_heap.back();
+    m_heap.pop_back();
+    if (at == m_heap.size()) return node;
+    // The last entry fills the hole, moving up or down to its place.
+    if (at > 0 && m_heap[(at - 1) / kBranches] < last)
+        MoveUp(at, last);
+    else
+        MoveDown(at, last);
+    return node;
 }
 
 void CNodeRenumber::NumberFrom(int start, int& next) {
-    m_queue.assign(1, start);
+    // No priority reaches below this bound while the degree weight is
+    // positive; with a zero weight the latest to join is taken first.
+    const int floor = -m_nWeightOfDegree * (m_nNodes + 1);
+    m_queue.Push(start, Node(start).m_nPriority);
     Node(start).m_nStatus = kPreactive;
-    while (!m_queue.empty()) {
-        const int p = TakeHighestPriority();
+    while (!m_queue.Empty()) {
+        const int p = m_queue.TakeHighest(floor);
         CRenumberNode& taken = Node(p);
         if (taken.m_nStatus == kPreactive)
             for (const int j : Neighbours(p))
                 if (Node(j).m_nStatus == kInactive) {
                     Node(j).m_nStatus = kPreactive;
-                    m_queue.push_back(j);
+                    m_queue.Push(j, Node(j).m_nPriority);
                 }
         taken.m_nNewNum = next++;
         taken.m_nStatus = kPostactive;
@@ -309,14 +326,16 @@ void CNodeRenumber::NumberFrom(int start, int& next) {
             CRenumberNode& neighbour = Node(j);
             if (neighbour.m_nStatus != kPreactive) continue;
             neighbour.m_nPriority += m_nWeightOfDegree;
+            m_queue.Raise(j, m_nWeightOfDegree);
             neighbour.m_nStatus = kActive;
             for (const int k : Neighbours(j)) {
                 CRenumberNode& second = Node(k);
                 if (second.m_nStatus == kActive || second.m_nStatus == kPreactive) {
                     second.m_nPriority += m_nWeightOfDegree;
+                    m_queue.Raise(k, m_nWeightOfDegree);
                 } else if (second.m_nStatus == kInactive) {
                     second.m_nPriority += m_nWeightOfDegree;
-                    m_queue.push_back(k);
+                    m_queue.Push(k, second.m_nPriority);
                     second.m_nStatus = kPreactive;
                 }
             }

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
+#include <random>
 #include <set>
 #include <span>
 #include <string>
@@ -12,6 +14,7 @@
 
 #include "calcframe/messages.h"
 #include "elemsolver/node_renumber.h"
+#include "support/dense_element.h"
 #include "support/model_builders.h"
 #include "support/scratch_work.h"
 
@@ -164,6 +167,103 @@ TEST(RenumberOrderTest, ShuffledGridWithRepeatedBarsKeepsItsOrder) {
     EXPECT_EQ(renumber.GetOrder(), (std::vector<int>{30, 1,  27, 3,  4,  8,  29, 0, 25, 9,  23, 22, 24, 13, 11, 28,
                                                      7,  18, 20, 19, 2,  26, 21, 10, 16, 5, 14, 12, 17, 6,  15}));
     EXPECT_EQ(renumber.DeepestDepth(), 9);
+}
+
+TEST(RenumberOrderQueue, TakesTheHighestPriorityLatestToJoinFirst) {
+    // Random pushes, raises and takes against a plain list in joining order
+    // scanned from its latest end (the first strictly higher priority wins),
+    // with a floor that some priorities do not exceed.
+    std::mt19937 random(5);
+    for (int round = 0; round < 40; ++round) {
+        const int nodes = 60, floor = round % 2 ? -5 : INT_MIN + 1;
+        RenumberQueue queue;
+        queue.Reset(nodes);
+        std::vector<std::pair<int, int>> plain;  // (node, priority), in joining order
+        std::vector<int> waiting(nodes);
+        for (int i = 0; i < nodes; ++i) waiting[static_cast<std::size_t>(i)] = i;
+        std::shuffle(waiting.begin(), waiting.end(), random);
+        while (!waiting.empty() || !plain.empty()) {
+            const unsigned step = random() % 4;
+            if (step == 0 && !waiting.empty()) {
+                const int node = waiting.back(), priority = static_cast<int>(random() % 12) - 8;
+                waiting.pop_back();
+                queue.Push(node, priority);
+                plain.emplace_back(node, priority);
+            } else if (step == 1 && !plain.empty()) {
+                auto& [node, priority] = plain[random() % plain.size()];
+                const int amount = static_cast<int>(random() % 3);
+                queue.Raise(node, amount);
+                priority += amount;
+            } else if (!plain.empty()) {
+                std::size_t best = plain.size() - 1;
+                int highest = floor;
+                for (std::size_t k = plain.size(); k-- > 0;)
+                    if (plain[k].second > highest) {
+                        highest = plain[k].second;
+                        best = k;
+                    }
+                ASSERT_FALSE(queue.Empty());
+                ASSERT_EQ(queue.TakeHighest(floor), plain[best].first) << "round " << round;
+                plain.erase(plain.begin() + static_cast<std::ptrdiff_t>(best));
+            }
+            EXPECT_EQ(queue.Empty(), plain.empty());
+        }
+    }
+}
+
+TEST(RenumberOrderAddresses, EveryElementKindGivesTheColumnHeightsOfItsOwnEquations) {
+    // A renumbered frame (three freedoms per node: Ux, Uy, θz) of beams, truss
+    // bars (two of the three), six-freedom elements of two to four nodes
+    // (three of their freedoms have no place, one lists a node twice) and a
+    // bar on a node that is not the model's although its number names one.
+    // The skyline addresses must be those that each element's own equation
+    // list gives through Find_Half_Band.
+    TestModel model;
+    MakePlaneFrame(model);
+    const int side = 7;
+    for (int i = 0; i < side * side; ++i) AddNode(model, i % side, i / side);
+    for (int i = 0; i < side * side; ++i) {
+        if (i % side + 1 < side) AddBeam(model, i + 1, i + 2, 1.0, 1.0);
+        if (i + side < side * side) AddBar(model, i + 1, i + side + 1, 1.0);
+    }
+    for (int p = 0; p < 3; ++p) Fix(*model.m_nodes[0], {p});
+    Fix(*model.m_nodes[5], {1});
+    model.SetNodeInElement();
+    auto addDense = [&model](std::vector<int> numbers) {
+        auto element = std::make_unique<DenseElement>();
+        for (int k : numbers) element->m_nodes.push_back(model.m_nodes[static_cast<std::size_t>(k - 1)].get());
+        element->m_matrix.assign(numbers.size() * numbers.size() * 36, 0.0);
+        model.m_elements.push_back(std::move(element));
+    };
+    addDense({3, 40, 17});
+    addDense({9, 30, 9, 44});
+    addDense({48, 2});
+    CFemNode foreign(3);
+    foreign.m_nNum = 20;  // names model node 20, which it is not
+    foreign.m_nEq[0] = 1;
+    auto bar = std::make_unique<TrussBar>();
+    bar->m_nodes = {model.m_nodes[45].get(), &foreign};
+    model.m_elements.push_back(std::move(bar));
+    model.m_nRenumber = 1;
+    ASSERT_EQ(model.Prepare(), 1);
+
+    std::vector<int> heights(static_cast<std::size_t>(model.m_nEquationNum) + 1, 1);
+    for (const auto& element : model.m_elements) {
+        std::vector<int> equations(static_cast<std::size_t>(element->GetNumFreedom()));
+        const int count = element->Get_ijk_fr(equations.data(), model.m_nNodeFreeNum, model.m_nFreedomMap);
+        for (int i = 0; i < count; ++i) {
+            const int e = equations[static_cast<std::size_t>(i)];
+            if (e >= 1)
+                heights[static_cast<std::size_t>(e)] =
+                    std::max(heights[static_cast<std::size_t>(e)], model.Find_Half_Band(count, equations.data(), i));
+        }
+    }
+    std::vector<int> addresses(heights.size(), 0);
+    for (std::size_t e = 1; e < heights.size(); ++e) addresses[e] = addresses[e - 1] + heights[e];
+    EXPECT_EQ(model.m_address, addresses);
+    // The foreign node's equation is not that of the node its number names,
+    // so reading that node's would have shown.
+    EXPECT_NE(model.m_nodes[19]->m_nEq[0], foreign.m_nEq[0]);
 }
 
 TEST(FemRenumberTest, EmptyModelKeepsNoOrder) {

@@ -30,6 +30,7 @@
 #include <winport/large_memory.h>
 
 using FemElementList = std::vector<std::unique_ptr<CFemElement>>;
+class ElementNodeLists;
 
 // One column c of the sparse store: 0-based row r <= c -> entry (r, c) of
 // the upper triangle.
@@ -228,6 +229,10 @@ private:
                             std::vector<double>& K, std::vector<double>& work);
     int AddNodeSprings(int block);
     int SolveBlocks(int* iteration, bool inCore);
+    // Form_Freedom_ID and Form_m on the elements as read once for both (none:
+    // the renumbering reads them itself).
+    int NumberFreedoms(const ElementNodeLists* lists);
+    int FormAddresses(const ElementNodeLists& lists);
     int CheckAndPrepare();
     void ReleaseWorkArrays();
 

@@ -15,6 +15,7 @@
 
 class CFemBase;
 class CNodeRenumber;
+class ElementNodeLists;
 
 class CRenumberNode {
 public:
@@ -56,6 +57,68 @@ private:
     int m_nDepth = 0;
 };
 
+// The queue of nodes waiting for a number. The next node is the one of
+// highest priority, the latest to join among equal ones: a heap on
+// (priority, order of joining), each node's place in it kept so that a
+// raised priority moves up at once.
+class RenumberQueue {
+public:
+    // An empty queue for nodes 0..nodeCount - 1.
+    void Reset(int nodeCount);
+    bool Empty() const { return m_heap.empty(); }
+    void Push(int node, int priority);
+    // Adds a nonnegative amount to the priority of a node in the queue.
+    void Raise(int node, int amount);
+    // Takes the node of highest priority if that exceeds `floor`, else the
+    // latest to join.
+    int TakeHighest(int floor);
+
+private:
+    struct Entry {
+        int priority;
+        int joined;
+        int node;
+        bool operator<(const Entry& other) const {
+            return priority != other.priority ? priority < other.priority : joined < other.joined;
+        }
+    };
+    void Place(std::size_t at, const Entry& entry);
+    // Places the entry at or above (below) `at`, whose old entry is gone.
+    void MoveUp(std::size_t at, Entry entry);
+    void MoveDown(std::size_t at, Entry entry);
+
+    // Four children per entry: half the levels of a binary heap, and the
+    // children of an entry side by side.
+    static constexpr std::size_t kBranches = 4;
+
+    std::vector<Entry> m_heap;  // the highest first
+    std::vector<int> m_at;      // each node's place in the heap, -1 outside
+    int m_nJoined = 0;
+};
+
+// The steps taken for every raise, inline where the numbering runs.
+inline void RenumberQueue::Place(std::size_t at, const Entry& entry) {
+    m_heap[at] = entry;
+    m_at[static_cast<std::size_t>(entry.node)] = static_cast<int>(at);
+}
+
+inline void RenumberQueue::MoveUp(std::size_t at, Entry entry) {
+    while (at > 0) {
+        const std::size_t parent = (at - 1) / kBranches;
+        if (!(m_heap[parent] < entry)) break;
+        Place(at, m_heap[parent]);
+        at = parent;
+    }
+    Place(at, entry);
+}
+
+inline void RenumberQueue::Raise(int node, int amount) {
+    const auto at = static_cast<std::size_t>(m_at[static_cast<std::size_t>(node)]);
+    Entry entry = m_heap[at];
+    entry.priority += amount;
+    MoveUp(at, entry);
+}
+
 class CNodeRenumber {
 public:
     explicit CNodeRenumber(CFemBase* model);
@@ -63,8 +126,10 @@ public:
     CNodeRenumber(const CNodeRenumber&) = delete;
     CNodeRenumber& operator=(const CNodeRenumber&) = delete;
 
-    // The node records and their adjacency from the model's elements.
+    // The node records and their adjacency from the model's elements, read
+    // afresh or as read for the rest of the preparation.
     void BuildGraph();
+    void BuildGraph(const ElementNodeLists& lists);
     // Numbers the nodes (Sloan when a weight is nonzero, else the model's
     // own order) and keeps the order when its profile is the first or a
     // strictly smaller one. A negative weight keeps the current value.
@@ -79,8 +144,8 @@ public:
     const CRenumberNode& Node(int index) const { return m_nodes[static_cast<std::size_t>(index)]; }
     // The neighbours of a node, latest first insertion first.
     std::span<const int> Neighbours(int index) const {
-        const auto first = static_cast<std::size_t>(m_adjacencyStarts[static_cast<std::size_t>(index)]);
-        return std::span<const int>(m_adjacency).subspan(first, static_cast<std::size_t>(Node(index).m_nDegree));
+        const auto at = static_cast<std::size_t>(index);
+        return {m_adjacency.data() + m_adjacencyStarts[at], m_adjacency.data() + m_adjacencyStarts[at + 1]};
     }
     int StartNode() const { return m_nStart; }
     int EndNode() const { return m_nEnd; }
@@ -113,7 +178,6 @@ private:
     int Partition(std::vector<int>& nodes, int lo, int hi);
     void SetPriorities(int end);
     void NumberFrom(int start, int& next);
-    int TakeHighestPriority();
     int MeasureProfile() const;
 
     int m_nNodes;
@@ -123,7 +187,7 @@ private:
     std::vector<int> m_adjacencyStarts;  // where each node's neighbours begin
     int m_nStart = 0;
     int m_nEnd = 0;
-    std::vector<int> m_queue;  // its front is the vector's back, so taking new nodes is cheap
+    RenumberQueue m_queue;
     int m_nWeightOfDistance = 1;
     int m_nWeightOfDegree = 2;
     int m_nBestProfile = 0;

@@ -1,0 +1,46 @@
+#pragma once
+// The model's elements read in one walk, for the walks of the preparation
+// that follow it: the node graph of the renumbering and the skyline
+// addresses. Each element keeps the model indices of its nodes (node number
+// minus 1, as the nodes are numbered at the time of the walk) and the model
+// node positions its own node freedoms take, so that its equation numbers
+// can be read from a flat table of the nodes' numbers instead of through
+// the element and node objects, which lie anywhere in memory.
+
+#include <span>
+#include <vector>
+
+class CFemBase;
+
+class ElementNodeLists {
+public:
+    // Reads every element of the model in model order.
+    explicit ElementNodeLists(CFemBase& model);
+
+    int ElementCount() const { return static_cast<int>(starts_.size()) - 1; }
+    // The element's node indices; -1 for a node whose number lies outside
+    // 1..node count. Super elements list no nodes.
+    std::span<const int> Nodes(int element) const {
+        const auto first = static_cast<std::size_t>(starts_[static_cast<std::size_t>(element)]);
+        const auto end = static_cast<std::size_t>(starts_[static_cast<std::size_t>(element) + 1]);
+        return std::span<const int>(nodes_).subspan(first, end - first);
+    }
+    // The model node position of each node freedom of the element (-1: none
+    // of the model's), or an empty span for an element whose equations must
+    // be read from the element itself: a super element, or one with a node
+    // that is not the model's node at its index.
+    std::span<const int> Positions(int element) const {
+        const int map = maps_[static_cast<std::size_t>(element)];
+        if (map < 0) return {};
+        const auto first = static_cast<std::size_t>(mapStarts_[static_cast<std::size_t>(map)]);
+        const auto end = static_cast<std::size_t>(mapStarts_[static_cast<std::size_t>(map) + 1]);
+        return std::span<const int>(positions_).subspan(first, end - first);
+    }
+
+private:
+    std::vector<int> nodes_;      // element after element
+    std::vector<int> starts_;     // element e is [starts_[e], starts_[e + 1])
+    std::vector<int> maps_;       // per element: its position list, -1 for none
+    std::vector<int> positions_;  // the distinct position lists, one after the other
+    std::vector<int> mapStarts_;  // list k is [mapStarts_[k], mapStarts_[k + 1])
+};
