@@ -15,27 +15,59 @@
 namespace elemsolver {
 
 DriverNodes::DriverNodes(int dofCount)
-    : m_dofCount(dofCount), m_tree(CompareFemNodeXY, RankFemNodeXY, OrderFemNodeXYRank) {}
+    : m_dofCount(dofCount), m_tree(CompareFemNodeXY, RankFemNodeXY, OrderFemNodeXYRank) {
+    for (std::size_t k = 0; k < BraidedSearchTree<CFemNode*>::kLocateGroup; ++k)
+        m_keys.push_back(std::make_unique<CFemNode>(static_cast<char>(dofCount)));
+}
 
-CFemNode* DriverNodes::Insert(double x, double y, int id, bool* made) {
+CFemNode* DriverNodes::Key(std::size_t slot, double x, double y) {
+    CFemNode* key = m_keys[slot].get();
+    key->m_x = x;
+    key->m_y = y;
+    return key;
+}
+
+CFemNode* DriverNodes::Add(double x, double y, int id, const Place& place) {
     auto node = std::make_unique<CFemNode>(static_cast<char>(m_dofCount));
     node->m_x = x;
     node->m_y = y;
     node->m_nID = id;
     node->m_nNum = m_tree.Count() + 1;
-    if (made) *made = false;
-    if (!m_tree.Insert(node.get(), 0)) return m_tree.Find(node.get());
+    m_tree.InsertAt(node.get(), place);
     m_pool.push_back(std::move(node));
-    if (made) *made = true;
     return m_pool.back().get();
 }
 
-CFemNode* DriverNodes::Find(double x, double y) {
-    CFemNode key(static_cast<char>(m_dofCount));
-    key.m_x = x;
-    key.m_y = y;
-    return m_tree.Find(&key);
+CFemNode* DriverNodes::Insert(double x, double y, int id, bool* made) {
+    const Place place = m_tree.Locate(Key(0, x, y));
+    if (made) *made = !place.equal;
+    return place.equal ? place.equal : Add(x, y, id, place);
 }
+
+void DriverNodes::InsertAll(const std::vector<double>& xy, const std::vector<int>& order, int id, CFemNode** out) {
+    constexpr std::size_t kGroup = BraidedSearchTree<CFemNode*>::kLocateGroup;
+    CFemNode* keys[kGroup];
+    BraidedTreeRank ranks[kGroup];
+    Place places[kGroup];
+    for (std::size_t first = 0; first < order.size(); first += kGroup) {
+        const std::size_t count = std::min(kGroup, order.size() - first);
+        for (std::size_t i = 0; i < count; ++i) {
+            const auto k = static_cast<std::size_t>(order[first + i]);
+            keys[i] = Key(i, xy[2 * k], xy[2 * k + 1]);
+            ranks[i] = m_tree.RankOf(keys[i]);
+        }
+        // Each point's way down in the tree as the group found it, continued
+        // past the points of the group inserted before it.
+        m_tree.LocateGroup(keys, ranks, count, places, FemNodeXYRankOrder{});
+        for (std::size_t i = 0; i < count; ++i) {
+            const auto k = static_cast<std::size_t>(order[first + i]);
+            const Place place = m_tree.Resume(keys[i], ranks[i], places[i], FemNodeXYRankOrder{});
+            out[k] = place.equal ? place.equal : Add(keys[i]->m_x, keys[i]->m_y, id, place);
+        }
+    }
+}
+
+CFemNode* DriverNodes::Find(double x, double y) { return m_tree.Find(Key(0, x, y)); }
 
 int DriverNodes::NumberInto(FemNodeList& nodes) {
     // Pooled nodes carry -(place in the pool + 1) during the walk; nodes of
@@ -92,13 +124,11 @@ void InsertAll(DriverNodes& nodes, const std::vector<double>& positions, std::ve
     const auto n = static_cast<int>(positions.size());
     std::vector<int> order(positions.size());
     if (n > 0) RandomArray(n, order.data());
+    std::vector<double> xy(2 * positions.size());
+    for (std::size_t k = 0; k < positions.size(); ++k) at(positions[k], xy[2 * k], xy[2 * k + 1]);
     const std::size_t first = out.size();
     out.resize(first + positions.size(), nullptr);
-    for (int k : order) {
-        double x = 0, y = 0;
-        at(positions[static_cast<std::size_t>(k)], x, y);
-        out[first + static_cast<std::size_t>(k)] = nodes.Insert(x, y, 0);
-    }
+    nodes.InsertAll(xy, order, 0, out.data() + first);
 }
 
 }  // namespace

@@ -100,10 +100,11 @@ void AddPointAndLineNodes(CFemDataEasy2D& model, DriverNodes& nodes,
     const auto points = static_cast<int>(model.m_cNode.size());
     std::vector<int> order(static_cast<std::size_t>(points));
     if (points > 0) RandomArray(points, order.data());
-    for (int k : order) {
-        const CJsNode& point = *model.m_cNode[static_cast<std::size_t>(k)];
-        nodes.Insert(point.m_fx, point.m_fy, 0);
-    }
+    std::vector<double> xy;
+    xy.reserve(2 * model.m_cNode.size());
+    for (const auto& point : model.m_cNode) xy.insert(xy.end(), {point->m_fx, point->m_fy});
+    std::vector<CFemNode*> made(model.m_cNode.size());
+    nodes.InsertAll(xy, order, 0, made.data());
     std::vector<CFemNode*> division;
     for (const auto& line : model.m_cLine) {
         division.clear();
@@ -171,10 +172,13 @@ int InsertMeshNodes(CFemDataEasy2D& model, DriverNodes& nodes, FemNodeList& arra
         std::vector<int> order(static_cast<std::size_t>(n));
         if (n > 0) RandomArray(n, order.data());
         meshNodes[i].assign(static_cast<std::size_t>(n), nullptr);
-        for (int k : order) {
+        std::vector<double> xy(2 * static_cast<std::size_t>(n));
+        for (int k = 0; k < n; ++k) {
             const CTriPoint p = g.getpoint(k);
-            meshNodes[i][static_cast<std::size_t>(k)] = nodes.Insert(p.x, p.y, member.m_nID);
+            xy[2 * static_cast<std::size_t>(k)] = p.x;
+            xy[2 * static_cast<std::size_t>(k) + 1] = p.y;
         }
+        nodes.InsertAll(xy, order, member.m_nID, meshNodes[i].data());
     }
     for (const auto& lineMember : model.m_cLineGJ) {
         const CJsLine* line = lineMember->m_pJsLine;
@@ -323,7 +327,7 @@ void MakeMeshElements(CFemDataEasy2D& model, FemElementList& elements, BraidedSe
             built.reserve(static_cast<std::size_t>(n));
             // The outline of the member's domain, taken once for the
             // centroid test of all its triangles.
-            const std::vector<CDomainEdge> outline = member.m_pDomain ? member.m_pDomain->Edges() : std::vector<CDomainEdge>{};
+            const CDomainProbe outline(member.m_pDomain ? member.m_pDomain->Edges() : std::vector<CDomainEdge>{});
             const std::vector<MeshTriangle>& triangles = meshes[at];
             // The random order leaves every triangle and its nodes out of
             // the cache: the triangle some steps ahead is fetched early, and

@@ -101,7 +101,7 @@ void ElementsInDomain(const std::vector<DomainProbe>& probes, CJsDomain& domain,
                   get_dist(line->m_fxc, line->m_fyc, line->m_pNode[0]->m_fx, line->m_pNode[0]->m_fy));
     }
     // The domain's outline, taken once for all the points.
-    const std::vector<CDomainEdge> edges = domain.Edges();
+    const CDomainProbe edges(domain.Edges());
     auto inside = [&](double x, double y) {
         constexpr double kMargin = 1e-3;  // beyond the domain test's tolerance
         if (x < x1 - kMargin || x > x2 + kMargin || y < y1 - kMargin || y > y2 + kMargin) return false;

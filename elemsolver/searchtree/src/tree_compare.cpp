@@ -20,11 +20,7 @@ namespace {
 // The plan rule with an equality tolerance and the smaller x tolerance
 // below which y decides.
 int ComparePlan(double kx, double ky, double ix, double iy, double tol, double xTol) {
-    const double dx = std::fabs(kx - ix), dy = std::fabs(ky - iy);
-    if (dx < tol && dy < tol) return 0;
-    if (kx > ix + tol) return 1;
-    if (dx >= xTol) return -1;
-    return ky > iy + tol ? 1 : -1;
+    return ComparePlanXY(kx, ky, ix, iy, tol, xTol);
 }
 
 int CompareSpace(const double key[3], const double item[3]) {

@@ -34,6 +34,10 @@ public:
     // (made = true) unless an equal node is there, which is returned and
     // the new one dropped.
     CFemNode* Insert(double x, double y, int id, bool* made = nullptr);
+    // Insert(x, y, id) of the points k = order[0], order[1], ... (xy holds
+    // x and y of each point) one after another: out[k] gets point k's
+    // node. The descents of a few points at a time overlap.
+    void InsertAll(const std::vector<double>& xy, const std::vector<int>& order, int id, CFemNode** out);
     // The node at (x, y) within the tree's tolerance, or null.
     CFemNode* Find(double x, double y);
     // Numbers the tree's nodes 1, 2, 3, ... in tree order and appends them
@@ -46,9 +50,16 @@ public:
     void Clear();
 
 private:
+    using Place = BraidedSearchTree<CFemNode*>::Place;
+    // A node at (x, y) put at the free place found for it.
+    CFemNode* Add(double x, double y, int id, const Place& place);
+    // The key of a search at (x, y), one of m_keys.
+    CFemNode* Key(std::size_t slot, double x, double y);
+
     int m_dofCount;
     BraidedSearchTree<CFemNode*> m_tree;
     std::vector<std::unique_ptr<CFemNode>> m_pool;
+    std::vector<std::unique_ptr<CFemNode>> m_keys;  // search keys, one per point of a group
 };
 
 // Division nodes of a straight model line from its first to its last

@@ -57,21 +57,78 @@ public:
     // flag nonzero, anywhere in the braid): then null. The cursor moves to
     // the new node.
     T Insert(T item, int flag) {
-        const BraidedTreeRank rank = RankOf(item);
-        Node* parent = m_head;
-        int last = 1;
-        for (BraidedTreeNode<T>* node = m_head->right; node;) {
-            last = Order(item, rank, node);
-            if (last == 0) return nullptr;
-            parent = node;
-            node = last < 0 ? node->left : node->right;
-        }
+        const Place place = Locate(item);
+        if (place.equal) return nullptr;
         if (flag && FindLinear(item)) return nullptr;
+        return InsertAt(item, place);
+    }
+
+    // Where a key belongs: the first equal item on the way down, or else the
+    // free place (the parent and the side) where Insert puts it.
+    struct Place {
+        BraidedTreeNode<T>* parent = nullptr;
+        int side = 1;
+        T equal{};
+    };
+    Place Locate(T key) const { return Resume(key, RankOf(key), Place{m_head, 1, T{}}, StoredRankOrder{this}); }
+    // The way down of a key from a place found earlier for it: the tree
+    // grows only at its leaves, so the way from the root still passes it.
+    // rankOrder must answer as the tree's rank order (a copy the compiler
+    // can inline into the descent).
+    template <class RankOrder>
+    Place Resume(T key, const BraidedTreeRank& rank, Place place, RankOrder rankOrder) const {
+        if (place.equal) return place;
+        for (BraidedTreeNode<T>* node = place.side < 0 ? place.parent->left : place.parent->right; node;) {
+            const int c = OrderWith(rankOrder, key, rank, node);
+            if (c == 0) return {node, 0, node->item};
+            place = {node, c, T{}};
+            node = c < 0 ? node->left : node->right;
+        }
+        return place;
+    }
+    // Locate for several keys at once (at most kLocateGroup): their descents
+    // take turns, each fetching its next node ahead, so that the waits for
+    // memory overlap.
+    static constexpr std::size_t kLocateGroup = 16;
+    template <class RankOrder>
+    void LocateGroup(const T* keys, const BraidedTreeRank* ranks, std::size_t n, Place* out,
+                     RankOrder rankOrder) const {
+        BraidedTreeNode<T>* at[kLocateGroup];
+        std::size_t active = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            out[i] = Place{m_head, 1, T{}};
+            at[i] = m_head->right;
+            if (at[i]) ++active;
+        }
+        while (active > 0) {
+            for (std::size_t i = 0; i < n; ++i) {
+                BraidedTreeNode<T>* node = at[i];
+                if (!node) continue;
+                const int c = OrderWith(rankOrder, keys[i], ranks[i], node);
+                if (c == 0) {
+                    out[i] = {node, 0, node->item};
+                    at[i] = nullptr;
+                    --active;
+                    continue;
+                }
+                out[i] = {node, c, T{}};
+                at[i] = c < 0 ? node->left : node->right;
+                if (at[i]) {
+                    __builtin_prefetch(at[i]);
+                } else {
+                    --active;
+                }
+            }
+        }
+    }
+    // Puts the item at a free place that Locate found for it (or for a key
+    // of the same order) in the tree as it is now; the cursor moves to it.
+    T InsertAt(T item, const Place& place) {
         BraidedTreeNode<T>* node = NewNode();
         node->item = item;
-        node->rank = rank;
-        auto* p = static_cast<BraidedTreeNode<T>*>(parent);
-        if (last < 0) {
+        node->rank = RankOf(item);
+        BraidedTreeNode<T>* p = place.parent;
+        if (place.side < 0) {
             p->left = node;
             p->prev->insert(node);
         } else {
@@ -82,6 +139,7 @@ public:
         ++m_count;
         return item;
     }
+    BraidedTreeRank RankOf(T item) const { return m_rank ? m_rank(item) : BraidedTreeRank{}; }
 
     // Inserts the items as Insert(item, 0) would one after the other, when
     // the comparison orders them strictly and no item is equal to another or
@@ -257,7 +315,18 @@ private:
         const auto bits = std::bit_cast<std::int64_t>(value);
         return bits < 0 ? bits ^ std::numeric_limits<std::int64_t>::max() : bits;
     }
-    BraidedTreeRank RankOf(T item) const { return m_rank ? m_rank(item) : BraidedTreeRank{}; }
+    // The rank order the tree was given, called through its pointer.
+    struct StoredRankOrder {
+        const BraidedSearchTree* tree;
+        int operator()(const BraidedTreeRank& key, const BraidedTreeRank& item) const {
+            return tree->m_rankOrder ? tree->m_rankOrder(key, item) : 0;
+        }
+    };
+    template <class RankOrder>
+    int OrderWith(RankOrder rankOrder, T key, const BraidedTreeRank& rank, const BraidedTreeNode<T>* node) const {
+        if (const int order = rankOrder(rank, node->rank)) return order;
+        return m_compare(key, node->item);
+    }
     int OrderItems(T key, const BraidedTreeRank& keyRank, T item, const BraidedTreeRank& itemRank) const {
         if (m_rankOrder)
             if (const int order = m_rankOrder(keyRank, itemRank)) return order;

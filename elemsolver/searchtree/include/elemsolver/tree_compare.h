@@ -4,6 +4,7 @@
 // order; lookups depend on them exactly as written. Also the sorted array
 // of relative positions and small helpers the drivers share.
 
+#include <cmath>
 #include <vector>
 
 #include "elemsolver/braided_search_tree.h"
@@ -41,6 +42,20 @@ BraidedTreeRank RankFemElementNodes(CFemElement* element);
 int OrderFirstRank(const BraidedTreeRank& key, const BraidedTreeRank& item);
 BraidedTreeRank RankFemNodeXY(CFemNode* node);
 int OrderFemNodeXYRank(const BraidedTreeRank& key, const BraidedTreeRank& item);
+// The rule of CompareFemNodeXY on two (x, y): OrderFemNodeXYRank in a form
+// a descent can inline.
+inline int ComparePlanXY(double kx, double ky, double ix, double iy, double tol = 0.01, double xTol = 0.001) {
+    const double dx = std::fabs(kx - ix), dy = std::fabs(ky - iy);
+    if (dx < tol && dy < tol) return 0;
+    if (kx > ix + tol) return 1;
+    if (dx >= xTol) return -1;
+    return ky > iy + tol ? 1 : -1;
+}
+struct FemNodeXYRankOrder {
+    int operator()(const BraidedTreeRank& key, const BraidedTreeRank& item) const {
+        return ComparePlanXY(key.a, key.b, item.a, item.b);
+    }
+};
 int CompareElementNumber(CFemElement* key, CFemElement* item);
 // Equal within 0.01 in all three; else the first of x, y, z (z, x, y)
 // beyond 0.01 decides, the key after when larger.

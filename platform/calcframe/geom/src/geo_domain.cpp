@@ -74,10 +74,34 @@ double DistanceToEdge(const EdgeGeom& g, double u, double v) {
     return std::fmin(std::hypot(u - g.sx, v - g.sy), std::hypot(u - g.ex, v - g.ey));
 }
 
-// Winding of the loop "arc, then chord back" about (u, v): ±1 inside the
-// circular segment between arc and chord, else 0.
-int SegmentWinding(const EdgeGeom& g, double u, double v) {
-    if (std::hypot(u - g.cx, v - g.cy) >= g.r) return 0;
+// Whether a coordinate difference alone puts (u, v) beyond tol of (x, y):
+// the distance is never below either difference.
+bool FarFrom(double u, double v, double x, double y, double tol) {
+    return std::fabs(u - x) > tol || std::fabs(v - y) > tol;
+}
+
+// DistanceToEdge(g, u, v) <= tol, skipping the measure where the point is
+// plainly far: beyond a segment's box by more than rounding can explain, or
+// off an arc's circle and away from both its ends (then neither the arc
+// nor an end is within tol, whatever the angle).
+bool NearEdge(const EdgeGeom& g, double u, double v, double tol, double centreDistance) {
+    if (!g.arc) {
+        const double reach = tol + 1e-6;
+        if (u < std::fmin(g.sx, g.ex) - reach || u > std::fmax(g.sx, g.ex) + reach ||
+            v < std::fmin(g.sy, g.ey) - reach || v > std::fmax(g.sy, g.ey) + reach)
+            return false;
+    } else if (std::fabs(centreDistance - g.r) > tol && FarFrom(u, v, g.sx, g.sy, tol) &&
+               FarFrom(u, v, g.ex, g.ey, tol)) {
+        return false;
+    }
+    return DistanceToEdge(g, u, v) <= tol;
+}
+
+// Winding of the loop "arc, then chord back" about (u, v) at centreDistance
+// from the arc's centre: ±1 inside the circular segment between arc and
+// chord, else 0.
+int SegmentWinding(const EdgeGeom& g, double u, double v, double centreDistance) {
+    if (centreDistance >= g.r) return 0;
     const bool ccw = g.t1 > g.t0;
     const bool whole = std::fabs(g.t1 - g.t0) >= kTwoPi<double>;
     if (!whole) {
@@ -146,14 +170,42 @@ void CPointInDomain::Get_Centroid(int n, const CDomainEdge* edges, double& u, do
     v /= n;
 }
 
-int CPointInDomain::Point_In_Domain(int n, const CDomainEdge* edges, double u, double v,
-                                    double tol) {
+namespace {
+
+// Point_In_Domain over the edges, each described by describe(i).
+template <class Describe>
+int InDomain(int n, const CDomainEdge* edges, double u, double v, double tol, Describe describe) {
     if (n <= 0) return 0;
     int winding = ChordWinding(n, edges, u, v);
     for (int i = 0; i < n; ++i) {
-        const EdgeGeom g = DescribeEdge(edges[i], Next(i, n, edges));
-        if (DistanceToEdge(g, u, v) <= tol) return 1;
-        if (g.arc) winding += SegmentWinding(g, u, v);
+        const EdgeGeom& g = describe(i);
+        const double d = g.arc ? std::hypot(u - g.cx, v - g.cy) : 0.0;
+        if (NearEdge(g, u, v, tol, d)) return 1;
+        if (g.arc) winding += SegmentWinding(g, u, v, d);
     }
     return winding != 0 ? 1 : 0;
+}
+
+}  // namespace
+
+int CPointInDomain::Point_In_Domain(int n, const CDomainEdge* edges, double u, double v,
+                                    double tol) {
+    EdgeGeom g{};
+    return InDomain(n, edges, u, v, tol, [&](int i) -> const EdgeGeom& {
+        g = DescribeEdge(edges[i], Next(i, n, edges));
+        return g;
+    });
+}
+
+CDomainProbe::CDomainProbe(const std::vector<CDomainEdge>& edges) : m_edges(edges) {
+    const int n = static_cast<int>(m_edges.size());
+    m_geom.reserve(m_edges.size());
+    for (int i = 0; i < n; ++i) m_geom.push_back(DescribeEdge(m_edges[i], Next(i, n, m_edges.data())));
+}
+
+CDomainProbe::~CDomainProbe() = default;
+
+int CDomainProbe::Contains(double u, double v, double tol) const {
+    return InDomain(static_cast<int>(m_edges.size()), m_edges.data(), u, v, tol,
+                    [&](int i) -> const EdgeGeom& { return m_geom[static_cast<std::size_t>(i)]; });
 }
