@@ -74,6 +74,9 @@ void* AllocateObject(std::size_t bytes) {
     if (FreeBlock* block = blocks.free[kind]) {
         QB_UNPOISON(block, size);
         blocks.free[kind] = block->next;
+        // Blocks are freed in no useful order: the next one of the class is
+        // fetched now, so that taking it costs no wait.
+        if (block->next) __builtin_prefetch(block->next, 1);
         return block;
     }
     if (static_cast<std::size_t>(blocks.end - blocks.next) < size) {

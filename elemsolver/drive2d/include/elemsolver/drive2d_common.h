@@ -78,6 +78,32 @@ int CollectNodesOnLine(const FemNodeList& nodes, double x1, double y1, double x2
 // Whether a node at (x, y) counts as on that segment or arc.
 bool NodeOnLine(double x, double y, double x1, double y1, double x2, double y2, double xc, double yc, int arc);
 
+// Points by the cells of a grid over their box, about four to a cell, so
+// that the points in a box are found among those of the cells under it.
+class PointGrid {
+public:
+    // Over the points k at (xy[2k], xy[2k + 1]).
+    void Build(const std::vector<double>& xy);
+    void Clear();
+    bool Empty() const { return m_cell <= 0.0; }
+    std::size_t Size() const { return m_entries.size(); }
+    // The cells under a box (those beyond the grid count as its edge cells).
+    double CellsUnder(double x1, double y1, double x2, double y2) const;
+    // Appends the points of the cells under the box, in no order: every
+    // point in the box and some near it.
+    void Near(double x1, double y1, double x2, double y2, std::vector<std::size_t>& out) const;
+
+private:
+    std::int64_t Column(double x) const;
+    std::int64_t Row(double y) const;
+
+    double m_cell = 0.0;  // 0: no grid
+    double m_x0 = 0.0, m_y0 = 0.0;
+    std::int64_t m_columns = 0, m_rows = 0;
+    std::vector<std::size_t> m_start;    // per cell (row by row) its first entry; one more at the end
+    std::vector<std::size_t> m_entries;  // points cell by cell
+};
+
 // The nodes of a model's node array by the cells they lie in, so that
 // collecting the nodes on a line looks at those near it. The result is what
 // CollectNodesOnLine gives.
@@ -90,11 +116,10 @@ public:
 private:
     // Takes in the nodes appended since the last search.
     void Update(const FemNodeList& nodes);
-    std::int64_t Key(std::int64_t i, std::int64_t j) const { return (i << 32) ^ (j & 0xffffffff); }
 
-    double m_cell = 0.0;
+    PointGrid m_grid;
     std::size_t m_indexed = 0;
-    std::unordered_map<std::int64_t, std::vector<std::size_t>> m_cells;
+    std::vector<std::size_t> m_extra;  // nodes appended after the grid was built
 };
 
 // The triangulator input of one area member. divide(line, out) gives a

@@ -171,8 +171,7 @@ public:
         // numbers do) are sorted by that number, cheaply, and each run of
         // equal ones in the tree's order; the check decides, and a full sort
         // in the tree's order follows when it fails.
-        std::sort(order.begin(), order.end(),
-                  [](const Ranked& a, const Ranked& b) { return TotalKey(a.rank.a) < TotalKey(b.rank.a); });
+        SortByFirstRank(order);
         for (std::size_t first = 0; first < n;) {
             std::size_t end = first + 1;
             while (end < n && order[end].rank.a == order[first].rank.a) ++end;
@@ -314,6 +313,43 @@ private:
     static std::int64_t TotalKey(double value) {
         const auto bits = std::bit_cast<std::int64_t>(value);
         return bits < 0 ? bits ^ std::numeric_limits<std::int64_t>::max() : bits;
+    }
+    // Sorts ranked entries by TotalKey of their first rank number: a radix
+    // sort of the keys (unsigned, sign bit turned) 11 bits at a time, each
+    // pass skipped where all keys share its digit.
+    template <class Ranked>
+    static void SortByFirstRank(std::vector<Ranked>& order) {
+        const std::size_t n = order.size();
+        struct Keyed {
+            std::uint64_t key;
+            std::size_t at;
+        };
+        std::vector<Keyed> keyed(n), other(n);
+        constexpr int kBits = 11, kPasses = (64 + kBits - 1) / kBits;
+        constexpr std::size_t kDigits = std::size_t{1} << kBits;
+        std::vector<std::size_t> counts(kPasses * kDigits, 0);
+        auto digit = [](std::uint64_t key, int pass) { return static_cast<std::size_t>((key >> (pass * kBits)) & (kDigits - 1)); };
+        for (std::size_t k = 0; k < n; ++k) {
+            const std::uint64_t key =
+                static_cast<std::uint64_t>(TotalKey(order[k].rank.a)) ^ (std::uint64_t{1} << 63);
+            keyed[k] = {key, k};
+            for (int pass = 0; pass < kPasses; ++pass) ++counts[static_cast<std::size_t>(pass) * kDigits + digit(key, pass)];
+        }
+        for (int pass = 0; pass < kPasses; ++pass) {
+            std::size_t* count = &counts[static_cast<std::size_t>(pass) * kDigits];
+            if (count[digit(keyed[0].key, pass)] == n) continue;
+            std::size_t sum = 0;
+            for (std::size_t d = 0; d < kDigits; ++d) {
+                const std::size_t c = count[d];
+                count[d] = sum;
+                sum += c;
+            }
+            for (const Keyed& e : keyed) other[count[digit(e.key, pass)]++] = e;
+            keyed.swap(other);
+        }
+        std::vector<Ranked> sorted(n);
+        for (std::size_t k = 0; k < n; ++k) sorted[k] = order[keyed[k].at];
+        order.swap(sorted);
     }
     // The rank order the tree was given, called through its pointer.
     struct StoredRankOrder {
