@@ -112,7 +112,9 @@ public:
                     continue;
                 }
                 out[i] = {node, c, T{}};
-                at[i] = c < 0 ? node->left : node->right;
+                BraidedTreeNode<T>* const left = node->left;
+                BraidedTreeNode<T>* const right = node->right;
+                at[i] = c < 0 ? left : right;
                 if (at[i]) {
                     __builtin_prefetch(at[i]);
                 } else {

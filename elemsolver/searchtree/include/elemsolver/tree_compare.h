@@ -45,11 +45,13 @@ int OrderFemNodeXYRank(const BraidedTreeRank& key, const BraidedTreeRank& item);
 // The rule of CompareFemNodeXY on two (x, y): OrderFemNodeXYRank in a form
 // a descent can inline.
 inline int ComparePlanXY(double kx, double ky, double ix, double iy, double tol = 0.01, double xTol = 0.001) {
+    // Written as selects, not branches: a descent's answers follow no
+    // pattern a branch predictor could learn.
     const double dx = std::fabs(kx - ix), dy = std::fabs(ky - iy);
-    if (dx < tol && dy < tol) return 0;
-    if (kx > ix + tol) return 1;
-    if (dx >= xTol) return -1;
-    return ky > iy + tol ? 1 : -1;
+    const bool equal = (dx < tol) & (dy < tol);
+    const int byY = ky > iy + tol ? 1 : -1;
+    const int byX = kx > ix + tol ? 1 : (dx >= xTol ? -1 : byY);
+    return equal ? 0 : byX;
 }
 struct FemNodeXYRankOrder {
     int operator()(const BraidedTreeRank& key, const BraidedTreeRank& item) const {
