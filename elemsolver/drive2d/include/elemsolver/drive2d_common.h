@@ -229,9 +229,15 @@ int ApplyModelSupports(CFemDataEasy2D& model, DriverNodes& nodes, FemNodeList& a
 int IsIsolatedNode(const FemNodeList& nodes, CFemNode* node);
 
 // Appends an element to the model's array and the member's list, and lists
-// it at each of its nodes.
+// it at each of its nodes unless told not to (MakeMeshElements lists a
+// member's elements at once).
 void AttachElement(FemElementList& elements, std::unique_ptr<CFemElement> element,
-                   std::vector<CFemElement*>& memberList);
+                   std::vector<CFemElement*>& memberList, bool listAtNodes = true);
+// The numbers of the nodes at an element's corners (0 for a missing node).
+template <int Corners>
+void CornerNumbers(CFemNode* const* corners, int* numbers) {
+    for (int k = 0; k < Corners; ++k) numbers[k] = corners[k] ? corners[k]->m_nNum : 0;
+}
 
 // ---- area meshing ---------------------------------------------------------
 
@@ -243,15 +249,17 @@ int InsertMeshNodes(CFemDataEasy2D& model, DriverNodes& nodes, FemNodeList& arra
                     const std::vector<CTriGenerator*>& generators, std::vector<std::vector<CFemNode*>>& meshNodes);
 // The elements of the meshes, members and triangles in random orders: a
 // triangle whose centroid lies outside its member's domain is dropped with a
-// note, the others go to build(corners, member), which gives the element or
-// null. Each element built then enters the element tree as if inserted right
-// after it was built (one refused is dropped) and goes to commit(element,
-// member), which adds it to the model; it is numbered by its triangle
-// (offset by the triangles of the members before). Every member's list is
-// emptied first and loads(member) runs after its triangles. makes false: no
-// element. elements (the model's array, which commit appends to) gets room
-// for them.
-using BuildMeshElement = std::function<std::unique_ptr<CFemElement>(CFemNode* const*, CJsMianGouJian&)>;
+// note, the others go to build(corner node numbers, member), which gives the
+// element or null (a corner without node has number 0). Each element built
+// then enters the element tree as if inserted right after it was built (one
+// refused is dropped) and goes to commit(element, member), which adds it to
+// the model without listing it at its nodes; it is numbered by its triangle
+// (offset by the triangles of the members before). The member's elements
+// are then listed at their nodes in the order of the model's array. Every
+// member's list is emptied first and loads(member) runs after its
+// triangles. makes false: no element. elements (the model's array, which
+// commit appends to) gets room for them.
+using BuildMeshElement = std::function<std::unique_ptr<CFemElement>(const int*, CJsMianGouJian&)>;
 using CommitMeshElement = std::function<CFemElement*(std::unique_ptr<CFemElement>, CJsMianGouJian&)>;
 void MakeMeshElements(CFemDataEasy2D& model, FemElementList& elements, BraidedSearchTree<CFemElement*>& tree,
                       const std::vector<CTriGenerator*>& generators,

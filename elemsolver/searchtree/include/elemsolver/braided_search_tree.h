@@ -152,7 +152,9 @@ public:
     // arrival makes, the earliest on top.) False, with nothing changed,
     // when an item equals another or one of the tree; the cursor moves to
     // the last item.
-    bool InsertRun(const std::vector<T>& items) {
+    // ranks, when given, are the items' ranks (as the tree's rank function
+    // gives them), known to the caller without reading the items.
+    bool InsertRun(const std::vector<T>& items, const std::vector<BraidedTreeRank>* knownRanks = nullptr) {
         const std::size_t n = items.size();
         if (n == 0) return true;
         struct Ranked {
@@ -160,7 +162,7 @@ public:
             std::size_t index;
         };
         std::vector<Ranked> order(n);
-        for (std::size_t i = 0; i < n; ++i) order[i] = {RankOf(items[i]), i};
+        for (std::size_t i = 0; i < n; ++i) order[i] = {knownRanks ? (*knownRanks)[i] : RankOf(items[i]), i};
         auto compare = [&](const Ranked& a, const Ranked& b) {
             return OrderItems(items[a.index], a.rank, items[b.index], b.rank);
         };

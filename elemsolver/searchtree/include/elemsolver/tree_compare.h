@@ -39,6 +39,8 @@ int CompareFemElementNodes(CFemElement* key, CFemElement* item);
 // in one exact number (OrderFirstRank: by that number, open where equal);
 // CompareFemNodeXY by a copy of x and y, decided by the same rule.
 BraidedTreeRank RankFemElementNodes(CFemElement* element);
+// The same rank from the node count and the first two node numbers.
+BraidedTreeRank RankFemElementNumbers(std::size_t count, int first, int second);
 int OrderFirstRank(const BraidedTreeRank& key, const BraidedTreeRank& item);
 BraidedTreeRank RankFemNodeXY(CFemNode* node);
 int OrderFemNodeXYRank(const BraidedTreeRank& key, const BraidedTreeRank& item);
