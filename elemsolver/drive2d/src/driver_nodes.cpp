@@ -27,21 +27,22 @@ CFemNode* DriverNodes::Key(std::size_t slot, double x, double y) {
     return key;
 }
 
-CFemNode* DriverNodes::Add(double x, double y, int id, const Place& place) {
+CFemNode* DriverNodes::Add(double x, double y, int id, const Place& place, const BraidedTreeRank& rank) {
     auto node = std::make_unique<CFemNode>(static_cast<char>(m_dofCount));
     node->m_x = x;
     node->m_y = y;
     node->m_nID = id;
     node->m_nNum = m_tree.Count() + 1;
-    m_tree.InsertAt(node.get(), place);
+    m_tree.InsertAt(node.get(), place, &rank);
     m_pool.push_back(std::move(node));
     return m_pool.back().get();
 }
 
 CFemNode* DriverNodes::Insert(double x, double y, int id, bool* made) {
-    const Place place = m_tree.Locate(Key(0, x, y));
+    CFemNode* key = Key(0, x, y);
+    const Place place = m_tree.Locate(key);
     if (made) *made = !place.equal;
-    return place.equal ? place.equal : Add(x, y, id, place);
+    return place.equal ? place.equal : Add(x, y, id, place, m_tree.RankOf(key));
 }
 
 void DriverNodes::InsertAll(const std::vector<double>& xy, const std::vector<int>& order, int id, CFemNode** out) {
@@ -62,7 +63,7 @@ void DriverNodes::InsertAll(const std::vector<double>& xy, const std::vector<int
         for (std::size_t i = 0; i < count; ++i) {
             const auto k = static_cast<std::size_t>(order[first + i]);
             const Place place = m_tree.Resume(keys[i], ranks[i], places[i], FemNodeXYRankOrder{});
-            out[k] = place.equal ? place.equal : Add(keys[i]->m_x, keys[i]->m_y, id, place);
+            out[k] = place.equal ? place.equal : Add(keys[i]->m_x, keys[i]->m_y, id, place, ranks[i]);
         }
     }
 }

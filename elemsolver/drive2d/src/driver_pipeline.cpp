@@ -236,11 +236,12 @@ std::vector<MeshTriangle> MeshTriangles(CTriGenerator& g, const std::vector<CFem
 }
 
 // An element built from a mesh triangle, before it enters the model, with
-// the numbers of its nodes in the element's order.
+// its nodes and their numbers in the element's order.
 struct BuiltElement {
     std::unique_ptr<CFemElement> element;
     int triangle;
     int nodes[3];
+    CFemNode* nodePointers[3];
     int count;
 };
 
@@ -248,11 +249,12 @@ struct BuiltElement {
 // is one of the triangle's corners.
 void NumberElementNodes(const MeshTriangle& t, BuiltElement& built) {
     built.count = 0;
-    for (const CFemNode* node : built.element->m_nodes) {
+    for (CFemNode* node : built.element->m_nodes) {
         if (built.count == 3) break;
         int number = 0;
         for (int k = 0; k < 3; ++k)
             if (t.corners[k] == node) number = t.numbers[k];
+        built.nodePointers[built.count] = node;
         built.nodes[built.count++] = number;
     }
 }
@@ -290,7 +292,7 @@ void ListAtNodes(const std::vector<BuiltElement>& committed, const std::vector<C
         for (int k = 0; k < b.count; ++k) {
             const auto number = static_cast<std::size_t>(b.nodes[k]);
             byNode[filled[number]++] = elements[e];
-            nodeOf[number] = elements[e]->m_nodes[static_cast<std::size_t>(k)];
+            nodeOf[number] = b.nodePointers[k];
         }
     }
     constexpr std::size_t kAhead = 8;
@@ -402,7 +404,7 @@ void MakeMeshElements(CFemDataEasy2D& model, FemElementList& elements, BraidedSe
                     continue;
                 }
                 if (auto element = build(triangle.numbers, member)) {
-                    built.push_back({std::move(element), t, {0, 0, 0}, 0});
+                    built.push_back({std::move(element), t, {0, 0, 0}, {nullptr, nullptr, nullptr}, 0});
                     NumberElementNodes(triangle, built.back());
                 }
             }

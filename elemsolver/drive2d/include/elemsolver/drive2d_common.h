@@ -52,7 +52,7 @@ public:
 private:
     using Place = BraidedSearchTree<CFemNode*>::Place;
     // A node at (x, y) put at the free place found for it.
-    CFemNode* Add(double x, double y, int id, const Place& place);
+    CFemNode* Add(double x, double y, int id, const Place& place, const BraidedTreeRank& rank);
     // The key of a search at (x, y), one of m_keys.
     CFemNode* Key(std::size_t slot, double x, double y);
 

@@ -20,6 +20,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "calcframe/ring_node.h"
@@ -50,6 +51,7 @@ public:
         : m_compare(compare), m_rank(rank), m_rankOrder(rank ? rankOrder : nullptr) {
         MakeHead();
     }
+    ~BraidedSearchTree() { GiveBackChunks(); }
     BraidedSearchTree(const BraidedSearchTree&) = delete;
     BraidedSearchTree& operator=(const BraidedSearchTree&) = delete;
 
@@ -125,10 +127,11 @@ public:
     }
     // Puts the item at a free place that Locate found for it (or for a key
     // of the same order) in the tree as it is now; the cursor moves to it.
-    T InsertAt(T item, const Place& place) {
+    // rank, when given, is the item's rank.
+    T InsertAt(T item, const Place& place, const BraidedTreeRank* rank = nullptr) {
         BraidedTreeNode<T>* node = NewNode();
         node->item = item;
-        node->rank = RankOf(item);
+        node->rank = rank ? *rank : RankOf(item);
         BraidedTreeNode<T>* p = place.parent;
         if (place.side < 0) {
             p->left = node;
@@ -304,7 +307,7 @@ public:
     }
     // Back to the just-constructed state; the items stay.
     void RemoveAll() {
-        m_chunks.clear();
+        GiveBackChunks();
         m_chunkUsed = 0;
         MakeHead();
     }
@@ -382,14 +385,59 @@ private:
     }
     // Tree nodes come from chunks that grow with the tree and go all at
     // once: no allocation per item, and no walk of a tree that may be as
-    // deep as it is long when it is emptied.
+    // deep as it is long when it is emptied. Chunks of the largest size are
+    // handed on to the next tree of the process (SpareChunks), whose memory
+    // is then mapped already.
+    using Chunk = std::unique_ptr<BraidedTreeNode<T>[]>;
     BraidedTreeNode<T>* NewNode() {
         if (m_chunks.empty() || m_chunkUsed == m_chunkSize) {
             m_chunkSize = m_chunks.empty() ? kFirstChunk : std::min(2 * m_chunkSize, kLargestChunk);
-            m_chunks.push_back(std::make_unique<BraidedTreeNode<T>[]>(m_chunkSize));
+            Chunk chunk = m_chunkSize == kLargestChunk ? TakeSpareChunk() : nullptr;
+            if (!chunk) chunk = std::make_unique_for_overwrite<BraidedTreeNode<T>[]>(m_chunkSize);
+            m_chunks.push_back(std::move(chunk));
             m_chunkUsed = 0;
         }
-        return &m_chunks.back()[m_chunkUsed++];
+        // The node may have served an earlier tree: back to a new one.
+        BraidedTreeNode<T>* node = &m_chunks.back()[m_chunkUsed++];
+        node->next = node->prev = node;
+        node->left = node->right = nullptr;
+        node->item = T{};
+        node->rank = BraidedTreeRank{};
+        return node;
+    }
+    struct SpareChunks {
+        std::mutex mutex;
+        std::vector<Chunk> chunks;
+    };
+    static SpareChunks& Spares() {
+        static SpareChunks* spares = new SpareChunks;  // never destroyed: trees may outlive static destruction
+        return *spares;
+    }
+    static Chunk TakeSpareChunk() {
+        SpareChunks& spares = Spares();
+        const std::lock_guard<std::mutex> lock(spares.mutex);
+        if (spares.chunks.empty()) return nullptr;
+        Chunk chunk = std::move(spares.chunks.back());
+        spares.chunks.pop_back();
+        return chunk;
+    }
+    // The chunks of the largest size go to the spares (up to a bound), the
+    // others are freed.
+    void GiveBackChunks() noexcept {
+        constexpr std::size_t kMostSpares = 128;  // 32 MB of pointer nodes
+        std::size_t size = kFirstChunk;
+        SpareChunks& spares = Spares();
+        const std::lock_guard<std::mutex> lock(spares.mutex);
+        for (Chunk& chunk : m_chunks) {
+            if (size == kLargestChunk && spares.chunks.size() < kMostSpares) {
+                try {
+                    spares.chunks.push_back(std::move(chunk));
+                } catch (...) {
+                }
+            }
+            size = std::min(2 * size, kLargestChunk);
+        }
+        m_chunks.clear();
     }
 
     static constexpr std::size_t kFirstChunk = 16;
