@@ -5,7 +5,9 @@
 #include <calcframe/geo_region.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <random>
 #include <vector>
 
@@ -71,6 +73,13 @@ TEST(DriveH2DDomainProbe, AnswersAsThePointTestDescribingEachCall) {
             const int expected = CPointInDomain::Point_In_Domain(n, outline.edges.data(), x, y, 1e-5);
             ASSERT_EQ(probe.Contains(x, y, 1e-5), expected) << x << ", " << y;
             (expected ? inside : outside) += 1;
+            // The slab by its closed form where the point is clear of the
+            // outline: 0 <= x <= 60, y >= 0, within 50 of (30, 0).
+            const double arc = std::hypot(x - 30.0, y) - 50.0;
+            const double clearance = std::min({std::fabs(x), std::fabs(x - 60.0), std::fabs(y), std::fabs(arc)});
+            if (std::string(outline.name).starts_with("slab") && clearance > 1e-4) {
+                EXPECT_EQ(expected, x > 0 && x < 60 && y > 0 && arc < 0 ? 1 : 0) << x << ", " << y;
+            }
         }
         EXPECT_GT(inside, 100);
         EXPECT_GT(outside, 100);
