@@ -299,7 +299,7 @@ void ListAtNodes(const std::vector<BuiltElement>& committed, const std::vector<C
     for (std::size_t n = 0; n + 1 < start.size(); ++n) {
         if (n + kAhead + 1 < start.size() && nodeOf[n + kAhead]) __builtin_prefetch(&nodeOf[n + kAhead]->m_elements, 1);
         if (start[n] == start[n + 1]) continue;
-        auto& list = nodeOf[n]->m_elements;
+        std::vector<CFemElement*>& list = nodeOf[n]->m_elements;
         list.insert(list.end(), byNode.begin() + static_cast<std::ptrdiff_t>(start[n]),
                     byNode.begin() + static_cast<std::ptrdiff_t>(start[n + 1]));
     }

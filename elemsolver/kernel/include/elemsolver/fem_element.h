@@ -60,8 +60,8 @@ public:
     int m_nCaseCount = 0;                    // entries behind m_caseFactors
     int m_nNum = 0;                          // 1-based position in the model
     int m_nOwnerID = 0;                      // id of the owning member
-    elemsolver::ObjectList<CFemNode*> m_nodes;  // element order; not owned
-    elemsolver::ObjectList<std::unique_ptr<CFemEleLoad>> m_loads;  // owned
+    std::vector<CFemNode*> m_nodes;          // element order; not owned
+    std::vector<std::unique_ptr<CFemEleLoad>> m_loads;  // owned
     int m_nDofFamily = 2;                    // for the element classes
     double m_fWork = 0.0;                    // working value of the drivers
 };

@@ -38,7 +38,7 @@ public:
     int m_nYueShu[kFemMaxNodeFreedoms] = {};          // FEM_YUESHU per position
     double m_fYueShu[kFemMaxNodeFreedoms] = {};       // spring or displacement
     std::vector<std::unique_ptr<CFemNodeLoad>> m_loads;  // owned
-    elemsolver::ObjectList<CFemElement*> m_elements;  // users; empty: isolated
+    std::vector<CFemElement*> m_elements;             // users; empty: isolated
     int m_nEq[kFemMaxNodeFreedoms] = {-1, -1, -1, -1, -1, -1};  // -1: none
     double m_fDisp[kFemMaxNodeFreedoms] = {};         // global axes
 

@@ -7,7 +7,6 @@
 // free blocks; a block may be freed on any thread.
 
 #include <cstddef>
-#include <vector>
 
 namespace elemsolver {
 
@@ -20,22 +19,5 @@ inline constexpr std::size_t kPooledObjectBytes = 1024;
 void* AllocateObject(std::size_t bytes);
 // Returns a block of AllocateObject(bytes) with the same bytes.
 void FreeObject(void* block, std::size_t bytes) noexcept;
-
-// An allocator on the object memory, for the small lists every node and
-// element holds (no heap call per list).
-template <class T>
-struct ObjectAllocator {
-    using value_type = T;
-    ObjectAllocator() noexcept = default;
-    template <class U>
-    ObjectAllocator(const ObjectAllocator<U>&) noexcept {}
-    T* allocate(std::size_t n) { return static_cast<T*>(AllocateObject(n * sizeof(T))); }
-    void deallocate(T* block, std::size_t n) noexcept { FreeObject(block, n * sizeof(T)); }
-    friend bool operator==(const ObjectAllocator&, const ObjectAllocator&) noexcept { return true; }
-};
-
-// A std::vector in the object memory.
-template <class T>
-using ObjectList = std::vector<T, ObjectAllocator<T>>;
 
 }  // namespace elemsolver
