@@ -16,4 +16,5 @@ qb_part(LABEL S15-B
               ../tests/drive2d/h2d_loads_test.cpp
               ../tests/drive2d/element_tree_test.cpp
               ../tests/drive2d/object_pool_test.cpp
+              ../tests/drive2d/domain_probe_test.cpp
         TEST_FILTER "DriveH2D*:LoadsH2D*:*/LoadsH2DEquilibrium*")

@@ -15,27 +15,60 @@
 namespace elemsolver {
 
 DriverNodes::DriverNodes(int dofCount)
-    : m_dofCount(dofCount), m_tree(CompareFemNodeXY, RankFemNodeXY, OrderFemNodeXYRank) {}
+    : m_dofCount(dofCount), m_tree(CompareFemNodeXY, RankFemNodeXY, OrderFemNodeXYRank) {
+    for (std::size_t k = 0; k < BraidedSearchTree<CFemNode*>::kLocateGroup; ++k)
+        m_keys.push_back(std::make_unique<CFemNode>(static_cast<char>(dofCount)));
+}
 
-CFemNode* DriverNodes::Insert(double x, double y, int id, bool* made) {
+CFemNode* DriverNodes::Key(std::size_t slot, double x, double y) {
+    CFemNode* key = m_keys[slot].get();
+    key->m_x = x;
+    key->m_y = y;
+    return key;
+}
+
+CFemNode* DriverNodes::Add(double x, double y, int id, const Place& place, const BraidedTreeRank& rank) {
     auto node = std::make_unique<CFemNode>(static_cast<char>(m_dofCount));
     node->m_x = x;
     node->m_y = y;
     node->m_nID = id;
     node->m_nNum = m_tree.Count() + 1;
-    if (made) *made = false;
-    if (!m_tree.Insert(node.get(), 0)) return m_tree.Find(node.get());
+    m_tree.InsertAt(node.get(), place, &rank);
     m_pool.push_back(std::move(node));
-    if (made) *made = true;
     return m_pool.back().get();
 }
 
-CFemNode* DriverNodes::Find(double x, double y) {
-    CFemNode key(static_cast<char>(m_dofCount));
-    key.m_x = x;
-    key.m_y = y;
-    return m_tree.Find(&key);
+CFemNode* DriverNodes::Insert(double x, double y, int id, bool* made) {
+    CFemNode* key = Key(0, x, y);
+    const Place place = m_tree.Locate(key);
+    if (made) *made = !place.equal;
+    return place.equal ? place.equal : Add(x, y, id, place, m_tree.RankOf(key));
 }
+
+void DriverNodes::InsertAll(const std::vector<double>& xy, const std::vector<int>& order, int id, CFemNode** out) {
+    constexpr std::size_t kGroup = BraidedSearchTree<CFemNode*>::kLocateGroup;
+    CFemNode* keys[kGroup];
+    BraidedTreeRank ranks[kGroup];
+    Place places[kGroup];
+    for (std::size_t first = 0; first < order.size(); first += kGroup) {
+        const std::size_t count = std::min(kGroup, order.size() - first);
+        for (std::size_t i = 0; i < count; ++i) {
+            const auto k = static_cast<std::size_t>(order[first + i]);
+            keys[i] = Key(i, xy[2 * k], xy[2 * k + 1]);
+            ranks[i] = m_tree.RankOf(keys[i]);
+        }
+        // Each point's way down in the tree as the group found it, continued
+        // past the points of the group inserted before it.
+        m_tree.LocateGroup(keys, ranks, count, places, FemNodeXYRankOrder{});
+        for (std::size_t i = 0; i < count; ++i) {
+            const auto k = static_cast<std::size_t>(order[first + i]);
+            const Place place = m_tree.Resume(keys[i], ranks[i], places[i], FemNodeXYRankOrder{});
+            out[k] = place.equal ? place.equal : Add(keys[i]->m_x, keys[i]->m_y, id, place, ranks[i]);
+        }
+    }
+}
+
+CFemNode* DriverNodes::Find(double x, double y) { return m_tree.Find(Key(0, x, y)); }
 
 int DriverNodes::NumberInto(FemNodeList& nodes) {
     // Pooled nodes carry -(place in the pool + 1) during the walk; nodes of
@@ -92,13 +125,11 @@ void InsertAll(DriverNodes& nodes, const std::vector<double>& positions, std::ve
     const auto n = static_cast<int>(positions.size());
     std::vector<int> order(positions.size());
     if (n > 0) RandomArray(n, order.data());
+    std::vector<double> xy(2 * positions.size());
+    for (std::size_t k = 0; k < positions.size(); ++k) at(positions[k], xy[2 * k], xy[2 * k + 1]);
     const std::size_t first = out.size();
     out.resize(first + positions.size(), nullptr);
-    for (int k : order) {
-        double x = 0, y = 0;
-        at(positions[static_cast<std::size_t>(k)], x, y);
-        out[first + static_cast<std::size_t>(k)] = nodes.Insert(x, y, 0);
-    }
+    nodes.InsertAll(xy, order, 0, out.data() + first);
 }
 
 }  // namespace
@@ -160,35 +191,98 @@ int CollectNodesOnLine(const FemNodeList& nodes, double x1, double y1, double x2
     return count;
 }
 
-void FemNodeIndex::Clear() {
+void PointGrid::Clear() {
     m_cell = 0.0;
+    m_start.clear();
+    m_entries.clear();
+}
+
+std::int64_t PointGrid::Column(double x) const {
+    const double i = std::floor((x - m_x0) / m_cell);
+    if (!(i > 0.0)) return 0;  // NaN too
+    return i >= static_cast<double>(m_columns - 1) ? m_columns - 1 : static_cast<std::int64_t>(i);
+}
+
+std::int64_t PointGrid::Row(double y) const {
+    const double j = std::floor((y - m_y0) / m_cell);
+    if (!(j > 0.0)) return 0;  // NaN too
+    return j >= static_cast<double>(m_rows - 1) ? m_rows - 1 : static_cast<std::int64_t>(j);
+}
+
+void PointGrid::Build(const std::vector<double>& xy) {
+    Clear();
+    const std::size_t n = xy.size() / 2;
+    if (n == 0) return;
+    double x1 = 1e300, y1 = 1e300, x2 = -1e300, y2 = -1e300;
+    for (std::size_t k = 0; k < n; ++k) {
+        x1 = std::min(x1, xy[2 * k]), y1 = std::min(y1, xy[2 * k + 1]);
+        x2 = std::max(x2, xy[2 * k]), y2 = std::max(y2, xy[2 * k + 1]);
+    }
+    const double count = static_cast<double>(n);
+    const double area = std::max((x2 - x1) * (y2 - y1), 1e-6);
+    m_cell = std::max(std::sqrt(4.0 * area / count), 1e-3);
+    // No more cells than points (a box thin in one direction).
+    while (std::floor((x2 - x1) / m_cell + 1.0) * std::floor((y2 - y1) / m_cell + 1.0) > count + 16.0) m_cell *= 2.0;
+    m_x0 = x1, m_y0 = y1;
+    m_columns = static_cast<std::int64_t>((x2 - x1) / m_cell) + 1;
+    m_rows = static_cast<std::int64_t>((y2 - y1) / m_cell) + 1;
+    // The points sorted by cell, counting first.
+    std::vector<std::size_t> cellOf(n);
+    m_start.assign(static_cast<std::size_t>(m_columns * m_rows) + 1, 0);
+    for (std::size_t k = 0; k < n; ++k) {
+        cellOf[k] = static_cast<std::size_t>(Row(xy[2 * k + 1]) * m_columns + Column(xy[2 * k]));
+        ++m_start[cellOf[k] + 1];
+    }
+    for (std::size_t c = 1; c < m_start.size(); ++c) m_start[c] += m_start[c - 1];
+    m_entries.resize(n);
+    std::vector<std::size_t> filled(m_start.begin(), m_start.end() - 1);
+    for (std::size_t k = 0; k < n; ++k) m_entries[filled[cellOf[k]]++] = k;
+}
+
+double PointGrid::CellsUnder(double x1, double y1, double x2, double y2) const {
+    if (Empty()) return 0.0;
+    return static_cast<double>(std::max<std::int64_t>(Column(x2) - Column(x1) + 1, 0)) *
+           static_cast<double>(std::max<std::int64_t>(Row(y2) - Row(y1) + 1, 0));
+}
+
+void PointGrid::Near(double x1, double y1, double x2, double y2, std::vector<std::size_t>& out) const {
+    if (Empty()) return;
+    const std::int64_t i1 = Column(x1), i2 = Column(x2), j1 = Row(y1), j2 = Row(y2);
+    if (i1 > i2) return;
+    for (std::int64_t j = j1; j <= j2; ++j) {
+        const auto first = static_cast<std::size_t>(j * m_columns + i1), last = static_cast<std::size_t>(j * m_columns + i2);
+        out.insert(out.end(), m_entries.begin() + static_cast<std::ptrdiff_t>(m_start[first]),
+                   m_entries.begin() + static_cast<std::ptrdiff_t>(m_start[last + 1]));
+    }
+}
+
+void FemNodeIndex::Clear() {
+    m_grid.Clear();
     m_indexed = 0;
-    m_cells.clear();
+    m_extra.clear();
 }
 
 void FemNodeIndex::Update(const FemNodeList& nodes) {
     if (nodes.size() < m_indexed) Clear();  // the model was emptied
     if (nodes.size() == m_indexed) return;
-    if (m_cell <= 0.0) {
-        // About four nodes per cell over the box of the nodes.
-        double x1 = 1e300, y1 = 1e300, x2 = -1e300, y2 = -1e300;
-        for (const auto& n : nodes) {
-            x1 = std::min(x1, n->m_x), y1 = std::min(y1, n->m_y), x2 = std::max(x2, n->m_x), y2 = std::max(y2, n->m_y);
-        }
-        const double area = std::max((x2 - x1) * (y2 - y1), 1e-6);
-        m_cell = std::max(std::sqrt(4.0 * area / static_cast<double>(nodes.size())), 1e-3);
+    // Nodes appended later are tested one by one until they are many.
+    const std::size_t added = nodes.size() - m_indexed;
+    if (m_grid.Empty() || 4 * (m_extra.size() + added) > m_grid.Size()) {
+        std::vector<double> xy;
+        xy.reserve(2 * nodes.size());
+        for (const auto& node : nodes) xy.insert(xy.end(), {node->m_x, node->m_y});
+        m_grid.Build(xy);
+        m_extra.clear();
+    } else {
+        for (std::size_t k = m_indexed; k < nodes.size(); ++k) m_extra.push_back(k);
     }
-    for (std::size_t i = m_indexed; i < nodes.size(); ++i)
-        m_cells[Key(static_cast<std::int64_t>(std::floor(nodes[i]->m_x / m_cell)),
-                    static_cast<std::int64_t>(std::floor(nodes[i]->m_y / m_cell)))]
-            .push_back(i);
     m_indexed = nodes.size();
 }
 
 int FemNodeIndex::Collect(const FemNodeList& nodes, double x1, double y1, double x2, double y2, double xc, double yc,
                           int arc, std::vector<CFemNode*>& out) {
     Update(nodes);
-    if (m_cell <= 0.0) return 0;
+    if (m_grid.Empty()) return 0;
     // A box holding every node the test can accept: the segment's, or the
     // arc's whole circle, widened beyond the tests' tolerances.
     constexpr double kReach = 0.01;
@@ -197,20 +291,14 @@ int FemNodeIndex::Collect(const FemNodeList& nodes, double x1, double y1, double
         const double r = get_dist(xc, yc, x1, y1);
         bx1 = xc - r, by1 = yc - r, bx2 = xc + r, by2 = yc + r;
     }
-    const auto i1 = static_cast<std::int64_t>(std::floor((bx1 - kReach) / m_cell));
-    const auto i2 = static_cast<std::int64_t>(std::floor((bx2 + kReach) / m_cell));
-    const auto j1 = static_cast<std::int64_t>(std::floor((by1 - kReach) / m_cell));
-    const auto j2 = static_cast<std::int64_t>(std::floor((by2 + kReach) / m_cell));
-    const double cells = static_cast<double>(i2 - i1 + 1) * static_cast<double>(j2 - j1 + 1);
-    if (cells > 4.0 * static_cast<double>(m_cells.size())) return CollectNodesOnLine(nodes, x1, y1, x2, y2, xc, yc, arc, out);
+    bx1 -= kReach, by1 -= kReach, bx2 += kReach, by2 += kReach;
+    if (m_grid.CellsUnder(bx1, by1, bx2, by2) > static_cast<double>(nodes.size()))
+        return CollectNodesOnLine(nodes, x1, y1, x2, y2, xc, yc, arc, out);
+    std::vector<std::size_t> near = m_extra;
+    m_grid.Near(bx1, by1, bx2, by2, near);
     std::vector<std::size_t> found;
-    for (std::int64_t i = i1; i <= i2; ++i)
-        for (std::int64_t j = j1; j <= j2; ++j) {
-            const auto at = m_cells.find(Key(i, j));
-            if (at == m_cells.end()) continue;
-            for (std::size_t k : at->second)
-                if (NodeOnLine(nodes[k]->m_x, nodes[k]->m_y, x1, y1, x2, y2, xc, yc, arc)) found.push_back(k);
-        }
+    for (std::size_t k : near)
+        if (NodeOnLine(nodes[k]->m_x, nodes[k]->m_y, x1, y1, x2, y2, xc, yc, arc)) found.push_back(k);
     std::sort(found.begin(), found.end());
     for (std::size_t k : found) out.push_back(nodes[k].get());
     return static_cast<int>(found.size());

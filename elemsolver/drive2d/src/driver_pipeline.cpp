@@ -4,6 +4,7 @@
 #include <calcframe/messages.h>
 #include <calcframe/random_order.h>
 
+#include <algorithm>
 #include <new>
 
 #include "elemsolver/drive2d_common.h"
@@ -100,10 +101,11 @@ void AddPointAndLineNodes(CFemDataEasy2D& model, DriverNodes& nodes,
     const auto points = static_cast<int>(model.m_cNode.size());
     std::vector<int> order(static_cast<std::size_t>(points));
     if (points > 0) RandomArray(points, order.data());
-    for (int k : order) {
-        const CJsNode& point = *model.m_cNode[static_cast<std::size_t>(k)];
-        nodes.Insert(point.m_fx, point.m_fy, 0);
-    }
+    std::vector<double> xy;
+    xy.reserve(2 * model.m_cNode.size());
+    for (const auto& point : model.m_cNode) xy.insert(xy.end(), {point->m_fx, point->m_fy});
+    std::vector<CFemNode*> made(model.m_cNode.size());
+    nodes.InsertAll(xy, order, 0, made.data());
     std::vector<CFemNode*> division;
     for (const auto& line : model.m_cLine) {
         division.clear();
@@ -153,11 +155,12 @@ int IsIsolatedNode(const FemNodeList& nodes, CFemNode* node) {
 }
 
 void AttachElement(FemElementList& elements, std::unique_ptr<CFemElement> element,
-                   std::vector<CFemElement*>& memberList) {
+                   std::vector<CFemElement*>& memberList, bool listAtNodes) {
     CFemElement* raw = element.get();
     elements.push_back(std::move(element));
     memberList.push_back(raw);
-    for (CFemNode* node : raw->m_nodes) node->m_elements.push_back(raw);
+    if (listAtNodes)
+        for (CFemNode* node : raw->m_nodes) node->m_elements.push_back(raw);
 }
 
 int InsertMeshNodes(CFemDataEasy2D& model, DriverNodes& nodes, FemNodeList& array,
@@ -171,10 +174,13 @@ int InsertMeshNodes(CFemDataEasy2D& model, DriverNodes& nodes, FemNodeList& arra
         std::vector<int> order(static_cast<std::size_t>(n));
         if (n > 0) RandomArray(n, order.data());
         meshNodes[i].assign(static_cast<std::size_t>(n), nullptr);
-        for (int k : order) {
+        std::vector<double> xy(2 * static_cast<std::size_t>(n));
+        for (int k = 0; k < n; ++k) {
             const CTriPoint p = g.getpoint(k);
-            meshNodes[i][static_cast<std::size_t>(k)] = nodes.Insert(p.x, p.y, member.m_nID);
+            xy[2 * static_cast<std::size_t>(k)] = p.x;
+            xy[2 * static_cast<std::size_t>(k) + 1] = p.y;
         }
+        nodes.InsertAll(xy, order, member.m_nID, meshNodes[i].data());
     }
     for (const auto& lineMember : model.m_cLineGJ) {
         const CJsLine* line = lineMember->m_pJsLine;
@@ -193,18 +199,25 @@ int InsertMeshNodes(CFemDataEasy2D& model, DriverNodes& nodes, FemNodeList& arra
 namespace {
 
 // A mesh triangle: the nodes its corners became (null for a corner without
-// one) and its centroid.
+// one), their numbers (0 then) and its centroid.
 struct MeshTriangle {
     CFemNode* corners[3];
+    int numbers[3];
     double cx, cy;
 };
 
 // The triangles of a member's mesh in the mesh's order, which reads the
-// generator's arrays in sequence. Each node gets room in its element list
-// for the triangles at it.
+// generator's arrays in sequence.
 std::vector<MeshTriangle> MeshTriangles(CTriGenerator& g, const std::vector<CFemNode*>& nodes) {
+    // The numbers of the mesh points' nodes, read once each: the triangles
+    // then touch no node.
+    std::vector<int> numbers(nodes.size(), 0);
+    constexpr std::size_t kAhead = 16;
+    for (std::size_t k = 0; k < nodes.size(); ++k) {
+        if (k + kAhead < nodes.size() && nodes[k + kAhead]) __builtin_prefetch(&nodes[k + kAhead]->m_nNum);
+        if (nodes[k]) numbers[k] = nodes[k]->m_nNum;
+    }
     std::vector<MeshTriangle> triangles(static_cast<std::size_t>(g.m_nNumberOfTriangles));
-    std::vector<std::size_t> uses(nodes.size(), 0);
     for (std::size_t t = 0; t < triangles.size(); ++t) {
         const CTriTri tri = g.gettriangle(static_cast<int>(t));
         const int index[3] = {tri.p1, tri.p2, tri.p3};
@@ -215,41 +228,81 @@ std::vector<MeshTriangle> MeshTriangles(CTriGenerator& g, const std::vector<CFem
             x[k] = p.x, y[k] = p.y;
             const auto at = static_cast<std::size_t>(index[k]);
             out.corners[k] = at < nodes.size() ? nodes[at] : nullptr;
-            if (at < nodes.size()) ++uses[at];
+            out.numbers[k] = at < nodes.size() ? numbers[at] : 0;
         }
         out.cx = (x[0] + x[1] + x[2]) / 3.0, out.cy = (y[0] + y[1] + y[2]) / 3.0;
-    }
-    // The nodes lie in memory in the order they were made, not in this one.
-    constexpr std::size_t kAhead = 16;
-    for (std::size_t k = 0; k < nodes.size(); ++k) {
-        if (k + kAhead < nodes.size() && nodes[k + kAhead]) __builtin_prefetch(&nodes[k + kAhead]->m_elements, 1);
-        if (nodes[k] && uses[k] > 0) nodes[k]->m_elements.reserve(nodes[k]->m_elements.size() + uses[k]);
     }
     return triangles;
 }
 
-// Fetches into the cache what making the element of a triangle reads and
-// writes of its nodes.
-void Prefetch(const MeshTriangle& t) {
-    for (CFemNode* corner : t.corners) {
-        if (!corner) continue;
-        __builtin_prefetch(&corner->m_nNum);
-        __builtin_prefetch(&corner->m_elements, 1);
-    }
-}
-
-// An element built from a mesh triangle, before it enters the model.
+// An element built from a mesh triangle, before it enters the model, with
+// its nodes and their numbers in the element's order.
 struct BuiltElement {
     std::unique_ptr<CFemElement> element;
     int triangle;
-    MeshTriangle mesh;
+    int nodes[3];
+    CFemNode* nodePointers[3];
+    int count;
 };
 
-// Fetches into the cache the end of each corner's element list, which
-// listing the element there writes (the nodes were fetched earlier).
-void PrefetchElementLists(const MeshTriangle& t) {
-    for (CFemNode* corner : t.corners)
-        if (corner) __builtin_prefetch(corner->m_elements.data() + corner->m_elements.size(), 1);
+// The numbers of a built element's nodes, in its order: each of its nodes
+// is one of the triangle's corners.
+void NumberElementNodes(const MeshTriangle& t, BuiltElement& built) {
+    built.count = 0;
+    for (CFemNode* node : built.element->m_nodes) {
+        if (built.count == 3) break;
+        int number = 0;
+        for (int k = 0; k < 3; ++k)
+            if (t.corners[k] == node) number = t.numbers[k];
+        built.nodePointers[built.count] = node;
+        built.nodes[built.count++] = number;
+    }
+}
+
+// Lists the committed elements at their nodes as listing each at its nodes
+// right after it was committed would: each node's list gets them in commit
+// order. The nodes are visited once each, by number, each list grown once.
+void ListAtNodes(const std::vector<BuiltElement>& committed, const std::vector<CFemElement*>& elements) {
+    int largest = 0;
+    bool numbered = true;  // every node of every element known by its number
+    for (std::size_t e = 0; e < committed.size(); ++e) {
+        const BuiltElement& b = committed[e];
+        numbered = numbered && static_cast<std::size_t>(b.count) == elements[e]->m_nodes.size();
+        for (int k = 0; k < b.count; ++k) {
+            numbered = numbered && b.nodes[k] > 0;
+            largest = std::max(largest, b.nodes[k]);
+        }
+    }
+    if (!numbered) {
+        for (CFemElement* element : elements)
+            for (CFemNode* node : element->m_nodes) node->m_elements.push_back(element);
+        return;
+    }
+    // Each node's elements (in commit order, an element once per place it
+    // holds the node), sorted by node number by counting.
+    std::vector<std::size_t> start(static_cast<std::size_t>(largest) + 2, 0);
+    for (const BuiltElement& b : committed)
+        for (int k = 0; k < b.count; ++k) ++start[static_cast<std::size_t>(b.nodes[k]) + 1];
+    for (std::size_t n = 1; n < start.size(); ++n) start[n] += start[n - 1];
+    std::vector<CFemElement*> byNode(start.back());
+    std::vector<CFemNode*> nodeOf(start.size() - 1, nullptr);
+    std::vector<std::size_t> filled(start.begin(), start.end() - 1);
+    for (std::size_t e = 0; e < committed.size(); ++e) {
+        const BuiltElement& b = committed[e];
+        for (int k = 0; k < b.count; ++k) {
+            const auto number = static_cast<std::size_t>(b.nodes[k]);
+            byNode[filled[number]++] = elements[e];
+            nodeOf[number] = b.nodePointers[k];
+        }
+    }
+    constexpr std::size_t kAhead = 8;
+    for (std::size_t n = 0; n + 1 < start.size(); ++n) {
+        if (n + kAhead + 1 < start.size() && nodeOf[n + kAhead]) __builtin_prefetch(&nodeOf[n + kAhead]->m_elements, 1);
+        if (start[n] == start[n + 1]) continue;
+        std::vector<CFemElement*>& list = nodeOf[n]->m_elements;
+        list.insert(list.end(), byNode.begin() + static_cast<std::ptrdiff_t>(start[n]),
+                    byNode.begin() + static_cast<std::ptrdiff_t>(start[n + 1]));
+    }
 }
 
 // Enters the built elements of a member into the element tree as inserting
@@ -260,27 +313,36 @@ void PrefetchElementLists(const MeshTriangle& t) {
 // later one first. When the tree holds no element numbered 0 or below
 // (together), numbers -1, -2, ... in order of arrival give every comparison
 // those inserts make the same answer and order the run strictly, so it goes
-// in at once.
+// in at once. Then the committed elements are listed at their nodes.
 void EnterElements(BraidedSearchTree<CFemElement*>& tree, bool together, std::vector<BuiltElement>& built,
                    int offset, CJsMianGouJian& member, const CommitMeshElement& commit) {
     std::vector<CFemElement*> items(built.size());
+    std::vector<BraidedTreeRank> ranks(built.size());
+    bool ranked = true;  // every element's nodes known by number
     for (std::size_t k = 0; k < built.size(); ++k) {
         items[k] = built[k].element.get();
         if (together) items[k]->m_nNum = -static_cast<int>(k) - 1;
+        const BuiltElement& b = built[k];
+        ranked = ranked && static_cast<std::size_t>(b.count) == items[k]->m_nodes.size() &&
+                 std::all_of(b.nodes, b.nodes + b.count, [](int number) { return number > 0; });
+        ranks[k] = RankFemElementNumbers(items[k]->m_nodes.size(), b.count > 0 ? b.nodes[0] : 0,
+                                         b.count > 1 ? b.nodes[1] : 0);
     }
-    if (together) together = tree.InsertRun(items);
-    // Listing the elements at their nodes visits the nodes at random: the
-    // nodes some steps ahead, and then their lists, are fetched early.
-    constexpr std::size_t kNodesAhead = 16, kListsAhead = 8;
+    if (together) together = tree.InsertRun(items, ranked ? &ranks : nullptr);
+    std::vector<BuiltElement> committed;
+    std::vector<CFemElement*> made;
+    committed.reserve(built.size());
+    made.reserve(built.size());
     for (std::size_t k = 0; k < built.size(); ++k) {
-        if (k + kNodesAhead < built.size()) Prefetch(built[k + kNodesAhead].mesh);
-        if (k + kListsAhead < built.size()) PrefetchElementLists(built[k + kListsAhead].mesh);
         items[k]->m_nNum = 0;
         if (!together && !tree.Insert(items[k], 0)) continue;
-        CFemElement* made = commit(std::move(built[k].element), member);
-        made->m_nNum = built[k].triangle + offset + 1;
+        CFemElement* element = commit(std::move(built[k].element), member);
+        element->m_nNum = built[k].triangle + offset + 1;
+        made.push_back(element);
+        committed.push_back(std::move(built[k]));
     }
     built.clear();
+    ListAtNodes(committed, made);
 }
 
 }  // namespace
@@ -323,17 +385,14 @@ void MakeMeshElements(CFemDataEasy2D& model, FemElementList& elements, BraidedSe
             built.reserve(static_cast<std::size_t>(n));
             // The outline of the member's domain, taken once for the
             // centroid test of all its triangles.
-            const std::vector<CDomainEdge> outline = member.m_pDomain ? member.m_pDomain->Edges() : std::vector<CDomainEdge>{};
+            const CDomainProbe outline(member.m_pDomain ? member.m_pDomain->Edges() : std::vector<CDomainEdge>{});
             const std::vector<MeshTriangle>& triangles = meshes[at];
-            // The random order leaves every triangle and its nodes out of
-            // the cache: the triangle some steps ahead is fetched early, and
-            // its nodes once it is there.
-            constexpr std::size_t kTriangleAhead = 16, kNodesAhead = 8;
+            // The random order leaves every triangle out of the cache: the
+            // one some steps ahead is fetched early.
+            constexpr std::size_t kTriangleAhead = 16;
             for (std::size_t step = 0; step < order.size(); ++step) {
                 if (step + kTriangleAhead < order.size())
                     __builtin_prefetch(&triangles[static_cast<std::size_t>(order[step + kTriangleAhead])]);
-                if (step + kNodesAhead < order.size())
-                    Prefetch(triangles[static_cast<std::size_t>(order[step + kNodesAhead])]);
                 const int t = order[step];
                 const MeshTriangle& triangle = triangles[static_cast<std::size_t>(t)];
                 const double cx = triangle.cx, cy = triangle.cy;
@@ -344,7 +403,10 @@ void MakeMeshElements(CFemDataEasy2D& model, FemElementList& elements, BraidedSe
                                 cx, cy, member.m_nID, member.m_pDomain ? member.m_pDomain->m_nID : 0);
                     continue;
                 }
-                if (auto element = build(triangle.corners, member)) built.push_back({std::move(element), t, triangle});
+                if (auto element = build(triangle.numbers, member)) {
+                    built.push_back({std::move(element), t, {0, 0, 0}, {nullptr, nullptr, nullptr}, 0});
+                    NumberElementNodes(triangle, built.back());
+                }
             }
             EnterElements(tree, together, built, offset, member, commit);
         }

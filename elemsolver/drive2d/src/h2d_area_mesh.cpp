@@ -78,13 +78,13 @@ int CFemEasyH2D::PouFenMianGouJian() {
     elemsolver::MakeMeshElements(
         *m_pFemData, m_elements, *m_pEleTree, meshes, meshNodes,
         tag == CElePlateTri3::kType || tag == CElePlateTri3thick::kType,
-        [&](CFemNode* const* corners, CJsMianGouJian& member) -> std::unique_ptr<CFemElement> {
-            if (tag == CElePlateTri3::kType) return BuildPlate<CElePlateTri3, 3>(corners, &member);
-            return BuildPlate<CElePlateTri3thick, 3>(corners, &member);
+        [&](const int* numbers, CJsMianGouJian& member) -> std::unique_ptr<CFemElement> {
+            if (tag == CElePlateTri3::kType) return BuildPlate<CElePlateTri3, 3>(numbers, &member);
+            return BuildPlate<CElePlateTri3thick, 3>(numbers, &member);
         },
         [&](std::unique_ptr<CFemElement> plate, CJsMianGouJian& member) {
-            if (tag == CElePlateTri3::kType) return CommitPlate<CPlateTri3_MianLoad>(std::move(plate), &member);
-            return CommitPlate<CPlateTri3thick_MianLoad>(std::move(plate), &member);
+            if (tag == CElePlateTri3::kType) return CommitPlate<CPlateTri3_MianLoad>(std::move(plate), &member, false);
+            return CommitPlate<CPlateTri3thick_MianLoad>(std::move(plate), &member, false);
         },
         [&](CJsMianGouJian& member) { AddMianLoad(&member); });
     return 1;
@@ -107,18 +107,19 @@ int CFemEasyH2D::AddPlate(const double* x, const double* y, CJsMianGouJian* memb
 
 template <class Plate, class AreaLoad, int Corners>
 int CFemEasyH2D::MakePlate(CFemNode* const* corners, CJsMianGouJian* member, Plate** out) {
+    int numbers[Corners];
+    elemsolver::CornerNumbers<Corners>(corners, numbers);
     return elemsolver::EnterBuiltElement(
-        *m_pEleTree, BuildPlate<Plate, Corners>(corners, member),
+        *m_pEleTree, BuildPlate<Plate, Corners>(numbers, member),
         [&](std::unique_ptr<Plate> plate) { CommitPlate<AreaLoad>(std::move(plate), member); }, out);
 }
 
 template <class Plate, int Corners>
-std::unique_ptr<Plate> CFemEasyH2D::BuildPlate(CFemNode* const* corners, CJsMianGouJian* member) {
+std::unique_ptr<Plate> CFemEasyH2D::BuildPlate(const int* cornerNumbers, CJsMianGouJian* member) {
     int numbers[Corners];
     for (int k = 0; k < Corners; ++k) {
-        const CFemNode* node = corners[k];
-        if (!node || node->m_nNum < 1 || node->m_nNum > static_cast<int>(m_nodes.size())) return nullptr;
-        numbers[k] = node->m_nNum;
+        if (cornerNumbers[k] < 1 || cornerNumbers[k] > static_cast<int>(m_nodes.size())) return nullptr;
+        numbers[k] = cornerNumbers[k];
     }
     if constexpr (Corners == 3) {
         RotateMinFirst3(numbers);
@@ -140,7 +141,7 @@ std::unique_ptr<Plate> CFemEasyH2D::BuildPlate(CFemNode* const* corners, CJsMian
 }
 
 template <class AreaLoad>
-CFemElement* CFemEasyH2D::CommitPlate(std::unique_ptr<CFemElement> plate, CJsMianGouJian* member) {
+CFemElement* CFemEasyH2D::CommitPlate(std::unique_ptr<CFemElement> plate, CJsMianGouJian* member, bool listAtNodes) {
     CFemElement* raw = plate.get();
     if (std::fabs(member->m_fGama) > 1e-5) {
         auto weight = std::make_unique<AreaLoad>();
@@ -149,7 +150,7 @@ CFemElement* CFemEasyH2D::CommitPlate(std::unique_ptr<CFemElement> plate, CJsMia
         weight->m_nID = 0;
         raw->m_loads.push_back(std::move(weight));
     }
-    AddElementToModel(std::move(plate), member->m_cFemEle);
+    AddElementToModel(std::move(plate), member->m_cFemEle, listAtNodes);
     return raw;
 }
 

@@ -98,8 +98,9 @@ int CFemEasyH2D::AddEleBeamH2D(const double* x, const double* y, CJsLineGouJian*
     return AddEleBeamH2D(first, second, member, out);
 }
 
-void CFemEasyH2D::AddElementToModel(std::unique_ptr<CFemElement> element, std::vector<CFemElement*>& memberList) {
-    elemsolver::AttachElement(m_elements, std::move(element), memberList);
+void CFemEasyH2D::AddElementToModel(std::unique_ptr<CFemElement> element, std::vector<CFemElement*>& memberList,
+                                    bool listAtNodes) {
+    elemsolver::AttachElement(m_elements, std::move(element), memberList, listAtNodes);
 }
 
 int CFemEasyH2D::AddEleBeamH2D(CFemNode* first, CFemNode* second, CJsLineGouJian* member, CEleBeamH2D** out) {

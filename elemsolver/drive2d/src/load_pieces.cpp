@@ -85,8 +85,20 @@ std::vector<DomainProbe> ListProbes(const std::vector<CFemElement*>& list) {
     return DomainProbes(list.begin(), list.end(), [](CFemElement* e) { return e; });
 }
 
-// Appends the probed elements lying in the domain, in probe order.
-void ElementsInDomain(const std::vector<DomainProbe>& probes, CJsDomain& domain, std::vector<CFemElement*>& out) {
+// The probes by the cells their first points lie in.
+PointGrid ProbeGrid(const std::vector<DomainProbe>& probes) {
+    std::vector<double> xy;
+    xy.reserve(2 * probes.size());
+    for (const DomainProbe& probe : probes) xy.insert(xy.end(), {probe.x[0], probe.y[0]});
+    PointGrid grid;
+    grid.Build(xy);
+    return grid;
+}
+
+// Appends the probed elements lying in the domain, in probe order. With a
+// grid of the probes only those near the domain are tested.
+void ElementsInDomain(const std::vector<DomainProbe>& probes, CJsDomain& domain, std::vector<CFemElement*>& out,
+                      const PointGrid* grid = nullptr) {
     // A box holding the domain (an arc's whole circle), so that the domain
     // test runs only for points that may lie in it.
     double x1 = 1e300, y1 = 1e300, x2 = -1e300, y2 = -1e300;
@@ -101,17 +113,25 @@ void ElementsInDomain(const std::vector<DomainProbe>& probes, CJsDomain& domain,
                   get_dist(line->m_fxc, line->m_fyc, line->m_pNode[0]->m_fx, line->m_pNode[0]->m_fy));
     }
     // The domain's outline, taken once for all the points.
-    const std::vector<CDomainEdge> edges = domain.Edges();
+    const CDomainProbe edges(domain.Edges());
+    constexpr double kMargin = 1e-3;  // beyond the domain test's tolerance
     auto inside = [&](double x, double y) {
-        constexpr double kMargin = 1e-3;  // beyond the domain test's tolerance
         if (x < x1 - kMargin || x > x2 + kMargin || y < y1 - kMargin || y > y2 + kMargin) return false;
         return CJsDomain::PointInEdges(edges, x, y) == 1;
     };
-    for (const DomainProbe& probe : probes) {
-        if (!inside(probe.x[0], probe.y[0])) continue;
-        if (probe.beam && !inside(probe.x[1], probe.y[1])) continue;
+    auto test = [&](const DomainProbe& probe) {
+        if (!inside(probe.x[0], probe.y[0])) return;
+        if (probe.beam && !inside(probe.x[1], probe.y[1])) return;
         out.push_back(probe.element);
+    };
+    if (!grid || x1 > x2) {
+        for (const DomainProbe& probe : probes) test(probe);
+        return;
     }
+    std::vector<std::size_t> near;
+    grid->Near(x1 - kMargin, y1 - kMargin, x2 + kMargin, y2 + kMargin, near);
+    std::sort(near.begin(), near.end());
+    for (std::size_t k : near) test(probes[k]);
 }
 
 }  // namespace
@@ -174,6 +194,7 @@ void ApplyAreaMemberLoads(CJsMianGouJian& member, std::set<const CJsLineGouJian*
                           const std::function<std::unique_ptr<CFemEleLoad>(const CFemElement&, double, int, int)>& areaLoad,
                           const std::function<void(CJsLineGouJian&)>& hostLoads) {
     std::vector<DomainProbe> probes;
+    PointGrid grid;
     auto loadAll = [&](const std::vector<CFemElement*>& elements, const CJsMianLoad& load) {
         for (CFemElement* element : elements)
             if (auto area = areaLoad(*element, load.m_fQ, load.m_nGongKuangHao, member.m_nID))
@@ -195,9 +216,12 @@ void ApplyAreaMemberLoads(CJsMianGouJian& member, std::set<const CJsLineGouJian*
                 if (!load->m_pHostDomain) break;
                 // The test points of the member's elements, taken once for
                 // all its local loads.
-                if (probes.empty()) probes = ListProbes(member.m_cFemEle);
+                if (probes.empty()) {
+                    probes = ListProbes(member.m_cFemEle);
+                    grid = ProbeGrid(probes);
+                }
                 std::vector<CFemElement*> inside;
-                ElementsInDomain(probes, *load->m_pHostDomain, inside);
+                ElementsInDomain(probes, *load->m_pHostDomain, inside, &grid);
                 loadAll(inside, *load);
                 break;
             }

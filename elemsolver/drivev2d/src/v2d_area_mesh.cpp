@@ -44,13 +44,14 @@ int CFemEasyV2D::PouFenMianGouJian() {
     elemsolver::MakeMeshElements(
         *m_pFemData, m_elements, *m_pEleTree, meshes, meshNodes,
         tag == CElePlanTri3::kType || tag == CElePlanTri3Rot::kType,
-        [&](CFemNode* const* corners, CJsMianGouJian& member) -> std::unique_ptr<CFemElement> {
-            if (tag == CElePlanTri3::kType) return BuildTriangle<CElePlanTri3>(corners, &member);
-            return BuildTriangle<CElePlanTri3Rot>(corners, &member);
+        [&](const int* numbers, CJsMianGouJian& member) -> std::unique_ptr<CFemElement> {
+            if (tag == CElePlanTri3::kType) return BuildTriangle<CElePlanTri3>(numbers, &member);
+            return BuildTriangle<CElePlanTri3Rot>(numbers, &member);
         },
         [&](std::unique_ptr<CFemElement> triangle, CJsMianGouJian& member) {
-            if (tag == CElePlanTri3::kType) return CommitTriangle<CPlanTri3_MianLoad>(std::move(triangle), &member);
-            return CommitTriangle<CPlanTri3Rot_MianLoad>(std::move(triangle), &member);
+            if (tag == CElePlanTri3::kType)
+                return CommitTriangle<CPlanTri3_MianLoad>(std::move(triangle), &member, false);
+            return CommitTriangle<CPlanTri3Rot_MianLoad>(std::move(triangle), &member, false);
         },
         [&](CJsMianGouJian& member) { AddMianLoad(&member); });
     return 1;
@@ -73,18 +74,19 @@ int CFemEasyV2D::AddTriangle(const double* x, const double* y, CJsMianGouJian* m
 
 template <class Triangle, class AreaLoad>
 int CFemEasyV2D::MakeTriangle(CFemNode* const* corners, CJsMianGouJian* member, Triangle** out) {
+    int numbers[3];
+    elemsolver::CornerNumbers<3>(corners, numbers);
     return elemsolver::EnterBuiltElement(
-        *m_pEleTree, BuildTriangle<Triangle>(corners, member),
+        *m_pEleTree, BuildTriangle<Triangle>(numbers, member),
         [&](std::unique_ptr<Triangle> triangle) { CommitTriangle<AreaLoad>(std::move(triangle), member); }, out);
 }
 
 template <class Triangle>
-std::unique_ptr<Triangle> CFemEasyV2D::BuildTriangle(CFemNode* const* corners, CJsMianGouJian* member) {
+std::unique_ptr<Triangle> CFemEasyV2D::BuildTriangle(const int* cornerNumbers, CJsMianGouJian* member) {
     int numbers[3];
     for (int k = 0; k < 3; ++k) {
-        const CFemNode* node = corners[k];
-        if (!node || node->m_nNum < 1 || node->m_nNum > static_cast<int>(m_nodes.size())) return nullptr;
-        numbers[k] = node->m_nNum;
+        if (cornerNumbers[k] < 1 || cornerNumbers[k] > static_cast<int>(m_nodes.size())) return nullptr;
+        numbers[k] = cornerNumbers[k];
     }
     RotateMinFirst3(numbers);
     auto triangle = std::make_unique<Triangle>();
@@ -105,7 +107,8 @@ std::unique_ptr<Triangle> CFemEasyV2D::BuildTriangle(CFemNode* const* corners, C
 }
 
 template <class AreaLoad>
-CFemElement* CFemEasyV2D::CommitTriangle(std::unique_ptr<CFemElement> triangle, CJsMianGouJian* member) {
+CFemElement* CFemEasyV2D::CommitTriangle(std::unique_ptr<CFemElement> triangle, CJsMianGouJian* member,
+                                         bool listAtNodes) {
     CFemElement* raw = triangle.get();
     if (std::fabs(member->m_fGama) > 1e-5) {
         auto weight = std::make_unique<AreaLoad>();
@@ -115,7 +118,7 @@ CFemElement* CFemEasyV2D::CommitTriangle(std::unique_ptr<CFemElement> triangle, 
         weight->m_nID = 0;
         raw->m_loads.push_back(std::move(weight));
     }
-    elemsolver::AttachElement(m_elements, std::move(triangle), member->m_cFemEle);
+    elemsolver::AttachElement(m_elements, std::move(triangle), member->m_cFemEle, listAtNodes);
     return raw;
 }
 

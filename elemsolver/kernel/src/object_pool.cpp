@@ -5,6 +5,7 @@
 #include "elemsolver/object_pool.h"
 
 #include <array>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <new>
@@ -29,12 +30,13 @@ constexpr std::size_t kSlabBytes = std::size_t{1} << 18;
 
 std::size_t ClassOf(std::size_t bytes) { return bytes == 0 ? 0 : (bytes - 1) / kGrain; }
 
-// Every slab ever made, for the life of the process: blocks move between
-// threads, so no thread may give a slab back.
+// Every slab (and every list of free blocks) ever made, for the life of
+// the process: blocks move between threads, so no thread may give a slab
+// back.
 class Slabs {
 public:
-    char* Make() {
-        auto slab = std::make_unique_for_overwrite<char[]>(kSlabBytes);
+    char* Make(std::size_t bytes) {
+        auto slab = std::make_unique_for_overwrite<char[]>(bytes);
         char* start = slab.get();
         const std::lock_guard<std::mutex> lock(m_mutex);
         m_slabs.push_back(std::move(slab));
@@ -55,8 +57,36 @@ struct FreeBlock {
     FreeBlock* next;
 };
 
-// One thread's free blocks by size class and the rest of its current slab.
+// A class's free blocks as an array: taking one reads the array, not the
+// block (a chain through the blocks costs a wait on memory per block, since
+// a model frees them in no useful order).
+struct FreeStack {
+    void** blocks = nullptr;
+    std::size_t size = 0;
+    std::size_t capacity = 0;
+
+    bool Push(void* block) noexcept {
+        if (size == capacity) {
+            const std::size_t grown = capacity == 0 ? 256 : 2 * capacity;
+            void** larger = nullptr;
+            try {
+                larger = reinterpret_cast<void**>(AllSlabs().Make(grown * sizeof(void*)));
+            } catch (...) {
+                return false;
+            }
+            if (size > 0) std::memcpy(larger, blocks, size * sizeof(void*));
+            blocks = larger;  // the old array stays with the slabs
+            capacity = grown;
+        }
+        blocks[size++] = block;
+        return true;
+    }
+};
+
+// One thread's free blocks by size class (the array, and a chain for those
+// the array had no room for) and the rest of its current slab.
 struct ThreadBlocks {
+    std::array<FreeStack, kClasses> stacks{};
     std::array<FreeBlock*, kClasses> free{};
     char* next = nullptr;
     char* end = nullptr;
@@ -71,13 +101,21 @@ void* AllocateObject(std::size_t bytes) {
     const std::size_t kind = ClassOf(bytes);
     const std::size_t size = (kind + 1) * kGrain;
     ThreadBlocks& blocks = t_blocks;
+    FreeStack& stack = blocks.stacks[kind];
+    if (stack.size > 0) {
+        void* block = stack.blocks[--stack.size];
+        // The next block's memory is fetched now for the object made there.
+        if (stack.size > 0) __builtin_prefetch(stack.blocks[stack.size - 1], 1);
+        QB_UNPOISON(block, size);
+        return block;
+    }
     if (FreeBlock* block = blocks.free[kind]) {
         QB_UNPOISON(block, size);
         blocks.free[kind] = block->next;
         return block;
     }
     if (static_cast<std::size_t>(blocks.end - blocks.next) < size) {
-        blocks.next = AllSlabs().Make();
+        blocks.next = AllSlabs().Make(kSlabBytes);
         blocks.end = blocks.next + kSlabBytes;
         QB_POISON(blocks.next, kSlabBytes);
     }
@@ -95,9 +133,11 @@ void FreeObject(void* block, std::size_t bytes) noexcept {
     }
     const std::size_t kind = ClassOf(bytes);
     ThreadBlocks& blocks = t_blocks;
-    auto* free = static_cast<FreeBlock*>(block);
-    free->next = blocks.free[kind];
-    blocks.free[kind] = free;
+    if (!blocks.stacks[kind].Push(block)) {
+        auto* free = static_cast<FreeBlock*>(block);
+        free->next = blocks.free[kind];
+        blocks.free[kind] = free;
+    }
     QB_POISON(block, (kind + 1) * kGrain);
 }
 

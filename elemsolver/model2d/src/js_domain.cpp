@@ -16,6 +16,9 @@ namespace {
 
 int Greater(int a, int b) { return a > b ? 1 : 0; }
 
+// How near the outline a point counts as inside.
+constexpr double kPointTolerance = 1e-5;
+
 }  // namespace
 
 int CJsDomain::_isClosed(const std::vector<CJsLine*>& lines) {
@@ -124,12 +127,12 @@ int CJsDomain::GetInfo(double* area, double* perimeter, double* cx, double* cy, 
         tell_error1(9, "domain[%d] zhouchang = %f", m_nID, *perimeter);
     }
     if (cx && cy) CPointInDomain::Get_Centroid(n, edges.data(), *cx, *cy);
-    if (px && py) return PointInEdges(edges, *px, *py);
+    if (px && py) return CPointInDomain::Point_In_Domain(n, edges.data(), *px, *py, kPointTolerance);
     return 1;
 }
 
-int CJsDomain::PointInEdges(const std::vector<CDomainEdge>& edges, double x, double y) {
-    return CPointInDomain::Point_In_Domain(static_cast<int>(edges.size()), edges.data(), x, y, 1e-5);
+int CJsDomain::PointInEdges(const CDomainProbe& outline, double x, double y) {
+    return outline.Contains(x, y, kPointTolerance);
 }
 
 double CJsDomain::GetArea() {

@@ -20,11 +20,7 @@ namespace {
 // The plan rule with an equality tolerance and the smaller x tolerance
 // below which y decides.
 int ComparePlan(double kx, double ky, double ix, double iy, double tol, double xTol) {
-    const double dx = std::fabs(kx - ix), dy = std::fabs(ky - iy);
-    if (dx < tol && dy < tol) return 0;
-    if (kx > ix + tol) return 1;
-    if (dx >= xTol) return -1;
-    return ky > iy + tol ? 1 : -1;
+    return ComparePlanXY(kx, ky, ix, iy, tol, xTol);
 }
 
 int CompareSpace(const double key[3], const double item[3]) {
@@ -82,14 +78,13 @@ int CompareFemElementNodes(CFemElement* key, CFemElement* item) {
     return CompareElementNumber(key, item);
 }
 
-BraidedTreeRank RankFemElementNodes(CFemElement* element) {
+BraidedTreeRank RankFemElementNumbers(std::size_t count, int first, int second) {
     // An integer below 2^53, exact as a double. Fields from the top: the
     // node count (3 bits), then the first and the second node number (25
     // bits each). A value beyond its field's range takes the field's lowest
     // or highest code and the later fields stay 0: the rank may then tie
     // elements that the comparison tells apart, but never orders two
     // elements against it.
-    const std::size_t count = element->m_nodes.size();
     std::int64_t rank = 0;
     bool exact = true;
     auto append = [&](std::int64_t value, int bits) {
@@ -102,8 +97,15 @@ BraidedTreeRank RankFemElementNodes(CFemElement* element) {
         rank = (rank << bits) | code;
     };
     append(static_cast<std::int64_t>(count), 3);
-    for (std::size_t k = 0; k < 2; ++k) append(k < count ? element->m_nodes[k]->m_nNum : 0, 25);
+    append(count > 0 ? first : 0, 25);
+    append(count > 1 ? second : 0, 25);
     return {static_cast<double>(rank), 0.0};
+}
+
+BraidedTreeRank RankFemElementNodes(CFemElement* element) {
+    const std::size_t count = element->m_nodes.size();
+    return RankFemElementNumbers(count, count > 0 ? element->m_nodes[0]->m_nNum : 0,
+                                 count > 1 ? element->m_nodes[1]->m_nNum : 0);
 }
 
 int OrderFirstRank(const BraidedTreeRank& key, const BraidedTreeRank& item) {

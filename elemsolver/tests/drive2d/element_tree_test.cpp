@@ -197,3 +197,44 @@ TEST(DriveH2DElementTree, RunBuildsTheTreeOfInsertsOneByOne) {
 }
 
 }  // namespace
+
+namespace {
+
+int CompareInts(int* key, int* item) { return *key == *item ? 0 : (*key < *item ? -1 : 1); }
+
+}  // namespace
+
+TEST(DriveH2DElementTree, TreeNodesServeTheNextTreeAsNew) {
+    // Trees of 30 000 items fill chunks of the largest size, which go on to
+    // the next tree (after RemoveAll and after the tree's end): each tree
+    // must still hold exactly its own items, in order, each found where it
+    // is and nothing else.
+    std::mt19937 random(5);
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
+        std::vector<int> values(30000);
+        for (std::size_t k = 0; k < values.size(); ++k) values[k] = static_cast<int>(2 * k + round % 2);
+        std::shuffle(values.begin(), values.end(), random);
+        auto tree = std::make_unique<BraidedSearchTree<int*>>(CompareInts);
+        for (int pass = 0; pass < 2; ++pass) {
+            if (pass == 1) {
+                tree->RemoveAll();
+                EXPECT_TRUE(tree->IsEmpty());
+                values.resize(values.size() / 3);
+            }
+            for (int& v : values) ASSERT_EQ(tree->Insert(&v, 0), &v);
+            EXPECT_EQ(tree->Count(), static_cast<int>(values.size()));
+            std::vector<int> braid;
+            tree->ForEach([&](int* v) { braid.push_back(*v); });
+            std::vector<int> sorted = values;
+            std::sort(sorted.begin(), sorted.end());
+            ASSERT_EQ(braid, sorted);
+            for (int& v : values) ASSERT_EQ(tree->Find(&v), &v);
+            int absent = 1 << 20;
+            EXPECT_EQ(tree->Find(&absent), nullptr);
+            int between = sorted[sorted.size() / 2] + 1;
+            if (std::binary_search(sorted.begin(), sorted.end(), between)) continue;
+            EXPECT_EQ(tree->Find(&between), nullptr);
+        }
+    }
+}

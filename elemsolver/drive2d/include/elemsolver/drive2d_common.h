@@ -34,6 +34,10 @@ public:
     // (made = true) unless an equal node is there, which is returned and
     // the new one dropped.
     CFemNode* Insert(double x, double y, int id, bool* made = nullptr);
+    // Insert(x, y, id) of the points k = order[0], order[1], ... (xy holds
+    // x and y of each point) one after another: out[k] gets point k's
+    // node. The descents of a few points at a time overlap.
+    void InsertAll(const std::vector<double>& xy, const std::vector<int>& order, int id, CFemNode** out);
     // The node at (x, y) within the tree's tolerance, or null.
     CFemNode* Find(double x, double y);
     // Numbers the tree's nodes 1, 2, 3, ... in tree order and appends them
@@ -46,9 +50,16 @@ public:
     void Clear();
 
 private:
+    using Place = BraidedSearchTree<CFemNode*>::Place;
+    // A node at (x, y) put at the free place found for it.
+    CFemNode* Add(double x, double y, int id, const Place& place, const BraidedTreeRank& rank);
+    // The key of a search at (x, y), one of m_keys.
+    CFemNode* Key(std::size_t slot, double x, double y);
+
     int m_dofCount;
     BraidedSearchTree<CFemNode*> m_tree;
     std::vector<std::unique_ptr<CFemNode>> m_pool;
+    std::vector<std::unique_ptr<CFemNode>> m_keys;  // search keys, one per point of a group
 };
 
 // Division nodes of a straight model line from its first to its last
@@ -67,6 +78,32 @@ int CollectNodesOnLine(const FemNodeList& nodes, double x1, double y1, double x2
 // Whether a node at (x, y) counts as on that segment or arc.
 bool NodeOnLine(double x, double y, double x1, double y1, double x2, double y2, double xc, double yc, int arc);
 
+// Points by the cells of a grid over their box, about four to a cell, so
+// that the points in a box are found among those of the cells under it.
+class PointGrid {
+public:
+    // Over the points k at (xy[2k], xy[2k + 1]).
+    void Build(const std::vector<double>& xy);
+    void Clear();
+    bool Empty() const { return m_cell <= 0.0; }
+    std::size_t Size() const { return m_entries.size(); }
+    // The cells under a box (those beyond the grid count as its edge cells).
+    double CellsUnder(double x1, double y1, double x2, double y2) const;
+    // Appends the points of the cells under the box, in no order: every
+    // point in the box and some near it.
+    void Near(double x1, double y1, double x2, double y2, std::vector<std::size_t>& out) const;
+
+private:
+    std::int64_t Column(double x) const;
+    std::int64_t Row(double y) const;
+
+    double m_cell = 0.0;  // 0: no grid
+    double m_x0 = 0.0, m_y0 = 0.0;
+    std::int64_t m_columns = 0, m_rows = 0;
+    std::vector<std::size_t> m_start;    // per cell (row by row) its first entry; one more at the end
+    std::vector<std::size_t> m_entries;  // points cell by cell
+};
+
 // The nodes of a model's node array by the cells they lie in, so that
 // collecting the nodes on a line looks at those near it. The result is what
 // CollectNodesOnLine gives.
@@ -79,11 +116,10 @@ public:
 private:
     // Takes in the nodes appended since the last search.
     void Update(const FemNodeList& nodes);
-    std::int64_t Key(std::int64_t i, std::int64_t j) const { return (i << 32) ^ (j & 0xffffffff); }
 
-    double m_cell = 0.0;
+    PointGrid m_grid;
     std::size_t m_indexed = 0;
-    std::unordered_map<std::int64_t, std::vector<std::size_t>> m_cells;
+    std::vector<std::size_t> m_extra;  // nodes appended after the grid was built
 };
 
 // The triangulator input of one area member. divide(line, out) gives a
@@ -193,9 +229,15 @@ int ApplyModelSupports(CFemDataEasy2D& model, DriverNodes& nodes, FemNodeList& a
 int IsIsolatedNode(const FemNodeList& nodes, CFemNode* node);
 
 // Appends an element to the model's array and the member's list, and lists
-// it at each of its nodes.
+// it at each of its nodes unless told not to (MakeMeshElements lists a
+// member's elements at once).
 void AttachElement(FemElementList& elements, std::unique_ptr<CFemElement> element,
-                   std::vector<CFemElement*>& memberList);
+                   std::vector<CFemElement*>& memberList, bool listAtNodes = true);
+// The numbers of the nodes at an element's corners (0 for a missing node).
+template <int Corners>
+void CornerNumbers(CFemNode* const* corners, int* numbers) {
+    for (int k = 0; k < Corners; ++k) numbers[k] = corners[k] ? corners[k]->m_nNum : 0;
+}
 
 // ---- area meshing ---------------------------------------------------------
 
@@ -207,15 +249,17 @@ int InsertMeshNodes(CFemDataEasy2D& model, DriverNodes& nodes, FemNodeList& arra
                     const std::vector<CTriGenerator*>& generators, std::vector<std::vector<CFemNode*>>& meshNodes);
 // The elements of the meshes, members and triangles in random orders: a
 // triangle whose centroid lies outside its member's domain is dropped with a
-// note, the others go to build(corners, member), which gives the element or
-// null. Each element built then enters the element tree as if inserted right
-// after it was built (one refused is dropped) and goes to commit(element,
-// member), which adds it to the model; it is numbered by its triangle
-// (offset by the triangles of the members before). Every member's list is
-// emptied first and loads(member) runs after its triangles. makes false: no
-// element. elements (the model's array, which commit appends to) gets room
-// for them.
-using BuildMeshElement = std::function<std::unique_ptr<CFemElement>(CFemNode* const*, CJsMianGouJian&)>;
+// note, the others go to build(corner node numbers, member), which gives the
+// element or null (a corner without node has number 0). Each element built
+// then enters the element tree as if inserted right after it was built (one
+// refused is dropped) and goes to commit(element, member), which adds it to
+// the model without listing it at its nodes; it is numbered by its triangle
+// (offset by the triangles of the members before). The member's elements
+// are then listed at their nodes in the order of the model's array. Every
+// member's list is emptied first and loads(member) runs after its
+// triangles. makes false: no element. elements (the model's array, which
+// commit appends to) gets room for them.
+using BuildMeshElement = std::function<std::unique_ptr<CFemElement>(const int*, CJsMianGouJian&)>;
 using CommitMeshElement = std::function<CFemElement*(std::unique_ptr<CFemElement>, CJsMianGouJian&)>;
 void MakeMeshElements(CFemDataEasy2D& model, FemElementList& elements, BraidedSearchTree<CFemElement*>& tree,
                       const std::vector<CTriGenerator*>& generators,

@@ -161,15 +161,17 @@ private:
     int AddPlate(const double* x, const double* y, CJsMianGouJian* member, Plate** out);
     template <class Plate, class AreaLoad, int Corners>
     int MakePlate(CFemNode* const* corners, CJsMianGouJian* member, Plate** out);
-    // The steps of MakePlate: the plate at the corners with the member's
-    // material (null when a corner is not a numbered node); then, once the
-    // element tree took it, its self weight and its place in the model.
+    // The steps of MakePlate: the plate at the nodes of the corners' numbers
+    // with the member's material (null when a number is not a node's);
+    // then, once the element tree took it, its self weight and its place in
+    // the model (listed at its nodes unless told not to).
     template <class Plate, int Corners>
-    std::unique_ptr<Plate> BuildPlate(CFemNode* const* corners, CJsMianGouJian* member);
+    std::unique_ptr<Plate> BuildPlate(const int* numbers, CJsMianGouJian* member);
     template <class AreaLoad>
-    CFemElement* CommitPlate(std::unique_ptr<CFemElement> plate, CJsMianGouJian* member);
+    CFemElement* CommitPlate(std::unique_ptr<CFemElement> plate, CJsMianGouJian* member, bool listAtNodes = true);
     int NumberNodes();
-    void AddElementToModel(std::unique_ptr<CFemElement> element, std::vector<CFemElement*>& memberList);
+    void AddElementToModel(std::unique_ptr<CFemElement> element, std::vector<CFemElement*>& memberList,
+                           bool listAtNodes = true);
     // The area load of an element's class, or null for other elements.
     std::unique_ptr<CFemEleLoad> MakeAreaLoad(const CFemElement& element, double q, int loadCase, int id) const;
     std::unique_ptr<CFemEleLoad> MakeEdgeLoad(const CFemElement& element, int loadCase, int id, double q1, double q2,

@@ -148,14 +148,15 @@ protected:
 private:
     template <class Triangle, class AreaLoad>
     int MakeTriangle(CFemNode* const* corners, CJsMianGouJian* member, Triangle** out);
-    // The steps of MakeTriangle: the triangle at the corners with the
-    // member's material (null when a corner is not a numbered node); then,
-    // once the element tree took it, its self weight and its place in the
-    // model.
+    // The steps of MakeTriangle: the triangle at the nodes of the corners'
+    // numbers with the member's material (null when a number is not a
+    // node's); then, once the element tree took it, its self weight and its
+    // place in the model (listed at its nodes unless told not to).
     template <class Triangle>
-    std::unique_ptr<Triangle> BuildTriangle(CFemNode* const* corners, CJsMianGouJian* member);
+    std::unique_ptr<Triangle> BuildTriangle(const int* numbers, CJsMianGouJian* member);
     template <class AreaLoad>
-    CFemElement* CommitTriangle(std::unique_ptr<CFemElement> triangle, CJsMianGouJian* member);
+    CFemElement* CommitTriangle(std::unique_ptr<CFemElement> triangle, CJsMianGouJian* member,
+                                bool listAtNodes = true);
     template <class Triangle, class AreaLoad>
     int AddTriangle(const double* x, const double* y, CJsMianGouJian* member, Triangle** out);
     // A line load piece on the geometry of `line` (the member's own, also

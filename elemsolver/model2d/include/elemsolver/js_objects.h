@@ -145,8 +145,9 @@ public:
     // The outline as the region routines take it (CPointInDomain), in
     // boundary order: what GetInfo measures and tests a point against.
     std::vector<CDomainEdge> Edges() const;
-    // PointInDomain against edges taken once by Edges, for many points.
-    static int PointInEdges(const std::vector<CDomainEdge>& edges, double x, double y);
+    // PointInDomain against the outline described once (CDomainProbe over
+    // Edges), for many points.
+    static int PointInEdges(const CDomainProbe& outline, double x, double y);
     // m * m / 2 with m the largest division length of the lines.
     double GetAreaConstraint();
 

@@ -20,6 +20,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "calcframe/ring_node.h"
@@ -50,6 +51,7 @@ public:
         : m_compare(compare), m_rank(rank), m_rankOrder(rank ? rankOrder : nullptr) {
         MakeHead();
     }
+    ~BraidedSearchTree() { GiveBackChunks(); }
     BraidedSearchTree(const BraidedSearchTree&) = delete;
     BraidedSearchTree& operator=(const BraidedSearchTree&) = delete;
 
@@ -57,21 +59,81 @@ public:
     // flag nonzero, anywhere in the braid): then null. The cursor moves to
     // the new node.
     T Insert(T item, int flag) {
-        const BraidedTreeRank rank = RankOf(item);
-        Node* parent = m_head;
-        int last = 1;
-        for (BraidedTreeNode<T>* node = m_head->right; node;) {
-            last = Order(item, rank, node);
-            if (last == 0) return nullptr;
-            parent = node;
-            node = last < 0 ? node->left : node->right;
-        }
+        const Place place = Locate(item);
+        if (place.equal) return nullptr;
         if (flag && FindLinear(item)) return nullptr;
+        return InsertAt(item, place);
+    }
+
+    // Where a key belongs: the first equal item on the way down, or else the
+    // free place (the parent and the side) where Insert puts it.
+    struct Place {
+        BraidedTreeNode<T>* parent = nullptr;
+        int side = 1;
+        T equal{};
+    };
+    Place Locate(T key) const { return Resume(key, RankOf(key), Place{m_head, 1, T{}}, StoredRankOrder{this}); }
+    // The way down of a key from a place found earlier for it: the tree
+    // grows only at its leaves, so the way from the root still passes it.
+    // rankOrder must answer as the tree's rank order (a copy the compiler
+    // can inline into the descent).
+    template <class RankOrder>
+    Place Resume(T key, const BraidedTreeRank& rank, Place place, RankOrder rankOrder) const {
+        if (place.equal) return place;
+        for (BraidedTreeNode<T>* node = place.side < 0 ? place.parent->left : place.parent->right; node;) {
+            const int c = OrderWith(rankOrder, key, rank, node);
+            if (c == 0) return {node, 0, node->item};
+            place = {node, c, T{}};
+            node = c < 0 ? node->left : node->right;
+        }
+        return place;
+    }
+    // Locate for several keys at once (at most kLocateGroup): their descents
+    // take turns, each fetching its next node ahead, so that the waits for
+    // memory overlap.
+    static constexpr std::size_t kLocateGroup = 16;
+    template <class RankOrder>
+    void LocateGroup(const T* keys, const BraidedTreeRank* ranks, std::size_t n, Place* out,
+                     RankOrder rankOrder) const {
+        BraidedTreeNode<T>* at[kLocateGroup];
+        std::size_t active = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            out[i] = Place{m_head, 1, T{}};
+            at[i] = m_head->right;
+            if (at[i]) ++active;
+        }
+        while (active > 0) {
+            for (std::size_t i = 0; i < n; ++i) {
+                BraidedTreeNode<T>* node = at[i];
+                if (!node) continue;
+                const int c = OrderWith(rankOrder, keys[i], ranks[i], node);
+                if (c == 0) {
+                    out[i] = {node, 0, node->item};
+                    at[i] = nullptr;
+                    --active;
+                    continue;
+                }
+                out[i] = {node, c, T{}};
+                BraidedTreeNode<T>* const left = node->left;
+                BraidedTreeNode<T>* const right = node->right;
+                at[i] = c < 0 ? left : right;
+                if (at[i]) {
+                    __builtin_prefetch(at[i]);
+                } else {
+                    --active;
+                }
+            }
+        }
+    }
+    // Puts the item at a free place that Locate found for it (or for a key
+    // of the same order) in the tree as it is now; the cursor moves to it.
+    // rank, when given, is the item's rank.
+    T InsertAt(T item, const Place& place, const BraidedTreeRank* rank = nullptr) {
         BraidedTreeNode<T>* node = NewNode();
         node->item = item;
-        node->rank = rank;
-        auto* p = static_cast<BraidedTreeNode<T>*>(parent);
-        if (last < 0) {
+        node->rank = rank ? *rank : RankOf(item);
+        BraidedTreeNode<T>* p = place.parent;
+        if (place.side < 0) {
             p->left = node;
             p->prev->insert(node);
         } else {
@@ -82,6 +144,7 @@ public:
         ++m_count;
         return item;
     }
+    BraidedTreeRank RankOf(T item) const { return m_rank ? m_rank(item) : BraidedTreeRank{}; }
 
     // Inserts the items as Insert(item, 0) would one after the other, when
     // the comparison orders them strictly and no item is equal to another or
@@ -92,7 +155,9 @@ public:
     // arrival makes, the earliest on top.) False, with nothing changed,
     // when an item equals another or one of the tree; the cursor moves to
     // the last item.
-    bool InsertRun(const std::vector<T>& items) {
+    // ranks, when given, are the items' ranks (as the tree's rank function
+    // gives them), known to the caller without reading the items.
+    bool InsertRun(const std::vector<T>& items, const std::vector<BraidedTreeRank>* knownRanks = nullptr) {
         const std::size_t n = items.size();
         if (n == 0) return true;
         struct Ranked {
@@ -100,7 +165,7 @@ public:
             std::size_t index;
         };
         std::vector<Ranked> order(n);
-        for (std::size_t i = 0; i < n; ++i) order[i] = {RankOf(items[i]), i};
+        for (std::size_t i = 0; i < n; ++i) order[i] = {knownRanks ? (*knownRanks)[i] : RankOf(items[i]), i};
         auto compare = [&](const Ranked& a, const Ranked& b) {
             return OrderItems(items[a.index], a.rank, items[b.index], b.rank);
         };
@@ -113,8 +178,7 @@ public:
         // numbers do) are sorted by that number, cheaply, and each run of
         // equal ones in the tree's order; the check decides, and a full sort
         // in the tree's order follows when it fails.
-        std::sort(order.begin(), order.end(),
-                  [](const Ranked& a, const Ranked& b) { return TotalKey(a.rank.a) < TotalKey(b.rank.a); });
+        SortByFirstRank(order);
         for (std::size_t first = 0; first < n;) {
             std::size_t end = first + 1;
             while (end < n && order[end].rank.a == order[first].rank.a) ++end;
@@ -243,7 +307,7 @@ public:
     }
     // Back to the just-constructed state; the items stay.
     void RemoveAll() {
-        m_chunks.clear();
+        GiveBackChunks();
         m_chunkUsed = 0;
         MakeHead();
     }
@@ -257,7 +321,55 @@ private:
         const auto bits = std::bit_cast<std::int64_t>(value);
         return bits < 0 ? bits ^ std::numeric_limits<std::int64_t>::max() : bits;
     }
-    BraidedTreeRank RankOf(T item) const { return m_rank ? m_rank(item) : BraidedTreeRank{}; }
+    // Sorts ranked entries by TotalKey of their first rank number: a radix
+    // sort of the keys (unsigned, sign bit turned) 11 bits at a time, each
+    // pass skipped where all keys share its digit.
+    template <class Ranked>
+    static void SortByFirstRank(std::vector<Ranked>& order) {
+        const std::size_t n = order.size();
+        struct Keyed {
+            std::uint64_t key;
+            std::size_t at;
+        };
+        std::vector<Keyed> keyed(n), other(n);
+        constexpr int kBits = 11, kPasses = (64 + kBits - 1) / kBits;
+        constexpr std::size_t kDigits = std::size_t{1} << kBits;
+        std::vector<std::size_t> counts(kPasses * kDigits, 0);
+        auto digit = [](std::uint64_t key, int pass) { return static_cast<std::size_t>((key >> (pass * kBits)) & (kDigits - 1)); };
+        for (std::size_t k = 0; k < n; ++k) {
+            const std::uint64_t key =
+                static_cast<std::uint64_t>(TotalKey(order[k].rank.a)) ^ (std::uint64_t{1} << 63);
+            keyed[k] = {key, k};
+            for (int pass = 0; pass < kPasses; ++pass) ++counts[static_cast<std::size_t>(pass) * kDigits + digit(key, pass)];
+        }
+        for (int pass = 0; pass < kPasses; ++pass) {
+            std::size_t* count = &counts[static_cast<std::size_t>(pass) * kDigits];
+            if (count[digit(keyed[0].key, pass)] == n) continue;
+            std::size_t sum = 0;
+            for (std::size_t d = 0; d < kDigits; ++d) {
+                const std::size_t c = count[d];
+                count[d] = sum;
+                sum += c;
+            }
+            for (const Keyed& e : keyed) other[count[digit(e.key, pass)]++] = e;
+            keyed.swap(other);
+        }
+        std::vector<Ranked> sorted(n);
+        for (std::size_t k = 0; k < n; ++k) sorted[k] = order[keyed[k].at];
+        order.swap(sorted);
+    }
+    // The rank order the tree was given, called through its pointer.
+    struct StoredRankOrder {
+        const BraidedSearchTree* tree;
+        int operator()(const BraidedTreeRank& key, const BraidedTreeRank& item) const {
+            return tree->m_rankOrder ? tree->m_rankOrder(key, item) : 0;
+        }
+    };
+    template <class RankOrder>
+    int OrderWith(RankOrder rankOrder, T key, const BraidedTreeRank& rank, const BraidedTreeNode<T>* node) const {
+        if (const int order = rankOrder(rank, node->rank)) return order;
+        return m_compare(key, node->item);
+    }
     int OrderItems(T key, const BraidedTreeRank& keyRank, T item, const BraidedTreeRank& itemRank) const {
         if (m_rankOrder)
             if (const int order = m_rankOrder(keyRank, itemRank)) return order;
@@ -273,14 +385,59 @@ private:
     }
     // Tree nodes come from chunks that grow with the tree and go all at
     // once: no allocation per item, and no walk of a tree that may be as
-    // deep as it is long when it is emptied.
+    // deep as it is long when it is emptied. Chunks of the largest size are
+    // handed on to the next tree of the process (SpareChunks), whose memory
+    // is then mapped already.
+    using Chunk = std::unique_ptr<BraidedTreeNode<T>[]>;
     BraidedTreeNode<T>* NewNode() {
         if (m_chunks.empty() || m_chunkUsed == m_chunkSize) {
             m_chunkSize = m_chunks.empty() ? kFirstChunk : std::min(2 * m_chunkSize, kLargestChunk);
-            m_chunks.push_back(std::make_unique<BraidedTreeNode<T>[]>(m_chunkSize));
+            Chunk chunk = m_chunkSize == kLargestChunk ? TakeSpareChunk() : nullptr;
+            if (!chunk) chunk = std::make_unique_for_overwrite<BraidedTreeNode<T>[]>(m_chunkSize);
+            m_chunks.push_back(std::move(chunk));
             m_chunkUsed = 0;
         }
-        return &m_chunks.back()[m_chunkUsed++];
+        // The node may have served an earlier tree: back to a new one.
+        BraidedTreeNode<T>* node = &m_chunks.back()[m_chunkUsed++];
+        node->next = node->prev = node;
+        node->left = node->right = nullptr;
+        node->item = T{};
+        node->rank = BraidedTreeRank{};
+        return node;
+    }
+    struct SpareChunks {
+        std::mutex mutex;
+        std::vector<Chunk> chunks;
+    };
+    static SpareChunks& Spares() {
+        static SpareChunks* spares = new SpareChunks;  // never destroyed: trees may outlive static destruction
+        return *spares;
+    }
+    static Chunk TakeSpareChunk() {
+        SpareChunks& spares = Spares();
+        const std::lock_guard<std::mutex> lock(spares.mutex);
+        if (spares.chunks.empty()) return nullptr;
+        Chunk chunk = std::move(spares.chunks.back());
+        spares.chunks.pop_back();
+        return chunk;
+    }
+    // The chunks of the largest size go to the spares (up to a bound), the
+    // others are freed.
+    void GiveBackChunks() noexcept {
+        constexpr std::size_t kMostSpares = 128;  // 32 MB of pointer nodes
+        std::size_t size = kFirstChunk;
+        SpareChunks& spares = Spares();
+        const std::lock_guard<std::mutex> lock(spares.mutex);
+        for (Chunk& chunk : m_chunks) {
+            if (size == kLargestChunk && spares.chunks.size() < kMostSpares) {
+                try {
+                    spares.chunks.push_back(std::move(chunk));
+                } catch (...) {
+                }
+            }
+            size = std::min(2 * size, kLargestChunk);
+        }
+        m_chunks.clear();
     }
 
     static constexpr std::size_t kFirstChunk = 16;

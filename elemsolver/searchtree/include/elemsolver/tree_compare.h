@@ -4,6 +4,7 @@
 // order; lookups depend on them exactly as written. Also the sorted array
 // of relative positions and small helpers the drivers share.
 
+#include <cmath>
 #include <vector>
 
 #include "elemsolver/braided_search_tree.h"
@@ -38,9 +39,27 @@ int CompareFemElementNodes(CFemElement* key, CFemElement* item);
 // in one exact number (OrderFirstRank: by that number, open where equal);
 // CompareFemNodeXY by a copy of x and y, decided by the same rule.
 BraidedTreeRank RankFemElementNodes(CFemElement* element);
+// The same rank from the node count and the first two node numbers.
+BraidedTreeRank RankFemElementNumbers(std::size_t count, int first, int second);
 int OrderFirstRank(const BraidedTreeRank& key, const BraidedTreeRank& item);
 BraidedTreeRank RankFemNodeXY(CFemNode* node);
 int OrderFemNodeXYRank(const BraidedTreeRank& key, const BraidedTreeRank& item);
+// The rule of CompareFemNodeXY on two (x, y): OrderFemNodeXYRank in a form
+// a descent can inline.
+inline int ComparePlanXY(double kx, double ky, double ix, double iy, double tol = 0.01, double xTol = 0.001) {
+    // Written as selects, not branches: a descent's answers follow no
+    // pattern a branch predictor could learn.
+    const double dx = std::fabs(kx - ix), dy = std::fabs(ky - iy);
+    const bool equal = (dx < tol) & (dy < tol);
+    const int byY = ky > iy + tol ? 1 : -1;
+    const int byX = kx > ix + tol ? 1 : (dx >= xTol ? -1 : byY);
+    return equal ? 0 : byX;
+}
+struct FemNodeXYRankOrder {
+    int operator()(const BraidedTreeRank& key, const BraidedTreeRank& item) const {
+        return ComparePlanXY(key.a, key.b, item.a, item.b);
+    }
+};
 int CompareElementNumber(CFemElement* key, CFemElement* item);
 // Equal within 0.01 in all three; else the first of x, y, z (z, x, y)
 // beyond 0.01 decides, the key after when larger.

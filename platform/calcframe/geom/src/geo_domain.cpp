@@ -74,10 +74,62 @@ double DistanceToEdge(const EdgeGeom& g, double u, double v) {
     return std::fmin(std::hypot(u - g.sx, v - g.sy), std::hypot(u - g.ex, v - g.ey));
 }
 
+// Whether a coordinate difference alone puts (u, v) beyond tol of (x, y):
+// the distance is never below either difference.
+bool FarFrom(double u, double v, double x, double y, double tol) {
+    return std::fabs(u - x) > tol || std::fabs(v - y) > tol;
+}
+
+// The distance d of a point from an arc's centre as the point test uses it:
+// std::hypot, taken only where the squared distance leaves open how d
+// compares with r - tol, r and r + tol (the margin of 1e-9 is far beyond the
+// rounding of either).
+class CentreDistance {
+public:
+    CentreDistance(const EdgeGeom& g, double u, double v, double tol) : m_g(g), m_u(u), m_v(v), m_tol(tol) {
+        if (!g.arc || !(tol < 0.5 * g.r)) return;
+        const double du = u - g.cx, dv = v - g.cy, square = du * du + dv * dv;
+        const double inner = g.r - tol, outer = g.r + tol;
+        if (square < inner * inner * (1.0 - 1e-9)) m_side = -1;
+        else if (square > outer * outer * (1.0 + 1e-9)) m_side = 1;
+    }
+    // |d - r| > tol.
+    bool OffCircle() { return m_side != 0 || std::fabs(Value() - m_g.r) > m_tol; }
+    // d >= r.
+    bool NotInside() { return m_side > 0 || (m_side == 0 && Value() >= m_g.r); }
+
+private:
+    double Value() {
+        if (m_value < 0.0) m_value = std::hypot(m_u - m_g.cx, m_v - m_g.cy);
+        return m_value;
+    }
+    const EdgeGeom& m_g;
+    double m_u, m_v, m_tol;
+    int m_side = 0;  // -1: d < r - tol; 1: d > r + tol; 0: measure
+    double m_value = -1.0;
+};
+
+// DistanceToEdge(g, u, v) <= tol, skipping the measure where the point is
+// plainly far: beyond a segment's box by more than rounding can explain, or
+// off an arc's circle and away from both its ends (then neither the arc
+// nor an end is within tol, whatever the angle).
+bool NearEdge(const EdgeGeom& g, double u, double v, double tol, CentreDistance& centre) {
+    if (!g.arc) {
+        const double reach = tol + 1e-6;
+        if (u < std::fmin(g.sx, g.ex) - reach || u > std::fmax(g.sx, g.ex) + reach ||
+            v < std::fmin(g.sy, g.ey) - reach || v > std::fmax(g.sy, g.ey) + reach)
+            return false;
+    } else if (centre.OffCircle() && FarFrom(u, v, g.sx, g.sy, tol) &&
+               FarFrom(u, v, g.ex, g.ey, tol)) {
+        return false;
+    }
+    return DistanceToEdge(g, u, v) <= tol;
+}
+
 // Winding of the loop "arc, then chord back" about (u, v): ±1 inside the
 // circular segment between arc and chord, else 0.
-int SegmentWinding(const EdgeGeom& g, double u, double v) {
-    if (std::hypot(u - g.cx, v - g.cy) >= g.r) return 0;
+int SegmentWinding(const EdgeGeom& g, double u, double v, CentreDistance& centre) {
+    if (centre.NotInside()) return 0;
     const bool ccw = g.t1 > g.t0;
     const bool whole = std::fabs(g.t1 - g.t0) >= kTwoPi<double>;
     if (!whole) {
@@ -146,14 +198,42 @@ void CPointInDomain::Get_Centroid(int n, const CDomainEdge* edges, double& u, do
     v /= n;
 }
 
-int CPointInDomain::Point_In_Domain(int n, const CDomainEdge* edges, double u, double v,
-                                    double tol) {
+namespace {
+
+// Point_In_Domain over the edges, each described by describe(i).
+template <class Describe>
+int InDomain(int n, const CDomainEdge* edges, double u, double v, double tol, Describe describe) {
     if (n <= 0) return 0;
     int winding = ChordWinding(n, edges, u, v);
     for (int i = 0; i < n; ++i) {
-        const EdgeGeom g = DescribeEdge(edges[i], Next(i, n, edges));
-        if (DistanceToEdge(g, u, v) <= tol) return 1;
-        if (g.arc) winding += SegmentWinding(g, u, v);
+        const EdgeGeom& g = describe(i);
+        CentreDistance centre(g, u, v, tol);
+        if (NearEdge(g, u, v, tol, centre)) return 1;
+        if (g.arc) winding += SegmentWinding(g, u, v, centre);
     }
     return winding != 0 ? 1 : 0;
+}
+
+}  // namespace
+
+int CPointInDomain::Point_In_Domain(int n, const CDomainEdge* edges, double u, double v,
+                                    double tol) {
+    EdgeGeom g{};
+    return InDomain(n, edges, u, v, tol, [&](int i) -> const EdgeGeom& {
+        g = DescribeEdge(edges[i], Next(i, n, edges));
+        return g;
+    });
+}
+
+CDomainProbe::CDomainProbe(const std::vector<CDomainEdge>& edges) : m_edges(edges) {
+    const int n = static_cast<int>(m_edges.size());
+    m_geom.reserve(m_edges.size());
+    for (int i = 0; i < n; ++i) m_geom.push_back(DescribeEdge(m_edges[i], Next(i, n, m_edges.data())));
+}
+
+CDomainProbe::~CDomainProbe() = default;
+
+int CDomainProbe::Contains(double u, double v, double tol) const {
+    return InDomain(static_cast<int>(m_edges.size()), m_edges.data(), u, v, tol,
+                    [&](int i) -> const EdgeGeom& { return m_geom[static_cast<std::size_t>(i)]; });
 }

@@ -33,6 +33,26 @@ public:
     static int Point_In_Domain(int n, const CDomainEdge* edges, double u, double v, double tol);
 };
 
+namespace calcframe::detail {
+struct EdgeGeom;
+}
+
+// A region whose edges are described once (an arc's radius and angles), for
+// testing many points: Contains answers as Point_In_Domain on the same edges.
+class CDomainProbe {
+public:
+    explicit CDomainProbe(const std::vector<CDomainEdge>& edges);
+    ~CDomainProbe();
+    CDomainProbe(const CDomainProbe&) = delete;
+    CDomainProbe& operator=(const CDomainProbe&) = delete;
+
+    int Contains(double u, double v, double tol) const;
+
+private:
+    std::vector<CDomainEdge> m_edges;
+    std::vector<calcframe::detail::EdgeGeom> m_geom;
+};
+
 // A segment or an arc. Sweep 0: a segment from (x, y) of length len in the
 // direction angle. Otherwise an arc about (x, y) of radius len from the
 // start angle counter-clockwise through sweep (radians).
