@@ -100,7 +100,7 @@ int CFemBase::FormAddresses(const ElementNodeLists& lists) {
     // Each equation's column height: its distance to the lowest numbered
     // equation of an element that holds it, plus 1 (as Find_Half_Band gives
     // it), the largest over those elements; a super element's within its
-    // band limit. An element read from itself:
+    // band limit.
     auto addHeights = [this](const std::vector<int>& equations, int limit) {
         int lowest = 0;
         for (const int e : equations)
@@ -132,25 +132,13 @@ int CFemBase::FormAddresses(const ElementNodeLists& lists) {
                 addHeights(equations, limit);
                 continue;
             }
-            // The same heights from the table, in two passes over the
-            // element's freedoms.
-            const std::span<const int> nodes = lists.Nodes(j);
-            int lowest = INT_MAX;
-            for (const int node : nodes) {
+            // The element's equations from the table.
+            equations.clear();
+            for (const int node : lists.Nodes(j)) {
                 const int* numbered = numbers.data() + static_cast<std::size_t>(node) * n;
-                for (const int p : positions)
-                    if (p >= 0 && numbered[p] >= 1) lowest = std::min(lowest, numbered[p]);
+                for (const int p : positions) equations.push_back(p >= 0 ? numbered[p] : 0);
             }
-            if (lowest == INT_MAX) continue;
-            for (const int node : nodes) {
-                const int* numbered = numbers.data() + static_cast<std::size_t>(node) * n;
-                for (const int p : positions) {
-                    const int e = p >= 0 ? numbered[p] : 0;
-                    if (e >= 1)
-                        m_address[static_cast<std::size_t>(e)] =
-                            std::max(m_address[static_cast<std::size_t>(e)], e - lowest + 1);
-                }
-            }
+            addHeights(equations, 0);
         }
     } catch (const std::bad_alloc&) {
         return 0;
