@@ -236,13 +236,16 @@ std::vector<MeshTriangle> MeshTriangles(CTriGenerator& g, const std::vector<CFem
 }
 
 // An element built from a mesh triangle, before it enters the model, with
-// its nodes and their numbers in the element's order.
+// its nodes and their numbers in the element's order. numbered: every node
+// of the element is among them with a number. The later passes over the
+// elements read this, not the elements, which are out of the cache by then.
 struct BuiltElement {
     std::unique_ptr<CFemElement> element;
     int triangle;
     int nodes[3];
     CFemNode* nodePointers[3];
     int count;
+    bool numbered;
 };
 
 // The numbers of a built element's nodes, in its order: each of its nodes
@@ -257,6 +260,8 @@ void NumberElementNodes(const MeshTriangle& t, BuiltElement& built) {
         built.nodePointers[built.count] = node;
         built.nodes[built.count++] = number;
     }
+    built.numbered = static_cast<std::size_t>(built.count) == built.element->m_nodes.size() &&
+                     std::all_of(built.nodes, built.nodes + built.count, [](int number) { return number > 0; });
 }
 
 // Lists the committed elements at their nodes as listing each at its nodes
@@ -265,13 +270,9 @@ void NumberElementNodes(const MeshTriangle& t, BuiltElement& built) {
 void ListAtNodes(const std::vector<BuiltElement>& committed, const std::vector<CFemElement*>& elements) {
     int largest = 0;
     bool numbered = true;  // every node of every element known by its number
-    for (std::size_t e = 0; e < committed.size(); ++e) {
-        const BuiltElement& b = committed[e];
-        numbered = numbered && static_cast<std::size_t>(b.count) == elements[e]->m_nodes.size();
-        for (int k = 0; k < b.count; ++k) {
-            numbered = numbered && b.nodes[k] > 0;
-            largest = std::max(largest, b.nodes[k]);
-        }
+    for (const BuiltElement& b : committed) {
+        numbered = numbered && b.numbered;
+        for (int k = 0; k < b.count; ++k) largest = std::max(largest, b.nodes[k]);
     }
     if (!numbered) {
         for (CFemElement* element : elements)
@@ -313,19 +314,19 @@ void ListAtNodes(const std::vector<BuiltElement>& committed, const std::vector<C
 // later one first. When the tree holds no element numbered 0 or below
 // (together), numbers -1, -2, ... in order of arrival give every comparison
 // those inserts make the same answer and order the run strictly, so it goes
-// in at once. Then the committed elements are listed at their nodes.
+// in at once (the elements were built with those numbers). Then the
+// committed elements are listed at their nodes.
 void EnterElements(BraidedSearchTree<CFemElement*>& tree, bool together, std::vector<BuiltElement>& built,
                    int offset, CJsMianGouJian& member, const CommitMeshElement& commit) {
     std::vector<CFemElement*> items(built.size());
     std::vector<BraidedTreeRank> ranks(built.size());
     bool ranked = true;  // every element's nodes known by number
     for (std::size_t k = 0; k < built.size(); ++k) {
-        items[k] = built[k].element.get();
-        if (together) items[k]->m_nNum = -static_cast<int>(k) - 1;
         const BuiltElement& b = built[k];
-        ranked = ranked && static_cast<std::size_t>(b.count) == items[k]->m_nodes.size() &&
-                 std::all_of(b.nodes, b.nodes + b.count, [](int number) { return number > 0; });
-        ranks[k] = RankFemElementNumbers(items[k]->m_nodes.size(), b.count > 0 ? b.nodes[0] : 0,
+        items[k] = b.element.get();
+        ranked = ranked && b.numbered;
+        // A numbered element's node count is b.count.
+        ranks[k] = RankFemElementNumbers(static_cast<std::size_t>(b.count), b.count > 0 ? b.nodes[0] : 0,
                                          b.count > 1 ? b.nodes[1] : 0);
     }
     if (together) together = tree.InsertRun(items, ranked ? &ranks : nullptr);
@@ -333,7 +334,9 @@ void EnterElements(BraidedSearchTree<CFemElement*>& tree, bool together, std::ve
     std::vector<CFemElement*> made;
     committed.reserve(built.size());
     made.reserve(built.size());
+    constexpr std::size_t kAhead = 8;
     for (std::size_t k = 0; k < built.size(); ++k) {
+        if (k + kAhead < built.size()) __builtin_prefetch(items[k + kAhead], 1);
         items[k]->m_nNum = 0;
         if (!together && !tree.Insert(items[k], 0)) continue;
         CFemElement* element = commit(std::move(built[k].element), member);
@@ -404,7 +407,8 @@ void MakeMeshElements(CFemDataEasy2D& model, FemElementList& elements, BraidedSe
                     continue;
                 }
                 if (auto element = build(triangle.numbers, member)) {
-                    built.push_back({std::move(element), t, {0, 0, 0}, {nullptr, nullptr, nullptr}, 0});
+                    if (together) element->m_nNum = -static_cast<int>(built.size()) - 1;
+                    built.push_back({std::move(element), t, {0, 0, 0}, {nullptr, nullptr, nullptr}, 0, false});
                     NumberElementNodes(triangle, built.back());
                 }
             }

@@ -27,6 +27,8 @@ namespace {
 constexpr std::size_t kGrain = alignof(std::max_align_t);
 constexpr std::size_t kClasses = kPooledObjectBytes / kGrain;
 constexpr std::size_t kSlabBytes = std::size_t{1} << 18;
+constexpr std::size_t kFetchAhead = 4;     // takes
+constexpr std::size_t kFetchBytes = 512;   // at most this much of a block
 
 std::size_t ClassOf(std::size_t bytes) { return bytes == 0 ? 0 : (bytes - 1) / kGrain; }
 
@@ -104,8 +106,13 @@ void* AllocateObject(std::size_t bytes) {
     FreeStack& stack = blocks.stacks[kind];
     if (stack.size > 0) {
         void* block = stack.blocks[--stack.size];
-        // The next block's memory is fetched now for the object made there.
-        if (stack.size > 0) __builtin_prefetch(stack.blocks[stack.size - 1], 1);
+        // Blocks come back in no useful order: the memory of the block some
+        // takes ahead is fetched now (each line the object made there will
+        // write), so that it has arrived when that object is made.
+        if (stack.size >= kFetchAhead) {
+            const char* ahead = static_cast<const char*>(stack.blocks[stack.size - kFetchAhead]);
+            for (std::size_t line = 0; line < size && line < kFetchBytes; line += 64) __builtin_prefetch(ahead + line, 1);
+        }
         QB_UNPOISON(block, size);
         return block;
     }

@@ -17,10 +17,42 @@ CFemBase::~CFemBase() {
     if (m_nDeleteTempFile != 1) WorkFolder().Keep();
 }
 
+namespace {
+
+// Deletes a model's objects first to last, as clear() does. A fill leaves
+// them scattered in memory, so deleting one after another waits on each
+// object, then on its lists: the objects some places ahead are fetched
+// meanwhile, and the lists of those nearer.
+template <class Object, class Lists>
+void DeleteFetchingAhead(std::vector<std::unique_ptr<Object>>& objects, Lists lists) {
+    constexpr std::size_t kObjectAhead = 16, kListsAhead = 8;
+    const std::size_t n = objects.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        if (k + kObjectAhead < n) {
+            const char* object = reinterpret_cast<const char*>(objects[k + kObjectAhead].get());
+            __builtin_prefetch(object);
+            __builtin_prefetch(object + 64);
+            __builtin_prefetch(object + 128);
+        }
+        if (k + kListsAhead < n) lists(*objects[k + kListsAhead]);
+        objects[k].reset();
+    }
+    objects.clear();
+}
+
+}  // namespace
+
 void CFemBase::Clear() {
     m_coordinates.clear();
-    m_elements.clear();  // elements before the nodes they point to
-    m_nodes.clear();
+    // Elements before the nodes they point to.
+    DeleteFetchingAhead(m_elements, [](const CFemElement& element) {
+        __builtin_prefetch(element.m_nodes.data());
+        __builtin_prefetch(element.m_loads.data());
+    });
+    DeleteFetchingAhead(m_nodes, [](const CFemNode& node) {
+        __builtin_prefetch(node.m_elements.data());
+        __builtin_prefetch(node.m_loads.data());
+    });
     m_relations.clear();
     m_boundaryNodes.clear();
     ReleaseWorkArrays();

@@ -84,7 +84,7 @@ public:
             const int c = OrderWith(rankOrder, key, rank, node);
             if (c == 0) return {node, 0, node->item};
             place = {node, c, T{}};
-            node = c < 0 ? node->left : node->right;
+            node = ChildOn(node, c);
         }
         return place;
     }
@@ -114,9 +114,7 @@ public:
                     continue;
                 }
                 out[i] = {node, c, T{}};
-                BraidedTreeNode<T>* const left = node->left;
-                BraidedTreeNode<T>* const right = node->right;
-                at[i] = c < 0 ? left : right;
+                at[i] = ChildOn(node, c);
                 if (at[i]) {
                     __builtin_prefetch(at[i]);
                 } else {
@@ -357,6 +355,14 @@ private:
         std::vector<Ranked> sorted(n);
         for (std::size_t k = 0; k < n; ++k) sorted[k] = order[keyed[k].at];
         order.swap(sorted);
+    }
+    // The child on the side of a nonzero answer, chosen by a mask rather
+    // than a branch (see LocateGroup).
+    static BraidedTreeNode<T>* ChildOn(const BraidedTreeNode<T>* node, int side) {
+        const auto left = reinterpret_cast<std::uintptr_t>(node->left);
+        const auto right = reinterpret_cast<std::uintptr_t>(node->right);
+        const std::uintptr_t toRight = std::uintptr_t{0} - static_cast<std::uintptr_t>(side > 0);
+        return reinterpret_cast<BraidedTreeNode<T>*>((left & ~toRight) | (right & toRight));
     }
     // The rank order the tree was given, called through its pointer.
     struct StoredRankOrder {

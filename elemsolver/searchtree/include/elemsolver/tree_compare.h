@@ -47,13 +47,17 @@ int OrderFemNodeXYRank(const BraidedTreeRank& key, const BraidedTreeRank& item);
 // The rule of CompareFemNodeXY on two (x, y): OrderFemNodeXYRank in a form
 // a descent can inline.
 inline int ComparePlanXY(double kx, double ky, double ix, double iy, double tol = 0.01, double xTol = 0.001) {
-    // Written as selects, not branches: a descent's answers follow no
-    // pattern a branch predictor could learn.
+    // Integer arithmetic on the tests' outcomes, not branches: a descent's
+    // answers follow no pattern a branch predictor could learn, and a
+    // mispredicted step also drops the loads of the descents in flight
+    // beside it.
     const double dx = std::fabs(kx - ix), dy = std::fabs(ky - iy);
-    const bool equal = (dx < tol) & (dy < tol);
-    const int byY = ky > iy + tol ? 1 : -1;
-    const int byX = kx > ix + tol ? 1 : (dx >= xTol ? -1 : byY);
-    return equal ? 0 : byX;
+    const int equal = static_cast<int>(dx < tol) & static_cast<int>(dy < tol);
+    const int beyondX = static_cast<int>(kx > ix + tol);
+    const int nearX = static_cast<int>(!(dx >= xTol));
+    const int beyondY = static_cast<int>(ky > iy + tol);
+    const int after = beyondX | (nearX & beyondY);
+    return (1 - equal) * (2 * after - 1);
 }
 struct FemNodeXYRankOrder {
     int operator()(const BraidedTreeRank& key, const BraidedTreeRank& item) const {
