@@ -199,8 +199,9 @@ int InsertMeshNodes(CFemDataEasy2D& model, DriverNodes& nodes, FemNodeList& arra
 namespace {
 
 // A mesh triangle: the nodes its corners became (null for a corner without
-// one), their numbers (0 then) and its centroid.
-struct MeshTriangle {
+// one), their numbers (0 then) and its centroid. Read in a random order, so
+// one cache line each.
+struct alignas(64) MeshTriangle {
     CFemNode* corners[3];
     int numbers[3];
     double cx, cy;

@@ -22,7 +22,8 @@ namespace {
 // Deletes a model's objects first to last, as clear() does. A fill leaves
 // them scattered in memory, so deleting one after another waits on each
 // object, then on its lists: the objects some places ahead are fetched
-// meanwhile, and the lists of those nearer.
+// meanwhile (the lines of the base class, which its destructor reads), and
+// the lists of those nearer.
 template <class Object, class Lists>
 void DeleteFetchingAhead(std::vector<std::unique_ptr<Object>>& objects, Lists lists) {
     constexpr std::size_t kObjectAhead = 16, kListsAhead = 8;
@@ -30,9 +31,7 @@ void DeleteFetchingAhead(std::vector<std::unique_ptr<Object>>& objects, Lists li
     for (std::size_t k = 0; k < n; ++k) {
         if (k + kObjectAhead < n) {
             const char* object = reinterpret_cast<const char*>(objects[k + kObjectAhead].get());
-            __builtin_prefetch(object);
-            __builtin_prefetch(object + 64);
-            __builtin_prefetch(object + 128);
+            for (std::size_t line = 0; line < sizeof(Object); line += 64) __builtin_prefetch(object + line);
         }
         if (k + kListsAhead < n) lists(*objects[k + kListsAhead]);
         objects[k].reset();
@@ -47,7 +46,9 @@ void CFemBase::Clear() {
     // Elements before the nodes they point to.
     DeleteFetchingAhead(m_elements, [](const CFemElement& element) {
         __builtin_prefetch(element.m_nodes.data());
-        __builtin_prefetch(element.m_loads.data());
+        // Most elements hold one load (the self weight), deleted through
+        // its own table.
+        if (!element.m_loads.empty()) __builtin_prefetch(element.m_loads.front().get());
     });
     DeleteFetchingAhead(m_nodes, [](const CFemNode& node) {
         __builtin_prefetch(node.m_elements.data());
