@@ -371,9 +371,14 @@ private:
             return tree->m_rankOrder ? tree->m_rankOrder(key, item) : 0;
         }
     };
+    // A rank order declaring kEqualIsFinal true answers as the comparison
+    // everywhere, "equal" included: the item is then not read.
     template <class RankOrder>
     int OrderWith(RankOrder rankOrder, T key, const BraidedTreeRank& rank, const BraidedTreeNode<T>* node) const {
         if (const int order = rankOrder(rank, node->rank)) return order;
+        if constexpr (requires { RankOrder::kEqualIsFinal; }) {
+            if constexpr (RankOrder::kEqualIsFinal) return 0;
+        }
         return m_compare(key, node->item);
     }
     int OrderItems(T key, const BraidedTreeRank& keyRank, T item, const BraidedTreeRank& itemRank) const {

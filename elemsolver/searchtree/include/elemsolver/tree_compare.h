@@ -59,7 +59,9 @@ inline int ComparePlanXY(double kx, double ky, double ix, double iy, double tol 
     const int after = beyondX | (nearX & beyondY);
     return (1 - equal) * (2 * after - 1);
 }
+// The ranks are exact copies of x and y, so every answer is final.
 struct FemNodeXYRankOrder {
+    static constexpr bool kEqualIsFinal = true;
     int operator()(const BraidedTreeRank& key, const BraidedTreeRank& item) const {
         return ComparePlanXY(key.a, key.b, item.a, item.b);
     }
