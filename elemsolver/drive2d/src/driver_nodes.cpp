@@ -72,14 +72,21 @@ CFemNode* DriverNodes::Find(double x, double y) { return m_tree.Find(Key(0, x, y
 
 int DriverNodes::NumberInto(FemNodeList& nodes) {
     // Pooled nodes carry -(place in the pool + 1) during the walk; nodes of
-    // the array have numbers from 1 up.
-    for (std::size_t k = 0; k < m_pool.size(); ++k) m_pool[k]->m_nNum = -static_cast<int>(k) - 1;
+    // the array have numbers from 1 up. The nodes lie scattered in memory:
+    // the walk takes the tree's order first and fetches the nodes some
+    // places ahead, so that it does not wait on each node in turn.
+    constexpr std::size_t kAhead = 16;
+    for (std::size_t k = 0; k < m_pool.size(); ++k) {
+        if (k + kAhead < m_pool.size()) __builtin_prefetch(&m_pool[k + kAhead]->m_nNum, 1);
+        m_pool[k]->m_nNum = -static_cast<int>(k) - 1;
+    }
+    std::vector<CFemNode*> walk;
+    m_tree.Items(walk);
     nodes.reserve(nodes.size() + m_pool.size());
     int count = 0;
-    m_tree.Reset();
-    while (!m_tree.IsLast()) {
-        CFemNode* node = m_tree.Next();
-        if (!node) break;
+    for (std::size_t k = 0; k < walk.size(); ++k) {
+        if (k + kAhead < walk.size()) __builtin_prefetch(&walk[k + kAhead]->m_nNum, 1);
+        CFemNode* node = walk[k];
         if (node->m_nNum >= 0) continue;  // already in the array
         nodes.push_back(std::move(m_pool[static_cast<std::size_t>(-node->m_nNum - 1)]));
         node->m_nNum = static_cast<int>(nodes.size());

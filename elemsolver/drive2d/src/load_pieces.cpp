@@ -54,12 +54,14 @@ template <class Iterator, class Element>
 std::vector<DomainProbe> DomainProbes(Iterator first, Iterator last, Element element) {
     std::vector<DomainProbe> probes;
     probes.reserve(static_cast<std::size_t>(std::distance(first, last)));
-    // The nodes of the elements lie scattered: those some elements ahead
-    // are fetched early.
-    constexpr std::ptrdiff_t kAhead = 8;
+    // The elements and their nodes lie scattered: the elements some places
+    // ahead are fetched early, and the nodes of those nearer.
+    constexpr std::ptrdiff_t kElementAhead = 16, kNodesAhead = 8;
     for (; first != last; ++first) {
-        if (std::distance(first, last) > kAhead)
-            for (const CFemNode* node : element(first[kAhead])->m_nodes) __builtin_prefetch(&node->m_x);
+        const std::ptrdiff_t left = std::distance(first, last);
+        if (left > kElementAhead) __builtin_prefetch(&element(first[kElementAhead])->m_nodes);
+        if (left > kNodesAhead)
+            for (const CFemNode* node : element(first[kNodesAhead])->m_nodes) __builtin_prefetch(&node->m_x);
         CFemElement* e = element(*first);
         const std::size_t n = e->m_nodes.size();
         if (IsBeam(e->m_nType)) {

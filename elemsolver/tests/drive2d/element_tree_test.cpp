@@ -220,6 +220,9 @@ TEST(DriveH2DElementTree, TreeNodesServeTheNextTreeAsNew) {
             if (pass == 1) {
                 tree->RemoveAll();
                 EXPECT_TRUE(tree->IsEmpty());
+                std::vector<int*> none{nullptr};
+                tree->Items(none);
+                EXPECT_TRUE(none.empty());
                 values.resize(values.size() / 3);
             }
             for (int& v : values) ASSERT_EQ(tree->Insert(&v, 0), &v);
@@ -229,6 +232,11 @@ TEST(DriveH2DElementTree, TreeNodesServeTheNextTreeAsNew) {
             std::vector<int> sorted = values;
             std::sort(sorted.begin(), sorted.end());
             ASSERT_EQ(braid, sorted);
+            // The braid read through the nodes in memory order.
+            std::vector<int*> items;
+            tree->Items(items);
+            ASSERT_EQ(items.size(), sorted.size());
+            for (std::size_t k = 0; k < items.size(); ++k) ASSERT_EQ(*items[k], sorted[k]);
             for (int& v : values) ASSERT_EQ(tree->Find(&v), &v);
             int absent = 1 << 20;
             EXPECT_EQ(tree->Find(&absent), nullptr);

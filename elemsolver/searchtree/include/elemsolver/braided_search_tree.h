@@ -303,6 +303,49 @@ public:
     void ForEach(Function function) const {
         for (Node* at = m_head->next; at != m_head; at = at->next) function(static_cast<BraidedTreeNode<T>*>(at)->item);
     }
+    // The items in braid order, as ForEach visits them. The tree's nodes
+    // lie in memory in the order they were made, not in braid order:
+    // following the braid from node to node would wait on each one. They
+    // are read in memory order instead, and the braid is followed through
+    // their places in a compact array.
+    void Items(std::vector<T>& out) const {
+        using TreeNode = BraidedTreeNode<T>;
+        struct Span {
+            std::uintptr_t first;  // address of the chunk's first node
+            std::size_t start;     // place of that node
+        };
+        std::vector<Span> spans;
+        std::size_t total = 0;
+        for (std::size_t c = 0, size = kFirstChunk; c < m_chunks.size(); ++c, size = std::min(2 * size, kLargestChunk)) {
+            spans.push_back({reinterpret_cast<std::uintptr_t>(m_chunks[c].get()), total});
+            total += c + 1 == m_chunks.size() ? m_chunkUsed : size;
+        }
+        std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.first < b.first; });
+        // A node's place: its chunk is the last one starting at or below it
+        // (a count without branches over the few chunks).
+        auto placeOf = [&spans](const Node* node) {
+            const auto at = reinterpret_cast<std::uintptr_t>(node);
+            std::size_t below = 0;
+            for (const Span& span : spans) below += at >= span.first ? 1 : 0;
+            const Span& span = spans[below - 1];
+            return span.start + (at - span.first) / sizeof(TreeNode);
+        };
+        std::vector<std::uint32_t> next(total);
+        std::vector<T> items(total);
+        for (std::size_t c = 0, size = kFirstChunk; c < m_chunks.size(); ++c, size = std::min(2 * size, kLargestChunk)) {
+            const TreeNode* chunk = m_chunks[c].get();
+            const std::size_t used = c + 1 == m_chunks.size() ? m_chunkUsed : size;
+            const std::size_t start = placeOf(chunk);
+            for (std::size_t k = 0; k < used; ++k) {
+                next[start + k] = static_cast<std::uint32_t>(placeOf(chunk[k].next));
+                items[start + k] = chunk[k].item;
+            }
+        }
+        out.clear();
+        out.reserve(static_cast<std::size_t>(m_count));
+        const std::size_t head = placeOf(m_head);
+        for (std::size_t at = next[head]; at != head; at = next[at]) out.push_back(items[at]);
+    }
     // Back to the just-constructed state; the items stay.
     void RemoveAll() {
         GiveBackChunks();
