@@ -226,8 +226,11 @@ public:
                 if (p.parent != q.parent) return std::less<const void*>()(p.parent, q.parent);
                 return (p.side < 0) > (q.side < 0);
             });
+        // The nodes are made in the items' order, so that linking them
+        // (braid and spines) and walking them later run through memory.
         std::vector<BraidedTreeNode<T>*> made(n);
-        for (std::size_t i = 0; i < n; ++i) {
+        for (std::size_t k = 0; k < n; ++k) {
+            const std::size_t i = sorted[k];
             made[i] = NewNode();
             made[i]->item = items[i];
             made[i]->rank = ranks[i];
