@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -75,16 +76,35 @@ private:
     }
 };
 
+// Blocks of whole large pages. The last single-page block given back is
+// kept for the next request of one page: an arena made and dropped for
+// every calculation then finds its page mapped and touched already (a
+// mapping, its large-page fault and its unmapping cost about as much as
+// the work the arena serves).
 class LargePages final : public std::pmr::memory_resource {
+public:
+    ~LargePages() override { FreeLarge(m_spare.exchange(nullptr), kLargeBlockBytes); }
+
+private:
     static std::size_t BlockBytes(std::size_t bytes) { return bytes < kLargeBlockBytes ? kLargeBlockBytes : bytes; }
     void* do_allocate(std::size_t bytes, std::size_t alignment) override {
         if (alignment > kLargeBlockBytes) throw std::bad_alloc();
-        void* block = AllocateLarge(BlockBytes(bytes));
+        const std::size_t size = BlockBytes(bytes);
+        if (size == kLargeBlockBytes)
+            if (void* spare = m_spare.exchange(nullptr)) return spare;
+        void* block = AllocateLarge(size);
         if (!block) throw std::bad_alloc();
         return block;
     }
-    void do_deallocate(void* block, std::size_t bytes, std::size_t) override { FreeLarge(block, BlockBytes(bytes)); }
+    void do_deallocate(void* block, std::size_t bytes, std::size_t) override {
+        const std::size_t size = BlockBytes(bytes);
+        void* none = nullptr;
+        if (size == kLargeBlockBytes && m_spare.compare_exchange_strong(none, block)) return;
+        FreeLarge(block, size);
+    }
     bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
+
+    std::atomic<void*> m_spare{nullptr};
 };
 
 KeptBlocks& Kept() {

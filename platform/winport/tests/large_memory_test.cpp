@@ -111,12 +111,22 @@ TEST(LargeMemoryTest, LargeArraysAreMadeZeroedAndMoveTheirMemory) {
 }
 
 // The large-page resource hands out whole large pages, also for small
-// requests, so that an arena over it starts on one.
+// requests, so that an arena over it starts on one; a single page given
+// back serves the next request of one page (its contents as left), not a
+// larger one.
 TEST(LargeMemoryTest, ArenasOverLargePagesHoldTheirValues) {
     std::pmr::memory_resource* pages = winport::LargePageResource();
-    void* block = pages->allocate(100);
+    auto* block = static_cast<unsigned char*>(pages->allocate(100));
     EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block) % winport::kLargeBlockBytes, 0u);
+    block[winport::kLargeBlockBytes - 1] = 7;  // the whole page is the caller's
     pages->deallocate(block, 100);
+    void* larger = pages->allocate(winport::kLargeBlockBytes + 1);
+    EXPECT_NE(larger, block);
+    auto* again = static_cast<unsigned char*>(pages->allocate(winport::kLargeBlockBytes));
+    EXPECT_EQ(again, block);
+    EXPECT_EQ(again[winport::kLargeBlockBytes - 1], 7);
+    pages->deallocate(again, winport::kLargeBlockBytes);
+    pages->deallocate(larger, winport::kLargeBlockBytes + 1);
     EXPECT_TRUE(pages->is_equal(*winport::LargePageResource()));
     EXPECT_FALSE(pages->is_equal(*std::pmr::new_delete_resource()));
 

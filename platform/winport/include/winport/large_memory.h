@@ -61,7 +61,8 @@ using LargeVector = std::vector<T, LargeAllocator<T>>;
 // AllocateLarge: the upstream of a short-lived arena
 // (std::pmr::monotonic_buffer_resource) for many work arrays at once, whose
 // first touch then costs a fault per large page instead of one per 4 KiB
-// page of memory the C heap had given back to the system.
+// page of memory the C heap had given back to the system. The last block of
+// one large page given back is kept for the next request of one page.
 std::pmr::memory_resource* LargePageResource();
 
 // A work array of fixed size in large memory, zeroed when made (see
