@@ -85,10 +85,7 @@ void ReportModel(benchmark::State& state, CFemBase& model) {
 bool NumberOnly(CFemBase& model) {
     model.m_nBlockSize = 2 * static_cast<int>(model.m_nodes.size()) * model.m_nNodeFreeNum;
     const bool numbered = model.CheckData() && model.Prepare();
-    for (auto* buffer : {&model.m_block, &model.m_block2, &model.m_diagonal}) {
-        buffer->clear();
-        buffer->shrink_to_fit();
-    }
+    for (auto* buffer : {&model.m_block, &model.m_block2, &model.m_diagonal}) buffer->clear();
     return numbered;
 }
 

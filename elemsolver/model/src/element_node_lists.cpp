@@ -19,7 +19,8 @@ bool SameFreedoms(const std::vector<int>& kept, const int* freedoms, int count) 
 
 }  // namespace
 
-ElementNodeLists::ElementNodeLists(CFemBase& model) {
+ElementNodeLists::ElementNodeLists(CFemBase& model, std::pmr::memory_resource* memory)
+    : nodes_(memory), starts_(memory), maps_(memory), positions_(memory), mapStarts_(memory) {
     const auto& elements = model.m_elements;
     const int nodeCount = static_cast<int>(model.m_nodes.size());
     const int n = model.m_nNodeFreeNum;

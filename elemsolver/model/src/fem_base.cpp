@@ -68,15 +68,19 @@ void CFemBase::Clear() {
 }
 
 void CFemBase::ReleaseWorkArrays() {
-    for (auto* buffer : {&m_block, &m_block2, &m_diagonal}) {
-        buffer->clear();
-        buffer->shrink_to_fit();
-    }
+    for (auto* buffer : {&m_block, &m_block2, &m_diagonal}) buffer->clear();
     m_storeZeroed = false;
     m_blockBounds.clear();
     m_columnTops.clear();
     m_blockTops.clear();
     m_firstBlocks.clear();
+}
+
+void CFemBase::MakeStore(std::size_t blockDoubles, bool secondBuffer) {
+    for (auto* buffer : {&m_block, &m_block2, &m_diagonal}) buffer->clear();
+    m_block = WorkArray(blockDoubles);
+    if (secondBuffer) m_block2 = WorkArray(blockDoubles);
+    m_diagonal = WorkArray(static_cast<std::size_t>(m_nEquationNum) + 1);
 }
 
 void CFemBase::SetLoadCaseNum(int count) {

@@ -21,7 +21,7 @@ std::vector<int> NumberingOrder(CFemBase& model, const ElementNodeLists* lists) 
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
     if (!model.m_nRenumber) return order;
     tell_js_msg(100, "正在优化节点编号...");
-    CNodeRenumber renumber(&model);
+    CNodeRenumber renumber(&model, lists ? lists->Memory() : std::pmr::get_default_resource());
     if (lists)
         renumber.BuildGraph(*lists);
     else
@@ -115,7 +115,7 @@ int CFemBase::FormAddresses(const ElementNodeLists& lists) {
     try {
         m_address.assign(static_cast<std::size_t>(neq) + 1, 0);
         // The nodes' equation numbers in one table, read once.
-        std::vector<int> numbers(m_nodes.size() * static_cast<std::size_t>(std::max(n, 0)));
+        std::pmr::vector<int> numbers(m_nodes.size() * static_cast<std::size_t>(std::max(n, 0)), lists.Memory());
         for (std::size_t i = 0; i < m_nodes.size(); ++i)
             std::copy_n(m_nodes[i]->m_nEq, n, numbers.begin() + static_cast<std::ptrdiff_t>(i * n));
         std::vector<int> equations;

@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <memory_resource>
 #include <new>
 #include <optional>
 #include <string>
 
+#include <winport/large_memory.h>
 #include <winport/message_box.h>
 
 #include "elemsolver/element_node_lists.h"
@@ -18,6 +20,13 @@
 namespace {
 
 void ShowAbort(const char* text) { winport::MessageBox(nullptr, text, "提示", winport::MB_OK); }
+
+// The bytes of the preparation's work arrays, about (node records,
+// adjacency and queue; element node lists), and the least for which they
+// take a large page of their own.
+constexpr std::size_t kWorkBytesPerNode = 96;
+constexpr std::size_t kWorkBytesPerElement = 32;
+constexpr std::size_t kArenaFromBytes = std::size_t{256} << 10;
 
 int Fails(const char* text) {
     tell_js_msg(201, "%s", text);
@@ -77,9 +86,19 @@ int CFemBase::Prepare() {
     for (std::size_t k = 0; k < m_elements.size(); ++k) m_elements[k]->m_nNum = static_cast<int>(k) + 1;
     {
         // One walk over the elements serves the numbering and the addresses.
+        // Their work arrays share one large page when they fill a good part
+        // of it: in memory the C heap has given back to the system each
+        // 4 KiB page costs a fault on its first touch (tens of them cost
+        // more than clearing a large page). Larger ones stay on the heap,
+        // whose memory is then mostly held already, where several large
+        // pages would each cost their clearing.
+        const std::size_t workBytes = kWorkBytesPerNode * m_nodes.size() + kWorkBytesPerElement * m_elements.size();
+        std::optional<std::pmr::monotonic_buffer_resource> arena;
         std::optional<ElementNodeLists> lists;
         try {
-            lists.emplace(*this);
+            if (workBytes >= kArenaFromBytes && workBytes <= winport::kLargeBlockBytes)
+                arena.emplace(workBytes, winport::LargePageResource());
+            lists.emplace(*this, arena ? &*arena : std::pmr::get_default_resource());
         } catch (const std::bad_alloc&) {
             return Fails("形成自由度编号时出错 !");
         }
@@ -98,12 +117,7 @@ int CFemBase::Prepare() {
         const std::size_t blockDoubles = inCore ? static_cast<std::size_t>(std::max(m_address.back(), 1))
                                                 : static_cast<std::size_t>(m_nBlockSize);
         const std::size_t values = static_cast<std::size_t>(m_nLoadCaseNum) * static_cast<std::size_t>(m_nEquationNum);
-        m_block.assign(blockDoubles, 0.0);
-        if (!inCore)
-            m_block2.assign(blockDoubles, 0.0);
-        else
-            m_block2.clear();
-        m_diagonal.assign(static_cast<std::size_t>(m_nEquationNum) + 1, 0.0);
+        MakeStore(blockDoubles, !inCore);
         m_loads.assign(values, 0.0);
         if (m_nSolveMode == 2)
             m_savedLoads.assign(values, 0.0);

@@ -70,10 +70,16 @@ int CLevelStructure::Width() {
     return m_nWidth;
 }
 
-CNodeRenumber::CNodeRenumber(CFemBase* model)
-    : m_nNodes(static_cast<int>(model->m_nodes.size())), m_model(model) {}
+CNodeRenumber::CNodeRenumber(CFemBase* model, std::pmr::memory_resource* memory)
+    : m_nNodes(static_cast<int>(model->m_nodes.size())),
+      m_model(model),
+      m_memory(memory),
+      m_nodes(memory),
+      m_adjacency(memory),
+      m_adjacencyStarts(memory),
+      m_queue(memory) {}
 
-void CNodeRenumber::BuildGraph() { BuildGraph(ElementNodeLists(*m_model)); }
+void CNodeRenumber::BuildGraph() { BuildGraph(ElementNodeLists(*m_model, m_memory)); }
 
 void CNodeRenumber::BuildGraph(const ElementNodeLists& lists) {
     m_nodes.clear();
@@ -83,15 +89,15 @@ void CNodeRenumber::BuildGraph(const ElementNodeLists& lists) {
     // second puts them in place in the order they are made; then each
     // node's list keeps the first insertion of every neighbour, latest
     // first, compacted in place.
-    std::vector<int> starts(static_cast<std::size_t>(m_nNodes) + 1, 0);
+    std::pmr::vector<int> starts(static_cast<std::size_t>(m_nNodes) + 1, 0, m_memory);
     ForEachInsertion(lists, [&starts](int node, int) { ++starts[static_cast<std::size_t>(node) + 1]; });
     for (int i = 0; i < m_nNodes; ++i) starts[static_cast<std::size_t>(i) + 1] += starts[static_cast<std::size_t>(i)];
     m_adjacency.assign(static_cast<std::size_t>(starts.back()), 0);
-    std::vector<int> fill(starts.begin(), starts.end() - 1);
+    std::pmr::vector<int> fill(starts.begin(), starts.end() - 1, m_memory);
     ForEachInsertion(lists, [this, &fill](int node, int neighbour) {
         m_adjacency[static_cast<std::size_t>(fill[static_cast<std::size_t>(node)]++)] = neighbour;
     });
-    std::vector<int>& seenBy = fill;  // reused: which node last kept each neighbour
+    std::pmr::vector<int>& seenBy = fill;  // reused: which node last kept each neighbour
     std::fill(seenBy.begin(), seenBy.end(), -1);
     m_adjacencyStarts.assign(static_cast<std::size_t>(m_nNodes) + 1, 0);
     std::size_t kept = 0;
@@ -262,6 +268,7 @@ void CNodeRenumber::SetPriorities(int end) {
 
 void RenumberQueue::Reset(int nodeCount) {
     m_heap.clear();
+    m_heap.reserve(static_cast<std::size_t>(nodeCount));  // grown once
     m_at.assign(static_cast<std::size_t>(nodeCount), -1);
     m_nJoined = 0;
 }

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <new>
 #include <vector>
 
 #include "elemsolver/fem_fun.h"
@@ -24,6 +25,24 @@ constexpr int kWidth = 16;
 typedef double Pair __attribute__((vector_size(16)));
 typedef double Quad __attribute__((vector_size(32)));
 constexpr int kPairs = kWidth / 2, kQuads = kWidth / 4;
+
+// The panel's rows start on cache lines, whatever the heap hands out: a
+// vector load across two lines costs both, and which loads did depended on
+// where the buffers happened to lie (a sixth of the factorization's time).
+template <class T>
+struct CacheLineAllocator {
+    using value_type = T;
+    static constexpr std::align_val_t kAlignment{64};
+    CacheLineAllocator() = default;
+    template <class U>
+    CacheLineAllocator(const CacheLineAllocator<U>&) noexcept {}
+    T* allocate(std::size_t n) { return static_cast<T*>(::operator new(n * sizeof(T), kAlignment)); }
+    void deallocate(T* p, std::size_t n) noexcept { ::operator delete(p, n * sizeof(T), kAlignment); }
+    template <class U>
+    bool operator==(const CacheLineAllocator<U>&) const noexcept {
+        return true;
+    }
+};
 
 inline Pair LoadPair(const double* p) {
     Pair v;
@@ -161,7 +180,7 @@ private:
     int j0_ = 0, width_ = 0, top_ = 0, bottom_ = 0;
     int lowestTop_ = 0;  // rows from it on are inside every column
     int tops_[kWidth] = {};
-    std::vector<double> entries_, scaled_;
+    std::vector<double, CacheLineAllocator<double>> entries_, scaled_;
 };
 
 // Rows rFrom .. rTo, whose whole columns are in `rows`, reduce the panel.

@@ -64,9 +64,7 @@ int CFemBase::Calculate_New_Test(int useInCore, int, int, int) {
     try {
         const bool inCore = m_nBlockNum < 2 && m_nSymmetry;
         const auto blockDoubles = static_cast<std::size_t>(inCore ? profile : m_nBlockSize);
-        m_block.assign(blockDoubles, 0.0);
-        m_block2.assign(inCore ? 0 : blockDoubles, 0.0);
-        m_diagonal.assign(static_cast<std::size_t>(neq) + 1, 0.0);
+        MakeStore(blockDoubles, !inCore);
         m_loads.assign(static_cast<std::size_t>(neq * nc), 0.0);
     } catch (const std::bad_alloc&) {
         return Fails("为刚度阵、荷载向量申请内存时出错 !");
@@ -76,9 +74,6 @@ int CFemBase::Calculate_New_Test(int useInCore, int, int, int) {
         solved = m_nBlockNum < 2 ? Solve_One_Block(nullptr) : Solve_Muti_Block(nullptr);
     else
         solved = Solve_not_symmetry_multifile();
-    for (auto* buffer : {&m_block, &m_block2, &m_diagonal}) {
-        buffer->clear();
-        buffer->shrink_to_fit();
-    }
+    for (auto* buffer : {&m_block, &m_block2, &m_diagonal}) buffer->clear();
     return solved ? 1 : 0;
 }

@@ -111,10 +111,7 @@ int FinishSuperElement(CFemBase& model, CEleSuper3D& super, CSuper3D_EqLoad& loa
     // The container now stands for the condensed matrix alone.
     for (auto* blocks : {&model.m_blockBounds, &model.m_columnTops, &model.m_blockTops, &model.m_firstBlocks})
         blocks->clear();
-    for (auto* buffer : {&model.m_block, &model.m_block2, &model.m_diagonal}) {
-        buffer->clear();
-        buffer->shrink_to_fit();
-    }
+    for (auto* buffer : {&model.m_block, &model.m_block2, &model.m_diagonal}) buffer->clear();
     return 1;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <memory_resource>
 #include <random>
 #include <set>
 #include <span>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "calcframe/messages.h"
+#include "winport/large_memory.h"
 #include "elemsolver/node_renumber.h"
 #include "support/dense_element.h"
 #include "support/model_builders.h"
@@ -264,6 +266,38 @@ TEST(RenumberOrderAddresses, EveryElementKindGivesTheColumnHeightsOfItsOwnEquati
     // The foreign node's equation is not that of the node its number names,
     // so reading that node's would have shown.
     EXPECT_NE(model.m_nodes[19]->m_nEq[0], foreign.m_nEq[0]);
+}
+
+TEST(RenumberOrderArena, PreparationInAnArenaNumbersAsOnTheHeap) {
+    // A 50 x 50 shuffled truss grid: the preparation's work arrays (about
+    // half a megabyte) take an arena on a large page. Its equation numbers
+    // must follow the order that the renumbering gives on the heap, and the
+    // renumbering in an arena over large pages must give that order too.
+    TestModel model;
+    BuildGrid(model, 50, 50, 11u);
+    model.m_nRenumber = 1;
+    ASSERT_EQ(model.Prepare(), 1);
+
+    CNodeRenumber onHeap(&model);
+    onHeap.BuildGraph();
+    onHeap.Run(0, 0);
+    onHeap.Run(16, 1);
+    std::pmr::monotonic_buffer_resource arena(winport::LargePageResource());
+    CNodeRenumber inArena(&model, &arena);
+    inArena.BuildGraph();
+    inArena.Run(0, 0);
+    inArena.Run(16, 1);
+    EXPECT_EQ(inArena.GetOrder(), onHeap.GetOrder());
+    EXPECT_EQ(inArena.GetProfile(), onHeap.GetProfile());
+
+    int next = 1, mismatches = 0;
+    for (const int index : onHeap.GetOrder())
+        for (int k = 0; k < model.m_nNodeFreeNum; ++k) {
+            const int e = model.m_nodes[static_cast<std::size_t>(index)]->m_nEq[k];
+            if (e != -1) mismatches += e != next++;
+        }
+    EXPECT_EQ(mismatches, 0);
+    EXPECT_EQ(next - 1, model.m_nEquationNum);
 }
 
 TEST(FemRenumberTest, EmptyModelKeepsNoOrder) {

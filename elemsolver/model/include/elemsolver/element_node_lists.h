@@ -7,6 +7,7 @@
 // can be read from a flat table of the nodes' numbers instead of through
 // the element and node objects, which lie anywhere in memory.
 
+#include <memory_resource>
 #include <span>
 #include <vector>
 
@@ -14,10 +15,14 @@ class CFemBase;
 
 class ElementNodeLists {
 public:
-    // Reads every element of the model in model order.
-    explicit ElementNodeLists(CFemBase& model);
+    // Reads every element of the model in model order; the lists take
+    // their memory from `memory`.
+    explicit ElementNodeLists(CFemBase& model,
+                              std::pmr::memory_resource* memory = std::pmr::get_default_resource());
 
     int ElementCount() const { return static_cast<int>(starts_.size()) - 1; }
+    // Where the lists' memory comes from, for the work arrays built from them.
+    std::pmr::memory_resource* Memory() const { return nodes_.get_allocator().resource(); }
     // The element's node indices; -1 for a node whose number lies outside
     // 1..node count. Super elements list no nodes.
     std::span<const int> Nodes(int element) const {
@@ -38,9 +43,9 @@ public:
     }
 
 private:
-    std::vector<int> nodes_;      // element after element
-    std::vector<int> starts_;     // element e is [starts_[e], starts_[e + 1])
-    std::vector<int> maps_;       // per element: its position list, -1 for none
-    std::vector<int> positions_;  // the distinct position lists, one after the other
-    std::vector<int> mapStarts_;  // list k is [mapStarts_[k], mapStarts_[k + 1])
+    std::pmr::vector<int> nodes_;      // element after element
+    std::pmr::vector<int> starts_;     // element e is [starts_[e], starts_[e + 1])
+    std::pmr::vector<int> maps_;       // per element: its position list, -1 for none
+    std::pmr::vector<int> positions_;  // the distinct position lists, one after the other
+    std::pmr::vector<int> mapStarts_;  // list k is [mapStarts_[k], mapStarts_[k + 1])
 };

@@ -215,8 +215,9 @@ public:
     std::vector<int> m_blockTops;    // T[0..B]
     std::vector<int> m_firstBlocks;  // F[0..B]
     // The store's buffers and the pivots sit on large pages where the system
-    // offers them (first touch of a store of many megabytes).
-    using WorkArray = winport::LargeVector<double>;
+    // offers them (first touch of a store of many megabytes), made zeroed:
+    // fresh pages are first touched by the assembly, not by a fill.
+    using WorkArray = winport::LargeArray<double>;
     WorkArray m_block;     // one block of the store
     WorkArray m_block2;    // the second block buffer
     WorkArray m_diagonal;  // pivots D[0..neq]
@@ -235,6 +236,9 @@ private:
     int FormAddresses(const ElementNodeLists& lists);
     int CheckAndPrepare();
     void ReleaseWorkArrays();
+    // The store's buffer (and the second one), of `blockDoubles` each, and
+    // the pivots, all zero; what they held before is given back first.
+    void MakeStore(std::size_t blockDoubles, bool secondBuffer);
 
     int m_nLoadCaseNum = 1;
     bool m_storeZeroed = false;  // the store is as Prepare zeroed it; Form_Stiff need not clear it again

@@ -10,6 +10,7 @@
 // lie in flat arrays (one allocation each, not one per node or level).
 
 #include <cstdio>
+#include <memory_resource>
 #include <span>
 #include <vector>
 
@@ -63,6 +64,8 @@ private:
 // raised priority moves up at once.
 class RenumberQueue {
 public:
+    explicit RenumberQueue(std::pmr::memory_resource* memory = std::pmr::get_default_resource())
+        : m_heap(memory), m_at(memory) {}
     // An empty queue for nodes 0..nodeCount - 1.
     void Reset(int nodeCount);
     bool Empty() const { return m_heap.empty(); }
@@ -91,8 +94,8 @@ private:
     // children of an entry side by side.
     static constexpr std::size_t kBranches = 4;
 
-    std::vector<Entry> m_heap;  // the highest first
-    std::vector<int> m_at;      // each node's place in the heap, -1 outside
+    std::pmr::vector<Entry> m_heap;  // the highest first
+    std::pmr::vector<int> m_at;      // each node's place in the heap, -1 outside
     int m_nJoined = 0;
 };
 
@@ -121,7 +124,9 @@ inline void RenumberQueue::Raise(int node, int amount) {
 
 class CNodeRenumber {
 public:
-    explicit CNodeRenumber(CFemBase* model);
+    // The node records, adjacency and queue take their memory from `memory`
+    // (level structures, made and dropped many times, from the heap).
+    explicit CNodeRenumber(CFemBase* model, std::pmr::memory_resource* memory = std::pmr::get_default_resource());
     virtual ~CNodeRenumber() = default;
     CNodeRenumber(const CNodeRenumber&) = delete;
     CNodeRenumber& operator=(const CNodeRenumber&) = delete;
@@ -182,9 +187,10 @@ private:
 
     int m_nNodes;
     CFemBase* m_model;
-    std::vector<CRenumberNode> m_nodes;
-    std::vector<int> m_adjacency;        // every node's neighbours, node after node
-    std::vector<int> m_adjacencyStarts;  // where each node's neighbours begin
+    std::pmr::memory_resource* m_memory;
+    std::pmr::vector<CRenumberNode> m_nodes;
+    std::pmr::vector<int> m_adjacency;        // every node's neighbours, node after node
+    std::pmr::vector<int> m_adjacencyStarts;  // where each node's neighbours begin
     int m_nStart = 0;
     int m_nEnd = 0;
     RenumberQueue m_queue;
