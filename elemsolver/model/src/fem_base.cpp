@@ -68,7 +68,7 @@ void CFemBase::Clear() {
 }
 
 void CFemBase::ReleaseWorkArrays() {
-    for (auto* buffer : {&m_block, &m_block2, &m_diagonal}) buffer->clear();
+    FreeStore();
     m_storeZeroed = false;
     m_blockBounds.clear();
     m_columnTops.clear();
@@ -76,8 +76,12 @@ void CFemBase::ReleaseWorkArrays() {
     m_firstBlocks.clear();
 }
 
-void CFemBase::MakeStore(std::size_t blockDoubles, bool secondBuffer) {
+void CFemBase::FreeStore() {
     for (auto* buffer : {&m_block, &m_block2, &m_diagonal}) buffer->clear();
+}
+
+void CFemBase::MakeStore(std::size_t blockDoubles, bool secondBuffer) {
+    FreeStore();
     m_block = WorkArray(blockDoubles);
     if (secondBuffer) m_block2 = WorkArray(blockDoubles);
     m_diagonal = WorkArray(static_cast<std::size_t>(m_nEquationNum) + 1);

@@ -74,6 +74,6 @@ int CFemBase::Calculate_New_Test(int useInCore, int, int, int) {
         solved = m_nBlockNum < 2 ? Solve_One_Block(nullptr) : Solve_Muti_Block(nullptr);
     else
         solved = Solve_not_symmetry_multifile();
-    for (auto* buffer : {&m_block, &m_block2, &m_diagonal}) buffer->clear();
+    FreeStore();
     return solved ? 1 : 0;
 }

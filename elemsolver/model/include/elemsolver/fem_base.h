@@ -236,6 +236,8 @@ private:
     int FormAddresses(const ElementNodeLists& lists);
     int CheckAndPrepare();
     void ReleaseWorkArrays();
+    // Gives back the store's buffers and the pivots.
+    void FreeStore();
     // The store's buffer (and the second one), of `blockDoubles` each, and
     // the pivots, all zero; what they held before is given back first.
     void MakeStore(std::size_t blockDoubles, bool secondBuffer);
