@@ -7,13 +7,14 @@
 // runs one case; run each case in its own process to tell the peaks apart.
 // Every case first solves once outside the timing (the cold solve, kept as
 // "cold_ms" for the skyline cases), so that all of them run on memory the
-// process already holds. After the cases that ran, a summary gives per size the in-core time over
-// Eigen's and CHOLMOD's, the blocked time over the in-core one, and the
-// share of the in-core time taken by the preparation (renumbering, profile
-// and the zeroed store), once in wall time and once in the thread's CPU
-// time (which leaves out the time the thread waits for a core on a shared
-// machine; page faults count in both). Run CHOLMOD single-threaded
-// (OPENBLAS_NUM_THREADS=1) to compare like with like.
+// process already holds. After the cases that ran, a summary gives per size
+// the in-core time over Eigen's and CHOLMOD's, the blocked time over the
+// in-core one, and the share of the in-core time taken by the preparation
+// (checks, element lists, renumbering, profile and the zeroed store), once
+// in wall time and once in the thread's CPU time (which leaves out the time
+// the thread waits for a core on a shared machine; page faults count in
+// both). Run CHOLMOD single-threaded (OPENBLAS_NUM_THREADS=1) to compare
+// like with like.
 
 #include <benchmark/benchmark.h>
 
@@ -151,14 +152,19 @@ void Skyline(benchmark::State& state, const std::string& name, int side, bool in
     state.counters["store_bytes"] = blocked ? 2.0 * model->m_nBlockSize * 8 : entries * 8;
     state.counters["file_bytes"] = blocked ? double(model->m_nBlockNum) * model->m_nBlockSize * 8 : 0.0;
     state.counters["peak_rss_bytes"] = double(peak);
-    const Eigen::VectorXd x = CaseOneSolution(*model);
-    Eigen::SimplicialLDLT<SparseMatrix> reference(AssembleGlobal(*model));
-    Check(state, x, reference.solve(CaseOneLoads(*model)));
+    {
+        const Eigen::VectorXd x = CaseOneSolution(*model);
+        const Eigen::SimplicialLDLT<SparseMatrix> reference(AssembleGlobal(*model));
+        Check(state, x, reference.solve(CaseOneLoads(*model)));
+    }
     Seconds()[name] = seconds;
     Seconds()[name + "@cpu"] = cpuSeconds;
     if (inCore) {
-        // The preparation alone on a fresh model: checks, renumbering, the
-        // profile and the zeroed in-core store.
+        // The preparation alone on a fresh model: checks, element lists,
+        // renumbering, the profile and the zeroed in-core store. It runs,
+        // as the timed solve did, with no other model and no reference
+        // factor alive, so that it finds the memory the solve found.
+        model.reset();
         calcframe::ResetMessageState();
         auto fresh = MakeGrid(side);
         fresh->m_nBlockSize = INT_MAX;

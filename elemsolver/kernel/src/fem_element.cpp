@@ -23,20 +23,11 @@ int CFemElement::GetNodeFreeMap(int* out) {
 
 int CFemElement::GetNumFreedom() { return static_cast<int>(m_nodes.size()) * GetNodeFreeNum(); }
 
-NodeFreeMap::NodeFreeMap(CFemElement& element) {
-    const int m = element.GetNodeFreeNum();
-    int* out = local_;
-    if (m > kFemMaxNodeFreedoms) {
-        heap_.resize(static_cast<std::size_t>(m));
-        out = heap_.data();
-    }
-    element.GetNodeFreeMap(out);
-    data_ = out;
-}
+NodeFreeMap::NodeFreeMap(CFemElement& element) : NodeFreeMap(element, element.GetNodeFreeNum()) {}
 
 int CFemElement::Get_ijk_fr(int* out, int n, const int* dofMap) {
     const int m = GetNodeFreeNum();
-    const NodeFreeMap freeMap(*this);
+    const NodeFreeMap freeMap(*this, m);
     int written = 0;
     for (const CFemNode* node : m_nodes)
         for (int k = 0; k < m; ++k) {

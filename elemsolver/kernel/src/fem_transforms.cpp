@@ -103,7 +103,7 @@ int GetEleT(CFemElement& element, const FemModelLists& lists, double* out) {
     const int nf = element.GetNumFreedom();
     const int m = element.GetNodeFreeNum();
     SetIdentity(out, nf);
-    const NodeFreeMap freeMap(element);
+    const NodeFreeMap freeMap(element, m);
     NodeMatrix nodeT(m);
     bool any = false;
     for (std::size_t a = 0; a < element.m_nodes.size(); ++a) {

@@ -59,7 +59,7 @@ ElementNodeLists::ElementNodeLists(CFemBase& model, std::pmr::memory_resource* m
         // Elements of one kind share their freedoms: the previous element's
         // list serves while its freedoms are the same.
         const int m = std::max(element.GetNodeFreeNum(), 0);
-        const NodeFreeMap freeMap(element);
+        const NodeFreeMap freeMap(element, m);
         if (lastMap >= 0 && SameFreedoms(lastFreedoms, freeMap.data(), m)) {
             maps_.push_back(lastMap);
             continue;

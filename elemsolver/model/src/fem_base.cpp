@@ -197,7 +197,7 @@ int CFemBase::GetNodeZhiFanLi(int nodeNumber, double* out) {
         const int m = element->GetNodeFreeNum();
         std::vector<double> forces(static_cast<std::size_t>(element->GetNumFreedom()));
         if (!element->GetJieDianLi(forces.data())) return 0;
-        const NodeFreeMap freeMap(*element);
+        const NodeFreeMap freeMap(*element, m);
         for (int p = 0; p < n; ++p)
             for (int k = 0; k < m; ++k)
                 if (freeMap[k] == m_nFreedomMap[p])

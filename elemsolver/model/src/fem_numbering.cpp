@@ -132,13 +132,25 @@ int CFemBase::FormAddresses(const ElementNodeLists& lists) {
                 addHeights(equations, limit);
                 continue;
             }
-            // The element's equations from the table.
-            equations.clear();
-            for (const int node : lists.Nodes(j)) {
+            // The element's equations from the table, the lowest found on
+            // the way.
+            const std::span<const int> nodes = lists.Nodes(j);
+            equations.resize(nodes.size() * positions.size());
+            int* equation = equations.data();
+            int lowest = INT_MAX;
+            for (const int node : nodes) {
                 const int* numbered = numbers.data() + static_cast<std::size_t>(node) * n;
-                for (const int p : positions) equations.push_back(p >= 0 ? numbered[p] : 0);
+                for (const int p : positions) {
+                    const int e = p >= 0 ? numbered[p] : 0;
+                    *equation++ = e;
+                    lowest = e >= 1 ? std::min(lowest, e) : lowest;
+                }
             }
-            addHeights(equations, 0);
+            for (const int e : equations)
+                if (e >= 1) {
+                    int& height = m_address[static_cast<std::size_t>(e)];
+                    height = std::max(height, e - lowest + 1);
+                }
         }
     } catch (const std::bad_alloc&) {
         return 0;

@@ -30,30 +30,36 @@ void ForEachInsertion(const ElementNodeLists& lists, Visit&& visit) {
 
 bool CLevelStructure::Build(int widthLimit) {
     const int n = m_owner->NodeCount();
-    m_levelNodes.clear();
     m_levelStarts.assign(1, 0);
     m_nWidth = 0;
     m_nDepth = 0;
     std::vector<char> visited(static_cast<std::size_t>(n), 0);
-    m_levelNodes.reserve(static_cast<std::size_t>(n));
-    m_levelNodes.push_back(m_nRoot);
+    // Every neighbour is written behind the list and kept only when it is
+    // new: whether it is new follows no pattern, so the walk does not branch
+    // on it (one slot beyond the n nodes takes the last write).
+    m_levelNodes.resize(static_cast<std::size_t>(n) + 1);
+    int* const nodes = m_levelNodes.data();
+    nodes[0] = m_nRoot;
     visited[static_cast<std::size_t>(m_nRoot)] = 1;
+    std::size_t count = 1;
     // The current level is [first, end) of the node list; the next one
     // grows behind it.
-    for (std::size_t first = 0, end = 1; first < end; first = end, end = m_levelNodes.size()) {
+    for (std::size_t first = 0, end = 1; first < end; first = end, end = count) {
         m_levelStarts.push_back(static_cast<int>(end));
-        for (std::size_t at = first; at < end; ++at)
-            for (const int j : m_owner->Neighbours(m_levelNodes[at])) {
-                if (visited[static_cast<std::size_t>(j)]) continue;
-                if (widthLimit > 0 && m_levelNodes.size() - end == static_cast<std::size_t>(widthLimit)) {
-                    m_levelNodes.clear();
-                    m_levelStarts.assign(1, 0);
-                    return false;
-                }
+        for (std::size_t at = first; at < end; ++at) {
+            for (const int j : m_owner->Neighbours(nodes[at])) {
+                nodes[count] = j;
+                count += visited[static_cast<std::size_t>(j)] == 0;
                 visited[static_cast<std::size_t>(j)] = 1;
-                m_levelNodes.push_back(j);
             }
+            if (widthLimit > 0 && count - end > static_cast<std::size_t>(widthLimit)) {
+                m_levelNodes.clear();
+                m_levelStarts.assign(1, 0);
+                return false;
+            }
+        }
     }
+    m_levelNodes.resize(count);
     m_nDepth = static_cast<int>(m_levelStarts.size()) - 1;
     return true;
 }
@@ -278,9 +284,11 @@ inline void RenumberQueue::MoveDown(std::size_t at, Entry entry) {
     for (;;) {
         const std::size_t first = kBranches * at + 1;
         if (first >= size) break;
+        // The highest child, by selects: which one it is is the least
+        // predictable step of the numbering.
         std::size_t child = first;
         for (std::size_t other = first + 1; other < std::min(first + kBranches, size); ++other)
-            if (m_heap[child] < m_heap[other]) child = other;
+            child = m_heap[child] < m_heap[other] ? other : child;
         if (!(entry < m_heap[child])) break;
         Place(at, m_heap[child]);
         at = child;
@@ -289,16 +297,16 @@ inline void RenumberQueue::MoveDown(std::size_t at, Entry entry) {
 }
 
 void RenumberQueue::Push(int node, int priority) {
-    const Entry entry{priority, m_nJoined++, node};
+    const Entry entry{Key(priority, m_nJoined++), node};
     m_heap.push_back(entry);
     MoveUp(m_heap.size() - 1, entry);
 }
 
 int RenumberQueue::TakeHighest(int floor) {
     std::size_t at = 0;
-    if (m_heap[0].priority <= floor)  // none above it: the latest to join
+    if (m_heap[0].Priority() <= floor)  // none above it: the latest to join
         for (std::size_t k = 1; k < m_heap.size(); ++k)
-            if (m_heap[k].joined > m_heap[at].joined) at = k;
+            if (m_heap[k].Joined() > m_heap[at].Joined()) at = k;
     const int node = m_heap[at].node;
     m_at[static_cast<std::size_t>(node)] = -1;
     const Entry last = m_heap.back();

@@ -1,7 +1,6 @@
 #include "winport/large_memory.h"
 
 #include <sys/mman.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -10,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <vector>
 
 namespace winport {
 
@@ -27,6 +27,47 @@ std::size_t RoundUp(std::size_t bytes, std::size_t unit) { return (bytes + unit 
 constexpr std::size_t kKeptFromBytes = std::size_t{32} << 20;
 constexpr std::size_t kKeptBlocks = 4;
 constexpr std::size_t kKeptBytes = std::size_t{1} << 30;
+
+// The blocks mapped here directly (fresh zeroed ones, whose pages the
+// system hands out cleared); every other large block comes from the C heap.
+// Only giving a block back to the system needs to know which it is.
+class MappedBlocks {
+public:
+    bool Add(void* block) {
+        const std::lock_guard lock(m_mutex);
+        try {
+            m_blocks.push_back(block);
+        } catch (const std::bad_alloc&) {
+            return false;
+        }
+        return true;
+    }
+    bool Remove(void* block) {
+        const std::lock_guard lock(m_mutex);
+        const auto found = std::find(m_blocks.begin(), m_blocks.end(), block);
+        if (found == m_blocks.end()) return false;
+        *found = m_blocks.back();
+        m_blocks.pop_back();
+        return true;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<void*> m_blocks;
+};
+
+MappedBlocks& Mapped() {
+    static MappedBlocks mapped;
+    return mapped;
+}
+
+// Gives a large block of `size` bytes back to the system or the heap.
+void ReleaseBlock(void* block, std::size_t size) {
+    if (Mapped().Remove(block))
+        munmap(block, size);
+    else
+        std::free(block);
+}
 
 struct KeptBlocks {
     std::mutex mutex;
@@ -49,20 +90,23 @@ struct KeptBlocks {
     // blocks that no longer fit.
     void Keep(void* block, std::size_t size) {
         std::array<void*, kKeptBlocks + 1> released{};
+        std::array<std::size_t, kKeptBlocks + 1> releasedSizes{};
         std::size_t releasedCount = 0;
         if (size > kKeptBytes) {
-            released[releasedCount++] = block;
+            released[releasedCount] = block;
+            releasedSizes[releasedCount++] = size;
         } else {
             const std::lock_guard lock(mutex);
             while (count == kKeptBlocks || bytes + size > kKeptBytes) {
-                released[releasedCount++] = blocks[0];
+                released[releasedCount] = blocks[0];
+                releasedSizes[releasedCount++] = sizes[0];
                 Remove(0);
             }
             blocks[count] = block;
             sizes[count++] = size;
             bytes += size;
         }
-        for (std::size_t k = 0; k < releasedCount; ++k) std::free(released[k]);
+        for (std::size_t k = 0; k < releasedCount; ++k) ReleaseBlock(released[k], releasedSizes[k]);
     }
 
 private:
@@ -112,92 +156,86 @@ KeptBlocks& Kept() {
     return kept;
 }
 
-// Zeroes the first `bytes` of a large block the heap handed out, a whole
-// number of pages long. The pages the process holds are cleared; the others
-// read as zero on their first touch once given up, which for a page never
-// touched costs nothing (and drops a page of swap with its old contents).
-void ClearLargeBlock(void* block, std::size_t bytes) {
-    auto* first = static_cast<unsigned char*>(block);
-    const long pageSize = sysconf(_SC_PAGESIZE);
-    if (pageSize <= 0) {
-        std::memset(first, 0, bytes);
-        return;
-    }
-    const auto page = static_cast<std::size_t>(pageSize);
-    const std::size_t pages = (bytes + page - 1) / page;
-    // The residency of a window of pages at a time.
-    constexpr std::size_t kWindow = 4096;
-    std::array<unsigned char, kWindow> resident{};
-    for (std::size_t start = 0; start < pages; start += kWindow) {
-        const std::size_t count = std::min(kWindow, pages - start);
-        unsigned char* at = first + start * page;
-        if (mincore(at, count * page, resident.data()) != 0) {
-            std::memset(at, 0, std::min(count * page, bytes - start * page));
-            continue;
-        }
-        for (std::size_t i = 0; i < count;) {
-            const bool held = (resident[i] & 1) != 0;
-            std::size_t end = i + 1;
-            while (end < count && ((resident[end] & 1) != 0) == held) ++end;
-            unsigned char* from = at + i * page;
-            const std::size_t span = (end - i) * page;
-            if (held || madvise(from, span, MADV_DONTNEED) != 0)
-                std::memset(from, 0, std::min(span, static_cast<std::size_t>(first + bytes - from)));
-            i = end;
-        }
-    }
-}
-
-// A block of at least `bytes` >= kLargeBlockBytes: one kept for reuse
-// (`reused`), else a fresh one aligned to and advised onto large pages.
-void* ObtainLargeBlock(std::size_t bytes, bool& reused) {
-    reused = false;
-    const std::size_t size = RoundUp(bytes, kLargeBlockBytes);
-    if (size < bytes) return nullptr;
-    if (size > kKeptFromBytes)
-        if (void* kept = Kept().Take(size)) {
-            reused = true;
-            return kept;
-        }
-    // Only whole aligned 2 MiB runs can lie on large pages.
-    void* block = std::aligned_alloc(kLargeBlockBytes, size);
-    if (!block) return nullptr;
+void AdviseLargePages(void* block, std::size_t size) {
 #ifdef MADV_HUGEPAGE
     madvise(block, size, MADV_HUGEPAGE);  // advice only: without it the block still works
 #endif
-    return block;
+}
+
+// A kept block of `size` bytes, if there is one (only sizes the heap would
+// map on their own are kept).
+void* TakeKept(std::size_t size) { return size > kKeptFromBytes ? Kept().Take(size) : nullptr; }
+
+// A fresh mapping of `size` bytes (a whole number of large pages) aligned
+// to a large page; nullptr when the system has none. Recent systems align
+// such mappings by themselves; elsewhere a larger one is cut to fit.
+void* MapLargeBlock(std::size_t size) {
+    constexpr int kProtection = PROT_READ | PROT_WRITE;
+    constexpr int kFlags = MAP_PRIVATE | MAP_ANONYMOUS;
+    void* block = mmap(nullptr, size, kProtection, kFlags, -1, 0);
+    if (block == MAP_FAILED) return nullptr;
+    if (reinterpret_cast<std::uintptr_t>(block) % kLargeBlockBytes == 0) return block;
+    munmap(block, size);
+    const std::size_t spanned = size + kLargeBlockBytes;
+    auto* wider = static_cast<unsigned char*>(mmap(nullptr, spanned, kProtection, kFlags, -1, 0));
+    if (wider == MAP_FAILED) return nullptr;
+    unsigned char* aligned = wider + (kLargeBlockBytes - reinterpret_cast<std::uintptr_t>(wider) % kLargeBlockBytes) %
+                                         kLargeBlockBytes;
+    if (aligned > wider) munmap(wider, static_cast<std::size_t>(aligned - wider));
+    if (aligned + size < wider + spanned)
+        munmap(aligned + size, static_cast<std::size_t>(wider + spanned - (aligned + size)));
+    return aligned;
 }
 
 }  // namespace
 
 void* AllocateLarge(std::size_t bytes) {
     if (bytes < kLargeBlockBytes) return std::malloc(bytes == 0 ? 1 : bytes);
-    bool reused = false;
-    return ObtainLargeBlock(bytes, reused);
+    const std::size_t size = RoundUp(bytes, kLargeBlockBytes);
+    if (size < bytes) return nullptr;
+    if (void* kept = TakeKept(size)) return kept;
+    // Only whole aligned 2 MiB runs can lie on large pages. The heap may
+    // hand out memory it holds already, whose pages need no first touch.
+    void* block = std::aligned_alloc(kLargeBlockBytes, size);
+    if (block) AdviseLargePages(block, size);
+    return block;
 }
 
 void* AllocateLargeZeroed(std::size_t bytes) {
     // The C heap's own zeroed form knows which of its memory is fresh.
     if (bytes < kLargeBlockBytes) return std::calloc(1, bytes == 0 ? 1 : bytes);
-    bool reused = false;
-    void* block = ObtainLargeBlock(bytes, reused);
+    const std::size_t size = RoundUp(bytes, kLargeBlockBytes);
+    if (size < bytes) return nullptr;
+    if (void* kept = TakeKept(size)) {
+        std::memset(kept, 0, bytes);
+        return kept;
+    }
+    // A fresh mapping reads as zero: its pages are cleared by the system on
+    // their first touch, with their first use, and nothing here asks which
+    // pages the process holds.
+    void* block = MapLargeBlock(size);
     if (!block) return nullptr;
-    if (reused)
-        std::memset(block, 0, bytes);
-    else
-        ClearLargeBlock(block, bytes);
+    if (!Mapped().Add(block)) {
+        munmap(block, size);
+        return nullptr;
+    }
+    AdviseLargePages(block, size);
     return block;
 }
 
 std::pmr::memory_resource* LargePageResource() {
+    Mapped();  // made first, so that it outlives the resource, which gives its page back at exit
     static LargePages resource;
     return &resource;
 }
 
 void FreeLarge(void* block, std::size_t bytes) {
     const std::size_t size = RoundUp(bytes, kLargeBlockBytes);
-    if (block && size >= bytes && size > kKeptFromBytes)
+    if (!block) return;
+    if (size >= bytes && size > kKeptFromBytes)
         Kept().Keep(block, size);
+    else if (bytes >= kLargeBlockBytes)
+        ReleaseBlock(block, size);
     else
         std::free(block);
 }

@@ -1,6 +1,9 @@
 #include "winport/large_memory.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <memory_resource>
 #include <numeric>
@@ -86,6 +89,35 @@ TEST(LargeMemoryTest, ZeroedBlocksReadZeroAfterEarlierContents) {
             winport::FreeLarge(zeroed, bytes);
         }
     }
+}
+
+// Whether any of the pages of [block, block + bytes) is still mapped.
+bool Mapped(void* block, std::size_t bytes) {
+    std::vector<unsigned char> resident(bytes / 4096 + 1);
+    return mincore(block, bytes, resident.data()) == 0 || errno != ENOMEM;
+}
+
+// A fresh zeroed block goes back to the system when it is given back: at
+// once, or when a kept one leaves the set of kept blocks for newer ones.
+TEST(LargeMemoryTest, ZeroedBlocksGoBackToTheSystem) {
+    const std::size_t page = winport::kLargeBlockBytes;
+    void* block = winport::AllocateLargeZeroed(3 * page);
+    ASSERT_NE(block, nullptr);
+    static_cast<unsigned char*>(block)[3 * page - 1] = 1;
+    winport::FreeLarge(block, 3 * page);
+    EXPECT_FALSE(Mapped(block, 3 * page));
+
+    const std::size_t kept = 31 * page;  // a size no other test keeps
+    void* large = winport::AllocateLargeZeroed(kept);
+    ASSERT_NE(large, nullptr);
+    winport::FreeLarge(large, kept);
+    EXPECT_TRUE(Mapped(large, kept));
+    for (std::size_t newer = 32; newer < 36; ++newer) {
+        void* other = winport::AllocateLarge(newer * page);
+        ASSERT_NE(other, nullptr);
+        winport::FreeLarge(other, newer * page);
+    }
+    EXPECT_FALSE(Mapped(large, kept));
 }
 
 // A large array is made zeroed, gives its memory back when cleared or

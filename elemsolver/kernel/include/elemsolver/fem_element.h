@@ -72,6 +72,14 @@ public:
 class NodeFreeMap {
 public:
     explicit NodeFreeMap(CFemElement& element);
+    // For a caller that has asked the element's GetNodeFreeNum already.
+    NodeFreeMap(CFemElement& element, int count) : data_(local_) {
+        if (count > kFemMaxNodeFreedoms) {
+            heap_.resize(static_cast<std::size_t>(count));
+            data_ = heap_.data();
+        }
+        element.GetNodeFreeMap(const_cast<int*>(data_));
+    }
     NodeFreeMap(const NodeFreeMap&) = delete;
     NodeFreeMap& operator=(const NodeFreeMap&) = delete;
     int operator[](int k) const { return data_[k]; }

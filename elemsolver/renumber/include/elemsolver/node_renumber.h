@@ -9,6 +9,7 @@
 // first of equal priorities wins. Node records, adjacency lists and levels
 // lie in flat arrays (one allocation each, not one per node or level).
 
+#include <cstdint>
 #include <cstdio>
 #include <memory_resource>
 #include <span>
@@ -77,14 +78,18 @@ public:
     int TakeHighest(int floor);
 
 private:
+    // Priority first, then the order of joining, in one key: a single
+    // comparison per step, which the compiler turns into selects.
     struct Entry {
-        int priority;
-        int joined;
+        std::int64_t key;
         int node;
-        bool operator<(const Entry& other) const {
-            return priority != other.priority ? priority < other.priority : joined < other.joined;
-        }
+        int Priority() const { return static_cast<int>(key >> 32); }
+        std::uint32_t Joined() const { return static_cast<std::uint32_t>(key); }
+        bool operator<(const Entry& other) const { return key < other.key; }
     };
+    static std::int64_t Key(int priority, std::uint32_t joined) {
+        return static_cast<std::int64_t>(priority) * (std::int64_t{1} << 32) + joined;
+    }
     void Place(std::size_t at, const Entry& entry);
     // Places the entry at or above (below) `at`, whose old entry is gone.
     void MoveUp(std::size_t at, Entry entry);
@@ -96,7 +101,7 @@ private:
 
     std::pmr::vector<Entry> m_heap;  // the highest first
     std::pmr::vector<int> m_at;      // each node's place in the heap, -1 outside
-    int m_nJoined = 0;
+    std::uint32_t m_nJoined = 0;
 };
 
 // The steps taken for every raise, inline where the numbering runs.
@@ -118,7 +123,7 @@ inline void RenumberQueue::MoveUp(std::size_t at, Entry entry) {
 inline void RenumberQueue::Raise(int node, int amount) {
     const auto at = static_cast<std::size_t>(m_at[static_cast<std::size_t>(node)]);
     Entry entry = m_heap[at];
-    entry.priority += amount;
+    entry.key += static_cast<std::int64_t>(amount) * (std::int64_t{1} << 32);
     MoveUp(at, entry);
 }
 

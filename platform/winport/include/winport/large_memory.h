@@ -25,10 +25,10 @@ inline constexpr std::size_t kLargeBlockBytes = std::size_t{2} << 20;
 // pages in place, and handed out again for the next requests of their
 // rounded sizes.
 void* AllocateLarge(std::size_t bytes);
-// As AllocateLarge, with every byte zero. Only memory that may hold earlier
-// contents is cleared: pages the system has not yet handed to the process
-// read as zero and stay untouched, so their first touch (and the system's
-// own clearing of them) comes with their first use instead of a second pass.
+// As AllocateLarge, with every byte zero. Only a kept block is cleared here;
+// any other large block is a fresh mapping, whose pages the system clears on
+// their first touch, so that clearing comes with their first use instead of
+// a second pass.
 void* AllocateLargeZeroed(std::size_t bytes);
 void FreeLarge(void* block, std::size_t bytes);
 
