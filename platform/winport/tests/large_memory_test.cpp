@@ -64,10 +64,8 @@ TEST(LargeMemoryTest, LargeBlocksGivenBackAreHandedOutAgain) {
 }
 
 // Zeroed blocks read zero whatever the memory held before: blocks of every
-// size class (heap, large pages, kept for reuse) handed out after a block of
-// the same size was filled and given back, one of them partly filled (every
-// third page), so that held and untouched pages alternate when the heap
-// hands the same memory out again.
+// size class (heap, fresh mappings, kept for reuse) handed out after a block
+// of the same size was filled and given back, fully or every third page.
 TEST(LargeMemoryTest, ZeroedBlocksReadZeroAfterEarlierContents) {
     const std::size_t page = winport::kLargeBlockBytes;
     for (const std::size_t bytes : {std::size_t{0}, std::size_t{24}, std::size_t{4096 + 8}, page - 8, page,
