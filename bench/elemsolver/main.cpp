@@ -10,7 +10,7 @@
 // process already holds. After the cases that ran, a summary gives per size
 // the in-core time over Eigen's and CHOLMOD's, the blocked time over the
 // in-core one, and the share of the in-core time taken by the preparation
-// (checks, element lists, renumbering, profile and the zeroed store), once
+// (element lists, renumbering, profile and the zeroed store), once
 // in wall time and once in the thread's CPU time (which leaves out the time
 // the thread waits for a core on a shared machine; page faults count in
 // both). Run CHOLMOD single-threaded (OPENBLAS_NUM_THREADS=1) to compare
@@ -160,7 +160,7 @@ void Skyline(benchmark::State& state, const std::string& name, int side, bool in
     Seconds()[name] = seconds;
     Seconds()[name + "@cpu"] = cpuSeconds;
     if (inCore) {
-        // The preparation alone on a fresh model: checks, element lists,
+        // The preparation alone on a fresh, checked model: element lists,
         // renumbering, the profile and the zeroed in-core store. It runs,
         // as the timed solve did, with no other model and no reference
         // factor alive, so that it finds the memory the solve found.
@@ -168,8 +168,10 @@ void Skyline(benchmark::State& state, const std::string& name, int side, bool in
         calcframe::ResetMessageState();
         auto fresh = MakeGrid(side);
         fresh->m_nBlockSize = INT_MAX;
-        const Stopwatch watch;
-        if (fresh->CheckData() && fresh->Prepare()) watch.Keep(name + "/prepare");
+        if (fresh->CheckData()) {
+            const Stopwatch watch;
+            if (fresh->Prepare()) watch.Keep(name + "/prepare");
+        }
     }
 }
 

@@ -101,16 +101,18 @@ int CFemBase::FormAddresses(const ElementNodeLists& lists) {
     // equation of an element that holds it, plus 1 (as Find_Half_Band gives
     // it), the largest over those elements; a super element's within its
     // band limit.
-    auto addHeights = [this](const std::vector<int>& equations, int limit) {
-        int lowest = 0;
-        for (const int e : equations)
-            if (e >= 1 && (lowest == 0 || e < lowest)) lowest = e;
-        for (const int e : equations) {
-            if (e < 1) continue;
+    // `forEach(f)` calls f on each of an element's equations; it is walked
+    // twice (for the lowest, then for the heights) instead of copied.
+    auto addHeights = [this](auto&& forEach, int limit) {
+        int lowest = INT_MAX;
+        forEach([&lowest](int e) { lowest = e >= 1 ? std::min(lowest, e) : lowest; });
+        int* const heights = m_address.data();
+        forEach([heights, lowest, limit](int e) {
+            if (e < 1) return;
             int height = e - lowest + 1;
             if (limit > 0) height = std::min(height, limit);
-            m_address[static_cast<std::size_t>(e)] = std::max(m_address[static_cast<std::size_t>(e)], height);
-        }
+            heights[e] = std::max(heights[e], height);
+        });
     };
     try {
         m_address.assign(static_cast<std::size_t>(neq) + 1, 0);
@@ -129,28 +131,20 @@ int CFemBase::FormAddresses(const ElementNodeLists& lists) {
                 equations.resize(static_cast<std::size_t>(std::max(element.GetNumFreedom(), 0)));
                 equations.resize(static_cast<std::size_t>(
                     element.Get_ijk_fr(equations.data(), m_nNodeFreeNum, m_nFreedomMap)));
-                addHeights(equations, limit);
+                addHeights([&equations](auto&& f) { std::for_each(equations.begin(), equations.end(), f); }, limit);
                 continue;
             }
-            // The element's equations from the table, the lowest found on
-            // the way.
+            // The element's equations from the table.
             const std::span<const int> nodes = lists.Nodes(j);
-            equations.resize(nodes.size() * positions.size());
-            int* equation = equations.data();
-            int lowest = INT_MAX;
-            for (const int node : nodes) {
-                const int* numbered = numbers.data() + static_cast<std::size_t>(node) * n;
-                for (const int p : positions) {
-                    const int e = p >= 0 ? numbered[p] : 0;
-                    *equation++ = e;
-                    lowest = e >= 1 ? std::min(lowest, e) : lowest;
-                }
-            }
-            for (const int e : equations)
-                if (e >= 1) {
-                    int& height = m_address[static_cast<std::size_t>(e)];
-                    height = std::max(height, e - lowest + 1);
-                }
+            const int* const table = numbers.data();
+            addHeights(
+                [nodes, positions, table, n](auto&& f) {
+                    for (const int node : nodes) {
+                        const int* numbered = table + static_cast<std::size_t>(node) * n;
+                        for (const int p : positions) f(p >= 0 ? numbered[p] : 0);
+                    }
+                },
+                0);
         }
     } catch (const std::bad_alloc&) {
         return 0;

@@ -106,15 +106,21 @@ void CNodeRenumber::BuildGraph(const ElementNodeLists& lists) {
     std::pmr::vector<int>& seenBy = fill;  // reused: which node last kept each neighbour
     std::fill(seenBy.begin(), seenBy.end(), -1);
     m_adjacencyStarts.assign(static_cast<std::size_t>(m_nNodes) + 1, 0);
+    // The profile of the model's own order comes with the walk: a node's
+    // lowest neighbour (or itself) starts its row.
+    m_nModelOrderProfile = 0;
     std::size_t kept = 0;
     for (int i = 0; i < m_nNodes; ++i) {
         const std::size_t first = kept;
+        int lowest = i;
         for (int at = starts[static_cast<std::size_t>(i)]; at < starts[static_cast<std::size_t>(i) + 1]; ++at) {
             const int j = m_adjacency[static_cast<std::size_t>(at)];
             if (seenBy[static_cast<std::size_t>(j)] == i) continue;
             seenBy[static_cast<std::size_t>(j)] = i;
             m_adjacency[kept++] = j;
+            lowest = std::min(lowest, j);
         }
+        m_nModelOrderProfile += i - lowest + 1;
         std::reverse(m_adjacency.begin() + static_cast<std::ptrdiff_t>(first),
                      m_adjacency.begin() + static_cast<std::ptrdiff_t>(kept));
         m_adjacencyStarts[static_cast<std::size_t>(i)] = static_cast<int>(first);
@@ -128,11 +134,13 @@ void CNodeRenumber::Run(int weightOfDegree, int weightOfDistance) {
     if (weightOfDegree >= 0) m_nWeightOfDegree = weightOfDegree;
     if (weightOfDistance >= 0) m_nWeightOfDistance = weightOfDistance;
     if (static_cast<int>(m_nodes.size()) != m_nNodes) BuildGraph();
-    if (m_nWeightOfDegree != 0 || m_nWeightOfDistance != 0)
+    int profile = m_nModelOrderProfile;
+    if (m_nWeightOfDegree != 0 || m_nWeightOfDistance != 0) {
         NumberSloan();
-    else
+        profile = MeasureProfile();
+    } else {
         NumberIdentity();
-    const int profile = MeasureProfile();
+    }
     if (m_nBestProfile != 0 && profile >= m_nBestProfile) return;
     m_nBestProfile = profile;
     m_nBestWeightOfDegree = m_nWeightOfDegree;
@@ -280,20 +288,22 @@ void RenumberQueue::Reset(int nodeCount) {
 }
 
 inline void RenumberQueue::MoveDown(std::size_t at, Entry entry) {
+    // The hole goes down along the highest children to the bottom, and the
+    // entry (mostly one from the bottom) moves up from there: no step waits
+    // on a comparison with the entry, whose outcome follows no pattern.
+    // Keys are unique, so which node is taken does not depend on how the
+    // heap is laid out.
     const std::size_t size = m_heap.size();
     for (;;) {
         const std::size_t first = kBranches * at + 1;
         if (first >= size) break;
-        // The highest child, by selects: which one it is is the least
-        // predictable step of the numbering.
         std::size_t child = first;
         for (std::size_t other = first + 1; other < std::min(first + kBranches, size); ++other)
             child = m_heap[child] < m_heap[other] ? other : child;
-        if (!(entry < m_heap[child])) break;
         Place(at, m_heap[child]);
         at = child;
     }
-    Place(at, entry);
+    MoveUp(at, entry);
 }
 
 void RenumberQueue::Push(int node, int priority) {

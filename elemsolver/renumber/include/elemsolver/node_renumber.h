@@ -202,6 +202,7 @@ private:
     int m_nWeightOfDistance = 1;
     int m_nWeightOfDegree = 2;
     int m_nBestProfile = 0;
+    int m_nModelOrderProfile = 0;  // of the model's own order, found with the graph
     int m_nBestWeightOfDegree = 0;
     int m_nBestWeightOfDistance = 0;
     int m_nDistancesStored = 0;
