@@ -128,17 +128,17 @@ int CFemBase::AddElementStiffness(CFemElement& element, int block, std::vector<i
                         m_address.data(), m_columnTops.data());
 }
 
-int CFemBase::AddNodeSprings(int block) {
+int CFemBase::AddNodeSprings(int block, const std::vector<CFemNode*>& springNodes) {
     const int n = m_nNodeFreeNum;
     double spring[kFemMaxNodeFreedoms * kFemMaxNodeFreedoms];
     double link[kFemMaxNodeFreedoms * kFemMaxNodeFreedoms];
-    for (const auto& node : m_nodes) {
-        if (!HasSpring(*node, n) || !if_in_this_blk(node->m_nEq, n, block, m_blockBounds.data())) continue;
+    for (CFemNode* node : springNodes) {
+        if (!if_in_this_blk(node->m_nEq, n, block, m_blockBounds.data())) continue;
         std::fill_n(spring, n * n, 0.0);
         for (int p = 0; p < n; ++p)
             if (node->m_nYueShu[p] == YUESHU_SPRING) spring[p * n + p] = node->m_fYueShu[p];
         // The spring acts along the node's own axes: only a rigid link turns it.
-        if (GetNodeQ(node.get(), link, n, m_nFreedomMap)) mut_matrix_lr_1(spring, link, spring, link, n, n, n, n);
+        if (GetNodeQ(node, link, n, m_nFreedomMap)) mut_matrix_lr_1(spring, link, spring, link, n, n, n, n);
         sum_symmetri(block, spring, n, node->m_nEq, m_block.data(), m_blockBounds.data(), m_address.data(),
                      m_columnTops.data());
     }
@@ -148,11 +148,14 @@ int CFemBase::AddNodeSprings(int block) {
 int CFemBase::Form_Stiff(std::FILE*) {
     const int matrixSize = m_nSuperAsOrdinary ? Get_Max_EleFreedomNumber() : Get_Max_EleFreedomNumber_NoSuperEle();
     std::vector<double> K, work;
+    std::vector<CFemNode*> springNodes;
     ElementsByBlock elements(*this);
     try {
         K.resize(static_cast<std::size_t>(matrixSize) * matrixSize);
         work.resize(K.size());
         elements.Build();
+        for (const auto& node : m_nodes)
+            if (HasSpring(*node, m_nNodeFreeNum)) springNodes.push_back(node.get());
     } catch (const std::bad_alloc&) {
         return 0;
     }
@@ -176,7 +179,7 @@ int CFemBase::Form_Stiff(std::FILE*) {
         });
         if (!added) return 0;
         progress.Finish();
-        AddNodeSprings(b);
+        AddNodeSprings(b, springNodes);
         const int* bounds = m_blockBounds.data();
         dirty = static_cast<std::size_t>(m_address[static_cast<std::size_t>(bounds[b])] -
                                          m_address[static_cast<std::size_t>(bounds[b - 1])]);
