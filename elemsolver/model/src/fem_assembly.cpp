@@ -126,6 +126,16 @@ private:
     void ForEachBlockOf(std::size_t j, Block&& block) {
         const int* bounds = model_.m_blockBounds.data();
         const int blocks = model_.m_nBlockNum;
+        // Most elements lie in one block: the one of their first equation.
+        const int* first = equations_.data() + starts_[j];
+        const int* last = equations_.data() + starts_[j + 1];
+        const int* numbered = std::find_if(first, last, [&](int e) { return e > bounds[0] && e <= bounds[blocks]; });
+        if (numbered == last) return;
+        const int k = static_cast<int>(std::lower_bound(bounds + 1, bounds + blocks + 1, *numbered) - bounds);
+        if (std::all_of(numbered, last, [&](int e) { return e <= bounds[0] || e > bounds[blocks] || (e > bounds[k - 1] && e <= bounds[k]); })) {
+            block(k);
+            return;
+        }
         touched_.clear();
         for (int at = starts_[j]; at < starts_[j + 1]; ++at) {
             const int e = equations_[static_cast<std::size_t>(at)];
