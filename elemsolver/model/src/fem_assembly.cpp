@@ -208,7 +208,7 @@ int CFemBase::AddNodeSprings(int block, const std::vector<CFemNode*>& springNode
 }
 
 int CFemBase::Form_Stiff(std::FILE*) {
-    const int most = Get_Max_EleFreedomNumber();
+    const int most = m_nSuperAsOrdinary || m_nBlockNum > 1 ? Get_Max_EleFreedomNumber() : 0;
     const int matrixSize = m_nSuperAsOrdinary ? most : Get_Max_EleFreedomNumber_NoSuperEle();
     std::vector<double> K, work;
     std::vector<CFemNode*> springNodes;
@@ -225,8 +225,6 @@ int CFemBase::Form_Stiff(std::FILE*) {
         K.resize(static_cast<std::size_t>(matrixSize) * matrixSize);
         work.resize(K.size());
         elements.Build(most);
-        for (const auto& node : m_nodes)
-            if (HasSpring(*node, m_nNodeFreeNum)) springNodes.push_back(node.get());
     } catch (const std::bad_alloc&) {
         return 0;
     }
@@ -250,6 +248,16 @@ int CFemBase::Form_Stiff(std::FILE*) {
         });
         if (!added) return 0;
         progress.Finish();
+        // The nodes with a spring are listed once, after the first walk over
+        // the elements has brought most nodes near.
+        if (b == 1) {
+            try {
+                for (const auto& node : m_nodes)
+                    if (HasSpring(*node, m_nNodeFreeNum)) springNodes.push_back(node.get());
+            } catch (const std::bad_alloc&) {
+                return 0;
+            }
+        }
         AddNodeSprings(b, springNodes);
         const int* bounds = m_blockBounds.data();
         dirty = static_cast<std::size_t>(m_address[static_cast<std::size_t>(bounds[b])] -
