@@ -108,9 +108,10 @@ public:
         const auto count = static_cast<std::size_t>(blockStarts_[k] - blockStarts_[k - 1]);
         for (std::size_t at = 0; at < count; ++at) {
             // The element's stiffness reads its nodes' coordinates.
-            FetchAhead(at, count,
-                       [&](std::size_t ahead) { return model_.m_elements[static_cast<std::size_t>(listed[ahead])].get(); },
-                       [](const CFemNode& node) { return &node.m_x; });
+            const auto elementAt = [&](std::size_t ahead) {
+                return model_.m_elements[static_cast<std::size_t>(listed[ahead])].get();
+            };
+            FetchAhead(at, count, elementAt, [](const CFemNode& node) { return &node.m_x; });
             const int j = listed[at];
             const auto first = equations_.begin() + starts_[static_cast<std::size_t>(j)];
             scratch_.assign(first, equations_.begin() + starts_[static_cast<std::size_t>(j) + 1]);
@@ -126,22 +127,25 @@ private:
     void ForEachBlockOf(std::size_t j, Block&& block) {
         const int* bounds = model_.m_blockBounds.data();
         const int blocks = model_.m_nBlockNum;
+        const auto numbered = [&](int e) { return e > bounds[0] && e <= bounds[blocks]; };
+        const auto blockOf = [&](int e) {
+            return static_cast<int>(std::lower_bound(bounds + 1, bounds + blocks + 1, e) - bounds);
+        };
         // Most elements lie in one block: the one of their first equation.
         const int* first = equations_.data() + starts_[j];
         const int* last = equations_.data() + starts_[j + 1];
-        const int* numbered = std::find_if(first, last, [&](int e) { return e > bounds[0] && e <= bounds[blocks]; });
-        if (numbered == last) return;
-        const int k = static_cast<int>(std::lower_bound(bounds + 1, bounds + blocks + 1, *numbered) - bounds);
-        if (std::all_of(numbered, last, [&](int e) { return e <= bounds[0] || e > bounds[blocks] || (e > bounds[k - 1] && e <= bounds[k]); })) {
-            block(k);
+        const int* firstNumbered = std::find_if(first, last, numbered);
+        if (firstNumbered == last) return;
+        const int only = blockOf(*firstNumbered);
+        if (std::all_of(firstNumbered, last, [&](int e) {
+                return !numbered(e) || (e > bounds[only - 1] && e <= bounds[only]);
+            })) {
+            block(only);
             return;
         }
         touched_.clear();
-        for (int at = starts_[j]; at < starts_[j + 1]; ++at) {
-            const int e = equations_[static_cast<std::size_t>(at)];
-            if (e > bounds[0] && e <= bounds[blocks])
-                touched_.push_back(static_cast<int>(std::lower_bound(bounds + 1, bounds + blocks + 1, e) - bounds));
-        }
+        for (const int* e = firstNumbered; e != last; ++e)
+            if (numbered(*e)) touched_.push_back(blockOf(*e));
         std::sort(touched_.begin(), touched_.end());
         touched_.erase(std::unique(touched_.begin(), touched_.end()), touched_.end());
         for (const int k : touched_) block(k);
