@@ -87,7 +87,6 @@ public:
             lowestTop_ = std::max(lowestTop_, tops_[c]);
         }
         bottom_ = std::min(bottom, j0 + width - 1);
-        scaledTo_ = top_;
         const std::size_t size = static_cast<std::size_t>(std::max(0, bottom_ - top_ + 1)) * kWidth;
         entries_.assign(size, 0.0);
         scaled_.assign(size, 0.0);
@@ -108,16 +107,14 @@ public:
 
     int Top() const { return top_; }
 
-    // Rows top .. to - 1 are final: their scaled copies (rows already
-    // reduced in the panel have theirs).
+    // Rows top .. to - 1 are final: their scaled copies.
     void Scale(int to, const double* D) {
-        for (int r = scaledTo_; r < to; ++r) {
+        for (int r = top_; r < to; ++r) {
             const double* g = Entry(r);
             double* s = Scaled(r);
             for (int c = 0; c < kWidth; ++c) s[c] = g[c] / D[r];
             ClearAboveTops(r);
         }
-        scaledTo_ = std::max(scaledTo_, to);
     }
 
     // products[c] = sum over d in [from, to) of a[d - from] * scaled(d, c).
@@ -140,7 +137,6 @@ public:
             StorePair(s + 2 * p, reduced / pivot);
         }
         ClearAboveTops(r);
-        scaledTo_ = r + 1;
     }
 
     // Row r = j0 + k inside the panel reduces column k's diagonal, which is
@@ -183,7 +179,6 @@ private:
 
     int j0_ = 0, width_ = 0, top_ = 0, bottom_ = 0;
     int lowestTop_ = 0;  // rows from it on are inside every column
-    int scaledTo_ = 0;   // rows above it have their scaled copies
     int tops_[kWidth] = {};
     std::vector<double, CacheLineAllocator<double>> entries_, scaled_;
 };
@@ -218,21 +213,13 @@ void ReduceByRows(const double* rows, int rowsBase, int rFirst, int rLast, doubl
 
 void FactorRows(CFemFun& fun, double* A, int base, int first, int last, const int* m,
                 const int* t, double* D, int lowest, bool* reported,
-                const std::function<void(int)>& onColumn, const EarlierRows* earlier) {
+                const std::function<void(int)>& onColumn) {
     Panel panel;
     std::vector<double> column;
     double products[kWidth];
     for (int j0 = std::max(first, lowest); j0 <= last; j0 += kWidth) {
         const int width = std::min(kWidth, last - j0 + 1);
         panel.Load(A, base, m, t, lowest, j0, width, last);
-        if (earlier) {
-            // As ReduceByRows would, on the panel loaded once for both.
-            const int rFrom = std::max(earlier->first, panel.Top());
-            if (rFrom <= earlier->last) {
-                panel.Scale(rFrom, D);
-                ReducePanel(panel, earlier->rows, earlier->base, rFrom, earlier->last, m, t, D);
-            }
-        }
         const int rFrom = std::max(first, panel.Top());
         panel.Scale(rFrom, D);
         ReducePanel(panel, A, base, rFrom, j0 - 1, m, t, D);

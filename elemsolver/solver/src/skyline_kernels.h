@@ -19,25 +19,15 @@ void ReduceByRows(const double* rows, int rowsBase, int rFirst, int rLast, doubl
                   int currentBase, int jFirst, int jLast, const int* m, const int* t,
                   const double* D, int lowest, const std::function<void(int)>& onColumn);
 
-// Rows first .. last of an earlier block, its columns (from the rows they
-// reduce on) in `rows` at address base `base`.
-struct EarlierRows {
-    const double* rows;
-    int base, first, last;
-};
-
 // Factors the columns of the block held in A, column by column (each one
 // reduced by the rows above it within its profile), and sets their pivots.
 // The entries above the diagonal become those of D L^T (each row of L^T
 // times its pivot), the diagonal keeps the pivot. A pivot below the solver's
 // tolerance becomes 1e-10; the first one is reported through
 // Out_ErrorU_Msg when `reported` points to a false flag. onColumn as above.
-// `earlier`, when given, first reduces the block as ReduceByRows with those
-// rows would (the same sums), each panel loaded once for both; it takes no
-// onColumn calls.
 void FactorRows(CFemFun& fun, double* A, int base, int first, int last, const int* m,
                 const int* t, double* D, int lowest, bool* reported,
-                const std::function<void(int)>& onColumn, const EarlierRows* earlier = nullptr);
+                const std::function<void(int)>& onColumn);
 
 // Forward and backward steps of the substitution over the equations of
 // one block, for nc right-hand sides of stride ld.

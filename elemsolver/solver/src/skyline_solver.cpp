@@ -65,15 +65,6 @@ int CFemFun::tri_symmetri(std::FILE* file, int B, int, int S, const int* b, cons
         }
         tell_js_msg(0, "正在分解第: %d/%d 块", i, B);
         const int first = b[i - 1] + 1, last = b[i], base = m[b[i - 1]];
-        // Reduced by its neighbour alone, the block takes the neighbour's
-        // columns it needs from the buffer (block i - 1, just written)
-        // before it is read over them.
-        const bool neighbourInBuffer = i > 1 && F[i] == i - 1;
-        if (neighbourInBuffer) {
-            const int kBase = m[b[i - 2]];
-            const int from = m[std::max(b[i - 2] + 1, T[i]) - 1] - kBase, to = m[b[i - 1]] - kBase;
-            std::copy(current + from, current + to, other + from);
-        }
         // The block's own entries; the rest of the buffer is not used.
         BlockInPlace block(*this, file, i, S, i);
         if (!block.Read(current, m[last] - base)) return 0;
@@ -87,29 +78,18 @@ int CFemFun::tri_symmetri(std::FILE* file, int B, int, int S, const int* b, cons
             }
         }
         const int span = i - F[i];
-        EarlierRows neighbour{other, 0, 0, 0};
         for (int k = F[i]; k < i; ++k) {
             const int kFirst = b[k - 1] + 1, kLast = b[k], kBase = m[b[k - 1]];
             // Only the columns from the block's top T(i) on reduce it.
             const int needed = std::max(kFirst, T[i]);
-            if (!(neighbourInBuffer && k == i - 1) &&
-                !ReadBlockPart(*this, file, k, other, S, k, m[needed - 1] - kBase, m[kLast] - kBase))
-                return 0;
+            if (!ReadBlockPart(*this, file, k, other, S, k, m[needed - 1] - kBase, m[kLast] - kBase)) return 0;
             const auto onRow = [&](int j) {
                 const double within = last > first ? double(j - first) / (last - first) : 0.0;
                 ReportProgress(k - F[i] + within, span);
             };
-            if (k < i - 1) {
-                ReduceByRows(other, kBase, kFirst, kLast, current, base, first, last, m, t, D, 1, onRow);
-                continue;
-            }
-            // The nearest block reduces each panel as the factorization
-            // loads it; its progress is shown as a pass of its own would.
-            for (int j = first; j <= last; ++j) onRow(j);
-            neighbour = {other, kBase, kFirst, kLast};
+            ReduceByRows(other, kBase, kFirst, kLast, current, base, first, last, m, t, D, 1, onRow);
         }
-        FactorRows(*this, current, base, first, last, m, t, D, 1, &reported, RowProgress(first, last),
-                   F[i] < i ? &neighbour : nullptr);
+        FactorRows(*this, current, base, first, last, m, t, D, 1, &reported, RowProgress(first, last));
         if (forward) ForwardRows(current, base, first, last, m, t, D, forward->nc, forward->ld, forward->rhs, 1, nullptr);
         if (!block.Write(current, m[last] - base)) return 0;
     }

@@ -106,11 +106,12 @@ TEST(BlockedSteps, ForwardStepsDuringTheFactorizationChangeNothing) {
         }
 }
 
-// Blocks reduced by their neighbour alone take its columns from the buffer
-// and reduce each panel as the factorization loads it; blocks reduced by
-// several earlier ones read them. Either way every sum is made in the same
-// order as in core, so the displacements are the in-core ones bit for bit
-// (a spring and a prescribed displacement included).
+// Each block's elements and springs come from lists made once per
+// assembly, and a block is reduced by its neighbour alone or by several
+// earlier ones. Every sum is made in the same order as in core, so the
+// displacements are the in-core ones bit for bit (a spring and a prescribed
+// displacement included); an element missing from a block's list, or listed
+// twice, changes them.
 TEST(BlockedSteps, BlockedSolutionsEqualTheInCoreOneBitForBit) {
     ScratchWork work;
     auto build = [](TestModel& model, int blockSize) {
