@@ -2,9 +2,13 @@
 // all load cases and the prescribed displacements.
 
 #include <algorithm>
+#include <memory_resource>
 #include <new>
+#include <optional>
+#include <utility>
 #include <vector>
 
+#include <winport/large_memory.h>
 #include <winport/message_box.h>
 
 #include "calcframe/messages.h"
@@ -16,48 +20,73 @@
 namespace {
 
 constexpr char kDiskFullText[] = "刚度矩阵保存到文件中时出错，请检查磁盘空间是否已满 !";
+// The least bytes of element lists for which they take a large page.
+constexpr std::size_t kListArenaFromBytes = std::size_t{256} << 10;
 
 bool HasSpring(const CFemNode& node, int n) {
     return std::any_of(node.m_nYueShu, node.m_nYueShu + n, [](int kind) { return kind == YUESHU_SPRING; });
+}
+
+// Element objects, their node lists and their nodes lie anywhere in memory
+// (nodes in the order the model was given): in a walk over elements
+// 0..n-1, at element k those some places ahead are fetched, elementAt(i)
+// giving the i-th and field(node) the part of each node the walk reads.
+template <class ElementAt, class Field>
+void FetchAhead(std::size_t k, std::size_t n, ElementAt elementAt, Field field) {
+    constexpr std::size_t kAhead = 8;
+    if (k + 3 * kAhead < n) __builtin_prefetch(elementAt(k + 3 * kAhead));
+    if (k + 2 * kAhead < n) __builtin_prefetch(elementAt(k + 2 * kAhead)->m_nodes.data());
+    if (k + kAhead < n)
+        for (const CFemNode* node : elementAt(k + kAhead)->m_nodes) __builtin_prefetch(field(*node));
 }
 
 // The elements with an equation among the columns of a block, in model
 // order (the order of the sums in the store). Over several blocks the
 // equations of every element are read once and the elements listed per
 // block, so that the assembly walks the elements once, not once per block.
+// The lists are counted before they are filled, each made once at its
+// size, in `memory`.
 class ElementsByBlock {
 public:
-    explicit ElementsByBlock(CFemBase& model) : model_(model) {}
+    ElementsByBlock(CFemBase& model, std::pmr::memory_resource* memory)
+        : model_(model), equations_(memory), starts_(memory), elements_(memory), blockStarts_(memory) {}
 
-    void Build() {
+    // The bytes the lists take, about (every element of `most` freedoms,
+    // listed in two blocks at most).
+    static std::size_t Bytes(const CFemBase& model, int most) {
+        const std::size_t elements = model.m_elements.size();
+        return sizeof(int) * (elements * static_cast<std::size_t>(std::max(most, 0) + 3) +
+                              static_cast<std::size_t>(model.m_nBlockNum) + 2);
+    }
+
+    void Build(int most) {
         const int blocks = model_.m_nBlockNum;
         if (blocks < 2) return;
-        const int* bounds = model_.m_blockBounds.data();
+        const std::size_t count = model_.m_elements.size();
         std::vector<int> scratch;
-        std::vector<int> touched;
-        std::vector<std::vector<int>> byBlock(static_cast<std::size_t>(blocks) + 1);
-        const auto most = static_cast<std::size_t>(std::max(model_.Get_Max_EleFreedomNumber(), 0));
-        equations_.reserve(model_.m_elements.size() * most);
-        starts_.assign(1, 0);
-        for (std::size_t j = 0; j < model_.m_elements.size(); ++j) {
-            const int used = ReadEquations(*model_.m_elements[j], scratch);
+        equations_.reserve(count * static_cast<std::size_t>(std::max(most, 0)));
+        starts_.reserve(count + 1);
+        starts_.push_back(0);
+        blockStarts_.assign(static_cast<std::size_t>(blocks) + 1, 0);
+        const auto& all = model_.m_elements;
+        for (std::size_t j = 0; j < count; ++j) {
+            FetchAhead(j, count, [&](std::size_t ahead) { return all[ahead].get(); },
+                       [](const CFemNode& node) { return node.m_nEq; });
+            const int used = ReadEquations(*all[j], scratch);
             equations_.insert(equations_.end(), scratch.begin(), scratch.begin() + used);
             starts_.push_back(static_cast<int>(equations_.size()));
-            touched.clear();
-            for (int u = 0; u < used; ++u) {
-                const int e = scratch[static_cast<std::size_t>(u)];
-                if (e > bounds[0] && e <= bounds[blocks])
-                    touched.push_back(static_cast<int>(std::lower_bound(bounds + 1, bounds + blocks + 1, e) - bounds));
-            }
-            std::sort(touched.begin(), touched.end());
-            touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
-            for (const int k : touched) byBlock[static_cast<std::size_t>(k)].push_back(static_cast<int>(j));
+            ForEachBlockOf(j, [&](int k) { ++blockStarts_[static_cast<std::size_t>(k)]; });
         }
-        blockStarts_.assign(1, 0);
-        for (std::size_t k = 1; k < byBlock.size(); ++k) {
-            elements_.insert(elements_.end(), byBlock[k].begin(), byBlock[k].end());
-            blockStarts_.push_back(static_cast<int>(elements_.size()));
-        }
+        // blockStarts_[k] counts block k's elements; as running sums it
+        // becomes where each block's list starts, and once the lists are
+        // filled, where each ends (where the next starts).
+        int sum = 0;
+        for (int& at : blockStarts_) sum += std::exchange(at, sum);
+        elements_.resize(static_cast<std::size_t>(sum));
+        for (std::size_t j = 0; j < count; ++j)
+            ForEachBlockOf(j, [&](int k) {
+                elements_[static_cast<std::size_t>(blockStarts_[static_cast<std::size_t>(k)]++)] = static_cast<int>(j);
+            });
     }
 
     // add(j, equations) for each element j (0-based) of block b (1-based);
@@ -75,8 +104,15 @@ public:
             return true;
         }
         const auto k = static_cast<std::size_t>(b);
-        for (int at = blockStarts_[k - 1]; at < blockStarts_[k]; ++at) {
-            const int j = elements_[static_cast<std::size_t>(at)];
+        const int* listed = elements_.data() + blockStarts_[k - 1];
+        const auto count = static_cast<std::size_t>(blockStarts_[k] - blockStarts_[k - 1]);
+        for (std::size_t at = 0; at < count; ++at) {
+            // The element's stiffness reads its nodes' coordinates.
+            const auto elementAt = [&](std::size_t ahead) {
+                return model_.m_elements[static_cast<std::size_t>(listed[ahead])].get();
+            };
+            FetchAhead(at, count, elementAt, [](const CFemNode& node) { return &node.m_x; });
+            const int j = listed[at];
             const auto first = equations_.begin() + starts_[static_cast<std::size_t>(j)];
             scratch_.assign(first, equations_.begin() + starts_[static_cast<std::size_t>(j) + 1]);
             if (!add(j, scratch_)) return false;
@@ -85,14 +121,44 @@ public:
     }
 
 private:
+    // block(k) for each block k (1-based, increasing) holding an equation
+    // of element j.
+    template <class Block>
+    void ForEachBlockOf(std::size_t j, Block&& block) {
+        const int* bounds = model_.m_blockBounds.data();
+        const int blocks = model_.m_nBlockNum;
+        const auto numbered = [&](int e) { return e > bounds[0] && e <= bounds[blocks]; };
+        const auto blockOf = [&](int e) {
+            return static_cast<int>(std::lower_bound(bounds + 1, bounds + blocks + 1, e) - bounds);
+        };
+        // Most elements lie in one block: the one of their first equation.
+        const int* first = equations_.data() + starts_[j];
+        const int* last = equations_.data() + starts_[j + 1];
+        const int* firstNumbered = std::find_if(first, last, numbered);
+        if (firstNumbered == last) return;
+        const int only = blockOf(*firstNumbered);
+        if (std::all_of(firstNumbered, last, [&](int e) {
+                return !numbered(e) || (e > bounds[only - 1] && e <= bounds[only]);
+            })) {
+            block(only);
+            return;
+        }
+        touched_.clear();
+        for (const int* e = firstNumbered; e != last; ++e)
+            if (numbered(*e)) touched_.push_back(blockOf(*e));
+        std::sort(touched_.begin(), touched_.end());
+        touched_.erase(std::unique(touched_.begin(), touched_.end()), touched_.end());
+        for (const int k : touched_) block(k);
+    }
+
     int ReadEquations(CFemElement& element, std::vector<int>& out) const {
         out.resize(static_cast<std::size_t>(std::max(element.GetNumFreedom(), 1)));
         return element.Get_ijk_fr(out.data(), model_.m_nNodeFreeNum, model_.m_nFreedomMap);
     }
 
     CFemBase& model_;
-    std::vector<int> scratch_;
-    std::vector<int> equations_, starts_, elements_, blockStarts_;
+    std::vector<int> scratch_, touched_;
+    std::pmr::vector<int> equations_, starts_, elements_, blockStarts_;
 };
 
 // The assembly's progress over element numbers 1..count of a block, shown
@@ -128,17 +194,17 @@ int CFemBase::AddElementStiffness(CFemElement& element, int block, std::vector<i
                         m_address.data(), m_columnTops.data());
 }
 
-int CFemBase::AddNodeSprings(int block) {
+int CFemBase::AddNodeSprings(int block, const std::vector<CFemNode*>& springNodes) {
     const int n = m_nNodeFreeNum;
     double spring[kFemMaxNodeFreedoms * kFemMaxNodeFreedoms];
     double link[kFemMaxNodeFreedoms * kFemMaxNodeFreedoms];
-    for (const auto& node : m_nodes) {
-        if (!HasSpring(*node, n) || !if_in_this_blk(node->m_nEq, n, block, m_blockBounds.data())) continue;
+    for (CFemNode* node : springNodes) {
+        if (!if_in_this_blk(node->m_nEq, n, block, m_blockBounds.data())) continue;
         std::fill_n(spring, n * n, 0.0);
         for (int p = 0; p < n; ++p)
             if (node->m_nYueShu[p] == YUESHU_SPRING) spring[p * n + p] = node->m_fYueShu[p];
         // The spring acts along the node's own axes: only a rigid link turns it.
-        if (GetNodeQ(node.get(), link, n, m_nFreedomMap)) mut_matrix_lr_1(spring, link, spring, link, n, n, n, n);
+        if (GetNodeQ(node, link, n, m_nFreedomMap)) mut_matrix_lr_1(spring, link, spring, link, n, n, n, n);
         sum_symmetri(block, spring, n, node->m_nEq, m_block.data(), m_blockBounds.data(), m_address.data(),
                      m_columnTops.data());
     }
@@ -146,13 +212,23 @@ int CFemBase::AddNodeSprings(int block) {
 }
 
 int CFemBase::Form_Stiff(std::FILE*) {
-    const int matrixSize = m_nSuperAsOrdinary ? Get_Max_EleFreedomNumber() : Get_Max_EleFreedomNumber_NoSuperEle();
+    const int most = m_nSuperAsOrdinary || m_nBlockNum > 1 ? Get_Max_EleFreedomNumber() : 0;
+    const int matrixSize = m_nSuperAsOrdinary ? most : Get_Max_EleFreedomNumber_NoSuperEle();
     std::vector<double> K, work;
-    ElementsByBlock elements(*this);
+    std::vector<CFemNode*> springNodes;
+    // The lists of elements by block, of a megabyte or more at tens of
+    // thousands of elements, live for one assembly: on the C heap they would
+    // come as fresh memory each time, a fault for every 4 KiB page (hundreds,
+    // a good part of the assembly); on a large page, of which the last one
+    // given back is kept mapped, they take none or a few.
+    const std::size_t listBytes = m_nBlockNum > 1 ? ElementsByBlock::Bytes(*this, most) : 0;
+    std::optional<std::pmr::monotonic_buffer_resource> arena;
+    if (listBytes >= kListArenaFromBytes) arena.emplace(listBytes, winport::LargePageResource());
+    ElementsByBlock elements(*this, arena ? &*arena : std::pmr::get_default_resource());
     try {
         K.resize(static_cast<std::size_t>(matrixSize) * matrixSize);
         work.resize(K.size());
-        elements.Build();
+        elements.Build(most);
     } catch (const std::bad_alloc&) {
         return 0;
     }
@@ -176,7 +252,17 @@ int CFemBase::Form_Stiff(std::FILE*) {
         });
         if (!added) return 0;
         progress.Finish();
-        AddNodeSprings(b);
+        // The nodes with a spring are listed once, after the first walk over
+        // the elements has brought most nodes near.
+        if (b == 1) {
+            try {
+                for (const auto& node : m_nodes)
+                    if (HasSpring(*node, m_nNodeFreeNum)) springNodes.push_back(node.get());
+            } catch (const std::bad_alloc&) {
+                return 0;
+            }
+        }
+        AddNodeSprings(b, springNodes);
         const int* bounds = m_blockBounds.data();
         dirty = static_cast<std::size_t>(m_address[static_cast<std::size_t>(bounds[b])] -
                                          m_address[static_cast<std::size_t>(bounds[b - 1])]);

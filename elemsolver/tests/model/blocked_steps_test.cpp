@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calcframe/messages.h"
@@ -102,6 +104,44 @@ TEST(BlockedSteps, ForwardStepsDuringTheFactorizationChangeNothing) {
             EXPECT_EQ(calculated.steps, steps.steps);
             EXPECT_FALSE(steps.steps.empty());
         }
+}
+
+// Each block's elements and springs come from lists made once per
+// assembly, and a block is reduced by its neighbour alone or by several
+// earlier ones. Every sum is made in the same order as in core, so the
+// displacements are the in-core ones bit for bit (a spring and a prescribed
+// displacement included); an element missing from a block's list, or listed
+// twice, changes them.
+TEST(BlockedSteps, BlockedSolutionsEqualTheInCoreOneBitForBit) {
+    ScratchWork work;
+    auto build = [](TestModel& model, int blockSize) {
+        BuildCase(model, blockSize, true);
+        model.m_nodes[40]->AddYueShu(1, YUESHU_SPRING, 250.0);
+    };
+    auto solve = [&](int blockSize) {
+        calcframe::ResetMessageState();
+        TestModel model;
+        build(model, blockSize);
+        return model.Calculate(nullptr, nullptr, nullptr) ? model.m_loads : std::vector<double>{};
+    };
+    // The deepest coupling of a block: i - F(i).
+    auto deepest = [&](int blockSize) {
+        TestModel model;
+        build(model, blockSize);
+        if (!model.CheckData() || !model.Prepare()) return -1;
+        int depth = 0;
+        for (int i = 1; i <= model.m_nBlockNum; ++i) depth = std::max(depth, i - model.m_firstBlocks[i]);
+        return depth;
+    };
+    const std::vector<double> inCore = solve(INT_MAX);
+    ASSERT_FALSE(inCore.empty());
+    for (const auto& [blockSize, depth] : {std::pair{1000, 1}, std::pair{200, 2}}) {
+        SCOPED_TRACE(testing::Message() << "block size " << blockSize);
+        EXPECT_EQ(deepest(blockSize), depth);
+        const std::vector<double> blocked = solve(blockSize);
+        ASSERT_EQ(blocked.size(), inCore.size());
+        EXPECT_EQ(std::memcmp(blocked.data(), inCore.data(), inCore.size() * sizeof(double)), 0);
+    }
 }
 
 }  // namespace

@@ -228,7 +228,9 @@ public:
 private:
     int AddElementStiffness(CFemElement& element, int block, std::vector<int>& equations,
                             std::vector<double>& K, std::vector<double>& work);
-    int AddNodeSprings(int block);
+    // Adds the springs of those of the nodes (listed in model order) with
+    // an equation in the block.
+    int AddNodeSprings(int block, const std::vector<CFemNode*>& springNodes);
     int SolveBlocks(int* iteration, bool inCore);
     // Form_Freedom_ID and Form_m on the elements as read once for both (none:
     // the renumbering reads them itself).
