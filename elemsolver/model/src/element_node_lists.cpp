@@ -3,11 +3,9 @@
 #include <algorithm>
 
 #include "elemsolver/fem_base.h"
+#include "fetch_ahead.h"
 
 namespace {
-
-// Elements between a fetch ahead and its use.
-constexpr std::size_t kAhead = 8;
 
 // A loop of its own: a handful of values, where a library compare costs a call.
 bool SameFreedoms(const std::vector<int>& kept, const int* freedoms, int count) {
@@ -33,12 +31,8 @@ ElementNodeLists::ElementNodeLists(CFemBase& model, std::pmr::memory_resource* m
     std::vector<int> positions, lastFreedoms;
     int lastMap = -1;
     for (std::size_t e = 0; e < elements.size(); ++e) {
-        // The element objects, their node lists and their nodes lie anywhere
-        // in memory: fetch them ahead of their use.
-        if (e + 3 * kAhead < elements.size()) __builtin_prefetch(elements[e + 3 * kAhead].get());
-        if (e + 2 * kAhead < elements.size()) __builtin_prefetch(elements[e + 2 * kAhead]->m_nodes.data());
-        if (e + kAhead < elements.size())
-            for (const CFemNode* node : elements[e + kAhead]->m_nodes) __builtin_prefetch(&node->m_nNum);
+        elemsolver::FetchAhead(e, elements.size(), [&](std::size_t ahead) { return elements[ahead].get(); },
+                               [](const CFemNode& node) { return &node.m_nNum; });
         CFemElement& element = *elements[e];
         if (element.IsSuperEle()) {
             starts_.push_back(static_cast<int>(nodes_.size()));

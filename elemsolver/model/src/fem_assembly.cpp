@@ -16,8 +16,11 @@
 #include "elemsolver/fem_base.h"
 #include "elemsolver/fem_messages.h"
 #include "elemsolver/super_stiff_file.h"
+#include "fetch_ahead.h"
 
 namespace {
+
+using elemsolver::FetchAhead;
 
 constexpr char kDiskFullText[] = "刚度矩阵保存到文件中时出错，请检查磁盘空间是否已满 !";
 // The least bytes of element lists for which they take a large page.
@@ -25,19 +28,6 @@ constexpr std::size_t kListArenaFromBytes = std::size_t{256} << 10;
 
 bool HasSpring(const CFemNode& node, int n) {
     return std::any_of(node.m_nYueShu, node.m_nYueShu + n, [](int kind) { return kind == YUESHU_SPRING; });
-}
-
-// Element objects, their node lists and their nodes lie anywhere in memory
-// (nodes in the order the model was given): in a walk over elements
-// 0..n-1, at element k those some places ahead are fetched, elementAt(i)
-// giving the i-th and field(node) the part of each node the walk reads.
-template <class ElementAt, class Field>
-void FetchAhead(std::size_t k, std::size_t n, ElementAt elementAt, Field field) {
-    constexpr std::size_t kAhead = 8;
-    if (k + 3 * kAhead < n) __builtin_prefetch(elementAt(k + 3 * kAhead));
-    if (k + 2 * kAhead < n) __builtin_prefetch(elementAt(k + 2 * kAhead)->m_nodes.data());
-    if (k + kAhead < n)
-        for (const CFemNode* node : elementAt(k + kAhead)->m_nodes) __builtin_prefetch(field(*node));
 }
 
 // The elements with an equation among the columns of a block, in model
