@@ -18,12 +18,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <cstdio>
 #include <ctime>
+#include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include <Eigen/SparseCholesky>
 #ifdef QB_HAVE_CHOLMOD
@@ -39,11 +42,15 @@ using namespace benchgrid;
 
 constexpr double kAgreement = 1e-8;
 
+// A case of a few milliseconds is timed over several rounds (each on a
+// fresh model) and its median kept: one round that short swings by a
+// third from run to run on a shared machine. Larger cases take one round.
 struct Size {
     const char* label;
     int side;
+    int rounds;
 };
-constexpr Size kSizes[] = {{"5k", 50}, {"20k", 100}, {"50k", 158}};
+constexpr Size kSizes[] = {{"5k", 50, 7}, {"20k", 100, 3}, {"50k", 158, 1}};
 
 // Seconds per case for the summary, by case name.
 std::map<std::string, double>& Seconds() {
@@ -62,15 +69,33 @@ class Stopwatch {
 public:
     double Wall() const { return std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_).count(); }
     double Cpu() const { return ThreadCpuSeconds() - cpu_; }
-    // Keeps both times under `name` (wall) and `name@cpu`.
-    void Keep(const std::string& name) const {
-        Seconds()[name + "@cpu"] = Cpu();
-        Seconds()[name] = Wall();
-    }
 
 private:
     std::chrono::steady_clock::time_point wall_ = std::chrono::steady_clock::now();
     double cpu_ = ThreadCpuSeconds();
+};
+
+// The wall and thread CPU times of a case's rounds; keeps their medians
+// under `name` and `name@cpu`.
+class Timings {
+public:
+    void Add(const Stopwatch& watch) {
+        wall_.push_back(watch.Wall());
+        cpu_.push_back(watch.Cpu());
+    }
+    void Keep(const std::string& name) {
+        if (wall_.empty()) return;
+        Seconds()[name] = Median(wall_);
+        Seconds()[name + "@cpu"] = Median(cpu_);
+    }
+
+private:
+    static double Median(std::vector<double>& values) {
+        const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+        std::nth_element(values.begin(), middle, values.end());
+        return *middle;
+    }
+    std::vector<double> wall_, cpu_;
 };
 
 void ReportModel(benchmark::State& state, CFemBase& model) {
@@ -125,18 +150,18 @@ void Skyline(benchmark::State& state, const std::string& name, int side, bool in
     WorkFolder folder;
     ColdSolve(state, side, inCore);
     std::unique_ptr<femtest::TestModel> model;
-    int solved = 0;
-    double seconds = 0, cpuSeconds = 0;
+    int solved = 1;
+    Timings timings;
     for (auto _ : state) {
         state.PauseTiming();
         calcframe::ResetMessageState();
+        model.reset();  // each round finds the memory the previous one left
         model = MakeGrid(side);
         if (inCore) model->m_nBlockSize = INT_MAX;
         state.ResumeTiming();
         const Stopwatch watch;
-        solved = model->Calculate(nullptr, nullptr, nullptr);
-        seconds = watch.Wall();
-        cpuSeconds = watch.Cpu();
+        solved = model->Calculate(nullptr, nullptr, nullptr) && solved;
+        timings.Add(watch);
     }
     const long long peak = PeakRssBytes();
     if (!solved) {
@@ -157,21 +182,24 @@ void Skyline(benchmark::State& state, const std::string& name, int side, bool in
         const Eigen::SimplicialLDLT<SparseMatrix> reference(AssembleGlobal(*model));
         Check(state, x, reference.solve(CaseOneLoads(*model)));
     }
-    Seconds()[name] = seconds;
-    Seconds()[name + "@cpu"] = cpuSeconds;
+    timings.Keep(name);
     if (inCore) {
         // The preparation alone on a fresh, checked model: element lists,
         // renumbering, the profile and the zeroed in-core store. It runs,
         // as the timed solve did, with no other model and no reference
         // factor alive, so that it finds the memory the solve found.
         model.reset();
-        calcframe::ResetMessageState();
-        auto fresh = MakeGrid(side);
-        fresh->m_nBlockSize = INT_MAX;
-        if (fresh->CheckData()) {
+        Timings preparations;
+        for (std::int64_t round = 0; round < state.iterations(); ++round) {
+            calcframe::ResetMessageState();
+            auto fresh = MakeGrid(side);
+            fresh->m_nBlockSize = INT_MAX;
+            if (!fresh->CheckData()) return;
             const Stopwatch watch;
-            if (fresh->Prepare()) watch.Keep(name + "/prepare");
+            if (!fresh->Prepare()) return;
+            preparations.Add(watch);
         }
+        preparations.Keep(name + "/prepare");
     }
 }
 
@@ -188,15 +216,17 @@ void SimplicialLdlt(benchmark::State& state, const std::string& name, int side) 
     Eigen::VectorXd x;
     double factorEntries = 0;
     { const Eigen::SimplicialLDLT<SparseMatrix> cold(matrix); }  // untimed, as ColdSolve
+    Timings timings;
     for (auto _ : state) {
         const Stopwatch watch;
         Eigen::SimplicialLDLT<SparseMatrix> solver;
         solver.analyzePattern(matrix);
         solver.factorize(matrix);
         x = solver.solve(rhs);
-        watch.Keep(name);
+        timings.Add(watch);
         factorEntries = double(solver.matrixL().nestedExpression().nonZeros());
     }
+    timings.Keep(name);
     state.counters["peak_rss_bytes"] = double(PeakRssBytes());
     ReportModel(state, *model);
     state.counters["nnz_L"] = factorEntries;
@@ -218,15 +248,17 @@ void Cholmod(benchmark::State& state, const std::string& name, int side) {
     Eigen::VectorXd x;
     double cholmodPeak = 0;
     { const Eigen::CholmodDecomposition<SparseMatrix, Eigen::Lower> cold(matrix); }  // untimed, as ColdSolve
+    Timings timings;
     for (auto _ : state) {
         const Stopwatch watch;
         Eigen::CholmodDecomposition<SparseMatrix, Eigen::Lower> solver;
         solver.analyzePattern(matrix);
         solver.factorize(matrix);
         x = solver.solve(rhs);
-        watch.Keep(name);
+        timings.Add(watch);
         cholmodPeak = double(solver.cholmod().memory_usage);
     }
+    timings.Keep(name);
     state.counters["peak_rss_bytes"] = double(PeakRssBytes());
     ReportModel(state, *model);
     state.counters["cholmod_peak_bytes"] = cholmodPeak;
@@ -238,8 +270,8 @@ void Register() {
     for (const Size& size : kSizes) {
         const std::string suffix = std::string("/neq:") + size.label;
         const int side = size.side;
-        auto tune = [](benchmark::internal::Benchmark* b) {
-            b->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+        auto tune = [rounds = size.rounds](benchmark::internal::Benchmark* b) {
+            b->Iterations(rounds)->Unit(benchmark::kMillisecond)->UseRealTime();
         };
         const std::string inCore = "Skyline/InCore" + suffix, blocked = "Skyline/Blocked" + suffix;
         const std::string ldlt = "Eigen/SimplicialLDLT" + suffix;

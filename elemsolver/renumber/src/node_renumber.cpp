@@ -171,10 +171,10 @@ void CNodeRenumber::NumberSloan() {
     while (next < m_nNodes) {
         int start = FindStartNode();
         int end = start;
-        FindPseudoPeripheral(start, end);
+        const std::unique_ptr<CLevelStructure> endLevels = FindPseudoPeripheral(start, end);
         m_nStart = start;
         m_nEnd = end;
-        SetPriorities(end);
+        SetPriorities(end, endLevels.get());
         NumberFrom(start, next);
     }
 }
@@ -241,10 +241,11 @@ int CNodeRenumber::Partition(std::vector<int>& nodes, int lo, int hi) {
     return j;
 }
 
-void CNodeRenumber::FindPseudoPeripheral(int& start, int& end) {
+std::unique_ptr<CLevelStructure> CNodeRenumber::FindPseudoPeripheral(int& start, int& end) {
     auto rooted = std::make_unique<CLevelStructure>(this, start);
     rooted->Build();
     int height = rooted->Depth();
+    std::unique_ptr<CLevelStructure> endLevels;
     for (bool restarted = true; restarted;) {
         restarted = false;
         int widthBound = m_nNodes;
@@ -262,14 +263,17 @@ void CNodeRenumber::FindPseudoPeripheral(int& start, int& end) {
             if (width < widthBound) {
                 widthBound = width;
                 end = u;
+                endLevels = std::move(candidate);
             }
         }
     }
+    return endLevels;
 }
 
-void CNodeRenumber::SetPriorities(int end) {
-    CLevelStructure levels(this, end);
-    levels.Build();
+void CNodeRenumber::SetPriorities(int end, const CLevelStructure* endLevels) {
+    CLevelStructure built(this, end);
+    if (!endLevels) built.Build();
+    const CLevelStructure& levels = endLevels ? *endLevels : built;
     for (int k = 0; k < levels.Depth(); ++k)
         for (const int i : levels.Level(k)) {
             CRenumberNode& node = Node(i);

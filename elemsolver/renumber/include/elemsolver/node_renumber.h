@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <memory_resource>
 #include <span>
 #include <vector>
@@ -182,11 +183,15 @@ private:
     void NumberIdentity();
     void NumberSloan();
     int FindStartNode();
-    void FindPseudoPeripheral(int& start, int& end);
+    // Also gives the level structure rooted at the end node when the search
+    // built it whole (else none).
+    std::unique_ptr<CLevelStructure> FindPseudoPeripheral(int& start, int& end);
     std::vector<int> Candidates(const CLevelStructure& levels);
     void SortByDegree(std::vector<int>& nodes, int lo, int hi);
     int Partition(std::vector<int>& nodes, int lo, int hi);
-    void SetPriorities(int end);
+    // Distances and priorities from the end node's level structure, built
+    // here unless given.
+    void SetPriorities(int end, const CLevelStructure* endLevels);
     void NumberFrom(int start, int& next);
     int MeasureProfile() const;
 
