@@ -21,9 +21,9 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
-#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -44,7 +44,7 @@ constexpr double kAgreement = 1e-8;
 
 // A case of a few milliseconds is timed over several rounds (each on a
 // fresh model) and its median kept: one round that short swings by a
-// third from run to run on a shared machine. Larger cases take one round.
+// third from run to run on a shared machine. The 50k cases take one round.
 struct Size {
     const char* label;
     int side;
