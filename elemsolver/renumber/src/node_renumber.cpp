@@ -137,7 +137,7 @@ void CNodeRenumber::Run(int weightOfDegree, int weightOfDistance) {
     int profile = m_nModelOrderProfile;
     if (m_nWeightOfDegree != 0 || m_nWeightOfDistance != 0) {
         NumberSloan();
-        profile = MeasureProfile();
+        profile = static_cast<int>(m_nSloanProfile);
     } else {
         NumberIdentity();
     }
@@ -163,10 +163,15 @@ void CNodeRenumber::NumberSloan() {
         node.m_nNewNum = -1;
         node.m_nStatus = kInactive;
     }
+    // The profile is summed while the nodes are numbered: a node's row
+    // starts at the first number given to it or to a neighbour, which is
+    // when it becomes active, or its own number when it is taken before.
+    m_nSloanProfile = 0;
     for (auto& node : m_nodes)
         if (node.m_nDegree == 0) {
             node.m_nNewNum = next++;
             node.m_nStatus = kPostactive;
+            m_nSloanProfile += 1;
         }
     while (next < m_nNodes) {
         int start = FindStartNode();
@@ -349,7 +354,11 @@ void CNodeRenumber::NumberFrom(int start, int& next) {
                     Node(j).m_nStatus = kPreactive;
                     m_queue.Push(j, Node(j).m_nPriority);
                 }
-        taken.m_nNewNum = next++;
+        const int number = next++;
+        // An active node's row started when it became active; a preactive
+        // one's starts here.
+        m_nSloanProfile += taken.m_nStatus == kActive ? number + 1 : 1;
+        taken.m_nNewNum = number;
         taken.m_nStatus = kPostactive;
         for (const int j : Neighbours(p)) {
             CRenumberNode& neighbour = Node(j);
@@ -357,6 +366,7 @@ void CNodeRenumber::NumberFrom(int start, int& next) {
             neighbour.m_nPriority += m_nWeightOfDegree;
             m_queue.Raise(j, m_nWeightOfDegree);
             neighbour.m_nStatus = kActive;
+            m_nSloanProfile -= number;
             for (const int k : Neighbours(j)) {
                 CRenumberNode& second = Node(k);
                 if (second.m_nStatus == kActive || second.m_nStatus == kPreactive) {
@@ -370,16 +380,6 @@ void CNodeRenumber::NumberFrom(int start, int& next) {
             }
         }
     }
-}
-
-int CNodeRenumber::MeasureProfile() const {
-    int profile = 0;
-    for (const auto& node : m_nodes) {
-        int lowest = node.m_nNewNum;
-        for (const int j : Neighbours(node.m_nIndex)) lowest = std::min(lowest, Node(j).m_nNewNum);
-        profile += node.m_nNewNum - lowest + 1;
-    }
-    return profile;
 }
 
 void CNodeRenumber::PrintNumbers(std::FILE* out) const {

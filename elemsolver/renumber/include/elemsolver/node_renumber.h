@@ -193,7 +193,6 @@ private:
     // here unless given.
     void SetPriorities(int end, const CLevelStructure* endLevels);
     void NumberFrom(int start, int& next);
-    int MeasureProfile() const;
 
     int m_nNodes;
     CFemBase* m_model;
@@ -207,7 +206,8 @@ private:
     int m_nWeightOfDistance = 1;
     int m_nWeightOfDegree = 2;
     int m_nBestProfile = 0;
-    int m_nModelOrderProfile = 0;  // of the model's own order, found with the graph
+    int m_nModelOrderProfile = 0;    // of the model's own order, found with the graph
+    long long m_nSloanProfile = 0;   // of the last Sloan numbering, summed while numbering
     int m_nBestWeightOfDegree = 0;
     int m_nBestWeightOfDistance = 0;
     int m_nDistancesStored = 0;
