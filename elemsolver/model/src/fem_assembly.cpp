@@ -4,11 +4,9 @@
 #include <algorithm>
 #include <memory_resource>
 #include <new>
-#include <optional>
 #include <utility>
 #include <vector>
 
-#include <winport/large_memory.h>
 #include <winport/message_box.h>
 
 #include "calcframe/messages.h"
@@ -17,14 +15,13 @@
 #include "elemsolver/fem_messages.h"
 #include "elemsolver/super_stiff_file.h"
 #include "fetch_ahead.h"
+#include "work_arena.h"
 
 namespace {
 
 using elemsolver::FetchAhead;
 
 constexpr char kDiskFullText[] = "刚度矩阵保存到文件中时出错，请检查磁盘空间是否已满 !";
-// The least bytes of element lists for which they take a large page.
-constexpr std::size_t kListArenaFromBytes = std::size_t{256} << 10;
 
 bool HasSpring(const CFemNode& node, int n) {
     return std::any_of(node.m_nYueShu, node.m_nYueShu + n, [](int kind) { return kind == YUESHU_SPRING; });
@@ -211,10 +208,8 @@ int CFemBase::Form_Stiff(std::FILE*) {
     // come as fresh memory each time, a fault for every 4 KiB page (hundreds,
     // a good part of the assembly); on a large page, of which the last one
     // given back is kept mapped, they take none or a few.
-    const std::size_t listBytes = m_nBlockNum > 1 ? ElementsByBlock::Bytes(*this, most) : 0;
-    std::optional<std::pmr::monotonic_buffer_resource> arena;
-    if (listBytes >= kListArenaFromBytes) arena.emplace(listBytes, winport::LargePageResource());
-    ElementsByBlock elements(*this, arena ? &*arena : std::pmr::get_default_resource());
+    elemsolver::WorkArena arena(m_nBlockNum > 1 ? ElementsByBlock::Bytes(*this, most) : 0);
+    ElementsByBlock elements(*this, arena.Memory());
     try {
         K.resize(static_cast<std::size_t>(matrixSize) * matrixSize);
         work.resize(K.size());

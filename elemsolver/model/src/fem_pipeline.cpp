@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <memory_resource>
 #include <new>
 #include <optional>
 #include <string>
@@ -16,17 +15,16 @@
 #include "elemsolver/element_node_lists.h"
 #include "elemsolver/fem_base.h"
 #include "elemsolver/fem_messages.h"
+#include "work_arena.h"
 
 namespace {
 
 void ShowAbort(const char* text) { winport::MessageBox(nullptr, text, "提示", winport::MB_OK); }
 
 // The bytes of the preparation's work arrays, about (node records,
-// adjacency and queue; element node lists), and the least for which they
-// take a large page of their own.
+// adjacency and queue; element node lists).
 constexpr std::size_t kWorkBytesPerNode = 96;
 constexpr std::size_t kWorkBytesPerElement = 32;
-constexpr std::size_t kArenaFromBytes = std::size_t{256} << 10;
 
 int Fails(const char* text) {
     tell_js_msg(201, "%s", text);
@@ -92,13 +90,11 @@ int CFemBase::Prepare() {
         // more than clearing a large page). Larger ones stay on the heap,
         // whose memory is then mostly held already, where several large
         // pages would each cost their clearing.
-        const std::size_t workBytes = kWorkBytesPerNode * m_nodes.size() + kWorkBytesPerElement * m_elements.size();
-        std::optional<std::pmr::monotonic_buffer_resource> arena;
+        elemsolver::WorkArena arena(kWorkBytesPerNode * m_nodes.size() + kWorkBytesPerElement * m_elements.size(),
+                                    winport::kLargeBlockBytes);
         std::optional<ElementNodeLists> lists;
         try {
-            if (workBytes >= kArenaFromBytes && workBytes <= winport::kLargeBlockBytes)
-                arena.emplace(workBytes, winport::LargePageResource());
-            lists.emplace(*this, arena ? &*arena : std::pmr::get_default_resource());
+            lists.emplace(*this, arena.Memory());
         } catch (const std::bad_alloc&) {
             return Fails("形成自由度编号时出错 !");
         }
