@@ -6,6 +6,7 @@ qb_part(LABEL S12-B
                 src/fem_check.cpp
                 src/fem_numbering.cpp
                 src/element_node_lists.cpp
+                src/elements_by_block.cpp
                 src/fem_assembly.cpp
                 src/fem_pipeline.cpp
                 src/fem_model_file.cpp

@@ -18,7 +18,7 @@ bool SameFreedoms(const std::vector<int>& kept, const int* freedoms, int count) 
 }  // namespace
 
 ElementNodeLists::ElementNodeLists(CFemBase& model, std::pmr::memory_resource* memory)
-    : nodes_(memory), starts_(memory), maps_(memory), positions_(memory), mapStarts_(memory) {
+    : nodes_(memory), starts_(memory), maps_(memory), positions_(memory), mapStarts_(memory), equations_(memory) {
     const auto& elements = model.m_elements;
     const int nodeCount = static_cast<int>(model.m_nodes.size());
     const int n = model.m_nNodeFreeNum;
@@ -82,4 +82,11 @@ ElementNodeLists::ElementNodeLists(CFemBase& model, std::pmr::memory_resource* m
         lastMap = found;
         maps_.push_back(found);
     }
+}
+
+void ElementNodeLists::ReadEquations(const CFemBase& model) {
+    freedoms_ = std::max(model.m_nNodeFreeNum, 0);
+    equations_.resize(model.m_nodes.size() * static_cast<std::size_t>(freedoms_));
+    for (std::size_t i = 0; i < model.m_nodes.size(); ++i)
+        std::copy_n(model.m_nodes[i]->m_nEq, freedoms_, equations_.begin() + static_cast<std::ptrdiff_t>(i * freedoms_));
 }

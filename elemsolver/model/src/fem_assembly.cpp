@@ -2,24 +2,20 @@
 // all load cases and the prescribed displacements.
 
 #include <algorithm>
-#include <memory_resource>
 #include <new>
-#include <utility>
 #include <vector>
 
 #include <winport/message_box.h>
 
 #include "calcframe/messages.h"
 #include "calcframe/numerics/matrix_products.h"
+#include "elemsolver/element_node_lists.h"
 #include "elemsolver/fem_base.h"
 #include "elemsolver/fem_messages.h"
 #include "elemsolver/super_stiff_file.h"
-#include "fetch_ahead.h"
-#include "work_arena.h"
+#include "elements_by_block.h"
 
 namespace {
-
-using elemsolver::FetchAhead;
 
 constexpr char kDiskFullText[] = "刚度矩阵保存到文件中时出错，请检查磁盘空间是否已满 !";
 
@@ -27,126 +23,23 @@ bool HasSpring(const CFemNode& node, int n) {
     return std::any_of(node.m_nYueShu, node.m_nYueShu + n, [](int kind) { return kind == YUESHU_SPRING; });
 }
 
-// The elements with an equation among the columns of a block, in model
-// order (the order of the sums in the store). Over several blocks the
-// equations of every element are read once and the elements listed per
-// block, so that the assembly walks the elements once, not once per block.
-// The lists are counted before they are filled, each made once at its
-// size, in `memory`.
-class ElementsByBlock {
-public:
-    ElementsByBlock(CFemBase& model, std::pmr::memory_resource* memory)
-        : model_(model), equations_(memory), starts_(memory), elements_(memory), blockStarts_(memory) {}
-
-    // The bytes the lists take, about (every element of `most` freedoms,
-    // listed in two blocks at most).
-    static std::size_t Bytes(const CFemBase& model, int most) {
-        const std::size_t elements = model.m_elements.size();
-        return sizeof(int) * (elements * static_cast<std::size_t>(std::max(most, 0) + 3) +
-                              static_cast<std::size_t>(model.m_nBlockNum) + 2);
+// add(j, equations) for each element j (0-based) with an equation in
+// block b of a model of one block; stops at the first false.
+template <class Add>
+bool ForEachElementInCore(CFemBase& model, int b, Add&& add) {
+    std::vector<int> equations;
+    for (std::size_t j = 0; j < model.m_elements.size(); ++j) {
+        CFemElement& element = *model.m_elements[j];
+        equations.resize(static_cast<std::size_t>(std::max(element.GetNumFreedom(), 1)));
+        equations.resize(static_cast<std::size_t>(
+            element.Get_ijk_fr(equations.data(), model.m_nNodeFreeNum, model.m_nFreedomMap)));
+        const int count = static_cast<int>(equations.size());
+        if (model.if_in_this_blk(equations.data(), count, b, model.m_blockBounds.data()) &&
+            !add(static_cast<int>(j), equations))
+            return false;
     }
-
-    void Build(int most) {
-        const int blocks = model_.m_nBlockNum;
-        if (blocks < 2) return;
-        const std::size_t count = model_.m_elements.size();
-        std::vector<int> scratch;
-        equations_.reserve(count * static_cast<std::size_t>(std::max(most, 0)));
-        starts_.reserve(count + 1);
-        starts_.push_back(0);
-        blockStarts_.assign(static_cast<std::size_t>(blocks) + 1, 0);
-        const auto& all = model_.m_elements;
-        for (std::size_t j = 0; j < count; ++j) {
-            FetchAhead(j, count, [&](std::size_t ahead) { return all[ahead].get(); },
-                       [](const CFemNode& node) { return node.m_nEq; });
-            const int used = ReadEquations(*all[j], scratch);
-            equations_.insert(equations_.end(), scratch.begin(), scratch.begin() + used);
-            starts_.push_back(static_cast<int>(equations_.size()));
-            ForEachBlockOf(j, [&](int k) { ++blockStarts_[static_cast<std::size_t>(k)]; });
-        }
-        // blockStarts_[k] counts block k's elements; as running sums it
-        // becomes where each block's list starts, and once the lists are
-        // filled, where each ends (where the next starts).
-        int sum = 0;
-        for (int& at : blockStarts_) sum += std::exchange(at, sum);
-        elements_.resize(static_cast<std::size_t>(sum));
-        for (std::size_t j = 0; j < count; ++j)
-            ForEachBlockOf(j, [&](int k) {
-                elements_[static_cast<std::size_t>(blockStarts_[static_cast<std::size_t>(k)]++)] = static_cast<int>(j);
-            });
-    }
-
-    // add(j, equations) for each element j (0-based) of block b (1-based);
-    // stops at the first false.
-    template <class Add>
-    bool ForEachOf(int b, Add&& add) {
-        if (model_.m_nBlockNum < 2) {
-            for (std::size_t j = 0; j < model_.m_elements.size(); ++j) {
-                const int used = ReadEquations(*model_.m_elements[j], scratch_);
-                scratch_.resize(static_cast<std::size_t>(used));
-                if (model_.if_in_this_blk(scratch_.data(), used, b, model_.m_blockBounds.data()) &&
-                    !add(static_cast<int>(j), scratch_))
-                    return false;
-            }
-            return true;
-        }
-        const auto k = static_cast<std::size_t>(b);
-        const int* listed = elements_.data() + blockStarts_[k - 1];
-        const auto count = static_cast<std::size_t>(blockStarts_[k] - blockStarts_[k - 1]);
-        for (std::size_t at = 0; at < count; ++at) {
-            // The element's stiffness reads its nodes' coordinates.
-            const auto elementAt = [&](std::size_t ahead) {
-                return model_.m_elements[static_cast<std::size_t>(listed[ahead])].get();
-            };
-            FetchAhead(at, count, elementAt, [](const CFemNode& node) { return &node.m_x; });
-            const int j = listed[at];
-            const auto first = equations_.begin() + starts_[static_cast<std::size_t>(j)];
-            scratch_.assign(first, equations_.begin() + starts_[static_cast<std::size_t>(j) + 1]);
-            if (!add(j, scratch_)) return false;
-        }
-        return true;
-    }
-
-private:
-    // block(k) for each block k (1-based, increasing) holding an equation
-    // of element j.
-    template <class Block>
-    void ForEachBlockOf(std::size_t j, Block&& block) {
-        const int* bounds = model_.m_blockBounds.data();
-        const int blocks = model_.m_nBlockNum;
-        const auto numbered = [&](int e) { return e > bounds[0] && e <= bounds[blocks]; };
-        const auto blockOf = [&](int e) {
-            return static_cast<int>(std::lower_bound(bounds + 1, bounds + blocks + 1, e) - bounds);
-        };
-        // Most elements lie in one block: the one of their first equation.
-        const int* first = equations_.data() + starts_[j];
-        const int* last = equations_.data() + starts_[j + 1];
-        const int* firstNumbered = std::find_if(first, last, numbered);
-        if (firstNumbered == last) return;
-        const int only = blockOf(*firstNumbered);
-        if (std::all_of(firstNumbered, last, [&](int e) {
-                return !numbered(e) || (e > bounds[only - 1] && e <= bounds[only]);
-            })) {
-            block(only);
-            return;
-        }
-        touched_.clear();
-        for (const int* e = firstNumbered; e != last; ++e)
-            if (numbered(*e)) touched_.push_back(blockOf(*e));
-        std::sort(touched_.begin(), touched_.end());
-        touched_.erase(std::unique(touched_.begin(), touched_.end()), touched_.end());
-        for (const int k : touched_) block(k);
-    }
-
-    int ReadEquations(CFemElement& element, std::vector<int>& out) const {
-        out.resize(static_cast<std::size_t>(std::max(element.GetNumFreedom(), 1)));
-        return element.Get_ijk_fr(out.data(), model_.m_nNodeFreeNum, model_.m_nFreedomMap);
-    }
-
-    CFemBase& model_;
-    std::vector<int> scratch_, touched_;
-    std::pmr::vector<int> equations_, starts_, elements_, blockStarts_;
-};
+    return true;
+}
 
 // The assembly's progress over element numbers 1..count of a block, shown
 // when the percentage changes (each show takes the display's lock).
@@ -199,21 +92,17 @@ int CFemBase::AddNodeSprings(int block, const std::vector<CFemNode*>& springNode
 }
 
 int CFemBase::Form_Stiff(std::FILE*) {
-    const int most = m_nSuperAsOrdinary || m_nBlockNum > 1 ? Get_Max_EleFreedomNumber() : 0;
-    const int matrixSize = m_nSuperAsOrdinary ? most : Get_Max_EleFreedomNumber_NoSuperEle();
+    const int matrixSize = m_nSuperAsOrdinary ? Get_Max_EleFreedomNumber() : Get_Max_EleFreedomNumber_NoSuperEle();
     std::vector<double> K, work;
     std::vector<CFemNode*> springNodes;
-    // The lists of elements by block, of a megabyte or more at tens of
-    // thousands of elements, live for one assembly: on the C heap they would
-    // come as fresh memory each time, a fault for every 4 KiB page (hundreds,
-    // a good part of the assembly); on a large page, of which the last one
-    // given back is kept mapped, they take none or a few.
-    elemsolver::WorkArena arena(m_nBlockNum > 1 ? ElementsByBlock::Bytes(*this, most) : 0);
-    ElementsByBlock elements(*this, arena.Memory());
     try {
         K.resize(static_cast<std::size_t>(matrixSize) * matrixSize);
         work.resize(K.size());
-        elements.Build(most);
+        if (m_nBlockNum > 1 && !m_blockElements) {
+            ElementNodeLists lists(*this);
+            lists.ReadEquations(*this);
+            m_blockElements = std::make_unique<elemsolver::ElementsByBlock>(*this, lists);
+        }
     } catch (const std::bad_alloc&) {
         return 0;
     }
@@ -231,10 +120,11 @@ int CFemBase::Form_Stiff(std::FILE*) {
         tell_js_msg(0, "正在集成第: %d/%d 块", b, m_nBlockNum);
         std::fill_n(m_block.begin(), std::min(dirty, m_block.size()), 0.0);
         ProgressSteps progress(count);
-        const bool added = elements.ForEachOf(b, [&](int j, std::vector<int>& equations) {
+        const auto add = [&](int j, std::vector<int>& equations) {
             progress.Show(j);
             return AddElementStiffness(*m_elements[static_cast<std::size_t>(j)], b, equations, K, work) != 0;
-        });
+        };
+        const bool added = m_nBlockNum > 1 ? m_blockElements->ForEachOf(*this, b, add) : ForEachElementInCore(*this, b, add);
         if (!added) return 0;
         progress.Finish();
         // The nodes with a spring are listed once, after the first walk over

@@ -9,6 +9,7 @@
 
 #include "calcframe/globals.h"
 #include "elemsolver/fem_messages.h"
+#include "elements_by_block.h"
 
 CFemBase::CFemBase() { WorkFolder().SetWorkPath(G_strWorkPath); }
 
@@ -74,6 +75,7 @@ void CFemBase::ReleaseWorkArrays() {
     m_columnTops.clear();
     m_blockTops.clear();
     m_firstBlocks.clear();
+    m_blockElements.reset();
 }
 
 void CFemBase::FreeStore() {

@@ -10,6 +10,7 @@
 #include "elemsolver/fem_base.h"
 #include "elemsolver/fem_messages.h"
 #include "elemsolver/node_renumber.h"
+#include "elements_by_block.h"
 
 namespace {
 
@@ -88,14 +89,15 @@ int CFemBase::Find_Half_Band(int count, const int* equations, int index) {
 
 int CFemBase::Form_m() {
     try {
-        return FormAddresses(ElementNodeLists(*this));
+        ElementNodeLists lists(*this);
+        return FormAddresses(lists);
     } catch (const std::bad_alloc&) {
         return 0;
     }
 }
 
-int CFemBase::FormAddresses(const ElementNodeLists& lists) {
-    const int neq = m_nEquationNum, n = m_nNodeFreeNum;
+int CFemBase::FormAddresses(ElementNodeLists& lists) {
+    const int neq = m_nEquationNum;
     if (neq < 0) return 0;
     // Each equation's column height: its distance to the lowest numbered
     // equation of an element that holds it, plus 1 (as Find_Half_Band gives
@@ -116,14 +118,10 @@ int CFemBase::FormAddresses(const ElementNodeLists& lists) {
     };
     try {
         m_address.assign(static_cast<std::size_t>(neq) + 1, 0);
-        // The nodes' equation numbers in one table, read once.
-        std::pmr::vector<int> numbers(m_nodes.size() * static_cast<std::size_t>(std::max(n, 0)), lists.Memory());
-        for (std::size_t i = 0; i < m_nodes.size(); ++i)
-            std::copy_n(m_nodes[i]->m_nEq, n, numbers.begin() + static_cast<std::ptrdiff_t>(i * n));
+        lists.ReadEquations(*this);
         std::vector<int> equations;
         for (int j = 0; j < lists.ElementCount(); ++j) {
-            const std::span<const int> positions = lists.Positions(j);
-            if (positions.empty()) {
+            if (lists.Positions(j).empty()) {
                 // Read from the element itself.
                 CFemElement& element = *m_elements[static_cast<std::size_t>(j)];
                 int limit = 0;
@@ -134,17 +132,7 @@ int CFemBase::FormAddresses(const ElementNodeLists& lists) {
                 addHeights([&equations](auto&& f) { std::for_each(equations.begin(), equations.end(), f); }, limit);
                 continue;
             }
-            // The element's equations from the table.
-            const std::span<const int> nodes = lists.Nodes(j);
-            const int* const table = numbers.data();
-            addHeights(
-                [nodes, positions, table, n](auto&& f) {
-                    for (const int node : nodes) {
-                        const int* numbered = table + static_cast<std::size_t>(node) * n;
-                        for (const int p : positions) f(p >= 0 ? numbered[p] : 0);
-                    }
-                },
-                0);
+            addHeights([&lists, j](auto&& f) { lists.ForEachEquation(j, f); }, 0);
         }
     } catch (const std::bad_alloc&) {
         return 0;
@@ -161,6 +149,7 @@ int CFemBase::FormAddresses(const ElementNodeLists& lists) {
 }
 
 int CFemBase::Form_col() {
+    m_blockElements.reset();
     return divide_block(m_nEquationNum, m_nBlockSize, m_address.data(), m_nBlockNum, m_blockBounds);
 }
 

@@ -15,6 +15,7 @@
 #include "elemsolver/element_node_lists.h"
 #include "elemsolver/fem_base.h"
 #include "elemsolver/fem_messages.h"
+#include "elements_by_block.h"
 #include "work_arena.h"
 
 namespace {
@@ -83,7 +84,8 @@ int CFemBase::Prepare() {
     for (std::size_t k = 0; k < m_nodes.size(); ++k) m_nodes[k]->m_nNum = static_cast<int>(k) + 1;
     for (std::size_t k = 0; k < m_elements.size(); ++k) m_elements[k]->m_nNum = static_cast<int>(k) + 1;
     {
-        // One walk over the elements serves the numbering and the addresses.
+        // One walk over the elements serves the numbering, the addresses
+        // and, blocked, the assembly's lists of elements by block.
         // Their work arrays share one large page when they fill a good part
         // of it: in memory the C heap has given back to the system each
         // 4 KiB page costs a fault on its first touch (tens of them cost
@@ -100,12 +102,20 @@ int CFemBase::Prepare() {
         }
         if (!NumberFreedoms(&*lists)) return Fails("形成自由度编号时出错 !");
         if (!FormAddresses(*lists)) return Fails("形成对角元存储位置时出错 !");
+        if (!Form_col()) return Fails("形成刚度阵分块信息时出错 !");
+        if (m_nBlockSize < m_nEquationNum) return Fails("刚度块尺寸太小，分析结果有可能出错 !");
+        if (!get_blk_free_assist_info(m_nBlockNum, m_nEquationNum, m_blockBounds.data(), m_address.data(),
+                                      m_columnTops, m_blockTops, m_firstBlocks))
+            return Fails("计算分块与自由度辅助信息时出错 !");
+        // The blocked assembly's lists, from the equations just read; should
+        // memory fail here, Form_Stiff tries again and reports it.
+        if (m_nBlockNum > 1 && m_nSymmetry) {
+            try {
+                m_blockElements = std::make_unique<elemsolver::ElementsByBlock>(*this, *lists);
+            } catch (const std::bad_alloc&) {
+            }
+        }
     }
-    if (!Form_col()) return Fails("形成刚度阵分块信息时出错 !");
-    if (m_nBlockSize < m_nEquationNum) return Fails("刚度块尺寸太小，分析结果有可能出错 !");
-    if (!get_blk_free_assist_info(m_nBlockNum, m_nEquationNum, m_blockBounds.data(), m_address.data(),
-                                  m_columnTops, m_blockTops, m_firstBlocks))
-        return Fails("计算分块与自由度辅助信息时出错 !");
     try {
         // In core the buffer holds the profile alone; blocks in files take
         // the full block size, as do the two stores of the unsymmetric path.

@@ -106,9 +106,10 @@ TEST(BlockedSteps, ForwardStepsDuringTheFactorizationChangeNothing) {
         }
 }
 
-// Each block's elements and springs come from lists made once per
-// assembly, and a block is reduced by its neighbour alone or by several
-// earlier ones. Every sum is made in the same order as in core, so the
+// Each block's elements and springs come from lists made once (by the
+// preparation, or by the assembly when the blocks were laid out again after
+// it), and a block is reduced by its neighbour alone or by several earlier
+// ones. Every sum is made in the same order as in core, so the
 // displacements are the in-core ones bit for bit (a spring and a prescribed
 // displacement included); an element missing from a block's list, or listed
 // twice, changes them.
@@ -124,6 +125,13 @@ TEST(BlockedSteps, BlockedSolutionsEqualTheInCoreOneBitForBit) {
         build(model, blockSize);
         return model.Calculate(nullptr, nullptr, nullptr) ? model.m_loads : std::vector<double>{};
     };
+    auto solveListedByAssembly = [&](int blockSize) {
+        calcframe::ResetMessageState();
+        TestModel model;
+        build(model, blockSize);
+        const bool solved = model.CheckData() && model.Prepare() && model.Form_col() && model.Solve_Muti_Block(nullptr);
+        return solved ? model.m_loads : std::vector<double>{};
+    };
     // The deepest coupling of a block: i - F(i).
     auto deepest = [&](int blockSize) {
         TestModel model;
@@ -138,9 +146,10 @@ TEST(BlockedSteps, BlockedSolutionsEqualTheInCoreOneBitForBit) {
     for (const auto& [blockSize, depth] : {std::pair{1000, 1}, std::pair{200, 2}}) {
         SCOPED_TRACE(testing::Message() << "block size " << blockSize);
         EXPECT_EQ(deepest(blockSize), depth);
-        const std::vector<double> blocked = solve(blockSize);
-        ASSERT_EQ(blocked.size(), inCore.size());
-        EXPECT_EQ(std::memcmp(blocked.data(), inCore.data(), inCore.size() * sizeof(double)), 0);
+        for (const std::vector<double>& blocked : {solve(blockSize), solveListedByAssembly(blockSize)}) {
+            ASSERT_EQ(blocked.size(), inCore.size());
+            EXPECT_EQ(std::memcmp(blocked.data(), inCore.data(), inCore.size() * sizeof(double)), 0);
+        }
     }
 }
 

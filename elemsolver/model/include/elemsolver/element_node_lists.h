@@ -6,6 +6,10 @@
 // node positions its own node freedoms take, so that its equation numbers
 // can be read from a flat table of the nodes' numbers instead of through
 // the element and node objects, which lie anywhere in memory.
+//
+// That table is read once the freedoms are numbered (ReadEquations); from
+// then on ForEachEquation gives an element's equations as its own
+// Get_ijk_fr does.
 
 #include <memory_resource>
 #include <span>
@@ -42,10 +46,26 @@ public:
         return std::span<const int>(positions_).subspan(first, end - first);
     }
 
+    // Takes the nodes' equation numbers into the table, after the numbering.
+    void ReadEquations(const CFemBase& model);
+    // f(e) for each equation of an element with positions, in the order and
+    // with the values of the element's Get_ijk_fr (-1 for a freedom the
+    // model's nodes lack), from the table.
+    template <class F>
+    void ForEachEquation(int element, F&& f) const {
+        const std::span<const int> positions = Positions(element);
+        for (const int node : Nodes(element)) {
+            const int* numbered = equations_.data() + static_cast<std::size_t>(node) * freedoms_;
+            for (const int p : positions) f(p >= 0 ? numbered[p] : -1);
+        }
+    }
+
 private:
     std::pmr::vector<int> nodes_;      // element after element
     std::pmr::vector<int> starts_;     // element e is [starts_[e], starts_[e + 1])
     std::pmr::vector<int> maps_;       // per element: its position list, -1 for none
     std::pmr::vector<int> positions_;  // the distinct position lists, one after the other
     std::pmr::vector<int> mapStarts_;  // list k is [mapStarts_[k], mapStarts_[k + 1])
+    std::pmr::vector<int> equations_;  // node index * freedoms_ + position -> equation
+    int freedoms_ = 0;                 // the model's node freedoms
 };

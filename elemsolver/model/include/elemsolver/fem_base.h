@@ -31,6 +31,9 @@
 
 using FemElementList = std::vector<std::unique_ptr<CFemElement>>;
 class ElementNodeLists;
+namespace elemsolver {
+class ElementsByBlock;
+}
 
 // One column c of the sparse store: 0-based row r <= c -> entry (r, c) of
 // the upper triangle.
@@ -233,9 +236,10 @@ private:
     int AddNodeSprings(int block, const std::vector<CFemNode*>& springNodes);
     int SolveBlocks(int* iteration, bool inCore);
     // Form_Freedom_ID and Form_m on the elements as read once for both (none:
-    // the renumbering reads them itself).
+    // the renumbering reads them itself); FormAddresses first takes the
+    // numbered equations into the lists.
     int NumberFreedoms(const ElementNodeLists* lists);
-    int FormAddresses(const ElementNodeLists& lists);
+    int FormAddresses(ElementNodeLists& lists);
     int CheckAndPrepare();
     void ReleaseWorkArrays();
     // Gives back the store's buffers and the pivots.
@@ -246,6 +250,10 @@ private:
 
     int m_nLoadCaseNum = 1;
     bool m_storeZeroed = false;  // the store is as Prepare zeroed it; Form_Stiff need not clear it again
+    // The blocked assembly's element lists for the present numbering and
+    // blocks: made by Prepare from its own lists, else by Form_Stiff; gone
+    // with the blocks.
+    std::unique_ptr<elemsolver::ElementsByBlock> m_blockElements;
     std::vector<double> m_caseFactors = std::vector<double>(1, 0.0);
     std::vector<double> m_appliedFactors;
 };
