@@ -9,8 +9,9 @@
 // "cold_ms" for the skyline cases), so that all of them run on memory the
 // process already holds. After the cases that ran, a summary gives per size
 // the in-core time over Eigen's and CHOLMOD's, the blocked time over the
-// in-core one, and the share of the in-core time taken by the preparation
-// (element lists, renumbering, profile and the zeroed store), once
+// in-core one, and the shares of the in-core time taken by the whole
+// preparation (element lists, renumbering, profile and the zeroed store)
+// and by the renumbering and the zeroed store alone, once
 // in wall time and once in the thread's CPU time (which leaves out the time
 // the thread waits for a core on a shared machine; page faults count in
 // both). Run CHOLMOD single-threaded (OPENBLAS_NUM_THREADS=1) to compare
@@ -79,9 +80,10 @@ private:
 // under `name` and `name@cpu`.
 class Timings {
 public:
-    void Add(const Stopwatch& watch) {
-        wall_.push_back(watch.Wall());
-        cpu_.push_back(watch.Cpu());
+    void Add(const Stopwatch& watch) { Add(watch.Wall(), watch.Cpu()); }
+    void Add(double wall, double cpu) {
+        wall_.push_back(wall);
+        cpu_.push_back(cpu);
     }
     void Keep(const std::string& name) {
         if (wall_.empty()) return;
@@ -146,6 +148,33 @@ void ColdSolve(benchmark::State& state, int side, bool inCore) {
     state.counters["cold_ms"] = 1e3 * watch.Wall();
 }
 
+// What the goal of the preparation names, alone, on fresh checked models:
+// the numbering of the freedoms with its renumbering (which reads the
+// elements itself) and the zeroed in-core store with its pivots; the
+// skyline addresses between them are not timed. False when the numbering
+// alone does not give the profile of the solve (`profile` entries).
+bool TimeRenumberingAndStore(const std::string& name, int side, std::int64_t rounds, int profile) {
+    Timings timings;
+    for (std::int64_t round = 0; round < rounds; ++round) {
+        calcframe::ResetMessageState();
+        auto fresh = MakeGrid(side);
+        if (!fresh->CheckData()) return false;
+        for (std::size_t k = 0; k < fresh->m_nodes.size(); ++k) fresh->m_nodes[k]->m_nNum = static_cast<int>(k) + 1;
+        for (std::size_t k = 0; k < fresh->m_elements.size(); ++k)
+            fresh->m_elements[k]->m_nNum = static_cast<int>(k) + 1;
+        const Stopwatch numbering;
+        if (!fresh->Form_Freedom_ID()) return false;
+        const double numberingWall = numbering.Wall(), numberingCpu = numbering.Cpu();
+        if (!fresh->Form_m() || fresh->m_address.back() != profile) return false;
+        const Stopwatch zeroing;
+        const CFemBase::WorkArray store(static_cast<std::size_t>(profile));
+        const CFemBase::WorkArray pivots(static_cast<std::size_t>(fresh->m_nEquationNum) + 1);
+        timings.Add(numberingWall + zeroing.Wall(), numberingCpu + zeroing.Cpu());
+    }
+    timings.Keep(name + "/renumber");
+    return true;
+}
+
 void Skyline(benchmark::State& state, const std::string& name, int side, bool inCore) {
     WorkFolder folder;
     ColdSolve(state, side, inCore);
@@ -188,6 +217,7 @@ void Skyline(benchmark::State& state, const std::string& name, int side, bool in
         // renumbering, the profile and the zeroed in-core store. It runs,
         // as the timed solve did, with no other model and no reference
         // factor alive, so that it finds the memory the solve found.
+        const int profile = model->m_address.back();
         model.reset();
         Timings preparations;
         for (std::int64_t round = 0; round < state.iterations(); ++round) {
@@ -200,6 +230,8 @@ void Skyline(benchmark::State& state, const std::string& name, int side, bool in
             preparations.Add(watch);
         }
         preparations.Keep(name + "/prepare");
+        if (!TimeRenumberingAndStore(name, side, state.iterations(), profile))
+            state.SkipWithError("the numbering alone gave another profile");
     }
 }
 
@@ -298,16 +330,18 @@ void PrintSummary() {
     };
     for (const char* clock : {"", "@cpu"}) {
         const std::string c = clock;
-        std::printf("\nSummary (ratios of %s times)\n%-6s %14s %16s %16s %18s\n", c.empty() ? "wall" : "thread CPU",
-                    "neq", "in core/Eigen", "in core/CHOLMOD", "blocked/in core", "prepare/in core");
+        std::printf("\nSummary (ratios of %s times)\n%-6s %14s %16s %16s %18s %25s\n", c.empty() ? "wall" : "thread CPU",
+                    "neq", "in core/Eigen", "in core/CHOLMOD", "blocked/in core", "prepare/in core",
+                    "renumber+zero/in core");
         for (const Size& size : kSizes) {
             const std::string suffix = std::string("/neq:") + size.label;
             const std::string inCore = "Skyline/InCore" + suffix;
-            std::printf("%-6s %14s %16s %16s %18s\n", size.label,
+            std::printf("%-6s %14s %16s %16s %18s %25s\n", size.label,
                         ratio(inCore + c, "Eigen/SimplicialLDLT" + suffix + c).c_str(),
                         ratio(inCore + c, "Cholmod" + suffix + c).c_str(),
                         ratio("Skyline/Blocked" + suffix + c, inCore + c).c_str(),
-                        ratio(inCore + "/prepare" + c, inCore + c).c_str());
+                        ratio(inCore + "/prepare" + c, inCore + c).c_str(),
+                        ratio(inCore + "/renumber" + c, inCore + c).c_str());
         }
     }
 }
