@@ -43,15 +43,15 @@ using namespace benchgrid;
 
 constexpr double kAgreement = 1e-8;
 
-// A case of a few milliseconds is timed over several rounds (each on a
-// fresh model) and its median kept: one round that short swings by a
-// third from run to run on a shared machine. The 50k cases take one round.
+// Each case is timed over several rounds (each on a fresh model) and its
+// median kept: a single round swings by up to a third from run to run on a
+// shared machine.
 struct Size {
     const char* label;
     int side;
     int rounds;
 };
-constexpr Size kSizes[] = {{"5k", 50, 7}, {"20k", 100, 3}, {"50k", 158, 1}};
+constexpr Size kSizes[] = {{"5k", 50, 7}, {"20k", 100, 3}, {"50k", 158, 3}};
 
 // Seconds per case for the summary, by case name.
 std::map<std::string, double>& Seconds() {
