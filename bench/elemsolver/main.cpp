@@ -11,11 +11,10 @@
 // the in-core time over Eigen's and CHOLMOD's, the blocked time over the
 // in-core one, and the shares of the in-core time taken by the whole
 // preparation (element lists, renumbering, profile and the zeroed store)
-// and by the renumbering and the zeroed store alone, once
-// in wall time and once in the thread's CPU time (which leaves out the time
-// the thread waits for a core on a shared machine; page faults count in
-// both). Run CHOLMOD single-threaded (OPENBLAS_NUM_THREADS=1) to compare
-// like with like.
+// and by the renumbering and the zeroed store alone, once in wall time and
+// once in the thread's CPU time (which leaves out the time the thread waits
+// for a core on a shared machine; page faults count in both). Run CHOLMOD
+// single-threaded (OPENBLAS_NUM_THREADS=1) to compare like with like.
 
 #include <benchmark/benchmark.h>
 

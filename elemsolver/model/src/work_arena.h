@@ -13,9 +13,10 @@ namespace elemsolver {
 
 // Work arrays of about `bytes` take an arena over large pages when they
 // fill a good part of one (256 KiB and more) and come to no more than
-// `most` (any size when not given); otherwise they stay on the C heap. In memory the heap has given
-// back to the system each 4 KiB page costs a fault on its first touch, and
-// the large-page resource keeps its last page mapped for the next arena.
+// `most` (any size when not given); otherwise they stay on the C heap. In
+// memory the heap has given back to the system each 4 KiB page costs a
+// fault on its first touch, and the large-page resource keeps its last page
+// mapped for the next arena.
 class WorkArena {
 public:
     static constexpr std::size_t kFromBytes = std::size_t{256} << 10;
