@@ -165,22 +165,31 @@ function(qb_add_test_executable name)
   target_link_options(${name} PRIVATE -no-pie)
 endfunction()
 
-# qb_discover_tests(Executable LABEL <issue id> [FILTER <gtest filter>])
-# Registers the executable's tests (or those the filter selects) with CTest
-# under the label of the issue that built them, so `ctest -L <id>` runs them.
+# qb_discover_tests(Executable LABEL <issue id> [FILTER <gtest filter>]
+#                   [ENVIRONMENT <VAR=value>...])
+# Registers the executable's test suites (of the tests the filter selects)
+# with CTest under the label of the issue that built them, so `ctest -L <id>`
+# runs them: one CTest test per suite, <executable>.<suite>, running its
+# tests in one process. The suites are listed when CTest starts, again only
+# after the executable changed.
+set(QB_SUITE_TESTS_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/QuaySuiteTests.cmake)
 function(qb_discover_tests target)
-  cmake_parse_arguments(ARG "" "LABEL;FILTER" "" ${ARGN})
+  cmake_parse_arguments(ARG "" "LABEL;FILTER" "ENVIRONMENT" ${ARGN})
   if(NOT ARG_LABEL)
     message(FATAL_ERROR "qb_discover_tests(${target}): LABEL is required")
   endif()
-  set(filter_args)
-  if(ARG_FILTER)
-    set(filter_args TEST_FILTER ${ARG_FILTER})
+  if(NOT ARG_FILTER)
+    set(ARG_FILTER "*")
   endif()
-  gtest_discover_tests(${target} ${filter_args}
-                       DISCOVERY_MODE PRE_TEST
-                       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-                       PROPERTIES LABELS ${ARG_LABEL})
+  string(MD5 key "${ARG_LABEL}|${ARG_FILTER}")
+  string(SUBSTRING ${key} 0 8 key)
+  set(base ${CMAKE_CURRENT_BINARY_DIR}/${target}_suites_${key})
+  file(GENERATE OUTPUT ${base}_include.cmake CONTENT
+       "include([==[${QB_SUITE_TESTS_SCRIPT}]==])
+qb_suite_tests([==[$<TARGET_FILE:${target}>]==] [==[${ARG_FILTER}]==] [==[${ARG_LABEL}]==]
+               [==[${CMAKE_CURRENT_BINARY_DIR}]==] [==[${ARG_ENVIRONMENT}]==] [==[${base}.cmake]==])
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${base}_include.cmake)
 endfunction()
 
 # qb_add_gtest(Name LABEL <id> SOURCES ... [LIBS ...])

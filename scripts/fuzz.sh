@@ -13,7 +13,9 @@ build=$root/build/fuzz
 for tool in clang clang++; do
   command -v "$tool" >/dev/null || { echo "fuzz.sh: $tool is not installed (scripts/debian-packages.txt)" >&2; exit 1; }
 done
-CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQB_FUZZ=ON >/dev/null
+debug_info=${QB_DEBUG_INFO:--g}  # as scripts/setup.sh
+CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQB_FUZZ=ON \
+  -DCMAKE_C_FLAGS_DEBUG="$debug_info" -DCMAKE_CXX_FLAGS_DEBUG="$debug_info" >/dev/null
 cmake --build "$build" --target qb_fuzz_targets -j "${JOBS:-$(nproc)}"
 export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 if [[ $seconds == 0 ]]; then

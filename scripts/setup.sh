@@ -42,5 +42,9 @@ cd "$root"
 if [[ ! -f build/$preset/build.ninja ]]; then
   echo "First build of the $preset preset: this takes several minutes."
 fi
-cmake --preset "$preset" >/dev/null
+# Debug builds carry full debug information unless QB_DEBUG_INFO names
+# another level: CI builds line tables alone (-g1), which the sanitizers'
+# reports need, for a tenth less compile time.
+debug_info=${QB_DEBUG_INFO:--g}
+cmake --preset "$preset" -DCMAKE_C_FLAGS_DEBUG="$debug_info" -DCMAKE_CXX_FLAGS_DEBUG="$debug_info" >/dev/null
 cmake --build --preset "$preset" -j "${JOBS:-$(nproc)}"

@@ -29,8 +29,7 @@ function(qb_gravitymodel_tables_qt part_dir)
     LIBS GravityModel QtUi Ui CalcFrame WinPort Qt6::Widgets)
   target_compile_definitions(gravitymodel_tables_qt_tests PRIVATE
                              GRAVITYMODEL_REVIEW_DIR="${CMAKE_BINARY_DIR}/screenshots")
-  gtest_discover_tests(gravitymodel_tables_qt_tests
-    DISCOVERY_MODE PRE_TEST
-    PROPERTIES LABELS S04-D ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  qb_discover_tests(gravitymodel_tables_qt_tests LABEL S04-D
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 cmake_language(EVAL CODE "cmake_language(DEFER CALL qb_gravitymodel_tables_qt [[${QB_PART_DIR}]])")

@@ -1,0 +1,90 @@
+# Read by CTest (not by the configure step): registers the test suites of one
+# GoogleTest executable, one CTest test per suite, each running its suite's
+# tests in one process. qb_discover_tests writes the call.
+#
+# Under the sanitizers a test process spends a third of a second starting
+# (loading and relocating the instrumented libraries, leak scan at exit),
+# which one process per test paid some two thousand times.
+
+# The suites and their tests in the output of --gtest_list_tests: a suite
+# line "Suite." (parameterised: "Prefix/Suite."), then its tests indented,
+# either followed by a comment "  # GetParam() = ...". Sets, in the
+# caller, `suites` to the suite names and `tests_<index>` to the full names
+# of the tests of the suite at that index.
+function(qb_parse_gtest_listing listing)
+  string(REPLACE ";" "\\;" listing "${listing}")
+  string(REPLACE "\n" ";" lines "${listing}")
+  set(names)
+  set(index -1)
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "  +#.*$" "" line "${line}")
+    if(line MATCHES "^([^ ].*)\\.$")
+      set(suite "${CMAKE_MATCH_1}")
+      list(APPEND names "${suite}")
+      math(EXPR index "${index} + 1")
+      set(tests_${index})
+    elseif(line MATCHES "^  +([^ ]+)$" AND index GREATER -1)
+      list(APPEND tests_${index} "${suite}.${CMAKE_MATCH_1}")
+    endif()
+  endforeach()
+  set(suites "${names}" PARENT_SCOPE)
+  if(index GREATER -1)
+    foreach(i RANGE ${index})
+      set(tests_${i} "${tests_${i}}" PARENT_SCOPE)
+    endforeach()
+  endif()
+endfunction()
+
+# Lists the executable's tests that `filter` selects (in `directory`) and
+# writes to `out` one test per suite, named <executable name>.<suite>, with
+# the label and environment given. A listing that fails becomes a test that
+# fails with its output, so that a broken executable is never silently left
+# out.
+function(qb_write_suite_tests executable filter label directory environment out)
+  get_filename_component(name "${executable}" NAME)
+  execute_process(COMMAND "${executable}" --gtest_list_tests "--gtest_filter=${filter}"
+                  WORKING_DIRECTORY "${directory}"
+                  OUTPUT_VARIABLE listing ERROR_VARIABLE errors RESULT_VARIABLE status
+                  TIMEOUT 120)
+  if(NOT status EQUAL 0)
+    string(REPLACE "]==]" "] ==]" errors "${listing}${errors}")
+    file(WRITE "${out}"
+         "add_test([==[${name}.LISTING_FAILED]==] \"${CMAKE_COMMAND}\" -E echo [==[${errors}]==])\n"
+         "set_tests_properties([==[${name}.LISTING_FAILED]==] PROPERTIES LABELS [==[${label}]==]"
+         " WILL_FAIL TRUE)\n")
+    return()
+  endif()
+  qb_parse_gtest_listing("${listing}")
+  set(content)
+  set(index 0)
+  foreach(suite IN LISTS suites)
+    list(JOIN tests_${index} ":" selected)
+    set(test "${name}.${suite}")
+    string(APPEND content
+           "add_test([==[${test}]==] [==[${executable}]==] --gtest_also_run_disabled_tests"
+           " [==[--gtest_filter=${selected}]==])\n"
+           "set_tests_properties([==[${test}]==] PROPERTIES LABELS [==[${label}]==]"
+           " WORKING_DIRECTORY [==[${directory}]==]")
+    if(environment)
+      string(APPEND content " ENVIRONMENT [==[${environment}]==]")
+    endif()
+    string(APPEND content ")\n")
+    math(EXPR index "${index} + 1")
+  endforeach()
+  file(WRITE "${out}" "${content}")
+endfunction()
+
+# The suites of `executable`, listed again only when the executable (or
+# the calling file) is newer than the list kept in `out`.
+function(qb_suite_tests executable filter label directory environment out)
+  if(NOT EXISTS "${executable}")
+    get_filename_component(name "${executable}" NAME)
+    add_test("${name}_NOT_BUILT" "${name}_NOT_BUILT")
+    return()
+  endif()
+  if(NOT EXISTS "${out}" OR NOT "${out}" IS_NEWER_THAN "${executable}"
+     OR NOT "${out}" IS_NEWER_THAN "${CMAKE_CURRENT_LIST_FILE}")
+    qb_write_suite_tests("${executable}" "${filter}" "${label}" "${directory}" "${environment}" "${out}")
+  endif()
+  include("${out}")
+endfunction()
