@@ -55,6 +55,9 @@ function(qb_write_suite_tests executable filter label directory environment out)
     return()
   endif()
   qb_parse_gtest_listing("${listing}")
+  # A suite is skipped when none of its tests passed and none failed (a
+  # failure fails it whatever its output says).
+  set(skipped [=[\[  PASSED  \] 0 tests\.]=])
   set(content)
   set(index 0)
   foreach(suite IN LISTS suites)
@@ -64,7 +67,7 @@ function(qb_write_suite_tests executable filter label directory environment out)
            "add_test([==[${test}]==] [==[${executable}]==] --gtest_also_run_disabled_tests"
            " [==[--gtest_filter=${selected}]==])\n"
            "set_tests_properties([==[${test}]==] PROPERTIES LABELS [==[${label}]==]"
-           " WORKING_DIRECTORY [==[${directory}]==]")
+           " WORKING_DIRECTORY [==[${directory}]==] SKIP_REGULAR_EXPRESSION [==[${skipped}]==]")
     if(environment)
       string(APPEND content " ENVIRONMENT [==[${environment}]==]")
     endif()
@@ -74,8 +77,8 @@ function(qb_write_suite_tests executable filter label directory environment out)
   file(WRITE "${out}" "${content}")
 endfunction()
 
-# The suites of `executable`, listed again only when the executable (or
-# the calling file) is newer than the list kept in `out`.
+# The suites of `executable`, listed again only when the executable, the
+# calling file or this script is newer than the list kept in `out`.
 function(qb_suite_tests executable filter label directory environment out)
   if(NOT EXISTS "${executable}")
     get_filename_component(name "${executable}" NAME)
@@ -83,7 +86,8 @@ function(qb_suite_tests executable filter label directory environment out)
     return()
   endif()
   if(NOT EXISTS "${out}" OR NOT "${out}" IS_NEWER_THAN "${executable}"
-     OR NOT "${out}" IS_NEWER_THAN "${CMAKE_CURRENT_LIST_FILE}")
+     OR NOT "${out}" IS_NEWER_THAN "${CMAKE_CURRENT_LIST_FILE}"
+     OR NOT "${out}" IS_NEWER_THAN "${CMAKE_CURRENT_FUNCTION_LIST_FILE}")
     qb_write_suite_tests("${executable}" "${filter}" "${label}" "${directory}" "${environment}" "${out}")
   endif()
   include("${out}")
