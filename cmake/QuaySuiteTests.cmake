@@ -8,7 +8,7 @@
 
 # The suites and their tests in the output of --gtest_list_tests: a suite
 # line "Suite." (parameterised: "Prefix/Suite."), then its tests indented,
-# either followed by a comment "  # GetParam() = ...". Sets, in the
+# each possibly followed by a comment "  # GetParam() = ...". Sets, in the
 # caller, `suites` to the suite names and `tests_<index>` to the full names
 # of the tests of the suite at that index.
 function(qb_parse_gtest_listing listing)
