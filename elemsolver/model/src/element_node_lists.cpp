@@ -84,6 +84,13 @@ ElementNodeLists::ElementNodeLists(CFemBase& model, std::pmr::memory_resource* m
     }
 }
 
+void ElementNodeLists::ReadFromElement(const CFemBase& model, int element, std::vector<int>& equations) {
+    CFemElement& read = *model.m_elements[static_cast<std::size_t>(element)];
+    equations.resize(static_cast<std::size_t>(std::max(read.GetNumFreedom(), 1)));
+    equations.resize(static_cast<std::size_t>(
+        std::max(read.Get_ijk_fr(equations.data(), model.m_nNodeFreeNum, model.m_nFreedomMap), 0)));
+}
+
 void ElementNodeLists::ReadEquations(const CFemBase& model) {
     freedoms_ = std::max(model.m_nNodeFreeNum, 0);
     equations_.resize(model.m_nodes.size() * static_cast<std::size_t>(freedoms_));

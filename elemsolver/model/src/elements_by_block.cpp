@@ -72,11 +72,8 @@ ElementsByBlock::ElementsByBlock(const CFemBase& model, const ElementNodeLists& 
     std::vector<int> own;
     for (int j = 0; j < count; ++j) {
         if (lists.Positions(j).empty()) {
-            // Read from the element itself.
-            CFemElement& element = *model.m_elements[static_cast<std::size_t>(j)];
-            own.resize(EquationCount(model, lists, j));
-            const int used = element.Get_ijk_fr(own.data(), model.m_nNodeFreeNum, model.m_nFreedomMap);
-            equations_.insert(equations_.end(), own.begin(), own.begin() + used);
+            ElementNodeLists::ReadFromElement(model, j, own);
+            equations_.insert(equations_.end(), own.begin(), own.end());
         } else {
             lists.ForEachEquation(j, [this](int e) { equations_.push_back(e); });
         }

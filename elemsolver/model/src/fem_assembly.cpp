@@ -28,14 +28,11 @@ bool HasSpring(const CFemNode& node, int n) {
 template <class Add>
 bool ForEachElementInCore(CFemBase& model, int b, Add&& add) {
     std::vector<int> equations;
-    for (std::size_t j = 0; j < model.m_elements.size(); ++j) {
-        CFemElement& element = *model.m_elements[j];
-        equations.resize(static_cast<std::size_t>(std::max(element.GetNumFreedom(), 1)));
-        equations.resize(static_cast<std::size_t>(
-            element.Get_ijk_fr(equations.data(), model.m_nNodeFreeNum, model.m_nFreedomMap)));
+    const int elements = static_cast<int>(model.m_elements.size());
+    for (int j = 0; j < elements; ++j) {
+        ElementNodeLists::ReadFromElement(model, j, equations);
         const int count = static_cast<int>(equations.size());
-        if (model.if_in_this_blk(equations.data(), count, b, model.m_blockBounds.data()) &&
-            !add(static_cast<int>(j), equations))
+        if (model.if_in_this_blk(equations.data(), count, b, model.m_blockBounds.data()) && !add(j, equations))
             return false;
     }
     return true;

@@ -126,9 +126,7 @@ int CFemBase::FormAddresses(ElementNodeLists& lists) {
                 CFemElement& element = *m_elements[static_cast<std::size_t>(j)];
                 int limit = 0;
                 if (element.IsSuperEle() && !GetSuperEleBandLimit(&element, limit)) return 0;
-                equations.resize(static_cast<std::size_t>(std::max(element.GetNumFreedom(), 0)));
-                equations.resize(static_cast<std::size_t>(
-                    element.Get_ijk_fr(equations.data(), m_nNodeFreeNum, m_nFreedomMap)));
+                ElementNodeLists::ReadFromElement(*this, j, equations);
                 addHeights([&equations](auto&& f) { std::for_each(equations.begin(), equations.end(), f); }, limit);
                 continue;
             }

@@ -46,6 +46,10 @@ public:
         return std::span<const int>(positions_).subspan(first, end - first);
     }
 
+    // Element `element`'s equations read from the element itself, as many
+    // as its Get_ijk_fr writes: the way for an element without positions.
+    static void ReadFromElement(const CFemBase& model, int element, std::vector<int>& equations);
+
     // Takes the nodes' equation numbers into the table, after the numbering.
     void ReadEquations(const CFemBase& model);
     // f(e) for each equation of an element with positions, in the order and
