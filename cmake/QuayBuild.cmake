@@ -151,14 +151,33 @@ function(qb_add_program name)
   target_link_libraries(${name} PRIVATE qb_options ${ARG_LIBS})
 endfunction()
 
+# CTest reads this script to register the suites; its exit code of a skipped
+# run is compiled into the test main below.
+set(QB_SUITE_TESTS_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/QuaySuiteTests.cmake)
+include(${QB_SUITE_TESTS_SCRIPT})
+
+# The main of every test executable (or, for one with a main of its own,
+# qbtest::ExitCode): a run in which no test passed and none failed exits with
+# qbtest::kSkippedExitCode, which the suites are registered to show as
+# skipped; any failure exits non-zero.
+add_library(qb_test_main STATIC ${CMAKE_CURRENT_LIST_DIR}/testmain/test_main.cpp
+                                ${CMAKE_CURRENT_LIST_DIR}/testmain/exit_code.cpp)
+target_include_directories(qb_test_main PUBLIC ${CMAKE_CURRENT_LIST_DIR}/testmain/include)
+target_link_libraries(qb_test_main PUBLIC GTest::gtest GTest::gmock PRIVATE qb_options)
+target_compile_definitions(qb_test_main PUBLIC QB_SKIPPED_EXIT_CODE=${QB_SKIPPED_EXIT_CODE})
+# Two objects, so that an executable with a main of its own takes only
+# ExitCode from the archive.
+set_target_properties(qb_test_main PROPERTIES UNITY_BUILD OFF)
+
 # qb_add_test_executable(Name SOURCES ... [LIBS ...])
 # One GoogleTest executable per library; register its suites with
 # qb_discover_tests.
 function(qb_add_test_executable name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
+  set_property(GLOBAL APPEND PROPERTY QB_TEST_EXECUTABLES ${name})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${QB_TEST_DIR})
-  target_link_libraries(${name} PRIVATE qb_options GTest::gtest GTest::gtest_main GTest::gmock ${ARG_LIBS})
+  target_link_libraries(${name} PRIVATE qb_options qb_test_main ${ARG_LIBS})
   # CTest starts the executable once per test. A fixed-address executable
   # needs no relocation of its data at start-up, which under the sanitizers
   # is millions of pointers (their metadata) and most of a short test's time.
@@ -172,7 +191,6 @@ endfunction()
 # runs them: one CTest test per suite, <executable>.<suite>, running its
 # tests in one process. The suites are listed when CTest starts, again only
 # after the executable changed.
-set(QB_SUITE_TESTS_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/QuaySuiteTests.cmake)
 function(qb_discover_tests target)
   cmake_parse_arguments(ARG "" "LABEL;FILTER" "ENVIRONMENT" ${ARGN})
   if(NOT ARG_LABEL)
@@ -186,11 +204,38 @@ function(qb_discover_tests target)
   set(base ${CMAKE_CURRENT_BINARY_DIR}/${target}_suites_${key})
   file(GENERATE OUTPUT ${base}_include.cmake CONTENT
        "include([==[${QB_SUITE_TESTS_SCRIPT}]==])
+set(QB_CMAKE_COMMAND [==[${CMAKE_COMMAND}]==])
 qb_suite_tests([==[$<TARGET_FILE:${target}>]==] [==[${ARG_FILTER}]==] [==[${ARG_LABEL}]==]
                [==[${CMAKE_CURRENT_BINARY_DIR}]==] [==[${ARG_ENVIRONMENT}]==] [==[${base}.cmake]==])
 ")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${base}_include.cmake)
+  set_property(GLOBAL APPEND PROPERTY QB_TEST_EXECUTABLES ${target})
+  set_property(TARGET ${target} APPEND PROPERTY QB_SUITE_LISTS ${base}.cmake.suites)
 endfunction()
+
+# The test SuiteLabels (label CI-1): every suite of every test executable is
+# registered under a label, every executable lists its tests, and every
+# CTest test carries a label. Added once every target is known.
+function(qb_add_suite_label_check)
+  get_property(targets GLOBAL PROPERTY QB_TEST_EXECUTABLES)
+  list(REMOVE_DUPLICATES targets)
+  set(content "set(QB_CHECKED_EXECUTABLES\n")
+  foreach(target IN LISTS targets)
+    get_target_property(lists ${target} QB_SUITE_LISTS)
+    if(NOT lists)
+      set(lists)
+    endif()
+    list(JOIN lists "|" joined)
+    string(APPEND content "  [==[$<TARGET_FILE:${target}>|${joined}]==]\n")
+  endforeach()
+  string(APPEND content ")\n")
+  set(list_file ${CMAKE_BINARY_DIR}/suite_labels.cmake)
+  file(GENERATE OUTPUT ${list_file} CONTENT "${content}")
+  add_test(NAME SuiteLabels COMMAND ${CMAKE_COMMAND} -DQB_SUITE_LABEL_LIST=${list_file}
+           -DQB_BUILD_DIR=${CMAKE_BINARY_DIR} -P ${PROJECT_SOURCE_DIR}/cmake/CheckSuiteLabels.cmake)
+  set_tests_properties(SuiteLabels PROPERTIES LABELS CI-1)
+endfunction()
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL qb_add_suite_label_check)
 
 # qb_add_gtest(Name LABEL <id> SOURCES ... [LIBS ...])
 # The common case: one executable whose tests all carry one label.

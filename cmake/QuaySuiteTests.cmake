@@ -6,6 +6,10 @@
 # (loading and relocating the instrumented libraries, leak scan at exit),
 # which one process per test paid some two thousand times.
 
+# The exit code of a test run in which no test passed and none failed
+# (qbtest::kSkippedExitCode, compiled from this value).
+set(QB_SKIPPED_EXIT_CODE 77)
+
 # The suites and their tests in the output of --gtest_list_tests: a suite
 # line "Suite." (parameterised: "Prefix/Suite."), then its tests indented,
 # each possibly followed by a comment "  # GetParam() = ...". Sets, in the
@@ -38,8 +42,9 @@ endfunction()
 # Lists the executable's tests that `filter` selects (in `directory`) and
 # writes to `out` one test per suite, named <executable name>.<suite>, with
 # the label and environment given. A listing that fails becomes a test that
-# fails with its output, so that a broken executable is never silently left
-# out.
+# fails with its output (echoed by QB_CMAKE_COMMAND, which the caller sets:
+# CTest gives its scripts no CMAKE_COMMAND), so that a broken executable is
+# never silently left out.
 function(qb_write_suite_tests executable filter label directory environment out)
   get_filename_component(name "${executable}" NAME)
   execute_process(COMMAND "${executable}" --gtest_list_tests "--gtest_filter=${filter}"
@@ -49,15 +54,16 @@ function(qb_write_suite_tests executable filter label directory environment out)
   if(NOT status EQUAL 0)
     string(REPLACE "]==]" "] ==]" errors "${listing}${errors}")
     file(WRITE "${out}"
-         "add_test([==[${name}.LISTING_FAILED]==] \"${CMAKE_COMMAND}\" -E echo [==[${errors}]==])\n"
+         "add_test([==[${name}.LISTING_FAILED]==] [==[${QB_CMAKE_COMMAND}]==] -E echo [==[${errors}]==])\n"
          "set_tests_properties([==[${name}.LISTING_FAILED]==] PROPERTIES LABELS [==[${label}]==]"
          " WILL_FAIL TRUE)\n")
+    file(REMOVE "${out}.suites")
     return()
   endif()
   qb_parse_gtest_listing("${listing}")
-  # A suite is skipped when none of its tests passed and none failed (a
-  # failure fails it whatever its output says).
-  set(skipped [=[\[  PASSED  \] 0 tests\.]=])
+  # The test main exits with QB_SKIPPED_EXIT_CODE only when none of the
+  # suite's tests passed and none failed; a failure exits with another code
+  # whatever the tests printed, so a failing suite never shows as skipped.
   set(content)
   set(index 0)
   foreach(suite IN LISTS suites)
@@ -67,7 +73,7 @@ function(qb_write_suite_tests executable filter label directory environment out)
            "add_test([==[${test}]==] [==[${executable}]==] --gtest_also_run_disabled_tests"
            " [==[--gtest_filter=${selected}]==])\n"
            "set_tests_properties([==[${test}]==] PROPERTIES LABELS [==[${label}]==]"
-           " WORKING_DIRECTORY [==[${directory}]==] SKIP_REGULAR_EXPRESSION [==[${skipped}]==]")
+           " WORKING_DIRECTORY [==[${directory}]==] SKIP_RETURN_CODE ${QB_SKIPPED_EXIT_CODE}")
     if(environment)
       string(APPEND content " ENVIRONMENT [==[${environment}]==]")
     endif()
@@ -75,6 +81,10 @@ function(qb_write_suite_tests executable filter label directory environment out)
     math(EXPR index "${index} + 1")
   endforeach()
   file(WRITE "${out}" "${content}")
+  # The suites this registration covers, for the check that every suite of
+  # every test executable carries a label.
+  list(JOIN suites "\n" suite_lines)
+  file(WRITE "${out}.suites" "${suite_lines}\n")
 endfunction()
 
 # The suites of `executable`, listed again only when the executable, the

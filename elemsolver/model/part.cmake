@@ -19,4 +19,4 @@ qb_part(LABEL S12-B
               ../tests/model/iteration_test.cpp
               ../tests/model/model_file_test.cpp
               ../tests/model/blocked_steps_test.cpp
-        TEST_FILTER "FemCheck*:FemContainer*:FemFrames*:FemBlocked*:FemIteration*:FemModelFile*")
+        TEST_FILTER "FemCheck*:FemContainer*:FemFrames*:FemBlocked*:FemIteration*:*/FemIteration*:FemModelFile*")

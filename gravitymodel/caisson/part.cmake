@@ -34,7 +34,7 @@ function(qb_gravitymodel_caisson_stubs part_dir)
   target_link_libraries(gravitymodel_caisson_dialogs_bare PRIVATE qb_options)
   foreach(module stub bare)
     # Without unique symbols the module really goes when it is freed.
-    target_compile_options(gravitymodel_caisson_dialogs_${module} PRIVATE -fno-gnu-unique)
+    target_compile_options(gravitymodel_caisson_dialogs_${module} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-fno-gnu-unique>)
     set_target_properties(gravitymodel_caisson_dialogs_${module} PROPERTIES
       OUTPUT_NAME CaissonDialogs PREFIX "" SUFFIX ".so"
       LIBRARY_OUTPUT_DIRECTORY ${QB_TEST_DIR}/caisson_dialogs_${module})

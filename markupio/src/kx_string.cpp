@@ -16,13 +16,13 @@ namespace kx {
 
 namespace {
 
-constexpr long long kHeader = sizeof(CStringData);
+constexpr long long kStringHeader = sizeof(CStringData);
 
-struct EmptyBlock {
+struct EmptyStringBlock {
     CStringData header;
     char text[4];
 };
-EmptyBlock g_emptyBlock = {{-1, 0, 0}, ""};
+EmptyStringBlock g_emptyString = {{-1, 0, 0}, ""};
 
 char* TextOf(CStringData* data) { return reinterpret_cast<char*>(data + 1); }
 
@@ -33,7 +33,7 @@ CStringData* NewBlock(long long size, const char* text, long long length) {
     if (!data) return nullptr;
     data->refs = 1;
     data->length = static_cast<std::int32_t>(length);
-    data->capacity = static_cast<std::int32_t>(size - kHeader);
+    data->capacity = static_cast<std::int32_t>(size - kStringHeader);
     if (length > 0) std::memcpy(TextOf(data), text, static_cast<std::size_t>(length));
     TextOf(data)[length] = '\0';
     return data;
@@ -54,7 +54,7 @@ int Clamp(int value, int low, int high) { return std::min(std::max(value, low), 
 
 }  // namespace
 
-CStringData* const g_string_pdata_nil = &g_emptyBlock.header;
+CStringData* const g_string_pdata_nil = &g_emptyString.header;
 int g_string_m_iTinyAlloc = 64;
 int g_string_m_iSmallAlloc = 128;
 int g_string_m_iBigAlloc = 512;
@@ -95,7 +95,7 @@ void CString::Share(const CString& other) {
     CStringData* data = other.Data();
     if (data == g_string_pdata_nil) return;
     if (data->refs == -2 || other.IsExternal()) {
-        Point(NewBlock(markupio::UnshareSize(data->length + kHeader + 1, 32), TextOf(data),
+        Point(NewBlock(markupio::UnshareSize(data->length + kStringHeader + 1, 32), TextOf(data),
                        data->length));
         if (!Data()) Point(g_string_pdata_nil);
         return;
@@ -124,7 +124,7 @@ bool CString::MakePrivate() {
     CStringData* data = Data();
     if (data->refs == 1 && !IsExternal()) return true;
     CStringData* copy =
-        NewBlock(markupio::UnshareSize(data->length + kHeader + 1, 32), TextOf(data), data->length);
+        NewBlock(markupio::UnshareSize(data->length + kStringHeader + 1, 32), TextOf(data), data->length);
     if (!copy) return false;
     if (data->refs == -2)
         std::free(data);
@@ -140,7 +140,7 @@ bool CString::Grow(long long n) {
     CStringData* data = Data();
     const long long needed = data->length + n;
     if (data->capacity >= needed + 1) return true;
-    const long long size = markupio::GrowSize(needed + kHeader + 1, g_string_m_iTinyAlloc,
+    const long long size = markupio::GrowSize(needed + kStringHeader + 1, g_string_m_iTinyAlloc,
                                               g_string_m_iSmallAlloc, g_string_m_iBigAlloc);
     CStringData* grown = NewBlock(size, TextOf(data), data->length);
     if (!grown) return false;
@@ -209,8 +209,8 @@ void CString::Empty() {
 void CString::FreeExtra() {
     if (Data() == g_string_pdata_nil || !MakePrivate()) return;
     CStringData* data = Data();
-    const long long size = markupio::RoundUpSize(data->length + kHeader + 1, 64);
-    if (size == data->capacity + kHeader) return;
+    const long long size = markupio::RoundUpSize(data->length + kStringHeader + 1, 64);
+    if (size == data->capacity + kStringHeader) return;
     CStringData* fitted = NewBlock(size, TextOf(data), data->length);
     if (!fitted) return;
     std::free(data);
@@ -573,13 +573,13 @@ void CString::SetLength(unsigned n) {
 }
 
 void CString::SetExternalBuffer(char* memory, int size) {
-    assert(memory && size >= static_cast<int>(kHeader) + 1);
+    assert(memory && size >= static_cast<int>(kStringHeader) + 1);
     assert(reinterpret_cast<std::uintptr_t>(memory) % alignof(CStringData) == 0);
     Release();
     auto* data = reinterpret_cast<CStringData*>(memory);
     data->refs = 2;
     data->length = 0;
-    data->capacity = size - static_cast<std::int32_t>(kHeader);
+    data->capacity = size - static_cast<std::int32_t>(kStringHeader);
     TextOf(data)[0] = '\0';
     block_ = reinterpret_cast<std::uintptr_t>(data) | 1;
 }

@@ -10,18 +10,18 @@ namespace kx {
 
 namespace {
 
-constexpr long long kHeader = sizeof(CStringsData);
+constexpr long long kStringsHeader = sizeof(CStringsData);
 constexpr long long kEntryOverhead = 5;  // length field and NUL
 
-CStringsData g_emptyBlock = {-1, 0, 0, 0};
+CStringsData g_emptyStrings = {-1, 0, 0, 0};
 
 CStringsData* NewBlock(long long size, const CStringsData& from) {
-    if (!markupio::FitsBlock(size) || size < kHeader + from.used) return nullptr;
+    if (!markupio::FitsBlock(size) || size < kStringsHeader + from.used) return nullptr;
     auto* data = static_cast<CStringsData*>(std::malloc(static_cast<std::size_t>(size)));
     if (!data) return nullptr;
     data->refs = 1;
     data->used = from.used;
-    data->capacity = static_cast<std::int32_t>(size - kHeader);
+    data->capacity = static_cast<std::int32_t>(size - kStringsHeader);
     data->count = from.count;
     std::memcpy(data + 1, &from + 1, from.used);
     return data;
@@ -29,7 +29,7 @@ CStringsData* NewBlock(long long size, const CStringsData& from) {
 
 }  // namespace
 
-CStringsData* const g_strings_pdata_nil = &g_emptyBlock;
+CStringsData* const g_strings_pdata_nil = &g_emptyStrings;
 int g_strings_m_iTinyAlloc = 128;
 int g_strings_m_iSmallAlloc = 1024;
 int g_strings_m_iBigAlloc = 4096;
@@ -63,7 +63,7 @@ void CStrings::Release() {
 
 bool CStrings::MakePrivate() {
     if (data_->refs == 1) return true;
-    CStringsData* copy = NewBlock(markupio::UnshareSize(data_->used + kHeader, 64), *data_);
+    CStringsData* copy = NewBlock(markupio::UnshareSize(data_->used + kStringsHeader, 64), *data_);
     if (!copy) return false;
     if (data_->refs > 1) --data_->refs;
     data_ = copy;
@@ -73,7 +73,7 @@ bool CStrings::MakePrivate() {
 bool CStrings::Grow(long long n) {
     const long long needed = data_->used + n + kEntryOverhead;
     if (data_->capacity >= needed) return true;
-    const long long size = markupio::GrowSize(needed + kHeader, g_strings_m_iTinyAlloc,
+    const long long size = markupio::GrowSize(needed + kStringsHeader, g_strings_m_iTinyAlloc,
                                               g_strings_m_iSmallAlloc, g_strings_m_iBigAlloc);
     CStringsData* grown = NewBlock(size, *data_);
     if (!grown) return false;

@@ -17,6 +17,7 @@
 #include "elemsolver/fem_messages.h"
 #include "elemsolver/fem_node.h"
 #include "elemsolver/record_io.h"
+#include "elemsolver/beam_ends.h"
 
 using namespace elemsolver;
 using namespace elemsolver::beams;
@@ -47,8 +48,6 @@ int Released(const int release[2], int list[4]) {
     }
     return 0;
 }
-
-constexpr double kEndTolerance = 1e-7;
 
 }  // namespace
 

@@ -15,6 +15,7 @@
 #include "elemsolver/dijiliang.h"
 #include "elemsolver/fem_node.h"
 #include "elemsolver/record_io.h"
+#include "elemsolver/beam_ends.h"
 
 using namespace elemsolver;
 using namespace elemsolver::beams;
@@ -30,7 +31,6 @@ std::unique_ptr<CFemEleLoad> MakeH2DLoad(int tag) {
     }
 }
 
-constexpr double kEndTolerance = 1e-7;
 // Segments over which the soil reaction is taken off the section forces.
 constexpr int kReactionSegments = 10;
 

@@ -15,6 +15,7 @@
 #include "elemsolver/beam_v2d_wendu_load.h"
 #include "elemsolver/fem_node.h"
 #include "elemsolver/record_io.h"
+#include "elemsolver/beam_ends.h"
 
 using namespace elemsolver;
 using namespace elemsolver::beams;
@@ -32,7 +33,6 @@ std::unique_ptr<CFemEleLoad> MakeV2DLoad(int tag) {
 }
 
 // Within this distance of an end the span shares are left out.
-constexpr double kEndTolerance = 1e-7;
 
 }  // namespace
 

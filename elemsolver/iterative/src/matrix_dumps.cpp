@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include <winport/text_file.h>
+
 #include "calcframe/globals.h"
 #include "calcframe/messages.h"
 #include "elemsolver/fem_messages.h"
@@ -12,10 +14,7 @@
 
 namespace {
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
+using File = winport::FilePtr;
 
 // The named file in the work path, never in the current folder.
 File OpenInWorkPath(const char* name) {

@@ -95,7 +95,7 @@ double CElePlanQua8DCe::GetMaxNeiLi() {
 
 // ---- loads ----------------------------------------------------------------------
 namespace {
-CElePlanQua8DCe* Coordinates(CFemElement* element, double x[9], double y[9]) {
+CElePlanQua8DCe* Qua8Coordinates(CFemElement* element, double x[9], double y[9]) {
     auto* own = dynamic_cast<CElePlanQua8DCe*>(element);
     double z[9];
     if (own) own->GetNodeXYZ(x, y, z);
@@ -117,7 +117,7 @@ int CPlanQua8DC_DianLoad::SaveData(std::FILE* file) {
 
 int CPlanQua8DC_DianLoad::GetEquLoad(CFemElement* element, double* out) {
     double x[9], y[9];
-    auto* e = Coordinates(element, x, y);
+    auto* e = Qua8Coordinates(element, x, y);
     if (!e) return 0;
     CPlanQua8DC().eload_bianmem_dian(out, x, y, m_fP, m_fX, m_fY, m_fTheta, e->m_nKind, e->m_nFlags);
     return 1;
@@ -138,7 +138,7 @@ int CPlanQua8DC_MianLoad::SaveData(std::FILE* file) {
 
 int CPlanQua8DC_MianLoad::GetEquLoad(CFemElement* element, double* out) {
     double x[9], y[9];
-    auto* e = Coordinates(element, x, y);
+    auto* e = Qua8Coordinates(element, x, y);
     if (!e) return 0;
     const double xs[2] = {m_fX1, m_fX2}, ys[2] = {m_fY1, m_fY2};
     CPlanQua8DC().eload_bianmem_mian(out, x, y, m_fQn, m_fQt, xs, ys, m_fFactor, e->m_nKind, e->m_nFlags);

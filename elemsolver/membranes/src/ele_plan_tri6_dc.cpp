@@ -78,7 +78,7 @@ int CElePlanTri6DC::GetMidNeiLi(double* out) {
 
 // ---- loads ----------------------------------------------------------------------
 namespace {
-CElePlanTri6DC* Coordinates(CFemElement* element, double x[6], double y[6]) {
+CElePlanTri6DC* Tri6Coordinates(CFemElement* element, double x[6], double y[6]) {
     auto* own = dynamic_cast<CElePlanTri6DC*>(element);
     if (own) own->GetNodeXY(x, y);
     return own;
@@ -87,14 +87,14 @@ CElePlanTri6DC* Coordinates(CFemElement* element, double x[6], double y[6]) {
 
 int CPlanTri6DC_MianLoad::GetEquLoad(CFemElement* element, double* out) {
     double x[6], y[6];
-    if (!Coordinates(element, x, y)) return 0;
+    if (!Tri6Coordinates(element, x, y)) return 0;
     CPlanTri6DC().eload_plan_tri_mian(out, x, y, m_fQ, m_fTheta);
     return 1;
 }
 
 int CPlanTri6DC_XianLoad::GetEquLoad(CFemElement* element, double* out) {
     double x[6], y[6];
-    if (!Coordinates(element, x, y)) return 0;
+    if (!Tri6Coordinates(element, x, y)) return 0;
     const double xs[2] = {m_fX1, m_fX2}, ys[2] = {m_fY1, m_fY2};
     CPlanTri6DC().eload_plan_tri_xian(out, x, y, m_fQ1, m_fQ2, xs, ys, m_fTheta);
     return 1;
@@ -102,7 +102,7 @@ int CPlanTri6DC_XianLoad::GetEquLoad(CFemElement* element, double* out) {
 
 int CPlanTri6DC_DianLoad::GetEquLoad(CFemElement* element, double* out) {
     double x[6], y[6];
-    if (!Coordinates(element, x, y)) return 0;
+    if (!Tri6Coordinates(element, x, y)) return 0;
     CPlanTri6DC().eload_plan_tri_dian(out, x, y, m_fP, m_fX, m_fY, m_fTheta);
     return 1;
 }

@@ -27,11 +27,6 @@ void ShowAbort(const char* text) { winport::MessageBox(nullptr, text, "提示", 
 constexpr std::size_t kWorkBytesPerNode = 96;
 constexpr std::size_t kWorkBytesPerElement = 32;
 
-int Fails(const char* text) {
-    tell_js_msg(201, "%s", text);
-    return 0;
-}
-
 }  // namespace
 
 int CFemBase::Calculate(CFemElement* superElement, CFemEleLoad* superLoad, int* iteration) {

@@ -7,11 +7,10 @@
 #include "calcframe/numerics/matrix_products.h"
 #include "elemsolver/fem_messages.h"
 #include "elemsolver/plane_stress.h"
+#include "elemsolver/quad_natural.h"
 
 namespace {
 
-constexpr double kXiNode[4] = {-1.0, 1.0, 1.0, -1.0};
-constexpr double kEtaNode[4] = {-1.0, -1.0, 1.0, 1.0};
 constexpr double kG2 = 0.57735;
 constexpr double kNewtonTolerance = 0.00001;
 constexpr int kNewtonSteps = 50;

@@ -7,12 +7,10 @@
 #include "calcframe/numerics/linear_solvers.h"
 #include "calcframe/numerics/matrix_products.h"
 #include "elemsolver/plane_stress.h"
+#include "elemsolver/quad_natural.h"
 
 namespace {
 
-constexpr double kG = 0.577350269189626;
-constexpr double kXiNode[4] = {-1.0, 1.0, 1.0, -1.0};
-constexpr double kEtaNode[4] = {-1.0, -1.0, 1.0, 1.0};
 // The quadratic basis: products L_p * L_q.
 constexpr int kBasis[6][2] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {0, 2}, {1, 3}};
 
@@ -191,8 +189,8 @@ void CPlanQua4RotArea::eload_plan_quarot_area_mian(double F[12], const double x[
     const double qx = q * std::cos(alpha);
     const double qy = q * std::sin(alpha);
     for (int p = 0; p < 4; ++p) {
-        const double xi = kXiNode[p] * kG;
-        const double eta = kEtaNode[p] * kG;
+        const double xi = kXiNode[p] * kGaussTwoPoint;
+        const double eta = kEtaNode[p] * kGaussTwoPoint;
         const double det = call_jacobi(x, y, xi, eta);
         SetNaturalPoint(xi, eta);
         shapeRows(N, H1, H2);
@@ -264,6 +262,6 @@ void CPlanQua4RotArea::stress_PlanQua4Rotarea_gauss(double S[4][3], const double
                                                     double, double E, double nu) {
     double sg[4][3];
     for (int p = 0; p < 4; ++p)
-        stressAt(sg[p], x, y, ue, kXiNode[p] * kG, kEtaNode[p] * kG, E, nu);
+        stressAt(sg[p], x, y, ue, kXiNode[p] * kGaussTwoPoint, kEtaNode[p] * kGaussTwoPoint, E, nu);
     ExtrapolateGaussToNodes(S, sg);
 }

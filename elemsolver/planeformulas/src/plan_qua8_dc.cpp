@@ -4,10 +4,10 @@
 #include <cstring>
 
 #include "calcframe/numerics/matrix_products.h"
+#include "elemsolver/quad_natural.h"
 
 namespace {
 
-constexpr double kG = 0.577350269189626;
 constexpr double kRing = 6.28;  // circumference factor of the axisymmetric kind
 constexpr double kXiCorner[4] = {-1.0, 1.0, 1.0, -1.0};
 constexpr double kEtaCorner[4] = {-1.0, -1.0, 1.0, 1.0};
@@ -60,7 +60,7 @@ void CPlanQua8DC::globalPoint(const double x[9], const double y[9]) {
 
 void CPlanQua8DC::Get_N(const double x[9], const double y[9], int i, int j, const int flags[5],
                         double v) {
-    const double table[11] = {-kG, kG, 0.0, -1.0, 1.0, 1.0, -1.0, v, v, v, v};
+    const double table[11] = {-kGaussTwoPoint, kGaussTwoPoint, 0.0, -1.0, 1.0, 1.0, -1.0, v, v, v, v};
     shapes(table[i], table[j], flags);
     globalPoint(x, y);
 }
@@ -205,7 +205,7 @@ void CPlanQua8DC::eload_bianmem_dian(double F[18], const double x[9], const doub
 
 void CPlanQua8DC::Get_MianN(const double x[9], const double y[9], const double X[2],
                             const double Y[2], int i, const int flags[5]) {
-    const double table[2] = {-kG, kG};
+    const double table[2] = {-kGaussTwoPoint, kGaussTwoPoint};
     const double s = table[i];
     // Index 0 of the table is the first Gauss abscissa.
     Jacboi(x, y, i, 0, flags);

@@ -7,10 +7,9 @@
 #include "calcframe/numerics/linear_solvers.h"
 #include "calcframe/numerics/matrix_products.h"
 #include "elemsolver/plan_qua4_rot.h"
+#include "elemsolver/quad_natural.h"
 
 namespace {
-
-constexpr double kXiNode[4] = {-1, 1, 1, -1}, kEtaNode[4] = {-1, -1, 1, 1};
 
 // The cubic part α g(ξ)(1 + η_k η) + β g(η)(1 + ξ_k ξ) + γ f(ξ) + δ f(η)
 // + ε η f(ξ) + ζ ξ f(η), g(s) = s² - 1, f(s) = s³ - s, and its value

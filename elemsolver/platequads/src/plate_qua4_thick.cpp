@@ -9,12 +9,7 @@
 #include "calcframe/numerics/linear_solvers.h"
 #include "calcframe/numerics/matrix_products.h"
 #include "calcframe/numerics/vector_helpers.h"
-
-namespace {
-// Start and end node of edge e.
-constexpr int EdgeStart(int e) { return (e + 1) % 4; }
-constexpr int EdgeEnd(int e) { return (e + 2) % 4; }
-}  // namespace
+#include "elemsolver/quad_natural.h"
 
 void CPlateQua4thick::cal_abc(const double x[4], const double y[4]) {
     for (int e = 0; e < 4; ++e) {

@@ -7,6 +7,7 @@
 #include "calcframe/numerics/linear_solvers.h"
 #include "calcframe/numerics/matrix_products.h"
 #include "elemsolver/plate_qua4_thick.h"
+#include "elemsolver/quad_natural.h"
 
 namespace {
 
@@ -116,10 +117,6 @@ private:
     const double* c_;
     double A_, lambda_;
 };
-
-// Start and end node of edge e (0-based: 2->3, 3->4, 4->1, 1->2).
-constexpr int EdgeStart(int e) { return (e + 1) % 4; }
-constexpr int EdgeEnd(int e) { return (e + 2) % 4; }
 
 }  // namespace
 

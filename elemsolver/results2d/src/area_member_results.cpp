@@ -20,10 +20,9 @@
 #include "elemsolver/ele_plate_tri3_thick.h"
 #include "elemsolver/fem_node.h"
 #include "elemsolver/js_members.h"
+#include "elemsolver/drawing_millimetres.h"
 
 namespace {
-
-constexpr float kMm = 1000.0f;
 
 bool IsPlateTriangle(const CFemElement& e) {
     return (e.m_nType == CElePlateTri3::kType || e.m_nType == CElePlateTri3thick::kType) && e.m_nodes.size() == 3;

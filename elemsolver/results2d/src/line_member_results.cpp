@@ -16,11 +16,11 @@
 #include "elemsolver/fem_node.h"
 #include "elemsolver/fem_symbols.h"
 #include "elemsolver/js_members.h"
+#include "elemsolver/drawing_millimetres.h"
 
 namespace {
 
 constexpr double kSmallest = -1e-300;
-constexpr float kMm = 1000.0f;
 
 bool IsBeam(const CFemElement& e) { return e.m_nType == CEleBeamH2D::kType || e.m_nType == CEleBeamV2D::kType; }
 

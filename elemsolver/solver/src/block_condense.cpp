@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <winport/text_file.h>
+
 #include "block_io.h"
 #include "elemsolver/fem_fun.h"
 #include "elemsolver/fem_messages.h"
@@ -24,10 +26,7 @@ namespace {
 
 constexpr const char* kCouplingFile = "yq_stiffKbi.dat";
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
+using File = winport::FilePtr;
 
 }  // namespace
 

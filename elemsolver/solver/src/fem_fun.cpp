@@ -10,15 +10,14 @@
 #include <memory>
 #include <string>
 
+#include <winport/text_file.h>
+
 #include "block_io.h"
 #include "elemsolver/fem_messages.h"
 
 namespace {
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
+using File = winport::FilePtr;
 
 struct Descriptor {
     explicit Descriptor(int opened) : fd(opened) {}

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <winport/text_file.h>
+
 #include "block_io.h"
 #include "calcframe/globals.h"
 #include "elemsolver/fem_fun.h"
@@ -21,10 +23,7 @@ namespace {
 
 constexpr const char* kPivotFile = "DIAG_STF.FB";
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
+using File = winport::FilePtr;
 
 // A failed file step: the framework's error code is set and the routine
 // gives 0.

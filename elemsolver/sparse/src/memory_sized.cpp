@@ -12,15 +12,9 @@
 
 namespace {
 
-constexpr long long kReservedBytes = 100000000;     // left to the system
 constexpr long long kLargestBlockBytes = 0x6400007;  // above it the blocks are cut
 constexpr int kCutBlockDoubles = 0xC80000;
 constexpr long long kMegabyte = 1048576;
-
-int Fails(const char* text) {
-    tell_js_msg(201, "%s", text);
-    return 0;
-}
 
 }  // namespace
 
@@ -41,7 +35,7 @@ int CFemBase::Calculate_New_Test(int useInCore, int, int, int) {
     // The in-core profile is the block that one-block solution would need.
     const long long neq = m_nEquationNum, nc = GetLoadCaseNum();
     const long long profile = std::max(m_address.back(), 1);
-    const long long available = elemsolver::AvailablePhysicalMemory() - kReservedBytes;
+    const long long available = elemsolver::AvailablePhysicalMemory() - elemsolver::kReservedMemoryBytes;
     const long long need = (profile + neq * (nc + 1) + 2) * 8 + neq * 8 + m_nBlockNum * 12LL + 20;
     tell_js_msg(7, "预测分块大小%lldK", profile * 8 / 1024);
     if (!useInCore || profile * 8 > kLargestBlockBytes || need > available) {

@@ -22,12 +22,6 @@
 namespace {
 
 constexpr double kDropTolerance = 1e-10;
-constexpr long long kReservedBytes = 100000000;  // left to the system
-
-int Fails(const char* text) {
-    tell_js_msg(201, "%s", text);
-    return 0;
-}
 
 void ShowBox(const std::string& text) { winport::MessageBox(nullptr, text, "提示", winport::MB_OK); }
 
@@ -66,7 +60,7 @@ int CFemBase::sum_symmetri_New(double* K, int count, int* equations, _StiffOneCo
 
 int CFemBase::Form_Stiff_New() {
     const long long neq = m_nEquationNum, nc = GetLoadCaseNum();
-    const long long available = elemsolver::AvailablePhysicalMemory() - kReservedBytes;
+    const long long available = elemsolver::AvailablePhysicalMemory() - elemsolver::kReservedMemoryBytes;
     const long long need = neq * 16;
     if (available < need) {
         char text[160];

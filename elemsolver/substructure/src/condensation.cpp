@@ -10,21 +10,15 @@
 #include <string>
 #include <vector>
 
+#include <winport/text_file.h>
+
 #include "elemsolver/ele_super3d.h"
 #include "elemsolver/fem_base.h"
 #include "elemsolver/fem_messages.h"
 
 namespace {
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
-int Fails(const char* text) {
-    tell_js_msg(201, "%s", text);
-    return 0;
-}
+using File = winport::FilePtr;
 
 constexpr char kCondenseFailed[] = "静力凝聚时出错 !";
 

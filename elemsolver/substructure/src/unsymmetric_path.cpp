@@ -21,11 +21,6 @@ namespace {
 
 constexpr char kDiskFullText[] = "刚度矩阵保存到文件中时出错，请检查磁盘空间是否已满 !";
 
-int Fails(const char* text) {
-    tell_js_msg(201, "%s", text);
-    return 0;
-}
-
 // Both stores of block b go to their block files; 0 on a short write.
 int WriteBothStores(CFemBase& model, int b) {
     const int S = model.m_nBlockSize;

@@ -18,6 +18,8 @@
 #include "elemsolver/ele_beam_v2d.h"
 #include "support/dense_assembler.h"
 
+namespace frame_beam_test {
+
 namespace {
 
 using namespace femtest;
@@ -240,3 +242,5 @@ TEST_F(FemBeamFrameTest, ResultsWaitForTheCombination) {
 }
 
 }  // namespace
+
+}  // namespace frame_beam_test

@@ -14,6 +14,8 @@
 #include "elemsolver/ele_beam_h2d.h"
 #include "support/dense_assembler.h"
 
+namespace grillage_test {
+
 namespace {
 
 using namespace femtest;
@@ -194,3 +196,5 @@ TEST_F(FemBeamGrillageTest, PointMomentOnAFoundationMemberIsApplied) {
 }
 
 }  // namespace
+
+}  // namespace grillage_test

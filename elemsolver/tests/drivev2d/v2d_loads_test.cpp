@@ -19,6 +19,8 @@
 #include "elemsolver/ele_beam_v2d.h"
 #include "elemsolver/fem_node.h"
 
+namespace v2d_loads_test {
+
 namespace {
 
 using drivetest::CountMessages;
@@ -391,3 +393,5 @@ TEST_F(DriveV2DLoads, DomainLoadReachesOnlyTrianglesWithTheirCentroidInside) {
 }
 
 }  // namespace
+
+}  // namespace v2d_loads_test

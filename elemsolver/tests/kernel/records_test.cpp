@@ -11,6 +11,8 @@
 #include "elemsolver/record_io.h"
 #include "support/truss_bar.h"
 
+namespace records_test {
+
 namespace {
 
 struct Closer {
@@ -202,3 +204,5 @@ TEST(FemRecordsTest, GetNextTypePeeksWithoutMoving) {
 }
 
 }  // namespace
+
+}  // namespace records_test

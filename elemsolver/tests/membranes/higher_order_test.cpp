@@ -24,6 +24,8 @@
 #include "support/record_bytes.h"
 #include "symbols/entity_log.h"
 
+namespace higher_order_test {
+
 namespace {
 
 using namespace femtest;
@@ -368,3 +370,5 @@ TEST_F(FemMembraneHigherOrder, DrawingsByKind) {
 }
 
 }  // namespace
+
+}  // namespace higher_order_test

@@ -27,6 +27,8 @@
 #include "support/record_bytes.h"
 #include "symbols/entity_log.h"
 
+namespace quadrilaterals_test {
+
 namespace {
 
 using namespace femtest;
@@ -321,3 +323,5 @@ TEST_F(FemMembraneQuads, DrawingsByKind) {
 }
 
 }  // namespace
+
+}  // namespace quadrilaterals_test

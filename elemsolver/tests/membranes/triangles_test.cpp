@@ -29,6 +29,8 @@
 #include <array>
 #include <utility>
 
+namespace triangles_test {
+
 namespace {
 
 using namespace femtest;
@@ -430,3 +432,5 @@ TEST_F(FemMembraneTriangles, DrawingsByKind) {
 }
 
 }  // namespace
+
+}  // namespace triangles_test

@@ -11,6 +11,8 @@
 #include "support/model_builders.h"
 #include "support/scratch_work.h"
 
+namespace iteration_test {
+
 namespace {
 
 using namespace femtest;
@@ -99,3 +101,5 @@ TEST_F(FemIterationTest, AbortFromAProgressReportStopsTheSolution) {
 }
 
 }  // namespace
+
+}  // namespace iteration_test

@@ -9,6 +9,8 @@
 
 #include "elemsolver/plan_qua4_rot_area.h"
 
+namespace plan_qua4_rot_area_test {
+
 namespace {
 
 const double kX[4] = {0.0, 4.0, 5.0, -1.0};
@@ -106,3 +108,5 @@ TEST(PlanQua4RotAreaTest, EquivalentLoads) {
 }
 
 }  // namespace
+
+}  // namespace plan_qua4_rot_area_test

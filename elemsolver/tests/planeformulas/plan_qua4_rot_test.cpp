@@ -11,6 +11,8 @@
 #include "calcframe/messages.h"
 #include "elemsolver/plan_qua4_rot.h"
 
+namespace plan_qua4_rot_test {
+
 namespace {
 
 const double kX[4] = {0.0, 4.0, 5.0, -1.0};  // strongly distorted, convex
@@ -170,3 +172,5 @@ TEST_F(PlanQua4RotTest, UnlocatedPointsAreDroppedWithOneWarning) {
 }
 
 }  // namespace
+
+}  // namespace plan_qua4_rot_test

@@ -9,6 +9,8 @@
 
 #include "elemsolver/plan_tri6_dc.h"
 
+namespace plan_tri6_dc_test {
+
 namespace {
 
 // Straight sides, midpoint nodes at the side midpoints; area 6.345.
@@ -98,3 +100,5 @@ TEST(PlanTri6DCTest, EquivalentLoads) {
 }
 
 }  // namespace
+
+}  // namespace plan_tri6_dc_test

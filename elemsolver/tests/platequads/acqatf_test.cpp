@@ -9,6 +9,8 @@
 #include "elemsolver/plate_qua4_thick.h"
 #include "platetri/plate_builders.h"
 
+namespace acqatf_test {
+
 namespace {
 
 constexpr double kUnitX[4] = {0, 1, 1, 0}, kUnitY[4] = {0, 0, 1, 1};
@@ -172,3 +174,5 @@ TEST(FemPlateQuadAcqAtf, CopiesThePointAndNothingElse) {
     EXPECT_EQ(f.A, before.A);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(f.delta[i], before.delta[i]);
 }
+
+}  // namespace acqatf_test

@@ -15,6 +15,8 @@
 #include "elemsolver/plate_qua4_thick_mian_load.h"
 #include "platetri/plate_builders.h"
 
+namespace quad_slab_test {
+
 namespace {
 
 using namespace femtest;
@@ -163,3 +165,5 @@ TEST(FemPlateQuadSlab, TacqShearDeformableSquare) {
 }
 
 }  // namespace
+
+}  // namespace quad_slab_test

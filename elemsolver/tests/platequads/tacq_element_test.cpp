@@ -20,6 +20,8 @@
 #include "support/record_bytes.h"
 #include "symbols/entity_log.h"
 
+namespace tacq_element_test {
+
 namespace {
 
 using namespace femtest;
@@ -231,3 +233,5 @@ TEST_F(FemPlateQuadTacqElement, DrawingsByKind) {
 }
 
 }  // namespace
+
+}  // namespace tacq_element_test

@@ -11,6 +11,8 @@
 #include "elemsolver/plate_qua4_thick.h"
 #include "platetri/plate_builders.h"
 
+namespace tacq_formulation_test {
+
 namespace {
 
 constexpr double kUnitX[4] = {0, 1, 1, 0}, kUnitY[4] = {0, 0, 1, 1};
@@ -284,3 +286,5 @@ TEST(FemPlateQuadTacq, JacobianAndHybridField) {
     EXPECT_NEAR(beta[4], nu * D, 1e-9 * D);
     for (int k : {1, 2, 3, 5, 6, 7, 8}) EXPECT_NEAR(beta[k], 0.0, 1e-9 * D) << k;
 }
+
+}  // namespace tacq_formulation_test

@@ -10,6 +10,8 @@
 #include "elemsolver/plate_qua4.h"
 #include "platetri/plate_builders.h"
 
+namespace thin_quad_test {
+
 namespace {
 
 constexpr double kE = 2.0e4, kMu = 0.25, kT = 0.2;
@@ -82,3 +84,5 @@ TEST(FemPlateQuadThin, ConstantCurvatureOnAParallelogram) {
     // w = x y gives Mxy = +D (1 - μ): D33 * 2 = E t³ / (12 (1 + μ)) = D (1 - μ).
     EXPECT_NEAR(2 * D33, D * (1 - kMu), 1e-12 * D);
 }
+
+}  // namespace thin_quad_test

@@ -23,6 +23,8 @@
 #include "support/record_bytes.h"
 #include "symbols/entity_log.h"
 
+namespace element_test {
+
 namespace {
 
 using namespace femtest;
@@ -250,3 +252,5 @@ TEST_F(FemPlateTriElement, DrawingsByKind) {
 }
 
 }  // namespace
+
+}  // namespace element_test

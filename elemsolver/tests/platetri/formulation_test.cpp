@@ -11,6 +11,8 @@
 #include "elemsolver/plate_tri3.h"
 #include "elemsolver/plate_tri3_thick.h"
 
+namespace formulation_test {
+
 namespace {
 
 const double kX[3] = {0.1, 1.3, 0.4};
@@ -233,3 +235,5 @@ TEST(FemPlateTriThick, ShearAndThinLimit) {
     f.eload_plate_P_TCGC_T9(F, kX, kY, 4.0, kX[1], kY[1], 0.0, 0.0);
     for (int i = 0; i < 9; ++i) EXPECT_NEAR(F[i], i == 3 ? 4.0 : 0.0, 1e-12);
 }
+
+}  // namespace formulation_test

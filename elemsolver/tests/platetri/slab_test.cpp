@@ -11,6 +11,8 @@
 #include "elemsolver/fem_node.h"
 #include "platetri/plate_builders.h"
 
+namespace slab_test {
+
 namespace {
 
 using namespace femtest;
@@ -160,3 +162,5 @@ TEST(FemPlateTriSlab, PatchReproducesQuadraticFields) {
 }
 
 }  // namespace
+
+}  // namespace slab_test

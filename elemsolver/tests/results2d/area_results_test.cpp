@@ -7,6 +7,8 @@
 
 #include "drive2d/h2d_models.h"
 
+namespace area_results_test {
+
 namespace {
 
 using namespace drivetest;
@@ -75,3 +77,5 @@ TEST(Results2DArea, OutsideTheMember) {
 }
 
 }  // namespace
+
+}  // namespace area_results_test

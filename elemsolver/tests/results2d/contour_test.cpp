@@ -13,6 +13,8 @@
 #include "drive2d/h2d_models.h"
 #include "elemsolver/fem_node.h"
 
+namespace contour_test {
+
 namespace {
 
 using namespace drivetest;
@@ -105,3 +107,5 @@ TEST(ContourH2D, MemberDiagramOnACanvas) {
 }
 
 }  // namespace
+
+}  // namespace contour_test

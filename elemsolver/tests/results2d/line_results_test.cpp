@@ -10,6 +10,8 @@
 #include "drive2d/h2d_models.h"
 #include "elemsolver/fem_node.h"
 
+namespace line_results_test {
+
 namespace {
 
 using namespace drivetest;
@@ -78,3 +80,5 @@ TEST(Results2DLine, CurvesSampleBothSidesOfEachPoint) {
 }
 
 }  // namespace
+
+}  // namespace line_results_test

@@ -9,6 +9,8 @@
 
 #include "elemsolver/yq_lxl.h"
 
+namespace lxl_test {
+
 namespace {
 
 constexpr double kE = 3e7, kI = 0.02;
@@ -112,3 +114,5 @@ TEST(Results2DLxl, NumbersOutOfRangeShowTheirBoxes) {
 }
 
 }  // namespace
+
+}  // namespace lxl_test

@@ -11,6 +11,8 @@
 #include "support/scratch_work.h"
 #include "support/skyline_runs.h"
 
+namespace block_condense_test {
+
 namespace {
 
 using namespace femtest;
@@ -242,3 +244,5 @@ TEST(BlockCondenseTest, GroupAndBlockHelpers) {
 }
 
 }  // namespace
+
+}  // namespace block_condense_test

@@ -12,6 +12,8 @@
 #include "support/scratch_work.h"
 #include "support/skyline_runs.h"
 
+namespace unsymmetric_test {
+
 namespace {
 
 using namespace femtest;
@@ -170,3 +172,5 @@ TEST(UnsymmetricTest, AssemblySplitsUpperAndLower) {
 }
 
 }  // namespace
+
+}  // namespace unsymmetric_test

@@ -5,10 +5,10 @@
 #include <calcframe/field_scan.h>
 #include <calcframe/text_file.h>
 #include <gravitymodel/record_lines.h>
+#include "gravitymodel/record_lines.h"
 
 namespace {
 constexpr double kSmall = 0.00001;
-constexpr int kLineCap = 300;
 }  // namespace
 
 void CGRQWJiChuangYingLi::CalYingLi(int fromRight) {
@@ -46,14 +46,14 @@ int CGRQWJiChuangYingLi::LoadData(calcframe::TextFile* f) {
     if (!f) return 0;
     CGRQWJiChuangYingLi read(*this);
     std::string line;
-    if (!gravitymodel::ReadRecordLine(f, kLineCap, line)) return 0;
+    if (!gravitymodel::ReadRecordLine(f, gravitymodel::kRecordLineCap, line)) return 0;
     int versionRead = 0;
     calcframe::vsscanf(line, "%g,%g,%g,%g,%g,%g,%g,%g,%g,%g,%d,%g", &read.vertical, &read.overturningMoment,
                        &read.resistingMoment, &read.baseLeftX, &read.baseRightX, &read.pressureLeft,
                        &read.pressureRight, &read.baseWidth, &read.resultantDistance, &read.eccentricity,
                        &versionRead, &read.horizontal);
     if (versionRead > 0) {
-        if (!gravitymodel::ReadRecordLine(f, kLineCap, line)) return 0;
+        if (!gravitymodel::ReadRecordLine(f, gravitymodel::kRecordLineCap, line)) return 0;
         calcframe::vsscanf(line, "%d,%d,%g,%g,%g,%g,%g,%g,%g", &read.baseCheckOk, &read.bearingCheckOk,
                            &read.bedWidth, &read.bedLeftX, &read.bedRightX, &read.bedPressureLeft,
                            &read.bedPressureRight, &read.bearingCapacity, &read.designVertical);

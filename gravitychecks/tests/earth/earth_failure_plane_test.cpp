@@ -13,6 +13,8 @@
 
 #include "gravitychecks/earth_layers.h"
 
+namespace earth_failure_plane_test {
+
 namespace {
 
 constexpr double kRad = std::numbers::pi / 180.0;
@@ -95,3 +97,5 @@ TEST(GcEarthFailurePlane, SearchThroughTwoRegionsGivesTheMeanOfTheRebuiltStack) 
 }
 
 }  // namespace
+
+}  // namespace earth_failure_plane_test

@@ -14,6 +14,8 @@
 
 #include "wave_test_support.h"
 
+namespace wave_breaking_test {
+
 namespace {
 
 using Calc = CBoLangLiJiSuan_JTS145_2_2013;
@@ -214,3 +216,5 @@ TEST(GcWaveBreaking, CutToLevelRange) {
 }
 
 }  // namespace
+
+}  // namespace wave_breaking_test

@@ -12,6 +12,8 @@
 
 #include "wave_test_support.h"
 
+namespace wave_standing_test {
+
 namespace {
 
 using Calc = CBoLangLiJiSuan_JTS145_2_2013;
@@ -252,3 +254,5 @@ TEST(GcWaveStanding, FormulaOperations) {
 }
 
 }  // namespace
+
+}  // namespace wave_standing_test

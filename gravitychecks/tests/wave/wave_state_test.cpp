@@ -8,6 +8,8 @@
 
 #include "wave_test_support.h"
 
+namespace wave_state_test {
+
 namespace {
 
 using Calc = CBoLangLiJiSuan_JTS145_2_2013;
@@ -151,3 +153,5 @@ TEST(GcWaveClause, StraightLineBetweenPeriodEightAndNine) {
 }
 
 }  // namespace
+
+}  // namespace wave_state_test

@@ -9,12 +9,12 @@
 #include <quaydraw/marks.h>
 
 #include "gravitymodel/chenxiang_juxing.h"
+#include "gravitymodel/length_tolerance.h"
 
 namespace gravitymodel {
 
 namespace {
 
-constexpr double kTol = 1e-5;
 constexpr double kOffset = 400;  // dimension-line offset, drawing units
 
 // A chain of dimensions in metres along one direction from a start point:

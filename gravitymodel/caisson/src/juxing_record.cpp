@@ -12,7 +12,6 @@ namespace gravitymodel {
 
 namespace {
 
-constexpr int kLineCap = 300;
 constexpr int kVersion = 3;
 
 // Every size index of the used segments names an entry of the catalogue.
@@ -53,7 +52,7 @@ int CGRQWChenXiang_JuXing::Save_Data(calcframe::TextFile* f) const {
 
 int CGRQWChenXiang_JuXing::Load_Data(calcframe::TextFile* f) {
     if (!f) return 0;
-    const int version = ReadIntLine(f, kLineCap);
+    const int version = ReadIntLine(f, kRecordLineCap);
     if (version <= 0) return 1;
     // Read into a copy so that a refused record leaves the caisson as it was.
     CGRQWChenXiang_JuXing read = *this;
@@ -65,29 +64,29 @@ int CGRQWChenXiang_JuXing::Load_Data(calcframe::TextFile* f) {
 int CGRQWChenXiang_JuXing::LoadBody(calcframe::TextFile* f, int version) {
     CGRQWChenXiangBase::Load_Data(f);
     std::string line;
-    if (ReadRecordLine(f, kLineCap, line))
+    if (ReadRecordLine(f, kRecordLineCap, line))
         calcframe::vsscanf(line, "%g,%g,%g,%g,%g,%g,%g,%g,%g\n", &m_B, &m_L, &m_H, &m_tDB, &m_tQB, &m_tHB, &m_tCB,
                            &m_tZGB, &m_tHGB);
     if (version == 1) {
-        if (ReadRecordLine(f, kLineCap, line))
+        if (ReadRecordLine(f, kRecordLineCap, line))
             calcframe::vsscanf(line, "%g,%g,%g,%g,%g,%g,%g,%g,%g\n", &m_ToeQ.m_Len, &m_ToeQ.m_HRoot, &m_ToeQ.m_HEnd,
                                &m_ToeH.m_Len, &m_ToeH.m_HRoot, &m_ToeH.m_HEnd, &m_JQJ_SX, &m_JQJ_DBB, &m_JQJ_DBH);
     } else {
         m_ToeQ.LoadData(f);
         m_ToeH.LoadData(f);
-        if (ReadRecordLine(f, kLineCap, line)) calcframe::vsscanf(line, "%g,%g,%g\n", &m_JQJ_SX, &m_JQJ_DBB, &m_JQJ_DBH);
+        if (ReadRecordLine(f, kRecordLineCap, line)) calcframe::vsscanf(line, "%g,%g,%g\n", &m_JQJ_SX, &m_JQJ_DBB, &m_JQJ_DBH);
     }
-    if (ReadRecordLine(f, kLineCap, line))
+    if (ReadRecordLine(f, kRecordLineCap, line))
         calcframe::vsscanf(line, "%d,%g,%d,%d,%d,%d,%d,%d,%d,%d\n", &m_nZQ, &m_ZQB, &m_nHQ, &m_bZGBVary, &m_bNT_ZGQ,
                            &m_bNT_HGQ, &m_bNT_QB, &m_bNT_HB, &m_bOpens, &m_bTLSame);
     // The per-cell and per-wall arrays hold 8 entries.
     if (m_nZQ < 1 || m_nZQ > kMaxCells || m_nHQ < 1 || m_nHQ > kMaxCells) return 0;
     LoadDoubleAry(f, m_nHQ, m_HQB.data());
     LoadDoubleAry(f, m_nZQ, m_ZGB_T.data());
-    if (ReadRecordLine(f, kLineCap, line))
+    if (ReadRecordLine(f, kRecordLineCap, line))
         calcframe::vsscanf(line, "%d,%d,%g,%g,%g,%g\n", &m_bDLQLeft, &m_bDLQRight, &m_DLQ[0], &m_DLQ[1], &m_DLQ[2],
                            &m_DLQ[3]);
-    if (ReadRecordLine(f, kLineCap, line)) calcframe::vsscanf(line, "%d\n", &m_bDLQSym);
+    if (ReadRecordLine(f, kRecordLineCap, line)) calcframe::vsscanf(line, "%d\n", &m_bDLQSym);
     m_NTInner.Load_Data(f);
     m_NT_QB.Load_Data(f);
     m_NT_HB.Load_Data(f);
@@ -96,7 +95,7 @@ int CGRQWChenXiang_JuXing::LoadBody(calcframe::TextFile* f, int version) {
         size.Load_Data(f);
         for (CGRQWCXOpen& entry : m_OpenSizes) entry = size;
     } else {
-        const int count = ReadIntLine(f, kLineCap);
+        const int count = ReadIntLine(f, kRecordLineCap);
         // Every entry takes at least one line of two bytes.
         if (count < 0 || static_cast<std::size_t>(count) > f->BytesLeft() / 2) return 0;
         m_OpenSizes.assign(static_cast<std::size_t>(count), CGRQWCXOpen{});

@@ -5,13 +5,13 @@
 #include <cmath>
 
 #include "gravitymodel/chenxiang_juxing.h"
+#include "gravitymodel/length_tolerance.h"
 
 namespace gravitymodel {
 
 const std::array<std::string, 5> G_strGRQWJGType = {"方块", "扶壁", "沉箱", "圆筒", "现浇混凝土或浆砌石码头"};
 
 namespace {
-constexpr double kTol = 1e-5;
 constexpr int kDefaultOpenSizes = 10;
 }  // namespace
 

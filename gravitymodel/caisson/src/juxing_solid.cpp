@@ -12,14 +12,13 @@
 
 #include "gravitymodel/chenxiang_juxing.h"
 #include "juxing_solid_parts.h"
+#include "gravitymodel/length_tolerance.h"
 
 namespace gravitymodel {
 
 using solid::Ring;
 
 namespace {
-
-constexpr double kTol = 1e-5;
 
 // A profile in the x-z plane at y.
 Ring ProfileXZ(std::initializer_list<std::pair<double, double>> xz, double y) {

@@ -11,12 +11,11 @@
 #include <winport/format.h>
 
 #include "gravitymodel/chenxiang_juxing.h"
+#include "gravitymodel/length_tolerance.h"
 
 namespace gravitymodel {
 
 namespace {
-
-constexpr double kTol = 1e-5;
 
 // Lines in metres from an origin at a scale.
 struct Pen {

@@ -7,13 +7,11 @@
 #include <spacekernel/polygon_set.h>
 
 #include "gravitymodel/chenxiang_juxing.h"
+#include "gravitymodel/length_tolerance.h"
 
 namespace gravitymodel {
 
 namespace {
-
-constexpr double kTol = 1e-5;
-constexpr double kThin = 0.001;
 
 // Volume moments of one side of the level: x across, h up.
 struct Side {
@@ -26,7 +24,7 @@ struct Side {
     CDPoint Centroid() const { return v > kThin ? CDPoint(mx / v, mh / v, 0) : CDPoint(); }
 };
 
-CGRQWDeadWeightRes Record(double up, const CDPoint& cUp, double down, const CDPoint& cDown) {
+CGRQWDeadWeightRes WeightRecord(double up, const CDPoint& cUp, double down, const CDPoint& cDown) {
     CGRQWDeadWeightRes r;
     r.VAbove = up;
     r.VBelow = down;
@@ -162,7 +160,7 @@ void CGRQWChenXiang_JuXing::GetV_Holes(double level, double& vAbove, CDPoint& cA
     const double depth = m_H - level;
     Side up, down;  // x across, depth below the top in h
     auto take = [&](double u, const CDPoint& cu, double d, const CDPoint& cd, CGRQWDeadWeightRes& record) {
-        record = Record(u, cu, d, cd);
+        record = WeightRecord(u, cu, d, cd);
         up.Add(u, cu.x, cu.z);
         down.Add(d, cd.x, cd.z);
     };
@@ -220,7 +218,7 @@ int CGRQWChenXiang_JuXing::GetGouJianW(int flag, double level, CMTGouJianGravity
         double u = 0, d = 0;
         CDPoint cu, cd;
         GetV_RectCells(a, u, cu, d, cd);
-        m_ResCells = Record(u, cu, d, cd);
+        m_ResCells = WeightRecord(u, cu, d, cd);
         up.Add(u, cu.x, cu.y, -1);
         down.Add(d, cd.x, cd.y, -1);
     }
@@ -230,7 +228,7 @@ int CGRQWChenXiang_JuXing::GetGouJianW(int flag, double level, CMTGouJianGravity
         double u = 0, d = 0;
         CDPoint cu, cd;
         toe.GetV(a, len, u, cu, d, cd);
-        m_ResToe[static_cast<std::size_t>(t)] = Record(u, cu, d, cd);
+        m_ResToe[static_cast<std::size_t>(t)] = WeightRecord(u, cu, d, cd);
         const double xu = t == 0 ? -cu.x : cu.x + b, xd = t == 0 ? -cd.x : cd.x + b;
         m_ToeX[static_cast<std::size_t>(2 * t)] = xu;
         m_ToeX[static_cast<std::size_t>(2 * t + 1)] = xd;
@@ -244,7 +242,7 @@ int CGRQWChenXiang_JuXing::GetGouJianW(int flag, double level, CMTGouJianGravity
         double u = 0, d = 0;
         CDPoint cu, cd;
         corbel.GetV(m_H - a, len, u, cu, d, cd);
-        m_ResNT[static_cast<std::size_t>(t)] = Record(u, cu, d, cd);
+        m_ResNT[static_cast<std::size_t>(t)] = WeightRecord(u, cu, d, cd);
         const CDPoint pu(t == 0 ? -cu.x : cu.x + b, m_H - cu.z, 0);
         const CDPoint pd(t == 0 ? -cd.x : cd.x + b, m_H - cd.z, 0);
         m_NTCentre[static_cast<std::size_t>(2 * t)] = pu;
@@ -257,7 +255,7 @@ int CGRQWChenXiang_JuXing::GetGouJianW(int flag, double level, CMTGouJianGravity
         double u = 0, d = 0;
         CDPoint cu, cd;
         GetV_DLQ(a, u, cu, d, cd);
-        m_ResDLQ = Record(u, cu, d, cd);
+        m_ResDLQ = WeightRecord(u, cu, d, cd);
         up.Add(u, cu.x, cu.y, -1);
         down.Add(d, cd.x, cd.y, -1);
     }
@@ -266,7 +264,7 @@ int CGRQWChenXiang_JuXing::GetGouJianW(int flag, double level, CMTGouJianGravity
         double u = 0, d = 0;
         CDPoint cu, cd;
         GetV_Holes(a, u, cu, d, cd);
-        m_ResHoles = Record(u, cu, d, cd);
+        m_ResHoles = WeightRecord(u, cu, d, cd);
         m_HolesZ = {m_H - cu.z, m_H - cd.z};
         if (u > 0) up.Add(u, cu.x, m_H - cu.z, -1);
         if (d > 0) down.Add(d, cd.x, m_H - cd.z, -1);

@@ -13,12 +13,12 @@
 #include <quaytables/mt_liner_inter.h>
 
 #include "gravitymodel/record_lines.h"
+#include "gravitymodel/length_tolerance.h"
 
 namespace gravitymodel {
 
 namespace {
 
-constexpr double kThin = 0.001;
 constexpr double kFloor = 0.00001;  // smallest denominator of a centroid correction
 
 // Fill below a height split at the level: volumes and centroid heights.

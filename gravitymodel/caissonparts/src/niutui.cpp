@@ -9,13 +9,11 @@
 #include <calcframe/text_file.h>
 
 #include "gravitymodel/record_lines.h"
+#include "gravitymodel/length_tolerance.h"
 
 namespace gravitymodel {
 
 namespace {
-
-constexpr int kLineCap = 490;
-constexpr double kTol = 0.00001;
 
 // "1", then the three reals.
 int SaveShape(calcframe::TextFile* f, double a, double b, double c) {
@@ -27,9 +25,9 @@ int SaveShape(calcframe::TextFile* f, double a, double b, double c) {
 
 int LoadShape(calcframe::TextFile* f, double& a, double& b, double& c) {
     if (!f) return 0;
-    if (ReadIntLine(f, kLineCap) <= 0) return 0;
+    if (ReadIntLine(f, kLongRecordLineCap) <= 0) return 0;
     std::string line;
-    if (ReadRecordLine(f, kLineCap, line)) calcframe::vsscanf(line, "%g,%g,%g\n", &a, &b, &c);
+    if (ReadRecordLine(f, kLongRecordLineCap, line)) calcframe::vsscanf(line, "%g,%g,%g\n", &a, &b, &c);
     return 1;
 }
 

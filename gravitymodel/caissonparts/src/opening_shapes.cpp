@@ -13,12 +13,11 @@
 #include "gravitymodel/record_lines.h"
 #include "gravitymodel/wall_opens.h"
 #include "quaydraw/marks.h"
+#include "gravitymodel/length_tolerance.h"
 
 namespace gravitymodel {
 
 namespace {
-
-constexpr double kThin = 0.001;
 
 void Line(CBase_SGT& c, double x1, double y1, double x2, double y2) {
     c.Draw_Line(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2), static_cast<float>(y2));

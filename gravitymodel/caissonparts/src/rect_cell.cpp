@@ -7,12 +7,12 @@
 #include <cmath>
 
 #include <quaytables/measures.h>
+#include "gravitymodel/length_tolerance.h"
 
 namespace gravitymodel {
 
 namespace {
 
-constexpr double kThin = 0.001;    // levels this close to an end count as at it
 constexpr double kNoVolume = 1e-12;
 
 // The volume-weighted mean of two heights (0 without volume).

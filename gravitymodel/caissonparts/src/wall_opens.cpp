@@ -10,15 +10,13 @@
 
 #include "gravitymodel/record_lines.h"
 #include "gravitymodel/wall_opens.h"
+#include "gravitymodel/length_tolerance.h"
 
 namespace gravitymodel {
 
 namespace {
 
-constexpr int kLineCap = 490;
-constexpr double kThin = 0.001;
-
-CGRQWDeadWeightRes Record(double above, const CDPoint& cAbove, double below, const CDPoint& cBelow) {
+CGRQWDeadWeightRes OpeningRecord(double above, const CDPoint& cAbove, double below, const CDPoint& cBelow) {
     CGRQWDeadWeightRes r;
     r.VAbove = above;
     r.CAbove = cAbove;
@@ -158,13 +156,13 @@ int CGRQWCXOpens::Save_Data(calcframe::TextFile* f) const {
 
 int CGRQWCXOpens::Load_Data(calcframe::TextFile* f) {
     if (!f) return 0;
-    const int version = ReadIntLine(f, kLineCap);
+    const int version = ReadIntLine(f, kLongRecordLineCap);
     if (version <= 0) return 1;
     CGRQWCXOpens read = *this;
     std::string line;
-    if (ReadRecordLine(f, kLineCap, line)) calcframe::vsscanf(line, "%d,%d\n", &read.HasOpens, &read.SeveralColumns);
+    if (ReadRecordLine(f, kLongRecordLineCap, line)) calcframe::vsscanf(line, "%d,%d\n", &read.HasOpens, &read.SeveralColumns);
     double uniformGap = 0;
-    if (ReadRecordLine(f, kLineCap, line))
+    if (ReadRecordLine(f, kLongRecordLineCap, line))
         calcframe::vsscanf(line, "%g,%d,%g,%d,%g,%g,%g\n", &read.TopOffset, &read.Count, &uniformGap, &read.Columns,
                            &read.ColumnOffset, &read.FirstColumnStart, &read.ColumnGap);
     // Every stored value takes at least one byte.
@@ -207,7 +205,7 @@ void CGRQWWallOpens::GetV_ZGB(double depth, double thickness, const std::vector<
         cAbove.x = cBelow.x = thickness / 2;
         cAbove.z = cu.z;
         cBelow.z = cd.z;
-        RecordsZGB.push_back(Record(u, cu, d, cd));
+        RecordsZGB.push_back(OpeningRecord(u, cu, d, cd));
         return;
     }
     double momentUp = 0, momentDown = 0;
@@ -215,7 +213,7 @@ void CGRQWWallOpens::GetV_ZGB(double depth, double thickness, const std::vector<
         double u = 0, d = 0;
         CDPoint cu, cd;
         GetOpens(i).GetV(depth, thickness, sizes, u, cu, d, cd, Lists[0].Records);
-        RecordsZGB.push_back(Record(u, cu, d, cd));
+        RecordsZGB.push_back(OpeningRecord(u, cu, d, cd));
         above += u;
         below += d;
         momentUp += u * cu.z;
@@ -250,7 +248,7 @@ void CGRQWWallOpens::GetV_HGB(double depth, double thickness, const double* wall
                              ? s + ((list.Columns - 1) * list.ColumnGap + list.Columns * firstWidth) / 2 +
                                    list.FirstColumnStart
                              : s + widths[i] / 2 + list.ColumnOffset;
-        RecordsHGB.push_back(Record(u, CDPoint(x, cu.y, cu.z), d, CDPoint(x, cd.y, cd.z)));
+        RecordsHGB.push_back(OpeningRecord(u, CDPoint(x, cu.y, cu.z), d, CDPoint(x, cd.y, cd.z)));
         momentUp += u * x;
         momentDown += d * x;
         if (i + 1 < segments) s += widths[i] + walls[i + 1];
@@ -299,10 +297,10 @@ int CGRQWWallOpens::Save_Data(calcframe::TextFile* f) const {
 
 int CGRQWWallOpens::Load_Data(calcframe::TextFile* f) {
     if (!f) return 0;
-    if (ReadIntLine(f, kLineCap) <= 0) return 0;
+    if (ReadIntLine(f, kLongRecordLineCap) <= 0) return 0;
     CGRQWWallOpens read = *this;
     std::string line;
-    if (ReadRecordLine(f, kLineCap, line))
+    if (ReadRecordLine(f, kLongRecordLineCap, line))
         calcframe::vsscanf(line, "%d,%d,%d\n", &read.HasOpens, &read.AllAlike, &read.SegmentCount);
     if (read.SegmentCount < 0 || read.SegmentCount > kSegments) return 0;
     for (int i = 0; i < read.SegmentCount; ++i)

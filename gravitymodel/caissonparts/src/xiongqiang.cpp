@@ -14,12 +14,11 @@
 
 #include "gravitymodel/record_lines.h"
 #include "quaydraw/marks.h"
+#include "gravitymodel/length_tolerance.h"
 
 namespace gravitymodel {
 
 namespace {
-
-constexpr double kTol = 1e-5;
 
 CDPtArray Rect(double left, double top, double width, double height) {
     CDPtArray r;

@@ -8,7 +8,6 @@
 namespace gravitymodel {
 
 namespace {
-constexpr int kLineCap = 300;
 // The wharf name and project number are read whole, whatever their length.
 constexpr std::size_t kWholeLine = std::string::npos;
 }  // namespace
@@ -29,7 +28,7 @@ int CMTBaseInfo::Load_Data(calcframe::TextFile* f) {
     std::string name = WharfName;
     std::string number = ProjectNumber;
     int version = 0;
-    if (!ReadRecordLine(f, kLineCap, line)) return 1;
+    if (!ReadRecordLine(f, kRecordLineCap, line)) return 1;
     calcframe::vsscanf(line, "%s,%s,%d,%d,%d,%g,%g,%g,%g,%d,%d,%d,%d\n", &name, &number, &PortType, &WharfType,
                        &SafetyGrade, &ImportanceFactor, &WharfTop, &FrontBottom, &BedTop, &Ints[0], &Ints[1],
                        &Ints[2], &version);
@@ -38,9 +37,9 @@ int CMTBaseInfo::Load_Data(calcframe::TextFile* f) {
         ProjectNumber = winport::CutToGbkBytes(number, kOldTextBytes);
         return 1;
     }
-    ReadTextLine(f, kLineCap, kWholeLine, WharfName);
-    ReadTextLine(f, kLineCap, kWholeLine, ProjectNumber);
-    if (version >= 2 && ReadRecordLine(f, kLineCap, line)) calcframe::vsscanf(line, "%d", &RailCount);
+    ReadTextLine(f, kRecordLineCap, kWholeLine, WharfName);
+    ReadTextLine(f, kRecordLineCap, kWholeLine, ProjectNumber);
+    if (version >= 2 && ReadRecordLine(f, kRecordLineCap, line)) calcframe::vsscanf(line, "%d", &RailCount);
     return 1;
 }
 

@@ -11,7 +11,6 @@
 namespace gravitymodel {
 
 namespace {
-constexpr int kLineCap = 300;
 constexpr double kDeepFactor = 1.5597184423005745;  // g/2π with g = 9.8
 constexpr double kMinDepth = 1e-5;
 }  // namespace
@@ -25,7 +24,7 @@ int CMTBoLang::Save_Data(calcframe::TextFile* f) const {
 int CMTBoLang::Load_Data(calcframe::TextFile* f) {
     if (!f) return 0;
     std::string line;
-    if (ReadRecordLine(f, kLineCap, line))
+    if (ReadRecordLine(f, kRecordLineCap, line))
         calcframe::vsscanf(line, "%d,%g,%g,%g,%g\n", &ReturnPeriod, &Real1, &Height, &Period, &Length);
     return 1;
 }

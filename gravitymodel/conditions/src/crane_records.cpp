@@ -10,7 +10,6 @@
 namespace gravitymodel {
 
 namespace {
-constexpr int kLineCap = 300;
 }
 
 int CMTMenJiLun::SaveData(calcframe::TextFile* f) const {
@@ -22,7 +21,7 @@ int CMTMenJiLun::SaveData(calcframe::TextFile* f) const {
 int CMTMenJiLun::LoadData(calcframe::TextFile* f) {
     if (!f) return 0;
     std::string line;
-    if (ReadRecordLine(f, kLineCap, line)) calcframe::vsscanf(line, "%g", &Spacing);
+    if (ReadRecordLine(f, kRecordLineCap, line)) calcframe::vsscanf(line, "%g", &Spacing);
     return 1;
 }
 
@@ -51,11 +50,11 @@ int CMTMenJiZhiTui::LoadData(calcframe::TextFile* f) {
     int wheels = WheelCount;
     int states = StateCount;
     int version = 0;
-    if (ReadRecordLine(f, kLineCap, line))
+    if (ReadRecordLine(f, kRecordLineCap, line))
         calcframe::vsscanf(line, "%s,%d,%g,%g,%g,%g,%d,%d\n", &first, &wheels, &Reals[0], &Reals[1], &Reals[2],
                            &Reals[3], &states, &version);
     if (version > 0)
-        ReadTextLine(f, kLineCap, kNameBytes, Name);
+        ReadTextLine(f, kRecordLineCap, kNameBytes, Name);
     else
         Name = winport::CutToGbkBytes(first, kNameBytes);
 
@@ -65,9 +64,9 @@ int CMTMenJiZhiTui::LoadData(calcframe::TextFile* f) {
     auto readState = [f, version](std::string& name, double& load) {
         std::string text;
         if (version > 0) {
-            ReadTextLine(f, kLineCap, kNameBytes, name);
-            if (ReadRecordLine(f, kLineCap, text)) calcframe::vsscanf(text, "%g", &load);
-        } else if (ReadRecordLine(f, kLineCap, text)) {
+            ReadTextLine(f, kRecordLineCap, kNameBytes, name);
+            if (ReadRecordLine(f, kRecordLineCap, text)) calcframe::vsscanf(text, "%g", &load);
+        } else if (ReadRecordLine(f, kRecordLineCap, text)) {
             std::string read = name;
             calcframe::vsscanf(text, "%s,%g\n", &read, &load);
             name = winport::CutToGbkBytes(read, kNameBytes);
@@ -106,12 +105,12 @@ int CMTMenJi::LoadData(calcframe::TextFile* f) {
     std::string second = Model;
     int outriggers = OutriggerCount;
     int version = 0;
-    if (ReadRecordLine(f, kLineCap, line))
+    if (ReadRecordLine(f, kRecordLineCap, line))
         calcframe::vsscanf(line, "%s,%s,%g,%g,%g,%g,%g,%d,%d\n", &first, &second, &MaxLift, &MaxOutreach,
                            &SelfWeight, &RailGauge, &BaseDistance, &outriggers, &version);
     if (version > 0) {
-        ReadTextLine(f, kLineCap, kNameBytes, Code);
-        ReadTextLine(f, kLineCap, kNameBytes, Model);
+        ReadTextLine(f, kRecordLineCap, kNameBytes, Code);
+        ReadTextLine(f, kRecordLineCap, kNameBytes, Model);
     } else {
         Code = winport::CutToGbkBytes(first, kNameBytes);
         Model = winport::CutToGbkBytes(second, kNameBytes);

@@ -10,7 +10,6 @@
 namespace gravitymodel {
 
 namespace {
-constexpr int kLineCap = 300;
 }
 
 int CMTShipInfo::Save_Data(calcframe::TextFile* f) const {
@@ -23,7 +22,7 @@ int CMTShipInfo::Save_Data(calcframe::TextFile* f) const {
 int CMTShipInfo::Load_Data(calcframe::TextFile* f) {
     if (!f) return 0;
     std::string line;
-    if (ReadRecordLine(f, kLineCap, line)) {
+    if (ReadRecordLine(f, kRecordLineCap, line)) {
         std::string name = Name;
         calcframe::vsscanf(line, "%d,%s,%d,%g,%g,%g,%g,%g,%g,%g,%g\n", &Int1, &name, &ShipType, &Deadweight, &Length,
                            &Breadth, &Depth, &DraughtFull, &DraughtHalf, &DraughtBallast, &Real8);
@@ -43,7 +42,7 @@ int CMTShuiWeiInfo::Load_Data(calcframe::TextFile* f) {
     if (!f) return 0;
     std::string line;
     int version = 0;
-    if (ReadRecordLine(f, kLineCap, line)) calcframe::vsscanf(line, "%g,%g,%d\n", &Elevation, &ResidualHead, &version);
+    if (ReadRecordLine(f, kRecordLineCap, line)) calcframe::vsscanf(line, "%g,%g,%d\n", &Elevation, &ResidualHead, &version);
     if (version > 0) {
         for (CMTBoLang& w : Waves) w.Load_Data(f);
     } else {
@@ -64,7 +63,7 @@ int CMTShuiLiuInfo::Load_Data(calcframe::TextFile* f) {
     if (!f) return 0;
     std::string line;
     auto& v = Values;
-    if (ReadRecordLine(f, kLineCap, line))
+    if (ReadRecordLine(f, kRecordLineCap, line))
         calcframe::vsscanf(line, "%g,%g,%g,%g,%g,%g,%g\n", &v[0], &v[1], &v[2], &v[5], &v[3], &v[4], &v[6]);
     return 1;
 }
@@ -84,7 +83,7 @@ int CMTWindInfo::Save_Data(calcframe::TextFile* f) const {
 int CMTWindInfo::Load_Data(calcframe::TextFile* f) {
     if (!f) return 0;
     std::string line;
-    if (ReadRecordLine(f, kLineCap, line)) calcframe::vsscanf(line, "%d,%g\n", &Scale, &Speed);
+    if (ReadRecordLine(f, kRecordLineCap, line)) calcframe::vsscanf(line, "%d,%g\n", &Scale, &Speed);
     return 1;
 }
 
@@ -97,7 +96,7 @@ int CMTIceLoadInfo::Save_Data(calcframe::TextFile* f) const {
 int CMTIceLoadInfo::Load_Data(calcframe::TextFile* f) {
     if (!f) return 0;
     std::string line;
-    if (ReadRecordLine(f, kLineCap, line))
+    if (ReadRecordLine(f, kRecordLineCap, line))
         calcframe::vsscanf(line, "%d,%g,%g,%g\n", &ReturnPeriod, &Thickness, &SigmaC, &Real4);
     return 1;
 }
@@ -113,7 +112,7 @@ int CMTDiZhenInfo::Load_Data(calcframe::TextFile* f) {
     if (!f) return 0;
     std::string line;
     int version = 0;
-    if (ReadRecordLine(f, kLineCap, line))
+    if (ReadRecordLine(f, kRecordLineCap, line))
         calcframe::vsscanf(line, "%d,%d,%g,%g,%d,%g,%g,%g,%g,%d\n", &Int1, &Intensity, &Acceleration, &Real1, &Int2,
                            &Real2, &CombinedFactor, &AngleAbove, &AngleBelow, &version);
     if (version == 0 && Intensity == 0) Intensity = 1;

@@ -12,8 +12,6 @@ namespace gravitymodel {
 
 namespace {
 
-constexpr int kLineCap = 300;
-
 template <class Array>
 void SaveAll(calcframe::TextFile* f, const Array& items) {
     for (const auto& item : items) item.Save_Data(f);
@@ -118,7 +116,7 @@ int CMTGongCheng::Load_Data(calcframe::TextFile* f) {
     std::string line;
     int ships = ShipCount;
     int version = 0;
-    if (ReadRecordLine(f, kLineCap, line)) calcframe::vsscanf(line, "%d,%d\n", &ships, &version);
+    if (ReadRecordLine(f, kRecordLineCap, line)) calcframe::vsscanf(line, "%d,%d\n", &ships, &version);
     if (version < 2 && ships < 1) {
         ShipCount = 1;
         Ships[0] = CMTShipInfo();
@@ -128,7 +126,7 @@ int CMTGongCheng::Load_Data(calcframe::TextFile* f) {
     LoadAll(f, ShuiWei);
     ShuiLiu.Load_Data(f);
     int ice = IceCount;
-    if (ReadRecordLine(f, kLineCap, line)) calcframe::vsscanf(line, "%d", &ice);
+    if (ReadRecordLine(f, kRecordLineCap, line)) calcframe::vsscanf(line, "%d", &ice);
     IceCount = LoadCounted(f, ice, Ice);
     LoadAll(f, Winds);
     DiZhen.Load_Data(f);
@@ -138,7 +136,7 @@ int CMTGongCheng::Load_Data(calcframe::TextFile* f) {
     // A file that ends early keeps the lists it does not reach.
     if (f->BytesLeft() > 0) Load_MatGJ(f);
     if (f->BytesLeft() > 0) Load_MatTL(f);
-    if (version >= 1 && ReadRecordLine(f, kLineCap, line)) calcframe::vsscanf(line, "%g", &BackfillTop);
+    if (version >= 1 && ReadRecordLine(f, kRecordLineCap, line)) calcframe::vsscanf(line, "%g", &BackfillTop);
     return 1;
 }
 

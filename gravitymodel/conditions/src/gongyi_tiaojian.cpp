@@ -10,8 +10,6 @@ namespace gravitymodel {
 
 namespace {
 
-constexpr int kLineCap = 300;
-
 template <class Load>
 void WriteList(calcframe::TextFile* f, const LoadList<Load>& list) {
     f->Printf("%d\n", list.Count);
@@ -20,7 +18,7 @@ void WriteList(calcframe::TextFile* f, const LoadList<Load>& list) {
 
 template <class Load>
 void ReadList(calcframe::TextFile* f, LoadList<Load>& list) {
-    list.Count = ReadCountedRecords(f, ReadIntLine(f, kLineCap), list.Items, [f](Load& l) { l.Load_Data(f); });
+    list.Count = ReadCountedRecords(f, ReadIntLine(f, kRecordLineCap), list.Items, [f](Load& l) { l.Load_Data(f); });
 }
 
 }  // namespace
@@ -54,7 +52,7 @@ int CMTGongYiTiaoJian::Load_Data(calcframe::TextFile* f) {
     std::string line;
     int cranes = CraneCount;
     int version = 0;
-    if (ReadRecordLine(f, kLineCap, line)) calcframe::vsscanf(line, "%d,%g,%d\n", &cranes, &FrontRailDistance, &version);
+    if (ReadRecordLine(f, kRecordLineCap, line)) calcframe::vsscanf(line, "%d,%g,%d\n", &cranes, &FrontRailDistance, &version);
     CraneCount = ReadCountedRecords(f, cranes, Cranes, [f](CMTMenJi& c) { c.LoadData(f); });
     if (version == 0)
         for (std::size_t i = 1; i < Cranes.size(); ++i) Cranes[i] = Cranes[0];

@@ -10,14 +10,13 @@
 #include <winport/encoding.h>
 
 #include "gravitymodel/record_lines.h"
+#include "gravitymodel/length_tolerance.h"
 
 namespace gravitymodel {
 
 namespace {
-constexpr int kLineCap = 300;
 constexpr int kVersion = 3;
 constexpr int kNumberedLayers = 20;
-constexpr double kTol = 1e-5;
 constexpr double kNear = 0.001;  // GetWeiZhi's closeness to a boundary
 }  // namespace
 
@@ -42,18 +41,18 @@ int CMTBZZK::Save_Data(calcframe::TextFile* f) const {
 
 int CMTBZZK::Load_Data(calcframe::TextFile* f) {
     if (!f) return 0;
-    const int version = ReadIntLine(f, kLineCap);
+    const int version = ReadIntLine(f, kRecordLineCap);
     if (version <= 0) return 1;
     std::string line;
     int count = LayerCount;
     if (version < 3) {
         std::string name = HoleName;
-        if (ReadRecordLine(f, kLineCap, line))
+        if (ReadRecordLine(f, kRecordLineCap, line))
             calcframe::vsscanf(line, "%g,%d,%g,%s\n", &Position, &count, &TopElev, &name);
         HoleName = winport::CutToGbkBytes(name, kNameBytes);
     } else {
-        ReadTextLine(f, kLineCap, kNameBytes, HoleName);
-        if (ReadRecordLine(f, kLineCap, line)) calcframe::vsscanf(line, "%g,%d,%g\n", &Position, &count, &TopElev);
+        ReadTextLine(f, kRecordLineCap, kNameBytes, HoleName);
+        if (ReadRecordLine(f, kRecordLineCap, line)) calcframe::vsscanf(line, "%g,%d,%g\n", &Position, &count, &TopElev);
     }
     LayerCount = std::clamp(count, 0, kMaxLayers);
     for (int i = 0; i < LayerCount; ++i) Layers[static_cast<std::size_t>(i)].Load_Data(f);

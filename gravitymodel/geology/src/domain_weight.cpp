@@ -12,7 +12,7 @@
 namespace gravitymodel {
 
 namespace {
-constexpr double kReach = 1000.0;  // half-planes reach this far beyond the line
+constexpr double kHalfPlaneReach = 1000.0;  // half-planes reach this far beyond the line
 constexpr double kLevelTol = 0.0001;
 
 void SplitXY(const CDPtArray& pts, std::vector<double>& xs, std::vector<double>& ys) {
@@ -34,13 +34,13 @@ CYqPolygonSet AsSet(const CDPtArray& pts) {
 CDPtArray HalfPlane(const CDPtArray& line, bool up) {
     const CDPoint first = line[0], last = line[line.GetUpperBound()];
     const bool level = line.GetSize() == 1 || (line.GetSize() == 2 && std::fabs(first.y - last.y) < kLevelTol);
-    const double reach = up ? kReach : -kReach;
+    const double reach = up ? kHalfPlaneReach : -kHalfPlaneReach;
     CDPtArray h;
-    h.Add(CDPoint(first.x - kReach, first.y, 0));
+    h.Add(CDPoint(first.x - kHalfPlaneReach, first.y, 0));
     if (!level) h.Append(line);
-    h.Add(CDPoint(last.x + kReach, last.y, 0));
-    h.Add(CDPoint(last.x + kReach, last.y + reach, 0));
-    h.Add(CDPoint(first.x - kReach, first.y + reach, 0));
+    h.Add(CDPoint(last.x + kHalfPlaneReach, last.y, 0));
+    h.Add(CDPoint(last.x + kHalfPlaneReach, last.y + reach, 0));
+    h.Add(CDPoint(first.x - kHalfPlaneReach, first.y + reach, 0));
     return h;
 }
 

@@ -10,14 +10,13 @@
 #include <winport/format.h>
 
 #include "gravitymodel/record_lines.h"
+#include "gravitymodel/length_tolerance.h"
 
 namespace gravitymodel {
 
 namespace {
-constexpr int kLineCap = 300;
-constexpr double kTol = 1e-5;
 constexpr double kTail = 10000.0;  // the line continued beyond its end
-constexpr double kReach = 1000.0;  // lengthening of a crossing segment
+constexpr double kCrossingReach = 1000.0;  // lengthening of a crossing segment
 }  // namespace
 
 void ReportSegmentsDropped(int wanted) {
@@ -32,7 +31,7 @@ int CMTGeology::Save_Data(calcframe::TextFile* f) const {
 
 int CMTGeology::Load_Data(calcframe::TextFile* f) {
     if (!f) return 0;
-    ReadTextLine(f, kLineCap, kNameBytes, GeoName);
+    ReadTextLine(f, kRecordLineCap, kNameBytes, GeoName);
     return 1;
 }
 
@@ -49,14 +48,14 @@ int CMTGeoTerrain::Load_Data(calcframe::TextFile* f) {
     if (!CMTGeology::Load_Data(f)) return 0;
     std::string line;
     int count = SegCount;
-    if (ReadRecordLine(f, kLineCap, line))
+    if (ReadRecordLine(f, kRecordLineCap, line))
         calcframe::vsscanf(line, "%g,%g,%d,%d,%d\n", &X0, &Y0, &count, &GroundStyle, &SlopeLabels);
     SegCount = std::clamp(count, 0, kMaxSegments);
     for (int i = 0; i < SegCount; ++i)
-        if (ReadRecordLine(f, kLineCap, line)) calcframe::vsscanf(line, "%g,%g\n", &Dx[i], &Dy[i]);
+        if (ReadRecordLine(f, kRecordLineCap, line)) calcframe::vsscanf(line, "%g,%g\n", &Dx[i], &Dy[i]);
     if (count > kMaxSegments) {
         ReportSegmentsDropped(count);
-        SkipRecordLines(f, kLineCap, count - kMaxSegments);
+        SkipRecordLines(f, kRecordLineCap, count - kMaxSegments);
     }
     return 1;
 }
@@ -138,17 +137,17 @@ int CMTGeoTerrain::Get_XY(double x1, double y1, double x2, double y2, double& x,
     if (extend) {
         if (std::fabs(x2 - x1) > kTol) {
             const double slope = (y2 - y1) / (x2 - x1);
-            const double dLeft = x1 < x2 ? -kReach : kReach;  // moves x1 outward
+            const double dLeft = x1 < x2 ? -kCrossingReach : kCrossingReach;  // moves x1 outward
             y1 += slope * dLeft;
             x1 += dLeft;
             y2 -= slope * dLeft;
             x2 -= dLeft;
         } else {
-            const double dLow = y1 < y2 ? -kReach : kReach;
+            const double dLow = y1 < y2 ? -kCrossingReach : kCrossingReach;
             y1 += dLow;
             y2 -= dLow;
         }
-        const double back = Forward ? -kReach : kReach;
+        const double back = Forward ? -kCrossingReach : kCrossingReach;
         if (JH_GetInterPoint_LineSection(x1, y1, x2, y2, X0, Y0, X0 + back, Y0, x, y, kTol)) return 1;
     }
     CDPtArray pts;

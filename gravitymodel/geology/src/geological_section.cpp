@@ -8,11 +8,11 @@
 
 #include "gravitymodel/geo_terrain.h"
 #include "gravitymodel/geology.h"
+#include "gravitymodel/length_tolerance.h"
 
 namespace gravitymodel {
 
 namespace {
-constexpr double kTol = 1e-5;
 constexpr double kAboveTop = 1e-6;  // GetLayerNum (x, y) tolerance above the tops
 
 // Line through (xa, ya), (xb, yb) at x.

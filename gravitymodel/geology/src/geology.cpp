@@ -14,7 +14,6 @@
 namespace gravitymodel {
 
 namespace {
-constexpr int kLineCap = 300;
 constexpr int kMaxAddedHoles = 9;     // AddZK stops here
 constexpr double kNewLayerDepth = 5.0;
 constexpr double kSideReach = 10000.0;  // section lines continued to both sides
@@ -45,7 +44,7 @@ int CMTDiZhi::Save_Data(calcframe::TextFile* f) const {
 
 int CMTDiZhi::Load_Data(calcframe::TextFile* f) {
     if (!f) return 0;
-    const int count = ReadIntLine(f, kLineCap);
+    const int count = ReadIntLine(f, kRecordLineCap);
     HoleCount = std::clamp(count, 0, kMaxHoles);
     for (int i = 0; i < HoleCount; ++i) Holes[static_cast<std::size_t>(i)].Load_Data(f);
     if (count > kMaxHoles) {

@@ -7,11 +7,11 @@
 #include <winport/format.h>
 
 #include "gravitymodel/geology.h"
+#include "gravitymodel/length_tolerance.h"
 
 namespace gravitymodel {
 
 namespace {
-constexpr double kTol = 1e-5;
 }
 
 void CMTDiZhi::ExtendPolyLine(CDPtArray& a, CDPtArray& b) {

@@ -10,12 +10,11 @@
 #include <calcframe/text_file.h>
 
 #include "gravitymodel/record_lines.h"
+#include "gravitymodel/length_tolerance.h"
 
 namespace gravitymodel {
 
 namespace {
-constexpr double kTol = 1e-5;
-constexpr int kLineCap = 490;
 
 template <class It>
 double SignedArea(It first, It last) {
@@ -152,7 +151,7 @@ int CDMDiCeng::LoadData(calcframe::TextFile* f) {
     if (!f) return 0;
     std::string line;
     int nodes = 0, regions = 0, version = 0;
-    if (ReadRecordLine(f, kLineCap, line))
+    if (ReadRecordLine(f, kLongRecordLineCap, line))
         calcframe::vsscanf(line, "%d,%d,%d,%d,%d,%d,%g,%g,%d\n", &nodes, &regions, &ModelFlag, &ShowNodes,
                            &ShowLayers, &HatchLayers, &ModelReal1, &ModelReal2, &version);
     if (version > 0) {

@@ -21,7 +21,6 @@ namespace gravitymodel {
 
 namespace {
 constexpr int kNodeLineCap = 290;
-constexpr int kLineCap = 490;
 constexpr double kNoWinner = 9000000.0;
 }  // namespace
 
@@ -74,7 +73,7 @@ int CDomainTuCeng::Load_Data(calcframe::TextFile* f) {
     std::string line;
     int count = 0, version = 0;
     double real1 = 0, real2 = 0;
-    if (ReadRecordLine(f, kLineCap, line))
+    if (ReadRecordLine(f, kLongRecordLineCap, line))
         calcframe::vsscanf(line, "%d,%d,%g,%g,%g,%d\n", &count, &DomainFlag, &DeltaRatio, &real1, &real2, &version);
     if (version <= 0) {
         LoadStartDay = real1;
@@ -82,7 +81,7 @@ int CDomainTuCeng::Load_Data(calcframe::TextFile* f) {
     }
     NodeNos.clear();
     if (count <= 0) return 1;
-    if (!ReadRecordLine(f, kLineCap, line)) return 1;
+    if (!ReadRecordLine(f, kLongRecordLineCap, line)) return 1;
     // The line comes back whole, so a long outline cannot spill into the
     // next record; at most `count` numbers are taken from it.
     const char* p = line.c_str();
@@ -282,9 +281,9 @@ int CSoilLayerDomain::SaveData(calcframe::TextFile* f) const {
 
 int CSoilLayerDomain::LoadData(calcframe::TextFile* f) {
     if (!f) return 0;
-    if (ReadIntLine(f, kLineCap) <= 0) return 0;
-    LoadNodes(f, ReadIntLine(f, kLineCap));
-    LoadRegions(f, ReadIntLine(f, kLineCap));
+    if (ReadIntLine(f, kLongRecordLineCap) <= 0) return 0;
+    LoadNodes(f, ReadIntLine(f, kLongRecordLineCap));
+    LoadRegions(f, ReadIntLine(f, kLongRecordLineCap));
     return 1;
 }
 

@@ -11,11 +11,11 @@
 #include "gravitymodel/geology.h"
 #include "gravitymodel/mt_load_kinds.h"
 #include "gravitymodel/soil_domain.h"
+#include "gravitymodel/length_tolerance.h"
 
 namespace gravitymodel {
 
 namespace {
-constexpr double kTol = 0.00001;
 
 using Points = std::vector<CDPoint>;
 

@@ -11,7 +11,6 @@ namespace gravitymodel {
 
 namespace {
 constexpr int kSegmentRowHeight = 30;
-constexpr int kReadOnly = 2;  // cell state
 
 }  // namespace
 

@@ -11,8 +11,6 @@
 namespace gravitymodel {
 
 namespace {
-constexpr int kTitledRowHeight = 32;
-constexpr int kReadOnly = 2;
 constexpr double kLoadLimit = 1e8;
 constexpr double kLengthLimit = 100000.0;
 constexpr double kFloatMax = 3.4028234663852886e38;

@@ -12,13 +12,10 @@
 namespace gravitymodel {
 
 namespace {
-constexpr int kTitledRowHeight = 32;
-constexpr int kReadOnly = 2;
 constexpr double kBig = 100000.0;
 
 // The top of each wind scale's speed range, m/s (scale 12 as scale 11).
 constexpr std::array<double, 13> kScaleSpeed = {0.2, 1.5, 3.3, 5.4, 7.9, 10.7, 13.8, 17.1, 20.7, 24.4, 28.4, 32.6, 32.6};
-
 
 // The seismic angles above and below water for an acceleration (g).
 std::pair<double, double> SeismicAngles(double a) {

@@ -14,7 +14,6 @@ namespace {
 constexpr int kDomainRowHeight = 20;
 constexpr int kNodeRowHeight = 32;
 constexpr int kEditable = 1;
-constexpr int kReadOnly = 2;
 }  // namespace
 
 // ---- strata --------------------------------------------------------------

@@ -13,7 +13,6 @@
 namespace gravitymodel {
 
 namespace {
-constexpr int kReadOnly = 2;
 constexpr int kInactive = 0;
 constexpr const char* kSizeList = "1,2,3,4";
 constexpr const char* kCellCountList = "1,2,3,4,5,6,7,8               ";

@@ -17,7 +17,6 @@
 namespace gravitymodel {
 
 namespace {
-constexpr int kLineCap = 300;
 }
 
 CMTFenBuLi& CMTFenBuLi::operator=(const CMTFenBuLi& o) {
@@ -52,10 +51,10 @@ int CMTFenBuLi::Save_Data(calcframe::TextFile* f) const {
 int CMTFenBuLi::Load_Data(calcframe::TextFile* f) {
     if (!f) return 0;
     std::string line;
-    const int version = ReadIntLine(f, kLineCap);
+    const int version = ReadIntLine(f, kRecordLineCap);
     if (version <= 0) return 1;
     LoadName(f);
-    if (ReadRecordLine(f, kLineCap, line)) calcframe::vsscanf(line, "%d,%d,%g,%d\n", &Mode, &Direction, &Top, &n);
+    if (ReadRecordLine(f, kRecordLineCap, line)) calcframe::vsscanf(line, "%d,%d,%g,%d\n", &Mode, &Direction, &Top, &n);
     if (n >= 2) LoadDoubleAry(f, n - 1, Lengths);
     if (n >= 1) LoadDoubleAry(f, n, Values);
     return 1;

@@ -15,7 +15,6 @@
 namespace gravitymodel {
 
 namespace {
-constexpr int kLineCap = 300;
 constexpr double kDegPerRad = 57.29577951308232;
 constexpr double kGroupAngle = 10.0;  // degrees between normals of one group
 }  // namespace
@@ -160,10 +159,10 @@ int CMTGouJianBase::Load_Data(calcframe::TextFile* f) {
     if (!f) return 0;
     std::string line, name = Name;
     int nameFollows = 0;
-    if (ReadRecordLine(f, kLineCap, line))
+    if (ReadRecordLine(f, kRecordLineCap, line))
         calcframe::vsscanf(line, "%s,%g,%g,%d,%d\n", &name, &FrontX, &BottomY, &MaterialIndex, &nameFollows);
     Name = winport::CutToGbkBytes(name, CMTLoad::kNameBytes);
-    if (nameFollows > 0) ReadTextLine(f, kLineCap, CMTLoad::kNameBytes, Name);
+    if (nameFollows > 0) ReadTextLine(f, kRecordLineCap, CMTLoad::kNameBytes, Name);
     Material.Load_Data(f);
     return 1;
 }
@@ -171,7 +170,7 @@ int CMTGouJianBase::Load_Data(calcframe::TextFile* f) {
 int CMTGuiFanParam::Load_Data(calcframe::TextFile* f) {
     if (!f) return 0;
     std::string line;
-    ReadRecordLine(f, kLineCap, line);
+    ReadRecordLine(f, kRecordLineCap, line);
     return 1;
 }
 

@@ -8,12 +8,11 @@
 
 #include "gravitymodel/record_lines.h"
 #include "gravitymodel/polygon_parts.h"
+#include "gravitymodel/length_tolerance.h"
 
 namespace gravitymodel {
 
 namespace {
-constexpr double kTol = 0.00001;
-constexpr int kLineCap = 300;
 
 // Part k of a sum or difference: volume vk (already updated), weights of the
 // two sides ws and wo, centroids c and oc.
@@ -97,10 +96,10 @@ int CMTGouJianGravity::Save_Data(calcframe::TextFile* f) const {
 int CMTGouJianGravity::Load_Data(calcframe::TextFile* f) {
     if (!f) return 0;
     std::string line;
-    const int version = ReadIntLine(f, kLineCap);
+    const int version = ReadIntLine(f, kRecordLineCap);
     if (version > 1) LoadName(f);
     if (version <= 0) return 0;
-    if (ReadRecordLine(f, kLineCap, line))
+    if (ReadRecordLine(f, kRecordLineCap, line))
         calcframe::vsscanf(line, "%g,%g,%g,%g,%g,%g,%g\n", &W, &V, &x, &y, &z, &V1, &V2);
     return 1;
 }

@@ -11,12 +11,12 @@
 #include <winport/format.h>
 
 #include "gravitymodel/mt_load.h"
+#include "gravitymodel/length_tolerance.h"
 
 namespace gravitymodel {
 
 namespace {
 
-constexpr double kTol = 0.00001;
 constexpr double kDegPerRad = 57.29577951308232;
 constexpr double kPi = 3.14159265358979;
 

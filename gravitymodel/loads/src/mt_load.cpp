@@ -11,14 +11,13 @@
 namespace gravitymodel {
 
 namespace {
-constexpr int kLineCap = 300;
 }
 
 void CMTLoad::SetName(std::string_view name) { Name = winport::CutToGbkBytes(name, kNameBytes); }
 
 int CMTLoad::LoadName(calcframe::TextFile* f) {
     if (!f) return 0;
-    ReadTextLine(f, kLineCap, kNameBytes, Name);
+    ReadTextLine(f, kRecordLineCap, kNameBytes, Name);
     return 1;
 }
 
@@ -34,7 +33,7 @@ int CMTLoad::Save_Data(calcframe::TextFile* f) const { return SaveName(f); }
 int CMTLoadJiZhong::Load_Data(calcframe::TextFile* f) {
     if (!LoadName(f)) return 0;
     std::string line;
-    if (ReadRecordLine(f, kLineCap, line)) calcframe::vsscanf(line, "%g,%g,%g,%g\n", &x, &y, &Angle, &Value);
+    if (ReadRecordLine(f, kRecordLineCap, line)) calcframe::vsscanf(line, "%g,%g,%g,%g\n", &x, &y, &Angle, &Value);
     return 1;
 }
 
@@ -47,7 +46,7 @@ int CMTLoadJiZhong::Save_Data(calcframe::TextFile* f) const {
 int CMTLoadFenBu::Load_Data(calcframe::TextFile* f) {
     if (!LoadName(f)) return 0;
     std::string line;
-    if (ReadRecordLine(f, kLineCap, line))
+    if (ReadRecordLine(f, kRecordLineCap, line))
         calcframe::vsscanf(line, "%g,%g,%g,%g,%g,%g,%g\n", &x1, &y1, &x2, &y2, &Angle, &q1, &q2);
     return 1;
 }
@@ -61,7 +60,7 @@ int CMTLoadFenBu::Save_Data(calcframe::TextFile* f) const {
 int CMTLoadFenBuShuXiang::Load_Data(calcframe::TextFile* f) {
     if (!LoadName(f)) return 0;
     std::string line;
-    if (ReadRecordLine(f, kLineCap, line)) calcframe::vsscanf(line, "%g,%g,%g,%g\n", &StartX, &Length, &q1, &q2);
+    if (ReadRecordLine(f, kRecordLineCap, line)) calcframe::vsscanf(line, "%g,%g,%g,%g\n", &StartX, &Length, &q1, &q2);
     return 1;
 }
 

@@ -13,9 +13,7 @@ namespace gravitymodel {
 
 namespace {
 
-constexpr int kLineCap = 290;
-
-int ReadVersion(calcframe::TextFile* f) { return ReadIntLine(f, kLineCap); }
+int ReadVersion(calcframe::TextFile* f) { return ReadIntLine(f, kShortRecordLineCap); }
 
 }  // namespace
 
@@ -36,11 +34,11 @@ int CMTChuanBoHeZai::Load_Data(calcframe::TextFile* f) {
     auto& r = R;
     std::string line;
     int version = 0;
-    if (ReadRecordLine(f, kLineCap, line))
+    if (ReadRecordLine(f, kShortRecordLineCap, line))
         calcframe::vsscanf(line, "%g,%g,%g,%g,%g,%g,%g,%g,%g,%g,%g,%d\n", &r[3], &r[4], &r[5], &r[6], &r[0], &r[1],
                            &r[7], &r[8], &r[9], &r[10], &r[2], &version);
     if (version > 0) LoadName(f);
-    if (version > 1 && ReadRecordLine(f, kLineCap, line))
+    if (version > 1 && ReadRecordLine(f, kShortRecordLineCap, line))
         calcframe::vsscanf(line, "%g,%g,%g,%g,%g,%g,%g,%g\n", &r[11], &r[12], &r[13], &r[14], &r[15], &r[16], &r[17],
                            &r[18]);
     return 1;
@@ -66,7 +64,7 @@ int CMTBoLangLi::Load_Data(calcframe::TextFile* f) {
     Crest.LoadData(f);
     Trough.LoadData(f);
     std::string line;
-    if (ReadRecordLine(f, kLineCap, line)) calcframe::vsscanf(line, "%d,%d\n", &Flag1, &Flag2);
+    if (ReadRecordLine(f, kShortRecordLineCap, line)) calcframe::vsscanf(line, "%d,%d\n", &Flag1, &Flag2);
     return 1;
 }
 
@@ -106,7 +104,7 @@ int CMTMenJiLoad::Load_Data(calcframe::TextFile* f) {
     if (version > 1) LoadName(f);  // the first of the two copies
     if (version > 0) {
         LoadName(f);
-        if (ReadRecordLine(f, kLineCap, line))
+        if (ReadRecordLine(f, kShortRecordLineCap, line))
             calcframe::vsscanf(line, "%g,%g,%d,%g,%g,%g,%d\n", &SpreadLength, &RailWidth, &Count, &R1, &R2, &R3,
                                &RearRail);
         LoadDoubleAry(f, kStates, A.data());
@@ -117,16 +115,16 @@ int CMTMenJiLoad::Load_Data(calcframe::TextFile* f) {
         LoadDoubleAry(f, kStates, D.data());
     }
     if (version <= 3) return 1;
-    if (ReadRecordLine(f, kLineCap, line)) calcframe::vsscanf(line, "%d,%d,%d\n", &S1, &S2, &S3);
+    if (ReadRecordLine(f, kShortRecordLineCap, line)) calcframe::vsscanf(line, "%d,%d,%d\n", &S1, &S2, &S3);
     for (int i = 0; i < kStates; ++i) {
-        if (ReadRecordLine(f, kLineCap, line)) calcframe::vsscanf(line, "%d,%d\n", &H[i], &G[i]);
-        ReadTextLine(f, kLineCap, kNameBytes, StateNames[i]);
+        if (ReadRecordLine(f, kShortRecordLineCap, line)) calcframe::vsscanf(line, "%d,%d\n", &H[i], &G[i]);
+        ReadTextLine(f, kShortRecordLineCap, kNameBytes, StateNames[i]);
     }
     // Older records stored these one lower.
     const int shift = version < 5 ? 1 : 0;
     for (auto* table : {&E, &F})
         for (int& v : *table) {
-            if (ReadRecordLine(f, kLineCap, line)) calcframe::vsscanf(line, "%d", &v);
+            if (ReadRecordLine(f, kShortRecordLineCap, line)) calcframe::vsscanf(line, "%d", &v);
             v += shift;
         }
     return 1;
@@ -147,7 +145,7 @@ int CMTDiZhenGXL::Load_Data(calcframe::TextFile* f) {
     if (ReadVersion(f) <= 0) return 0;
     LoadName(f);
     std::string line;
-    if (ReadRecordLine(f, kLineCap, line)) calcframe::vsscanf(line, "%g,%g,%g,%g\n", &P1, &P2, &H, &V);
+    if (ReadRecordLine(f, kShortRecordLineCap, line)) calcframe::vsscanf(line, "%g,%g,%g,%g\n", &P1, &P2, &H, &V);
     return 1;
 }
 
@@ -203,7 +201,7 @@ int CMTChenJiangLoad::LoadData(calcframe::TextFile* f) {
     if (!f) return 0;
     if (ReadVersion(f) <= 0) return 0;
     std::string line;
-    if (ReadRecordLine(f, kLineCap, line)) calcframe::vsscanf(line, "%d,%g,%g,%g,%g,%g\n", &Kind, &x, &y, &Width, &q1, &q2);
+    if (ReadRecordLine(f, kShortRecordLineCap, line)) calcframe::vsscanf(line, "%d,%g,%g,%g,%g,%g\n", &Kind, &x, &y, &Width, &q1, &q2);
     return 1;
 }
 

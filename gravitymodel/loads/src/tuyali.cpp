@@ -12,14 +12,13 @@
 
 #include "gravitymodel/record_lines.h"
 #include "quaydraw/marks.h"
+#include "gravitymodel/length_tolerance.h"
 
 namespace gravitymodel {
 
 namespace {
 
-constexpr double kTol = 0.00001;
 constexpr int kKeyPtCap = 290;
-constexpr int kLineCap = 300;
 
 const TYLPair& Component(const CTYLKeyPt& p, int component) {
     return component == 1 ? p.eH : component == 2 ? p.eV : p.e;
@@ -60,10 +59,10 @@ int CMTTuYaLi::Save_Data(calcframe::TextFile* f) const {
 
 int CMTTuYaLi::Load_Data(calcframe::TextFile* f) {
     if (!f) return 0;
-    const int version = ReadIntLine(f, kLineCap);
+    const int version = ReadIntLine(f, kRecordLineCap);
     if (version > 1) LoadName(f);
     if (version <= 0) return 0;
-    const int count = ReadIntLine(f, kLineCap);
+    const int count = ReadIntLine(f, kRecordLineCap);
     // A key point takes four lines of at least one byte each.
     const std::size_t n = count > 0 ? std::min<std::size_t>(static_cast<std::size_t>(count), f->BytesLeft() / 4) : 0;
     KeyPts.assign(n, CTYLKeyPt());

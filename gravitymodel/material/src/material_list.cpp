@@ -12,7 +12,7 @@ namespace gravitymodel {
 namespace {
 
 template <class M>
-int SaveList(calcframe::TextFile* f, const std::vector<M>& list) {
+int SaveMaterials(calcframe::TextFile* f, const std::vector<M>& list) {
     if (!f) return 0;
     f->Printf("%d\n", static_cast<int>(list.size()));
     for (const M& m : list) m.Save_Data(f);
@@ -20,7 +20,7 @@ int SaveList(calcframe::TextFile* f, const std::vector<M>& list) {
 }
 
 template <class M>
-int LoadList(calcframe::TextFile* f, std::vector<M>& list, int capacity) {
+int LoadMaterials(calcframe::TextFile* f, std::vector<M>& list, int capacity) {
     if (!f) return 0;
     const int count = std::max(ReadIntLine(f, 300), 0);
     std::vector<M> read;
@@ -35,14 +35,14 @@ int LoadList(calcframe::TextFile* f, std::vector<M>& list, int capacity) {
 
 }  // namespace
 
-int SaveMaterialList(calcframe::TextFile* f, const std::vector<CMTMaterial_GJ>& list) { return SaveList(f, list); }
-int SaveMaterialList(calcframe::TextFile* f, const std::vector<CMTMaterial_TL>& list) { return SaveList(f, list); }
+int SaveMaterialList(calcframe::TextFile* f, const std::vector<CMTMaterial_GJ>& list) { return SaveMaterials(f, list); }
+int SaveMaterialList(calcframe::TextFile* f, const std::vector<CMTMaterial_TL>& list) { return SaveMaterials(f, list); }
 
 int LoadMaterialList(calcframe::TextFile* f, std::vector<CMTMaterial_GJ>& list, int capacity) {
-    return LoadList(f, list, capacity);
+    return LoadMaterials(f, list, capacity);
 }
 int LoadMaterialList(calcframe::TextFile* f, std::vector<CMTMaterial_TL>& list, int capacity) {
-    return LoadList(f, list, capacity);
+    return LoadMaterials(f, list, capacity);
 }
 
 }  // namespace gravitymodel

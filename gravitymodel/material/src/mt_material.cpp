@@ -9,7 +9,6 @@
 namespace gravitymodel {
 
 namespace {
-constexpr int kLineCap = 300;
 }
 
 void CMTMaterial::SetName(std::string_view name) { Name = winport::CutToGbkBytes(name, kNameBytes); }
@@ -24,7 +23,7 @@ int CMTMaterial::Save_Data(calcframe::TextFile* f) const {
 int CMTMaterial::Load_Data(calcframe::TextFile* f) {
     if (!f) return 0;
     std::string line;
-    if (!ReadRecordLine(f, kLineCap, line)) return 1;
+    if (!ReadRecordLine(f, kRecordLineCap, line)) return 1;
     std::string field2;
     int version = 0;
     calcframe::vsscanf(line, "%d,%s,%g,%g,%g,%d\n", &Flag, &field2, &GamaAbove, &GamaBelow, &GamaSat, &version);
@@ -33,7 +32,7 @@ int CMTMaterial::Load_Data(calcframe::TextFile* f) {
         if (calcframe::SplitFields(line).size() >= 2) SetName(field2);
         return 1;
     }
-    ReadTextLine(f, kLineCap, kNameBytes, Name);
+    ReadTextLine(f, kRecordLineCap, kNameBytes, Name);
     return 1;
 }
 
@@ -46,7 +45,7 @@ int CMTMaterial_TL::Save_Data(calcframe::TextFile* f) const {
 int CMTMaterial_TL::Load_Data(calcframe::TextFile* f) {
     if (!CMTMaterial::Load_Data(f)) return 0;
     std::string line;
-    if (ReadRecordLine(f, kLineCap, line))
+    if (ReadRecordLine(f, kRecordLineCap, line))
         calcframe::vsscanf(line, "%g,%g,%g,%g\n", &FaiAbove, &FaiBelow, &CAbove, &CBelow);
     return 1;
 }

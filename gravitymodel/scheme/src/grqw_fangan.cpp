@@ -10,12 +10,6 @@
 
 namespace gravitymodel {
 
-namespace {
-
-constexpr int kLineCap = 300;
-
-}  // namespace
-
 int CGRQWFangAn::CreateData() {
     if (StructureType != JG_ChenXiang) return 1;
     DuanMian = std::make_unique<CGRQWDuanMian_ChenXiang>();
@@ -35,16 +29,16 @@ int CGRQWFangAn::Save_Data(calcframe::TextFile* f) const {
 }
 
 void CGRQWFangAn::LoadHeader(calcframe::TextFile* f) {
-    const int version = ReadIntLine(f, kLineCap);
+    const int version = ReadIntLine(f, kRecordLineCap);
     std::string line;
     if (version >= 2) {
         // The name stands whole on its own line, whatever its length.
-        ReadTextLine(f, kLineCap, std::numeric_limits<std::size_t>::max(), Name);
-        if (ReadRecordLine(f, kLineCap, line))
+        ReadTextLine(f, kRecordLineCap, std::numeric_limits<std::size_t>::max(), Name);
+        if (ReadRecordLine(f, kRecordLineCap, line))
             calcframe::vsscanf(line, "%d,%d,%s,%s,%d,%d,%d,%d\n", &m_nInt2, &m_nInt1, &Text2, &Text3, &StructureType,
                                &CaissonType, &Int3, &Int4);
     } else if (version == 1) {
-        if (ReadRecordLine(f, kLineCap, line))
+        if (ReadRecordLine(f, kRecordLineCap, line))
             calcframe::vsscanf(line, "%d,%d,%s,%s,%s,%d,%d,%d,%d\n", &m_nInt2, &m_nInt1, &Name, &Text2, &Text3,
                                &StructureType, &CaissonType, &Int3, &Int4);
     }

@@ -12,12 +12,12 @@
 #include <quaytables/polyline_cut.h>
 
 #include "gravitymodel/duanmian.h"
+#include "gravitymodel/length_tolerance.h"
 
 namespace gravitymodel {
 
 namespace {
 
-constexpr double kTol = 1e-5;
 constexpr double kExtension = 5.0;
 
 struct Mapper {

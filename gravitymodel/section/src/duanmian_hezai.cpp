@@ -7,7 +7,6 @@
 namespace gravitymodel {
 
 namespace {
-constexpr int kVersionCap = 300;
 constexpr int kVersion = 4;
 constexpr int kItems = 10;
 constexpr int kBlocks = 2;
@@ -101,7 +100,7 @@ int CGRQWDuanMianHeZai::Save_Data(calcframe::TextFile* f) const {
 
 int CGRQWDuanMianHeZai::Load_Data(calcframe::TextFile* f) {
     if (!f) return 0;
-    const int version = ReadIntLine(f, kVersionCap);
+    const int version = ReadIntLine(f, kRecordLineCap);
     if (version <= 0) return 0;
     for (int w = 0; w < kWaterLevels; ++w) {
         WallW[At(w)].Load_Data(f);

@@ -4,12 +4,11 @@
 #include <cmath>
 
 #include "gravitymodel/duanmian.h"
+#include "gravitymodel/length_tolerance.h"
 
 namespace gravitymodel {
 
 namespace {
-
-constexpr double kTol = 1e-5;
 
 // The line's vertices after its start, x moving by dir·run.
 std::vector<CDPoint> Vertices(const CMTGeoTerrain& line, double dir) {

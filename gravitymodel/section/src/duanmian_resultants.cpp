@@ -5,14 +5,9 @@
 
 #include "gravitymodel/duanmian.h"
 #include "gravitymodel/seismic_sum.h"
+#include "gravitymodel/length_tolerance.h"
 
 namespace gravitymodel {
-
-namespace {
-
-constexpr double kTol = 1e-5;
-
-}  // namespace
 
 bool CGRQWDuanMianBase::GetCalcLevel(int t, CalcLevel& level) const {
     const CGRQWZhuTiJieGou* main = GetMainGouJianPtr();

@@ -8,12 +8,12 @@
 #include <calcframe/geo_crossing.h>
 
 #include "gravitymodel/duanmian.h"
+#include "gravitymodel/length_tolerance.h"
 
 namespace gravitymodel {
 
 namespace {
 
-constexpr double kTol = 1e-5;
 constexpr double kTail = 10000;  // horizontal run after an excavation line's end
 
 struct Seg {

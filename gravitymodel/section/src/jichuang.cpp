@@ -15,7 +15,6 @@
 namespace gravitymodel {
 
 namespace {
-constexpr int kVersionCap = 300;
 constexpr int kLineCap = 180;
 constexpr double kMerge = 0.001;
 
@@ -255,7 +254,7 @@ int CGRQWJiChuang::Save_Data(calcframe::TextFile* f) const {
 
 int CGRQWJiChuang::Load_Data(calcframe::TextFile* f) {
     if (!f) return 0;
-    if (ReadIntLine(f, kVersionCap) <= 0) return 1;
+    if (ReadIntLine(f, kRecordLineCap) <= 0) return 1;
     TwoLayers = ReadIntLine(f, kLineCap);
     std::string line;
     for (std::size_t i = 0; i < static_cast<std::size_t>(Layers()); ++i) {

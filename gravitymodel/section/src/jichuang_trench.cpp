@@ -10,12 +10,12 @@
 #include <quaytables/polyline_cut.h>
 
 #include "gravitymodel/jichuang.h"
+#include "gravitymodel/length_tolerance.h"
 
 namespace gravitymodel {
 
 namespace {
 
-constexpr double kTol = 1e-5;
 constexpr double kLevel = 0.001;
 
 }  // namespace

@@ -9,7 +9,6 @@
 namespace gravitymodel {
 
 namespace {
-constexpr int kLineCap = 300;
 }
 
 void CMTBZDCBase::SetName(std::string_view name) { Name = winport::CutToGbkBytes(name, kNameBytes); }
@@ -26,15 +25,15 @@ int CMTBZDCBase::Save_Data(calcframe::TextFile* f) const {
 int CMTBZDCBase::Load_Data(calcframe::TextFile* f) {
     if (!f) return 0;
     std::string line;
-    if (!ReadRecordLine(f, kLineCap, line)) return 1;
+    if (!ReadRecordLine(f, kRecordLineCap, line)) return 1;
     std::string name = Name, number = LayerNo;
     int version = 0;
     calcframe::vsscanf(line, "%s,%g,%s,%d\n", &name, &BottomElev, &number, &version);
     SetName(name);
     SetLayerNo(number);
     if (version > 0) {
-        ReadTextLine(f, kLineCap, kNameBytes, Name);
-        ReadTextLine(f, kLineCap, kLayerNoBytes, LayerNo);
+        ReadTextLine(f, kRecordLineCap, kNameBytes, Name);
+        ReadTextLine(f, kRecordLineCap, kLayerNoBytes, LayerNo);
     }
     return 1;
 }
@@ -89,7 +88,7 @@ int CMTBZDC::Load_Data(calcframe::TextFile* f) {
     if (!CMTBZDCBase::Load_Data(f)) return 0;
     std::string line;
     int version = 0;
-    if (ReadRecordLine(f, kLineCap, line))
+    if (ReadRecordLine(f, kRecordLineCap, line))
         calcframe::vsscanf(line, "%g,%g,%g,%g,%g,%g,%g,%g,%g,%g,%g,%g,%g,%g,%g,%d,%g,%d\n", &GamaAbove, &GamaSat,
                            &GamaBelow, &SoilPar1, &SoilPar2, &SoilPar3, &SoilPar4, &CAbove, &FaiAbove, &CBelow,
                            &FaiBelow, &SoilPar5, &DeltaAbove, &DeltaBelow, &SoilPar12, &IsDrainLayer, &SlopeRatio,
@@ -98,10 +97,10 @@ int CMTBZDC::Load_Data(calcframe::TextFile* f) {
     if (version == 0) {
         // The oldest layers stored three further lines that no longer mean
         // anything; the curve keeps its points.
-        SkipRecordLines(f, kLineCap, 3);
+        SkipRecordLines(f, kRecordLineCap, 3);
         return 1;
     }
-    if (ReadRecordLine(f, kLineCap, line))
+    if (ReadRecordLine(f, kRecordLineCap, line))
         calcframe::vsscanf(line, "%g,%g,%g,%g,%g,%g,%g,%g,%g,%g,%g\n", &SoilPar6, &SoilPar7, &PreConsolidationP,
                            &SoilPar8, &Ch, &Cv, &SoilPar9, &SoilPar10, &SoilPar11, &LoadStartDay, &LoadEndDay);
     EpCurve.LoadData(f);

@@ -12,7 +12,6 @@
 namespace gravitymodel {
 
 namespace {
-constexpr int kLineCap = 290;
 }
 
 CTuCengEP::CTuCengEP()
@@ -39,15 +38,15 @@ int CTuCengEP::SaveData(calcframe::TextFile* f) const {
 int CTuCengEP::LoadData(calcframe::TextFile* f) {
     if (!f) return 0;
     std::string line;
-    const int version = ReadIntLine(f, kLineCap);
+    const int version = ReadIntLine(f, kShortRecordLineCap);
     if (version <= 0) return 0;
-    const int n = ReadIntLine(f, kLineCap);
+    const int n = ReadIntLine(f, kShortRecordLineCap);
     // Every point takes a line of at least one byte.
     const std::size_t count = n > 0 ? std::min<std::size_t>(static_cast<std::size_t>(n), f->BytesLeft()) : 0;
     Pressures.assign(count, 0.0);
     VoidRatios.assign(count, 0.0);
     for (std::size_t i = 0; i < count; ++i) {
-        if (!ReadRecordLine(f, kLineCap, line)) break;
+        if (!ReadRecordLine(f, kShortRecordLineCap, line)) break;
         calcframe::vsscanf(line, "%g,%g\n", &Pressures[i], &VoidRatios[i]);
     }
     return 1;

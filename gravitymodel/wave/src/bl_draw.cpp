@@ -7,11 +7,11 @@
 #include <winport/format.h>
 
 #include "gravitymodel/bl_one_res_data.h"
+#include "gravitymodel/length_tolerance.h"
 
 namespace gravitymodel {
 
 namespace {
-constexpr double kTol = 1e-5;
 constexpr float kLabelHeight = 0.2f;
 constexpr float kLabelWidthFactor = 0.85f;
 

@@ -5,11 +5,11 @@
 #include <cmath>
 
 #include "gravitymodel/bl_one_res_data.h"
+#include "gravitymodel/length_tolerance.h"
 
 namespace gravitymodel {
 
 namespace {
-constexpr double kTol = 1e-5;
 
 // p at z on the segment from (za, pa) down to (zb, pb).
 double Interpolate(double za, double pa, double zb, double pb, double z) {

@@ -13,7 +13,6 @@ namespace gravitymodel {
 
 namespace {
 
-constexpr int kLineCap = 290;
 constexpr int kPerLine = 15;
 
 void SaveValues(calcframe::TextFile* f, const std::vector<double>& values, int count) {
@@ -32,7 +31,7 @@ void SaveValues(calcframe::TextFile* f, const std::vector<double>& values, int c
 void LoadValues(calcframe::TextFile* f, std::vector<double>& values) {
     std::size_t read = 0;
     std::string line;
-    while (read < values.size() && ReadRecordLine(f, kLineCap, line)) {
+    while (read < values.size() && ReadRecordLine(f, kShortRecordLineCap, line)) {
         auto fields = calcframe::SplitFields(line);
         // "%g," leaves an empty field after the line's last comma.
         if (!fields.empty() && fields.back().find_first_not_of(" \t") == std::string_view::npos) fields.pop_back();
@@ -57,10 +56,10 @@ int CBLOneResData::SaveData(calcframe::TextFile* f) const {
 int CBLOneResData::LoadData(calcframe::TextFile* f) {
     if (!f) return 0;
     std::string line;
-    if (ReadRecordLine(f, kLineCap, line))
+    if (ReadRecordLine(f, kShortRecordLineCap, line))
         calcframe::vsscanf(line, "%g,%g,%g,%g\n", &CurrentTopP, &CurrentTopElev, &CurrentBottomP, &CurrentBottomElev);
     int count = n;
-    if (ReadRecordLine(f, kLineCap, line))
+    if (ReadRecordLine(f, kShortRecordLineCap, line))
         calcframe::vsscanf(line, "%d,%g,%g,%g,%d\n", &ModeFlag, &BasePressure, &Result1, &Result2, &count);
     // A negative count ends the record; the profile stays as it was.
     if (count < 0) return 1;
@@ -83,7 +82,7 @@ int CBLExtData::SaveData(calcframe::TextFile* f) const {
 int CBLExtData::LoadData(calcframe::TextFile* f) {
     if (!f) return 0;
     std::string line;
-    if (ReadRecordLine(f, kLineCap, line))
+    if (ReadRecordLine(f, kShortRecordLineCap, line))
         calcframe::vsscanf(line, "%g,%g,%g,%d,%g,%g,%g\n", &Value1, &Value2, &BedSlope, &HasShoulderBlock,
                            &ShoulderBlockHeight, &Value6, &Value7);
     return 1;

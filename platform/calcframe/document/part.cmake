@@ -53,6 +53,9 @@ function(calcframe_add_resources target)
     DEPENDS resembed ${files}
     COMMENT "Resources ${ARG_TYPE} of ${target}")
   target_sources(${target} PRIVATE ${out})
+  # Each generated file names its data alike (kData<n>, kRegistration): it
+  # compiles on its own, never in a unity batch with another.
+  set_source_files_properties(${out} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 endfunction()
 
 # Formula pictures: each <name>.formula (the writer's formula notation)

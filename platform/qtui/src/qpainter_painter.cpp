@@ -14,7 +14,7 @@
 namespace ui::qt {
 namespace {
 
-QRectF ToQt(const RectF& r) { return QRectF(QPointF(r.left, r.top), QPointF(r.right, r.bottom)); }
+QRectF ToQRectF(const RectF& r) { return QRectF(QPointF(r.left, r.top), QPointF(r.right, r.bottom)); }
 
 QPolygonF ToPolygon(std::span<const PointF> points) {
     QPolygonF polygon;
@@ -83,27 +83,27 @@ void QPainterPainter::Polygon(std::span<const PointF> points, FillRule rule) {
     painter_.drawPolygon(ToPolygon(points), rule == FillRule::Winding ? Qt::WindingFill : Qt::OddEvenFill);
 }
 
-void QPainterPainter::Rectangle(const RectF& rect) { painter_.drawRect(ToQt(rect)); }
+void QPainterPainter::Rectangle(const RectF& rect) { painter_.drawRect(ToQRectF(rect)); }
 
 void QPainterPainter::RoundRect(const RectF& rect, double radiusX, double radiusY) {
-    painter_.drawRoundedRect(ToQt(rect), radiusX, radiusY);
+    painter_.drawRoundedRect(ToQRectF(rect), radiusX, radiusY);
 }
 
-void QPainterPainter::Ellipse(const RectF& bounds) { painter_.drawEllipse(ToQt(bounds)); }
+void QPainterPainter::Ellipse(const RectF& bounds) { painter_.drawEllipse(ToQRectF(bounds)); }
 
 void QPainterPainter::Arc(const RectF& bounds, double startDegrees, double sweepDegrees) {
     QPainterPath path;
-    path.arcMoveTo(ToQt(bounds), startDegrees);
-    path.arcTo(ToQt(bounds), startDegrees, sweepDegrees);
+    path.arcMoveTo(ToQRectF(bounds), startDegrees);
+    path.arcTo(ToQRectF(bounds), startDegrees, sweepDegrees);
     painter_.strokePath(path, painter_.pen());
 }
 
-void QPainterPainter::FillRect(const RectF& rect, Colour colour) { painter_.fillRect(ToQt(rect), ToQColor(colour)); }
+void QPainterPainter::FillRect(const RectF& rect, Colour colour) { painter_.fillRect(ToQRectF(rect), ToQColor(colour)); }
 
 void QPainterPainter::Text(const RectF& rect, std::string_view text, unsigned alignment) {
     QPen pen = painter_.pen();
     painter_.setPen(textColour_);
-    painter_.drawText(ToQt(rect), static_cast<int>(ToQtAlignment(alignment)), DisplayText(text));
+    painter_.drawText(ToQRectF(rect), static_cast<int>(ToQtAlignment(alignment)), DisplayText(text));
     painter_.setPen(pen);
 }
 
@@ -117,10 +117,10 @@ void QPainterPainter::Image(const RectF& target, std::string_view imageName) {
     if (!bytes) return;
     QImage image;
     if (!image.loadFromData(bytes->data(), static_cast<int>(bytes->size()))) return;
-    painter_.drawImage(ToQt(target), image);
+    painter_.drawImage(ToQRectF(target), image);
 }
 
-void QPainterPainter::SetClip(const RectF& rect) { painter_.setClipRect(ToQt(rect)); }
+void QPainterPainter::SetClip(const RectF& rect) { painter_.setClipRect(ToQRectF(rect)); }
 
 void QPainterPainter::ResetClip() { painter_.setClipping(false); }
 

@@ -4,6 +4,7 @@
 
 #include <calcframe/text_file.h>
 #include <drawpens/gang_jin.h>
+#include <numbers>
 #include <winport/encoding.h>
 
 #include "sectiondesign/detail/record_reader.h"
@@ -13,9 +14,6 @@ namespace {
 using sectiondesign::FitBarText;
 using sectiondesign::detail::OnOneLine;
 using sectiondesign::detail::RecordReader;
-
-constexpr int kLineBuffer = 490;
-constexpr double kPi = 3.141592653589793;
 
 // Parses a notation after clearing both groups, so text the notation cannot
 // read counts as no bars.
@@ -31,7 +29,7 @@ void ParseCleared(CGangJin& gj, const std::string& text) {
 template <class Record, class ScanLine>
 int LoadOneLine(Record& record, calcframe::TextFile* f, ScanLine scan) {
     if (!f) return 0;
-    RecordReader r(f, kLineBuffer);
+    RecordReader r(f, sectiondesign::detail::kLineBuffer);
     Record scratch = record;
     scan(r, scratch);
     if (!r.Complete()) return 0;
@@ -247,7 +245,7 @@ int CZongJinOneEdge::LoadData(calcframe::TextFile* f) {
     if (!f) return 0;
     CZongJinOneEdge scratch = *this;
     int rows = scratch.m_nPaiNum;
-    RecordReader r(f, kLineBuffer);
+    RecordReader r(f, sectiondesign::detail::kLineBuffer);
     r.Scan("%s,%s,%s,%d", &scratch.m_szPJ[0], &scratch.m_szPJ[1], &scratch.m_szPJ[2], &rows);
     if (!r.Complete()) return 0;
     for (std::string& text : scratch.m_szPJ) text = sectiondesign::FitBarText(text);
@@ -320,7 +318,7 @@ int CGuJin::Reset() {
         m_dArea = 0.0;
         return 1;
     }
-    m_dArea = m_nLegs * kPi * static_cast<double>(m_nD) * static_cast<double>(m_nD) / 4.0 * 1000.0 /
+    m_dArea = m_nLegs * std::numbers::pi * static_cast<double>(m_nD) * static_cast<double>(m_nD) / 4.0 * 1000.0 /
               static_cast<double>(m_nS);
     return 1;
 }

@@ -6,13 +6,13 @@
 #include <new>
 
 #include <calcframe/globals.h>
+#include <numbers>
 #include <winport/encoding.h>
 
 namespace {
 
 using namespace sectiondesign::barlists;
 
-constexpr double kPi = 3.141592653589793;
 constexpr float kSmallestRequirement = 0.00001f;
 constexpr std::size_t kMaxCandidates = 1000;
 constexpr int kMaxPairCount = 500;
@@ -230,7 +230,7 @@ std::string GradeMark(int grade, int symbolFont) {
 }  // namespace
 
 namespace sectiondesign::barlists {
-float BarArea(float d) { return static_cast<float>(static_cast<double>(d) * d * kPi / 4.0); }
+float BarArea(float d) { return static_cast<float>(static_cast<double>(d) * d * std::numbers::pi / 4.0); }
 }  // namespace sectiondesign::barlists
 
 int CXuanJinItem::FormGenShuString(int grade, std::string& out, int symbolFont) const {

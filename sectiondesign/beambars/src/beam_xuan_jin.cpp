@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include <numbers>
 #include <sectiondesign/bar_select.h>
 
 namespace {
-constexpr float kPi = 3.141592653589793f;
 }
 
 int CBeamXuanJin::JinJu(int d, int bottom) {
@@ -27,7 +27,7 @@ float CBeamXuanJin::LiangKuan(float As, int d, float side, int bottom, int ceili
     return static_cast<float>(n * d) + 2.0f * side + static_cast<float>((n - 1) * s);
 }
 
-float CBeamXuanJin::ZhiJin(float As, int n) const { return std::sqrt(4.0f * As / (static_cast<float>(n) * kPi)); }
+float CBeamXuanJin::ZhiJin(float As, int n) const { return std::sqrt(4.0f * As / (static_cast<float>(n) * std::numbers::pi_v<float>)); }
 
 int CBeamXuanJin::GetMaxNum(int d1, int d, float width, int bottom) const {
     const int s = JinJu(std::max(d1, d), bottom);

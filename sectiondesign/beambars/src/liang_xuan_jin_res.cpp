@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kLineBuffer = 490;
 constexpr const char* kFewLegs = "箍筋肢数不够!\n";
 constexpr const char* kBadNotation = "钢筋格式错误!";
 constexpr const char* kThickSlabSpacing = "钢筋间距错误，板厚大于150mm时，钢筋间距不应大于1.5h!\n";
@@ -220,7 +219,7 @@ int CLiangXuanJinRes::LoadData(calcframe::TextFile* f) {
     for (CYiYuanJin& record : scratch.m_YiYuanJin) ok = ok && record.LoadData(f);
     if (!ok) return 0;
     int marker = 0;
-    sectiondesign::detail::RecordReader r(f, kLineBuffer);
+    sectiondesign::detail::RecordReader r(f, sectiondesign::detail::kLineBuffer);
     r.Scan("%d", &marker);
     if (!r.Complete()) return 0;
     if (marker > 0) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <numbers>
 #include <string_view>
 
 #include <calcframe/messages.h>
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr const char* kEdgeFormat = "%s(%.0fmm^2~%s ρ=%.2f%%)";
 constexpr const char* kPileCapFormat = "%s(%.0fmm^2~ ρ=%.2f%%)";
 constexpr const char* kStirrupFormat = "%s，%d肢(%.0fmm^2~/m ρ`sv~=%.2f%%)";
@@ -24,7 +24,7 @@ constexpr const char* kBottomCaption = "下部纵筋选筋结果";
 constexpr const char* kLedgerCaption = "花篮顶部纵筋选筋结果";
 constexpr const char* kLayerName = "现浇层纵筋";
 
-double BarArea(double d) { return kPi * d * d / 4.0; }
+double ExactBarArea(double d) { return std::numbers::pi * d * d / 4.0; }
 
 // A ratio over a section measure; 0 when the section has no measure.
 float RatioOver(double area, double measure) {
@@ -49,8 +49,8 @@ struct Spaced {
     double d1 = 0, s1 = 0, d2 = 0, s2 = 0;
     double PerMetre() const {
         double area = 0.0;
-        if (s1 != 0.0) area += BarArea(d1) * 1000.0 / s1;
-        if (s2 != 0.0) area += BarArea(d2) * 1000.0 / s2;
+        if (s1 != 0.0) area += ExactBarArea(d1) * 1000.0 / s1;
+        if (s2 != 0.0) area += ExactBarArea(d2) * 1000.0 / s2;
         return area;
     }
 };
@@ -91,7 +91,7 @@ int CLiangXuanJinRes::Get_ChaoPeiJin(const float* ratios, int count) {
     std::copy(ratios, ratios + count, copied);
     if (m_pJMData && m_pJMData->m_bAsb) {
         const CAsbSteel& bent = m_pJMData->m_Asb;
-        const float rho = RatioOver(bent.m_nNum * BarArea(bent.m_nD), m_pJMData->GetArea());
+        const float rho = RatioOver(bent.m_nNum * ExactBarArea(bent.m_nD), m_pJMData->GetArea());
         const int target = m_pJMData->IsBotTen(0) ? 0 : count - 1;
         copied[target] += rho;
         names[target] += "+弯起钢筋";
@@ -278,7 +278,7 @@ int CLiangXuanJinRes::Get_A_as_ShenBeam(int which) {
     m_OneEdge[0].m_fRatio = RatioOver(m_OneEdge[0].m_dArea, A);
     const Spaced horizontal = ParseSpaced(m_YaoJin.m_szPJ, jm.Get_GJGrade());
     if (horizontal.s1 != 0.0) {
-        m_YaoJin.m_dArea = BarArea(horizontal.d1) * jm.m_nGJLegs * 1000.0 / horizontal.s1;
+        m_YaoJin.m_dArea = ExactBarArea(horizontal.d1) * jm.m_nGJLegs * 1000.0 / horizontal.s1;
         m_YaoJin.m_fRatio = RatioOver(m_YaoJin.m_dArea, jm.m_fb > 0 ? jm.m_fb * 1000.0 : 0.0);
     }
     float ratios[2] = {m_OneEdge[0].m_fRatio, m_OneEdge[1].m_fRatio};

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
 constexpr const char* kTitle98 = "根据《港口工程混凝土结构设计规范》：\n";
 
 }  // namespace
@@ -146,7 +145,7 @@ Circle98 CircleOf(const cross_liefeng* rec) {
     c.r = rec->b / 2;
     c.t = (c.r - rec->as) / c.r;
     c.alfaE = rec->Es / rec->Ec;
-    c.rho = std::max(rec->As / (kPi * c.r * c.r), 0.006f);
+    c.rho = std::max(rec->As / (std::numbers::pi_v<float> * c.r * c.r), 0.006f);
     return c;
 }
 
@@ -215,7 +214,7 @@ int CJsLieFen::Get_stres_PianYa(float N, float M, const cross_liefeng* rec, floa
                        (eta * (390 * ar + 50) - 27.3f);
     // Outside 0 … π the whole section is in compression: no tension steel
     // stress and no crack.
-    if (!(alfa > 0 && alfa < kPi)) {
+    if (!(alfa > 0 && alfa < std::numbers::pi_v<float>)) {
         tell_error(0, "对全截面受压的圆形构件,钢筋不受拉,裂缝宽度为0\n");
         stress = 0;
         return 1;
@@ -228,7 +227,7 @@ int CJsLieFen::Get_rho_te(float /*N*/, float /*M*/, int forceCase, const cross_l
                           float& ratio) {
     const float b = rec->b, h = rec->h;
     if (rec->type == 7) {
-        Ate = kPi * b * b / 4;
+        Ate = std::numbers::pi_v<float> * b * b / 4;
         ratio = std::max(static_cast<float>(rec->As / Ate), 0.006f);
         return 1;
     }

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 constexpr const char* kTitle2011 = "根据《水运工程混凝土结构设计规范》：\n";
 
 // (0.45 + 0.26·t)·r of a circle.
@@ -34,7 +33,7 @@ float SlenderEccentricity(float e0, const cross_liefeng* rec) {
 double SearchArea(double barDiameter, double start, int n, double wlim,
                   const std::function<double(double)>& width) {
     n = std::max(n, 1);
-    const double bar = kPi * barDiameter * barDiameter / 4;
+    const double bar = std::numbers::pi * barDiameter * barDiameter / 4;
     double cap = n * bar;
     if (cap <= 0) return -1;
     double a = std::max(bar, start);
@@ -115,7 +114,7 @@ int CJsLieFen2011::Get_stres_PianYa(float N, float M, const cross_liefeng* rec, 
 
 float CJsLieFen2011::Get_Beta(float N, float M, int forceCase, const cross_liefeng* rec) {
     const float r = rec->b / 2;
-    const float rho = static_cast<float>(rec->As / (kPi * r * r));
+    const float rho = static_cast<float>(rec->As / (std::numbers::pi * r * r));
     float e0 = 0;
     switch (forceCase) {
     case 1: return 1.0f;
@@ -147,7 +146,7 @@ double CJsLieFen2011::GetAte(int forceCase, const cross_liefeng* rec, const doub
                                     forceCase, rec);
         const double r = b / 2;
         const double ring = r * r - (r - 2 * rec->as) * (r - 2 * rec->as);
-        return ring > 0 ? kPi * ring / beta : -2;
+        return ring > 0 ? std::numbers::pi * ring / beta : -2;
     }
     if (type < 1 || type > 9) return -1;
     if (forceCase != 1) return 2.0 * rec->as * (type == 1 ? b : rec->bf);

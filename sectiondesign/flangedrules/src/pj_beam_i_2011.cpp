@@ -12,14 +12,6 @@
 
 using calcframe::FormatTyped;
 
-namespace {
-
-constexpr const char* kCompressionMinimum = "抗弯压筋按构造配筋:  配筋率Us=%.2f%%\n";
-
-bool FindsCompressionBars(int c) { return c == 0 || c == 1 || c == 4; }
-
-}  // namespace
-
 int PJ_BEAM_I_GangGong2011::JieMian_Shape() { return ShapeOf(b); }
 
 double PJ_BEAM_I_GangGong2011::Get_hw() { return WebHeight(JieMian_Shape(), h, h0); }
@@ -103,7 +95,7 @@ void PJ_BEAM_I_GangGong2011::Bent_SJ() {
     };
     auto compressionNote = [&] {
         bGouZao2 = 1;
-        SetMsgText(szMsg[3], FormatTyped(kCompressionMinimum, rou_min_ya * 100));
+        SetMsgText(szMsg[3], FormatTyped(coderules::kCompressionMinimum, rou_min_ya * 100));
     };
     // Tension tendons from moments about the compression steel.
     auto tendonsAboutCompression = [&] {
@@ -183,14 +175,14 @@ void PJ_BEAM_I_GangGong2011::Bent_SJ() {
             JS_csi(alfas, ksi);
         };
         if (mu + eps <= M) {
-            if (FindsCompressionBars(c))
+            if (coderules::FindsCompressionBars(c))
                 As1 = static_cast<float>(((h0 - ap1) * Ap1 * sigp0_fpy1 + M - mu) /
                                          ((h0 - as1) * fy1));
             else
                 Ap1 = -(M - mu - (h0 - as1) * As1 * fy1) / ((h0 - ap1) * sigp0_fpy1);
             As1_calc = As1;
             if (Ap1 + As1 < atot * rou_min_ya) {
-                if (FindsCompressionBars(c))
+                if (coderules::FindsCompressionBars(c))
                     As1 = static_cast<float>(atot * rou_min_ya - Ap1);
                 else
                     Ap1 = atot * rou_min_ya - As1;

@@ -12,12 +12,6 @@
 
 using calcframe::FormatTyped;
 
-namespace {
-
-constexpr const char* kCompressionMinimum = "抗弯压筋按构造配筋:  配筋率Us=%.2f%%\n";
-
-}  // namespace
-
 int PJ_BEAM_I_GangGong98::JieMian_Shape() { return ShapeOf(b); }
 
 int PJ_BEAM_I_GangGong98::Get_JMhw(float& r) {
@@ -71,7 +65,7 @@ void PJ_BEAM_I_GangGong98::Bent_SJ() {
     auto compressionAtMinimum = [&] {
         As1 = gross * rou_min_ya;
         bGouZao2 = 1;
-        SetMsgText(szMsg[3], FormatTyped(kCompressionMinimum, rou_min_ya * 100));
+        SetMsgText(szMsg[3], FormatTyped(coderules::kCompressionMinimum, rou_min_ya * 100));
     };
     if (xb - eps < hf1) {
         nCase = 1;

@@ -43,4 +43,7 @@ inline void WriteLedgerNotes(const LedgerSection& s, calcframe::TextFile* f) {
     if (s.bHLMsg[1]) f->Puts(s.szHLMsg[3]);
 }
 
+// The note that a single-bar section is too shallow.
+inline constexpr const char* kDepthOver = "单筋不够: ξ(h0-hf'')=%.3f   >   (xb-hf'')=%.3f\n";
+
 }  // namespace coderules

@@ -16,14 +16,6 @@
 
 using calcframe::FormatTyped;
 
-namespace {
-
-constexpr const char* kDepthOver = "单筋不够: ξ(h0-hf'')=%.3f   >   (xb-hf'')=%.3f\n";
-
-bool FindsCompressionBars(int c) { return c == 0 || c == 1 || c == 4; }
-
-}  // namespace
-
 int PJ_BEAM_HuaLan_GangGong2011::JieMian_Shape() { return LedgerShape(JMType, hf, hf1, T_eps); }
 
 double PJ_BEAM_HuaLan_GangGong2011::Get_hw() {
@@ -197,7 +189,7 @@ void PJ_BEAM_HuaLan_GangGong2011::Bent_DJ() {
     auto depthCheck = [&] {
         if (depth * ksi > xbRest) {
             bChaoXian1 = 1;
-            SetMsgText(szMsg[0], FormatTyped(kDepthOver, depth * ksi, xbRest));
+            SetMsgText(szMsg[0], FormatTyped(coderules::kDepthOver, depth * ksi, xbRest));
         }
     };
     if (hHuaLan + eps > xb || m1 > M) {
@@ -230,7 +222,7 @@ void PJ_BEAM_HuaLan_GangGong2011::Bent_DJ() {
 // ---- double reinforcement ----
 
 void PJ_BEAM_HuaLan_GangGong2011::CompressionRest(double mx) {
-    if (!FindsCompressionBars(iYYLCase))
+    if (!coderules::FindsCompressionBars(iYYLCase))
         Ap1 = -(M - mx - fy1 * As1 * (h0 - as1)) / ((h0 - ap1) * sigp0_fpy1);
     else
         As1 = static_cast<float>((M - mx + sigp0_fpy1 * Ap1 * (h0 - ap1)) / ((h0 - as1) * fy1));
@@ -242,7 +234,7 @@ void PJ_BEAM_HuaLan_GangGong2011::JiSuan_As(int ok, float asa, float asb, float 
 
 void PJ_BEAM_HuaLan_GangGong2011::BentSJ_GouZaoYa(float as1Min, int& ok, float& ksi, float& asa,
                                                  float& asb, float& asc) {
-    if (!FindsCompressionBars(iYYLCase))
+    if (!coderules::FindsCompressionBars(iYYLCase))
         Ap1 = as1Min - As1;
     else
         As1 = static_cast<float>(as1Min - Ap1);

@@ -15,12 +15,6 @@
 
 using calcframe::FormatTyped;
 
-namespace {
-
-constexpr const char* kDepthOver = "单筋不够: ξ(h0-hf'')=%.3f   >   (xb-hf'')=%.3f\n";
-
-}  // namespace
-
 // ---- section ----
 
 int LedgerSection::LedgerShape(int jmType, float hf, float hf1, float tEps) const {
@@ -124,7 +118,7 @@ void PJ_BEAM_HuaLan_GangGong98::Bent_xbInShangYY(float mr, float& ksi) {
     JS_csi(alfas, ksi);
     if (depth * ksi > xbRest) {
         bChaoXian1 = 1;
-        SetMsgText(szMsg[0], FormatTyped(kDepthOver, depth * ksi, xbRest));
+        SetMsgText(szMsg[0], FormatTyped(coderules::kDepthOver, depth * ksi, xbRest));
     }
     As = Ah() + ksi * fc * bf1 * depth / fy;
     As1 = 0;
@@ -137,7 +131,7 @@ void PJ_BEAM_HuaLan_GangGong98::Bent_xbInFuban(float mr, float& ksi) {
     JS_csi(alfas, ksi);
     if (depth * ksi > xbRest) {
         bChaoXian1 = 1;
-        SetMsgText(szMsg[0], FormatTyped(kDepthOver, depth * ksi, xbRest));
+        SetMsgText(szMsg[0], FormatTyped(coderules::kDepthOver, depth * ksi, xbRest));
     }
     As = Ah() + Ao() + ksi * fc * b * depth / fy;
     As1 = 0;

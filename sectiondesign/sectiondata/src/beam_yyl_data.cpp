@@ -8,7 +8,6 @@ namespace {
 using sectiondesign::detail::RecordReader;
 
 constexpr int kBeamVersion = 3;
-constexpr int kLineBuffer = 490;
 constexpr int kAreas = 4;
 constexpr int kSides = 2;
 constexpr int kStages = 3;
@@ -47,13 +46,13 @@ int CBeamYYLData::LoadData(calcframe::TextFile* f) {
     if (!f) return 0;
     int version = 0;
     {
-        RecordReader r(f, kLineBuffer);
+        RecordReader r(f, sectiondesign::detail::kLineBuffer);
         r.Scan("%d", &version);
     }
     if (version <= 0) return 0;
     if (CYYLDataBase::LoadData(f) == 0) return 0;
 
-    RecordReader r(f, kLineBuffer);
+    RecordReader r(f, sectiondesign::detail::kLineBuffer);
     // Rows beyond the arrays are read into these and dropped.
     double spare[3] = {};
     int spareInt[3] = {};

@@ -14,7 +14,7 @@ using sectiondesign::detail::OnOneLine;
 using sectiondesign::detail::RecordReader;
 
 constexpr int kBlockVersion = 2;
-constexpr int kLineBuffer = 300;
+constexpr int kCustomLineBuffer = 300;
 constexpr const char* kDefaultName = "自定义";
 // Older blocks hold the bar slots and the stirrup as pairs of lines: bar 0,
 // stirrup, bar 1, bar 2, bar 3.
@@ -87,7 +87,7 @@ int CCustomJMData::Save(calcframe::TextFile* f) const {
 
 int CCustomJMData::Load(calcframe::TextFile* f) {
     if (!f) return 0;
-    RecordReader r(f, kLineBuffer);
+    RecordReader r(f, kCustomLineBuffer);
     // Slots beyond the arrays are read into these and dropped.
     int spareUse = 0;
     std::string spareName;

@@ -12,7 +12,6 @@ namespace {
 using sectiondesign::detail::RecordReader;
 
 constexpr int kBaseVersion = 2;
-constexpr int kLineBuffer = 490;
 
 struct SteelClass {
     float fyk;  // fptk
@@ -140,7 +139,7 @@ int CYYLDataBase::SaveData(calcframe::TextFile* f) {
 
 int CYYLDataBase::LoadData(calcframe::TextFile* f) {
     if (!f) return 0;
-    RecordReader r(f, kLineBuffer);
+    RecordReader r(f, sectiondesign::detail::kLineBuffer);
     int version = 0;
     r.Scan("%d", &version);
     if (version <= 0) return 0;

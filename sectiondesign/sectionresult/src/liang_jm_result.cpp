@@ -12,7 +12,6 @@ namespace {
 using calcframe::TextFile;
 using sectiondesign::detail::RecordReader;
 
-constexpr int kLineBuffer = 490;
 constexpr int kFormatFlag = 1;
 
 template <class T, std::size_t N>
@@ -23,7 +22,7 @@ void CopyArray(const T (&from)[N], T (&to)[N]) {
 // One record line: false when the file ended.
 template <class... T>
 bool ReadLine(TextFile* f, std::string_view format, T*... out) {
-    RecordReader r(f, kLineBuffer);
+    RecordReader r(f, sectiondesign::detail::kLineBuffer);
     r.Scan(format, out...);
     return r.Complete();
 }

@@ -11,12 +11,11 @@
 #include <calcframe/typed_format.h>
 #include <sectiondesign/liang_jm_result.h>
 
+#include "sketch_pen_styles.h"
+
 namespace {
 
 using calcframe::FormatTyped;
-
-constexpr int kCurrentLine = 6;
-constexpr int kDimensionStyle = 2;
 
 // Sets the pen's line width to `units` drawing units (the pen takes paper
 // millimetres times its scale).

@@ -12,10 +12,10 @@
 #include <drawpens/pen_sgt.h>
 #include <sectiondesign/liang_jm_data.h>
 
+#include "sketch_pen_styles.h"
+
 namespace {
 
-constexpr int kCurrentLine = 6;  // the pen's current layer, colour and line type
-constexpr int kDimensionStyle = 2;
 constexpr float kDimOffset = 120.0f;
 constexpr float kTextOffset = 360.0f;
 // Pen scale of the input-page sketch: texts and arrows about as large as

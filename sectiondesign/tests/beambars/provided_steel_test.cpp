@@ -10,6 +10,8 @@
 #include <calcframe/messages.h>
 #include <sectiondesign/liang_xuan_jin_res.h>
 
+namespace provided_steel_test {
+
 namespace {
 
 constexpr double kPi = std::numbers::pi;
@@ -258,3 +260,5 @@ TEST(SdProvidedTendons, PrestressedEdges) {
 }
 
 }  // namespace
+
+}  // namespace provided_steel_test

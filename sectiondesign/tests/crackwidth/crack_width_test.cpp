@@ -13,6 +13,8 @@
 #include <calcframe/rtf.h>
 #include <sectiondesign/js_liefen.h>
 
+namespace crack_width_test {
+
 namespace {
 
 // b 300, h 600, as = a′s 40, c 30, d 25, As 1963, Es 2e5, fyk 400,
@@ -333,3 +335,5 @@ TEST(CrCrackArea, CompositeFormTakesModesOneAndTwoOnly) {
 }
 
 }  // namespace
+
+}  // namespace crack_width_test

@@ -15,6 +15,8 @@
 
 #include "coderules/cr_beams.h"
 
+namespace flanged_test {
+
 namespace {
 
 template <class Beam>
@@ -476,3 +478,5 @@ TEST(CrFlangedTorsion, HooksDispatchThroughTheBase) {
 }
 
 }  // namespace
+
+}  // namespace flanged_test

@@ -8,6 +8,8 @@
 
 #include "support/grid_snapshot.h"
 
+namespace beam_grade_table_test {
+
 namespace {
 
 using Rows = std::vector<std::string>;
@@ -281,3 +283,5 @@ TEST_F(SdBeamTableGrade, DeepBeamGradeGoldenRows) {
 }
 
 }  // namespace
+
+}  // namespace beam_grade_table_test

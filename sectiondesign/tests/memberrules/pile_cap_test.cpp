@@ -8,6 +8,8 @@
 #include <calcframe/messages.h>
 #include <sectiondesign/pj_beam_zhuangmao.h>
 
+namespace pile_cap_test {
+
 namespace {
 
 template <class Cap>
@@ -113,3 +115,5 @@ TEST(CrPileCap2011, NullGradeIsReportedLikeAnUnknownSteel) {
 }
 
 }  // namespace
+
+}  // namespace pile_cap_test

@@ -6,6 +6,8 @@
 
 #include <random>
 
+namespace space_math_planes_test {
+
 namespace {
 
 using SM = CYqSpaceMath;
@@ -132,3 +134,5 @@ TEST(SpaceMathPlanes, PlaneAgainstPlane) {
 }
 
 }  // namespace
+
+}  // namespace space_math_planes_test

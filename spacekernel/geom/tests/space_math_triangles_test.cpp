@@ -7,6 +7,8 @@
 #include <cmath>
 #include <random>
 
+namespace space_math_triangles_test {
+
 namespace {
 
 using SM = CYqSpaceMath;
@@ -143,3 +145,5 @@ TEST(SpaceMathTriangles, ContactHeightAlongALineAcrossX) {
 }
 
 }  // namespace
+
+}  // namespace space_math_triangles_test

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 
+#include "qbtest/exit_code.h"
+
 #include <qtui/qtui.h>
 
 // Fontconfig keeps the fallback lists Qt asks for until exit; not ours.
@@ -17,5 +19,5 @@ int main(int argc, char** argv) {
     ui::qt::Install(app);
     const int result = RUN_ALL_TESTS();
     ui::qt::Uninstall();
-    return result;
+    return qbtest::ExitCode(result);
 }

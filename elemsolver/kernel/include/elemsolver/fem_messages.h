@@ -12,6 +12,13 @@ void tell_js_msg(int level, const char* format, ...) [[gnu::format(printf, 2, 3)
 
 inline constexpr std::size_t kFemMessageBytes = 2999;
 
+// Shows the text as an error line and returns 0, the failure of the step
+// that calls it.
+inline int Fails(const char* text) {
+    tell_js_msg(201, "%s", text);
+    return 0;
+}
+
 // Library-wide settings that yqfemset stores; nothing in the library reads
 // them.
 struct YqFemSettings {

@@ -4,6 +4,9 @@
 
 namespace elemsolver {
 
+// What a calculation leaves to the system of the available memory.
+inline constexpr long long kReservedMemoryBytes = 100000000;
+
 // Bytes available now: MemAvailable of /proc/meminfo (0 when unknown), or
 // what a source installed with SetAvailableMemorySource answers.
 long long AvailablePhysicalMemory();

@@ -12,6 +12,11 @@
 
 namespace gravitymodel {
 
+// The state of a cell the user may not edit, and the height of a row with
+// a title above its cells.
+inline constexpr int kReadOnly = 2;
+inline constexpr int kTitledRowHeight = 32;
+
 inline void BeginTableFill(CMTTable& table, const std::vector<int>& widths, const std::vector<std::string>& titles) {
     table.ClearEasyTable();
     table.m_nHangNum = 0;

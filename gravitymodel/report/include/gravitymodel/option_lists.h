@@ -8,8 +8,9 @@
 
 namespace gravitymodel {
 
-// The design water levels, named by G_strShuiWei.
-enum MT_SHUIWEI {
+// The design water levels, named by G_strShuiWei. Stored as int, so a level
+// read from a file keeps its value for the range checks whatever it is.
+enum MT_SHUIWEI : int {
     SW_JiDuanGao = 0,  // extreme high
     SW_SheJiGao = 1,   // design high
     SW_SheJiDi = 2,    // design low

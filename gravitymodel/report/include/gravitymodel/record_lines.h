@@ -13,6 +13,13 @@ class TextFile;
 
 namespace gravitymodel {
 
+// The line caps of the records: most records' lines, the long lines of the
+// soil domains and the wall openings, the short lines of the layer, load
+// kind and wave records.
+inline constexpr int kRecordLineCap = 300;
+inline constexpr int kLongRecordLineCap = 490;
+inline constexpr int kShortRecordLineCap = 290;
+
 // The next data line with its line end; an over-long line comes back whole.
 // false at the end of the file or for a null file (line emptied).
 bool ReadRecordLine(calcframe::TextFile* f, int cap, std::string& line);

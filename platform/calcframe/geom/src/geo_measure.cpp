@@ -5,10 +5,10 @@
 #include <numbers>
 
 #include "calcframe/geo_crossing.h"
+#include "geo_internal.h"
 
 namespace {
 
-constexpr double kTwoPi = 2.0 * std::numbers::pi;
 constexpr double kDegPerRad = 180.0 / std::numbers::pi;
 
 template <class T>
@@ -95,7 +95,7 @@ int in_domain(int n, const float* xs, const float* ys, float x, float y) {
 
 double get_line_angle(double x1, double y1, double x2, double y2) {
     const double a = std::atan2(y2 - y1, x2 - x1);
-    return a < 0.0 ? a + kTwoPi : a;
+    return a < 0.0 ? a + calcframe::detail::kTwoPi<double> : a;
 }
 
 double JH_GetAngle(double x1, double y1, double x2, double y2) {
@@ -120,7 +120,7 @@ float max_angle_of_tri(float x0, float y0, float x1, float y1, float x2, float y
 }
 
 float JH_Set2PI(float angle) {
-    constexpr float kTwoPiF = static_cast<float>(kTwoPi);
+    constexpr float kTwoPiF = calcframe::detail::kTwoPi<float>;
     float a = std::fmod(angle, kTwoPiF);
     if (a < 0.0f) a += kTwoPiF;
     // fmod of a tiny negative angle can round up to 2π itself.

@@ -4,6 +4,8 @@
 
 #include <numbers>
 
+namespace geo_crossing_test {
+
 namespace {
 constexpr double kPi = std::numbers::pi;
 
@@ -134,3 +136,5 @@ TEST(GeomSpace, PointOnLineAndBreakPoint) {
     EXPECT_EQ(get_break_point({0, 0, 0}, {2, 0, 0}, {1, -1, 1}, {1, 1, 1}, 1e-3f, at), 0);
     EXPECT_EQ(get_break_point({0, 0, 0}, {2, 0, 0}, {1, -1, 5e-4f}, {1, 1, 5e-4f}, 1e-3f, at), 1);
 }
+
+}  // namespace geo_crossing_test

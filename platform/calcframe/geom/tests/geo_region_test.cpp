@@ -6,6 +6,8 @@
 #include <numbers>
 #include <vector>
 
+namespace geo_region_test {
+
 namespace {
 
 constexpr double kPi = std::numbers::pi;
@@ -139,3 +141,5 @@ TEST(GeomShape, RegionIntersectListsOutlinePoints) {
     EXPECT_EQ(r.Intersect(toCorner, pts, 4), 1);
     EXPECT_EQ(r.Intersect(vertical, pts, 1), 2);  // room for one, two found
 }
+
+}  // namespace geo_region_test

@@ -6,6 +6,8 @@
 #include <random>
 #include <vector>
 
+namespace linear_solvers_test {
+
 namespace {
 
 using Matrix = std::vector<double>;
@@ -147,3 +149,5 @@ TEST(NumericsSolversRefuse, EmptyOrMissingArrays) {
 }
 
 }  // namespace
+
+}  // namespace linear_solvers_test

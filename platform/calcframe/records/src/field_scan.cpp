@@ -21,7 +21,7 @@ bool IsBlankField(std::string_view field) { return SkipBlanks(field).empty(); }
 enum class Kind { Int, Float, Double, Text, Skip, Unknown };
 
 // The conversion at format[start] == '%' (not "%%"): its kind and length.
-Kind ParseConversion(std::string_view format, std::size_t start, std::size_t& length) {
+Kind ParseScanConversion(std::string_view format, std::size_t start, std::size_t& length) {
     std::size_t i = start + 1;
     auto at = [&](std::size_t k) { return k < format.size() ? format[k] : '\0'; };
     bool skip = false;
@@ -149,7 +149,7 @@ int ScanFields(std::string_view line, std::string_view format, std::span<const S
             continue;
         }
         std::size_t length = 0;
-        const Kind kind = ParseConversion(format, i, length);
+        const Kind kind = ParseScanConversion(format, i, length);
         i += length;
         if (kind == Kind::Unknown) {
             assert(!"vsscanf: unsupported conversion");
@@ -181,7 +181,7 @@ int ScanNext(std::string_view text, std::string_view format, const ScanTarget& t
     const std::size_t percent = format.find('%');
     if (percent == std::string_view::npos) return 0;
     std::size_t length = 0;
-    const Kind kind = ParseConversion(format, percent, length);
+    const Kind kind = ParseScanConversion(format, percent, length);
     return Assign(kind, text.substr(begin, end - begin), target) ? 1 : 0;
 }
 

@@ -4,10 +4,9 @@
 #include <cstring>
 
 #include "drawpens/pen_jt.h"
+#include "pen_angles.h"
 
 namespace {
-
-constexpr double kDeg = 3.14159265358979323846 / 180.0;
 
 bool IsPosition(const char* pos) {
     return pos && std::strlen(pos) == 2 && std::strchr("TMB", pos[0]) && std::strchr("LCR", pos[1]);

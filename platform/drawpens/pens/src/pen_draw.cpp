@@ -2,10 +2,9 @@
 #include <cmath>
 
 #include "drawpens/pen_jt.h"
+#include "pen_angles.h"
 
 namespace {
-
-constexpr double kDeg = 3.14159265358979323846 / 180.0;
 
 // Vertices from (x0, y0) by n offsets or polar steps.
 std::vector<float> Walk(float x0, float y0, int n, const float* p1, const float* p2, bool polar, bool wantX) {

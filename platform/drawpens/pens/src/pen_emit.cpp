@@ -3,10 +3,9 @@
 #include <cmath>
 
 #include "drawpens/pen_jt.h"
+#include "pen_angles.h"
 
 namespace {
-
-constexpr double kDeg = 3.14159265358979323846 / 180.0;
 
 int ColorIndex(const std::string& color) {
     const int c = ParseColorText(color);

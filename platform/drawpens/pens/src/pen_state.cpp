@@ -7,10 +7,9 @@
 
 #include "drawpens/pen_jt.h"
 #include "drawpens/tb_env.h"
+#include "pen_angles.h"
 
 namespace {
-
-constexpr double kDeg = 3.14159265358979323846 / 180.0;
 
 // Layer environments of the line kinds; kinds without an entry act as 6.
 void DefaultLayerEnv(LAYER_ENV (&env)[CPenJT::kLineKinds], const COptItem& opt) {

@@ -4,12 +4,7 @@
 #include <cmath>
 
 #include "drawpens/pen_jt.h"
-
-namespace {
-
-constexpr double kDeg = 3.14159265358979323846 / 180.0;
-
-}  // namespace
+#include "pen_angles.h"
 
 int CPenJT::Draw_DotSteel(float x, float y, float angle, int n, const float* dists, const char* layer,
                           const char* color) {

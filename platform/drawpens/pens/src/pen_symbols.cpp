@@ -7,12 +7,7 @@
 #include <winport/format.h>
 
 #include "drawpens/pen_jt.h"
-
-namespace {
-
-constexpr double kDeg = 3.14159265358979323846 / 180.0;
-
-}  // namespace
+#include "pen_angles.h"
 
 int CPenJT::Draw_ForceSymbol(float x0, float y0, float x1, float y1, const std::string& text, float arrowLen,
                              float arrowWid, float txtH) {

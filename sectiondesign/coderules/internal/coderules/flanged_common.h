@@ -140,4 +140,10 @@ float FlangedSingleDesign(Beam& beam, float m, float fcA, float& ksi) {
 float LowerFlangeDepth(const FlangedSection& s, float b, float h, float h0, float as, float fcEff,
                        float X);
 
+// The flexure cases whose solution takes compression bars.
+inline bool FindsCompressionBars(int c) { return c == 0 || c == 1 || c == 4; }
+
+// The note of compression bars by the construction rules.
+inline constexpr const char* kCompressionMinimum = "抗弯压筋按构造配筋:  配筋率Us=%.2f%%\n";
+
 }  // namespace coderules

@@ -17,7 +17,6 @@ using earththrust::Side;
 using earththrust::SortByDepth;
 
 namespace {
-constexpr double kRad = earth::kExactDegToRad;  // load profiles take the exact factor
 
 // Depth where the float segment from (x, 0) along (dx, dy) meets the line
 // from (xTop, 0) down to (xTop + tan α·H, −H); H when it does not.
@@ -46,7 +45,7 @@ void CTuYaLiData::SetLoadPoint(gravitymodel::CTYLKeyPt& point, int upper, double
     } else {
         ka = backLayers.Get_Ka_KuLun(z, wallAngle, upper, groundSlope);
     }
-    const double omega = (wallAngle + delta) * kRad;
+    const double omega = (wallAngle + delta) * earth::kExactDegToRad;
     point.e[i] = kq * ka * q;
     point.eH[i] = kq * q * ka * std::cos(omega);
     point.eV[i] = kq * q * ka * std::sin(omega);
@@ -64,7 +63,7 @@ void CTuYaLiData::BuildSurchargeProfile(TYLProfile& profile, int seismicCase) {
 }
 
 double CTuYaLiData::BandDepth(double x, double dx, double dy) const {
-    const double tanA = std::tan(wallAngle * kRad);
+    const double tanA = std::tan(wallAngle * earth::kExactDegToRad);
     if (platformOn) {
         const double d = CrossDepth(x, dx, dy, platformOverhang, tanA, wallHeight);
         if (d <= platformDepth) return d;
@@ -81,7 +80,7 @@ void CTuYaLiData::GetDistributedBand(int load, int group, double& d1, double& d2
 }
 
 void CTuYaLiData::GetConcentratedBand(int load, int group, double& dTop, double& dBottom) const {
-    const double fm = backLayers.Get_Fai_PinJun(0.0, wallHeight) * kRad;
+    const double fm = backLayers.Get_Fai_PinJun(0.0, wallHeight) * earth::kExactDegToRad;
     const double x = JiZhong(group, load).x;
     dTop = BandDepth(x, -1000.0 * std::cos(fm), -1000.0 * std::sin(fm));
     const double steep = std::numbers::pi / 4.0 + fm / 2.0;
@@ -143,10 +142,10 @@ void CTuYaLiData::BuildConcentratedProfile(int load, int group, TYLProfile& prof
 void CTuYaLiData::GetPlatformDepths(double& c, double& b, int seismicCase) const {
     // The wall back and the platform edge both lean by tan α, as in the bands
     // and the sketch.
-    const double tanA = std::tan(wallAngle * kRad);
+    const double tanA = std::tan(wallAngle * earth::kExactDegToRad);
     const double ex = platformOverhang + tanA * platformDepth, ey = -platformDepth;
     const double wx = tanA * wallHeight, wy = -wallHeight;
-    const double fr = backLayers.Get_Fai(platformDepth, 0) * kRad;
+    const double fr = backLayers.Get_Fai(platformDepth, 0) * earth::kExactDegToRad;
     const double tr =
         backLayers.Get_PoLieJiao_PinJun(platformDepth, wallHeight, wallAngle, seismicCase, groundSlope, 0);
     c = 0.0;

@@ -13,6 +13,7 @@
 #include <winport/format.h>
 
 #include "earththrust/tuyali_ji_suan.h"
+#include "sketch_float.h"
 
 namespace earththrust {
 
@@ -21,8 +22,6 @@ namespace {
 const gravitymodel::TYLPair& Component(const gravitymodel::CTYLKeyPt& p, int component) {
     return component == 1 ? p.eH : component == 2 ? p.eV : p.e;
 }
-
-float F(double v) { return static_cast<float>(v); }
 
 }  // namespace
 
@@ -74,10 +73,10 @@ void CTuYaLiToolRes::InsertProfileDiagram(CRTF* writer, const TYLProfile& profil
     const double p = 18.0 / std::max(mH, mV);
     const double textY = -1000.0 * profile.back().Depth - 1080 - 900;
     earththrust::DrawProfileDiagram(canvas.get(), profile, mH * p, 0.4, 0.0, 0.0, 1000.0, 1, "");
-    canvas->Draw_Text(0.0f, earththrust::F(textY), 1080.0f, 0.0f, "水平土压力");
+    canvas->Draw_Text(0.0f, F(textY), 1080.0f, 0.0f, "水平土压力");
     if (mV > 0.00001) {
         const double x = (mH * p + 5.0) * 1000.0;
-        canvas->Draw_Text(earththrust::F(x), earththrust::F(textY), 1080.0f, 0.0f, "竖向土压力");
+        canvas->Draw_Text(F(x), F(textY), 1080.0f, 0.0f, "竖向土压力");
         earththrust::DrawProfileDiagram(canvas.get(), profile, mV * p, 0.4, x, 0.0, 1000.0, 2, "");
     }
     writer->InsertDXF(*canvas, 110, 110);

@@ -12,12 +12,11 @@
 #include "earththrust/earth_host_seam.h"
 #include "earththrust/profile_diagram.h"
 #include "earththrust/tuyali_ji_suan.h"
+#include "sketch_float.h"
 
 namespace {
 
 constexpr double kScale = 1000.0;
-
-float F(double v) { return static_cast<float>(v); }
 
 }  // namespace
 

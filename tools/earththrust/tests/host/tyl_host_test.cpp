@@ -21,6 +21,8 @@
 #include "earththrust/tyl_host_model.h"
 #include "host/tyl_host_fixture.h"
 
+namespace tyl_host_test {
+
 namespace fs = std::filesystem;
 using HeZai = gravitymodel::CGRQWDuanMianHeZai;
 
@@ -500,3 +502,5 @@ TEST_F(EtHostEntry, NoSoilRegionOrNoModel) {
 }
 
 }  // namespace
+
+}  // namespace tyl_host_test

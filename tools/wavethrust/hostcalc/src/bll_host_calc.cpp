@@ -8,13 +8,13 @@
 
 #include "wavethrust/bll_host_calc.h"
 #include "wavethrust/bll_modify.h"
+#include "wavethrust/gravity_acceleration.h"
 
 namespace wavethrust {
 
 namespace {
 
 using Rules = CBoLangLiJiSuan_JTS145_2_2013;
-constexpr double kG = 9.8;
 
 // Calls f(w, c, load) for every computed case, levels outside.
 template <class F>

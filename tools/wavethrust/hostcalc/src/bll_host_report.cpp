@@ -14,13 +14,13 @@
 #include <toolframe/page_glue.h>
 
 #include "wavethrust/bll_host_calc.h"
+#include "wavethrust/gravity_acceleration.h"
 
 namespace wavethrust {
 
 namespace {
 
 using Rules = CBoLangLiJiSuan_JTS145_2_2013;
-constexpr double kG = 9.8;
 constexpr const char* kCutNote = "(对高出沉箱顶部分的波浪力进行了折减)";
 
 }  // namespace

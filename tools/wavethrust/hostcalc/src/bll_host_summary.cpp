@@ -12,6 +12,7 @@
 #include <quaytables/rtf_table.h>
 
 #include "wavethrust/bll_host_calc.h"
+#include "wavethrust/gravity_acceleration.h"
 
 namespace wavethrust {
 
@@ -19,7 +20,6 @@ namespace {
 
 constexpr int kRowLeft = 0;
 constexpr int kRowHeight = 25;
-constexpr double kG = 9.8;
 
 // One resultant of the cross-section, as a magnitude: kind 0 breast wall,
 // 1 main structure; component 0 horizontal, 1 uplift.

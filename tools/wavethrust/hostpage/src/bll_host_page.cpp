@@ -17,7 +17,7 @@ const ui::DialogTemplate kHostPageTemplate = toolframe::AtTenPointBase({
      {kBllHostPlaceholder, ui::Kind::PushButton, "IDC_BTN_BLL", {7, 7, 173, 114},
       ui::style::Hidden | ui::style::Disabled}}});
 
-constexpr double kLargest = 10000000.0;
+constexpr double kLargestHostValue = 10000000.0;
 
 }  // namespace
 
@@ -36,11 +36,11 @@ int CBLLHostTable::ReSetCellData() {
     if (s.m_ext.HasShoulderBlock == 1) {
         ++row;
         AddText(row, 1, "护肩高(m)");
-        AddDouble(row, 2, &s.m_ext.ShoulderBlockHeight, "%.3f")->SetLimit(0.0, kLargest);
+        AddDouble(row, 2, &s.m_ext.ShoulderBlockHeight, "%.3f")->SetLimit(0.0, kLargestHostValue);
     }
     ++row;
     AddText(row, 1, "建筑物前水底坡度i");
-    AddDouble(row, 2, &s.m_ext.BedSlope, "%.3f")->SetLimit(0.0, kLargest);
+    AddDouble(row, 2, &s.m_ext.BedSlope, "%.3f")->SetLimit(0.0, kLargestHostValue);
     ++row;
     AddText(row, 1, "是否修改波浪力数据");
     AddCheck(row, 2, &s.m_nOverride);

@@ -22,7 +22,7 @@ const ui::DialogTemplate kInputPageTemplate = toolframe::AtTenPointBase({
      {kBllTablePlaceholder, ui::Kind::PushButton, "IDC_BTN_BLLTOOL", {5, 5, 203, 187},
       ui::style::Hidden | ui::style::Disabled}}});
 
-constexpr double kLargest = std::numeric_limits<float>::max();  // 3.4028234663852886e38
+constexpr double kLargestToolValue = std::numeric_limits<float>::max();  // 3.4028234663852886e38
 
 }  // namespace
 
@@ -37,7 +37,7 @@ int CBLLToolTable::ReSetCellData() {
     auto real = [&](const char* label, double* value) {
         ++row;
         AddText(row, 1, label);
-        AddDouble(row, 2, value, "%.3f")->SetLimit(0.0, kLargest);
+        AddDouble(row, 2, value, "%.3f")->SetLimit(0.0, kLargestToolValue);
     };
     real("波高H(m)", &d.m_dH);
     real("平均周期T(s)", &d.m_dT);

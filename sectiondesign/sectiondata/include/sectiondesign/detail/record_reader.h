@@ -13,6 +13,9 @@
 
 namespace sectiondesign::detail {
 
+// The buffer size of most member records' lines.
+inline constexpr int kLineBuffer = 490;
+
 class RecordReader {
 public:
     RecordReader(calcframe::TextFile* f, int bufferSize) : file_(f), size_(bufferSize) {}

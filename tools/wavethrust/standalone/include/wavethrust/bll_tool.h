@@ -14,11 +14,12 @@
 #include <toolframe/tool_tables.h>
 #include <calcframe/easy_table.h>
 
+#include "wavethrust/gravity_acceleration.h"
+
 namespace wavethrust {
 
 inline constexpr int kBllInputTemplate = 26008;
 inline constexpr int kBllTablePlaceholder = 26000;
-inline constexpr double kG = 9.8;  // m/s²
 
 class CBoLangLiToolData : public CToolData {
 public:

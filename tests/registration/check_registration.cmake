@@ -1,0 +1,76 @@
+# Registers the stand-in's suites as the build registers every test
+# executable's, runs them under CTest, and checks what CTest reports:
+#   cmake -DPROBE=<stand-in executable> -DWORK=<scratch folder> -P check_registration.cmake
+cmake_minimum_required(VERSION 3.25)
+set(script ${CMAKE_CURRENT_LIST_DIR}/../../cmake/QuaySuiteTests.cmake)
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+get_filename_component(probe_name "${PROBE}" NAME)
+
+# Two registrations like the build's: the stand-in with an environment of
+# two variables, and an executable whose listing fails.
+file(WRITE "${WORK}/CTestTestfile.cmake"
+  "include([==[${script}]==])\n"
+  "set(QB_CMAKE_COMMAND [==[${CMAKE_COMMAND}]==])\n"
+  "qb_suite_tests([==[${PROBE}]==] [==[*]==] [==[PROBE]==] [==[${WORK}]==]"
+  " [==[QB_PROBE_FIRST=1;QB_PROBE_SECOND=two]==] [==[${WORK}/probe.cmake]==])\n"
+  "qb_suite_tests([==[${CMAKE_COMMAND}]==] [==[*]==] [==[PROBE]==] [==[${WORK}]==]"
+  " [==[]==] [==[${WORK}/broken.cmake]==])\n")
+
+execute_process(COMMAND ${CMAKE_CTEST_COMMAND} --test-dir "${WORK}"
+                OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE status)
+message("${output}${errors}")
+
+set(failures)
+if(status EQUAL 0)
+  list(APPEND failures "ctest exited 0 although suites failed")
+endif()
+get_filename_component(cmake_name "${CMAKE_COMMAND}" NAME)
+# Each test and the result CTest must give it.
+set(expected
+    "${probe_name}.OnlyFails|\\*\\*\\*Failed"
+    "${probe_name}.FailsWithSkipText|\\*\\*\\*Failed"
+    "${probe_name}.SkipAndFail|\\*\\*\\*Failed"
+    "${probe_name}.OnlySkipped|\\*\\*\\*Skipped"
+    "${probe_name}.SkipAndPass|Passed"
+    "${probe_name}.Environment|Passed"
+    "${probe_name}.Small/Parameterised|Passed"
+    "${probe_name}.Typed/0|Passed"
+    "${probe_name}.Typed/1|Passed"
+    "${cmake_name}.LISTING_FAILED|\\*\\*\\*Failed")
+foreach(entry IN LISTS expected)
+  string(REPLACE "|" ";" pair "${entry}")
+  list(GET pair 0 test)
+  list(GET pair 1 result)
+  string(REPLACE "." "\\." pattern "${test}")
+  if(NOT output MATCHES "Test +#[0-9]+: ${pattern} \\.+ *${result}")
+    list(APPEND failures "${test} is not reported as ${result}")
+  endif()
+endforeach()
+
+# The label check: the stand-in's suites pass it with the registration's
+# list of suites and fail it when one suite is missing from every list.
+set(list_file "${WORK}/labels.cmake")
+file(WRITE "${list_file}" "set(QB_CHECKED_EXECUTABLES [==[${PROBE}|${WORK}/probe.cmake.suites]==])\n")
+execute_process(COMMAND ${CMAKE_COMMAND} -DQB_SUITE_LABEL_LIST=${list_file}
+                        -P ${CMAKE_CURRENT_LIST_DIR}/../../cmake/CheckSuiteLabels.cmake
+                RESULT_VARIABLE labelled_status OUTPUT_QUIET ERROR_QUIET)
+if(NOT labelled_status EQUAL 0)
+  list(APPEND failures "the label check refuses suites that all carry a label")
+endif()
+file(STRINGS "${WORK}/probe.cmake.suites" suites)
+list(REMOVE_ITEM suites "OnlySkipped")
+list(JOIN suites "\n" partial)
+file(WRITE "${WORK}/partial.suites" "${partial}\n")
+file(WRITE "${list_file}" "set(QB_CHECKED_EXECUTABLES [==[${PROBE}|${WORK}/partial.suites]==])\n")
+execute_process(COMMAND ${CMAKE_COMMAND} -DQB_SUITE_LABEL_LIST=${list_file}
+                        -P ${CMAKE_CURRENT_LIST_DIR}/../../cmake/CheckSuiteLabels.cmake
+                RESULT_VARIABLE unlabelled_status ERROR_VARIABLE unlabelled_errors OUTPUT_QUIET)
+if(unlabelled_status EQUAL 0 OR NOT unlabelled_errors MATCHES "suite OnlySkipped is registered under no label")
+  list(APPEND failures "the label check passes a suite without a label")
+endif()
+
+if(failures)
+  list(JOIN failures "\n  " text)
+  message(FATAL_ERROR "Suite registration:\n  ${text}")
+endif()
