@@ -338,14 +338,14 @@ function(qb_add_fuzz_target name)
   endif()
 endfunction()
 
-# With QB_FUZZ (Clang only) every library is built for libFuzzer's coverage
-# as well, so the fuzz targets see the code they exercise.
+# With QB_FUZZ (Clang only) every library is also built for libFuzzer's
+# coverage, so that long fuzz runs (scripts/fuzz.sh <seconds>, the fuzz
+# preset) see the code they exercise. Replaying the corpora needs no
+# coverage: the dev build links its fuzz targets with libFuzzer already.
 option(QB_FUZZ "Instrument every target for the libFuzzer targets (Clang)" OFF)
 if(QB_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     message(FATAL_ERROR "QB_FUZZ needs Clang (CC=clang CXX=clang++)")
   endif()
-  target_compile_options(qb_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined
-                                              -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
-  target_link_options(qb_options INTERFACE -fsanitize=address,undefined)
+  target_compile_options(qb_options INTERFACE -fsanitize=fuzzer-no-link)
 endif()

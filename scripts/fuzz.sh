@@ -1,26 +1,24 @@
 #!/usr/bin/env bash
-# Builds every fuzz target with clang, the libraries they exercise
-# instrumented for coverage too (QB_FUZZ), and runs each from a copy of its
-# seed corpus for the given seconds (default 60), printing its executions
-# and its coverage (edges) at the start and the end. With 0 seconds each
-# corpus is replayed once; any crash, leak or sanitizer report fails.
+# Fuzzes every fuzz target from a copy of its seed corpus for the given
+# seconds (default 60), printing its executions and its coverage (edges) at
+# the start and the end. The targets and the libraries they exercise are
+# built in their own tree (the fuzz preset: the dev build with every library
+# instrumented for coverage). With 0 seconds each corpus is only replayed
+# once, from the dev build as ./test.sh builds it (no coverage needed); any
+# crash, leak or sanitizer report fails.
 #   scripts/fuzz.sh [seconds]        JOBS=<n> sets the build parallelism,
 #                                    PARALLEL=<n> how many targets run at once (1)
 set -euo pipefail
 seconds=${1:-60}
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=$root/build/fuzz
-for tool in clang clang++; do
-  command -v "$tool" >/dev/null || { echo "fuzz.sh: $tool is not installed (scripts/debian-packages.txt)" >&2; exit 1; }
-done
-debug_info=${QB_DEBUG_INFO:--g}  # as scripts/setup.sh
-CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQB_FUZZ=ON \
-  -DCMAKE_C_FLAGS_DEBUG="$debug_info" -DCMAKE_CXX_FLAGS_DEBUG="$debug_info" >/dev/null
-cmake --build "$build" --target qb_fuzz_targets -j "${JOBS:-$(nproc)}"
-export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+cd "$root"
 if [[ $seconds == 0 ]]; then
-  exec ctest --test-dir "$build" -R 'Corpus$' --output-on-failure -j "${JOBS:-$(nproc)}"
+  bash scripts/setup.sh dev
+  exec ctest --preset dev -R 'Corpus$' -j "${JOBS:-$(nproc)}"
 fi
+bash scripts/setup.sh fuzz qb_fuzz_targets
+build=$root/build/fuzz
+export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # Each target with its corpus files, from the replay tests CMake registered.
 mapfile -t runs < <(ctest --test-dir "$build" -R 'Corpus$' --show-only=json-v1 | python3 -c '
 import json, sys

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Shared set-up of test.sh and run.sh: install missing Debian packages,
 # make the locales the tests use, configure and build one preset.
-# Usage: scripts/setup.sh <preset>     JOBS=<n> sets the build parallelism
-# (default: every core). Packages already installed are never upgraded.
+# Usage: scripts/setup.sh <preset> [target...]   JOBS=<n> sets the build
+# parallelism (default: every core); without targets the whole preset is
+# built. Packages already installed are never upgraded.
 set -euo pipefail
 
 preset=${1:?preset name}
+shift
+targets=("$@")
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 mapfile -t wanted < <(grep -v '^\s*#' "$root/scripts/debian-packages.txt" | sed '/^\s*$/d')
@@ -46,5 +49,8 @@ fi
 # another level: CI builds line tables alone (-g1), which the sanitizers'
 # reports need, for a tenth less compile time.
 debug_info=${QB_DEBUG_INFO:--g}
+# One compiler cache for every clone on this machine: paths inside the clone
+# are hashed relative to it, so a fresh clone reuses what another built.
+export CCACHE_BASEDIR=$root CCACHE_NOHASHDIR=1
 cmake --preset "$preset" -DCMAKE_C_FLAGS_DEBUG="$debug_info" -DCMAKE_CXX_FLAGS_DEBUG="$debug_info" >/dev/null
-cmake --build --preset "$preset" -j "${JOBS:-$(nproc)}"
+cmake --build --preset "$preset" -j "${JOBS:-$(nproc)}" ${targets[@]:+--target "${targets[@]}"}

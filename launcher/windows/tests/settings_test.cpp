@@ -39,6 +39,9 @@ protected:
     }
     void TearDown() override {
         main_->Close();
+        // The main window's end posts a quit, as in the launcher; a main
+        // loop takes it, or the next test's loop would end before it runs.
+        skinui::CPaintManagerUI::MessageLoop();
         ScriptedLauncher::TearDown();
     }
 

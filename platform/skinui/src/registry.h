@@ -12,6 +12,10 @@ class CWindowWnd;
 class SkinHost;
 
 struct WindowRegistry {
+    // Frees the windows still owned at exit (a main loop that ended with
+    // windows open) while the lists their destructors leave are whole.
+    ~WindowRegistry();
+
     std::vector<CWindowWnd*> live;
     std::vector<std::unique_ptr<CWindowWnd>> owned;
     std::vector<std::unique_ptr<CWindowWnd>> released;

@@ -30,6 +30,16 @@ void Forget(std::vector<T*>& list, T* item) {
 
 }  // namespace
 
+WindowRegistry::~WindowRegistry() {
+    // A window freed here may release others: free until none is left.
+    while (!released.empty() || !owned.empty()) {
+        std::vector<std::unique_ptr<CWindowWnd>> windows = std::move(released);
+        windows.clear();
+        windows = std::move(owned);
+        windows.clear();
+    }
+}
+
 WindowRegistry& Registry() {
     static WindowRegistry registry;
     return registry;

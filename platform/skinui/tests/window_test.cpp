@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <zip.h>
 
 #include <ui/script_backend.h>
@@ -166,6 +168,19 @@ TEST_F(SkinWindowTest, ClosingAWindowClosesTheWindowsItOwns) {
     EXPECT_EQ(owned->Host().GetHostKind(), HostKind::Tool);
     owner.Close();
     EXPECT_FALSE(IsLiveWindow(owned));
+}
+
+// A main window still waiting for its loop and owned by the layer when the
+// program ends is freed at exit while the layer's lists are whole.
+TEST_F(SkinWindowTest, WindowsStillOwnedAtExitAreFreedCleanly) {
+    EXPECT_EXIT(
+        {
+            Probe* main = NewWindow<Probe>();
+            main->Create(nullptr, "", WS_VISIBLE, 0);
+            main->ShowWindow(true);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(SkinWindowTest, EscapeClosesAWindowImplBaseAndEnterDoesNothing) {

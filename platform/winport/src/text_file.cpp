@@ -107,32 +107,17 @@ std::string TemporaryName(const std::string& folder, const std::string& name) {
     return out;
 }
 
-// When this process started (as a wall-clock time, like file times).
-timespec ProcessStart() {
-    static const timespec start = [] {
-        timespec now{};
-        ::clock_gettime(CLOCK_REALTIME, &now);
-        std::string stat;
-        long ticks = ::sysconf(_SC_CLK_TCK);
-        timespec sinceBoot{};
-        if (ticks <= 0 || !ReadFileBytes("/proc/self/stat", stat) || ::clock_gettime(CLOCK_BOOTTIME, &sinceBoot) != 0)
-            return now;
-        // Field 22 (start time in ticks since boot), counted after the name's ')'.
-        std::size_t at = stat.rfind(')');
-        for (int field = 2; field < 22 && at != std::string::npos; ++field) at = stat.find(' ', at + 1);
-        if (at == std::string::npos) return now;
-        const unsigned long long started = std::strtoull(stat.c_str() + at + 1, nullptr, 10);
-        const double age = static_cast<double>(sinceBoot.tv_sec) + sinceBoot.tv_nsec * 1e-9 -
-                           static_cast<double>(started) / static_cast<double>(ticks);
-        if (!(age >= 0)) return now;
-        const double wall = static_cast<double>(now.tv_sec) + now.tv_nsec * 1e-9 - age;
-        timespec out{};
-        out.tv_sec = static_cast<time_t>(wall);
-        out.tv_nsec = static_cast<long>((wall - static_cast<double>(out.tv_sec)) * 1e9);
-        return out;
-    }();
-    return start;
+// When this library was loaded, early in the process's start (as a
+// wall-clock time, like file times). A temporary file last written before
+// it was left by an earlier process. The start time the kernel keeps for a
+// process counts in clock ticks (10 ms) and would take a file left a few
+// milliseconds before this process began for one of its own.
+timespec Now() {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return now;
 }
+const timespec kLoadTime = Now();
 
 bool Before(const timespec& a, const timespec& b) {
     return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
@@ -140,18 +125,17 @@ bool Before(const timespec& a, const timespec& b) {
 
 // Removes the temporary files of our writers that a killed process left in
 // the folder: regular files of our name pattern last written before this
-// process started and locked by no one (a live writer holds its lock).
+// library was loaded and locked by no one (a live writer holds its lock).
 void RemoveLeftoverTemporaries(const std::string& folder) {
     std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), &::closedir);
     if (!dir) return;
-    const timespec start = ProcessStart();
     while (const dirent* entry = ::readdir(dir.get())) {
         const std::string entryName = entry->d_name;
         if (!IsTemporaryName(entryName)) continue;
         const std::string full = folder + "/" + entryName;
         FileDescriptor fd(::open(full.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
         struct stat info {};
-        if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) || !Before(info.st_mtim, start))
+        if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) || !Before(info.st_mtim, kLoadTime))
             continue;
         if (::flock(fd.get(), LOCK_EX | LOCK_NB) == 0) ::unlink(full.c_str());
     }
