@@ -19,6 +19,7 @@ qb_part(LABEL S06-A
     ../tests/core/run_test.cpp
   TEST_FILTER "EtCore*")
 
-# Resultants across a tension zone.
-list(APPEND QB_PART_TESTS ${QB_PART_DIR}/../tests/core/tension_zone_test.cpp)
-list(APPEND QB_PART_LABELS "FIX-1|EtTensionZone*")
+# Resultants across a tension zone; texts that would read as comment lines.
+list(APPEND QB_PART_TESTS ${QB_PART_DIR}/../tests/core/tension_zone_test.cpp
+                          ${QB_PART_DIR}/../tests/core/text_line_round_trip_test.cpp)
+list(APPEND QB_PART_LABELS "FIX-1|EtTensionZone*:EtTextLineRoundTrip*")
