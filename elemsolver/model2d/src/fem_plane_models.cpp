@@ -4,8 +4,8 @@
 #include "elemsolver/fem_plane_models.h"
 
 #include <algorithm>
-#include <span>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "calcframe/messages.h"
@@ -109,8 +109,9 @@ int CFemPlane2D::DealJiaoJie() {
                 family->keepsRotation(*element, static_cast<int>(i)))
                 kept[static_cast<std::size_t>(numbers[i] - 1)] = 1;
     }
-    const std::span<const int> rotations = m_kind == PlaneModelKind::Horizontal ? std::span<const int>(kHorizontalRotations)
-                                                                                : std::span<const int>(kVerticalRotations);
+    const std::span<const int> rotations = m_kind == PlaneModelKind::Horizontal
+                                               ? std::span<const int>(kHorizontalRotations)
+                                               : std::span<const int>(kVerticalRotations);
     for (std::size_t n = 0; n < m_nodes.size(); ++n) {
         if (kept[n]) continue;
         CFemNode& node = *m_nodes[n];

@@ -37,7 +37,8 @@ int CTuYaLiData::WriteFile(calcframe::TextFile& f) const {
     }
     f.Printf("%d\n", levelCount);
     SaveDoubleAry(&f, levelCount, levelDepth.data());
-    for (int k = 0; k < levelCount; ++k) f.Printf("%s\n", gravitymodel::TextLine(levelName[static_cast<std::size_t>(k)]));
+    for (int k = 0; k < levelCount; ++k)
+        f.Printf("%s\n", gravitymodel::TextLine(levelName[static_cast<std::size_t>(k)]));
     seismicData.Save_Data(&f);
     return 1;
 }
