@@ -26,7 +26,7 @@ int CFemEasyH2D::Init() {
 int CFemEasyH2D::Clear() {
     elemsolver::ReleaseDriverTrees(m_treeNodes, m_pNodeTree, m_pEleTree, m_searches);
     m_pChang = nullptr;
-    CFemBase::Clear();
+    CFemH2D::Clear();
     return 1;
 }
 

@@ -33,7 +33,7 @@ int CFemEasyV2D::Init() {
 int CFemEasyV2D::Clear() {
     elemsolver::ReleaseDriverTrees(m_treeNodes, m_pNodeTree, m_pEleTree, m_searches);
     m_pChang = nullptr;
-    CFemBase::Clear();
+    CFemV2D::Clear();
     return 1;
 }
 

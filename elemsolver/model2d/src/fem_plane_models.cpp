@@ -124,6 +124,12 @@ int CFemPlane2D::DealJiaoJie() {
     return 1;
 }
 
+void CFemPlane2D::Clear() {
+    m_hingeFixings.clear();
+    m_hingeTreatment = false;
+    CFemBase::Clear();
+}
+
 int CFemPlane2D::CheckData() {
     if (m_hingeTreatment) DealJiaoJie();
     return CFemBase::CheckData();

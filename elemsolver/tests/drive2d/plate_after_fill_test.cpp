@@ -11,6 +11,8 @@
 #include "drive2d/h2d_models.h"
 #include "elemsolver/ele_plate_qua4_thick.h"
 #include "elemsolver/fem_node.h"
+#include "elemsolver/fem_plane_models.h"
+#include "support/model_builders.h"
 
 namespace {
 
@@ -55,6 +57,24 @@ TEST_F(PlateAfterFill, SimplySupportedSquareOfQuadrilaterals) {
     // Inside the plate the rotations are free; only the edges' are held.
     EXPECT_EQ(centre->m_nYueShu[1], YUESHU_FREE);
     EXPECT_EQ(centre->m_nYueShu[2], YUESHU_FREE);
+}
+
+TEST_F(PlateAfterFill, ClearForgetsTheHingeFixingsOfTheNodesThatWent) {
+    // A lone node's rotation is fixed by the hinge treatment; after Clear
+    // the model's new first node is held by a beam and by a support of its
+    // own, which the treatment of the new model keeps.
+    CFemV2D model;
+    femtest::AddNode(model, 0, 0);
+    ASSERT_EQ(model.DealJiaoJie(), 1);
+    ASSERT_EQ(model.m_nodes[0]->m_nYueShu[2], YUESHU_FIXED);
+    model.Clear();
+    femtest::AddNode(model, 0, 0).AddYueShu(2, YUESHU_FIXED, 0.0);
+    femtest::AddNode(model, 1, 0);
+    femtest::AddBeam(model, 1, 2, 1e6, 1e3);
+    ASSERT_EQ(model.SetNodeInElement(), 1);
+    ASSERT_EQ(model.DealJiaoJie(), 1);
+    EXPECT_EQ(model.m_nodes[0]->m_nYueShu[2], YUESHU_FIXED);
+    EXPECT_EQ(model.m_nodes[1]->m_nYueShu[2], YUESHU_FREE);
 }
 
 }  // namespace

@@ -31,6 +31,9 @@ public:
     // what the previous call fixed (the support a node had before), so the
     // fixings follow the elements the model holds now. Returns 1.
     int DealJiaoJie();
+    // Empties the model (CFemBase::Clear) and forgets the hinge treatment:
+    // its fixings belonged to the nodes that went.
+    void Clear();
     // The data check of the complete model: once DealJiaoJie has been
     // called, the hinge treatment is decided again (elements may have been
     // added since), then the base checks.
