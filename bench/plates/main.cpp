@@ -50,8 +50,9 @@ constexpr int kNodes = sizeof(Element::m_nNodeNum) / sizeof(int);
 
 template <class Element, class Load>
 void Build(SlabModel& model) {
+    // The default block size: the 30 603 equations go through block files
+    // in the solver's own temporary folder (no work path is set).
     model.m_nNodeFreeNum = 3;
-    model.m_nBlockSize = 1 << 24;  // the whole skyline in one block, in memory
     model.m_nFreedomMap[0] = 2, model.m_nFreedomMap[1] = 3, model.m_nFreedomMap[2] = 4;
     const double h = 10.0 / kCells;
     for (int j = 0; j <= kCells; ++j)

@@ -18,3 +18,7 @@ qb_part(LABEL S15-B
               ../tests/drive2d/object_pool_test.cpp
               ../tests/drive2d/domain_probe_test.cpp
         TEST_FILTER "DriveH2D*:LoadsH2D*:*/LoadsH2DEquilibrium*")
+
+# Plates whose elements are added after the fill.
+list(APPEND QB_PART_TESTS ${QB_PART_DIR}/../tests/drive2d/plate_after_fill_test.cpp)
+list(APPEND QB_PART_LABELS "FIX-1|PlateAfterFill*")

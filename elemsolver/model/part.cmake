@@ -20,3 +20,7 @@ qb_part(LABEL S12-B
               ../tests/model/model_file_test.cpp
               ../tests/model/blocked_steps_test.cpp
         TEST_FILTER "FemCheck*:FemContainer*:FemFrames*:FemBlocked*:FemIteration*:*/FemIteration*:FemModelFile*")
+
+# Block files without a work path, and block files that cannot be written.
+list(APPEND QB_PART_TESTS ${QB_PART_DIR}/../tests/model/block_files_test.cpp)
+list(APPEND QB_PART_LABELS "FIX-1|FemBlockFiles*")

@@ -18,3 +18,7 @@ qb_part(LABEL S06-D
     ../tests/actions/action_report_test.cpp
     ../tests/actions/wending_result_test.cpp
   TEST_FILTER "GcAction*")
+
+# Names that would read as comment lines.
+list(APPEND QB_PART_TESTS ${QB_PART_DIR}/../tests/actions/text_line_round_trip_test.cpp)
+list(APPEND QB_PART_LABELS "FIX-1|GcTextLineRoundTrip*")

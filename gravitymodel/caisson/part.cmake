@@ -22,6 +22,10 @@ qb_part(LABEL S05-B
     ../tests/caisson/juxing_review_test.cpp
   TEST_FILTER "GmRectCaisson*")
 
+# Records refused by their cell counts alone.
+list(APPEND QB_PART_TESTS ${QB_PART_DIR}/../tests/caisson/juxing_cell_count_test.cpp)
+list(APPEND QB_PART_LABELS "FIX-1|GmCaissonCellCountRecords*")
+
 # Stand-ins of the dialogs library, built beside the tests and never into
 # app/ or app/GRQW/: <tests>/caisson_dialogs_stub/CaissonDialogs.so keeps the
 # dialogs' contract, <tests>/caisson_dialogs_bare/CaissonDialogs.so lacks the

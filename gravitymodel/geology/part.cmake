@@ -29,6 +29,10 @@ qb_part(LABEL S04-B
     ../tests/geology/terrain_tables_test.cpp
   TEST_FILTER "GmTerrain*:GmDomain*:GmBorehole*:GmGeology*:GmStripLoad*")
 
+# A strip narrower than the tolerance.
+list(APPEND QB_PART_TESTS ${QB_PART_DIR}/../tests/geology/strip_load_narrow_test.cpp)
+list(APPEND QB_PART_LABELS "FIX-1|GmNarrowStripLoad*")
+
 # The review drawing: written by a tool, rendered to
 # <build>/screenshots/gravitymodel_geology.png.
 function(qb_gravitymodel_geology_fixture part_dir)

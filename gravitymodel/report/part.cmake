@@ -10,3 +10,7 @@ qb_part(LABEL S03-A
     ../tests/report/option_lists_test.cpp
     ../tests/report/geometry_contract_test.cpp
   TEST_FILTER "GmReport*:GmOptions*:GmGeometryContract*")
+
+# Texts on lines of their own that would read as comments.
+list(APPEND QB_PART_TESTS ${QB_PART_DIR}/../tests/report/text_line_round_trip_test.cpp)
+list(APPEND QB_PART_LABELS "FIX-1|GmTextLineRoundTrip*")

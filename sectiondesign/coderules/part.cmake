@@ -16,3 +16,7 @@ qb_part(LABEL S18-A
     ../tests/coderules/tendon_test.cpp
     ../tests/coderules/numeric_test.cpp
   TEST_FILTER "CrBase*:CrFlexure*:CrTendon*:CrNumeric*")
+
+# The minimum compression-steel ratio of the 2011 code classes.
+list(APPEND QB_PART_TESTS ${QB_PART_DIR}/../tests/coderules/compression_minimum_2011_test.cpp)
+list(APPEND QB_PART_LABELS "FIX-1|CrCompressionMinimum2011*")

@@ -9,3 +9,7 @@ qb_part(LABEL S18-B
     ../tests/memberrules/pile_cap_test.cpp
     ../tests/memberrules/deep_beam_test.cpp
   TEST_FILTER "CrPileCap*:CrDeepBeam*")
+
+# Deep beams of five depths and more against hand values.
+list(APPEND QB_PART_TESTS ${QB_PART_DIR}/../tests/memberrules/deep_beam_long_span_test.cpp)
+list(APPEND QB_PART_LABELS "FIX-1|CrLongDeepBeam*")

@@ -26,7 +26,7 @@ int CFemEasyH2D::Init() {
 int CFemEasyH2D::Clear() {
     elemsolver::ReleaseDriverTrees(m_treeNodes, m_pNodeTree, m_pEleTree, m_searches);
     m_pChang = nullptr;
-    CFemBase::Clear();
+    CFemH2D::Clear();
     return 1;
 }
 
@@ -190,7 +190,7 @@ int CFemEasyH2D::DanYuanZiZhong() { return 1; }
 
 int CFemEasyH2D::CheckData() {
     if (!m_pFemData || m_pFemData->ShuJian(1) == 0) return 0;
-    return CFemBase::CheckData();
+    return CFemH2D::CheckData();
 }
 
 int CFemEasyH2D::IfGuLiDian(CFemNode* node) { return elemsolver::IsIsolatedNode(m_nodes, node); }

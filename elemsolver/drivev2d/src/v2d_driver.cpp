@@ -33,7 +33,7 @@ int CFemEasyV2D::Init() {
 int CFemEasyV2D::Clear() {
     elemsolver::ReleaseDriverTrees(m_treeNodes, m_pNodeTree, m_pEleTree, m_searches);
     m_pChang = nullptr;
-    CFemBase::Clear();
+    CFemV2D::Clear();
     return 1;
 }
 
@@ -298,7 +298,7 @@ int CFemEasyV2D::DanYuanZiZhong() {
 
 int CFemEasyV2D::CheckData() {
     if (!m_pFemData || m_pFemData->ShuJian(1) == 0) return 0;
-    return CFemBase::CheckData();
+    return CFemV2D::CheckData();
 }
 
 int CFemEasyV2D::IfGuLiDian(CFemNode* node) { return elemsolver::IsIsolatedNode(m_nodes, node); }

@@ -44,7 +44,11 @@ int CFemBase::Calculate(CFemElement* superElement, CFemEleLoad* superLoad, int* 
         solved = m_nBlockNum < 2 ? Solve_One_Block(nullptr) : Solve_Muti_Block(nullptr);
     else
         solved = Solve_not_symmetry_multifile();
-    if (!solved) return 0;
+    if (!solved) {
+        // A failed solve leaves none of its block files behind.
+        RemoveBlockFiles();
+        return 0;
+    }
     ReleaseWorkArrays();
     m_savedLoads.clear();
     return 1;
@@ -202,12 +206,18 @@ int CFemBase::Out_ErrorU_Msg(int equation, double* diagonal) {
 
 std::string CFemBase::TempFilePath(const std::string& name) { return WorkFolder().FilePath(name); }
 
+void CFemBase::RemoveBlockFiles() {
+    const std::string& folder = WorkFolder().Path();
+    if (folder.empty()) return;
+    for (int k = 1; k <= 2 * m_nBlockNum; ++k) std::remove((folder + elemsolver::FemBlockFileName(k)).c_str());
+}
+
 int CFemBase::DeleteTempFile() {
     const std::string& folder = WorkFolder().Path();
     if (folder.empty()) return 1;  // nothing was ever written
     auto remove = [&folder](const std::string& name) { std::remove((folder + name).c_str()); };
     remove("yq_temp.stf");
-    for (int k = 1; k <= 2 * m_nBlockNum; ++k) remove(elemsolver::FemBlockFileName(k));
+    RemoveBlockFiles();
     remove(kFemSoilStiffFileName);
     if (!m_nSuperAsOrdinary)
         for (int k = 1; k <= 99; ++k) remove("yq_tempsub" + std::to_string(k) + ".stf");

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "calcframe/messages.h"
@@ -14,6 +15,9 @@ namespace {
 
 constexpr int kHorizontalMap[3] = {2, 3, 4};
 constexpr int kVerticalMap[3] = {0, 1, 5};
+// Positions of the rotations among a node's three freedoms.
+constexpr int kHorizontalRotations[] = {1, 2};
+constexpr int kVerticalRotations[] = {2};
 
 }  // namespace
 
@@ -80,7 +84,21 @@ int CFemPlane2D::LoadData(std::FILE* file) {
     return result;
 }
 
+void CFemPlane2D::ReleaseHingeFixings() {
+    for (auto it = m_hingeFixings.rbegin(); it != m_hingeFixings.rend(); ++it) {
+        if (it->node >= m_nodes.size() || m_nodes[it->node].get() != it->at) continue;
+        CFemNode& node = *m_nodes[it->node];
+        const auto p = static_cast<std::size_t>(it->position);
+        if (node.m_nYueShu[p] != YUESHU_FIXED || node.m_fYueShu[p] != 0.0) continue;
+        node.m_nYueShu[p] = it->kind;
+        node.m_fYueShu[p] = it->value;
+    }
+    m_hingeFixings.clear();
+}
+
 int CFemPlane2D::DealJiaoJie() {
+    m_hingeTreatment = true;
+    ReleaseHingeFixings();
     std::vector<char> kept(m_nodes.size(), 0);
     for (const auto& element : m_elements) {
         const PlaneElementFamily* family = Family(*element);
@@ -91,16 +109,30 @@ int CFemPlane2D::DealJiaoJie() {
                 family->keepsRotation(*element, static_cast<int>(i)))
                 kept[static_cast<std::size_t>(numbers[i] - 1)] = 1;
     }
+    const std::span<const int> rotations = m_kind == PlaneModelKind::Horizontal
+                                               ? std::span<const int>(kHorizontalRotations)
+                                               : std::span<const int>(kVerticalRotations);
     for (std::size_t n = 0; n < m_nodes.size(); ++n) {
         if (kept[n]) continue;
-        if (m_kind == PlaneModelKind::Horizontal) {
-            m_nodes[n]->AddYueShu(1, YUESHU_FIXED, 0.0);
-            m_nodes[n]->AddYueShu(2, YUESHU_FIXED, 0.0);
-        } else {
-            m_nodes[n]->AddYueShu(2, YUESHU_FIXED, 0.0);
+        CFemNode& node = *m_nodes[n];
+        for (int position : rotations) {
+            const auto p = static_cast<std::size_t>(position);
+            const HingeFixing before{n, &node, position, node.m_nYueShu[p], node.m_fYueShu[p]};
+            if (node.AddYueShu(position, YUESHU_FIXED, 0.0)) m_hingeFixings.push_back(before);
         }
     }
     return 1;
+}
+
+void CFemPlane2D::Clear() {
+    m_hingeFixings.clear();
+    m_hingeTreatment = false;
+    CFemBase::Clear();
+}
+
+int CFemPlane2D::CheckData() {
+    if (m_hingeTreatment) DealJiaoJie();
+    return CFemBase::CheckData();
 }
 
 bool CFemPlane2D::SelectCase(int loadCase) {

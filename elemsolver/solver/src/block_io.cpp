@@ -7,9 +7,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <string>
 
 #include "elemsolver/fem_fun.h"
+#include "elemsolver/fem_messages.h"
 
 namespace elemsolver {
 namespace {
@@ -33,6 +35,12 @@ std::size_t MoveAt(int fd, Byte* at, std::size_t bytes, off_t offset, Move move)
 }
 
 }  // namespace
+
+void BlockWriteFailed(const std::string& path) {
+    const int reason = errno;
+    tell_js_msg(201, "写临时文件 %s 时出错（%s）!", path.c_str(), std::strerror(reason));
+    ::unlink(path.c_str());
+}
 
 bool ReadFileBlock(std::FILE* file, double* buf, int S, int k) {
     return SeekBlock(file, S, k) &&
@@ -86,8 +94,8 @@ std::size_t WriteAt(int fd, const void* buf, std::size_t bytes, off_t offset) {
 BlockInPlace::BlockInPlace(CFemFun& fun, std::FILE* file, int number, int S, int k)
     : fun_(fun), file_(file), number_(number), S_(S), k_(k) {
     if (file || S < 1) return;
-    const std::string path = fun.WorkFolder().FilePath(FemBlockFileName(number));
-    fd_ = path.empty() ? -1 : ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    path_ = fun.WorkFolder().FilePath(FemBlockFileName(number));
+    fd_ = path_.empty() ? -1 : ::open(path_.c_str(), O_RDWR | O_CLOEXEC);
     struct stat status {};
     if (fd_ >= 0 && (::fstat(fd_, &status) != 0 ||
                      status.st_size != static_cast<off_t>(S) * static_cast<off_t>(sizeof(double)))) {
@@ -111,7 +119,9 @@ bool BlockInPlace::Read(double* buf, int count) {
 bool BlockInPlace::Write(const double* buf, int count) {
     if (fd_ < 0 || count < 0 || count > S_) return WriteBlock(fun_, file_, number_, buf, S_, k_);
     const auto bytes = static_cast<std::size_t>(count) * sizeof(double);
-    return WriteAt(fd_, buf, bytes, 0) == bytes;
+    if (WriteAt(fd_, buf, bytes, 0) == bytes) return true;
+    BlockWriteFailed(path_);
+    return false;
 }
 
 int BlockOf(int e, const int* b, int B) {

@@ -4,6 +4,7 @@
 // numbered block file of the solver's work folder.
 
 #include <cstdio>
+#include <string>
 
 class CFemFun;
 
@@ -14,6 +15,11 @@ namespace elemsolver {
 // error or at the end of the file.
 std::size_t ReadAt(int fd, void* buf, std::size_t bytes, off_t offset);
 std::size_t WriteAt(int fd, const void* buf, std::size_t bytes, off_t offset);
+
+// Reports (level 201) that the block file at path could not be written,
+// with the reason errno holds, and removes the file: a block half written
+// is never left behind.
+void BlockWriteFailed(const std::string& path);
 
 bool ReadFileBlock(std::FILE* file, double* buf, int S, int k);
 bool WriteFileBlock(std::FILE* file, const double* buf, int S, int k);
@@ -46,7 +52,8 @@ private:
     CFemFun& fun_;
     std::FILE* file_;
     int number_, S_, k_;
-    int fd_ = -1;  // open while the part alone is read and written
+    std::string path_;  // the numbered file's
+    int fd_ = -1;       // open while the part alone is read and written
 };
 
 // The block of b[0..B] whose columns hold equation e; 0 when none does.

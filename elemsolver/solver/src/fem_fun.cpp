@@ -96,14 +96,17 @@ int CFemFun::WriteStiffFile(const double* buf, int count, int k) {
     // does not hold yet (a new file) are left to the file system as a hole:
     // they read as the same zeros, and take no new cached pages.
     const Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666));
-    if (file.fd < 0) return 0;
     const auto total = static_cast<std::size_t>(std::max(count, 0)) * sizeof(double);
     struct stat status {};
-    if (::fstat(file.fd, &status) != 0) return 0;
+    if (file.fd < 0 || ::fstat(file.fd, &status) != 0) {
+        elemsolver::BlockWriteFailed(path);
+        return 0;
+    }
     std::size_t data = TrailingZerosStart(buf, static_cast<std::size_t>(std::max(count, 0))) * sizeof(double);
     if (static_cast<std::size_t>(status.st_size) > data) data = total;
-    std::size_t written = elemsolver::WriteAt(file.fd, buf, data, 0);
-    if (written == data) written = total;
-    if (::ftruncate(file.fd, static_cast<off_t>(written)) != 0) return 0;
-    return static_cast<int>(written / sizeof(double));
+    if (elemsolver::WriteAt(file.fd, buf, data, 0) != data || ::ftruncate(file.fd, static_cast<off_t>(total)) != 0) {
+        elemsolver::BlockWriteFailed(path);
+        return 0;
+    }
+    return std::max(count, 0);
 }

@@ -2,6 +2,10 @@
 
 #include <stdlib.h>
 
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -17,23 +21,31 @@ FemWorkFolder::~FemWorkFolder() { Remove(); }
 
 void FemWorkFolder::SetWorkPath(std::string workPath) { workPath_ = std::move(workPath); }
 
+namespace {
+
+// The system's folder for temporary files: $TMPDIR when it names a folder,
+// else /tmp/.
+std::string SystemTempFolder() {
+    const char* tmp = std::getenv("TMPDIR");
+    if (tmp && *tmp == '/' && winport::FolderExists(tmp)) return winport::AsFolder(tmp);
+    return "/tmp/";
+}
+
+}  // namespace
+
 std::string FemWorkFolder::FilePath(const std::string& name) {
     if (folder_.empty()) {
         const std::string workPath = workPath_.empty() ? G_strWorkPath : workPath_;
-        if (workPath.empty()) {
-            tell_js_msg(201, "工作路径为空，不能创建临时文件 !");
+        const std::string parent = workPath.empty() ? SystemTempFolder() : winport::AsFolder(workPath) + "temp/";
+        if (!workPath.empty() && !winport::CreateFolders(parent)) {
+            tell_js_msg(201, "不能创建临时文件夹 %s（%s）!", parent.c_str(), std::strerror(errno));
             return {};
         }
-        const std::string temp = winport::AsFolder(workPath) + "temp/";
-        if (!winport::CreateFolders(temp)) {
-            tell_js_msg(201, "不能创建临时文件夹 %s !", temp.c_str());
-            return {};
-        }
-        std::string pattern = temp + "fem_XXXXXX";
+        std::string pattern = parent + (workPath.empty() ? "quaybench-fem-XXXXXX" : "fem_XXXXXX");
         std::vector<char> buffer(pattern.begin(), pattern.end());
         buffer.push_back('\0');
         if (!mkdtemp(buffer.data())) {
-            tell_js_msg(201, "不能创建临时文件夹 %s !", pattern.c_str());
+            tell_js_msg(201, "不能创建临时文件夹 %s（%s）!", pattern.c_str(), std::strerror(errno));
             return {};
         }
         folder_ = std::string(buffer.data()) + "/";

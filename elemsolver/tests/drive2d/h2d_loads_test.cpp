@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <numbers>
 #include <random>
 #include <string>
 
@@ -319,6 +320,23 @@ TEST_P(LoadsH2DEquilibrium, ReactionsBalanceEveryLoadKind) {
 
 INSTANTIATE_TEST_SUITE_P(PlateTriangles, LoadsH2DEquilibrium, ::testing::Values(60, 64));
 
+// Centre deflection of a simply supported a x b plate of rigidity D under a
+// uniform load q and a line load p along y = y0 from x1 to x2.
+double NavierCentreDeflection(double a, double b, double D, double q, double p, double y0, double x1, double x2) {
+    const double pi = std::numbers::pi;
+    double w = 0;
+    for (int m = 1; m < 400; ++m)
+        for (int n = 1; n < 400; ++n) {
+            double load = 0;
+            if (m % 2 == 1 && n % 2 == 1) load += 16 * q / (pi * pi * m * n);
+            load += 4 * p / (a * b) * std::sin(n * pi * y0 / b) * a / (m * pi) *
+                    (std::cos(m * pi * x1 / a) - std::cos(m * pi * x2 / a));
+            const double k = m * m / (a * a) + n * n / (b * b);
+            w += load / (D * std::pow(pi, 4) * k * k) * std::sin(m * pi / 2) * std::sin(n * pi / 2);
+        }
+    return w;
+}
+
 TEST_F(LoadsH2D, QuadrilateralsTakeAreaAndEdgeLoads) {
     // The held slab's grid nodes without triangles; quadrilaterals over its
     // cells, then a whole-member area load and an edge load across.
@@ -350,6 +368,10 @@ TEST_F(LoadsH2D, QuadrilateralsTakeAreaAndEdgeLoads) {
     ASSERT_TRUE(Solve(driver));
     const double total = -25 * 0.2 * 24 - 2 * 24 - 3 * 5;
     EXPECT_NEAR(SumVerticalReaction(driver), -total, 1e-7 * std::fabs(total));
+    // The centre bends as the simply supported thin plate does (Navier's
+    // series: 7 kPa over the plate, 3 kN/m along y = 2 from x = 0.5 to 5.5).
+    const double w = NavierCentreDeflection(6, 4, kE * 0.008 / (12 * 0.91), 7.0, 3.0, 2.0, 0.5, 5.5);
+    EXPECT_NEAR(NodeAt(driver, 3, 2)->m_fDisp[0], -w, 0.03 * w);
 }
 
 TEST_F(LoadsH2D, UnitDisplacementsGiveNoNetReaction) {

@@ -18,16 +18,19 @@ bool HasInfo(const std::string& text) {
     return false;
 }
 
-TEST(SolverWorkFolderTest, EmptyWorkPathIsRefused) {
+TEST(SolverWorkFolderTest, EmptyWorkPathTakesASystemTemporaryFolder) {
     calcframe::Scoped<std::string> workPath(G_strWorkPath, "");
     calcframe::ResetMessageState();
     CFemFun fun;
     const double block[4] = {1, 2, 3, 4};
     double read[4];
-    EXPECT_EQ(fun.WriteStiffFile(block, 4, 1), 0);
-    EXPECT_EQ(fun.ReadStiffFile(read, 4, 1), 0);
-    EXPECT_TRUE(HasInfo("工作路径为空，不能创建临时文件 !"));
-    EXPECT_TRUE(fun.WorkFolder().Path().empty());
+    EXPECT_EQ(fun.WriteStiffFile(block, 4, 1), 4);
+    EXPECT_EQ(fun.ReadStiffFile(read, 4, 1), 1);
+    EXPECT_EQ(read[3], 4);
+    EXPECT_NE(fun.WorkFolder().Path().find("/quaybench-fem-"), std::string::npos);
+    const std::string folder = fun.WorkFolder().Path();
+    fun.WorkFolder().Remove();
+    EXPECT_FALSE(std::filesystem::exists(folder));
 }
 
 TEST(SolverWorkFolderTest, RecordedWorkPathComesFirst) {

@@ -11,12 +11,7 @@
 
 namespace gcactions {
 
-std::string NameLine(std::string_view name) {
-    std::string line;
-    if (name.starts_with("##")) line = " ";
-    for (char c : name) line += (c == '\n' || c == '\r') ? ' ' : c;
-    return line;
-}
+std::string NameLine(std::string_view name) { return gravitymodel::TextLine(name); }
 
 }  // namespace gcactions
 

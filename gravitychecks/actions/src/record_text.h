@@ -11,8 +11,8 @@ namespace gcactions {
 inline constexpr int kLineCap = 290;
 inline constexpr std::size_t kNameBytes = kLineCap - 2;
 
-// A name as a line of its own: line breaks become blanks and a leading
-// "##" (a comment to every reader) gets a blank before it.
+// A name as a line of its own: line breaks become blanks, and a name that
+// would read as a comment line is escaped (calcframe::EscapeLineStart).
 std::string NameLine(std::string_view name);
 
 }  // namespace gcactions

@@ -46,7 +46,7 @@ TEST(GcActionRecord, CurrentRecordRoundTripsByteForByte) {
     const std::string bytes = Saved(c);
     const std::string expectedHead = Gbk(
         "组合 A,1\n1,4,0.700000,0.600000,0.700000,3,1,2,1\n作用 A,1\n1,1,1,1.000000,0.700000,1.000000,0.600000,"
-        "0.700000,4,29\n ##不是注释\n");
+        "0.700000,4,29\n\\##不是注释\n");
     EXPECT_EQ(bytes.substr(0, expectedHead.size()), expectedHead);
     const std::string expectedTail =
         Gbk("2\n1,1,1\n基床应力, 第一\n1,0,1\n地基承载力\n3,5,0,1,0,0\n");
@@ -58,7 +58,7 @@ TEST(GcActionRecord, CurrentRecordRoundTripsByteForByte) {
     EXPECT_EQ(Saved(back), bytes);
     EXPECT_EQ(back.name, "组合 A,1");
     EXPECT_EQ(back.actions[0]->name, "作用 A,1");
-    EXPECT_EQ(back.actions[1]->name, " ##不是注释");
+    EXPECT_EQ(back.actions[1]->name, "##不是注释");
     EXPECT_EQ(back.actions[2]->name, " 前导空格");
     EXPECT_EQ(back.calcItems[0].name, "基床应力, 第一");
     EXPECT_EQ(back.craneCase, 3);

@@ -16,8 +16,8 @@ int CMTBaseInfo::Save_Data(calcframe::TextFile* f) const {
     if (!f) return 0;
     f->Printf("%s,%s,%d,%d,%d,%f,%f,%f,%f,%d,%d,%d,%d\n", "1", "1", PortType, WharfType, SafetyGrade,
               ImportanceFactor, WharfTop, FrontBottom, BedTop, Ints[0], Ints[1], Ints[2], 2);
-    f->Printf("%s\n", LineText(WharfName));
-    f->Printf("%s\n", LineText(ProjectNumber));
+    f->Printf("%s\n", TextLine(WharfName));
+    f->Printf("%s\n", TextLine(ProjectNumber));
     f->Printf("%d\n", RailCount);
     return 1;
 }

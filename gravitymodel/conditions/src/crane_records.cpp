@@ -34,10 +34,10 @@ CMTMenJiZhiTui::CMTMenJiZhiTui() {
 int CMTMenJiZhiTui::SaveData(calcframe::TextFile* f) const {
     if (!f) return 0;
     f->Printf("%s,%d,%f,%f,%f,%f,%d,%d\n", "1", WheelCount, Reals[0], Reals[1], Reals[2], Reals[3], StateCount, 1);
-    f->Printf("%s\n", LineText(Name));
+    f->Printf("%s\n", TextLine(Name));
     for (int i = 0; i < WheelCount; ++i) Wheels[static_cast<std::size_t>(i)].SaveData(f);
     for (int i = 0; i < StateCount; ++i) {
-        f->Printf("%s\n", LineText(StateNames[static_cast<std::size_t>(i)]));
+        f->Printf("%s\n", TextLine(StateNames[static_cast<std::size_t>(i)]));
         f->Printf("%f\n", StateLoads[static_cast<std::size_t>(i)]);
     }
     return 1;
@@ -92,8 +92,8 @@ int CMTMenJi::SaveData(calcframe::TextFile* f) const {
     if (!f) return 0;
     f->Printf("%s,%s,%lf,%lf,%lf,%lf,%lf,%d,%d\n", "1", "1", MaxLift, MaxOutreach, SelfWeight, RailGauge,
               BaseDistance, OutriggerCount, 1);
-    f->Printf("%s\n", LineText(Code));
-    f->Printf("%s\n", LineText(Model));
+    f->Printf("%s\n", TextLine(Code));
+    f->Printf("%s\n", TextLine(Model));
     for (int i = 0; i < OutriggerCount; ++i) Outriggers[static_cast<std::size_t>(i)].SaveData(f);
     return 1;
 }

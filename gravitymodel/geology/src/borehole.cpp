@@ -33,7 +33,7 @@ void CMTBZZK::IniDCBH() {
 int CMTBZZK::Save_Data(calcframe::TextFile* f) const {
     if (!f) return 0;
     f->Printf("%d\n", kVersion);
-    f->Printf("%s\n", HoleName);
+    f->Printf("%s\n", TextLine(HoleName));
     f->Printf("%f,%d,%f\n", Position, UsedLayers(), TopElev);
     for (int i = 0; i < UsedLayers(); ++i) Layers[static_cast<std::size_t>(i)].Save_Data(f);
     return 1;

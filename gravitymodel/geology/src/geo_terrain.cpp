@@ -25,7 +25,7 @@ void ReportSegmentsDropped(int wanted) {
 
 int CMTGeology::Save_Data(calcframe::TextFile* f) const {
     if (!f) return 0;
-    f->Printf("%s\n", GeoName);
+    f->Printf("%s\n", TextLine(GeoName));
     return 1;
 }
 

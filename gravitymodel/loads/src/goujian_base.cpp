@@ -150,7 +150,7 @@ int CMTGouJianBase::Get_GouJian_W_One(const CDPtArray& polygon, double waterLeve
 int CMTGouJianBase::Save_Data(calcframe::TextFile* f) const {
     if (!f) return 0;
     f->Printf("%s,%f,%f,%d,%d\n", "", FrontX, BottomY, MaterialIndex, 1);
-    f->Printf("%s\n", Name);
+    f->Printf("%s\n", TextLine(Name));
     Material.Save_Data(f);
     return 1;
 }

@@ -23,7 +23,7 @@ int CMTLoad::LoadName(calcframe::TextFile* f) {
 
 int CMTLoad::SaveName(calcframe::TextFile* f) const {
     if (!f) return 0;
-    f->Printf("%s\n", Name);
+    f->Printf("%s\n", TextLine(Name));
     return 1;
 }
 

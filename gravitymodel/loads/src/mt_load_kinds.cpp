@@ -90,7 +90,7 @@ int CMTMenJiLoad::Save_Data(calcframe::TextFile* f) const {
     f->Printf("%d,%d,%d\n", S1, S2, S3);
     for (int i = 0; i < kStates; ++i) {
         f->Printf("%d,%d\n", H[i], G[i]);
-        f->Printf("%s\n", StateNames[i]);
+        f->Printf("%s\n", TextLine(StateNames[i]));
     }
     for (int v : E) f->Printf("%d\n", v);
     for (int v : F) f->Printf("%d\n", v);

@@ -16,7 +16,7 @@ void CMTMaterial::SetName(std::string_view name) { Name = winport::CutToGbkBytes
 int CMTMaterial::Save_Data(calcframe::TextFile* f) const {
     if (!f) return 0;
     f->Printf("%d,%s,%f,%f,%f,%d\n", Flag, "1", GamaAbove, GamaBelow, GamaSat, 1);
-    f->Printf("%s\n", Name);
+    f->Printf("%s\n", TextLine(Name));
     return 1;
 }
 

@@ -27,6 +27,8 @@ std::string LineText(std::string_view text) {
     return line;
 }
 
+std::string TextLine(std::string_view text) { return calcframe::EscapeLineStart(LineText(text)); }
+
 int ReadIntLine(calcframe::TextFile* f, int cap) {
     std::string line;
     int value = 0;

@@ -20,7 +20,7 @@ int CGRQWFangAn::CreateData() {
 int CGRQWFangAn::Save_Data(calcframe::TextFile* f) const {
     if (!f) return 0;
     f->Printf("%d\n", kRecordVersion);
-    f->Printf("%s\n", LineText(Name));
+    f->Printf("%s\n", TextLine(Name));
     f->Printf("%d,%d,%s,%s,%d,%d,%d,%d\n", m_nInt2, m_nInt1, LineText(Text2), LineText(Text3), StructureType,
               CaissonType, Int3, Int4);
     if (!DuanMian) return 0;

@@ -17,8 +17,8 @@ void CMTBZDCBase::SetLayerNo(std::string_view number) { LayerNo = winport::CutTo
 int CMTBZDCBase::Save_Data(calcframe::TextFile* f) const {
     if (!f) return 0;
     f->Printf("%s,%f,%s,%d\n", "1", BottomElev, "1", 1);
-    f->Printf("%s\n", Name);
-    f->Printf("%s\n", LayerNo);
+    f->Printf("%s\n", TextLine(Name));
+    f->Printf("%s\n", TextLine(LayerNo));
     return 1;
 }
 

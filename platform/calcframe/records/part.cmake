@@ -26,3 +26,7 @@ qb_part(LABEL PF-2
     tests/globals_test.cpp
     tests/records_fuzz_test.cpp
   TEST_FILTER "CfRec*")
+
+# User texts that would read as comment lines.
+list(APPEND QB_PART_TESTS ${QB_PART_DIR}/tests/line_start_escape_test.cpp)
+list(APPEND QB_PART_LABELS "FIX-1|CfLineStartEscape*")

@@ -4,6 +4,8 @@
 
 #include <materials/material_lookup.h>
 
+#include <calcframe/line_reader.h>
+
 #include "sectiondesign/detail/record_reader.h"
 
 int G_bCustomRC = 0;
@@ -20,15 +22,11 @@ constexpr const char* kDefaultName = "自定义";
 // stirrup, bar 1, bar 2, bar 3.
 constexpr int kOldPairs = 1 + CCustomJMData::kZJSlots;
 
-// A bar or stirrup name as its own line: never empty, never a comment line,
-// never more than one line.
+// A bar or stirrup name as its own line: never empty, never more than one
+// line, escaped where it would read as a comment line.
 std::string StoredSteelName(const std::string& name) {
     if (name.empty()) return kDefaultName;
-    const std::string line = OnOneLine(name);
-    if (!line.starts_with("##")) return line;
-    std::string shifted(1, ' ');
-    shifted += line;
-    return shifted;
+    return calcframe::EscapeLineStart(OnOneLine(name));
 }
 
 void SaveConcrete(calcframe::TextFile* f, int use, const std::string& name, const Con_Prop& p) {

@@ -90,7 +90,7 @@ TEST(SdCustomGrades, NamesSurviveOrAreMendedAsDocumented) {
     c.m_strZJName[0] = "a,b";           // whole line: kept
     c.m_strZJName[1] = "";              // written as 自定义
     c.m_strZJName[2] = "two\nlines\r";  // one line of blanks instead
-    c.m_strZJName[3] = "##x";           // no comment line
+    c.m_strZJName[3] = "##x";           // escaped, not a comment line
     c.m_strGJName = "箍筋 HPB300 ";
     CCustomJMData loaded;
     std::string rest;
@@ -99,7 +99,7 @@ TEST(SdCustomGrades, NamesSurviveOrAreMendedAsDocumented) {
     EXPECT_EQ(loaded.m_strZJName[0], "a,b");
     EXPECT_EQ(loaded.m_strZJName[1], "自定义");
     EXPECT_EQ(loaded.m_strZJName[2], "two lines ");
-    EXPECT_EQ(loaded.m_strZJName[3], " ##x");
+    EXPECT_EQ(loaded.m_strZJName[3], "##x");
     EXPECT_EQ(loaded.m_strGJName, "箍筋 HPB300 ");
     EXPECT_EQ(rest, "next\n");  // the block ends where it began to be read
 }

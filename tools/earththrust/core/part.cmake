@@ -6,6 +6,7 @@ qb_part(LABEL S06-A
     src/tuyali_file.cpp
     src/tuyali_sketch.cpp
     src/tuyali_key_points.cpp
+    src/tuyali_zero_crossings.cpp
     src/tuyali_load_profiles.cpp
     src/tuyali_check.cpp
     src/tuyali_run.cpp
@@ -17,3 +18,8 @@ qb_part(LABEL S06-A
     ../tests/core/profiles_test.cpp
     ../tests/core/run_test.cpp
   TEST_FILTER "EtCore*")
+
+# Resultants across a tension zone; texts that would read as comment lines.
+list(APPEND QB_PART_TESTS ${QB_PART_DIR}/../tests/core/tension_zone_test.cpp
+                          ${QB_PART_DIR}/../tests/core/text_line_round_trip_test.cpp)
+list(APPEND QB_PART_LABELS "FIX-1|EtTensionZone*:EtTextLineRoundTrip*")

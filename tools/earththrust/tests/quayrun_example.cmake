@@ -4,6 +4,9 @@
 # temporary drawing left behind.
 # -DQUAYRUN=<quayrun> -DEXAMPLE=<folder or ""> -DOUT=<scratch folder> -DTEXT=<a layer name>
 # -DPYTHON=<python3> -DEZDXF_CHECK=<script>
+# -DZERO_ROW=<elevation>: the first key-point table has a row at that
+# elevation whose horizontal pressure is 0.000, and the result figure labels
+# that elevation.
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
 if(EXAMPLE)
@@ -37,6 +40,26 @@ endif()
 file(READ ${OUT}/ZadeZuz_TYL_jss0.rtf rtf)
 if(NOT rtf MATCHES "2\\.1\\.1")
   message(FATAL_ERROR "the document has no numbered results")
+endif()
+if(ZERO_ROW)
+  string(FIND "${rtf}" " ${ZERO_ROW}}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "no key-point row at ${ZERO_ROW}")
+  endif()
+  string(SUBSTRING "${rtf}" ${at} -1 tail)
+  string(FIND "${tail}" "\\row" end)
+  string(SUBSTRING "${tail}" 0 ${end} row)
+  # The row's cells from the elevation on; e_aH and e_aV are the last two.
+  string(REGEX MATCHALL "[-0-9.]+}\\\\cell" cells "${row}")
+  list(GET cells -2 pressure)
+  if(NOT pressure MATCHES "^0\\.000}")
+    message(FATAL_ERROR "the row at ${ZERO_ROW} holds ${pressure}: ${cells}")
+  endif()
+  string(REGEX REPLACE "[0-9]$" "" label "${ZERO_ROW}")
+  file(STRINGS ${OUT}/ZadeZuz_TYL_jt1.dxf labels REGEX "^${label}$")
+  if(NOT labels)
+    message(FATAL_ERROR "the result figure has no depth label ${label}")
+  endif()
 endif()
 foreach(figure jt0 jt1)
   execute_process(COMMAND ${PYTHON} ${EZDXF_CHECK} ${OUT}/ZadeZuz_TYL_${figure}.dxf --types LINE,TEXT --texts ${TEXT}

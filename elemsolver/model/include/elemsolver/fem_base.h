@@ -150,6 +150,8 @@ public:
     int Get_Max_EleFreedomNumber_NoSuperEle();
     // Removes the kernel's temporary files from the work folder; 1.
     int DeleteTempFile();
+    // Removes the stiffness block files from the work folder.
+    void RemoveBlockFiles();
     // Path of a named temporary file in the private work folder ("" when
     // the folder cannot be made).
     std::string TempFilePath(const std::string& name);

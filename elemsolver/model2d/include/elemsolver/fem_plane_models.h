@@ -27,8 +27,17 @@ public:
     int LoadData(std::FILE* file) override;
 
     // Fixes (kind 2, value 0) the rotations of every node no element keeps
-    // them at; never weakens a stronger support. Returns 1.
+    // them at; never weakens a stronger support. Each call first gives back
+    // what the previous call fixed (the support a node had before), so the
+    // fixings follow the elements the model holds now. Returns 1.
     int DealJiaoJie();
+    // Empties the model (CFemBase::Clear) and forgets the hinge treatment:
+    // its fixings belonged to the nodes that went.
+    void Clear();
+    // The data check of the complete model: once DealJiaoJie has been
+    // called, the hinge treatment is decided again (elements may have been
+    // added since), then the base checks.
+    int CheckData() override;
 
     int Draw_JianTu(CBase_SGT* sgt);
     int Draw_HeZai(CBase_SGT* sgt);
@@ -51,6 +60,20 @@ private:
     const PlaneElementFamily* Family(CFemElement& element) const;
     void DrawNodeSupports(CBase_SGT& sgt, float size);
 
+    // A rotation the hinge treatment fixed, with the support it replaced.
+    struct HingeFixing {
+        std::size_t node;  // index into m_nodes
+        const CFemNode* at;
+        int position;
+        int kind;
+        double value;
+    };
+    // Gives back the fixings of the last hinge treatment where a node still
+    // holds them.
+    void ReleaseHingeFixings();
+
+    std::vector<HingeFixing> m_hingeFixings;
+    bool m_hingeTreatment = false;  // DealJiaoJie was called
     // Set while LoadData appends a file: the nodes and elements held before.
     bool m_appending = false;
     std::size_t m_nodesBefore = 0;

@@ -64,7 +64,9 @@ public:
     int gived_disp_symmetri(int k, int e, double v, double* blk, int ld, const int* b,
                             const int* m, const int* t, int nc, double* rhs);
     // count doubles of block file k. Reading returns 1 (0 on a short read
-    // or a file that cannot be opened); writing returns the doubles written.
+    // or a file that cannot be opened); writing returns the doubles written,
+    // or 0 when the file cannot be written (reported with the file and the
+    // reason, the file removed).
     int ReadStiffFile(double* buf, int count, int k);
     int WriteStiffFile(const double* buf, int count, int k);
     // Writes the packed profile of the B blocks of `in` to path.

@@ -1,8 +1,9 @@
 #pragma once
 // A folder private to one owner for its work files, made on first need as a
-// mkdtemp folder (mode 0700) under "<work path>temp/" and removed with its
-// files when the owner goes. Nothing is written to the current folder, the
-// install folder or under a fixed shared name.
+// mkdtemp folder (mode 0700) under "<work path>temp/" (with no work path,
+// under $TMPDIR or /tmp/) and removed with its files when the owner goes.
+// Nothing is written to the current folder, the install folder or under a
+// fixed shared name.
 
 #include <string>
 
@@ -21,8 +22,8 @@ public:
     const std::string& RecordedWorkPath() const { return workPath_; }
 
     // Path of the named file inside the folder, making the folder first
-    // when needed. "" when it cannot be made: an empty work path (error 201
-    // "工作路径为空，不能创建临时文件 !") or a failed mkdtemp.
+    // when needed. "" when it cannot be made, reported (level 201) with the
+    // folder and the reason.
     std::string FilePath(const std::string& name);
 
     // The folder with a final '/', or "" before it is made.

@@ -28,9 +28,14 @@ bool ReadRecordLine(calcframe::TextFile* f, int cap, std::string& line);
 // bytes on a character boundary. false (text unchanged) at the end.
 bool ReadTextLine(calcframe::TextFile* f, int cap, std::size_t maxBytes, std::string& text);
 
-// A text to be written on a line of its own: every CR or LF becomes a
-// blank, so the text stays one line.
+// A text to be written inside a line: every CR or LF becomes a blank, so
+// the text stays one line.
 std::string LineText(std::string_view text);
+
+// A text to be written on a line of its own (or at the start of a line):
+// LineText, and escaped where it would read as a comment line, so that
+// ReadTextLine returns it unchanged.
+std::string TextLine(std::string_view text);
 
 // The integer of the next data line (a record's version or count line);
 // 0 when the line is missing or holds no number.

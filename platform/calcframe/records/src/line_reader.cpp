@@ -17,15 +17,31 @@ bool StripLineEnd(std::string& bytes) {
     return hadNewline;
 }
 
+// Backslashes followed by "##" at the start: a text line escaped by
+// EscapeLineStart (with at least one backslash) or a comment (none).
+bool EscapedCommentStart(std::string_view bytes) {
+    const std::size_t slashes = bytes.find_first_not_of('\\');
+    return slashes != std::string_view::npos && bytes.substr(slashes).starts_with("##");
+}
+
 }  // namespace
 
 bool ReadDataLineBytes(TextFile* f, std::string& bytes, const char* extraComment) {
     bytes.clear();
     if (!f) return false;
     while (f->ReadPhysicalLine(bytes)) {
-        if (!StartsWith(bytes, "##") && !StartsWith(bytes, extraComment)) return true;
+        if (StartsWith(bytes, "##") || StartsWith(bytes, extraComment)) continue;
+        if (bytes.starts_with('\\') && EscapedCommentStart(bytes)) bytes.erase(0, 1);
+        return true;
     }
     return false;
+}
+
+std::string EscapeLineStart(std::string_view text) {
+    std::string stored;
+    if (EscapedCommentStart(text)) stored.push_back('\\');
+    stored += text;
+    return stored;
 }
 
 }  // namespace calcframe

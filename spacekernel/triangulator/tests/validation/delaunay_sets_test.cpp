@@ -1,6 +1,7 @@
 // Every Delaunay method through the entry, on point sets that exposed
-// faults (uniform points at scale, grids, points on a circle, clusters),
-// judged by the independent validator at tolerance 0 and at 1e-7.
+// faults (uniform points at scale, grids, points on a circle, clusters,
+// runs of near ties in x or in y), judged by the independent validator at
+// tolerance 0 and at 1e-7.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <random>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "support/delaunay_validator.h"
@@ -64,6 +66,15 @@ Points near_x_ties(int count) {
     return xy;
 }
 
+// The near-x ties with x and y swapped: runs of points within the tolerance
+// of one height, where the sweepline's breakpoint shortcut must decide
+// which point is lower exactly.
+Points near_y_ties(int count) {
+    Points xy = near_x_ties(count);
+    for (std::size_t k = 0; k + 1 < xy.size(); k += 2) std::swap(xy[k], xy[k + 1]);
+    return xy;
+}
+
 // Tight Gaussian clusters at random centres.
 Points clusters(int clusterCount, int perCluster) {
     std::mt19937_64 engine(7);
@@ -92,6 +103,7 @@ const SetCase kSets[] = {
     {"Circle1000", [] { return circle(1000); }},
     {"Clusters", [] { return clusters(40, 500); }},
     {"NearXTies", [] { return near_x_ties(2000); }},
+    {"NearYTies", [] { return near_y_ties(2000); }},
 };
 
 struct MethodCase {

@@ -10,6 +10,7 @@
 
 #include <calcframe/field_scan.h>
 #include <calcframe/line_reader.h>
+#include <gravitymodel/record_lines.h>
 #include <quaytables/record_arrays.h>
 #include <quaytables/trim.h>
 
@@ -36,7 +37,8 @@ int CTuYaLiData::WriteFile(calcframe::TextFile& f) const {
     }
     f.Printf("%d\n", levelCount);
     SaveDoubleAry(&f, levelCount, levelDepth.data());
-    for (int k = 0; k < levelCount; ++k) f.Printf("%s\n", levelName[static_cast<std::size_t>(k)]);
+    for (int k = 0; k < levelCount; ++k)
+        f.Printf("%s\n", gravitymodel::TextLine(levelName[static_cast<std::size_t>(k)]));
     seismicData.Save_Data(&f);
     return 1;
 }

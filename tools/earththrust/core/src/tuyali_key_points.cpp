@@ -10,12 +10,9 @@
 #include "profile_points.h"
 
 using earththrust::kEps;
+using earththrust::kMergeGap;
 using earththrust::Side;
 using earththrust::SortByDepth;
-
-namespace {
-constexpr double kMergeGap = 0.001;
-}  // namespace
 
 int CTuYaLiData::AddKeyPoint(TYLProfile& profile, double depth) const {
     if (depth >= 0.0 && depth <= wallHeight + kEps) {
@@ -78,6 +75,30 @@ void CTuYaLiData::UpdateWallFriction(double depth, int upper) {
     backLayers.noWallFriction = zero ? (standAlone ? 1 : zeroFrictionAboveCover) : 0;
 }
 
+double CTuYaLiData::ActivePressure(double z, double sigmaV, int upper, int seismicCase) {
+    UpdateWallFriction(z, upper);
+    if (seismicCase) {
+        const float ka = static_cast<float>(backLayers.Get_Ka_DiZhen(z, wallAngle, upper, groundSlope));
+        const float kac = static_cast<float>(backLayers.Get_Kac_DiZhen(z, wallAngle, upper, groundSlope));
+        const double c = rankine ? backLayers.Get_C(z, upper) : 0.0;
+        return static_cast<float>(ka * sigmaV - 2.0 * kac * c);
+    }
+    if (!rankine) return backLayers.Get_Ka_KuLun(z, wallAngle, upper, groundSlope) * sigmaV;
+    const float c = static_cast<float>(backLayers.Get_C(z, upper));
+    const double ka = backLayers.Get_Ka_LangKen(z, upper, 0.0);
+    const float rootKa = static_cast<float>(std::sqrt(ka));
+    return ka * sigmaV - 2.0 * rootKa * c;
+}
+
+double CTuYaLiData::PassivePressure(double z, double sigmaV, int seismicCase, int upper) const {
+    const double c = frontLayers.Get_C(z, upper);
+    if (seismicCase)
+        return 2.0 * c * frontLayers.Get_Kpc_DiZhen(z, 0.0, upper, 0.0) +
+               frontLayers.Get_Kp_DiZhen(z, 0.0, upper, 0.0) * sigmaV;
+    const double kp = frontLayers.Get_Kp_LangKen(z, upper, 0.0);
+    return 2.0 * c * std::sqrt(kp) + kp * sigmaV;
+}
+
 void CTuYaLiData::SetActivePoint(gravitymodel::CTYLKeyPt& point, double sigmaV, int upper) {
     const std::size_t i = Side(upper);
     const double z = point.Depth;
@@ -96,12 +117,9 @@ void CTuYaLiData::SetActivePoint(gravitymodel::CTYLKeyPt& point, double sigmaV, 
         point.ky[i] = ka * std::sin(omega);
         return;
     }
-    const float c = static_cast<float>(backLayers.Get_C(z, upper));
-    const double ka = backLayers.Get_Ka_LangKen(z, upper, 0.0);
-    const float rootKa = static_cast<float>(std::sqrt(ka));
-    double e = ka * sigmaV - 2.0 * rootKa * c;
+    double e = ActivePressure(z, sigmaV, upper, 0);
     if (e < kEps) e = 0.0;
-    point.k[i] = z < kEps ? 0.0 : ka;
+    point.k[i] = z < kEps ? 0.0 : backLayers.Get_Ka_LangKen(z, upper, 0.0);
     point.e[i] = e;
     // Rankine pressure is normal to the back: components with ω = α.
     const double omega = wallAngle * earth::kDegToRad;
@@ -117,8 +135,7 @@ void CTuYaLiData::SetSeismicActivePoint(gravitymodel::CTYLKeyPt& point, double s
     UpdateWallFriction(z, upper);
     const float ka = static_cast<float>(backLayers.Get_Ka_DiZhen(z, wallAngle, upper, groundSlope));
     const float kac = static_cast<float>(backLayers.Get_Kac_DiZhen(z, wallAngle, upper, groundSlope));
-    const double c = rankine ? backLayers.Get_C(z, upper) : 0.0;
-    float e = static_cast<float>(ka * sigmaV - 2.0 * kac * c);
+    float e = static_cast<float>(ActivePressure(z, sigmaV, upper, 1));
     if (e < kEps) e = 0.0f;
     point.k[i] = ka;
     point.kc[i] = kac;
@@ -138,17 +155,14 @@ void CTuYaLiData::SetSeismicActivePoint(gravitymodel::CTYLKeyPt& point, double s
 void CTuYaLiData::SetPassivePoint(gravitymodel::CTYLKeyPt& point, double sigmaV, int seismicCase, int upper) const {
     const std::size_t i = Side(upper);
     const double z = point.Depth;
-    const double c = frontLayers.Get_C(z, upper);
-    double kp = 0.0, e = 0.0;
+    double kp = 0.0;
     if (seismicCase) {
         kp = frontLayers.Get_Kp_DiZhen(z, 0.0, upper, 0.0);
-        const double kpc = frontLayers.Get_Kpc_DiZhen(z, 0.0, upper, 0.0);
-        e = 2.0 * c * kpc + kp * sigmaV;
-        point.kc[i] = kpc;
+        point.kc[i] = frontLayers.Get_Kpc_DiZhen(z, 0.0, upper, 0.0);
     } else {
         kp = frontLayers.Get_Kp_LangKen(z, upper, 0.0);
-        e = 2.0 * c * std::sqrt(kp) + kp * sigmaV;
     }
+    double e = PassivePressure(z, sigmaV, seismicCase, upper);
     if (e < kEps) e = 0.0;
     point.k[i] = kp;
     point.e[i] = e;

@@ -1,14 +1,16 @@
 // The earth-pressure run: every profile per phase, water level, load group
-// and load; the hand-over to the host; the figure dispatch.
+// and load (the backfill and passive profiles with a key point wherever
+// their cut pressure turns); the hand-over to the host; the figure dispatch.
 
 #include <calcframe/base_sgt.h>
 
 #include "earththrust/earth_host_seam.h"
 #include "earththrust/tuyali_ji_suan.h"
+#include "profile_points.h"
 
 int CTuYaLiToolJiSuan::BuildBackfillProfile(CTuYaLiData& d, TYLProfile& profile, int seismic) {
     d.BuildKeyPoints(profile, seismic);
-    for (gravitymodel::CTYLKeyPt& point : profile) {
+    const auto fill = [&d, seismic](gravitymodel::CTYLKeyPt& point) {
         const double sigmaV = d.backLayers.Get_TuZhong(point.Depth);
         for (int upper : {1, 0}) {
             if (seismic == 1)
@@ -16,7 +18,14 @@ int CTuYaLiToolJiSuan::BuildBackfillProfile(CTuYaLiData& d, TYLProfile& profile,
             else
                 d.SetActivePoint(point, sigmaV, upper);
         }
-    }
+    };
+    for (gravitymodel::CTYLKeyPt& point : profile) fill(point);
+    earththrust::AddZeroCrossings(
+        profile,
+        [&d, seismic](double z, int upper) {
+            return d.ActivePressure(z, d.backLayers.Get_TuZhong(z), upper, seismic == 1 ? 1 : 0);
+        },
+        fill);
     return 1;
 }
 
@@ -35,11 +44,18 @@ int CTuYaLiToolJiSuan::BuildPassiveProfile(CTuYaLiData& d, TYLProfile& profile, 
         point.Depth = bottom;
         profile.push_back(point);
     }
-    for (gravitymodel::CTYLKeyPt& p : profile) {
+    const auto fill = [&d, seismic](gravitymodel::CTYLKeyPt& p) {
         const double sigmaV = d.frontLayers.Get_TuZhong(p.Depth);
         d.SetPassivePoint(p, sigmaV, seismic, 1);
         d.SetPassivePoint(p, sigmaV, seismic, 0);
-    }
+    };
+    for (gravitymodel::CTYLKeyPt& p : profile) fill(p);
+    earththrust::AddZeroCrossings(
+        profile,
+        [&d, seismic](double z, int upper) {
+            return d.PassivePressure(z, d.frontLayers.Get_TuZhong(z), seismic, upper);
+        },
+        fill);
     return 1;
 }
 

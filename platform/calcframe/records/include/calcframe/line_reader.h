@@ -2,6 +2,7 @@
 // The data-line reader of every text record format.
 
 #include <string>
+#include <string_view>
 
 #include "calcframe/text_file.h"
 
@@ -12,7 +13,15 @@ inline constexpr std::size_t kMaxLineBytes = std::size_t{1} << 20;
 
 // The next line whose bytes do not start with "##" (nor extraComment),
 // as stored, without its line end; false at the end of the file. No cap.
+// A line of backslashes followed by "##" loses its first backslash (see
+// EscapeLineStart).
 bool ReadDataLineBytes(TextFile* f, std::string& bytes, const char* extraComment = nullptr);
+
+// A user text that starts a stored line, in the form the line reader hands
+// back unchanged: a text of backslashes (none or more) followed by "##"
+// gets one more backslash in front, so its line is no comment; every other
+// text stays as it is, so files without such texts keep their bytes.
+std::string EscapeLineStart(std::string_view text);
 
 }  // namespace calcframe
 

@@ -75,6 +75,10 @@ public:
     void BuildKeyPoints(TYLProfile& profile, int seismic);
     static int MergeKeyPoints(TYLProfile& profile);
     void UpdateWallFriction(double depth, int upper);
+    // Active (seismic ≠ 0: under earthquake) and passive pressure at a depth
+    // on one side, before negative values are cut to 0.
+    double ActivePressure(double depth, double sigmaV, int upper, int seismic);
+    double PassivePressure(double depth, double sigmaV, int seismic, int upper) const;
     void SetActivePoint(gravitymodel::CTYLKeyPt& point, double sigmaV, int upper);
     void SetSeismicActivePoint(gravitymodel::CTYLKeyPt& point, double sigmaV, int upper);
     void SetPassivePoint(gravitymodel::CTYLKeyPt& point, double sigmaV, int seismic, int upper) const;
