@@ -24,6 +24,8 @@
 #include "support/model_builders.h"
 #include "support/scratch_work.h"
 
+namespace block_files_test {
+
 namespace {
 
 using namespace femtest;
@@ -157,3 +159,5 @@ TEST(FemBlockFiles, AFailedWriteIsReportedAndLeavesNoFiles) {
 }
 
 }  // namespace
+
+}  // namespace block_files_test

@@ -13,6 +13,8 @@
 #include "gravitymodel/chenxiang_juxing.h"
 #include "juxing_test_support.h"
 
+namespace juxing_cell_count_test {
+
 using gravitymodel::CGRQWChenXiang_JuXing;
 
 namespace {
@@ -83,3 +85,5 @@ TEST(GmCaissonCellCountRecords, CountsOutsideOneToEightAreRefusedThemselves) {
 }
 
 }  // namespace
+
+}  // namespace juxing_cell_count_test

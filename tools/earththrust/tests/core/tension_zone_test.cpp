@@ -13,6 +13,8 @@
 
 #include "core/et_test_support.h"
 
+namespace tension_zone_test {
+
 namespace {
 
 constexpr double kRad = std::numbers::pi / 180.0;
@@ -168,3 +170,5 @@ TEST(EtTensionZone, ResultantEqualsAFineIntegrationOfTheCutPressure) {
 }
 
 }  // namespace
+
+}  // namespace tension_zone_test

@@ -9,6 +9,8 @@
 
 #include "core/et_test_support.h"
 
+namespace text_line_round_trip_test {
+
 namespace {
 
 std::string Written(const CTuYaLiData& d) {
@@ -35,3 +37,5 @@ TEST(EtTextLineRoundTrip, WaterLevelNames) {
 }
 
 }  // namespace
+
+}  // namespace text_line_round_trip_test
