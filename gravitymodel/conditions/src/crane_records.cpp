@@ -9,9 +9,6 @@
 
 namespace gravitymodel {
 
-namespace {
-}
-
 int CMTMenJiLun::SaveData(calcframe::TextFile* f) const {
     if (!f) return 0;
     f->Printf("%lf,%lf,%lf,%lf\n", Spacing, 0.0, 0.0, 0.0);

@@ -9,9 +9,6 @@
 
 namespace gravitymodel {
 
-namespace {
-}
-
 int CMTShipInfo::Save_Data(calcframe::TextFile* f) const {
     if (!f) return 0;
     f->Printf("%d,%s,%d,%f,%f,%f,%f,%f,%f,%f,%f\n", Int1, Name, ShipType, Deadweight, Length, Breadth, Depth,

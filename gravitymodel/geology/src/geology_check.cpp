@@ -11,9 +11,6 @@
 
 namespace gravitymodel {
 
-namespace {
-}
-
 void CMTDiZhi::ExtendPolyLine(CDPtArray& a, CDPtArray& b) {
     std::vector<double> ends;
     for (const CDPtArray* line : {&a, &b})

@@ -16,9 +16,6 @@
 
 namespace gravitymodel {
 
-namespace {
-}
-
 CMTFenBuLi& CMTFenBuLi::operator=(const CMTFenBuLi& o) {
     if (this == &o) return *this;
     Mode = o.Mode;

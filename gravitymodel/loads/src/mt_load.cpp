@@ -10,9 +10,6 @@
 
 namespace gravitymodel {
 
-namespace {
-}
-
 void CMTLoad::SetName(std::string_view name) { Name = winport::CutToGbkBytes(name, kNameBytes); }
 
 int CMTLoad::LoadName(calcframe::TextFile* f) {

@@ -8,9 +8,6 @@
 
 namespace gravitymodel {
 
-namespace {
-}
-
 void CMTMaterial::SetName(std::string_view name) { Name = winport::CutToGbkBytes(name, kNameBytes); }
 
 int CMTMaterial::Save_Data(calcframe::TextFile* f) const {

@@ -8,9 +8,6 @@
 
 namespace gravitymodel {
 
-namespace {
-}
-
 void CMTBZDCBase::SetName(std::string_view name) { Name = winport::CutToGbkBytes(name, kNameBytes); }
 void CMTBZDCBase::SetLayerNo(std::string_view number) { LayerNo = winport::CutToGbkBytes(number, kLayerNoBytes); }
 

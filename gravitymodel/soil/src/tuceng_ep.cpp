@@ -11,9 +11,6 @@
 
 namespace gravitymodel {
 
-namespace {
-}
-
 CTuCengEP::CTuCengEP()
     : Pressures{0, 50, 100, 200, 300, 400, 500, 600, 800},
       VoidRatios{0.754, 0.698, 0.664, 0.626, 0.595, 0.56, 0.5, 0.45, 0.25} {}

@@ -1,10 +1,10 @@
 #include "sectiondesign/bar_records.h"
 
 #include <algorithm>
+#include <numbers>
 
 #include <calcframe/text_file.h>
 #include <drawpens/gang_jin.h>
-#include <numbers>
 #include <winport/encoding.h>
 
 #include "sectiondesign/detail/record_reader.h"
@@ -13,6 +13,7 @@ namespace {
 
 using sectiondesign::FitBarText;
 using sectiondesign::detail::OnOneLine;
+using sectiondesign::detail::kLineBuffer;
 using sectiondesign::detail::RecordReader;
 
 // Parses a notation after clearing both groups, so text the notation cannot
@@ -29,7 +30,7 @@ void ParseCleared(CGangJin& gj, const std::string& text) {
 template <class Record, class ScanLine>
 int LoadOneLine(Record& record, calcframe::TextFile* f, ScanLine scan) {
     if (!f) return 0;
-    RecordReader r(f, sectiondesign::detail::kLineBuffer);
+    RecordReader r(f, kLineBuffer);
     Record scratch = record;
     scan(r, scratch);
     if (!r.Complete()) return 0;
@@ -245,7 +246,7 @@ int CZongJinOneEdge::LoadData(calcframe::TextFile* f) {
     if (!f) return 0;
     CZongJinOneEdge scratch = *this;
     int rows = scratch.m_nPaiNum;
-    RecordReader r(f, sectiondesign::detail::kLineBuffer);
+    RecordReader r(f, kLineBuffer);
     r.Scan("%s,%s,%s,%d", &scratch.m_szPJ[0], &scratch.m_szPJ[1], &scratch.m_szPJ[2], &rows);
     if (!r.Complete()) return 0;
     for (std::string& text : scratch.m_szPJ) text = sectiondesign::FitBarText(text);

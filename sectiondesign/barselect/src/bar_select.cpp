@@ -4,9 +4,9 @@
 #include <cmath>
 #include <functional>
 #include <new>
+#include <numbers>
 
 #include <calcframe/globals.h>
-#include <numbers>
 #include <winport/encoding.h>
 
 namespace {

@@ -2,12 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <numbers>
-#include <sectiondesign/bar_select.h>
 
-namespace {
-}
+#include <sectiondesign/bar_select.h>
 
 int CBeamXuanJin::JinJu(int d, int bottom) {
     if (bottom) return std::max(d, 25);

@@ -5,6 +5,7 @@
 
 namespace {
 
+using sectiondesign::detail::kLineBuffer;
 using sectiondesign::detail::RecordReader;
 
 constexpr int kBeamVersion = 3;
@@ -46,13 +47,13 @@ int CBeamYYLData::LoadData(calcframe::TextFile* f) {
     if (!f) return 0;
     int version = 0;
     {
-        RecordReader r(f, sectiondesign::detail::kLineBuffer);
+        RecordReader r(f, kLineBuffer);
         r.Scan("%d", &version);
     }
     if (version <= 0) return 0;
     if (CYYLDataBase::LoadData(f) == 0) return 0;
 
-    RecordReader r(f, sectiondesign::detail::kLineBuffer);
+    RecordReader r(f, kLineBuffer);
     // Rows beyond the arrays are read into these and dropped.
     double spare[3] = {};
     int spareInt[3] = {};

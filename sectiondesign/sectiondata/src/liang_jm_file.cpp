@@ -20,6 +20,7 @@ namespace {
 
 using calcframe::TextFile;
 using sectiondesign::detail::OnOneLine;
+using sectiondesign::detail::kLineBuffer;
 using sectiondesign::detail::RecordReader;
 
 constexpr int kConParts = 3;
@@ -103,7 +104,7 @@ int CLiangJMData::SaveData(TextFile* f) {
 }
 
 int CLiangJMData::LoadFixedPart(TextFile* f, int& version) {
-    RecordReader r(f, sectiondesign::detail::kLineBuffer);
+    RecordReader r(f, kLineBuffer);
     r.Scan("%d,%d,%d,%d", &m_bShear, &m_bCrack, &m_bTorsion, &m_bFlexure);
     r.Scan("%d,%d,%d,%d", &m_nKind, &m_nBeamType, &m_nSlabType, &m_nShape);
     r.Scan("%d,%d,%d,%d", &m_nOptionA, &m_nOptionB, &m_nPJMode, &m_nPosition);
@@ -151,7 +152,7 @@ int CLiangJMData::LoadFixedPart(TextFile* f, int& version) {
 // Blocks 4 to 10 of a file of version 2 or later. Counts are bounded by the
 // arrays: surplus lines are read and dropped so later records stay aligned.
 int CLiangJMData::LoadBlocks(TextFile* f, int version) {
-    RecordReader r(f, sectiondesign::detail::kLineBuffer);
+    RecordReader r(f, kLineBuffer);
     int dropped = 0;
 
     r.Scan("%d,%d", &m_bCrossBeam, &m_bCrackBack);
@@ -228,7 +229,7 @@ int CLiangJMData::LoadData(TextFile* f) {
             m_dAs[3] = m_dAs[2];
         }
     } else if (version >= 2 && complete) {
-        RecordReader r(f, sectiondesign::detail::kLineBuffer);
+        RecordReader r(f, kLineBuffer);
         r.Scan("%d", &m_bYYL);
         complete = r.Complete();
         if (complete && m_bYYL) {
@@ -241,7 +242,7 @@ int CLiangJMData::LoadData(TextFile* f) {
         }
         if (complete && result >= 1) complete = LoadBlocks(f, version) == 1;
         if (complete && version >= 3) {
-            RecordReader last(f, sectiondesign::detail::kLineBuffer);
+            RecordReader last(f, kLineBuffer);
             last.Scan("%d,%d,%d,%d,%g,%g", &m_bAsb, &m_Asb.m_nGrade, &m_Asb.m_nNum, &m_Asb.m_nD, &m_Asb.m_dAngle,
                       &m_Asb.m_dFactor);
             complete = last.Complete();

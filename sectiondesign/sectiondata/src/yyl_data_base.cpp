@@ -9,6 +9,7 @@
 
 namespace {
 
+using sectiondesign::detail::kLineBuffer;
 using sectiondesign::detail::RecordReader;
 
 constexpr int kBaseVersion = 2;
@@ -139,7 +140,7 @@ int CYYLDataBase::SaveData(calcframe::TextFile* f) {
 
 int CYYLDataBase::LoadData(calcframe::TextFile* f) {
     if (!f) return 0;
-    RecordReader r(f, sectiondesign::detail::kLineBuffer);
+    RecordReader r(f, kLineBuffer);
     int version = 0;
     r.Scan("%d", &version);
     if (version <= 0) return 0;

@@ -10,6 +10,7 @@
 namespace {
 
 using calcframe::TextFile;
+using sectiondesign::detail::kLineBuffer;
 using sectiondesign::detail::RecordReader;
 
 constexpr int kFormatFlag = 1;
@@ -22,7 +23,7 @@ void CopyArray(const T (&from)[N], T (&to)[N]) {
 // One record line: false when the file ended.
 template <class... T>
 bool ReadLine(TextFile* f, std::string_view format, T*... out) {
-    RecordReader r(f, sectiondesign::detail::kLineBuffer);
+    RecordReader r(f, kLineBuffer);
     r.Scan(format, out...);
     return r.Complete();
 }
