@@ -9,31 +9,15 @@
 #include <calcframe/messages.h>
 #include <sectiondesign/pj_beam_shen.h>
 
+#include "deep_beam_setup.h"
+
 namespace {
 
 template <class Beam>
 float LongSpanAv(float l0m) {
     calcframe::ResetMessageState();
     Beam beam;
-    const int zj[1] = {2};
-    if constexpr (std::is_same_v<Beam, PJ_BEAM_Shen_GangGong2011>)
-        beam.Ini(l0m, 25, zj, 1, 0, 0.2f, 0, 0, 100, 100);
-    else
-        beam.Ini(l0m, 25, zj[0], 1, 0, 0.2f, 0, 0, 100, 100);
-    Con_Prop con;
-    con.fcuk = 25;
-    con.fc = 11.9f;
-    con.ft = 1.27f;
-    beam.SetCustomCon(con);
-    Rein_Prop steel;
-    steel.n = 2;
-    steel.fy = steel.fy1 = 300;
-    steel.Es = 2e5f;
-    beam.SetCustomReinZ(steel);
-    Rein_Prop stirrup;
-    stirrup.n = 1;
-    stirrup.fy = 270;
-    beam.SetCustomReinG(stirrup);
+    deep_beam_setup::Prepare(beam, l0m);
     beam.set_value(0, 900e3f, 0, 300, 2000, 0.5f, 1, 0);
     beam.Sheer();
     bool reported = false;

@@ -9,30 +9,13 @@
 #include <calcframe/messages.h>
 #include <sectiondesign/pj_beam_shen.h>
 
+#include "deep_beam_setup.h"
+
+namespace deep_beam_test {
+
 namespace {
 
-template <class Beam>
-void Prepare(Beam& beam, float l0m, int loadForm = 0, float s = 0, float fyv = 270) {
-    const int zj[1] = {2};
-    if constexpr (std::is_same_v<Beam, PJ_BEAM_Shen_GangGong2011>)
-        beam.Ini(l0m, 25, zj, 1, 0, 0.2f, loadForm, s, 100, 100);
-    else
-        beam.Ini(l0m, 25, zj[0], 1, 0, 0.2f, loadForm, s, 100, 100);
-    Con_Prop con;
-    con.fcuk = 25;
-    con.fc = 11.9f;
-    con.ft = 1.27f;
-    beam.SetCustomCon(con);
-    Rein_Prop steel;
-    steel.n = 2;
-    steel.fy = steel.fy1 = 300;
-    steel.Es = 2e5f;
-    beam.SetCustomReinZ(steel);
-    Rein_Prop stirrup;
-    stirrup.n = fyv == 270 ? 1 : 2;
-    stirrup.fy = fyv;
-    beam.SetCustomReinG(stirrup);
-}
+using deep_beam_setup::Prepare;
 
 TEST(CrDeepBeam98, FlexureWithTheDeepLeverArm) {
     PJ_BEAM_Shen_GangGong98 beam;
@@ -173,3 +156,5 @@ TYPED_TEST(CrDeepBeamBoth, MinimaOfTheDistributedSteel) {
 }
 
 }  // namespace
+
+}  // namespace deep_beam_test
