@@ -172,7 +172,9 @@ TEST_F(SkinWindowTest, ClosingAWindowClosesTheWindowsItOwns) {
 
 // A main window still waiting for its loop and owned by the layer when the
 // program ends is freed at exit while the layer's lists are whole.
-TEST_F(SkinWindowTest, WindowsStillOwnedAtExitAreFreedCleanly) {
+class SkinWindowsAtExit : public SkinWindowTest {};
+
+TEST_F(SkinWindowsAtExit, StillOwnedAreFreedCleanly) {
     EXPECT_EXIT(
         {
             Probe* main = NewWindow<Probe>();
