@@ -52,5 +52,8 @@ debug_info=${QB_DEBUG_INFO:--g}
 # One compiler cache for every clone on this machine: paths inside the clone
 # are hashed relative to it, so a fresh clone reuses what another built.
 export CCACHE_BASEDIR=$root CCACHE_NOHASHDIR=1
+start=$SECONDS
 cmake --preset "$preset" -DCMAKE_C_FLAGS_DEBUG="$debug_info" -DCMAKE_CXX_FLAGS_DEBUG="$debug_info" >/dev/null
+configured=$SECONDS
 cmake --build --preset "$preset" -j "${JOBS:-$(nproc)}" ${targets[@]:+--target "${targets[@]}"}
+echo "setup.sh: $preset configured in $((configured - start)) s, built in $((SECONDS - configured)) s"
