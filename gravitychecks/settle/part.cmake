@@ -1,9 +1,18 @@
 # Settlement kernel: additional stress under strip, line and horizontal
-# loads.
+# loads, layer-wise e-p settlement at a calculation vertical, degrees of
+# consolidation (series, drainage segments, finite differences).
 qb_part(LABEL S06-C
   SOURCES
     src/additional_stress.cpp
+    src/chen_jiang_final.cpp
+    src/chen_jiang_res.cpp
+    src/chen_jiang_uz.cpp
+    src/gu_jie_du.cpp
+    src/gu_jie_du_cff.cpp
   TESTS
     ../tests/settle/settle_test_support.cpp
     ../tests/settle/additional_stress_test.cpp
+    ../tests/settle/chen_jiang_final_test.cpp
+    ../tests/settle/consolidation_test.cpp
+    ../tests/settle/gu_jie_du_cff_test.cpp
   TEST_FILTER "GcSettle*")
