@@ -13,6 +13,9 @@
 
 #include "gravitychecks/consolidation.h"
 
+class CRTF;
+class CBase_SGT;
+
 // Only the under-consolidated state changes a result.
 enum DIJI_STATE {
     DIJI_ZHENGCHANG = 0,  // "正常固结"
@@ -45,7 +48,25 @@ public:
     // ms × the sum of settlement × strain-based degree, m.
     double GetCur(double ms) const;
 
+    // The settlement table (12 columns, 9 when noTime ≠ 0) and the final
+    // settlement; "无" for no rows. 1; nothing for a null writer.
+    int OutJss(CRTF* writer, double ms, int noTime) const;
+    // The sketch of the additional-stress, self-weight-stress and
+    // settlement diagrams, drawn apart and inserted at (x0, y0) at the
+    // scale; the caller's last saved state is restored afterwards. The
+    // half-width of the stress diagrams (2, or 4 with a negative additional
+    // stress); 0 and nothing drawn without rows or canvas.
+    double Draw_JianTu(CBase_SGT* canvas, double ms, double x0, double y0, double textHeight,
+                       double scale) const;
+
     std::vector<CMTChenJiangResOne> m_aRes;
+
+private:
+    // One diagram through the points, labelled at the rows' points; 4 for a
+    // diagram with negative values (drawn left of the axis), else 2.
+    double Draw_ZheXian(CBase_SGT* canvas, const std::vector<double>& values,
+                        const std::vector<double>& elevations, double sx, double sy,
+                        double textHeight, int threeDecimals) const;
 };
 
 class CMTChenJiangJiSuan {
@@ -88,6 +109,10 @@ public:
     double JiSuanUz(double z, double t);
     // Fills the degrees of every row at time t. 1.
     int JiSuanSomeTime(double t, CMTChenJiangRes& res);
+
+    // The per-load additional-stress table recorded during JiSuanFinal. 1;
+    // nothing for a null writer or no records.
+    int OutJssTest(CRTF* writer) const;
 
     gravitymodel::CMTBZZK m_DiCeng;
     double m_dJiChuBG = 0.0;   // foundation base elevation
