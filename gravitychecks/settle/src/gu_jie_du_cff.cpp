@@ -90,37 +90,42 @@ int CGuJieDuJiSuan_CFF::QianJin(int steps) {
             tell_error1(kCffMessage, "警告: 时间间隔太大，不能保证收敛 !");
             break;
         }
-    double* U = m_pU.data();
-    double* U0 = m_pU0.data();
     const double* P = m_pP.data();
     const double* cv = m_pCv.data();
     const std::size_t last = n - 1;
+    // The steps write into U and U0 in turn (no copy per step): `now` takes
+    // the new values, `old` holds those of the step before.
+    double* now = m_pU.data();
+    double* old = m_pU0.data();
     for (int step = 0; step < steps; ++step) {
+        if (step > 0) {
+            std::swap(now, old);
+            // A face that is neither zeroed nor computed keeps its value.
+            now[0] = old[0];
+            now[last] = old[last];
+        }
         // A drained face holds its initial pressure for the first instant.
-        if (m_bTopPaiShui == 1 && m_dT > 0.001) U[0] = U0[0] = 0.0;
-        if (m_bBotPaiShui == 1 && m_dT > 0.001) U[last] = U0[last] = 0.0;
+        if (m_bTopPaiShui == 1 && m_dT > 0.001) now[0] = old[0] = 0.0;
+        if (m_bBotPaiShui == 1 && m_dT > 0.001) now[last] = old[last] = 0.0;
         for (std::size_t j = 1; j < last; ++j) {
             const double r = cv[j] * rate;
-            const double u = r * (U0[j + 1] + U0[j - 1]) + (1 - 2 * r) * U0[j];
-            U[j] = u > P[j] ? P[j] : u;
+            now[j] = std::min(r * (old[j + 1] + old[j - 1]) + (1 - 2 * r) * old[j], P[j]);
         }
         if (m_bTopPaiShui == 0) {
             const double r = cv[0] * rate;
-            const double u = (1 - 2 * r) * U0[0] + 2 * r * U0[1];
-            U[0] = u > P[0] ? P[0] : u;
-        } else if (U[0] > P[0]) {
-            U[0] = P[0];
+            now[0] = (1 - 2 * r) * old[0] + 2 * r * old[1];
         }
         if (m_bBotPaiShui == 0) {
             const double r = cv[last] * rate;
-            const double u = (1 - 2 * r) * U0[last] + 2 * r * U0[last - 1];
-            U[last] = u > P[last] ? P[last] : u;
-        } else if (U[last] > P[last]) {
-            U[last] = P[last];
+            now[last] = (1 - 2 * r) * old[last] + 2 * r * old[last - 1];
         }
-        std::copy(U, U + n, U0);
+        now[0] = std::min(now[0], P[0]);
+        now[last] = std::min(now[last], P[last]);
         m_dT += m_dDt;
     }
+    // Both arrays end on the latest values.
+    std::copy(now, now + n, now == m_pU.data() ? m_pU0.data() : m_pU.data());
+    const double* U = m_pU.data();
     for (std::size_t j = 0; j < n; ++j) {
         const double uz = P[j] >= 0.0001 ? (P[j] - U[j]) / P[j] : 0.0;
         m_pUz[j] = uz < 0 ? 0.0 : uz;
