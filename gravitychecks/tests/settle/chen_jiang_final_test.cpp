@@ -44,6 +44,15 @@ TEST(GcSettleFinal, WideUniformLoadOnThinLayer) {
     const double expected = (e1 - LinearE(sigmac + 100)) * 1.0 / (1 + e1);
     EXPECT_NEAR(row.GetChenJiang(), expected, 1e-5);
     EXPECT_NEAR(res.GetFinal(1.2), 1.2 * row.GetChenJiang(), 1e-15);
+    // The correction factor is the tools' to apply: a copy with another
+    // factor calculates the same rows.
+    CMTChenJiangJiSuan corrected = calc;
+    corrected.m_dMs = 3.0;
+    CMTChenJiangRes again;
+    corrected.JiSuanFinal(again);
+    ASSERT_EQ(again.m_aRes.size(), 1u);
+    EXPECT_EQ(again.m_aRes[0].m_de2, row.m_de2);
+    EXPECT_EQ(again.GetFinal(1.0), res.GetFinal(1.0));
 }
 
 TEST(GcSettleFinal, TopBottomMeanTakesZeroAtTheLoadedLevel) {
