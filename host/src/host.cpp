@@ -186,7 +186,7 @@ LaunchReport LaunchTool(const HostCommandLine& fields, const HostServices& servi
     if (!resolved && !install.empty() && fields.pluginPath.compare(0, install.size(), install) == 0 &&
         fields.pluginPath.find("..") == std::string::npos && !winport::FileExists(fields.pluginPath)) {
         // A tool of the table whose plug-in this installation does not have.
-        return FailedToStart(LaunchResult::PluginMissing, fields.pluginPath, "not yet built", services);
+        return FailedToStart(LaunchResult::PluginMissing, fields.pluginPath, "该工具尚未提供", services);
     }
     if (!resolved) {
         return Failed(LaunchResult::PathRefused,

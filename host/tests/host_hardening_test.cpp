@@ -88,7 +88,7 @@ TEST_F(HostFailureBox, QuayHostInTheBatchShellSaysItWithoutAsking) {
                                            install.Outside("err.txt"), &env);
     EXPECT_EQ(run.exitCode, 1) << run.errors;
     EXPECT_NE(run.errors.find("工具未能启动"), std::string::npos) << run.errors;
-    EXPECT_NE(run.errors.find(missing + ": not yet built"), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find(missing + ": 该工具尚未提供"), std::string::npos) << run.errors;
 }
 
 TEST_F(HostHardening, ExportsOutsideThePluginOrTheTableAreRefused) {

@@ -72,7 +72,7 @@ TEST_F(ProgramsTest, QuayHostSaysWhichPluginIsNotBuiltYet) {
         RunProgram(host, {"/tmp/TYL1/,TYL," + install.Install() + "GRQW/EarthThrust.so,ZADEZUZ_TuYaLi,土压力-A1"},
                    install.Outside("stderr.txt"), &env);
     EXPECT_NE(run.exitCode, 0);
-    EXPECT_NE(run.errors.find("GRQW/EarthThrust.so: not yet built"), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find("GRQW/EarthThrust.so: 该工具尚未提供"), std::string::npos) << run.errors;
 }
 
 TEST_F(ProgramsTest, QuayrunRunsTheToolInTheBatchShell) {

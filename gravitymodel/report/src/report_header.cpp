@@ -1,16 +1,16 @@
 #include "gravitymodel/report_header.h"
 
 #include <calcframe/rtf.h>
-#include <quaytables/file_version.h>
+#include <winport/version.h>
 #include <quaytables/output_time.h>
 
 namespace gravitymodel {
 
+// The suite's version stands where the family's design program's stood:
+// that program is not part of this installation, so its version was empty.
 int OutPutVer(CRTF* writer) {
     if (!writer) return 0;
-    CFileVersion version;
-    version.Open("GRQW.exe");
-    writer->InsertText("软件版本：%s", version.QueryValue("ProductVersion", 0));
+    writer->InsertText("软件版本：%s", winport::SuiteSoftwareVersion());
     return 1;
 }
 

@@ -9,6 +9,7 @@
 
 #include <calcframe/doc_rtf.h>
 #include <calcframe/rtf.h>
+#include <winport/version.h>
 
 #include "gravitymodel/report_header.h"
 
@@ -54,9 +55,9 @@ TEST(GmReportHeader, TitleVersionTimeAndThreeCodes) {
     ASSERT_EQ(t.size(), 8u);
     EXPECT_EQ(t[0], "土压力计算书");
     EXPECT_EQ(t[1], "");
-    // "GRQW.exe" is not one of our modules: the version text is empty but
-    // the line is written.
-    EXPECT_EQ(t[2], "软件版本：");
+    // The launcher's own version text.
+    ASSERT_FALSE(winport::SuiteSoftwareVersion().empty());
+    EXPECT_EQ(t[2], "软件版本：" + winport::SuiteSoftwareVersion());
     EXPECT_TRUE(StartsWith(t[3], "计算时间：")) << t[3];
     EXPECT_EQ(t[4], "依据规范：《码头结构设计规范》(JTS 167-2018)");
     EXPECT_EQ(t[5], "          JTS 145-2015");
@@ -78,7 +79,7 @@ TEST(GmReportHeader, NoCodesGivesOneEmptyParagraph) {
     const auto t = Texts(ReadBack(rtf));
     ASSERT_EQ(t.size(), 5u);
     EXPECT_EQ(t[0], "波浪力计算书");
-    EXPECT_EQ(t[2], "软件版本：");
+    EXPECT_EQ(t[2], "软件版本：" + winport::SuiteSoftwareVersion());
     EXPECT_TRUE(StartsWith(t[3], "计算时间："));
     EXPECT_EQ(t[4], "");
 }
@@ -100,7 +101,7 @@ TEST(GmReportHeader, VersionLineEndsNoParagraph) {
     rtf.InsertText("X\n");
     const auto t = Texts(ReadBack(rtf));
     ASSERT_EQ(t.size(), 1u);
-    EXPECT_EQ(t[0], "软件版本：X");
+    EXPECT_EQ(t[0], "软件版本：" + winport::SuiteSoftwareVersion() + "X");
 }
 
 TEST(GmReportHeader, NullWriter) {

@@ -5,6 +5,7 @@
 #include <sys/statvfs.h>
 
 #include <ui/backend.h>
+#include <winport/paths.h>
 #include <ui/requests.h>
 #include <winport/process.h>
 
@@ -68,6 +69,22 @@ int RunTool(const std::string& workPath, const std::string& installFolder, const
     return StartProgram(installFolder, kHostProgramName, JoinHostCommandLine(fields), [tool](int signal) {
         ui::PostTask([text = ToolDiedText(tool, signal)] { ui::MessageBox(nullptr, text, kNoticeCaption, ui::MB_OK); });
     });
+}
+
+std::string ToolModulePath(std::string_view code) {
+    std::string path = OutsideProgramPath(code);
+    std::string entry, title;
+    LookUpTool(code, path, entry, title);
+    return path;
+}
+
+bool ToolIsProvided(const std::string& installFolder, std::string_view code) {
+    const std::string module = ToolModulePath(code);
+    return !module.empty() && winport::FileExists(installFolder + module);
+}
+
+std::string ToolNotProvidedText(std::string_view code) {
+    return "该工具尚未提供。\n程序模块：" + ToolModulePath(code);
 }
 
 std::string ToolDiedText(const std::string& tool, int signal) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <winport/version.h>
+
 #include "launcher/versions.h"
 
 namespace {
@@ -33,6 +35,8 @@ TEST(GetSoftwareVersion, FromFileAndProductVersions) {
     EXPECT_EQ(GetSoftwareVersion("", ""), "1.0.20161229.0");
     EXPECT_EQ(GetSoftwareVersion("1.0.70320.3", ""), "1.0.20161229.0");
     EXPECT_EQ(GetSoftwareVersion("1", "1.0.0.0"), "1.0.20161229.0");
+    // The launcher's own text is the one every document's header shows.
+    EXPECT_EQ(GetSoftwareVersion(), winport::SuiteSoftwareVersion());
 }
 
 }  // namespace

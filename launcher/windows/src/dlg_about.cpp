@@ -13,6 +13,7 @@ LRESULT CDlgAbout::OnWindowCreated() {
     btnOk_ = paintManager_.FindControl("ABOUT_BTN_OK");
     if (CControlUI* version = paintManager_.FindControl("ABOUT_TEXT_VERSION"))
         version->SetText("版本：" + data_.programSoftwareVersion);
+    SetWindowText("关于");  // the caption of its skin
     return 0;
 }
 

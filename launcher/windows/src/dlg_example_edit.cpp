@@ -17,8 +17,9 @@ LRESULT CDlgExampleEdit::OnWindowCreated() {
     CDlgBase::OnWindowCreated();
     editName_ = paintManager_.FindControl("EXAMPLEEDIT_EDIT_NAME");
     if (editName_ != nullptr && !isNew_) editName_->SetText(name_);
-    if (CControlUI* title = paintManager_.FindControl("EXAMPLEEDIT_TEXT_TITLE"))
-        title->SetText(isNew_ ? "新建例题" : "重新命名");
+    const std::string caption = isNew_ ? "新建例题" : "重新命名";
+    if (CControlUI* title = paintManager_.FindControl("EXAMPLEEDIT_TEXT_TITLE")) title->SetText(caption);
+    SetWindowText(caption);
     return 0;
 }
 

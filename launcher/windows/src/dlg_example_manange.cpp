@@ -46,8 +46,11 @@ void CDlgExampleManange::LoadExamples() {
     const size_t tool = static_cast<size_t>(toolIndex_);
     if (CControlUI* logo = paintManager_.FindControl("EXAMPLEMANANGE_CONTAIN_LOGO"); logo && toolIndex_ >= 0)
         logo->SetBkImage("file='" + data_.iconStems[tool] + ".png' source='0,0,32,32' dest = '6,2,38,34'");
-    if (CControlUI* title = paintManager_.FindControl("EXAMPLEMANANGE_TEXT_TITLE"); title && toolIndex_ >= 0)
-        title->SetText(data_.displayNames[tool] + "例题");
+    if (toolIndex_ >= 0) {
+        const std::string caption = data_.displayNames[tool] + "例题";
+        if (CControlUI* title = paintManager_.FindControl("EXAMPLEMANANGE_TEXT_TITLE")) title->SetText(caption);
+        SetWindowText(caption);
+    }
 
     if (!CanOpenForReading(listFilePath_)) {
         CheckWorkPath(data_.workPath + toolCode_ + "/");

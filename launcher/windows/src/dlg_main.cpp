@@ -113,6 +113,9 @@ void CDlgMain::Notify(TNotifyUI& msg) {
         ShowMainMenu();
     } else if (name == "btnList1" || name == "btnList2" || name == "btnList3") {
         if (tab_ != nullptr) tab_->SelectItem(name.back() - '1');
+    } else if (data_.ToolIndex(name) >= 0 && !ToolIsProvided(data_.installFolder, name)) {
+        // Nothing of a tool this installation lacks: no example folder, no use.
+        ui::MessageBox(GetHWND(), ToolNotProvidedText(name), kNoticeCaption, ui::MB_OK);
     } else if (StartsDirectly(name)) {
         if (RunTool(data_.workPath, data_.installFolder, GetHWND(), name) >= 0) CountToolUse(data_, name);
     } else {

@@ -38,6 +38,7 @@ LRESULT CDlgSetting::OnWindowCreated() {
     optionSort_ = paintManager_.FindControl("SETTING_OPT_SORT");
     if (editDir_ != nullptr) editDir_->SetText(data_.workPath);
     if (auto* sort = dynamic_cast<COptionUI*>(optionSort_); sort && data_.orderByUse) sort->Selected(true);
+    SetWindowText("设置");  // the caption of its skin
     return 0;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A scratch installation for the launcher window tests: an install folder
-// with the default settings file and, as "QuayHost", a program that
-// records its arguments; the skins come from the source tree.
+// with the default settings file, an empty module file for every tool of
+// the table and, as "QuayHost", a program that records its arguments; the
+// skins come from the source tree.
 
 #include <chrono>
 #include <filesystem>
@@ -11,7 +12,9 @@
 
 #include <cstdlib>
 
+#include <launcher/runner.h>
 #include <launcher/settings.h>
+#include <launcher/tool_registry.h>
 #include <skinui/paint_manager.h>
 #include <skinui/window.h>
 #include <winport/paths.h>
@@ -38,6 +41,11 @@ public:
         winport::CreateFolders(UserSettingsFolder());
         fs::copy_file(LAUNCHER_DEFAULT_INI, SettingsFile());
         fs::copy_file(LAUNCHER_ARGV_RECORDER, install_ + "QuayHost");
+        for (const ToolTableRow& tool : kToolTable) {
+            const std::string module = install_ + ToolModulePath(tool.code);
+            winport::CreateFolders(winport::FolderOf(module));
+            winport::WriteFileAtomic(module, "");
+        }
         ::setenv("ARGV_RECORD_DIR", records_.c_str(), 1);
         skinui::CPaintManagerUI::SetInstance(install_);
         skinui::CPaintManagerUI::SetResourcePath(LAUNCHER_RES_DIR);

@@ -12,6 +12,7 @@ qb_part(LABEL PF-8
     src/formula_parse.cpp
     src/formula_layout.cpp
     src/resources.cpp
+    src/markup.cpp
     src/rtf.cpp
     src/rtf_grid_table.cpp
     src/rtf_pictures.cpp
@@ -27,6 +28,7 @@ qb_part(LABEL PF-8
     tests/document_fuzz_test.cpp
   TEST_FILTER "CfDoc*")
 qb_part(LABEL PF-R TESTS tests/document_fixes_test.cpp TEST_FILTER "DocumentFixes*")
+qb_part(LABEL UX-1 TESTS tests/markup_runs_test.cpp TEST_FILTER "MarkupRuns*")
 
 # Resources embedded in a module, registered under the target's name:
 #   calcframe_add_resources(<target> TYPE <type> FILES <file>...)

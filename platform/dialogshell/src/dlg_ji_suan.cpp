@@ -90,7 +90,8 @@ int CDlgJiSuan::DoModal() {
     if (batch)
         std::fprintf(stderr, "dialogshell: %s: %s%s, %zu files written\n", record.tool.c_str(),
                      record.calculated ? "completed" : (record.stopped ? "stopped: " : "not calculated"),
-                     record.stopped && !record.calculated ? record.stop.c_str() : "", record.files.size());
+                     record.stopped && !record.calculated ? record.stop.c_str() : "",
+                     dialogshell::FilesLeft(record, G_strWorkPath));
     return result;
 }
 
@@ -241,7 +242,5 @@ void CDlgJiSuan::OnOK() {
     EndDialog(ui::IDOK);
 }
 
-void CDlgJiSuan::OnCancel() {
-    if (m_bStandAlone) SaveData();
-    EndDialog(ui::IDCANCEL);
-}
+// Cancel leaves the data file as the last calculation or OK wrote it.
+void CDlgJiSuan::OnCancel() { EndDialog(ui::IDCANCEL); }

@@ -5,6 +5,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <set>
+
+#include <winport/paths.h>
 
 namespace dialogshell {
 namespace {
@@ -14,6 +17,13 @@ std::optional<bool> g_batch;
 
 const RunRecord& LastRunRecord() { return g_record; }
 RunRecord& MutableRunRecord() { return g_record; }
+
+std::size_t FilesLeft(const RunRecord& record, const std::string& folder) {
+    std::set<std::string> left;
+    for (const std::string& name : record.files)
+        if (winport::FileExists(folder + name)) left.insert(name);
+    return left.size();
+}
 
 void SetBatchMode(bool on) { g_batch = on; }
 

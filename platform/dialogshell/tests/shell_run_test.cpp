@@ -200,7 +200,7 @@ TEST_F(ShellRun, FailedCalculationRemovesOlderOutputs) {
     JS_ERROR_CODE = 301;  // left by an earlier run
     const dialogshell::HeadlessRun run = Run({}, 1, 0);
     EXPECT_EQ(run.result, ui::IDCANCEL);
-    EXPECT_EQ(run.listing, (std::vector<std::string>{"Dummy.dat", "notes.txt"}));  // data saved on Cancel
+    EXPECT_EQ(run.listing, std::vector<std::string>{"notes.txt"});  // Cancel writes no data file
     EXPECT_EQ(calcframe::Messages(), (std::vector<calcframe::Message>{{300, "计算失败，计算终止!"}}));
     EXPECT_NE(std::string(log()).find("CheckData"), std::string::npos);
     // A code left over does not stop the next calculation.
@@ -234,9 +234,8 @@ TEST_F(ShellRun, ReopenRecomputesWithoutWriting) {
               "CreateJt(0) " + files +
               "CreateJss(0) " + files +
               "CreatePrompt " + files +
-              "SaveData Dummy.dat\n"
-              "result 30\n");
-    EXPECT_EQ(run.record.files, (std::vector<std::string>{"Dummy_jt0.dxf", "Dummy_jss0.rtf", "Dummy.dat"}));
+              "result 30\n");  // Cancel writes no data file
+    EXPECT_EQ(run.record.files, (std::vector<std::string>{"Dummy_jt0.dxf", "Dummy_jss0.rtf"}));
     EXPECT_EQ(std::filesystem::last_write_time(folder + "Dummy.res"), resultTime);
     EXPECT_EQ(calcframe::QuietDepth(), 0);
 }
@@ -294,6 +293,40 @@ TEST_F(ShellRun, ShellrunRunsAndReopens) {
     EXPECT_EQ(winport::RunAndWait(SHELLRUN_PATH, {"DummyTool.so", "ZADEZUZ_Dummy", dir}).exitCode, 2);
     EXPECT_EQ(winport::RunAndWait(SHELLRUN_PATH, {DUMMY_TOOL_PATH, "NoSuchExport", dir}).exitCode, 2);
     EXPECT_EQ(winport::RunAndWait(SHELLRUN_PATH, {DUMMY_TOOL_PATH, "ZADEZUZ_Dummy", ""}).exitCode, 2);
+}
+
+class ShellLeftFiles : public ShellRun {
+protected:
+    std::string DataFile() const {
+        std::ifstream in(folder + "Dummy.dat");
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+};
+
+// Calculate and OK save the data file twice: the summary counts it once.
+// Cancel after an edit leaves the data file as the calculation wrote it.
+TEST_F(ShellLeftFiles, CancelKeepsTheDataAndTheCountIsOfFilesLeft) {
+    const dialogshell::HeadlessRun first = Run();
+    ASSERT_EQ(first.result, ui::IDOK);
+    EXPECT_EQ(dialogshell::FilesLeft(first.record, folder), 4u);
+    EXPECT_EQ(dialogshell::FilesLeft(first.record, folder + "elsewhere/"), 0u);
+    const std::string saved = DataFile();
+    ASSERT_FALSE(saved.empty());
+
+    dialogshell::RunOptions options;
+    options.strict = true;
+    options.handlers.push_back({kDlgJiSuanId, [](ui::ScriptDialog& d) {
+        std::optional<ui::ScriptDialog> page = d.Page(kDummyInputTemplate);
+        ASSERT_TRUE(page);
+        EXPECT_TRUE(page->Table(kDummyTableId).Commit(1, 2, "45"));
+        EXPECT_TRUE(d.Click(ui::IDCANCEL));
+    }});
+    const dialogshell::HeadlessRun cancelled = Run(std::move(options));
+    EXPECT_TRUE(cancelled.clean) << dialogshell::DescribeRun(cancelled);
+    EXPECT_EQ(cancelled.result, ui::IDCANCEL);
+    EXPECT_EQ(DataFile(), saved);
 }
 
 TEST(ShellLibrary, NoQtDependency) {

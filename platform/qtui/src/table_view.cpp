@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QTextDocument>
 #include <QTimer>
 
 #include "backend.h"
@@ -50,7 +51,8 @@ QVariant TableModel::data(const QModelIndex& index, int role) const {
     const int row = index.row() + 1;
     const int column = index.column() + 1;
     switch (role) {
-        case Qt::DisplayRole: return DisplayText(source->CellText(row, column));
+        case Qt::DisplayRole: return GridDisplayText(source->CellText(row, column));
+        case kRichTextRole: return GridRichText(source->CellText(row, column));
         case Qt::EditRole: return ToQt(source->CellText(row, column));
         case Qt::ToolTipRole: return TableToolTip(source->TipText(row, column), source->TipTableAt(row, column));
         case Qt::ForegroundRole:
@@ -68,9 +70,10 @@ QVariant TableModel::data(const QModelIndex& index, int role) const {
 
 QVariant TableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     TableSource* source = Source();
-    if (!source || role != Qt::DisplayRole) return {};
-    if (orientation == Qt::Horizontal) return DisplayText(source->ColumnTitle(section + 1));
-    return DisplayText(source->CellText(section + 1, 0));
+    if (!source || (role != Qt::DisplayRole && role != kRichTextRole)) return {};
+    const std::string text =
+        orientation == Qt::Horizontal ? source->ColumnTitle(section + 1) : source->CellText(section + 1, 0);
+    return role == kRichTextRole ? GridRichText(text) : GridDisplayText(text);
 }
 
 Qt::ItemFlags TableModel::flags(const QModelIndex& index) const {
@@ -147,7 +150,44 @@ CellKind KindOf(const QModelIndex& index) {
     return source ? source->GetCellKind(index.row() + 1, index.column() + 1) : CellKind::Text;
 }
 
+// Draws rich text (GridRichText) in `box`, aligned as given, in `colour`
+// where its runs name none.
+void PaintRichText(QPainter& painter, const QRect& box, const QString& html, Qt::Alignment alignment,
+                   const QFont& font, const QColor& colour) {
+    QTextDocument document;
+    document.setDefaultFont(font);
+    document.setDocumentMargin(0);
+    document.setHtml(QStringLiteral("<span style='color:%1'>%2</span>").arg(colour.name(), html));
+    const QSizeF size = document.size();
+    double x = box.left() + 2;
+    if (alignment & Qt::AlignHCenter) x = box.left() + (box.width() - size.width()) / 2;
+    else if (alignment & Qt::AlignRight) x = box.right() - 2 - size.width();
+    const double y = box.top() + (box.height() - size.height()) / 2;
+    painter.save();
+    painter.setClipRect(box);
+    painter.translate(x, y);
+    document.drawContents(&painter);
+    painter.restore();
+}
+
 }  // namespace
+
+MarkupHeader::MarkupHeader(Qt::Orientation orientation, QWidget* parent) : QHeaderView(orientation, parent) {
+    setSectionsClickable(true);
+    setHighlightSections(true);
+}
+
+void MarkupHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
+    const QString html =
+        model() ? model()->headerData(logicalIndex, orientation(), TableModel::kRichTextRole).toString() : QString();
+    if (html.isEmpty()) return QHeaderView::paintSection(painter, rect, logicalIndex);
+    QStyleOptionHeader option;
+    initStyleOptionForIndex(&option, logicalIndex);
+    option.rect = rect;
+    option.text.clear();
+    style()->drawControl(QStyle::CE_Header, &option, painter, this);
+    PaintRichText(*painter, rect, html, defaultAlignment(), font(), palette().color(QPalette::ButtonText));
+}
 
 QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                     const QModelIndex& index) const {
@@ -194,7 +234,20 @@ void CellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, cons
 }
 
 void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
-    QStyledItemDelegate::paint(painter, option, index);
+    const QString html = index.data(TableModel::kRichTextRole).toString();
+    if (html.isEmpty()) {
+        QStyledItemDelegate::paint(painter, option, index);
+    } else {
+        // The cell's frame and background as usual, its text with its runs.
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        cell.text.clear();
+        const QWidget* widget = option.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+        const QPalette::ColorRole role = cell.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text;
+        PaintRichText(*painter, cell.rect, html, cell.displayAlignment, cell.font, cell.palette.color(role));
+    }
     if (KindOf(index) != CellKind::Button) return;
     QStyleOptionButton button;
     button.rect = ButtonRect(option.rect);
@@ -221,6 +274,8 @@ bool CellDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const Q
 
 TableWidget::TableWidget(QtBackend& backend, WindowHandle view, QWidget* parent)
     : QTableView(parent), backend_(backend), view_(view), model_(backend, view, nullptr), delegate_(nullptr) {
+    setHorizontalHeader(new MarkupHeader(Qt::Horizontal, this));  // owned by the view
+    setVerticalHeader(new MarkupHeader(Qt::Vertical, this));
     setModel(&model_);
     setItemDelegate(&delegate_);
     setSelectionMode(QAbstractItemView::SingleSelection);

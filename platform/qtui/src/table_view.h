@@ -8,6 +8,7 @@
 #include <memory>
 
 #include <QAbstractTableModel>
+#include <QHeaderView>
 #include <QLabel>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -23,6 +24,8 @@ public:
     // setData roles for the delegate: the chosen index, a button press.
     static constexpr int kChoiceRole = Qt::UserRole + 1;
     static constexpr int kPressRole = Qt::UserRole + 2;
+    // data and headerData role: a marked-up text as rich text (GridRichText).
+    static constexpr int kRichTextRole = Qt::UserRole + 3;
 
     TableModel(QtBackend& backend, WindowHandle view, QObject* parent);
 
@@ -61,6 +64,16 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                      const QModelIndex& index) override;
+};
+
+// A header whose marked-up titles show their sub- and superscripts.
+class MarkupHeader : public QHeaderView {
+public:
+    // Clickable and highlighting, as the table view's own headers are.
+    MarkupHeader(Qt::Orientation orientation, QWidget* parent);
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
 };
 
 class TableWidget : public QTableView {

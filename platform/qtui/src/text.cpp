@@ -3,7 +3,12 @@
 
 #include "text.h"
 
+#include <QStringList>
+
 #include <winport/encoding.h>
+
+#include "calcframe/doc_model.h"
+#include "calcframe/markup.h"
 
 namespace ui::qt {
 namespace {
@@ -36,6 +41,30 @@ QString DisplayText(std::string_view text) {
         shown.replace(symbol, QChar(entry.shown));
     }
     return shown;
+}
+
+QString GridDisplayText(std::string_view text) { return DisplayText(calcframe::markup::PlainText(text)); }
+
+QString GridRichText(std::string_view text) {
+    using calcframe::markup::Script;
+    if (calcframe::markup::PlainText(text) == text) return {};
+    QStringList lines;
+    for (const auto& line : calcframe::markup::Lines(text)) {
+        QString html;
+        for (const calcframe::markup::Run& run : line) {
+            QString piece = DisplayText(run.text).toHtmlEscaped();
+            if (run.state.script == Script::Sub) piece = QStringLiteral("<sub>%1</sub>").arg(piece);
+            if (run.state.script == Script::Super) piece = QStringLiteral("<sup>%1</sup>").arg(piece);
+            if (run.state.colour != 0) {
+                const QString rgb = QStringLiteral("#%1").arg(calcframe::doc::StandardColour(run.state.colour), 6, 16,
+                                                              QLatin1Char('0'));
+                piece = QStringLiteral("<span style='color:%1'>%2</span>").arg(rgb.toUpper(), piece);
+            }
+            html += piece;
+        }
+        lines.push_back(html);
+    }
+    return QStringLiteral("<span style='white-space:pre'>%1</span>").arg(lines.join(QStringLiteral("<br>")));
 }
 
 QString TableToolTip(std::string_view text, const TipTable& table) {

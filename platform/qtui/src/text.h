@@ -18,6 +18,12 @@ std::string FromQt(const QString& text);
 // A model text for display: the drawing symbols (zero label, rebar grades)
 // are shown through look-alike characters; the model text is not changed.
 QString DisplayText(std::string_view text);
+// A grid text as shown: the drawing symbols as by DisplayText, the markup
+// (calcframe/markup.h) left out.
+QString GridDisplayText(std::string_view text);
+// A grid text with markup as Qt rich text (sub- and superscript and colour
+// runs, one line per line); a null string when the text has no marks.
+QString GridRichText(std::string_view text);
 // A tooltip that Qt shows literally whatever it contains.
 QString PlainToolTip(std::string_view text);
 // The tooltip of a table cell: its text, then its small table (title, heads,

@@ -32,6 +32,13 @@ constexpr ModuleVersionEntry kModuleVersions[] = {
 #include "module_versions.inc"
 };
 
+// The text from `from` up to the next dot (or the end).
+std::string_view VersionFieldFrom(std::string_view text, std::size_t from) {
+    if (from >= text.size()) return {};
+    const std::string_view rest = text.substr(from);
+    return rest.substr(0, rest.find('.'));
+}
+
 }  // namespace
 
 int CompareVersions(std::string_view a, std::string_view b) {
@@ -44,6 +51,27 @@ int CompareVersions(std::string_view a, std::string_view b) {
         if (l != r) return l < r ? -1 : 1;
     }
     return 0;
+}
+
+std::string SoftwareVersionText(std::string_view fileVersion, std::string_view productVersion) {
+    if (fileVersion.empty() || productVersion.empty()) return {};
+    const std::size_t firstDot = fileVersion.find('.');
+    const std::size_t secondDot =
+        firstDot == std::string_view::npos ? std::string_view::npos : fileVersion.find('.', firstDot + 1);
+    if (secondDot == std::string_view::npos) return {};
+
+    const std::string_view head = fileVersion.substr(0, secondDot);
+    const std::string_view patch = VersionFieldFrom(productVersion, secondDot + 1);
+    const std::string_view build = VersionFieldFrom(fileVersion, secondDot + 1);
+    std::string result(head);
+    if (!patch.empty() && patch != "0") result.append("PB").append(patch);
+    result.append("_").append(build);
+    return result;
+}
+
+std::string SuiteSoftwareVersion() {
+    const auto info = GetModuleVersion("QuayBench");
+    return info ? SoftwareVersionText(info->fileVersion, info->productVersion) : std::string();
 }
 
 std::optional<VersionInfo> GetModuleVersion(std::string_view moduleFile) {

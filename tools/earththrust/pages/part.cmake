@@ -7,3 +7,4 @@ qb_part(LABEL S07-B
   TESTS
     ../tests/pages/tyl_pages_test.cpp
   TEST_FILTER "EtPage*")
+qb_part(LABEL UX-1 TESTS ../tests/pages/load_units_test.cpp TEST_FILTER "EtLoadUnits*")

@@ -6,3 +6,4 @@ qb_part(LABEL S07-B
   TESTS
     ../tests/sketch/result_sketch_test.cpp
   TEST_FILTER "EtSketch*")
+qb_part(LABEL UX-1 TESTS ../tests/sketch/figure_legend_test.cpp TEST_FILTER "EtFigureLegend*")

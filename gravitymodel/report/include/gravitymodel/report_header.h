@@ -15,8 +15,8 @@ namespace gravitymodel {
 // 1, or 0 for a null writer.
 int OutPutJSSHead(CRTF* writer, std::string title, const std::vector<std::string>& codes);
 
-// "软件版本：" and the product version of the gravity-wharf design program,
-// without a line break. 1, or 0 for a null writer.
+// "软件版本：" and the suite's software version (winport::
+// SuiteSoftwareVersion, the launcher's "1.0_0"), without a line break. 1, or 0 for a null writer.
 int OutPutVer(CRTF* writer);
 
 }  // namespace gravitymodel

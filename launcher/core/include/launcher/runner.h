@@ -46,6 +46,14 @@ HostCommandLine MakeHostCommandLine(const std::string& workPath, const std::stri
 int RunTool(const std::string& workPath, const std::string& installFolder, const ui::Window* owner,
             std::string_view code, const std::optional<std::string>& exampleName = std::nullopt);
 
+// The module (plug-in or outside program) of `code` relative to the install
+// folder ("GRQW/EarthThrust.so"); empty for a code not in the tool table.
+std::string ToolModulePath(std::string_view code);
+// Whether this installation has the module of `code`.
+bool ToolIsProvided(const std::string& installFolder, std::string_view code);
+// What the launcher says when a tool's module is not installed.
+std::string ToolNotProvidedText(std::string_view code);
+
 // Starts `folder` + `programFile` with `argumentText` as its one argument
 // (no shell), in this process's environment and current folder, without
 // waiting; the program may outlive us and never lingers as a zombie. 1 when

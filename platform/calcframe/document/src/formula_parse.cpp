@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace calcframe::formula {
 namespace {
@@ -175,23 +176,31 @@ private:
         return a;
     }
 
+    // As in the text markup, "~" ends a script and returns to normal text
+    // and an opener inside a script ends it: the next script goes to the
+    // same base ("p^'`d~" is p with the superscript ' and the subscript d).
     NodePtr Factor() {
         NodePtr base = Primary();
-        while (base && (Peek().kind == Tok::Sub || Peek().kind == Tok::Sup)) {
+        while (base && !inScript_ && (Peek().kind == Tok::Sub || Peek().kind == Tok::Sup)) {
             const bool sup = Peek().kind == Tok::Sup;
             ++i_;
+            inScript_ = true;
             NodePtr script = Expression();
-            if (!script || Peek().kind != Tok::Close) return nullptr;
-            ++i_;
+            inScript_ = false;
+            if (!script) return nullptr;
+            if (Peek().kind == Tok::Close) ++i_;
+            else if (Peek().kind != Tok::Sub && Peek().kind != Tok::Sup) return nullptr;
             base = Wrap(sup ? Node::Kind::Super : Node::Kind::Sub, std::move(base), std::move(script));
         }
         return base;
     }
 
-    NodePtr Group() {  // "(" expression ")"
+    NodePtr Group() {  // "(" expression ")"; a bracket inside a script takes scripts again
         if (Peek().kind != Tok::LParen) return nullptr;
         ++i_;
+        const bool inScript = std::exchange(inScript_, false);
         NodePtr body = Expression();
+        inScript_ = inScript;
         if (!body || Peek().kind != Tok::RParen) return nullptr;
         ++i_;
         return body;
@@ -244,6 +253,7 @@ private:
 
     std::vector<Token> t_;
     std::size_t i_ = 0;
+    bool inScript_ = false;  // reading the content of a script
 };
 
 }  // namespace

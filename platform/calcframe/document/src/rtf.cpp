@@ -9,6 +9,7 @@
 
 #include "calcframe/doc_rtf.h"
 #include "calcframe/formula.h"
+#include "calcframe/markup.h"
 #include "calcframe/text_file.h"
 
 namespace calcframe {
@@ -55,103 +56,78 @@ char32_t Decode(std::string_view s) {
     }
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 }  // namespace
 
 // Turns text into runs: marks (when enabled) change the format, "\n" ends
 // the paragraph, symbol code points become their characters or pictures.
 class CRTF::RunBuilder {
 public:
-    RunBuilder(const Run& base, std::vector<Mark>& marks, bool markup) : base_(base), marks_(marks), markup_(markup) {}
+    RunBuilder(const Run& base, calcframe::markup::State& marks, bool markup)
+        : base_(base), marks_(marks), markup_(markup) {}
 
     template <class OnRun, class OnEnd>
     void Feed(std::string_view text, OnRun&& onRun, OnEnd&& onEnd) {
+        auto onText = [&](std::string_view piece, const calcframe::markup::State& state) {
+            AppendText(piece, Format(state), onRun);
+        };
+        if (markup_) {
+            calcframe::markup::Scan(text, marks_, onText, onEnd);
+            return;
+        }
+        for (std::size_t lineEnd; (lineEnd = text.find('\n')) != std::string_view::npos;) {
+            onText(text.substr(0, lineEnd), {});
+            onEnd();
+            text.remove_prefix(lineEnd + 1);
+        }
+        onText(text, {});
+    }
+
+private:
+    // Text of one format: symbols become their characters or inline
+    // pictures, control bytes other than the tab are dropped.
+    template <class OnRun>
+    static void AppendText(std::string_view text, const Run& format, OnRun& onRun) {
+        std::string pending;
         auto flush = [&] {
-            if (pending_.empty()) return;
-            Run run = Format();
-            run.text = std::move(pending_);
-            pending_.clear();
+            if (pending.empty()) return;
+            Run run = format;
+            run.text = std::move(pending);
+            pending.clear();
             onRun(std::move(run));
         };
         for (std::size_t i = 0; i < text.size();) {
-            const char c = text[i];
-            if (c == '\n') {
+            const std::size_t n = std::min(SequenceLength(static_cast<unsigned char>(text[i])), text.size() - i);
+            const std::string_view seq = text.substr(i, n);
+            const char32_t cp = Decode(seq);
+            i += n;
+            if (cp == 0x7F) {
+                pending += "°";
+            } else if (cp == kZeroLabel) {
+                pending += "±";
+            } else if (IsRebarSymbol(cp)) {
                 flush();
-                marks_.clear();
-                onEnd();
-                ++i;
-            } else if (markup_ && (c == '`' || c == '^')) {
-                flush();
-                marks_.push_back({c == '`' ? Mark::Kind::Sub : Mark::Kind::Super, 0});
-                ++i;
-            } else if (markup_ && c == '~') {
-                flush();
-                if (!marks_.empty()) marks_.pop_back();
-                ++i;
-            } else if (markup_ && c == '\x01') {
-                flush();
-                int code = 6;
-                if (i + 2 < text.size() && IsDigit(text[i + 1]) && IsDigit(text[i + 2])) {
-                    code = (text[i + 1] - '0') * 10 + (text[i + 2] - '0');
-                    i += 3;
-                } else {
-                    ++i;
-                }
-                ColourMark(code);
-            } else {
-                const std::size_t n = std::min(SequenceLength(static_cast<unsigned char>(c)), text.size() - i);
-                const std::string_view seq = text.substr(i, n);
-                const char32_t cp = Decode(seq);
-                i += n;
-                if (cp == 0x7F) {
-                    pending_ += "°";
-                } else if (cp == kZeroLabel) {
-                    pending_ += "±";
-                } else if (IsRebarSymbol(cp)) {
-                    flush();
-                    Run run;
-                    run.picture = calcframe::TextPicture(seq, Format().halfPoints);
-                    onRun(std::move(run));
-                } else if (cp >= 0x20 || cp == '\t') {
-                    pending_.append(seq);
-                }
+                Run run;
+                run.picture = calcframe::TextPicture(seq, format.halfPoints);
+                onRun(std::move(run));
+            } else if (cp >= 0x20 || cp == '\t') {
+                pending.append(seq);
             }
         }
         flush();
     }
 
-private:
-    void ColourMark(int code) {
-        auto colour = std::find_if(marks_.rbegin(), marks_.rend(), [](const Mark& m) { return m.kind == Mark::Kind::Colour; });
-        if (code <= 1) {
-            if (colour != marks_.rend()) marks_.erase(std::next(colour).base());
-            return;
-        }
-        const int rgb = calcframe::doc::StandardColour(code <= calcframe::doc::kStandardColourCount ? code : 1);
-        if (colour != marks_.rend()) colour->rgb = rgb;
-        else marks_.push_back({Mark::Kind::Colour, rgb});
-    }
-
-    Run Format() const {
+    Run Format(const calcframe::markup::State& state) const {
+        using calcframe::markup::Script;
         Run run = base_;
-        for (auto it = marks_.rbegin(); it != marks_.rend(); ++it)
-            if (it->kind != Mark::Kind::Colour) {
-                run.valign = it->kind == Mark::Kind::Sub ? calcframe::doc::VAlign::Sub : calcframe::doc::VAlign::Super;
-                break;
-            }
-        for (auto it = marks_.rbegin(); it != marks_.rend(); ++it)
-            if (it->kind == Mark::Kind::Colour) {
-                run.rgb = it->rgb;
-                break;
-            }
+        if (state.script != Script::Normal)
+            run.valign = state.script == Script::Sub ? calcframe::doc::VAlign::Sub : calcframe::doc::VAlign::Super;
+        if (state.colour != 0) run.rgb = calcframe::doc::StandardColour(state.colour);
         return run;
     }
 
     Run base_;
-    std::vector<Mark>& marks_;
+    calcframe::markup::State& marks_;
     bool markup_;
-    std::string pending_;
 };
 
 CRTF::CRTF() = default;
@@ -167,7 +143,7 @@ int CRTF::Open(const std::string& path) {
     open_ = true;
     state_ = TextState{};
     saved_.clear();
-    marks_.clear();
+    marks_ = {};
     document_ = {};
     paragraph_.reset();
     tableOpen_ = false;
@@ -260,7 +236,7 @@ int CRTF::InsertMarkedText(std::string_view text) {
 }
 
 int CRTF::InsertPlainText(std::string_view text) {
-    std::vector<Mark> none;
+    calcframe::markup::State none;
     RunBuilder(BaseRun(), none, false).Feed(text, [this](Run run) { AddRun(std::move(run)); }, [this] { EndParagraph(); });
     return 1;
 }
@@ -272,7 +248,7 @@ int CRTF::InsertColouredParagraph(std::string_view text, int rgb, float heightFa
     base.rgb = rgb;
     if (heightFactor > 0 && std::isfinite(heightFactor))
         base.halfPoints = std::max(1, static_cast<int>(std::lround(base.halfPoints * static_cast<double>(heightFactor))));
-    std::vector<Mark> none;
+    calcframe::markup::State none;
     RunBuilder(base, none, false).Feed(text, [this](Run run) { AddRun(std::move(run)); }, [this] { EndParagraph(); });
     EndParagraph();
     return 1;
@@ -285,7 +261,7 @@ int CRTF::InsertFormula(std::string_view formula) {
 
 std::vector<Paragraph> CRTF::CellParagraphs(std::string_view text) const {
     std::vector<Paragraph> paragraphs(1);
-    std::vector<Mark> marks;
+    calcframe::markup::State marks;
     RunBuilder(BaseRun(), marks, true)
         .Feed(
             text,

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kLimitMessageCode = 101;  // a value outside a cell's limits
+constexpr int kRefusedValueCode = 101;  // a value text a cell refuses
 
 std::vector<std::string> Texts(const char* const* texts, int n) {
     std::vector<std::string> out;
@@ -274,7 +274,8 @@ bool CEasyTableWnd::CommitText(int row, int column, const std::string& text) {
     std::string reason;
     std::optional<CETCell::Value> value = cell->Parse(text, reason);
     if (!value) {
-        if (reason.rfind("超出允许范围", 0) == 0) tell_error(kLimitMessageCode, reason);
+        // Said, not silently reverted: the cell shows its old value again.
+        tell_error(kRefusedValueCode, reason);
         return Refuse(reason);
     }
     m_nEditHang = row;

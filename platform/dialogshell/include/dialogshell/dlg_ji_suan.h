@@ -21,7 +21,8 @@
 //              figure tab is shown: CreateJt again for the view only
 //   stop       the messages are shown (or the shell's own, code 300); the
 //              tabs of figures and reports go; the result files are removed
-//   close      stand-alone: the data is saved on OK and on Cancel
+//   close      stand-alone: the data is saved on OK; Cancel leaves the
+//              data file as the last calculation or OK wrote it
 //
 // W is G_strWorkPath. Null objects, or an empty work path when stand-alone,
 // end the dialog with IDCANCEL after a box, touching no file.

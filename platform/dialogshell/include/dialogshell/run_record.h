@@ -3,6 +3,7 @@
 // files it wrote or removed, and why it stopped. Kept for tests, the batch
 // summary and the headless runner.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,10 @@ struct RunRecord {
     std::string stop;                 // the stop message
     int result = 0;                   // the dialog's result
 };
+
+// How many distinct files of `record` are still in `folder` (ending with
+// "/"): what a run left, not what it wrote and later removed or wrote twice.
+std::size_t FilesLeft(const RunRecord& record, const std::string& folder);
 
 // The record of the last run (UI thread).
 const RunRecord& LastRunRecord();

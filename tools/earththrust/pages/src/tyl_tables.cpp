@@ -81,7 +81,7 @@ int CTYLHeZaiTable::ReSetCellData() {
     ClearEasyTable();
     if (m_nKind == 0) {
         TitledColumns(*this, {35, 65, 65, 65, 65},
-                      {"序号", "起始位置\n(m)", "布置长度\n(m)", "荷载q1\n(kPa/m)", "荷载q2\n(kPa/m)"});
+                      {"序号", "起始位置\n(m)", "布置长度\n(m)", "荷载q1\n(kPa)", "荷载q2\n(kPa)"});
         for (int j = 0; j < d.distributedCount[0]; ++j) {
             gravitymodel::CMTLoadFenBuShuXiang& load = d.FenBu(0, j);
             AddText(j + 1, 1, "%d", j + 1);

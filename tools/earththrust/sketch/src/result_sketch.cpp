@@ -17,6 +17,7 @@
 namespace {
 
 constexpr double kScale = 1000.0;
+constexpr const char* kDiagramLegend = "图中压力图为土压力强度e(kPa)";
 
 }  // namespace
 
@@ -114,6 +115,11 @@ int CTuYaLiToolJiSuan::DrawResultSketch(CBase_SGT* canvas, int phase, int group)
         const CFRect rowExtent = row->GetFRect();
         canvas->InsertDxf(row.get(), 0.0f, F(rowY), 0.0f, 1.0f);
         rowY -= rowExtent.Height() + 5000.0;
+    }
+    if (p > 0.0) {
+        // The diagrams draw component 0 of each profile: say so, with its unit.
+        const CFRect figure = canvas->GetFRect();
+        canvas->Draw_Text(F(figure.x1), F(figure.y2 + 2000.0), 1200.0f, 0.0f, kDiagramLegend);
     }
     canvas->Pop_ENV();
     return 1;

@@ -8,12 +8,8 @@
 // in pixels at 96 dpi (15 twips); InsertBitmap sizes in 0.01 mm, other
 // picture sizes in mm.
 //
-// Markup in InsertText, AddCell and grid texts: "`" opens a subscript run,
-// "^" a superscript run, "~" closes the innermost open run (sub, super or
-// colour); 0x01 and two ASCII digits open a colour run of that colour index
-// ("02" pass, "05" warning, "06" failure; "00" and "01" end it; a new mark
-// replaces it; 0x01 without two digits means "06"); "\n" ends the paragraph
-// and closes every run. Marks stay open across calls. Code point 127 is
+// Markup in InsertText, AddCell and grid texts: calcframe/markup.h; "\n"
+// ends the paragraph. Marks stay open across calls. Code point 127 is
 // written as "°", the zero label (U+F780) as "±", and the rebar-grade
 // symbols as inline pictures of their glyphs.
 
@@ -23,6 +19,7 @@
 #include <vector>
 
 #include "calcframe/doc_model.h"
+#include "calcframe/markup.h"
 #include "calcframe/typed_format.h"
 
 class CEasyTableWnd;
@@ -135,10 +132,6 @@ private:
         int leftMm = 0;
         bool processTab = false;
     };
-    struct Mark {
-        enum class Kind { Sub, Super, Colour } kind;
-        int rgb = 0;
-    };
     class RunBuilder;
 
     calcframe::doc::Run BaseRun() const;
@@ -151,7 +144,7 @@ private:
     bool open_ = false;
     TextState state_;
     std::vector<TextState> saved_;
-    std::vector<Mark> marks_;
+    calcframe::markup::State marks_;  // runs open between calls
     calcframe::doc::Document document_;
     std::unique_ptr<calcframe::doc::Paragraph> paragraph_;  // being written
     bool tableOpen_ = false;

@@ -91,9 +91,9 @@ private:
 // placeholder is missing.
 int CreateDxfWnd(ui::Window* page, CDxfWnd* wnd, int placeholderId, int style = 5);
 
-// Measures multi-line marked-up text (backquote opens a subscript, caret a
-// superscript, tilde closes either) in the font; draws it with its top-left
-// corner at (x, y) in the colour when draw is 1. Its size in pixels.
+// Measures multi-line marked-up text (calcframe/markup.h) in the font;
+// draws it with its top-left corner at (x, y) in the colour when draw is 1.
+// Its size in pixels.
 ui::Size Draw_Text_Ext(ui::Painter& painter, std::string_view text, const ui::Font& font, ui::Colour colour, int x,
                        int y, int draw);
 
