@@ -16,6 +16,10 @@ option(QB_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" 
 
 add_library(qb_options INTERFACE)
 target_compile_options(qb_options INTERFACE -Wall -Wextra)
+# Sources are named relative to the clone in __FILE__ and in the debug
+# information, so that a fresh clone in another folder reuses what the
+# compiler cache holds (assert and GoogleTest put __FILE__ into most objects).
+target_compile_options(qb_options INTERFACE -ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
 # GCC 12 reports overlapping copies inside libstdc++'s operator+ of a string
 # literal and a temporary string in optimised builds (a known false
 # positive of that release), so -Wrestrict is off there.

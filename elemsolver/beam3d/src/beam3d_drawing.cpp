@@ -13,12 +13,13 @@
 #include "elemsolver/beam3d_jizhong_load.h"
 #include "elemsolver/ele_beam3d.h"
 #include "elemsolver/fem_symbols.h"
+#include "elemsolver/drawing_millimetres.h"
 
 namespace {
 
-constexpr float kMm = 1000.0f;
+using elemsolver::kMm;
 
-float F(double v) { return static_cast<float>(v); }
+using elemsolver::F;
 
 }  // namespace
 

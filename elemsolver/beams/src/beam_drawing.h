@@ -10,6 +10,9 @@ namespace elemsolver::beams {
 // Model metres to drawing millimetres.
 inline constexpr double kDrawingScale = 1000.0;
 
+// A model length as a drawing length.
+inline float Mm(double metres) { return static_cast<float>(metres * kDrawingScale); }
+
 // The member as a polyline of width 50, its number "(n)" below the middle
 // when the text height exceeds 1 drawing unit, and a circle of radius 75
 // inside the member at each released end, touching its node.

@@ -20,12 +20,6 @@
 #include "elemsolver/plate_tri3_thick_xian_load.h"
 #include "elemsolver/plate_tri3_xian_load.h"
 
-namespace {
-
-constexpr int kBeam = 50;
-
-}  // namespace
-
 std::unique_ptr<CFemEleLoad> CFemEasyH2D::MakeAreaLoad(const CFemElement& element, double q, int loadCase,
                                                        int id) const {
     switch (element.m_nType) {
@@ -104,7 +98,7 @@ int CFemEasyH2D::Trapezia_HeZaiLieJie(CJsLineGouJian* member, double xA, double 
         FindFemElementByEdge(member ? &member->m_cFemEle : nullptr, P.x, P.y, Q.x, Q.y, &element);
         if (!element) continue;
         double qP = InterPolation(A, B, P, qA, qB), qQ = InterPolation(A, B, Q, qA, qB);
-        if (element->m_nType != kBeam) {
+        if (element->m_nType != CEleBeamH2D::kType) {
             if (auto load = MakeEdgeLoad(*element, loadCase, id, qP, qQ, P.x, P.y, Q.x, Q.y))
                 element->m_loads.push_back(std::move(load));
             continue;
@@ -163,7 +157,7 @@ int CFemEasyH2D::AddOneLineLoad(CJsLineGouJian* member, CJsLineLoad* load) {
         line.GetXY(d / L, &x, &y);
         CFemElement* element = nullptr;
         FindFemElementByPoint(&member->m_cFemEle, x, y, &element, line.m_bArc);
-        return element && element->m_nType == kBeam ? static_cast<CEleBeamH2D*>(element) : nullptr;
+        return element && element->m_nType == CEleBeamH2D::kType ? static_cast<CEleBeamH2D*>(element) : nullptr;
     };
     switch (load->m_nType) {
         case 1: {

@@ -12,10 +12,11 @@
 #include "elemsolver/fem_node.h"
 #include "elemsolver/fem_plane_models.h"
 #include "elemsolver/fem_symbols.h"
+#include "elemsolver/drawing_millimetres.h"
 
 namespace {
 
-constexpr float kMm = 1000.0f;
+using elemsolver::kMm;
 constexpr float kHalfPi = std::numbers::pi_v<float> / 2;
 
 // The scales each model draws with.
@@ -35,7 +36,7 @@ constexpr PlaneDrawing kVertical{1.0f, 0.25f, 0.25f, 0.3f, 0.25f, 0.3f, 1.8f, 1.
 
 const PlaneDrawing& Sizes(PlaneModelKind kind) { return kind == PlaneModelKind::Horizontal ? kHorizontal : kVertical; }
 
-float F(double v) { return static_cast<float>(v); }
+using elemsolver::F;
 
 }  // namespace
 

@@ -15,10 +15,9 @@
 #include "elemsolver/plate_qua4_xian_load.h"
 
 using elemsolver::beams::FormatNumber;
+using elemsolver::beams::Mm;
 
 namespace {
-
-float Mm(double metres) { return static_cast<float>(metres * 1000.0); }
 
 void DrawPointLoads(CElePlateQua4& e, CBase_SGT& sgt, float s, float H) {
     for (const auto& load : e.m_loads) {

@@ -17,7 +17,7 @@
 using namespace elemsolver;
 
 namespace {
-std::unique_ptr<CFemEleLoad> MakeLoad(int tag) {
+std::unique_ptr<CFemEleLoad> MakeThickLoad(int tag) {
     switch (tag) {
         case CPlateQua4thick_MianLoad::kType: return std::make_unique<CPlateQua4thick_MianLoad>();
         case CPlateQua4thick_XianLoad::kType: return std::make_unique<CPlateQua4thick_XianLoad>();
@@ -33,7 +33,7 @@ int CElePlateQua4thick::LoadData(std::FILE* file) {
         !ReadInt32s(file, m_nNodeNum, 4))
         return 0;
     m_fE = values[0], m_fMu = values[1], m_fK = values[2], m_fT = values[3];
-    return beams::ReadLoads(file, *this, "读入第%d号CElePlateQua4thick的第%d个荷载时类型错误 !", MakeLoad);
+    return beams::ReadLoads(file, *this, "读入第%d号CElePlateQua4thick的第%d个荷载时类型错误 !", MakeThickLoad);
 }
 
 int CElePlateQua4thick::SaveData(std::FILE* file) {

@@ -18,12 +18,7 @@
 
 using elemsolver::beams::FormatNumber;
 using elemsolver::beams::kDrawingScale;
-
-namespace {
-
-float Mm(double metres) { return static_cast<float>(metres * kDrawingScale); }
-
-}  // namespace
+using elemsolver::beams::Mm;
 
 namespace elemsolver::plates {
 

@@ -24,6 +24,8 @@
 
 namespace {
 
+using elemsolver::kMm;
+
 bool IsPlateTriangle(const CFemElement& e) {
     return (e.m_nType == CElePlateTri3::kType || e.m_nType == CElePlateTri3thick::kType) && e.m_nodes.size() == 3;
 }

@@ -20,6 +20,8 @@
 
 namespace {
 
+using elemsolver::kMm;
+
 constexpr double kSmallest = -1e-300;
 
 bool IsBeam(const CFemElement& e) { return e.m_nType == CEleBeamH2D::kType || e.m_nType == CEleBeamV2D::kType; }

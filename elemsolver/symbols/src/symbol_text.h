@@ -7,10 +7,10 @@
 
 #include "calcframe/base_sgt.h"
 #include "calcframe/dxf_3d.h"
+#include "elemsolver/drawing_millimetres.h"
 
 namespace elemsolver::symbols {
 
-inline constexpr float kMm = 1000.0f;  // metres to drawing units
 inline constexpr float kPi = 3.14159265358979f;
 
 template <class... Args>

@@ -21,6 +21,8 @@
 #include "support/truss_bar.h"
 #include "symbols/entity_log.h"
 
+namespace plane_models_test {
+
 namespace {
 
 using namespace femtest;
@@ -194,3 +196,5 @@ TEST_F(FemPlaneModelTest, DrawingsOfASolvedModel) {
 }
 
 }  // namespace
+
+}  // namespace plane_models_test

@@ -22,6 +22,8 @@
 #include "elemsolver/plan_tri3_rot.h"
 #include "elemsolver/plan_tri6_dc.h"
 
+namespace cook_membrane_test {
+
 namespace {
 
 constexpr double kReference = 23.96;
@@ -207,3 +209,5 @@ TEST(PlanCookMembraneTest, EveryClassConvergesToTheReference) {
 }
 
 }  // namespace
+
+}  // namespace cook_membrane_test

@@ -22,6 +22,8 @@
 #include "support/record_bytes.h"
 #include "symbols/entity_log.h"
 
+namespace thin_quad_element_test {
+
 namespace {
 
 using namespace femtest;
@@ -248,3 +250,5 @@ TEST_F(FemPlateQuadThinElement, DrawingsByKind) {
 }
 
 }  // namespace
+
+}  // namespace thin_quad_element_test

@@ -12,6 +12,7 @@
 #include <calcframe/text_file.h>
 #include <spacekernel/polygon_set.h>
 
+#include "gravitymodel/polygon_parts.h"
 #include "gravitymodel/record_lines.h"
 #include "quaydraw/marks.h"
 #include "gravitymodel/length_tolerance.h"
@@ -40,22 +41,11 @@ double Area(const CDPtArray& pts) {
     return pts.GetSize() < 3 ? 0.0 : std::fabs(area_poli(pts.GetSize(), xs.data(), ys.data()));
 }
 
-CYqPolygonSet AsSet(const CDPtArray& pts) {
-    CYqPolygonSet set;
-    std::vector<double> xs, ys;
-    for (const CDPoint& p : pts) {
-        xs.push_back(p.x);
-        ys.push_back(p.y);
-    }
-    set.Add_Polygon(pts.GetSize(), xs.data(), ys.data(), 0);
-    return set;
-}
-
 // True when the part lies wholly within the outline: their intersection is
 // one polygon of the part's area (within 0.001).
 bool Inside(const CDPtArray& outline, const CDPtArray& part) {
     CYqPolygonSet result;
-    PolyA_InterSect_PolyB(AsSet(outline), AsSet(part), result);
+    PolyA_InterSect_PolyB(detail::AsPolygonSet(outline), detail::AsPolygonSet(part), result);
     if (result.Get_PolygonCount() != 1) return false;
     CDPtArray piece;
     for (int j = 0; j < result.Get_Polygoni_Vertex_Count(0); ++j) {

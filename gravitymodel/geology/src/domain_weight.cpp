@@ -22,14 +22,6 @@ void SplitXY(const CDPtArray& pts, std::vector<double>& xs, std::vector<double>&
     }
 }
 
-CYqPolygonSet AsSet(const CDPtArray& pts) {
-    std::vector<double> xs, ys;
-    SplitXY(pts, xs, ys);
-    CYqPolygonSet s;
-    s.Add_Polygon(static_cast<int>(xs.size()), xs.data(), ys.data(), 0);
-    return s;
-}
-
 // The half-plane above (up = true) or below the line.
 CDPtArray HalfPlane(const CDPtArray& line, bool up) {
     const CDPoint first = line[0], last = line[line.GetUpperBound()];
@@ -86,10 +78,10 @@ Measure MeasurePiece(const CDPtArray& piece) {
 void GetDomains(const CDPtArray& region, const CDPtArray& line, const CSoilLayerDomain& domain,
                 std::vector<CDPtArray>& parts, std::vector<int>* layerOf, std::vector<int>* sideOf) {
     if (region.IsEmpty() || domain.Layers.empty()) return;
-    const CYqPolygonSet regionSet = AsSet(region);
+    const CYqPolygonSet regionSet = detail::AsPolygonSet(region);
     const bool split = !line.IsEmpty();
-    const CYqPolygonSet upper = split ? AsSet(HalfPlane(line, true)) : CYqPolygonSet();
-    const CYqPolygonSet lower = split ? AsSet(HalfPlane(line, false)) : CYqPolygonSet();
+    const CYqPolygonSet upper = split ? detail::AsPolygonSet(HalfPlane(line, true)) : CYqPolygonSet();
+    const CYqPolygonSet lower = split ? detail::AsPolygonSet(HalfPlane(line, false)) : CYqPolygonSet();
     for (int i = 0; i < static_cast<int>(domain.Layers.size()); ++i) {
         std::vector<double> xs, ys;
         domain.GetLayerNode(i, xs, ys);

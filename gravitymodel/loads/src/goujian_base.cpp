@@ -11,11 +11,11 @@
 
 #include "gravitymodel/record_lines.h"
 #include "gravitymodel/polygon_parts.h"
+#include "load_angles.h"
 
 namespace gravitymodel {
 
 namespace {
-constexpr double kDegPerRad = 57.29577951308232;
 constexpr double kGroupAngle = 10.0;  // degrees between normals of one group
 }  // namespace
 

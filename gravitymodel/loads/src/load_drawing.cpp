@@ -12,13 +12,11 @@
 
 #include "gravitymodel/mt_load.h"
 #include "gravitymodel/length_tolerance.h"
+#include "load_angles.h"
 
 namespace gravitymodel {
 
 namespace {
-
-constexpr double kDegPerRad = 57.29577951308232;
-constexpr double kPi = 3.14159265358979;
 
 // The pen's text height and arrow from the canvas's arrow settings.
 void PenSizes(const CMTLoad& load, const CBase_SGT& canvas, double scale, LoadDrawParams& p) {

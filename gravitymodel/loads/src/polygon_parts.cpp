@@ -32,4 +32,15 @@ bool SplitAtLevel(const CDPtArray& polygon, double level, LevelSplit& out) {
     return true;
 }
 
+CYqPolygonSet AsPolygonSet(const CDPtArray& polygon) {
+    std::vector<double> xs, ys;
+    for (const CDPoint& p : polygon) {
+        xs.push_back(p.x);
+        ys.push_back(p.y);
+    }
+    CYqPolygonSet set;
+    set.Add_Polygon(static_cast<int>(xs.size()), xs.data(), ys.data(), 0);
+    return set;
+}
+
 }  // namespace gravitymodel::detail

@@ -7,12 +7,9 @@
 #include <quaytables/mt_liner_inter.h>
 
 #include "gravitymodel/fenbuli.h"
+#include "load_angles.h"
 
 namespace gravitymodel {
-
-namespace {
-constexpr double kPi = 3.14159265358979;
-}
 
 CMTShengYuSYL::CMTShengYuSYL() {
     Name = "剩余水压力";

@@ -9,6 +9,8 @@
 #include "gravitymodel/geology_tables.h"
 #include "table_page.h"
 
+namespace geology_tables_test {
+
 using namespace gravitymodel;
 using gm_test::ColumnTexts;
 using Texts = std::vector<std::string>;
@@ -242,3 +244,5 @@ TEST(GmInputTableFillRegions, AtMostThreeHundredRowsAndAThousandNumbers) {
     t.Reset_Node_BianHao(300, text);
     EXPECT_EQ(d.Layers[299].NodeNos.size(), 1000u);
 }
+
+}  // namespace geology_tables_test

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QThreadPool>
 
 #include "qbtest/exit_code.h"
 
@@ -18,6 +19,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ui::qt::Install(app);
     const int result = RUN_ALL_TESTS();
+    // Qt's pool threads (image scaling) end with the process otherwise, and
+    // the leak check can run before a finishing one has freed its data.
+    QThreadPool::globalInstance()->waitForDone();
     ui::qt::Uninstall();
     return qbtest::ExitCode(result);
 }

@@ -16,6 +16,8 @@
 #include "gravitymodel/duanmian.h"
 #include "section_test_support.h"
 
+namespace duanmian_draw_test {
+
 namespace {
 
 using namespace gravitymodel;
@@ -166,3 +168,5 @@ TEST(GmSectionDraw, OverlayLinesAreDashed) {
 }
 
 }  // namespace
+
+}  // namespace duanmian_draw_test

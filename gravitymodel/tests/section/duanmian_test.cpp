@@ -12,6 +12,8 @@
 #include "gravitymodel/duanmian.h"
 #include "section_test_support.h"
 
+namespace duanmian_test {
+
 namespace {
 
 using namespace gravitymodel;
@@ -250,3 +252,5 @@ TEST(GmSection, SlabPointsBesideTheWall) {
 }
 
 }  // namespace
+
+}  // namespace duanmian_test

@@ -13,6 +13,8 @@
 #include "gravitymodel/jichuang.h"
 #include "section_test_support.h"
 
+namespace record_mutation_test {
+
 namespace {
 
 // One seeded change: a byte replaced, inserted or removed, or a line
@@ -84,3 +86,5 @@ struct CaissonSection : gravitymodel::CGRQWDuanMian_ChenXiang {
 TEST(GmSectionMutation, SectionFile) {
     Survives<CaissonSection>(Saved(CaissonSection()), 60, 23);
 }
+
+}  // namespace record_mutation_test

@@ -1,11 +1,12 @@
 #pragma once
 // A polygon split at a horizontal water level: area (absolute) and
 // centroid of the piece above and of the piece below. Shared by the member
-// weights and the soil-region weights.
+// weights and the soil-region weights, as is a polygon's polygon set.
 
 #include <vector>
 
 #include <spacekernel/dpt_array.h>
+#include <spacekernel/polygon_set.h>
 
 namespace gravitymodel::detail {
 
@@ -25,5 +26,8 @@ PolygonPart Measure(const std::vector<CDPoint>& piece);
 
 // false when the polygon cannot be split (fewer than three points).
 bool SplitAtLevel(const CDPtArray& polygon, double level, LevelSplit& out);
+
+// The closed polygon as a polygon set, for the kernel's boolean operations.
+CYqPolygonSet AsPolygonSet(const CDPtArray& polygon);
 
 }  // namespace gravitymodel::detail

@@ -6,6 +6,8 @@
 #include "calcframe/dxf_render.h"
 #include "drawing_test_support.h"
 
+namespace dxf_fuzz_test {
+
 namespace {
 
 struct NullSink : calcframe::RenderSink {
@@ -57,3 +59,5 @@ TEST(DrawingFuzz, TenThousandMutationsOfTheFixture) {
 }
 
 }  // namespace
+
+}  // namespace dxf_fuzz_test

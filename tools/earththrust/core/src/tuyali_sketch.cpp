@@ -11,12 +11,11 @@
 
 #include "earththrust/earth_host_seam.h"
 #include "earththrust/tuyali_data.h"
+#include "earththrust/canvas_float.h"
 
 namespace {
 
 constexpr double kRad = std::numbers::pi / 180.0;
-
-float F(double v) { return static_cast<float>(v); }
 
 // A downward distributed load drawn as a row of arrows from (xa, ya) to
 // (xb, yb), its figure height one hundredth of its larger intensity.

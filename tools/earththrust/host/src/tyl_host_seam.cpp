@@ -11,14 +11,13 @@
 #include <gravitymodel/grqw_gongcheng.h>
 
 #include "earththrust/tyl_host_model.h"
+#include "earththrust/canvas_float.h"
 
 namespace earththrust {
 
 namespace {
 
 constexpr double kRad = std::numbers::pi / 180.0;
-
-float F(double v) { return static_cast<float>(v); }
 
 }  // namespace
 

@@ -13,7 +13,7 @@
 #include <winport/format.h>
 
 #include "earththrust/tuyali_ji_suan.h"
-#include "sketch_float.h"
+#include "earththrust/canvas_float.h"
 
 namespace earththrust {
 

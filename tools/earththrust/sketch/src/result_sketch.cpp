@@ -12,7 +12,7 @@
 #include "earththrust/earth_host_seam.h"
 #include "earththrust/profile_diagram.h"
 #include "earththrust/tuyali_ji_suan.h"
-#include "sketch_float.h"
+#include "earththrust/canvas_float.h"
 
 namespace {
 
