@@ -14,7 +14,7 @@ namespace elemsolver::membranes {
 using beams::FormatNumber;
 using beams::kDrawingScale;
 
-float Mm(double metres) { return static_cast<float>(metres * kDrawingScale); }
+float Mm(double metres) { return beams::Mm(metres); }
 
 void Outline(CBase_SGT& sgt, const double* x, const double* y, int corners) {
     for (int i = 0; i < corners; ++i) {
