@@ -11,6 +11,7 @@
 
 namespace elemsolver::symbols {
 
+using elemsolver::kMm;  // metres to drawing units
 inline constexpr float kPi = 3.14159265358979f;
 
 template <class... Args>
