@@ -12,6 +12,7 @@
 #include "elemsolver/plan_qua4_rot_dian_load.h"
 #include "elemsolver/plan_qua4_rot_mian_load.h"
 #include "elemsolver/plan_qua4_rot_xian_load.h"
+#include "elemsolver/plate_element_common.h"
 
 // ---- isoparametric -----------------------------------------------------------------
 int CElePlanQua4Rot::GetEleStiff(double* K) {
@@ -100,32 +101,24 @@ std::unique_ptr<CFemEleLoad> CElePlanQua4RotArea::MakeLoad(int tag) const {
 }
 
 // ---- loads ----------------------------------------------------------------------
-namespace {
-template <class Element>
-Element* Coordinates(CFemElement* element, double x[4], double y[4]) {
-    auto* own = dynamic_cast<Element*>(element);
-    if (own) own->GetNodeXY(x, y);
-    return own;
-}
-}  // namespace
 
 int CPlanQua4Rot_DianLoad::GetEquLoad(CFemElement* element, double* out) {
     double x[4], y[4];
-    if (!Coordinates<CElePlanQua4Rot>(element, x, y)) return 0;
+    if (!elemsolver::plates::PlateCoordinates<CElePlanQua4Rot>(element, x, y)) return 0;
     CPlanQua4Rot().eload_PlanQua4Rot_dian(out, x, y, m_fP, m_fX, m_fY, m_fTheta);
     return 1;
 }
 
 int CPlanQua4Rot_MianLoad::GetEquLoad(CFemElement* element, double* out) {
     double x[4], y[4];
-    if (!Coordinates<CElePlanQua4Rot>(element, x, y)) return 0;
+    if (!elemsolver::plates::PlateCoordinates<CElePlanQua4Rot>(element, x, y)) return 0;
     CPlanQua4Rot().eload_PlanQua4Rot_mian(out, x, y, m_fQ, m_fTheta);
     return 1;
 }
 
 int CPlanQua4Rot_XianLoad::GetEquLoad(CFemElement* element, double* out) {
     double x[4], y[4];
-    if (!Coordinates<CElePlanQua4Rot>(element, x, y)) return 0;
+    if (!elemsolver::plates::PlateCoordinates<CElePlanQua4Rot>(element, x, y)) return 0;
     const double xs[2] = {m_fX1, m_fX2}, ys[2] = {m_fY1, m_fY2};
     CPlanQua4Rot().eload_PlanQua4Rot_xian(out, x, y, m_fQ1, m_fQ2, xs, ys, m_fTheta);
     return 1;
@@ -133,21 +126,21 @@ int CPlanQua4Rot_XianLoad::GetEquLoad(CFemElement* element, double* out) {
 
 int CPlanQua4RotArea_DianLoad::GetEquLoad(CFemElement* element, double* out) {
     double x[4], y[4];
-    if (!Coordinates<CElePlanQua4RotArea>(element, x, y)) return 0;
+    if (!elemsolver::plates::PlateCoordinates<CElePlanQua4RotArea>(element, x, y)) return 0;
     CPlanQua4RotArea().eload_plan_quarot_area_dian(out, x, y, m_fP, m_fX, m_fY, m_fTheta);
     return 1;
 }
 
 int CPlanQua4RotArea_MianLoad::GetEquLoad(CFemElement* element, double* out) {
     double x[4], y[4];
-    if (!Coordinates<CElePlanQua4RotArea>(element, x, y)) return 0;
+    if (!elemsolver::plates::PlateCoordinates<CElePlanQua4RotArea>(element, x, y)) return 0;
     CPlanQua4RotArea().eload_plan_quarot_area_mian(out, x, y, m_fQ, m_fTheta);
     return 1;
 }
 
 int CPlanQua4RotArea_XianLoad::GetEquLoad(CFemElement* element, double* out) {
     double x[4], y[4];
-    if (!Coordinates<CElePlanQua4RotArea>(element, x, y)) return 0;
+    if (!elemsolver::plates::PlateCoordinates<CElePlanQua4RotArea>(element, x, y)) return 0;
     const double xs[2] = {m_fX1, m_fX2}, ys[2] = {m_fY1, m_fY2};
     CPlanQua4RotArea().eload_plan_quarot_area_xian(out, x, y, m_fQ1, m_fQ2, xs, ys, m_fTheta);
     return 1;

@@ -145,21 +145,21 @@ int CElePlateQua4thick::DxfType2NeiLiIndex(int kind) const {
 
 // ---- loads ---------------------------------------------------------------------
 namespace {
-CElePlateQua4thick* Coordinates(CFemElement* element, double x[4], double y[4]) {
+CElePlateQua4thick* ThickCoordinates(CFemElement* element, double x[4], double y[4]) {
     return plates::PlateCoordinates<CElePlateQua4thick>(element, x, y);
 }
 }  // namespace
 
 int CPlateQua4thick_MianLoad::GetEquLoad(CFemElement* element, double* p) {
     double x[4], y[4];
-    if (!Coordinates(element, x, y)) return 0;
+    if (!ThickCoordinates(element, x, y)) return 0;
     CPlateQua4thick().eload_plate_Q_TACQ(p, x, y, m_fQ);
     return 1;
 }
 
 int CPlateQua4thick_XianLoad::GetEquLoad(CFemElement* element, double* p) {
     double x[4], y[4];
-    if (!Coordinates(element, x, y)) return 0;
+    if (!ThickCoordinates(element, x, y)) return 0;
     const double q[2] = {m_fQ1, m_fQ2}, xs[2] = {m_fX1, m_fX2}, ys[2] = {m_fY1, m_fY2};
     CPlateQua4thick().eload_plate_L_TACQ(p, x, y, q, xs, ys);
     return 1;
@@ -167,7 +167,7 @@ int CPlateQua4thick_XianLoad::GetEquLoad(CFemElement* element, double* p) {
 
 int CPlateQua4thick_DianLoad::GetEquLoad(CFemElement* element, double* p) {
     double x[4], y[4];
-    if (!Coordinates(element, x, y)) return 0;
+    if (!ThickCoordinates(element, x, y)) return 0;
     CPlateQua4thick().eload_plate_P_TACQ(p, x, y, m_fP, m_fX, m_fY);
     return 1;
 }

@@ -23,6 +23,8 @@
 #include "elemsolver/ele_plate_tri3.h"
 #include "elemsolver/plate_load_records.h"
 
+namespace h2d_loads_test {
+
 namespace {
 
 using namespace drivetest;
@@ -499,3 +501,5 @@ TEST(LoadsH2DSearch, NodeIndexCollectsWhatTheArrayScanCollects) {
 }
 
 }  // namespace
+
+}  // namespace h2d_loads_test

@@ -13,6 +13,8 @@
 #include "support/model_builders.h"
 #include "support/scratch_work.h"
 
+namespace model_file_test {
+
 namespace {
 
 using namespace femtest;
@@ -297,3 +299,5 @@ TEST_F(FemModelFileTest, LongIdentifiersAreCutAtACharacter) {
 }
 
 }  // namespace
+
+}  // namespace model_file_test
