@@ -41,52 +41,41 @@ int CMTChenJiangJiSuan::DealDiCeng() {
 
 void CMTChenJiangJiSuan::AddSideLoad(const CMTChenJiangLoad& load) { m_Loads.push_back(load); }
 
-int CMTChenJiangJiSuan::AddChuiZhiTiaoLoad(double x, double b, double z, double P0, double P1, double t0,
-                                           double t1) {
-    if (std::fabs(P0) < settle::kTol && std::fabs(P1) < settle::kTol) return 0;
+int CMTChenJiangJiSuan::AppendLoad(int kind, double x, double b, double z, double q1, double q2, double t0,
+                                   double t1) {
     CMTChenJiangLoad load;
-    if (std::fabs(P0 - P1) < settle::kTol)
-        load.Kind = kUniformStrip;
-    else if (std::fabs(P0) < settle::kTol || std::fabs(P1) < settle::kTol)
-        load.Kind = kTriangleStrip;
-    else
-        load.Kind = kTrapezoidStrip;
+    load.Kind = kind;
     load.x = x;
     load.Width = b;
     load.y = z;
-    load.q1 = P0;
-    load.q2 = P1;
+    load.q1 = q1;
+    load.q2 = q2;
     load.StartDay = t0;
     load.EndDay = t1;
     m_Loads.push_back(load);
     return static_cast<int>(m_Loads.size());
+}
+
+int CMTChenJiangJiSuan::AddChuiZhiTiaoLoad(double x, double b, double z, double P0, double P1, double t0,
+                                           double t1) {
+    if (std::fabs(P0) < settle::kTol && std::fabs(P1) < settle::kTol) return 0;
+    int kind = kTrapezoidStrip;
+    if (std::fabs(P0 - P1) < settle::kTol)
+        kind = kUniformStrip;
+    else if (std::fabs(P0) < settle::kTol || std::fabs(P1) < settle::kTol)
+        kind = kTriangleStrip;
+    return AppendLoad(kind, x, b, z, P0, P1, t0, t1);
 }
 
 int CMTChenJiangJiSuan::AddJZChuiZhiLoad(double x, double z, double P, double t0, double t1) {
     if (std::fabs(P) < settle::kTol) return 0;
-    CMTChenJiangLoad load;
-    load.Kind = kLineLoad;
-    load.x = x;
-    load.y = z;
-    load.q1 = P;
-    load.StartDay = t0;
-    load.EndDay = t1;
-    m_Loads.push_back(load);
-    return static_cast<int>(m_Loads.size());
+    // A line load keeps the record's default width.
+    return AppendLoad(kLineLoad, x, gravitymodel::CMTChenJiangLoad().Width, z, P, 0.0, t0, t1);
 }
 
 int CMTChenJiangJiSuan::AddShuiPingLoad(double x, double b, double z, double q, double t0, double t1) {
     if (std::fabs(q) < settle::kTol) return 0;
-    CMTChenJiangLoad load;
-    load.Kind = kShearStrip;
-    load.x = x;
-    load.Width = b;
-    load.y = z;
-    load.q1 = q;
-    load.StartDay = t0;
-    load.EndDay = t1;
-    m_Loads.push_back(load);
-    return static_cast<int>(m_Loads.size());
+    return AppendLoad(kShearStrip, x, b, z, q, 0.0, t0, t1);
 }
 
 double CMTChenJiangJiSuan::GetSigmac(double z) const { return m_DiCeng.GetSimgac(z, m_dShuiWei); }

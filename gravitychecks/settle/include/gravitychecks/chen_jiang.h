@@ -151,4 +151,9 @@ protected:
     double CalUzPi(std::vector<CMTPaiShuiCengSeg>& segs, const gravitymodel::CMTChenJiangLoad* load,
                    double z, double t);
     double CalUzAllP(std::vector<CMTPaiShuiCengSeg>& segs, double z, double t);
+
+private:
+    // Appends a load record of the kind acting from day t0 to day t1; its
+    // number (the count of loads).
+    int AppendLoad(int kind, double x, double b, double z, double q1, double q2, double t0, double t1);
 };
