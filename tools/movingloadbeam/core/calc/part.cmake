@@ -3,6 +3,8 @@
 qb_part(LABEL S28-B
   SOURCES
     src/ldjx_yxx.cpp
+    src/ldjx_envelope.cpp
   TESTS
     ../tests/calc/influence_test.cpp
-  TEST_FILTER "LxlInfluence*")
+    ../tests/calc/envelope_test.cpp
+  TEST_FILTER "LxlInfluence*:LxlEnvelope*")
