@@ -4,7 +4,13 @@ qb_part(LABEL S28-B
   SOURCES
     src/ldjx_yxx.cpp
     src/ldjx_envelope.cpp
+    src/ldjx_result.cpp
+    src/ldjx_sections.cpp
+    src/ldjx_ji_suan.cpp
+    src/ldjx_influence_lines.cpp
+    src/ldjx_combinations.cpp
   TESTS
     ../tests/calc/influence_test.cpp
     ../tests/calc/envelope_test.cpp
-  TEST_FILTER "LxlInfluence*:LxlEnvelope*")
+    ../tests/calc/run_test.cpp
+  TEST_FILTER "LxlInfluence*:LxlEnvelope*:LxlRun*:LxlResult*:LxlSweep*")
