@@ -13,4 +13,6 @@ qb_part(LABEL S28-B
     ../tests/calc/influence_test.cpp
     ../tests/calc/envelope_test.cpp
     ../tests/calc/run_test.cpp
+    ../tests/calc/influence_lines_test.cpp
+    ../tests/calc/result_files_test.cpp
   TEST_FILTER "LxlInfluence*:LxlEnvelope*:LxlRun*:LxlResult*:LxlSweep*")
