@@ -15,4 +15,5 @@ qb_part(LABEL S28-B
     ../tests/calc/run_test.cpp
     ../tests/calc/influence_lines_test.cpp
     ../tests/calc/result_files_test.cpp
+    ../tests/calc/shell_run_test.cpp
   TEST_FILTER "LxlInfluence*:LxlEnvelope*:LxlRun*:LxlResult*:LxlSweep*")
