@@ -9,6 +9,7 @@ qb_part(LABEL S28-B
     src/ldjx_ji_suan.cpp
     src/ldjx_influence_lines.cpp
     src/ldjx_combinations.cpp
+    src/ldjx_sweep.cpp
   TESTS
     ../tests/calc/influence_test.cpp
     ../tests/calc/envelope_test.cpp
@@ -16,4 +17,5 @@ qb_part(LABEL S28-B
     ../tests/calc/influence_lines_test.cpp
     ../tests/calc/result_files_test.cpp
     ../tests/calc/shell_run_test.cpp
+    ../tests/calc/sweep_test.cpp
   TEST_FILTER "LxlInfluence*:LxlEnvelope*:LxlRun*:LxlResult*:LxlSweep*")

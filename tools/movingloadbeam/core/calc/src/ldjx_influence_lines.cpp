@@ -8,6 +8,7 @@
 #include <elemsolver/js_objects.h>
 
 #include "movingloadbeam/ldjx_ji_suan.h"
+#include "movingloadbeam/ldjx_sweep.h"
 
 namespace {
 
@@ -91,67 +92,36 @@ int CLdjxJiSuan::CalMachineryNeiLi() {
         for (int j = i == 0 ? 0 : 1; j < r.m_sections.CountIn(i); ++j)
             zu.m_critical.push_back(static_cast<float>(r.m_geometry.m_fX[static_cast<std::size_t>(i)] + r.m_sections.X(i, j)));
     std::sort(zu.m_critical.begin(), zu.m_critical.end());
+    CLdjxSweep sweep(r.m_yxx, r.m_cases[static_cast<std::size_t>(c)], m_nThreads);
+    m_pSweep = &sweep;
     zu.SearchBothWays(&CLdjxJiSuan::OnMachineryPlaced, this, nullptr, c);
+    sweep.Flush();
+    m_pSweep = nullptr;
+    m_nPlacements = sweep.Placements();
+    Show_JsProgress(100);
     return 1;
 }
 
-int CLdjxJiSuan::OnMachineryPlaced(CLdjxJiXieZu* set, void* context, CBase_SGT*, int machineryCase) {
+int CLdjxJiSuan::OnMachineryPlaced(CLdjxJiXieZu* set, void* context, CBase_SGT*, int) {
     auto* self = static_cast<CLdjxJiSuan*>(context);
-    CLdjxResult& r = self->Result();
-    CLdjxCaseResult& envelope = r.m_cases[static_cast<std::size_t>(machineryCase)];
-    CLdjxYxxModel& model = r.m_yxx;
-    for (std::size_t k = 0; k < model.m_section.size(); ++k)
-        self->UpdateItemEnvelope(*set, model.m_section[k], model.m_sectionPos[k], envelope.m_section[k],
-                                 self->m_cScratch.m_section[k], 0);
-    for (std::size_t k = 0; k < model.m_support.size(); ++k)
-        self->UpdateItemEnvelope(*set, model.m_support[k], model.m_supportPos[k], envelope.m_support[k],
-                                 self->m_cScratch.m_support[k], 1);
+    if (!self->m_pSweep) return 0;
+    self->m_pSweep->Add(*set);
+    // Progress by the first machine's place in its candidates, each direction half.
+    if (self->m_pSweep->Placements() % 4096 == 0 && !set->m_machines.empty()) {
+        const CLdjxJiXieItem& lead = set->m_machines[0];
+        const int done = lead.m_nCandidates > 0 ? 50 * (lead.m_nCurrent + 1) / lead.m_nCandidates : 0;
+        Show_JsProgress(50 * set->m_nDirection + done);
+    }
     return 1;
 }
 
 int CLdjxJiSuan::UpdateItemEnvelope(const CLdjxJiXieZu& set, const CLdjxYxxItem& item, CLdjxZuiBuLi& record,
                                     CLdjxEnvelope& envelope, CLdjxEnvelope& scratch, int kind) {
     const CLdjxYxxModel& model = Result().m_yxx;
-    const int first = kind == 0 ? 0 : 1;
-    const int last = kind == 0 ? 2 : 1;
-    constexpr int kMachineryCase = 0;
-    for (int side = 0; side < 2; ++side) {
-        CLdjxVec3& c = scratch.m_v[0][side][0];
-        EvalLoadList(set.m_loads[1], &model, &item, &c, side == 0 ? -1 : 1);
-        if (kind == 1) std::swap(c.m_f[0], c.m_f[1]);
-        const CLdjxVec3 candidate[2] = {c, c};
-        for (int q = first; q <= last; ++q) {
-            std::vector<CLdjxPlacement>& stored = record.m_placements[static_cast<std::size_t>(q - first)];
-            CLdjxPlacement& lowest = stored[static_cast<std::size_t>(CLdjxZuiBuLi::Entry(kMachineryCase, 0, side))];
-            CLdjxPlacement& highest = stored[static_cast<std::size_t>(CLdjxZuiBuLi::Entry(kMachineryCase, 1, side))];
-            CLdjxVec3* pair = envelope.Pair(q, side);
-            const CLdjxReplaced replaced = UpdateMinMax(pair, candidate, 1, q);
-            // The first placement initialises the envelope, whatever its values.
-            if (replaced.minimum || CLdjxZuiBuLi::IsEmpty(lowest)) {
-                set.SavePlacement(lowest);
-                pair[0] = c;
-            }
-            if (replaced.maximum || CLdjxZuiBuLi::IsEmpty(highest)) {
-                set.SavePlacement(highest);
-                pair[1] = c;
-            }
-        }
-    }
-    // Both sides of a block hold the more extreme of the two and its placement.
-    for (int q = first; q <= last; ++q) {
-        std::vector<CLdjxPlacement>& stored = record.m_placements[static_cast<std::size_t>(q - first)];
-        const CLdjxReplaced replaced = UpdateMinMax(envelope.Pair(q, 1), envelope.Pair(q, 0), 1, q);
-        envelope.Pair(q, 0)[0] = envelope.Pair(q, 1)[0];
-        envelope.Pair(q, 0)[1] = envelope.Pair(q, 1)[1];
-        for (int e = 0; e < 2; ++e) {
-            CLdjxPlacement& left = stored[static_cast<std::size_t>(CLdjxZuiBuLi::Entry(kMachineryCase, e, 0))];
-            CLdjxPlacement& right = stored[static_cast<std::size_t>(CLdjxZuiBuLi::Entry(kMachineryCase, e, 1))];
-            const bool fromLeft = e == 0 ? replaced.minimum : replaced.maximum;
-            if (fromLeft)
-                right = left;
-            else
-                left = right;
-        }
-    }
+    CLdjxVec3* candidate = scratch.m_v[0][0];
+    EvalLoadList(set.m_loads[1], &model, &item, &candidate[0], -1);
+    EvalLoadList(set.m_loads[1], &model, &item, &candidate[1], 1);
+    set.SavePlacement(m_placement);
+    ApplyItemCandidates(candidate, m_placement, record, envelope, kind);
     return 1;
 }

@@ -16,6 +16,8 @@
 #include "movingloadbeam/ldjx_data.h"
 #include "movingloadbeam/ldjx_result.h"
 
+class CLdjxSweep;
+
 class CLdjxJiSuan : public CJiSuanBase {
 public:
     CLdjxData& Data() const { return *static_cast<CLdjxData*>(m_pData); }
@@ -50,7 +52,10 @@ public:
     int CalInfluenceLines();
     int ReadInfluenceLine(int kind, CLdjxYxxItem& item, const CLdjxZuiBuLi& record);
     int CalMachineryNeiLi();
+    // The search's callback: the placement goes to the sweep.
     static int OnMachineryPlaced(CLdjxJiXieZu* set, void* context, CBase_SGT* canvas, int user);
+    // One item and the set's current placement, evaluated by EvalLoadList
+    // (the reference of the sweep's evaluation).
     int UpdateItemEnvelope(const CLdjxJiXieZu& set, const CLdjxYxxItem& item, CLdjxZuiBuLi& record,
                            CLdjxEnvelope& envelope, CLdjxEnvelope& scratch, int kind);
 
@@ -62,10 +67,16 @@ public:
     int m_nCaseSlots = 0;
     std::vector<double> m_pWeight;
     CLdjxCaseResult m_cScratch;
+    // Worker threads of the machinery sweep (0: the hardware's count).
+    int m_nThreads = 0;
+    // Placements of the last machinery sweep.
+    long long m_nPlacements = 0;
 
 protected:
     CFemEasyV2D* m_pFem = nullptr;
     CFemDataEasy2D* m_pFemData = nullptr;
+    CLdjxSweep* m_pSweep = nullptr;  // during the machinery search
+    CLdjxPlacement m_placement;      // scratch of UpdateItemEnvelope
 
 private:
     int PrepareResult();
