@@ -93,29 +93,38 @@ void ApplyItemCandidates(const CLdjxVec3 candidate[2], const CLdjxPlacement& pla
     const int first = kind == 0 ? 0 : 1;
     const int last = kind == 0 ? 2 : 1;
     constexpr int kMachineryCase = 0;
+    // The first placement initialises every extreme, whatever its values.
+    const bool fresh = record.m_bFilled == 0;
+    bool changed[3] = {};
     for (int side = 0; side < 2; ++side) {
         CLdjxVec3 c = candidate[side];
         if (kind == 1) std::swap(c.m_f[0], c.m_f[1]);
         const CLdjxVec3 pairOf[2] = {c, c};
         for (int q = first; q <= last; ++q) {
-            std::vector<CLdjxPlacement>& stored = record.m_placements[static_cast<std::size_t>(q - first)];
-            CLdjxPlacement& lowest = stored[static_cast<std::size_t>(CLdjxZuiBuLi::Entry(kMachineryCase, 0, side))];
-            CLdjxPlacement& highest = stored[static_cast<std::size_t>(CLdjxZuiBuLi::Entry(kMachineryCase, 1, side))];
             CLdjxVec3* pair = envelope.Pair(q, side);
-            const CLdjxReplaced replaced = UpdateMinMax(pair, pairOf, 1, q);
-            // The first placement initialises the envelope, whatever its values.
-            if (replaced.minimum || CLdjxZuiBuLi::IsEmpty(lowest)) {
-                lowest = placement;
+            // Most candidates lie clearly between the stored extremes of
+            // their component: nothing to compare further.
+            const double v = c.m_f[q];
+            if (!fresh && v > pair[0].m_f[q] + 1e-6 && v < pair[1].m_f[q] - 1e-6) continue;
+            const CLdjxReplaced replaced = fresh ? CLdjxReplaced{1, 1} : UpdateMinMax(pair, pairOf, 1, q);
+            if (!replaced.minimum && !replaced.maximum) continue;
+            std::vector<CLdjxPlacement>& stored = record.m_placements[static_cast<std::size_t>(q - first)];
+            if (replaced.minimum) {
+                stored[static_cast<std::size_t>(CLdjxZuiBuLi::Entry(kMachineryCase, 0, side))] = placement;
                 pair[0] = c;
             }
-            if (replaced.maximum || CLdjxZuiBuLi::IsEmpty(highest)) {
-                highest = placement;
+            if (replaced.maximum) {
+                stored[static_cast<std::size_t>(CLdjxZuiBuLi::Entry(kMachineryCase, 1, side))] = placement;
                 pair[1] = c;
             }
+            changed[q - first] = true;
         }
     }
-    // Both sides of a block hold the more extreme of the two and its placement.
+    record.m_bFilled = 1;
+    // Both sides of a block hold the more extreme of the two and its
+    // placement; a block this placement left alone has them already.
     for (int q = first; q <= last; ++q) {
+        if (!changed[q - first]) continue;
         std::vector<CLdjxPlacement>& stored = record.m_placements[static_cast<std::size_t>(q - first)];
         const CLdjxReplaced replaced = UpdateMinMax(envelope.Pair(q, 1), envelope.Pair(q, 0), 1, q);
         envelope.Pair(q, 0)[0] = envelope.Pair(q, 1)[0];

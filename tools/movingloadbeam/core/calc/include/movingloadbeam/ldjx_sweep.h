@@ -46,7 +46,7 @@ private:
 class CLdjxSweep {
 public:
     // threads ≤ 0: the hardware's count.
-    CLdjxSweep(CLdjxYxxModel& model, CLdjxCaseResult& envelope, int threads, int chunk = 512);
+    CLdjxSweep(CLdjxYxxModel& model, CLdjxCaseResult& envelope, int threads, int chunk = 2048);
     // Adds the set's current placement (its side-0 wheel list); a full
     // chunk is applied.
     void Add(const CLdjxJiXieZu& set);
