@@ -130,3 +130,38 @@ TEST(LxlSweep, SearchExtremesAgainstTheSteppedTrain) {
 }
 
 }  // namespace sweep_test
+
+#include <elemsolver/js_members.h>
+
+namespace sweep_test {
+
+TEST(LxlSweep, EachLineIsReadFromItsOwnCase) {
+    BeamRun run;
+    run.Spans(2, 6.0f, 1.0f);
+    ASSERT_EQ(run.Calculate(), 1);
+    CFemEasyV2D& fem = run.result.Driver();
+    const CLdjxYxxModel& model = run.result.m_yxx;
+    const int cases = fem.GetLoadCaseNum();
+    ASSERT_EQ(cases, model.m_nLines);
+    for (std::size_t k = 0; k < model.m_section.size(); k += 3) {
+        for (int j = 0; j < 3; ++j) {
+            std::vector<double> weights(static_cast<std::size_t>(cases), 0.0);
+            weights[static_cast<std::size_t>(model.m_sectionPos[k].m_nFirstId + j)] = 1.0;
+            ASSERT_EQ(fem.Out_Disp(weights.data()), 1);
+            for (int span = 0; span < 2; ++span) {
+                CFemElement* element = nullptr;
+                double t = 0.0;
+                ASSERT_TRUE(run.result.Model().m_cLineGJ[static_cast<std::size_t>(span)]->GetFemElement(element, t));
+                const CLdjxVec6& rec = model.m_section[k].m_yxx[static_cast<std::size_t>(j)].m_records[static_cast<std::size_t>(span)];
+                for (int end = 0; end < 2; ++end) {
+                    const double* d = element->m_nodes[static_cast<std::size_t>(end)]->m_fDisp;
+                    EXPECT_NEAR(rec.m_f[3 * end + 0], d[0], 1e-15);
+                    EXPECT_NEAR(rec.m_f[3 * end + 1], d[1], 1e-15);
+                    EXPECT_NEAR(rec.m_f[3 * end + 2], -d[2], 1e-15);
+                }
+            }
+        }
+    }
+}
+
+}  // namespace sweep_test
