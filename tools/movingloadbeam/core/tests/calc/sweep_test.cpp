@@ -165,3 +165,63 @@ TEST(LxlSweep, EachLineIsReadFromItsOwnCase) {
 }
 
 }  // namespace sweep_test
+
+namespace sweep_test {
+
+TEST(LxlSweep, EveryItemAgainstTheSteppedTrain) {
+    BeamRun run;
+    run.Spans(2, 6.0f, 0.5f);
+    SetTrain(run, 1);
+    ASSERT_EQ(run.Calculate(), 1);
+    const CLdjxYxxModel& model = run.result.m_yxx;
+    const CLdjxCaseResult& found = run.result.m_cases[static_cast<std::size_t>(run.data.m_jiXie.m_nCase)];
+    // Per item: the stepped extremes of M and V (sections) or R (supports).
+    struct Extremes {
+        double low[3] = {1e300, 1e300, 1e300};
+        double high[3] = {-1e300, -1e300, -1e300};
+    };
+    std::vector<Extremes> sections(model.m_section.size());
+    std::vector<Extremes> supports(model.m_support.size());
+    std::vector<CLdjxHeZai> wheels;
+    const CLdjxJiXieZu& train = run.data.m_jiXie.m_zu;
+    for (int direction = 0; direction <= 1; ++direction) {
+        for (int k = -2000; k <= 14000; ++k) {
+            train.LoadsAt(0.001f * static_cast<float>(k), direction, wheels, 0);
+            for (int side : {-1, 1}) {
+                CLdjxVec3 v;
+                for (std::size_t i = 0; i < sections.size(); ++i) {
+                    EvalLoadList(wheels, &model, &model.m_section[i], &v, side);
+                    for (int q = 1; q <= 2; ++q) {
+                        sections[i].low[q] = std::min(sections[i].low[q], v.Get(q));
+                        sections[i].high[q] = std::max(sections[i].high[q], v.Get(q));
+                    }
+                }
+                for (std::size_t i = 0; i < supports.size(); ++i) {
+                    EvalLoadList(wheels, &model, &model.m_support[i], &v, side);
+                    supports[i].low[1] = std::min(supports[i].low[1], v.Get(0));
+                    supports[i].high[1] = std::max(supports[i].high[1], v.Get(0));
+                }
+            }
+        }
+    }
+    // Never beyond the stepped extremes (within the 1 mm step), short of
+    // them by the refinement at most; a moment maximum has a wheel on its
+    // section and is met exactly.
+    auto check = [](const CLdjxEnvelope& e, const Extremes& x, int q, bool exactHigh) {
+        const double high = e.m_v[q][0][1].m_f[q];
+        const double low = e.m_v[q][0][0].m_f[q];
+        EXPECT_LE(high, x.high[q] + 0.05);
+        EXPECT_GE(high, x.high[q] - (exactHigh ? 0.05 : 1.0));
+        EXPECT_GE(low, x.low[q] - 0.05);
+        EXPECT_LE(low, x.low[q] + 1.0);
+        EXPECT_EQ(e.m_v[q][1][1].m_f[q], high);  // both sides reconciled
+    };
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        SCOPED_TRACE(i);
+        check(found.m_section[i], sections[i], 2, true);
+        check(found.m_section[i], sections[i], 1, false);
+    }
+    for (std::size_t i = 0; i < supports.size(); ++i) check(found.m_support[i], supports[i], 1, false);
+}
+
+}  // namespace sweep_test
