@@ -144,11 +144,14 @@ TEST(LxlEnvelope, CombinationsAndTheQuery) {
     EXPECT_EQ(q.m_bContributes[10], 1);  // the dead load of span 2, negative here
     EXPECT_LT(BeamRun::At(r.m_cases[10], mid1, 2, 0, 1), 0.0);
     EXPECT_EQ(run.data.m_kua[0].m_loads[0].m_bActive, 1);
-    // Its minimum: the live load does not count.
+    // Its minimum: the live load does not count; the machinery flag is
+    // never switched off by the query.
+    run.data.m_jiXie.m_bActive = 1;
     run.result.m_query.m_nExtreme = 0;
     run.calc.QueryLoadPosition();
     EXPECT_EQ(run.result.m_query.m_bContributes[9], 0);
     EXPECT_EQ(run.data.m_kua[0].m_loads[0].m_bActive, 0);
+    EXPECT_EQ(run.data.m_jiXie.m_bActive, 1);
 
     // The choice is clamped to the beam.
     CLdjxQuery clamp;

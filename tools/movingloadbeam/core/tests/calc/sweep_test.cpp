@@ -225,3 +225,26 @@ TEST(LxlSweep, EveryItemAgainstTheSteppedTrain) {
 }
 
 }  // namespace sweep_test
+
+namespace sweep_test {
+
+TEST(LxlSweep, TheFirstPlacementInitialisesTheEnvelope) {
+    // The train may only stand on span 2: mid-span 1 sees negative moments
+    // alone, and its maximum stays the least negative of them.
+    BeamRun run;
+    run.Spans(2, 6.0f, 0.5f);
+    SetTrain(run, 1);
+    run.data.m_jiXie.m_bLeft = run.data.m_jiXie.m_bRight = 1;
+    run.data.m_jiXie.m_fLeft = 6.0f;
+    run.data.m_jiXie.Update();
+    ASSERT_EQ(run.Calculate(), 1);
+    const CLdjxCaseResult& m = run.result.m_cases[static_cast<std::size_t>(run.data.m_jiXie.m_nCase)];
+    const int mid = run.Section(0, 3.0);
+    EXPECT_LT(BeamRun::At(m, mid, 2, 0, 1), 0.0);
+    EXPECT_LT(BeamRun::At(m, mid, 2, 0, 0), BeamRun::At(m, mid, 2, 0, 1));
+    // Its placements are stored for both extremes.
+    for (const CLdjxPlacement& p : run.result.m_yxx.m_sectionPos[static_cast<std::size_t>(mid)].m_placements[2])
+        EXPECT_FALSE(CLdjxZuiBuLi::IsEmpty(p));
+}
+
+}  // namespace sweep_test
