@@ -174,4 +174,23 @@ TEST(LxlEnvelope, CombinationsAndTheQuery) {
     EXPECT_EQ(clamp.m_nSection, 0);
 }
 
+TEST(LxlEnvelope, DiagramValuesOfOneQuantity) {
+    CLdjxCaseResult r;
+    r.Size(2, 1);
+    r.m_section[1].SetVector(2, 0, 0, CLdjxVec3(9.0, 9.0, -4.0));
+    r.m_section[1].SetVector(2, 1, 0, CLdjxVec3(9.0, 9.0, -3.0));
+    r.m_section[1].SetVector(2, 0, 1, CLdjxVec3(9.0, 9.0, 5.0));
+    r.m_section[1].SetVector(2, 1, 1, CLdjxVec3(9.0, 9.0, 6.0));
+    r.m_support[0].SetVector(1, -1, 1, CLdjxVec3(0.0, 7.0, 0.0));
+    CLdjxDiagram d;
+    d.Size(2, 1);
+    d.FillDiagramValues(r, 2);
+    const float expected[4] = {-4.0f, -3.0f, 5.0f, 6.0f};
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(d.m_section[1].m_f[k], expected[k]);
+    EXPECT_EQ(d.m_section[0].m_f[2], 0.0f);
+    d.FillDiagramValues(r, 1);
+    EXPECT_EQ(d.m_support[0].m_f[2], 7.0f);
+    EXPECT_EQ(d.m_support[0].m_f[0], 0.0f);
+}
+
 }  // namespace envelope_test
