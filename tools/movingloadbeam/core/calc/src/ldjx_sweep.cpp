@@ -141,24 +141,28 @@ void ApplyItemCandidates(const CLdjxVec3 candidate[2], const CLdjxPlacement& pla
 }
 
 CLdjxSweep::CLdjxSweep(CLdjxYxxModel& model, CLdjxCaseResult& envelope, int threads, int chunk)
-    : m_model(model), m_envelope(envelope), m_chunk(static_cast<std::size_t>(std::max(chunk, 1))) {
+    : m_model(model), m_envelope(envelope) {
     const int hardware = static_cast<int>(std::thread::hardware_concurrency());
     m_nThreads = threads > 0 ? threads : std::max(hardware, 1);
+    for (auto& c : m_chunk) c.resize(static_cast<std::size_t>(std::max(chunk, 1)));
 }
 
+CLdjxSweep::~CLdjxSweep() { Wait(); }
+
 void CLdjxSweep::Add(const CLdjxJiXieZu& set) {
-    Gathered& g = m_chunk[m_nUsed++];
+    std::vector<Gathered>& chunk = m_chunk[static_cast<std::size_t>(m_nActive)];
+    Gathered& g = chunk[m_nUsed++];
     set.SavePlacement(g.placement);
     g.side[0].Build(set.m_loads[1], m_model, -1);
     g.side[1].Build(set.m_loads[1], m_model, 1);
     ++m_nPlacements;
-    if (m_nUsed == m_chunk.size()) Flush();
+    if (m_nUsed == chunk.size()) Launch();
 }
 
-void CLdjxSweep::ApplySlice(int first, int last) {
+void CLdjxSweep::ApplySlice(const std::vector<Gathered>& chunk, std::size_t count, int first, int last) {
     const int sections = static_cast<int>(m_model.m_section.size());
-    for (std::size_t p = 0; p < m_nUsed; ++p) {
-        const Gathered& g = m_chunk[p];
+    for (std::size_t p = 0; p < count; ++p) {
+        const Gathered& g = chunk[p];
         for (int k = first; k < last; ++k) {
             const bool section = k < sections;
             const std::size_t i = static_cast<std::size_t>(section ? k : k - sections);
@@ -172,18 +176,28 @@ void CLdjxSweep::ApplySlice(int first, int last) {
     }
 }
 
-void CLdjxSweep::Flush() {
+void CLdjxSweep::Wait() { m_workers.clear(); }
+
+void CLdjxSweep::Launch() {
     if (m_nUsed == 0) return;
+    const std::vector<Gathered>& chunk = m_chunk[static_cast<std::size_t>(m_nActive)];
+    const std::size_t count = m_nUsed;
     const int items = static_cast<int>(m_model.m_section.size() + m_model.m_support.size());
-    const int workers = std::min(m_nThreads, std::max(items, 1));
-    if (workers <= 1) {
-        ApplySlice(0, items);
+    Wait();  // the chunk before is applied first
+    if (m_nThreads <= 1) {
+        ApplySlice(chunk, count, 0, items);
     } else {
-        std::vector<std::jthread> pool;
-        pool.reserve(static_cast<std::size_t>(workers - 1));
-        auto bound = [&](int w) { return static_cast<int>(static_cast<long long>(items) * w / workers); };
-        for (int w = 1; w < workers; ++w) pool.emplace_back([this, from = bound(w), to = bound(w + 1)] { ApplySlice(from, to); });
-        ApplySlice(0, bound(1));
+        const int workers = std::min(m_nThreads, std::max(items, 1));
+        auto bound = [items, workers](int w) { return static_cast<int>(static_cast<long long>(items) * w / workers); };
+        for (int w = 0; w < workers; ++w)
+            m_workers.emplace_back(
+                [this, &chunk, count, from = bound(w), to = bound(w + 1)] { ApplySlice(chunk, count, from, to); });
     }
+    m_nActive = 1 - m_nActive;
     m_nUsed = 0;
+}
+
+void CLdjxSweep::Flush() {
+    Launch();
+    Wait();
 }
