@@ -11,22 +11,13 @@ namespace {
 
 constexpr double kOnNodeTol = 1e-6;
 
-// Hermite weights of v at x in an element of length L (InterpBeamDisp's
-// deflection), with InterpDeflection's side rule at the element ends.
+// The deflection's weights with InterpDeflection's side rule at the
+// element ends.
 void DeflectionWeights(double L, double x, int side, double w[4]) {
     w[0] = w[1] = w[2] = w[3] = 0.0;
     if (side == -1 && std::fabs(x) < 1e-8) return;
     if (side == 1 && std::fabs(x - L) < 1e-8) return;
-    if (!(std::fabs(L) > 0.0)) {
-        w[0] = w[2] = 0.5;
-        return;
-    }
-    const double d = x / L;
-    const double c = 1.0 - d;
-    w[0] = c * c * (1.0 + 2.0 * d);
-    w[1] = L * d * c * c;
-    w[2] = d * d * (3.0 - 2.0 * d);
-    w[3] = L * d * d * (d - 1.0);
+    HermiteDeflectionWeights(L, x, w);
 }
 
 }  // namespace
@@ -62,7 +53,8 @@ void CLdjxSweepSide::Build(const std::vector<CLdjxHeZai>& wheels, const CLdjxYxx
     }
 }
 
-void CLdjxSweepSide::Evaluate(const CLdjxYxxItem& item, const CLdjxYxxLiang& beam, CLdjxVec3& result) const {
+void CLdjxSweepSide::Evaluate(const CLdjxYxxItem& item, const CLdjxYxxLiang& beam, CLdjxVec3& result,
+                              const std::array<CLdjxVec6, 3>* fields) const {
     result = CLdjxVec3();
     const int count = std::min({item.m_nResults, 3, static_cast<int>(item.m_yxx.size())});
     for (int i = 0; i < count; ++i) {
@@ -77,8 +69,19 @@ void CLdjxSweepSide::Evaluate(const CLdjxYxxItem& item, const CLdjxYxxLiang& bea
     }
     if (item.m_nElement >= beam.m_nElements) return;
     const std::size_t e = static_cast<std::size_t>(item.m_nElement);
+    const bool cached = fields && !item.m_bDisp && item.m_nKind != 1 && item.m_nResults > 0 && !item.m_yxx.empty() &&
+                        item.m_nElement < item.m_yxx[0].m_nRecords;
     for (const Wheel& w : m_wheels) {
         if (w.span != item.m_nElement) continue;
+        if (cached) {
+            for (int i = 0; i < count; ++i) {
+                const int type = item.m_nComponent == -1 ? i : item.m_nComponent;
+                if (type < 0 || type > 2) continue;
+                result.m_f[i] += LocalForceFromField((*fields)[static_cast<std::size_t>(type)], beam.m_fLength[e],
+                                                     item.m_fSection, w.x, w.force, m_nSide);
+            }
+            continue;
+        }
         CLdjxVec3 local;
         if (item.m_bDisp)
             item.LocalPointDisp(beam.m_fLength[e], beam.m_fEA[e], beam.m_fEI[e], w.x, w.force, &local);
@@ -145,6 +148,16 @@ CLdjxSweep::CLdjxSweep(CLdjxYxxModel& model, CLdjxCaseResult& envelope, int thre
     const int hardware = static_cast<int>(std::thread::hardware_concurrency());
     m_nThreads = threads > 0 ? threads : std::max(hardware, 1);
     for (auto& c : m_chunk) c.resize(static_cast<std::size_t>(std::max(chunk, 1)));
+    // The section items' dislocation fields, once.
+    m_fields.resize(m_model.m_section.size());
+    for (std::size_t k = 0; k < m_model.m_section.size(); ++k) {
+        const CLdjxYxxItem& item = m_model.m_section[k];
+        const double L = item.m_nElement >= 0 && item.m_nElement < m_model.m_nElements
+                             ? m_model.m_fLength[static_cast<std::size_t>(item.m_nElement)]
+                             : 0.0;
+        for (int type = 0; type < 3; ++type)
+            DislocationField(type, L, item.m_fSection, m_fields[k][static_cast<std::size_t>(type)]);
+    }
 }
 
 CLdjxSweep::~CLdjxSweep() { Wait(); }
@@ -167,9 +180,10 @@ void CLdjxSweep::ApplySlice(const std::vector<Gathered>& chunk, std::size_t coun
             const bool section = k < sections;
             const std::size_t i = static_cast<std::size_t>(section ? k : k - sections);
             const CLdjxYxxItem& item = section ? m_model.m_section[i] : m_model.m_support[i];
+            const std::array<CLdjxVec6, 3>* fields = section ? &m_fields[i] : nullptr;
             CLdjxVec3 candidate[2];
-            g.side[0].Evaluate(item, m_model, candidate[0]);
-            g.side[1].Evaluate(item, m_model, candidate[1]);
+            g.side[0].Evaluate(item, m_model, candidate[0], fields);
+            g.side[1].Evaluate(item, m_model, candidate[1], fields);
             ApplyItemCandidates(candidate, g.placement, section ? m_model.m_sectionPos[i] : m_model.m_supportPos[i],
                                 section ? m_envelope.m_section[i] : m_envelope.m_support[i], section ? 0 : 1);
         }

@@ -10,9 +10,7 @@ constexpr double kOnPointTol = 1e-6;
 
 // The transverse component of a sub-element's interpolation.
 double SubElementDeflection(const CLdjxVec6& ends, double length, double x) {
-    CLdjxVec3 v;
-    InterpBeamDisp(&ends, length, x, &v);
-    return v.m_f[1];
+    return HermiteDeflection(ends.m_f, length, x);
 }
 
 }  // namespace
@@ -124,10 +122,14 @@ int LocalForceValueScaled(int type, double L, double xs, double xl, double P, do
     if (!result) return 1;
     CLdjxVec6 field;
     DislocationField(type, L, xs, field);
+    *result = LocalForceFromField(field, L, xs, xl, P, side);
+    return 1;
+}
+
+double LocalForceFromField(const CLdjxVec6& field, double L, double xs, double xl, double P, int side) {
     bool right = xs < xl;
     if (std::fabs(xs - xl) < kOnPointTol && side != 0) right = side == 1;
-    *result = P * FieldValue(field, L, xs, xl, right);
-    return 1;
+    return P * FieldValue(field, L, xs, xl, right);
 }
 
 int LocalDispValue(int type, double L, double xs, double EA, double EI, double xl, double* result) {

@@ -56,6 +56,26 @@ int CLdjxVec6::ApplyScalar(double value, int op) {
     return 1;
 }
 
+void HermiteDeflectionWeights(double L, double x, double w[4]) {
+    if (!(std::fabs(L) > 0.0)) {
+        w[0] = w[2] = 0.5;
+        w[1] = w[3] = 0.0;
+        return;
+    }
+    const double d = x / L;
+    const double c = 1.0 - d;
+    w[0] = c * c * (1.0 + 2.0 * d);
+    w[1] = L * d * c * c;
+    w[2] = d * d * (3.0 - 2.0 * d);
+    w[3] = L * d * d * (d - 1.0);
+}
+
+double HermiteDeflection(const double* e, double L, double x) {
+    double w[4];
+    HermiteDeflectionWeights(L, x, w);
+    return w[0] * e[1] + w[1] * e[2] + w[2] * e[4] + w[3] * e[5];
+}
+
 int InterpBeamDisp(const CLdjxVec6* element, double L, double x, CLdjxVec3* result) {
     if (!element) return 0;
     if (!result) return 1;
@@ -66,12 +86,8 @@ int InterpBeamDisp(const CLdjxVec6* element, double L, double x, CLdjxVec3* resu
     }
     const double d = x / L;
     const double c = 1.0 - d;
-    const double n1 = c * c * (1.0 + 2.0 * d);
-    const double n2 = L * d * c * c;
-    const double n3 = d * d * (3.0 - 2.0 * d);
-    const double n4 = L * d * d * (d - 1.0);
     result->m_f[0] = c * e[0] + d * e[3];
-    result->m_f[1] = n1 * e[1] + n2 * e[2] + n3 * e[4] + n4 * e[5];
+    result->m_f[1] = HermiteDeflection(e, L, x);
     result->m_f[2] = -6.0 * d * c / L * e[1] + c * (1.0 - 3.0 * d) * e[2] + 6.0 * d * c / L * e[4] +
                      d * (3.0 * d - 2.0) * e[5];
     return 1;
@@ -83,9 +99,7 @@ int InterpDeflection(const CLdjxVec6* element, double L, double x, double scale,
     if (!element) return 0;
     if (side == -1 && std::fabs(x) < 1e-8) return 1;
     if (side == 1 && std::fabs(x - L) < 1e-8) return 1;
-    CLdjxVec3 v;
-    InterpBeamDisp(element, L, x, &v);
-    *result = v.m_f[1] * scale;
+    *result = HermiteDeflection(element->m_f, L, x) * scale;
     return 1;
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <random>
@@ -46,13 +47,22 @@ TEST(LxlSweep, FastEvaluationEqualsEvalLoadList) {
             fast.Build(wheels, model, side);
             for (const auto* items : {&model.m_section, &model.m_support}) {
                 for (const CLdjxYxxItem& item : *items) {
+                    // The sections' fields computed before, as the sweep keeps them.
+                    std::array<CLdjxVec6, 3> fields;
+                    for (int type = 0; type < 3; ++type)
+                        DislocationField(type, model.m_fLength[static_cast<std::size_t>(item.m_nElement % 3)],
+                                         item.m_fSection, fields[static_cast<std::size_t>(type)]);
                     CLdjxVec3 expected;
                     CLdjxVec3 actual;
+                    CLdjxVec3 withFields;
                     EvalLoadList(wheels, &model, &item, &expected, side);
                     fast.Evaluate(item, model, actual);
-                    for (int c = 0; c < 3; ++c)
-                        ASSERT_NEAR(actual.Get(c), expected.Get(c), 1e-12 * std::max(1.0, std::fabs(expected.Get(c))))
-                            << trial << " " << side << " " << c;
+                    fast.Evaluate(item, model, withFields, &fields);
+                    for (int c = 0; c < 3; ++c) {
+                        const double tol = 1e-12 * std::max(1.0, std::fabs(expected.Get(c)));
+                        ASSERT_NEAR(actual.Get(c), expected.Get(c), tol) << trial << " " << side << " " << c;
+                        ASSERT_NEAR(withFields.Get(c), expected.Get(c), tol) << trial << " " << side << " " << c;
+                    }
                 }
             }
         }

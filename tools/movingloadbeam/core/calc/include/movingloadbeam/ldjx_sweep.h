@@ -34,8 +34,10 @@ public:
     };
     // Locates the wheels (type-0 items) of the list on the beam line.
     void Build(const std::vector<CLdjxHeZai>& wheels, const CLdjxYxxLiang& beam, int side);
-    // The ordinates of an item (EvalLoadList's value).
-    void Evaluate(const CLdjxYxxItem& item, const CLdjxYxxLiang& beam, CLdjxVec3& result) const;
+    // The ordinates of an item (EvalLoadList's value); `fields`, when
+    // given, are the item's three dislocation fields (force items).
+    void Evaluate(const CLdjxYxxItem& item, const CLdjxYxxLiang& beam, CLdjxVec3& result,
+                  const std::array<CLdjxVec6, 3>* fields = nullptr) const;
 
     int m_nSide = 0;
     std::vector<SpanWeights> m_spans;
@@ -81,6 +83,7 @@ private:
     std::size_t m_nUsed = 0;  // placements in it
     long long m_nPlacements = 0;
     std::vector<std::jthread> m_workers;  // applying the other chunk
+    std::vector<std::array<CLdjxVec6, 3>> m_fields;  // per section item
 };
 
 // One item's update from its two candidates (left and right side) for the

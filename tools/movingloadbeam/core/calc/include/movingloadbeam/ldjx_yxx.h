@@ -59,6 +59,8 @@ int PointLoadField(int type, double L, double c, double EA, double EI, CLdjxVec6
 // section at xs; a load on the section acts on the side given.
 int LocalForceValue(int type, double L, double xs, double xl, double* result, int side);
 int LocalForceValueScaled(int type, double L, double xs, double xl, double P, double* result, int side);
+// The same from the section's field (DislocationField) computed before.
+double LocalForceFromField(const CLdjxVec6& field, double L, double xs, double xl, double P, int side);
 // The same for the point-load field (no side rule).
 int LocalDispValue(int type, double L, double xs, double EA, double EI, double xl, double* result);
 int LocalDispValueScaled(int type, double L, double xs, double EA, double EI, double xl, double P, double* result);

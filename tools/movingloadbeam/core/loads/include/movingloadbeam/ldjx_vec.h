@@ -49,6 +49,12 @@ public:
 // mean of the ends when L is not above 0. 0 for a null element vector.
 int InterpBeamDisp(const CLdjxVec6* element, double L, double x, CLdjxVec3* result);
 
+// The deflection's weights on (vi, θi, vj, θj) at x of an element of
+// length L (0.5, 0, 0.5, 0 when L is not above 0), and the deflection from
+// the six end values e.
+void HermiteDeflectionWeights(double L, double x, double w[4]);
+double HermiteDeflection(const double* e, double L, double x);
+
 // v(x) × scale into result (set to 0 first; null result: 1 at once). Side
 // −1 excludes the start (|x| < 1e-8 gives 0), side +1 the end
 // (|x − L| < 1e-8 gives 0). 0 (and result 0) for a null element vector.
