@@ -20,6 +20,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -150,13 +151,22 @@ void Reference(benchmark::State& state) {
 }
 
 std::map<int, CLdjxCaseResult> g_sweepEnvelopes;
+// Process CPU seconds and wall seconds of each two-machine sweep: their
+// ratio is the cores the run actually had.
+std::map<int, std::pair<double, double>> g_sweepCpu;
 
 void Sweep2(benchmark::State& state) {
     const int threads = static_cast<int>(state.range(0));
     static std::unique_ptr<Beam> beam;
     if (!beam) beam = std::make_unique<Beam>(30, 2, 1);
     beam->calc.m_nThreads = threads;
-    for (auto _ : state) beam->calc.CalMachineryNeiLi();
+    for (auto _ : state) {
+        const std::clock_t c0 = std::clock();
+        const auto t0 = std::chrono::steady_clock::now();
+        beam->calc.CalMachineryNeiLi();
+        g_sweepCpu[threads] = {static_cast<double>(std::clock() - c0) / CLOCKS_PER_SEC,
+                               std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count()};
+    }
     g_sweepEnvelopes[threads] = beam->result.m_cases[static_cast<std::size_t>(beam->data.m_jiXie.m_nCase)];
     state.counters["placements"] = static_cast<double>(beam->calc.m_nPlacements);
 }
@@ -208,6 +218,9 @@ int main(int argc, char** argv) {
                     b.result.m_yxx.m_nLines / lines, static_cast<double>(b.calc.m_nPlacements) * n / sweep);
     }
     const bool identical = SameEnvelopes(g_sweepEnvelopes[1], g_sweepEnvelopes[4]);
+    for (int t : {1, 4})
+        std::printf("two machines, %d thread(s): %.2f s CPU in %.2f s, %.2f cores used\n", t, g_sweepCpu[t].first,
+                    g_sweepCpu[t].second, g_sweepCpu[t].first / g_sweepCpu[t].second);
     std::printf("stage / reference, 10 spans = %.3f\n", stage10 / ref10);
     std::printf("stage / reference, 30 spans = %.3f (goal <= %.1f)\n", stage30 / ref30, kStageGoal);
     std::printf("two machines, 1 thread / 4 threads = %.3f (goal >= %.1f), envelopes %s\n", one / four, kThreadGoal,
