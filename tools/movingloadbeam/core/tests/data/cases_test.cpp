@@ -76,7 +76,9 @@ TEST(LxlCases, SupportCodesAndTheRestraintCheck) {
         EXPECT_FLOAT_EQ(d.m_fZhiZuoK[1], c.inner == 1 ? 777.0f : 0.0f);
         std::string message;
         EXPECT_EQ(d.CheckZhiZuo(message), c.ok);
-        if (!c.ok) EXPECT_EQ(message, "支座约束不足!");
+        if (!c.ok) {
+            EXPECT_EQ(message, "支座约束不足!");
+        }
     }
     CLdjxData d;
     EXPECT_EQ(d.GetZhiZuoCode(-1), 0);

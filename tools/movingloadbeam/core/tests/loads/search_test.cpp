@@ -316,8 +316,12 @@ TEST(LxlSearch, RandomTrainsReachTheSteppedMaximum) {
             float lo = 0.0f;
             float hi = 0.0f;
             LoadListExtent(set.m_loads[1], &lo, &hi);
-            if (left) EXPECT_GE(lo, lLimit - 1e-4f);
-            if (right) EXPECT_LE(hi, rLimit + 1e-4f);
+            if (left) {
+                EXPECT_GE(lo, lLimit - 1e-4f);
+            }
+            if (right) {
+                EXPECT_LE(hi, rLimit + 1e-4f);
+            }
             if (set.m_nMachines == 2) {
                 const float s = set.m_nDirection == 0 ? 1.0f : -1.0f;
                 const CLdjxJiXieItem& a = set.m_machines[0];
