@@ -38,6 +38,9 @@ int CLdjxJiSuan::PrepareResult() {
     CLdjxResult& r = Result();
     d.ResetDrawSet(d.m_drawFigure);
     std::fill(std::begin(d.m_drawFigure.m_fTabTitleHeight), std::end(d.m_drawFigure.m_fTabTitleHeight), 1.5f);
+    // The machines from their texts, then the numbering, supports and the
+    // machinery's limits from the input of this run.
+    d.m_jiXie.Update();
     d.Prepare();
     r.m_geometry.Set(d);
     r.m_sections.Build(d);
