@@ -32,11 +32,7 @@ int PJ_BEAM_GangGong98::if_CJCX() { return (bChaoXian1 || bChaoXian2) ? 1 : 0; }
 void PJ_BEAM_GangGong98::Out_CJCX(calcframe::TextFile* f) {
     const int flags[2] = {bChaoXian1, bChaoXian2};
     for (int i = 0; i < 2; ++i) {
-        if (!flags[i]) continue;
-        // The writer ends the line itself.
-        std::string text = szMsg[i];
-        if (!text.empty() && text.back() == '\n') text.pop_back();
-        CorvaneScript_Text(f, text, 255, 1.0f);
+        if (flags[i]) coderules::WriteLimitText(f, szMsg[i]);
     }
 }
 
