@@ -281,7 +281,12 @@ void MarkHeaderRows(Table& table) {
            std::none_of(table.rows[titles].cells.begin(), table.rows[titles].cells.end(), CellHoldsNumber))
         ++titles;
     if (titles == 0 || titles > kMaxHeaderRows || titles == table.rows.size()) return;
-    for (std::size_t r = 0; r < titles; ++r) table.rows[r].header = true;
+    // A title row stays on the page of the row below it.
+    for (std::size_t r = 0; r < titles; ++r) {
+        table.rows[r].header = true;
+        for (Cell& cell : table.rows[r].cells)
+            for (Paragraph& p : cell.paragraphs) p.keepWithNext = true;
+    }
 }
 
 bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }

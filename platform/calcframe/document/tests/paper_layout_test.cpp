@@ -7,7 +7,9 @@
 
 #include <winport/text_file.h>
 
+#include "calcframe/base_sgt.h"
 #include "calcframe/doc_layout.h"
+#include "calcframe/dxf_render.h"
 #include "calcframe/doc_rtf.h"
 #include "calcframe/rtf.h"
 #include "document_test_support.h"
@@ -191,3 +193,30 @@ TEST(PaperLayout, TheWriterLaysOutWhatItWrites) {
 }
 
 }  // namespace paper_layout_test
+
+namespace paper_colour_test {
+
+// Bright green, yellow and cyan wash out on white paper: drawings for
+// documents take them darker, red and blue stay as they are.
+TEST(PaperLayout, LightColoursAreDarkenedOnPaper) {
+    struct Case {
+        int aci;
+        const char* screen;
+        const char* paper;
+    };
+    const Case cases[] = {{3, "#00ff00", "#009600"}, {2, "#ffff00", "#646400"}, {1, "#ff0000", "#ff0000"},
+                          {5, "#0000ff", "#0000ff"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.aci);
+        auto canvas = CBase_SGT::NewMemDxf();
+        canvas->SetCurColor(c.aci);
+        canvas->Draw_Line(0, 0, 10, 10);
+        calcframe::RenderOptions screen;
+        calcframe::RenderOptions paper;
+        paper.onPaper = true;
+        EXPECT_NE(calcframe::RenderSvg(*canvas, 20, 20, screen).find(c.screen), std::string::npos);
+        EXPECT_NE(calcframe::RenderSvg(*canvas, 20, 20, paper).find(c.paper), std::string::npos);
+    }
+}
+
+}  // namespace paper_colour_test
