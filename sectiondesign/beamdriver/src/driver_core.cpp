@@ -77,6 +77,20 @@ void CLiangJMJiSuan::StoreStageTension() {
     if (IsTwoLayer()) m_nBotTen[2] = IsBotTen(2);
 }
 
+void CLiangJMJiSuan::ResetWorkingState() {
+    m_nBotTen[0] = m_nBotTen[1] = m_nBotTen[2] = 1;
+    m_nZJGrade[0] = m_nZJGrade[1] = 2;
+    m_bCustom[0] = m_bCustom[1] = m_bCustom[2] = 0;
+    m_CustomCon = Con_Prop();
+    m_CustomZJ[0] = m_CustomZJ[1] = Rein_Prop();
+    m_dVsb = 0;
+    m_nCalStep = 0;
+    m_bPreCastStage = 0;
+    m_dRhoMinC[0] = m_dRhoMinC[1] = m_dRhoMinC[2] = 0.002;
+    m_bMinPass = 0;
+    m_bAssumedAs = 0;
+}
+
 void CLiangJMJiSuan::ResetCrackRaised(CLiangJMResult& result) const {
     beamres::CrackRaised(beamres::Section(result)) = 0;
     for (int i = 0; i < CLiangJMResult::kStages; ++i) beamres::CrackRaised(beamres::Stage(result, i)) = 0;
@@ -139,10 +153,10 @@ int CLiangJMJiSuan::JiSuan() {
     r->m_XuanJin.m_pJMData = selectionLink;
     if (d->m_bYYL) return 1;
 
+    ResetWorkingState();
     beamres::OrdinaryBeam(*r) = d->m_nKind == 0 && d->m_nBeamType == 0 ? 1 : 0;
     beamres::Bending(beamres::Section(*r)).Clear();
     for (int i = 0; i < CLiangJMResult::kStages; ++i) beamres::Bending(beamres::Stage(*r, i)).Clear();
-    m_nCalStep = 0;
     if (Cal_LiangJM() != 1) return 0;
     GatherRecord(*r);
     return 1;
@@ -212,6 +226,10 @@ int CLiangJMJiSuan::JiSuan_MianJi_XuanJin() {
         if (d.m_bYYL) {
             const bool crackAllowed = d.m_pYYLData && d.m_pYYLData->m_bCrackAllowed;
             beamres::TendonPlacement(r) = !crackAllowed ? 2 : (IsBotTen(0) ? 1 : 0);
+        } else {
+            // The copy of the design result leaves the placement behind, so
+            // the result says here that no face has tendons.
+            beamres::TendonPlacement(r) = -1;
         }
         m_SavedData = d;
         if (!CheckDataBase()) return 0;

@@ -359,6 +359,23 @@ TEST(SdDriverRun, SecondMemberOnOneDriverEqualsAFreshDriver) {
               beamres::Bending(beamres::Section(fresh.result)).Entries().size());
 }
 
+TEST(SdDriverRun, PlainMemberHasNoTendonFaces) {
+    // The I-family combination adds the torsion share to the tendon totals
+    // of every member; a member without prestress says so by its placement.
+    Rig rig;
+    rig.T(800, 120, 300);
+    rig.data.m_fh = 700;
+    rig.data.m_fM = 420;
+    rig.data.m_fV = 260;
+    rig.data.m_fT = 18;
+    ASSERT_EQ(rig.driver.JiSuan(), 1);
+    EXPECT_EQ(beamres::TendonPlacement(rig.result), -1);
+    EXPECT_GT(beamres::TendonTotal(rig.result, 1), 0);
+    EXPECT_NEAR(beamres::TendonTotal(rig.result, 1),
+                beamres::TopTotal(rig.result) - beamres::TopArea(rig.result), 1e-6);
+    EXPECT_FALSE(rig.result.m_XuanJin.m_OneEdge[1].m_szOneEdgePJ.empty());
+}
+
 TEST(SdGouZao, LargestStirrupSpacing) {
     struct SlabCase {
         float h;

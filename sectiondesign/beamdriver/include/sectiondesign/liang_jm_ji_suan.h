@@ -108,6 +108,29 @@ public:
     void JsToResultBeam(int part, PJ_BEAM_GangGong2011& code, CLiangJMResult& result);
     static void SwapDouble(double& a, double& b);
 
+    // Routines of the other member kinds and steps. Their files add them
+    // with the lines that call them: BeamJMJiSuan dispatches deep beams,
+    // slabs and pile caps (CallShenBeam, CallPuTongBoard, CallZhuangMao) and
+    // composite members (CalCompositeBeam, CalCompositeBoard); JMXuanJin
+    // selects for deep beams, pile caps and slabs (ShenBeamJMXuanJin,
+    // ZhuangMaoJMXuanJin, DieHeBoardJMXuanJin); ResetPeiJinMsg maps the keys
+    // (ResetPeiJinMsg_FDH, ResetPeiJinMsg_DH); JiSuan_MianJi raises the
+    // tension steel for the crack width (CalAsByWmax); JiSuan_AfterModify
+    // checks prestressed members (CheckResult) and crack widths
+    // (JiSuan_LieFeng). Until then those kinds answer 0 and nothing is mapped.
+    int CallShenBeam(int jmType, CLiangJMResult& result);
+    int CalCompositeBeam(int beamType, int jmType, CLiangJMResult& result);
+    int CallPuTongBoard(int beamType, int jmType, CLiangJMResult& result);
+    int CalCompositeBoard(int jmType, CLiangJMResult& result);
+    int CallZhuangMao(CLiangJMResult& result);
+    int ShenBeamJMXuanJin(CLiangJMResult& result);
+    int ZhuangMaoJMXuanJin(CLiangJMResult& result);
+    int DieHeBoardJMXuanJin(CLiangJMResult& result);
+    int ResetPeiJinMsg_FDH();
+    int ResetPeiJinMsg_DH();
+    int CalAsByWmax(CLiangJMResult& result);
+    int CheckResult();
+
     // Reinforcement selection.
     int JMXuanJin(CLiangJMResult& result);
     int BeamJMXuanJin(CLiangJMResult& result);
@@ -160,6 +183,9 @@ private:
     int StageCount() const;
     bool IsTwoLayer() const;
     void StoreStageTension();
+    // The working state a fresh driver starts with: material copies,
+    // grades, Vsb, the calculation step, stage flags and markers.
+    void ResetWorkingState();
     void ResetCrackRaised(CLiangJMResult& result) const;
     // The dispatch by member kind; 0 for a kind this build does not design.
     int DispatchKind(int jmType, CLiangJMResult& result);
