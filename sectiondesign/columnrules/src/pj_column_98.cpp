@@ -64,6 +64,11 @@ void PJ_COLUMN_GangGong98::RecomputeBalanced() {
 
 void PJ_COLUMN_GangGong98::Ini(double concreteGrade, int longitudinalGrade, int stirrupGrade,
                                float rouMinTotal, int seismic, int asArg) {
+    IniMaterials(concreteGrade, longitudinalGrade, stirrupGrade, rouMinTotal, seismic, asArg, true);
+}
+
+void PJ_COLUMN_GangGong98::IniMaterials(double concreteGrade, int longitudinalGrade, int stirrupGrade,
+                                        float rouMinTotal, int seismic, int asArg, bool capFy) {
     as = static_cast<float>(asArg);
     if (as <= 0) {
         tell_error(201, "配筋计算时 as 错 !");
@@ -87,7 +92,7 @@ void PJ_COLUMN_GangGong98::Ini(double concreteGrade, int longitudinalGrade, int 
     Rein_Prop zj;
     get_rein_property(reinZGrade, &zj);
     Es = zj.Es;
-    fy = std::min(zj.fy, kSteelCap);
+    fy = capFy ? std::min(zj.fy, kSteelCap) : zj.fy;
     fy1 = zj.fy1;
     Rein_Prop gj;
     get_rein_property(reinGGrade, &gj);
@@ -199,6 +204,17 @@ void PJ_COLUMN_GangGong98::set_value(float MxInArg, float VxInArg, float MyInArg
                                      float NInArg, float bArg, float hArg, float DArg, float l0Arg,
                                      float eaArg, float constructionFactor, float lambda,
                                      float forceFactorArg, COLUMNJM_TYPE kind, int seismicFlag) {
+    SetCase(MxInArg, VxInArg, MyInArg, VyInArg, NInArg, bArg, hArg, DArg, l0Arg, eaArg, constructionFactor,
+            lambda, forceFactorArg, kind, seismicFlag);
+    const bool compression = N < negEps;
+    varWan.SetVar("Zhu.Wan.rou_min_la", "受拉边最小配筋率", "%.5f", compression ? rou_min_one : rou_min_la);
+    varWan.SetVar("Zhu.Wan.rou_min_ya", "受压边最小配筋率", "%.5f", compression ? rou_min_one : rou_min_ya);
+}
+
+void PJ_COLUMN_GangGong98::SetCase(float MxInArg, float VxInArg, float MyInArg, float VyInArg, float NInArg,
+                                   float bArg, float hArg, float DArg, float l0Arg, float eaArg,
+                                   float constructionFactor, float lambda, float forceFactorArg,
+                                   COLUMNJM_TYPE kind, int seismicFlag) {
     bSeismic = seismicGrade == 0 ? 0 : seismicFlag;
     forceFactor = forceFactorArg;
     sectionType = kind;
@@ -255,8 +271,4 @@ void PJ_COLUMN_GangGong98::set_value(float MxInArg, float VxInArg, float MyInArg
     Ini_CJCX();
     default_min_PJ();
     default_max_PJ();
-
-    const bool compression = N < negEps;
-    varWan.SetVar("Zhu.Wan.rou_min_la", "受拉边最小配筋率", "%.5f", compression ? rou_min_one : rou_min_la);
-    varWan.SetVar("Zhu.Wan.rou_min_ya", "受压边最小配筋率", "%.5f", compression ? rou_min_one : rou_min_ya);
 }

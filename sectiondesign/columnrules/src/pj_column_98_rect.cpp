@@ -34,7 +34,10 @@ void PJ_COLUMN_GangGong98::PianLaYa() {
     varWan.SetVar("Zhu.Wan.bGouZaoLa_Y", "受拉构件水平向(左右)拉边构造配筋", "%d", 0);
     varWan.SetVar("Zhu.Wan.bGouZao_All", "全部纵筋构造配筋", "%d", 0);
     varWan.SetVar("Zhu.Wan.bChaoPJ", "全部纵筋配筋率超", "%d", 0);
-    if (sectionType == COLUMNJM_JX) PianLaYa_JX();
+    if (sectionType == COLUMNJM_JX)
+        PianLaYa_JX();
+    else if (sectionType == COLUMNJM_YX)
+        PianLaYa_YX();
 }
 
 void PJ_COLUMN_GangGong98::PianLaYa_JX() {

@@ -84,11 +84,38 @@ public:
     // Small eccentricity by the appendix-E tables; NArg is the magnitude; 1.
     virtual int Dan_PianYa_JX_Xiao(double bArg, double h0, double& ksi, double eArg, double NArg,
                                    double* AsOut);
+    // ---- circles (D the diameter) ----
+    // Tension through the equivalent square (b and h are left at its side),
+    // compression by the search of Round_PianYa.
+    virtual void Round_PianLaYa(double DArg, double l0Arg, double M, double NArg, double* AsOut);
+    // The smallest total area whose capacity at the eccentricity suffices.
+    virtual void Round_PianYa(double DArg, double l0Arg, double M, double NArg, double* AsOut);
+    // The side of the equivalent square, in whole millimetres: the smaller
+    // of the squares of equal second moment and equal area (the larger for
+    // a square with a hole).
+    virtual void TransForm_Yuan_To_Fang(float DArg, float& side);
     // The whole-section axial case with the ratio limits.
     virtual void ZhouLaYa();
+
+    // ---- stirrups (s across the shear, t along it; dir "X向", "Y向" or
+    // "全截面" for a circle) ----
+    virtual void Dan_LaYaJian(float s, float t, float l0Arg, float V, float NArg, float* Av, const char* dir);
+    virtual void Dan_LaJian(float s, float t, float l0Arg, float V, float NArg, float* Av, const char* dir);
+    virtual void Dan_YaJian(float s, float t, float l0Arg, float V, float NArg, float* Av, const char* dir);
+    // The section-size limit of the shear.
+    virtual void YanSuan_JianJM(float s, float t, float l0Arg, float V, float NArg, float* Av, const char* dir);
+
     // The entry for the longitudinal steel of the section.
     virtual void PianLaYa();
     virtual void PianLaYa_JX();
+    virtual void PianLaYa_YX();
+    // Stirrups for the shear along b (Avx) and along h (Avy); a circle's
+    // stirrups for the resultant shear go to Avx only.
+    virtual void LaYaJian_x();
+    virtual void LaYaJian_y();
+    // Both directions at once, the stirrup areas weighted a : b.
+    virtual void LaYaJian_xy(float a, float bWeight);
+    virtual void Shuang_LaYaJian(float a, float bWeight);
     // Clears the nine flags and texts.
     virtual void Ini_CJCX();
 
@@ -205,4 +232,11 @@ protected:
     void SetMsg(int slot, const std::string& text);
     // csi_b and alfa_s_max of the current materials.
     void RecomputeBalanced();
+    // Ini up to ξb; the 1998 rules cap fy at 360, the 2011 rules do not.
+    void IniMaterials(double concreteGrade, int longitudinalGrade, int stirrupGrade, float rouMinTotal,
+                      int seismic, int asArg, bool capFy);
+    // set_value without its ratio variables.
+    void SetCase(float MxInArg, float VxInArg, float MyInArg, float VyInArg, float NInArg, float bArg,
+                 float hArg, float DArg, float l0Arg, float eaArg, float constructionFactor, float lambda,
+                 float forceFactorArg, COLUMNJM_TYPE kind, int seismicFlag);
 };
