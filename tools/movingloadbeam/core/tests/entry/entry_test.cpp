@@ -17,6 +17,7 @@
 #include <ui/dialog.h>
 
 #include "movingloadbeam/ldjx_entry.h"
+#include "support/ldjx_page_doubles.h"
 #include "support/ldjx_test_files.h"
 
 namespace entry_test {
@@ -26,41 +27,9 @@ std::vector<std::string> g_gone;
 
 void Gone(const std::string& who) { g_gone.push_back(who + (G_strWorkPath == "/earlier/" ? " restored" : " open")); }
 
-const ui::DialogTemplate kPageDouble{31990, "", {300, 200}, {"宋体", 9}, ui::style::Child, {}};
-
-class InputPageDouble : public CDlgBase {
-public:
-    InputPageDouble() : CDlgBase(kPageDouble) {}
-    ~InputPageDouble() override { Gone("input"); }
-    void SetObjects(CJsDataBase* data, CJiSuanBase* calc, CJsResultBase* result) {
-        m_pData = data;
-        m_pCalc = calc;
-        m_pResult = result;
-    }
-    CJsDataBase* GetDataObject() override { return m_pData; }
-    CJsResultBase* GetResultObject() override { return m_pResult; }
-    CJiSuanBase* GetJiSuanObject() override { return m_pCalc; }
-    CJsDataBase* m_pData = nullptr;
-    CJiSuanBase* m_pCalc = nullptr;
-    CJsResultBase* m_pResult = nullptr;
-};
-
-template <const char* Name>
-class OutputPageDouble : public CDlgBase {
-public:
-    OutputPageDouble() : CDlgBase(kPageDouble) {}
-    ~OutputPageDouble() override { Gone(Name); }
-    void SetObjects(CJsDataBase* data, CJiSuanBase* calc) {
-        EXPECT_NE(data, nullptr);
-        EXPECT_NE(calc, nullptr);
-        wired = data && calc;
-    }
-    bool wired = false;
-};
-constexpr char kFigureName[] = "figure";
-constexpr char kTableName[] = "table";
-using FigurePageDouble = OutputPageDouble<kFigureName>;
-using TablePageDouble = OutputPageDouble<kTableName>;
+using ldjxtest::FigurePageDouble;
+using ldjxtest::InputPageDouble;
+using ldjxtest::TablePageDouble;
 
 class CalcDouble : public CJiSuanBase {
 public:
@@ -80,7 +49,11 @@ public:
 
 class LxlEntry : public ::testing::Test {
 protected:
-    void SetUp() override { g_gone.clear(); }
+    void SetUp() override {
+        g_gone.clear();
+        ldjxtest::g_pageGone = [](const char* page) { Gone(page); };
+    }
+    void TearDown() override { ldjxtest::g_pageGone = nullptr; }
     dialogshell::HeadlessRun Run(int button, const char* title) {
         dialogshell::RunOptions options;
         options.folder = folder.Path();
