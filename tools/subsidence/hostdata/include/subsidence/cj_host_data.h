@@ -11,8 +11,10 @@
 #include <gravitymodel/geology.h>
 #include <toolframe/tool_data.h>
 
+namespace gravitymodel {
 class CGRQWGongCheng;
 class CGRQWFangAn;
+}  // namespace gravitymodel
 
 namespace subsidence {
 
@@ -34,8 +36,8 @@ public:
     // inside a record (object unchanged), else 1. `calcLength` is never read.
     int ReadFrom(calcframe::TextFile* f);
 
-    CGRQWGongCheng* project = nullptr;  // borrowed, not stored
-    CGRQWFangAn* scheme = nullptr;      // borrowed, not stored
+    gravitymodel::CGRQWGongCheng* project = nullptr;  // borrowed, not stored
+    gravitymodel::CGRQWFangAn* scheme = nullptr;     // borrowed, not stored
     int consolidation = 0;              // also the settlement at a time
     double sliceThickness = 0.5;        // "分层压缩层厚度", m
     double ms = 1.0;                    // "沉降修正系数ms"
