@@ -53,6 +53,10 @@ TEST_F(CjHostCalc, BedStressByTheEccentricLoadRule) {
     ASSERT_EQ(calc.JiSuan(), 1);
     const auto& section = host.Section();
     const double xToe = HostToeX(section), B = HostBaseWidth(section), base = host.project.BaseInfo.BedTop;
+    // The base: from the structure's front x over its width.
+    EXPECT_EQ(xToe, section.GetMainGouJianPtr()->FrontX);
+    EXPECT_EQ(B, section.GetMainGouJianPtr()->GetB());
+    EXPECT_EQ(result.conditions[0].bedStress.baseWidth, B);
     const double plane = section.GetTYLX(base);
     // Hand sums of the quasi-permanent values (ψq 0.6).
     const double xYard = host.plane - 3.0, wYard = std::min(6.0, plane - xYard);
