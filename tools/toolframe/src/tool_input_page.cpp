@@ -88,7 +88,7 @@ int CToolInputPage::CreateTabControl() {
 int CToolInputPage::PostCreate() {
     CreateDxfWnd(this, &m_preview, m_nPreviewId, 5);
     const int made = CreateSubPages();
-    for (int i = 0; i < m_nPageCount; ++i) AddTabPage(&m_tab, m_strPageTitle[i], m_pPages[i]);
+    for (int i = 0; i < m_nPageCount; ++i) toolframe::InsertTabPageIn(&m_tab, m_strPageTitle[i], m_pPages[i], m_pageFrame);
     m_tab.SetCurSel(0);
     OnSelChangeTab();
     OnDataChanged();

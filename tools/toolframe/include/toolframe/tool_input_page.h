@@ -20,6 +20,8 @@
 #include <dialogshell/dlg_base.h>
 #include <dialogshell/shell_controls.h>
 
+#include "toolframe/page_glue.h"
+
 class CBase_SGT;
 class CEasyTableWnd;
 
@@ -74,6 +76,8 @@ protected:
     virtual void OnDataChanged() { DrawSketch(); }
 
     CEnTabCtrl m_tab;
+    // Where the sub-pages sit in the tab control (set before creation).
+    toolframe::TabPageFrame m_pageFrame = toolframe::kTabPageInset;
     int m_nLoadGroup = 0;
     CDxfWnd m_preview;
     std::unique_ptr<CBase_SGT> m_pCanvas;
