@@ -25,20 +25,22 @@ double ZeroUnlessFinite(double value) { return std::isfinite(value) ? value : 0.
 }  // namespace
 
 void CPDQW_CBHZ_XLL::CalXLL(double sumFx, double sumFy, double& N, double& Nx, double& Ny, double& Nz) const {
-    const double sinA = std::sin(Alpha * kDegree);
-    const double cosA = std::cos(Alpha * kDegree);
-    const double sinB = std::sin(Beta * kDegree);
     const double cosB = std::cos(Beta * kDegree);
-    const double lateral = sinA * cosB;
-    const double longitudinal = cosA * cosB;
+    const double lateral = std::sin(Alpha * kDegree) * cosB;
+    const double longitudinal = std::cos(Alpha * kDegree) * cosB;
     if (n < 1 || std::fabs(lateral) < kZeroDirection || std::fabs(longitudinal) < kZeroDirection) {
         N = Nx = Ny = Nz = 0.0;
         return;
     }
     N = GetK(n) / n * (sumFx / lateral + sumFy / longitudinal);
-    Nx = N * lateral;
-    Ny = N * longitudinal;
-    Nz = N * sinB;
+    CalComponents(N, Nx, Ny, Nz);
+}
+
+void CPDQW_CBHZ_XLL::CalComponents(double N, double& Nx, double& Ny, double& Nz) const {
+    const double cosB = std::cos(Beta * kDegree);
+    Nx = N * std::sin(Alpha * kDegree) * cosB;
+    Ny = N * std::cos(Alpha * kDegree) * cosB;
+    Nz = N * std::sin(Beta * kDegree);
 }
 
 void CPDQW_CBHZ_JKL::CalJKL(double sumFx, double& F) const {

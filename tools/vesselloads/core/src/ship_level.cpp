@@ -1,22 +1,17 @@
 // The loads of one design ship at one water level.
 
 #include <algorithm>
-#include <cmath>
 
 #include <gravitymodel/bo_lang.h>
 
-#include "degrees.h"
 #include "table_inter.h"
 #include "vesselloads/cbhz_data.h"
 #include "vesselloads/ship_level.h"
 
 namespace vesselloads {
 
-using detail::kDegree;
-
 namespace {
 
-constexpr int kContainerShip = 2;
 constexpr double kViscosityUnit = 1e-4;  // the current record's viscosity is in 10⁻⁴ m²/s
 
 // Fields of the current record's values.
@@ -38,7 +33,7 @@ double LargestWindSpeed(const CChuanBoHeZaiData& data) {
 
 void ComputeWind(CPDQW_CBHZ& block, ShipLevelValues& values) {
     const CPDQWShip& ship = block.ShipA;
-    const bool containers = ship.Info.ShipType == kContainerShip && ship.ContainerWind != 0;
+    const bool containers = ship.Info.ShipType == CPDQWShip::kContainerShipType && ship.ContainerWind != 0;
     for (int s = 0; s < kLoadStates; ++s) {
         const CPDQWShip_Param& state = ship.States[static_cast<std::size_t>(s)];
         ShipWindState& wind = values.Wind[static_cast<std::size_t>(s)];
@@ -152,10 +147,7 @@ void ComputeMooring(CPDQW_CBHZ& block, ShipLevelValues& values) {
             values.Nz *= scale;
         } else {
             // No computed force has no direction of its own: the line's.
-            const double cosBeta = std::cos(block.XLL.Beta * kDegree);
-            values.Nx = values.Nmin * std::sin(block.XLL.Alpha * kDegree) * cosBeta;
-            values.Ny = values.Nmin * std::cos(block.XLL.Alpha * kDegree) * cosBeta;
-            values.Nz = values.Nmin * std::sin(block.XLL.Beta * kDegree);
+            block.XLL.CalComponents(values.Nmin, values.Nx, values.Ny, values.Nz);
         }
         values.N = values.Nmin;
     }

@@ -107,6 +107,9 @@ public:
     // longitudinal and vertical components. Angles that zero a divisor
     // (α = 0°, β = 90°) or no bollards give 0 for all four.
     void CalXLL(double sumFx, double sumFy, double& N, double& Nx, double& Ny, double& Nz) const;
+    // The components of a force N along the line: N·sin α·cos β,
+    // N·cos α·cos β, N·sin β.
+    void CalComponents(double N, double& Nx, double& Ny, double& Nz) const;
 
     // "%d,%d,%lf,%lf,%lf,%lf,%d,%lf,%d": reserve I1, n, α, β, R2, R3, I2,
     // R1, I3.

@@ -46,6 +46,7 @@ public:
 class CPDQWShip {
 public:
     static constexpr int kStates = 4;
+    static constexpr int kContainerShipType = 2;  // "集装箱船" in G_strShipType
 
     CPDQWShip();
     CPDQWShip(const CPDQWShip&) = default;
