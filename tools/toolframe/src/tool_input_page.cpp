@@ -53,6 +53,14 @@ int CToolInputPage::RegisterPage(std::string_view title, ui::Window* page) {
     return 1;
 }
 
+void CToolInputPage::TruncatePages(int count) {
+    for (int i = std::max(count, 0); i < m_nPageCount; ++i) {
+        m_pPages[i] = nullptr;
+        m_strPageTitle[i].clear();
+    }
+    m_nPageCount = std::clamp(count, 0, m_nPageCount);
+}
+
 ui::Window* CToolInputPage::GetPage(int index) const {
     return index >= 0 && index < m_nPageCount ? m_pPages[index] : nullptr;
 }

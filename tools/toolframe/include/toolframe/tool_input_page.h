@@ -41,6 +41,9 @@ public:
     // null (nothing stored).
     int RegisterPage(std::string_view title, ui::Window* page);
     int GetPageCount() const { return m_nPageCount; }
+    // Forgets the pages registered from `count` on (their windows stay);
+    // a page whose tabs follow its data registers them again.
+    void TruncatePages(int count);
     ui::Window* GetPage(int index) const;
     std::string GetPageTitle(int index) const;
     // A table that RefreshAll refills.
