@@ -8,6 +8,8 @@
 
 #include <calcframe/base_sgt.h>
 #include <calcframe/dxf_render.h>
+#include <calcframe/shx.h>
+#include <gravitymodel/caisson_dialogs.h>
 #include <ui/requests.h>
 
 namespace caissondialogs {
@@ -87,6 +89,12 @@ void DrawOpening(CBase_SGT& c) {
 }
 
 void DrawDialogPictures() {
+    // The labels are Chinese: the shape fonts of the install folder (beside
+    // GravityModel) when nothing has loaded them yet; the big font is used
+    // only beside a loaded Western one.
+    const std::string fonts = gravitymodel::CaissonDialogsFolder();
+    if (G_ShapeFont.m_cTxtShapes.empty()) G_ShapeFont.SetTxtFont(fonts, "TXT.SHX");
+    if (G_ShapeFont.m_cHzShapes.empty()) G_ShapeFont.SetHzFont(fonts, "HZTXT.SHX");
     auto chamber = CBase_SGT::NewMemDxf();
     DrawChamber(*chamber);
     RegisterPicture(kChamberPicture, *chamber, 266, 162);
