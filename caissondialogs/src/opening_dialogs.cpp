@@ -3,6 +3,7 @@
 #include <vector>
 
 #include <gravitymodel/chenxiang_juxing.h>
+#include <gravitymodel/structure_tables.h>
 #include <calcframe/easy_table.h>
 #include <toolframe/ten_point_template.h>
 #include <ui/messages.h>

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <set>
@@ -319,6 +320,39 @@ TEST_F(CdDialogRun, ArrangementDrawingAndHoleDialogs) {
     EXPECT_DOUBLE_EQ(along.WallPosition(), caisson.m_tQB + caisson.m_HQB[0] + caisson.GetT_ZGB(0) + caisson.m_HQB[1] / 2);
     CDlgKongDongPaiLie across(&caisson.m_OpensHGQ[0], &caisson, gravitymodel::kOpensTransverse, 1);
     EXPECT_DOUBLE_EQ(across.WallPosition(), caisson.m_tCB + caisson.m_ZQB + caisson.m_tHGB + caisson.m_ZQB / 2);
+    EXPECT_TRUE(script.CheckDone()) << script.ErrorText();
+}
+
+TEST_F(CdDialogRun, DrawingHoldsTheChosenWallsHoles) {
+    CGRQWChenXiang_JuXing caisson;
+    caisson.m_bOpens = 1;
+    gravitymodel::CGRQWWallOpens& set = caisson.m_OpensQB;
+    set.HasOpens = 1;
+    set.AllAlike = 1;
+    set.SegmentCount = caisson.m_nZQ;
+    gravitymodel::CGRQWCXOpens& face = set.Lists[0];
+    face.HasOpens = 1;
+    CDlgKongDongPaiLie arrange(&set, &caisson, gravitymodel::kOpensFrontWall, 0);
+    std::vector<int> counts;
+    script.OnDialog(196, [&](ui::ScriptDialog& s) {
+        for (int holes = 0; holes <= 3; ++holes) {
+            face.HasOpens = holes > 0 ? 1 : 0;
+            face.Count = std::max(holes, 1);
+            face.Gaps.assign(static_cast<std::size_t>(face.Count - 1), 0.3);
+            face.SizeIndices.assign(static_cast<std::size_t>(face.Count), 0);
+            arrange.Draw();
+            counts.push_back(arrange.Drawing()->GetEntityCount());
+        }
+        s.Click(ui::IDOK);
+    });
+    EXPECT_EQ(arrange.DoModal(), 1);
+    ASSERT_EQ(counts.size(), 4u);
+    // Each hole adds the same outline in each of the wall's segments.
+    const int perHole = counts[2] - counts[1];
+    EXPECT_GT(perHole, 0);
+    EXPECT_EQ(perHole % caisson.m_nZQ, 0);
+    EXPECT_EQ(counts[3] - counts[2], perHole);
+    EXPECT_EQ(counts[1] - counts[0], perHole);
     EXPECT_TRUE(script.CheckDone()) << script.ErrorText();
 }
 
