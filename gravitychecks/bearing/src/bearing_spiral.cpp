@@ -89,15 +89,17 @@ int CDiJiChengZaiLiJiSuan::FormTuTiaoArray(double spiralStartX, double centerX, 
         if (middleX < loadLeftX) strip.weight += surcharge * b;
         strips.push_back(strip);
         if (surface) return 1;
-        theta -= dTheta;
         sx = px;
         sz = pz;
         strengthAt(px, pz);
         startFai = fai;
         startC = c;
+        // The next layer's spiral takes over at P: rescaled at P's angle so
+        // that it passes through P.
         const double mNext = std::tan(fai * kBearingDegree) / K;
         A *= std::exp((mNext - m) * theta);
         m = mNext;
+        theta -= dTheta;
     }
     strips.clear();
     return 0;

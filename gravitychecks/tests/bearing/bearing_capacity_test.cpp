@@ -390,7 +390,7 @@ TEST(GcBearingSpiral, SurchargeBeyondTheLoadAndLayerChange) {
     EXPECT_TRUE(under && beyond);
 
     // Two layers: at the change the constant A takes the new exponent so
-    // that A·e^(−mθ) goes on from the old curve at the next angle.
+    // that A·e^(−mθ) is continuous at the change point.
     BearingProbe layered = SpiralSoil(10, 30);
     SetGeology(layered.geology, layered.loadLevel, {{layered.loadLevel - 2, 0, 10, 30}, {-60, 0, 5, 15}});
     ASSERT_EQ(layered.FormTuTiaoArray(-4, 1, -3, strips), 1);
@@ -405,11 +405,14 @@ TEST(GcBearingSpiral, SurchargeBeyondTheLoadAndLayerChange) {
         ++changes;
         const double m0 = std::tan(s.frictionAngle * kDeg) / 1.05;
         const double m1 = std::tan(next.frictionAngle * kDeg) / 1.05;
+        const double change = s.angle * kDeg;
+        const double r = std::hypot(s.x2 - 1, s.z2 + 3);
+        EXPECT_NEAR(s.spiralConstant * std::exp(-m0 * change), r, 1e-9);
+        EXPECT_NEAR(next.spiralConstant * std::exp(-m1 * change), r, 1e-9);
+        // The next end point lies on the new curve.
         const double theta = next.angle * kDeg;
-        EXPECT_NEAR(next.spiralConstant * std::exp(-m1 * theta), s.spiralConstant * std::exp(-m0 * theta), 1e-9);
-        // Every end point lies on its strip's curve.
-        EXPECT_NEAR(std::hypot(next.x2 - 1, next.z2 + 3), next.spiralConstant * std::exp(-m1 * theta),
-                    k + 2 == strips.size() ? 10.0 : 1e-9);
+        if (k + 2 < strips.size())
+            EXPECT_NEAR(std::hypot(next.x2 - 1, next.z2 + 3), next.spiralConstant * std::exp(-m1 * theta), 1e-9);
     }
     EXPECT_EQ(changes, 2);  // down into the lower layer and back up
     EXPECT_EQ(strips.back().z2, 0.0);
