@@ -29,6 +29,7 @@
 #include <sectiondesign/liang_jm_result.h>
 #include <sectiondesign/liang_xuan_jin_res.h>
 #include <sectiondesign/pj_beam_2011.h>
+#include <sectiondesign/pj_beam_chengzai.h>
 #include <sectiondesign/pj_beam_hualan.h>
 #include <sectiondesign/pj_beam_i.h>
 #include <sectiondesign/pj_beam_shen.h>
@@ -62,6 +63,14 @@ public:
     int CreateJt(int which, CBase_SGT* canvas, CChang* unused = nullptr) override;
     int SetDefPeiJin() override;
     int DrawSGT(DXF* drawing, int figure, int mode) override;  // draws nothing; 1
+    // The calculation document of the member kind into the writer; 1.
+    int CreateJss(int tab, CRTF* writer) override;
+    // "Prompt.txt" in the work folder; 1.
+    int CreatePrompt() override;
+    // Capacity of the selected bars: Mu as a message; against the design
+    // moment (a shortfall of 1e-6·|M| is accepted). 1.
+    int ChengZaiLi_JiSuan() override;
+    int ChengZaiLi_YanSuan() override;
 
     // Required areas only (status codes above).
     virtual int JiSuan_MianJi();
@@ -126,10 +135,52 @@ public:
     int ShenBeamJMXuanJin(CLiangJMResult& result);
     int ZhuangMaoJMXuanJin(CLiangJMResult& result);
     int DieHeBoardJMXuanJin(CLiangJMResult& result);
+    // The tension/compression keys of a non-composite record mapped onto
+    // bottom/top keys, the sources cleared; 1.
     int ResetPeiJinMsg_FDH();
     int ResetPeiJinMsg_DH();
     int CalAsByWmax(CLiangJMResult& result);
     int CheckResult();
+
+    // Check of given reinforcement: Mu, Vu (kN·m, kN) of the selection's
+    // bars; Tu 0. 1.
+    int BeamJMChengZai(CLiangXuanJinRes selection, float& Mu, float& Vu, float& Tu);
+
+    // Document frame and the ordinary beam's document.
+    int Get_TextStyle(int style, CRTF& rtf);
+    int JSS_BiaoTi(CRTF& rtf);
+    int JSS_TiaoJian(CRTF& rtf);
+    int JSS_LeiFeng(int& counter, CRTF& rtf);
+    int JSS_LeiFeng(CRTF& rtf, int stage);
+    int JSS_InsertJT(CRTF& rtf);
+    int CreatJSS_Beam(int tab, CRTF& rtf);
+    int JSS_JMYS_Beam(int& counter, CRTF& rtf);
+    int JSS_WanJS_Beam(int& counter, CRTF& rtf);
+    int JSS_Jian_Niu_Beam(int& counter, CRTF& rtf);
+    int JSS_Jian(int& item, CRTF& rtf);
+    int JSS_Niu(int& item, CRTF& rtf);
+    int JSS_JianNiu(int& item, CRTF& rtf);
+    int JSS_JianNiuGouZao(int& item, CRTF& rtf);
+    int JSS_ShiJiPJ(int& counter, CRTF& rtf);
+    int JSS_ShiJiPJ_Shang(int& item, CRTF& rtf);
+    int JSS_ShiJiPJ_HuaLan(int& item, CRTF& rtf);
+    int JSS_ShiJiPJ_Yao(int& item, CRTF& rtf);
+    int JSS_ShiJiPJ_Xia(int& item, CRTF& rtf);
+    int JSS_ShiJiPJ_Gu(int& item, CRTF& rtf);
+
+    // Prompts of beams, slabs, deep beams and pile caps: into "Prompt.txt",
+    // or (with a writer) into the writer; 1.
+    int CreatePrompt_Beam();
+    int CreatePrompt_ShenBeam();
+    int CreatePrompt_ZhuangMao();
+    int CreatePrompt_Board();
+    int CreatePrompt_Beam(CRTF& rtf);
+    int CreatePrompt_ShenBeam(CRTF& rtf);
+    int CreatePrompt_ZhuangMao(CRTF& rtf);
+    int CreatePrompt_Board(CRTF& rtf);
+    // The prestress lines of a prompt (the two texts are not used).
+    int GreatePrompt_YYL(CRTF& rtf, int& counter, const std::string& unused1, const std::string& unused2,
+                         std::string prefix);
 
     // Reinforcement selection.
     int JMXuanJin(CLiangJMResult& result);
@@ -152,6 +203,7 @@ public:
     PJ_BEAM_HuaLan_GangGong2011 m_BeamHL;
     PJ_BEAM_Shen_GangGong2011 m_BeamShen;
     PJ_BEAM_ZhuangMao_GangGong2011 m_BeamZM;
+    PJ_BEAM_ChengZai_GangGong2011 m_ChengZai;  // capacity checker
     CLiangXuanJinRes m_XuanJin;
 
     float m_fZero = 0.0001f;      // zero tolerance of the document tests
