@@ -177,6 +177,27 @@ TEST(SdChengZaiShear, NoStirrupsGiveAFiniteCapacity) {
     EXPECT_EQ(check.if_CJCX(), 0);
 }
 
+TEST(SdChengZaiHooks, NotesByKind) {
+    calcframe::Scoped<int> edition{G_guifan, 2011};
+    PJ_BEAM_ChengZai_GangGong2011 check;
+    // Far beyond the maximum ratio: over-reinforced, in the failure notes.
+    check.Ini_ChengZai(Rect(8000, 0));
+    check.Bent_ChengZai_JX();
+    EXPECT_EQ(check.if_CJCX(), 1);
+    EXPECT_EQ(check.if_GZPJ(), 0);
+    // The ratio is capped at ρmax·b·h, whose depth still passes ξb·h0: the
+    // later ξ note takes the buffer.
+    EXPECT_EQ(check.m_strMsg[PJ_BEAM_ChengZai_GangGong2011::kOver], "抗弯受拉纵筋超筋__超筋梁 ξ = 0.55 > ξb = 0.52\n");
+    // Capped at the balanced moment α1·fc·b·h0²·ξb(1 − 0.5ξb).
+    const double ksib = check.Ksaib;
+    EXPECT_NEAR(check.m_dMu, 14.3 * 300 * 560.0 * 560 * ksib * (1 - 0.5 * ksib), 1e3);
+    // Below the minimum ratio: the under-reinforced note.
+    check.Ini_ChengZai(Rect(200, 0));
+    check.Bent_ChengZai_JX();
+    EXPECT_EQ(check.if_GZPJ(), 1);
+    EXPECT_EQ(check.m_strMsg[PJ_BEAM_ChengZai_GangGong2011::kUnder], "抗弯受拉纵筋不足__少筋梁 配筋率 = 0.11% < 0.20%\n");
+}
+
 TEST(SdChengZaiInput, ReplacementsWithTheirMessages) {
     calcframe::Scoped<int> edition{G_guifan, 2011};
     struct Case {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -172,6 +174,21 @@ TEST(SdBeamJssNumbering, NoShearNoTorqueDropsTheSectionCheck) {
     EXPECT_NE(doc.find("2 正截面受弯承载力计算"), std::string::npos);
 }
 
+TEST(SdBeamJssSketches, FailedSelectionOfAnInadequateSection) {
+    DesignedMember run(kMembers[1]);
+    beamres::SelectStatus(run.result) = 0;
+    const std::string doc = run.Document();
+    // The reinforcement sketch fits 80 × 100 mm instead of 50 × 200.
+    const size_t last = doc.rfind("[wmf ");
+    ASSERT_NE(last, std::string::npos);
+    float w = 0, h = 0;
+    ASSERT_EQ(std::sscanf(doc.c_str() + last, "[wmf %fx%fmm]", &w, &h), 2);
+    EXPECT_LE(w, 80.05f);
+    EXPECT_LE(h, 100.05f);
+    EXPECT_TRUE(std::fabs(w - 80) < 0.05f || std::fabs(h - 100) < 0.05f) << w << "x" << h;
+    EXPECT_GT(h, 66.8f);
+}
+
 TEST(SdBeamPromptStatus, BothOverReinforcedSidesShow) {
     DesignedMember run(kMembers[0]);
     CVarStore& wan = beamres::Bending(beamres::Section(run.result));
@@ -238,6 +255,9 @@ TEST(SdBeamPromptKinds, DeepBeamAndPileCap) {
     deep.result.m_XuanJin.m_YaoJin.m_dArea = 300;
     beamres::SideBars(deep.result) = 300;
     EXPECT_NE(deep.Prompt(&CLiangJMJiSuan::CreatePrompt_ShenBeam).find("< Ash=300mm"), std::string::npos);
+    // No horizontal-bar demand: "0.2%%" prints one "%".
+    beamres::SideBars(deep.result) = 0;
+    EXPECT_NE(deep.Prompt(&CLiangJMJiSuan::CreatePrompt_ShenBeam).find("ρ`min~=0.2% 满足"), std::string::npos);
     Prepared cap(4, 0);
     CompareOrRegen(cap.Prompt(&CLiangJMJiSuan::CreatePrompt_ZhuangMao), kFixtures + "pile_cap_prompt.txt");
     beamres::SelectStatus(cap.result) = 0;
