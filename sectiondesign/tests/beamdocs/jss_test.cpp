@@ -189,6 +189,43 @@ TEST(SdBeamJssSketches, FailedSelectionOfAnInadequateSection) {
     EXPECT_GT(h, 66.8f);
 }
 
+TEST(SdBeamJssCrack, StagePartsAndNilMoments) {
+    DesignedMember run(kMembers[0]);
+    CBeamSectionResult& rec = beamres::Section(run.result);
+    beamres::Bending(rec).SetVar(beamkeys::kStressText, "", "%s", "σs=210");
+    beamres::Bending(rec).SetVar(beamkeys::kLieFengText, "", "%s", "w=0.12mm");
+    // A nil crack-check moment zeroes σs and drops the width line.
+    beamres::SigmaS(rec) = -5;
+    run.data.m_fMq = 0;
+    int counter = 0;
+    CRTF nil;
+    EXPECT_EQ(run.driver.JSS_LeiFeng(counter, nil), 1);
+    std::string text = sdtest::DocumentDump(nil);
+    EXPECT_EQ(beamres::SigmaS(rec), 0);
+    EXPECT_NE(text.find("1 裂缝计算："), std::string::npos) << text;
+    EXPECT_NE(text.find("(3)裂缝宽度：w=0.12mm"), std::string::npos) << text;
+    // A compression stress prints no width line.
+    run.data.m_fMq = 150;
+    beamres::SigmaS(rec) = -0.0001;
+    CRTF compressed;
+    run.driver.JSS_LeiFeng(counter, compressed);
+    text = sdtest::DocumentDump(compressed);
+    EXPECT_NE(text.find("M`k~=150.00kN.m，最大裂缝宽度限值0.200mm。"), std::string::npos) << text;
+    EXPECT_EQ(text.find("裂缝宽度：w"), std::string::npos) << text;
+
+    // A two-layer composite beam: three stage parts in order.
+    run.data.m_nKind = 1;
+    run.data.m_bCrossBeam = 1;
+    CRTF staged;
+    run.driver.JSS_LeiFeng(counter, staged);
+    text = sdtest::DocumentDump(staged);
+    const size_t one = text.find("施工阶段1："), two = text.find("施工阶段2："), use = text.find("使用阶段：");
+    ASSERT_NE(one, std::string::npos) << text;
+    EXPECT_LT(one, two);
+    EXPECT_LT(two, use);
+    EXPECT_NE(text.find("M`1Gk2~="), std::string::npos);
+}
+
 TEST(SdBeamPromptStatus, BothOverReinforcedSidesShow) {
     DesignedMember run(kMembers[0]);
     CVarStore& wan = beamres::Bending(beamres::Section(run.result));
