@@ -300,8 +300,17 @@ int CLiangJMJiSuan::BeamJMPeiJinVirtual_as() {
     beamres::DesignStatus(r) = beamres::DesignStatus(temp) = design;
     const int select = JMXuanJin(temp);
     beamres::SelectStatus(r) = beamres::SelectStatus(temp) = select;
+    // The selection does not place its bars, so its sides keep the input
+    // bar-centroid distances (the capacity check reads them).
+    auto inputDistances = [&](CLiangXuanJinRes& sel) {
+        sel.m_OneEdge[0].m_fas = static_cast<float>(d.m_dAs[0]);
+        sel.m_OneEdge[1].m_fas = static_cast<float>(d.m_dAs[1]);
+        if (d.IsComposite()) sel.m_OneEdge[2].m_fas = static_cast<float>(d.m_dAs[2]);
+        if (IsTwoLayer()) sel.m_OneEdge[3].m_fas = static_cast<float>(d.m_dAs[3]);
+    };
     if (select != -100 && select != 0) {
         r = temp;
+        inputDistances(r.m_XuanJin);
         Get_PJManZu(r);
         return 1;
     }
@@ -311,11 +320,7 @@ int CLiangJMJiSuan::BeamJMPeiJinVirtual_as() {
     r.m_pData = link;
     beamres::DesignStatus(r) = design;
     beamres::SelectStatus(r) = select;
-    CLiangXuanJinRes& sel = r.m_XuanJin;
-    sel.m_OneEdge[0].m_fas = static_cast<float>(d.m_dAs[0]);
-    sel.m_OneEdge[1].m_fas = static_cast<float>(d.m_dAs[1]);
-    if (d.IsComposite()) sel.m_OneEdge[2].m_fas = static_cast<float>(d.m_dAs[2]);
-    if (IsTwoLayer()) sel.m_OneEdge[3].m_fas = static_cast<float>(d.m_dAs[3]);
+    inputDistances(r.m_XuanJin);
     tell_error(0, "选筋失败");
     return select;
 }
@@ -421,8 +426,9 @@ int CLiangJMJiSuan::JiSuan_AfterModify() {
 }
 
 int CLiangJMJiSuan::ResetPeiJinMsg() {
-    // The mapping of the tension and compression keys onto the bottom and
-    // top keys joins here with the messages of the member kinds.
+    // Composite members map their stage keys with a routine of their own,
+    // added with their design.
+    if (!Data()->IsComposite()) ResetPeiJinMsg_FDH();
     return 1;
 }
 

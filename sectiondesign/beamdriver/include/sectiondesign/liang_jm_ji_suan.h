@@ -27,8 +27,10 @@
 #include <materials/material_props.h>
 #include <sectiondesign/liang_jm_data.h>
 #include <sectiondesign/liang_jm_result.h>
+#include <sectiondesign/js_liefen.h>
 #include <sectiondesign/liang_xuan_jin_res.h>
 #include <sectiondesign/pj_beam_2011.h>
+#include <sectiondesign/pj_beam_chengzai.h>
 #include <sectiondesign/pj_beam_hualan.h>
 #include <sectiondesign/pj_beam_i.h>
 #include <sectiondesign/pj_beam_shen.h>
@@ -62,6 +64,14 @@ public:
     int CreateJt(int which, CBase_SGT* canvas, CChang* unused = nullptr) override;
     int SetDefPeiJin() override;
     int DrawSGT(DXF* drawing, int figure, int mode) override;  // draws nothing; 1
+    // The calculation document of the member kind into the writer; 1.
+    int CreateJss(int tab, CRTF* writer) override;
+    // "Prompt.txt" in the work folder; 1.
+    int CreatePrompt() override;
+    // Capacity of the selected bars: Mu as a message; against the design
+    // moment (a shortfall of 1e-6·|M| is accepted). 1.
+    int ChengZaiLi_JiSuan() override;
+    int ChengZaiLi_YanSuan() override;
 
     // Required areas only (status codes above).
     virtual int JiSuan_MianJi();
@@ -108,28 +118,155 @@ public:
     void JsToResultBeam(int part, PJ_BEAM_GangGong2011& code, CLiangJMResult& result);
     static void SwapDouble(double& a, double& b);
 
-    // Routines of the other member kinds and steps. Their files add them
-    // with the lines that call them: BeamJMJiSuan dispatches deep beams,
-    // slabs and pile caps (CallShenBeam, CallPuTongBoard, CallZhuangMao) and
-    // composite members (CalCompositeBeam, CalCompositeBoard); JMXuanJin
-    // selects for deep beams, pile caps and slabs (ShenBeamJMXuanJin,
-    // ZhuangMaoJMXuanJin, DieHeBoardJMXuanJin); ResetPeiJinMsg maps the keys
-    // (ResetPeiJinMsg_FDH, ResetPeiJinMsg_DH); JiSuan_MianJi raises the
-    // tension steel for the crack width (CalAsByWmax); JiSuan_AfterModify
-    // checks prestressed members (CheckResult) and crack widths
-    // (JiSuan_LieFeng). Until then those kinds answer 0 and nothing is mapped.
-    int CallShenBeam(int jmType, CLiangJMResult& result);
-    int CalCompositeBeam(int beamType, int jmType, CLiangJMResult& result);
+    // Routines of the other member kinds and steps, declared here and
+    // defined by the files that add them together with the lines that call
+    // them: BeamJMJiSuan dispatches deep beams, slabs and pile caps
+    // (CallShenBeam, CallPuTongBoard, CallZhuangMao) and composite members
+    // (CalCompositeBeam, CalCompositeBoard); JMXuanJin selects for deep
+    // beams, pile caps and slabs (ShenBeamJMXuanJin, ZhuangMaoJMXuanJin,
+    // DieHeBoardJMXuanJin); ResetPeiJinMsg maps composite members' keys
+    // (ResetPeiJinMsg_DH); JiSuan_MianJi raises the tension steel for the
+    // crack width (CalAsByWmax); JiSuan_AfterModify checks prestressed
+    // members (CheckResult) and crack widths (JiSuan_LieFeng). Until then
+    // those kinds answer 0 and their keys are not mapped.
+    // Texts go into std::string where the routines were described with
+    // character buffers, and candidate lists into arrays of their size.
+    //   Crack width.
+    int Cal_LieFeng();
+    int Cal_LieFeng(int stage);
+    void SetCrackParam(int stage, int fromSelection, cross_liefeng& rec) const;
+    int GetTenZJ(int stage, Rein_Prop& prop) const;
+    void SetVar_LieFeng(int stage, const Rein_Prop& prop);
+    int CalAsByWmax();
+    int CalAsByWmax(int stage);
+    double GetCrackAs(int stage);
+    //   Crack resistance and design steps of prestressed members.
+    int JiSuan_KangLie();
+    int Cal_KangLie();
+    int Cal_KangLie(int stage, CBeamYYLCalc* calc);
+    void SetAnticrackRein(CBeamYYLCalc* calc) const;
+    void SetVar_KangLie(int stage);
+    int CheckAnticrackBotAp();
+    int CheckAnticrackTopAp();
+    int CheckShearAnticrack(double Vk, CLiangJMResult& result);
+    void FormXJMKangLieRes(CMTXJMKangLieRes& rec, CBeamYYLData* data, double fibreHeight, int composite, double Vk);
+    void SetYYLParam(int design, CBeamYYLCalc* calc) const;
+    void SetZJToYYLCal(const CLiangXuanJinRes& selection);
+    void CalGamma(int stage);
+    double GetBotSigmapc(int stage);
+    void CalSigmalExceptSigmal5();
+    int CalAnticrackBotAp(int stage);
+    int CalAnticrackTopAp(double sigmapc, double losses);
+    int CalFlexualCapacityBotAp();
+    int CalCompositeTopAs();
+    void CheckResult();
+    int CheckTopApmin(double M, double strengthRatio);
+    int CheckBotApmin(double losses);
+    int CheckFlexualCapacity();
+    //   Slabs.
     int CallPuTongBoard(int beamType, int jmType, CLiangJMResult& result);
-    int CalCompositeBoard(int jmType, CLiangJMResult& result);
-    int CallZhuangMao(CLiangJMResult& result);
+    int CalBoardJS(int& failed, int stage, int beamType, int jmType, CLiangJMResult& result);
+    int XuanFenBuJin(float As, int grade, int d, std::string& text);
+    int XuanFenBuJinYYL(float Ap, std::string& text);
+    int GetFenBuJinJianJu(int& count, std::array<int, 19>& spacings);
+    int FormFenBuJinString(int grade, int d, int s, std::string& text);
+    int CreatJSS_Board(int tab, CRTF& rtf);
+    //   Deep beams.
+    int CallShenBeam(int jmType, CLiangJMResult& result);
+    int Get_ShenBeam_Asv();
     int ShenBeamJMXuanJin(CLiangJMResult& result);
+    int XuanFenBuJin_Shen(float Ash, std::string& text);
+    int CreatJSS_ShenBeam(int tab, CRTF& rtf);
+    int JSS_Jian_ShenBeam(int& counter, CRTF& rtf);
+    int JSS_ShiJiPJ_ShenBeam(int& counter, CRTF& rtf);
+    //   Pile caps.
+    int CallZhuangMao(CLiangJMResult& result);
     int ZhuangMaoJMXuanJin(CLiangJMResult& result);
+    int CreatJSS_ZhuangMao(int tab, CRTF& rtf);
+    int JSS_ShiJiPJ_ZhuangMao(int& counter, CRTF& rtf);
+    //   Composite beams and slabs.
+    int CalCompositeBeam(int beamType, int jmType, CLiangJMResult& result);
+    int CalCompositeBeamYYL(int beamType, int jmType, CLiangJMResult& result);
+    int CallBeam_YZ(int beamType, int jmType, int& failed, float& out0, float& out1, float& out2, float& out3,
+                    float& out4, float& out5, float& out6, float& out7, CLiangJMResult& result);
+    int CallBeamI_YZ(int beamType, int jmType, int& failed, float& out0, float& out1, float& out2, float& out3,
+                     float& out4, float& out5, float& out6, float& out7, CLiangJMResult& result);
+    int CallBeamHL_DH(int stage, int beamType, int jmType, int& failed, float& out0, float& out1, float& out2,
+                      float& out3, float& out4, float& out5, float& out6, float& out7, CLiangJMResult& result);
+    int CalCompositeBoard(int jmType, CLiangJMResult& result);
+    int CalCompositeBoardYYL(int jmType, CLiangJMResult& result);
+    int CallBoard_YZ(int beamType, int jmType, int& failed, float& bottomAs, float& topAs, float& asv,
+                     CLiangJMResult& result);
+    int CallBoard_DH(int beamType, int jmType, int& failed, float& bottomAs, float& topAs, float& asv,
+                     CLiangJMResult& result);
     int DieHeBoardJMXuanJin(CLiangJMResult& result);
-    int ResetPeiJinMsg_FDH();
     int ResetPeiJinMsg_DH();
-    int CalAsByWmax(CLiangJMResult& result);
-    int CheckResult();
+    int CreatePrompt_DieHeBeam();
+    int CreatePrompt_DieHeBoard();
+    int CreatJSS_DieHeBeam(int tab, CRTF& rtf);
+    int CreatJSS_DieHeBoard(int tab, CRTF& rtf);
+    int JSS_JMYS_DieHeBeam(int& counter, CRTF& rtf);
+    int JSS_WanJS_DieHeBeam(int& counter, CRTF& rtf);
+    int JSS_Jian_Niu_YZ(int& counter, CRTF& rtf);
+    int JSS_Jian_Niu_DH(int& counter, CRTF& rtf);
+    int JSS_Jian_YuZhi(int& item, CRTF& rtf);
+    int JSS_Jian_DieHe(int& item, CRTF& rtf);
+    int JSS_Niu_YuZhi(int& item, CRTF& rtf);
+    int JSS_Niu_DieHe(int& item, CRTF& rtf);
+    int JSS_JianNiu_YuZhi(int& item, CRTF& rtf);
+    int JSS_JianNiu_DieHe(int& item, CRTF& rtf);
+    int JSS_JianNiuGouZao_YuZhi(int& item, CRTF& rtf);
+    int JSS_JianNiuGouZao_DieHe(int& item, CRTF& rtf);
+    int JSS_Jian_DieHeMian(int& counter, CRTF& rtf);
+    int JSS_JiSuanAs_DieJia(int& counter, CRTF& rtf);
+    int JSS_ShiJiPJ_DieHe(int& counter, CRTF& rtf);
+    int JSS_ShiJiPJ_Shang_DH(int& item, CRTF& rtf);
+    int JSS_ShiJiPJ_Yao_DH(int& item, CRTF& rtf);
+    int JSS_ShiJiPJ_Xia_DH(int& item, CRTF& rtf);
+    int JSS_ShiJiPJ_Gu_DH(int& item, CRTF& rtf);
+    // The tension/compression keys of a non-composite record mapped onto
+    // bottom/top keys, the sources cleared; 1.
+    int ResetPeiJinMsg_FDH();
+
+    // Check of given reinforcement: Mu, Vu (kN·m, kN) of the selection's
+    // bars; Tu 0. 1.
+    int BeamJMChengZai(CLiangXuanJinRes selection, float& Mu, float& Vu, float& Tu);
+
+    // Document frame and the ordinary beam's document.
+    int Get_TextStyle(int style, CRTF& rtf);
+    int JSS_BiaoTi(CRTF& rtf);
+    int JSS_TiaoJian(CRTF& rtf);
+    int JSS_LeiFeng(int& counter, CRTF& rtf);
+    int JSS_LeiFeng(CRTF& rtf, int stage);
+    int JSS_InsertJT(CRTF& rtf);
+    int CreatJSS_Beam(int tab, CRTF& rtf);
+    int JSS_JMYS_Beam(int& counter, CRTF& rtf);
+    int JSS_WanJS_Beam(int& counter, CRTF& rtf);
+    int JSS_Jian_Niu_Beam(int& counter, CRTF& rtf);
+    int JSS_Jian(int& item, CRTF& rtf);
+    int JSS_Niu(int& item, CRTF& rtf);
+    int JSS_JianNiu(int& item, CRTF& rtf);
+    int JSS_JianNiuGouZao(int& item, CRTF& rtf);
+    int JSS_ShiJiPJ(int& counter, CRTF& rtf);
+    int JSS_ShiJiPJ_Shang(int& item, CRTF& rtf);
+    int JSS_ShiJiPJ_HuaLan(int& item, CRTF& rtf);
+    int JSS_ShiJiPJ_Yao(int& item, CRTF& rtf);
+    int JSS_ShiJiPJ_Xia(int& item, CRTF& rtf);
+    int JSS_ShiJiPJ_Gu(int& item, CRTF& rtf);
+
+    // Prompts of beams, slabs, deep beams and pile caps: into "Prompt.txt",
+    // or (with a writer) into the writer; 1.
+    int CreatePrompt_Beam();
+    int CreatePrompt_ShenBeam();
+    int CreatePrompt_ZhuangMao();
+    int CreatePrompt_Board();
+    int CreatePrompt_Beam(CRTF& rtf);
+    int CreatePrompt_ShenBeam(CRTF& rtf);
+    int CreatePrompt_ZhuangMao(CRTF& rtf);
+    int CreatePrompt_Board(CRTF& rtf);
+    // The prestress lines of a prompt (the two texts are not used).
+    int GreatePrompt_YYL(CRTF& rtf, int& counter, const std::string& unused1, const std::string& unused2,
+                         std::string prefix);
 
     // Reinforcement selection.
     int JMXuanJin(CLiangJMResult& result);
@@ -152,6 +289,7 @@ public:
     PJ_BEAM_HuaLan_GangGong2011 m_BeamHL;
     PJ_BEAM_Shen_GangGong2011 m_BeamShen;
     PJ_BEAM_ZhuangMao_GangGong2011 m_BeamZM;
+    PJ_BEAM_ChengZai_GangGong2011 m_ChengZai;  // capacity checker
     CLiangXuanJinRes m_XuanJin;
 
     float m_fZero = 0.0001f;      // zero tolerance of the document tests
