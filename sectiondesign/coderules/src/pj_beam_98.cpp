@@ -72,7 +72,7 @@ void PJ_BEAM_GangGong98::IniCommon(float rouMinYaPercent, int loadForm, float la
         tell_error(201, "配筋计算时 as 和 as' 错 !");
         as = as1 = 35;
     }
-    rou_min_ya = rouMinYaPercent / 100;
+    rou_min_ya = rou_min_ya_given = rouMinYaPercent / 100;
     T_eps = 0.001f;
     eps = 1e-6f;
     gamma_d_inv = 0.9090909f;

@@ -1,0 +1,77 @@
+#pragma once
+// The machinery sweep: the placements of the search are gathered in chunks
+// in enumeration order; for each placement and side every wheel is located
+// once and its force times the Hermite weights is summed per loaded span,
+// so that a line's ordinate sum is a dot product per loaded span plus the
+// local field on the item's own span (the same value as EvalLoadList).
+// Workers each own a fixed slice of the items and apply the chunk's
+// placements to it in order: the envelopes and stored placements are the
+// same for any number of threads.
+
+#include <array>
+#include <vector>
+
+#include "movingloadbeam/ldjx_envelope.h"
+#include "movingloadbeam/ldjx_ji_xie_zu.h"
+#include "movingloadbeam/ldjx_yxx_model.h"
+
+class CLdjxJiSuan;
+class CLdjxCaseResult;
+
+// The wheels of one placement and side, located on the beam line.
+class CLdjxSweepSide {
+public:
+    struct SpanWeights {
+        int span = 0;
+        double w[4] = {};  // applied to v_i, θ_i, v_j, θ_j of the span's record
+    };
+    struct Wheel {
+        int span = -1;     // element holding the wheel (local fields), −1: none
+        double x = 0.0;    // position in it
+        double force = 0.0;
+    };
+    // Locates the wheels (type-0 items) of the list on the beam line.
+    void Build(const std::vector<CLdjxHeZai>& wheels, const CLdjxYxxLiang& beam, int side);
+    // The ordinates of an item (EvalLoadList's value).
+    void Evaluate(const CLdjxYxxItem& item, const CLdjxYxxLiang& beam, CLdjxVec3& result) const;
+
+    int m_nSide = 0;
+    std::vector<SpanWeights> m_spans;
+    std::vector<Wheel> m_wheels;
+
+private:
+    std::vector<int> m_slot;  // span → index into m_spans, −1 when unloaded
+};
+
+class CLdjxSweep {
+public:
+    // threads ≤ 0: the hardware's count.
+    CLdjxSweep(CLdjxYxxModel& model, CLdjxCaseResult& envelope, int threads, int chunk = 512);
+    // Adds the set's current placement (its side-0 wheel list); a full
+    // chunk is applied.
+    void Add(const CLdjxJiXieZu& set);
+    // Applies what is gathered.
+    void Flush();
+    int Threads() const { return m_nThreads; }
+    long long Placements() const { return m_nPlacements; }
+
+private:
+    struct Gathered {
+        CLdjxPlacement placement;
+        std::array<CLdjxSweepSide, 2> side;  // −1, +1
+    };
+    void ApplySlice(int first, int last);
+
+    CLdjxYxxModel& m_model;
+    CLdjxCaseResult& m_envelope;
+    int m_nThreads = 1;
+    std::vector<Gathered> m_chunk;
+    std::size_t m_nUsed = 0;
+    long long m_nPlacements = 0;
+};
+
+// One item's update from its two candidates (left and right side) for the
+// stored placement: extremes with their tie-breaks, the first placement
+// initialising, then both sides reconciled.
+void ApplyItemCandidates(const CLdjxVec3 candidate[2], const CLdjxPlacement& placement, CLdjxZuiBuLi& record,
+                         CLdjxEnvelope& envelope, int kind);

@@ -1,0 +1,142 @@
+#pragma once
+// CLdjxData: the whole input of the moving-load continuous beam (1 to 30
+// spans, end supports and intermediate supports, sections, span loads and
+// all-span loads, partial factors, self-weight, design settings, modulus
+// and the mobile machinery), its data file, the load cases and support
+// codes derived from it, and the input checks.
+//
+// Load cases of n spans: self-weight of span i is case i, the all-span dead
+// load on span i case n + i, the all-span live load 2n + i; then each span
+// load in order, the machinery, and (live arrangement switch off) all live
+// loads together.
+//
+// Support codes over supports 0 … n: 0 none or free, 2 fixed, 3 elastic,
+// 4 hinged.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include <toolframe/tool_data.h>
+
+#include "movingloadbeam/ldjx_draw_set.h"
+#include "movingloadbeam/ldjx_ji_xie.h"
+#include "movingloadbeam/ldjx_kua.h"
+
+class CLdjxData : public CToolData {
+public:
+    static constexpr const char* kTag = "DockBench_YXXData_V1.0";
+
+    CLdjxData();
+
+    // The defaults of the beam (spans keep theirs), the input-sketch
+    // settings, the derived data; E 30000.
+    void SetDefault();
+
+    // The reader's result: 0 when the file cannot be opened or its tag
+    // differs (nothing read), else 1.
+    int LoadData(const std::string& path) override;
+    // The model files beside the result file go and come with it.
+    int Remove_Result_Files(const std::string& folder) override;
+    int CopyModelFiles(const std::string& fromFolder, const std::string& toFolder) override;
+
+    // ---- tabs ----
+    void ClearTabs();
+    int AddFigureTab(int id, const std::string& title);
+    int AddReportTab(int id, const std::string& title);
+    // The three figure tabs and the report tab of the tool.
+    void SetTabs();
+
+    // ---- derived data and cases ----
+    // SetTabs, CalcPositions, UpdateDerived.
+    void Prepare();
+    void CalcPositions();
+    // ResetCaseArrays, SetAllActive(1), NumberLoadCases, MakeZhiZuoCodes,
+    // SyncJiXieLimits.
+    void UpdateDerived();
+    void ResetCaseArrays();
+    void NumberLoadCases();
+    void MakeZhiZuoCodes();
+    // The support code of support j (0 … n) from the input; 0 outside.
+    int GetZhiZuoCode(int j) const;
+    int IsKangZhen() const;
+    void SetAllActive(int a);
+    // 0 for a negative case, else 1.
+    int SetCaseActive(int c, int value);
+    int SetOnlyCase(int c, int a);
+    // Beam length: last support position − first.
+    double BeamLength() const;
+    // The moving-load set and its machines take the beam's movement limits
+    // (right limit measured from the left end) and the machine count.
+    void SyncJiXieLimits();
+
+    // ---- checks (messages by tell_error1 with code 301) ----
+    int CheckInput(std::string& message);
+    int CheckZhiZuo(std::string& message) const;
+    int CheckHeZai(std::string& message) const;
+    int CheckJiXie(std::string& message) const;
+
+    // ---- drawing settings ----
+    // Switches on, scale 1000, t = 0.025 × mean span, load height 2t, title
+    // size 2.5t, offsets 0.
+    void ResetDrawSet(CLdjxDrawSet& record) const;
+
+    // ---- input ----
+    int m_nKua = 2;             // spans in use, 1 … 30
+    int m_nLeftEnd = 1;         // 0 free, 1 simply supported, 2 fixed
+    int m_nRightEnd = 1;
+    int m_nCurKua = 1;          // span shown in the load grids; not stored
+    std::array<CLdjxKua, kLdjxMaxSpans> m_kua;
+    float m_fDeadAll = 0.0f;    // kN/m on every span
+    float m_fLiveAll = 0.0f;
+    float m_fGammaG = 1.2f;
+    float m_fGammaQ = 1.4f;
+    int m_bSelfWeight = 1;
+    float m_fUnitWeight = 25.0f;  // kN/m³
+    int m_bLiveArrange = 1;
+    int m_nBeamType = 0;        // 0 ordinary, 1 frame main beam, 2 frame secondary beam
+    int m_nKangZhen = 2;        // seismic grade
+    int m_bSeismic = 0;
+    int m_nConcrete = 30;
+    int m_nBarGrade = 3;
+    int m_nStirrupGrade = 1;
+    int m_nCoverTop = 25;       // mm
+    int m_nCoverBottom = 25;
+    float m_fPsiQ = 0.5f;       // quasi-permanent coefficient of the live load
+    float m_fRedistribution = 100.0f;  // %
+    float m_fAdjust = 1.0f;
+    float m_fMergeRate = 30.0f;  // %
+    int m_nReinforceMode = 0;   // 0 single, 1 double
+    int m_nBarDia[3] = {12, 20, 28};          // min, optimum, max, mm
+    int m_nStirrupDia[3] = {6, 8, 12};
+    int m_nStirrupSpacing[3] = {100, 150, 200};
+    int m_nReserved[3] = {7, 35, 120};
+    int m_bDrawing = 1;
+    float m_fE = 30000.0f;      // MPa
+    CLdjxJiXie m_jiXie;
+
+    // ---- derived ----
+    std::array<float, kLdjxMaxSpans + 1> m_fZhiZuoX{};
+    std::vector<int> m_bSelfActive, m_bDeadActive, m_bLiveActive;
+    std::vector<int> m_nSelfCase, m_nDeadCase, m_nLiveCase;
+    int m_nAllLiveCase = -1;
+    int m_nCases = 0;
+    int m_nFigureCase = 0;
+    std::vector<int> m_nZhiZuoCode;
+    std::vector<float> m_fZhiZuoK;
+
+    // ---- drawing ----
+    CLdjxDrawSet m_drawSketch;   // the input sketch
+    CLdjxDrawSet m_drawFigure;   // the figure page
+    int m_bHighlight = 0;
+    int m_nDeadRows = 0;
+    std::vector<int> m_nJtId;    // ids of the figure tabs, in tab order
+    std::vector<int> m_nJssId;   // ids of the report tabs
+
+protected:
+    int WriteData(calcframe::TextFile& file) override;
+    int ReadData(calcframe::TextFile& file) override;
+};
+
+// The tool's descriptor: code "MLDJX", titles, file stem.
+void FillLdjxDescriptor(CLdjxData& data);

@@ -1,0 +1,17 @@
+# The beam data object: descriptor and tabs, data file, machinery input and
+# number lists, load cases, supports and input checks, drawing settings.
+qb_part(LABEL S28-A
+  SOURCES
+    src/ldjx_number_list.cpp
+    src/ldjx_ji_xie.cpp
+    src/ldjx_kua.cpp
+    src/ldjx_draw_set.cpp
+    src/ldjx_data.cpp
+    src/ldjx_data_file.cpp
+    src/ldjx_cases.cpp
+    src/ldjx_checks.cpp
+  TESTS
+    ../tests/data/data_file_test.cpp
+    ../tests/data/number_list_test.cpp
+    ../tests/data/cases_test.cpp
+  TEST_FILTER "LxlData*:LxlNumberList*:LxlCases*")
