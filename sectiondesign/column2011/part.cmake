@@ -3,6 +3,7 @@
 # into the column section result.
 qb_part(LABEL S20-B
   SOURCES
+    src/pj_yyl_column_2011.cpp
     src/pj_column_2011.cpp
     src/copy_capacity_res.cpp
   TESTS

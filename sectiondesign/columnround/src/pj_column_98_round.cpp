@@ -73,7 +73,7 @@ void PJ_COLUMN_GangGong98::TransForm_Yuan_To_Fang(float DArg, float& side) {
     side = static_cast<float>(static_cast<long long>(chosen + 0.5));
 }
 
-void PJ_COLUMN_GangGong98::Round_PianYa(double DArg, double l0Arg, double M, double NArg, double* AsOut) {
+void PJ_COLUMN_GangGong98::Round_PianYa(double DArg, double /*l0Arg*/, double M, double NArg, double* AsOut) {
     const float r = static_cast<float>(DArg / 2);
     const double n = std::fabs(NArg);
     const double e0 = M / n;

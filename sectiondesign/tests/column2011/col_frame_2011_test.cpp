@@ -12,6 +12,7 @@
 #include <sectiondesign/pj_column_2011.h>
 #include <sectiondesign/round_section.h>
 #include <sectiondesign/section_result.h>
+#include <sectiondesign/yyl_data.h>
 
 #include "columnrules/col98_support.h"
 
@@ -95,6 +96,60 @@ TEST(ColFrame2011Coefficients, BalancedAndLimitDepths) {
         col98test::Prepare(now, Grade(grade, 14.3f, 1.43f, 300));
         EXPECT_FLOAT_EQ(old.csi_b, now.csi_b) << grade;
     }
+}
+
+TEST(ColFrame2011Inputs, PrestressFromTheColumnInput) {
+    PJ_COLUMN_GangGong2011 rules;
+    rules.iYYLCase = PJ_COLUMN_GangGong2011::kPrestressed;
+    rules.ap = 33;
+    rules.sigma_con = 7;
+    // Without data (or without tendons) only the kind changes.
+    rules.IniYYLData(nullptr, 500);
+    EXPECT_EQ(rules.iYYLCase, 0);
+    EXPECT_EQ(rules.ap, 33);
+    EXPECT_EQ(rules.sigma_con, 7);
+    EXPECT_EQ(rules.dYYLArg, 0);
+    CColuYYLData data;
+    data.m_nNum = 0;
+    rules.iYYLCase = PJ_COLUMN_GangGong2011::kPrestressed;
+    rules.IniYYLData(&data, 500);
+    EXPECT_EQ(rules.iYYLCase, 0);
+    EXPECT_EQ(rules.ap, 33);
+
+    data.m_nNum = 4;
+    data.m_nMethod = 0;
+    data.m_dap = 65;
+    data.m_dConCoef = 0.75;
+    data.m_dTotalLoss = 180;
+    data.m_dMinLoss = 120;
+    Rein_Prop steel;
+    data.Get_Rein_Prop(steel);
+    rules.ratioAsAp = 2;
+    rules.IniYYLData(&data, 500);
+    EXPECT_EQ(rules.iYYLCase, PJ_COLUMN_GangGong2011::kPrestressed);
+    EXPECT_EQ(rules.iZhangLa, 0);
+    EXPECT_EQ(rules.propP.fy, steel.fy);
+    EXPECT_EQ(rules.propP.fyk, steel.fyk);
+    EXPECT_DOUBLE_EQ(rules.sigma_con, 0.75 * steel.fyk);
+    EXPECT_EQ(rules.sigma_l, 180);
+    EXPECT_DOUBLE_EQ(rules.sigmaP0Fpy, 0.75 * steel.fyk - 180 - steel.fy1);
+    EXPECT_EQ(rules.ratioAsAp, 0);
+    EXPECT_EQ(rules.ap, 65);
+    EXPECT_EQ(rules.ap1, 65);
+    EXPECT_EQ(rules.dYYLArg, 500);
+    // Computed losses: the minimum total loss; post-tensioning: σp0 = 0.
+    data.m_bTotalLossGiven = 0;
+    data.m_nMethod = 1;
+    rules.IniYYLData(&data, 0);
+    EXPECT_EQ(rules.sigma_l, 120);
+    EXPECT_DOUBLE_EQ(rules.sigmaP0Fpy, -steel.fy1);
+    // ξb of the tendons once Ini runs.
+    data.m_nMethod = 0;
+    data.m_bTotalLossGiven = 1;
+    rules.IniYYLData(&data, 0);
+    col98test::Prepare(rules, Grade(40, 19.1f, 1.71f));
+    const double sigmaP0 = 0.75 * steel.fyk - 180;
+    EXPECT_NEAR(rules.csi_b, 0.8 / (1 + (steel.fy - sigmaP0) / (0.0033 * steel.Es)), 1e-6);
 }
 
 TEST(ColFrame2011Inputs, IniKeepsStrongSteelAndResetsCapacities) {

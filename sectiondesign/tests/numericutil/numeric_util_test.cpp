@@ -3,6 +3,7 @@
 // the rectangle.
 
 #include <cmath>
+#include <limits>
 #include <random>
 #include <string>
 #include <variant>
@@ -81,6 +82,10 @@ TEST(SdNumericUtilMatrix, InverseTimesMatrixIsIdentity) {
     EXPECT_EQ(swap, (std::vector<double>{0, 1, 1, 0}));
     std::vector<double> zeroColumn = {1, 0, 2, 0};
     EXPECT_EQ(HSInvertMatrix(2, zeroColumn.data()), -1);
+    // Work memory that cannot be had: −2, the matrix untouched.
+    double one = 7;
+    EXPECT_EQ(HSInvertMatrix(std::numeric_limits<int>::max(), &one), -2);
+    EXPECT_EQ(one, 7);
     // The vector helpers.
     std::vector<double> v = {3, 4};
     EXPECT_DOUBLE_EQ(vectorLength(2, v.data()), 5);

@@ -15,6 +15,7 @@
 #include <sectiondesign/capacity_doc.h>
 #include <sectiondesign/pj_column_98.h>
 #include <sectiondesign/pj_yyl_param.h>
+#include <sectiondesign/yyl_data.h>
 
 // The prestressing part of a 2011 column. Its names for the tendon data are
 // the members of PJ_YYLParam: the tensioning method is iZhangLa (GetSigmap0
@@ -24,6 +25,14 @@
 // dYYLArg.
 class PJ_YYLColumn_GangGong2011 : public PJ_YYLParam_GangGong2011 {
 public:
+    // The tendons of the prestress input (only read): without data, or
+    // without tendons, the member is ordinary (kind 0) and nothing else
+    // changes. Otherwise kind 5, the method, the steel, σcon of its
+    // characteristic strength, σl (the given total loss, or the minimum
+    // total loss when the loss is computed), σp0 − f′py, both tendon
+    // distances and the minimum tendon area; ratioAsAp is 0.
+    void IniYYLData(const CColuYYLData* data, double minAp);
+
     double ratioAsAp = 0;   // ordinary steel over tendon steel on a side
     double Apx = 0;         // tendon area per side, bending about x
     double Apy = 0;         // tendon area per side, bending about y
