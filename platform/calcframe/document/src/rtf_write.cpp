@@ -14,7 +14,8 @@ namespace {
 constexpr int kPaperWidth = 11906;   // A4 in twips
 constexpr int kPaperHeight = 16838;
 constexpr int kMargin = 1417;        // 25 mm
-constexpr int kTextWidth = kPaperWidth - 2 * kMargin;
+constexpr int kTextWidth = kTextWidthTwips;
+static_assert(kTextWidth == kPaperWidth - 2 * kMargin);
 constexpr std::size_t kLineLength = 200;
 constexpr std::size_t kHexLine = 128;
 

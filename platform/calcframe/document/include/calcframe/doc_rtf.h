@@ -19,6 +19,9 @@
 
 namespace calcframe::doc {
 
+// The width between the margins of the written A4 page, in twips.
+inline constexpr int kTextWidthTwips = 11906 - 2 * 1417;
+
 std::string WriteRtf(const Document& document);
 
 // Reads the subset above (and \'hh as GBK, \plain, \b0, \i0, \ul0,
