@@ -142,6 +142,32 @@ TEST_F(VlEntry, CalculatedShellWritesTheMooringForceBack) {
     EXPECT_TRUE(fs::exists(folder + "HostVesselLoads.res"));
 }
 
+TEST_F(VlEntry, HostProjectWithoutShipsStoresNone) {
+    HostModel host;
+    host.project.ShipCount = 0;
+    EXPECT_EQ(RunHostClosedBy(host, ui::IDCANCEL, false), 1);
+    CChuanBoHeZaiData saved;
+    saved.ShipCount = 5;
+    ASSERT_EQ(saved.LoadData(folder + "HostVesselLoads.dat"), 1);
+    EXPECT_EQ(saved.ShipCount, 0);
+}
+
+TEST_F(VlEntry, StandAloneReturnsTheShellsResult) {
+    for (const int button : {ui::IDCANCEL, ui::IDOK}) {
+        SCOPED_TRACE(button);
+        dialogshell::RunOptions options;
+        options.handlers.push_back({kDlgJiSuanId, [button](ui::ScriptDialog& d) { EXPECT_TRUE(d.Click(button)); }});
+        const auto run = dialogshell::RunHeadless([&] { return RunStandAlone(folder.c_str(), "X"); }, std::move(options));
+        EXPECT_EQ(run.result, button);
+    }
+    // Batch: open, calculate, OK; the files of the stand-alone stem.
+    const auto run = dialogshell::RunHeadless([&] { return RunStandAlone(folder.c_str(), ""); }, {});
+    EXPECT_EQ(run.result, ui::IDOK);
+    for (const char* name : {"ZadeZuz_CBHZ.dat", "ZadeZuz_CBHZ.res", "ZadeZuz_CBHZ_jss0.rtf", "ZadeZuz_CBHZ_jss1.rtf"})
+        EXPECT_TRUE(fs::exists(folder + name)) << name;
+    EXPECT_FALSE(fs::exists(folder + "ZadeZuz_CBHZ_jss2.rtf"));
+}
+
 TEST_F(VlEntry, NullHostPointersReturnOne) {
     EXPECT_EQ(RunHost(nullptr, nullptr, folder.c_str(), ""), 1);
     EXPECT_FALSE(fs::exists(folder + "HostVesselLoads.dat"));
