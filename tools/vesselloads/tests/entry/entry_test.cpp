@@ -1,7 +1,9 @@
 // The ship-load entries: descriptors, the host take-over and the host run
 // with the shell closed by a script.
 
+#include <cmath>
 #include <filesystem>
+#include <numbers>
 #include <memory>
 #include <string>
 
@@ -55,7 +57,9 @@ protected:
         dialogshell::RunOptions options;
         options.folder = folder;
         options.handlers.push_back({kDlgJiSuanId, [button, calculate](ui::ScriptDialog& d) {
-                                        if (calculate) EXPECT_TRUE(d.Click(kShellCalculateId));
+                                        if (calculate) {
+                                            EXPECT_TRUE(d.Click(kShellCalculateId));
+                                        }
                                         EXPECT_TRUE(d.Click(button));
                                     }});
         const auto run = dialogshell::RunHeadless(
@@ -135,7 +139,7 @@ TEST_F(VlEntry, CalculatedShellWritesTheMooringForceBack) {
     const auto& R = host.Ship().R;
     EXPECT_GT(R[kRecordUsedN], 0.0) << transcript;
     EXPECT_EQ(R[kRecordUsedN], R[kRecordComputedN]);
-    EXPECT_NEAR(R[kRecordUsedN + 3], R[kRecordUsedN] * std::sin(15.0 * 3.14159265358979323846 / 180.0), 1e-9);
+    EXPECT_NEAR(R[kRecordUsedN + 3], R[kRecordUsedN] * std::sin(15.0 * std::numbers::pi / 180.0), 1e-9);
     EXPECT_EQ(R[kRecordMooringDistance], 0.5);
     EXPECT_EQ(R[kRecordMooringHeight], 0.5);
     EXPECT_TRUE(fs::exists(folder + "HostVesselLoads.dat"));
