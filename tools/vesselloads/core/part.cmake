@@ -16,4 +16,4 @@ qb_part(LABEL S10-A
     ../tests/core/mooring_impact_test.cpp
     ../tests/core/data_file_test.cpp
     ../tests/core/ship_level_test.cpp
-  TEST_FILTER "Vl*")
+  TEST_FILTER "VlShip*:VlWind*:VlCurrent*:VlMooring*:VlSqueeze*:VlBerthing*:VlImpact*:VlDataFile*")

@@ -127,7 +127,6 @@ int CChuanBoHeZaiData::ReadFrom(calcframe::TextFile* f) {
     }
     for (int s = 0; s < next->ShipCount; ++s)
         if (!next->Ships[static_cast<std::size_t>(s)].LoadData(f)) return 1;
-    next->MooringPrompt = MooringPrompt;
     *this = *next;
     return 1;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <calcframe/doc_rtf.h>
 #include <calcframe/rtf.h>
 #include <calcframe/typed_format.h>
 #include <gravitymodel/option_lists.h>
@@ -33,10 +34,16 @@ struct Cell {
     std::string text;
 };
 
-// One row of cells: texts go in as arguments.
+// One row of cells: texts go in as arguments. A row wider than the page's
+// text keeps the proportions of its widths at the text width.
 void Row(CRTFTable& table, const std::vector<Cell>& cells) {
+    int total = 0;
+    for (const Cell& cell : cells) total += cell.width;
+    const double scale = total > calcframe::doc::kTextWidthTwips
+                             ? static_cast<double>(calcframe::doc::kTextWidthTwips) / total
+                             : 1.0;
     table.StartRow(0, 25, 0, 0);
-    for (const Cell& cell : cells) table.AddCell(cell.width, "%s", cell.text);
+    for (const Cell& cell : cells) table.AddCell(static_cast<int>(cell.width * scale), "%s", cell.text);
     table.EndRow();
 }
 
@@ -183,45 +190,48 @@ void MooringTables(CRTF* writer, const SummaryContext& c, int l) {
     constexpr int labelWide = 5000;
     constexpr int wide = 1000;
     const double speed = data.Winds[0].Speed;
-    CRTFTable table(writer);
-    std::vector<Cell> heads = {{labelWide, ""}};
-    for (int w = 0; w < kWindDirections; ++w)
-        for (int k = 0; k < kTideCount * kLoadStates; ++k)
-            heads.push_back({wide, w == 0 ? calcframe::FormatTyped("Vx=%.3fm/s,Vy=%.3fm/s", speed, 0.0)
-                                          : calcframe::FormatTyped("Vx=%.3fm/s,Vy=%.3fm/s", 0.0, speed)});
-    Row(table, heads);
-    std::vector<Cell> tides = {{labelWide, ""}};
-    std::vector<Cell> states = {{labelWide, "状态"}};
-    for (int w = 0; w < kWindDirections; ++w)
+    auto cell = [l](int t, int s) { return CPDQW_CBHZ::CurrentCell(l, t, s); };
+    // One table per wind direction (lateral, then longitudinal), so that
+    // each fits the page.
+    for (int w = 0; w < kWindDirections; ++w) {
+        CRTFTable table(writer);
+        const std::string head = w == 0 ? calcframe::FormatTyped("Vx=%.3fm/s,Vy=%.3fm/s", speed, 0.0)
+                                        : calcframe::FormatTyped("Vx=%.3fm/s,Vy=%.3fm/s", 0.0, speed);
+        std::vector<Cell> heads = {{labelWide, ""}};
+        std::vector<Cell> tides = {{labelWide, ""}};
+        std::vector<Cell> states = {{labelWide, "状态"}};
         for (int t = 0; t < kTideCount; ++t)
             for (int s = 0; s < kLoadStates; ++s) {
-                tides.push_back(
-                    {wide, calcframe::FormatTyped("%s%.3f", kTides[static_cast<std::size_t>(t)], CurrentAngle(data, t))});
+                heads.push_back({wide, head});
+                tides.push_back({wide, calcframe::FormatTyped("%s%.3f", kTides[static_cast<std::size_t>(t)],
+                                                              CurrentAngle(data, t))});
                 states.push_back({wide, State(s)});
             }
-    Row(table, tides);
-    Row(table, states);
-    auto row = [&](const std::string& label, auto value) {
-        std::vector<Cell> cells = {{labelWide, label}};
-        for (int w = 0; w < kWindDirections; ++w)
+        Row(table, heads);
+        Row(table, tides);
+        Row(table, states);
+        auto row = [&](const std::string& label, auto value) {
+            std::vector<Cell> cells = {{labelWide, label}};
             for (int t = 0; t < kTideCount; ++t)
-                for (int s = 0; s < kLoadStates; ++s) cells.push_back({wide, Num(value(w, t, s))});
-        Row(table, cells);
-    };
-    auto cell = [l](int t, int s) { return CPDQW_CBHZ::CurrentCell(l, t, s); };
-    auto windX = [&](int w, int s) { return w == 0 ? r.Fxw[static_cast<std::size_t>(s)] : 0.0; };
-    auto windY = [&](int w, int s) { return w == 1 ? r.Fyw[static_cast<std::size_t>(s)] : 0.0; };
-    row("水流对船首横向分力Fxsc(kN)", [&](int, int t, int s) { return r.Fxsc[cell(t, s)]; });
-    row("水流对船尾横向分力Fxmc(kN)", [&](int, int t, int s) { return r.Fxmc[cell(t, s)]; });
-    row("风压力横向分力Fxw(kN)", [&](int w, int, int s) { return windX(w, s); });
-    row("ΣFx＝Fxsc＋Fxmc＋Fxw(kN)",
-        [&](int w, int t, int s) { return r.Fxsc[cell(t, s)] + r.Fxmc[cell(t, s)] + windX(w, s); });
-    row("水流纵向分力Fyc(kN)", [&](int, int t, int s) { return r.Fyc[cell(t, s)]; });
-    row("风压力纵向分力Fyw(kN)", [&](int w, int, int s) { return windY(w, s); });
-    row("ΣFy＝Fyc＋Fyw(kN)", [&](int w, int t, int s) { return r.Fyc[cell(t, s)] + windY(w, s); });
-    row("N＝K/n(ΣFx/sinαcosβ＋ΣFy/cosαcosβ)(kN)",
-        [&](int w, int t, int s) { return r.CaseN[ShipResultRecord::CaseCell(l, t, s, w)]; });
-    table.EndTable();
+                for (int s = 0; s < kLoadStates; ++s) cells.push_back({wide, Num(value(t, s))});
+            Row(table, cells);
+        };
+        const double windX = w == 0 ? 1.0 : 0.0;
+        const double windY = w == 1 ? 1.0 : 0.0;
+        row("水流对船首横向分力Fxsc(kN)", [&](int t, int s) { return r.Fxsc[cell(t, s)]; });
+        row("水流对船尾横向分力Fxmc(kN)", [&](int t, int s) { return r.Fxmc[cell(t, s)]; });
+        row("风压力横向分力Fxw(kN)", [&](int, int s) { return windX * r.Fxw[static_cast<std::size_t>(s)]; });
+        row("ΣFx＝Fxsc＋Fxmc＋Fxw(kN)", [&](int t, int s) {
+            return r.Fxsc[cell(t, s)] + r.Fxmc[cell(t, s)] + windX * r.Fxw[static_cast<std::size_t>(s)];
+        });
+        row("水流纵向分力Fyc(kN)", [&](int t, int s) { return r.Fyc[cell(t, s)]; });
+        row("风压力纵向分力Fyw(kN)", [&](int, int s) { return windY * r.Fyw[static_cast<std::size_t>(s)]; });
+        row("ΣFy＝Fyc＋Fyw(kN)",
+            [&](int t, int s) { return r.Fyc[cell(t, s)] + windY * r.Fyw[static_cast<std::size_t>(s)]; });
+        row("N＝K/n(ΣFx/sinαcosβ＋ΣFy/cosαcosβ)(kN)",
+            [&](int t, int s) { return r.CaseN[ShipResultRecord::CaseCell(l, t, s, w)]; });
+        table.EndTable();
+    }
 }
 
 // The largest case force of a level and where it occurs (the first of

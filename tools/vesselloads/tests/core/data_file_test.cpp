@@ -139,8 +139,11 @@ TEST(VlDataFile, OnlyTheUsedBlocksAreStored) {
     back->Ships[5].XLL.n = 3;  // a block beyond the count is not touched
     EXPECT_EQ(Read(*back, bytes), 1);
     EXPECT_EQ(back->Ships[5].XLL.n, 3);
-    for (std::size_t s = 2; s < back->Ships.size(); ++s)
-        if (s != 5) EXPECT_EQ(Saved(back->Ships[s]), Saved(fresh)) << s;
+    for (std::size_t s = 2; s < back->Ships.size(); ++s) {
+        if (s != 5) {
+            EXPECT_EQ(Saved(back->Ships[s]), Saved(fresh)) << s;
+        }
+    }
 }
 
 TEST(VlDataFile, VersionZeroOrLessReadsNothing) {

@@ -140,7 +140,12 @@ TEST(VlRunDocuments, WritingTwiceGivesTheSameTextAndKeepsTheData) {
     const auto first = run.Document(CChuanBoHeZaiJiSuan::kDetailedReport);
     EXPECT_EQ(Saved(*run.data), before);
     const auto second = run.Document(CChuanBoHeZaiJiSuan::kDetailedReport);
-    EXPECT_EQ(first, second);
+    // (the head carries the time of writing)
+    const auto body = [](const std::vector<std::string>& lines) {
+        return std::vector<std::string>(lines.begin() + Find(lines, "一、计算条件"), lines.end());
+    };
+    ASSERT_GE(Find(first, "一、计算条件"), 0);
+    EXPECT_EQ(body(first), body(second));
     EXPECT_EQ(Saved(*run.data), before);
     // The detailed document leaves the used force as it was.
     auto& R = run.result.m_ShipLoad.R;
