@@ -12,6 +12,8 @@
 #include <calcframe/dxf_entities.h>
 #include <calcframe/rtf.h>
 #include <gravitychecks/dijichengzaili.h>
+#include <ui/script_backend.h>
+#include <ui/window.h>
 
 namespace bearing_capacity_test {
 
@@ -470,6 +472,21 @@ TEST(GcBearingSpiral, InvalidCentresAndTheSearch) {
     char x[32];
     std::snprintf(x, sizeof x, "%.3f", 3.2 - strips[0].x1);
     EXPECT_EQ(CellText(tables[0].rows[1].cells[3]), x);
+}
+
+TEST(GcBearingSpiral, SearchUnderAProgressWindow) {
+    // With a parent window the search reports through a progress window;
+    // the result is the same as without one.
+    ui::ScriptBackend script;
+    ui::ScopedBackend installed(script);
+    ui::Window parent;
+    ASSERT_TRUE(parent.Create(nullptr, {0, 0, 800, 600}));
+    BearingProbe calc = SpiralSoil(20, 20);
+    calc.intervalCount = 2;
+    const double without = calc.GetFk(nullptr);
+    calc.progressParent = &parent;
+    EXPECT_DOUBLE_EQ(calc.GetFk(nullptr), without);
+    EXPECT_TRUE(script.Errors().empty()) << script.ErrorText();
 }
 
 TEST(GcBearingSpiral, HomogeneousSoilAgainstTheUniformFormula) {
