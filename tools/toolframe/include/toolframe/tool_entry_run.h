@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 #include <calcframe/globals.h>
 #include <calcframe/ji_suan_base.h>
@@ -43,12 +44,19 @@ struct ShellMode {
     int host[4] = {};
 };
 
+// The page type of an unused figure or table slot.
+struct NoPage {};
+
 // Runs the shell over a new input page, calculation and result object for
 // the data; the data object goes and the work path is restored before the
 // shell and the objects go. `prepare` sees the wired calculation object
 // before the shell runs, `afterShell` the data object once the shell has
-// ended (a host entry saves it there). The shell's result.
-template <class Page, class Calc, class Result>
+// ended (a host entry saves it there). A tool with its own figure and
+// table pages names their types: they are made after the result (table
+// first), given the data and calculation objects (SetObjects) and put in
+// the shell's slots; they go after the shell, before the result. The
+// shell's result.
+template <class Page, class Calc, class Result, class FigurePage = NoPage, class TablePage = NoPage>
 int RunToolShell(std::unique_ptr<CJsDataBase> data, WorkPathGuard& guard, const ShellMode& mode,
                  const std::function<void(Calc&)>& prepare = {},
                  const std::function<void(CJsDataBase&)>& afterShell = {}) {
@@ -58,9 +66,15 @@ int RunToolShell(std::unique_ptr<CJsDataBase> data, WorkPathGuard& guard, const 
     page.SetObjects(data.get(), &calc, &result);
     calc.m_pData = data.get();
     calc.m_pResult = &result;
+    TablePage table;
+    FigurePage figure;
+    if constexpr (!std::is_same_v<TablePage, NoPage>) table.SetObjects(data.get(), &calc);
+    if constexpr (!std::is_same_v<FigurePage, NoPage>) figure.SetObjects(data.get(), &calc);
     if (prepare) prepare(calc);
     CDlgJiSuan shell(nullptr);
     shell.m_pInputPage = &page;
+    if constexpr (!std::is_same_v<FigurePage, NoPage>) shell.m_pFigurePage = &figure;
+    if constexpr (!std::is_same_v<TablePage, NoPage>) shell.m_pTablePage = &table;
     shell.m_bStandAlone = mode.standAlone;
     for (int i = 0; i < 4; ++i) shell.m_nHost[i] = mode.host[i];
     const int answer = shell.DoModal();
