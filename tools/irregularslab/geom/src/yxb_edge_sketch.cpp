@@ -268,7 +268,6 @@ void CYxbQuYu::DrawDimensions(CBase_SGT* canvas, const CYxbDrawSet& set) const {
 
     const float u = 2 * set.m_fLabelFactor * set.m_fSymbol * set.m_fScale;
     float* size = canvas->DimSize;
-    size[0] = 1.5f * u;
     size[1] = 0.3f * u;
     size[2] = 0.3f * u;
     size[3] = 0.5f * u;
@@ -280,7 +279,10 @@ void CYxbQuYu::DrawDimensions(CBase_SGT* canvas, const CYxbDrawSet& set) const {
     canvas->SetCurColor(set.m_strDimColor);
     const CFRect extent = canvas->GetFRect();
     const float gap = set.m_fSymbol * set.m_fScale;
-    auto chain = [&](const std::vector<float>& values, bool vertical, float at) {
+    // The dimension line lies 1.5u outside its points: below the bottom
+    // chain, above the top one, left and right of the side chains.
+    auto chain = [&](const std::vector<float>& values, bool vertical, float at, float outward) {
+        size[0] = outward * 1.5f * u;
         for (std::size_t i = 0; i + 1 < values.size(); ++i) {
             const std::string text = calcframe::FormatTyped("%.f", (values[i + 1] - values[i]) * 1000.0);
             if (vertical)
@@ -289,8 +291,8 @@ void CYxbQuYu::DrawDimensions(CBase_SGT* canvas, const CYxbDrawSet& set) const {
                 canvas->Draw_Dim_Points(DrawX(set, values[i]), at, DrawX(set, values[i + 1]), at, text, 0, 1.0f);
         }
     };
-    chain(bottom, false, extent.y1 - gap);
-    chain(top, false, extent.y2 + gap);
-    chain(left, true, extent.x1);
-    chain(right, true, extent.x2);
+    chain(bottom, false, extent.y1 - gap, -1.0f);
+    chain(top, false, extent.y2 + gap, 1.0f);
+    chain(left, true, extent.x1, -1.0f);
+    chain(right, true, extent.x2, 1.0f);
 }

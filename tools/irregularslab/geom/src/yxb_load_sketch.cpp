@@ -66,9 +66,11 @@ void DrawLineLoad(CBase_SGT* canvas, const CYxbDrawSet& set, const CYxbJuBuXianZ
     canvas->SetCurColor(set.m_strLabelColor);
     canvas->SetCurStyle("HZ");
     const float x1 = DrawX(set, top1.x), y1 = DrawY(set, top1.y), x2 = DrawX(set, top2.x), y2 = DrawY(set, top2.y);
-    canvas->Draw_Text_Along_Line_Exact(x1, y1, x2, y2, 0.0f, -1, calcframe::FormatTyped("%.3f", load.m_fQ1), h,
+    // Each value ends or starts at its top point, outside the diagram, so
+    // the two never overlap on a short load.
+    canvas->Draw_Text_Along_Line_Exact(x1, y1, x2, y2, 0.0f, 1, calcframe::FormatTyped("%.3f", load.m_fQ1), h,
                                        0.1f * h);
-    canvas->Draw_Text_Along_Line_Exact(x1, y1, x2, y2, 1.0f, 1, calcframe::FormatTyped("%.3f", load.m_fQ2), h,
+    canvas->Draw_Text_Along_Line_Exact(x1, y1, x2, y2, 1.0f, -1, calcframe::FormatTyped("%.3f", load.m_fQ2), h,
                                        0.1f * h);
 
     canvas->SetCurColor(set.m_strLoadColor);
