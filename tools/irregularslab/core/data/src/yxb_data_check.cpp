@@ -15,7 +15,7 @@
 namespace {
 
 // A blocking finding: the message, JS_ERROR_CODE 301 and its report.
-int Refuse(std::string& message, std::string text) {
+int RefuseSlabInput(std::string& message, std::string text) {
     message = std::move(text);
     JS_ERROR_CODE = 301;
     tell_error1(301, "%s", message);
@@ -76,7 +76,7 @@ int CYxbData::CheckData(std::string& message) {
     const int spacings[3] = {m_SheJi.m_nSpaceMin, m_SheJi.m_nSpaceOpt, m_SheJi.m_nSpaceMax};
     const int result = CheckSlabGangJinRange(message, G_TbEnv.dT, m_SheJi.m_nBarGrade, diameters, spacings);
     if (result != 0) return result;
-    return Refuse(message, message);
+    return RefuseSlabInput(message, message);
 }
 
 int CYxbData::CheckPolygons(std::string& message) {
@@ -87,13 +87,13 @@ int CYxbData::CheckPolygons(std::string& message) {
     const CYxbQuYu& boundary = m_QuYu[0];
     for (int i = 1; i < m_nPolygons; ++i)
         if (!boundary.ContainsQuYu(m_QuYu[static_cast<std::size_t>(i)], 1))
-            return Refuse(message, calcframe::FormatTyped("边界不能包含内部开洞%d", i));
+            return RefuseSlabInput(message, calcframe::FormatTyped("边界不能包含内部开洞%d", i));
     for (int l = 1; l < m_nPolygons; ++l) {
         for (int k = l + 1; k < m_nPolygons; ++k) {
             const CYxbQuYu& a = m_QuYu[static_cast<std::size_t>(l)];
             const CYxbQuYu& b = m_QuYu[static_cast<std::size_t>(k)];
-            if (a.IsCrossedByQuYu(b)) return Refuse(message, calcframe::FormatTyped("内部开洞%d与内部开洞%d相交!", l, k));
-            if (a.ContainsQuYu(b, 0)) return Refuse(message, calcframe::FormatTyped("内部开洞%d包含内部开洞%d!", l, k));
+            if (a.IsCrossedByQuYu(b)) return RefuseSlabInput(message, calcframe::FormatTyped("内部开洞%d与内部开洞%d相交!", l, k));
+            if (a.ContainsQuYu(b, 0)) return RefuseSlabInput(message, calcframe::FormatTyped("内部开洞%d包含内部开洞%d!", l, k));
         }
     }
     return 1;
@@ -175,16 +175,16 @@ int CYxbData::CheckRestraints(std::string& message) {
         for (std::size_t j = i + 1; j < held.size(); ++j)
             for (std::size_t k = j + 1; k < held.size(); ++k)
                 if (!IsCollinear(held[i], held[j], held[k])) return 1;
-    return Refuse(message, "约束条件不满足!");
+    return RefuseSlabInput(message, "约束条件不满足!");
 }
 
 // Other materials give their own constants: a Poisson's ratio of 0.5 or
 // more and a zero modulus leave no plate rigidity. No thickness, no slab.
 int CYxbData::CheckMaterial(std::string& message) {
-    if (m_nThickness <= 0) return Refuse(message, "板厚必须大于0!");
+    if (m_nThickness <= 0) return RefuseSlabInput(message, "板厚必须大于0!");
     if (m_SheJi.m_nCaiLiao == 0) return 1;
     std::string poisson;
-    if (!m_SheJi.CheckPoisson(poisson)) return Refuse(message, poisson);
-    if (!(m_SheJi.m_fE > 0)) return Refuse(message, "弹性模量必须大于0!");
+    if (!m_SheJi.CheckPoisson(poisson)) return RefuseSlabInput(message, poisson);
+    if (!(m_SheJi.m_fE > 0)) return RefuseSlabInput(message, "弹性模量必须大于0!");
     return 1;
 }
