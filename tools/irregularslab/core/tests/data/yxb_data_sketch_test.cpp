@@ -96,11 +96,19 @@ TEST(YxbDataSketch, FullSlabSketchAuditsClean) {
     EXPECT_GT(CountOf<ACAD_ARC>(*canvas), 4u);
     const fs::path out = fs::temp_directory_path() / ("yxb_sketch_" + std::to_string(::getpid()) + ".dxf");
     ASSERT_EQ(canvas->Write_MemDxf_To_File(out.string()), 1);
-    const std::string command = std::string("/usr/bin/python3 ") + EZDXF_CHECK + " " + out.string() +
+    const std::string python = YXB_PYTHON;
+    const bool ci = std::getenv("QUAY_CI") && std::string(std::getenv("QUAY_CI")) == "1";
+    if (python.empty()) {
+        fs::remove(out);
+        ASSERT_FALSE(ci) << "python3 is needed for the DXF audit";
+        GTEST_SKIP() << "python3 is not installed";
+    }
+    const std::string command = python + " " + EZDXF_CHECK + " " + out.string() +
                                 " --types LINE,TEXT,ARC,POLYLINE,DIMENSION,CIRCLE --texts 20.000 > /dev/null";
     const int status = std::system(command.c_str());
     fs::remove(out);
     ASSERT_TRUE(WIFEXITED(status));
+    // The check answers 77 without ezdxf (1 under CI, where it must run).
     if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "ezdxf is not installed";
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
