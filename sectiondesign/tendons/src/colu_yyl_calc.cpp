@@ -11,7 +11,7 @@ using sectiondesign::PositiveQuotient;
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+constexpr double kColuPi = std::numbers::pi;
 constexpr double kColuMomentToNmm = 1e6;  // kN·m → N·mm
 constexpr double kColuForceToN = 1000;    // kN → N
 
@@ -37,7 +37,7 @@ double CColuYYLCalc::GetGamma(double gammaM) const {
     return std::max(gamma, 1.0);
 }
 
-double CColuYYLCalc::GetA() const { return m_dB * m_dH - kPi * m_dd0 * m_dd0 / 4; }
+double CColuYYLCalc::GetA() const { return m_dB * m_dH - kColuPi * m_dd0 * m_dd0 / 4; }
 
 double CColuYYLCalc::GetAlfaEs() const {
     return PositiveQuotient(m_dEs, GetEc(m_ConProp.fcuk * TransferRatio()));
@@ -55,15 +55,15 @@ double CColuYYLCalc::GetW0() const {
     const int n = Input().m_nNum;
     const double ap = Input().m_dap;
     const double alfa = GetAlfaEp(TransferRatio()) - 1;
-    const double c = kPi * m_dd * m_dd / 4;
+    const double c = kColuPi * m_dd * m_dd / 4;
     const double s = (m_dB - 2 * ap) / (n - 1);
     const double arm = m_dB / 2 - ap;
-    const double inertia = m_dB * m_dB * m_dB * m_dH / 12 - kPi * std::pow(m_dd0, 4) / 64;
+    const double inertia = m_dB * m_dB * m_dB * m_dH / 12 - kColuPi * std::pow(m_dd0, 4) / 64;
     const double rows = alfa * n * c * arm * arm;
     double columns = 0;
     for (int i = 1; i <= n / 2 - 1; ++i) columns += 2 * alfa * c * (arm - i * s) * (arm - i * s);
     if (n % 2 == 1) columns += alfa * c * (arm - (n / 2) * s) * (arm - (n / 2) * s);
-    const double own = alfa * (kPi * std::pow(m_dd, 4) / 64) * (4 * n - 4);
+    const double own = alfa * (kColuPi * std::pow(m_dd, 4) / 64) * (4 * n - 4);
     return (2 * (rows + columns) + inertia + own) / (m_dB / 2);
 }
 
@@ -174,7 +174,7 @@ int CColuYYLCalc::GetAnticrackAp(double r, double gamma) {
     for (double d : diameters) {
         if (d < in.m_nDMin) continue;
         m_dd = d;
-        m_dAp = d * d * count * kPi / 4;
+        m_dAp = d * d * count * kColuPi / 4;
         if (CheckAnticrack(r, gamma)) return 1;
     }
     return 0;

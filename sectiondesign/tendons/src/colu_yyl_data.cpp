@@ -7,6 +7,8 @@
 namespace {
 
 constexpr int kColuVersion = 3;
+// The smallest transfer strength ratio the record's six decimals hold.
+constexpr double kMinTransferRatio = 0.000001;
 
 }  // namespace
 
@@ -57,7 +59,7 @@ int CColuYYLData::LoadData(calcframe::TextFile* f) {
                &scratch.m_nNum, &scratch.m_dStored3, &scratch.m_nD);
     // Fewer than two tendons per side or no transfer strength leave the
     // section's spacing and losses undefined.
-    if (!r.Complete() || scratch.m_nNum < 2 || !(scratch.m_dTransferRatio > 0)) return 0;
+    if (!r.Complete() || scratch.m_nNum < 2 || !(scratch.m_dTransferRatio >= kMinTransferRatio)) return 0;
     *this = scratch;
     return 1;
 }

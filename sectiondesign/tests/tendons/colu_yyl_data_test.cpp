@@ -132,6 +132,8 @@ TEST(SdColuYylData, RefusedRecordsLeaveTheObject) {
         {"version not a number", Fixture("colu_version_text.txt")},
         {"one tendon per side", Fixture("colu_n1.txt")},
         {"no transfer strength", Fixture("colu_r0_zero.txt")},
+        {"a transfer strength the record cannot hold",
+         v3.substr(0, v3.rfind("120.000000,")) + "120.000000,0.0000001,10,5,3.000000,12\n"},
         {"truncated in the column lines", v3.substr(0, v3.rfind("300.000000"))},
         {"truncated in the base block", v3.substr(0, 20)},
         {"empty", ""},

@@ -118,7 +118,8 @@ public:
     // column lines): 1, or 0 with the object unchanged when the file is
     // null, the version is not a number or is 0 or less, the file ends
     // inside the block, fewer than 2 tendons per side or a transfer
-    // strength ratio of 0 or less are read.
+    // strength ratio below 0.000001 (0 in the record's six decimals) are
+    // read.
     int LoadData(calcframe::TextFile* f) override;
     // 1, or 0 for a null file.
     int SaveData(calcframe::TextFile* f) override;

@@ -25,7 +25,7 @@ namespace {
 constexpr double kEdgePi = kLdjxPi;
 
 // The point at distance `length` from p in direction `angle` (model units).
-CFPoint Towards(const CFPoint& p, double length, double angle) {
+CFPoint EdgeTowards(const CFPoint& p, double length, double angle) {
     CFPoint q = p;
     OffsetPointPolar(q, 1, static_cast<float>(length), static_cast<float>(angle));
     return q;
@@ -81,7 +81,7 @@ void CYxbBian::DrawCornerNumber(CBase_SGT* canvas, const CYxbDrawSet& set) const
     float here = 0;
     GetDirection(0.0f, &here);
     const double label = NormalizeAngle(BisectAngle(here, static_cast<float>(back + kEdgePi)));
-    const CFPoint at = Towards(m_ptStart, 2 * s, label);
+    const CFPoint at = EdgeTowards(m_ptStart, 2 * s, label);
     const float height = 2 * s * set.m_fScale;
     const bool left = label >= kEdgePi / 2 && label < 3 * kEdgePi / 2;
     const bool lowered = (label >= kEdgePi / 2 && label < kEdgePi) || label >= 3 * kEdgePi / 2;
@@ -109,18 +109,18 @@ void CYxbBian::DrawLineRestraint(CBase_SGT* canvas, const CYxbDrawSet& set) cons
     canvas->SetCurColor(set.m_strRestraintColor);
     if (m_nEdgeRestraint == kYxbSimple) {
         const int n = 2 * (static_cast<int>(std::floor(c / s + 1)) / 2) + 1;
-        const CFPoint base = Towards(m_ptStart, s, theta - kEdgePi / 2);
+        const CFPoint base = EdgeTowards(m_ptStart, s, theta - kEdgePi / 2);
         for (int i = 0; i < n; ++i) {
             if (!DashDrawn(i, n, startHeld, endHeld)) continue;
-            LineBetween(canvas, set, Towards(base, c * i / n, theta), Towards(base, c * (i + 1) / n, theta));
+            LineBetween(canvas, set, EdgeTowards(base, c * i / n, theta), EdgeTowards(base, c * (i + 1) / n, theta));
         }
         return;
     }
     const int m = static_cast<int>(std::floor(c / s + 1));
     const double l = c / m;
     for (int i = startHeld ? 2 : 0; i <= (endHeld ? m - 2 : m); ++i) {
-        const CFPoint foot = Towards(m_ptStart, i * l, theta);
-        LineBetween(canvas, set, foot, Towards(foot, l, theta - kEdgePi / 2));
+        const CFPoint foot = EdgeTowards(m_ptStart, i * l, theta);
+        LineBetween(canvas, set, foot, EdgeTowards(foot, l, theta - kEdgePi / 2));
     }
 }
 
@@ -150,8 +150,8 @@ void CYxbBian::DrawArcRestraint(CBase_SGT* canvas, const CYxbDrawSet& set) const
     const int m = static_cast<int>(std::floor(sweep * R / s + 1));
     for (int i = startHeld ? 2 : 0; i <= (endHeld ? m - 2 : m); ++i) {
         const double a = first + sweep * i / m;
-        const CFPoint foot = Towards(centre, R, a);
-        LineBetween(canvas, set, foot, Towards(foot, inward ? -s : s, a));
+        const CFPoint foot = EdgeTowards(centre, R, a);
+        LineBetween(canvas, set, foot, EdgeTowards(foot, inward ? -s : s, a));
     }
 }
 
@@ -188,7 +188,7 @@ int CYxbBian::DrawCornerMark(CBase_SGT* canvas, const CYxbDrawSet* set) const {
     canvas->SetCurColor("1");
     for (const auto& [length, angle] : {std::pair<float, double>{4 * s, kEdgePi / 4},
                                         std::pair<float, double>{2 * s, 3 * kEdgePi / 4}}) {
-        const CFPoint tip = Towards(m_ptStart, length, angle);
+        const CFPoint tip = EdgeTowards(m_ptStart, length, angle);
         const float xs[2] = {DrawX(*set, m_ptStart.x), DrawX(*set, tip.x)};
         const float ys[2] = {DrawY(*set, m_ptStart.y), DrawY(*set, tip.y)};
         const float widths[2] = {width, width};
@@ -238,7 +238,7 @@ std::vector<float> ChainValues(const std::vector<CFPoint>& corners, std::size_t 
     return values;
 }
 
-bool SameValues(const std::vector<float>& a, const std::vector<float>& b) {
+bool SameChainValues(const std::vector<float>& a, const std::vector<float>& b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
         if (std::fabs(a[i] - b[i]) > 0.00001f * (std::fabs(a[i]) + 1)) return false;
@@ -260,15 +260,14 @@ void CYxbQuYu::DrawDimensions(CBase_SGT* canvas, const CYxbDrawSet& set) const {
     bool repeated = false;
     if (bottom.size() != top.size()) {
         repeated = true;
-    } else if (SameValues(bottom, top)) {
+    } else if (SameChainValues(bottom, top)) {
         repeated = true;
         top.clear();
     }
-    if (repeated && SameValues(left, right)) right.clear();
+    if (repeated && SameChainValues(left, right)) right.clear();
 
     const float u = 2 * set.m_fLabelFactor * set.m_fSymbol * set.m_fScale;
     float* size = canvas->DimSize;
-    size[0] = 1.5f * u;
     size[1] = 0.3f * u;
     size[2] = 0.3f * u;
     size[3] = 0.5f * u;
@@ -280,7 +279,10 @@ void CYxbQuYu::DrawDimensions(CBase_SGT* canvas, const CYxbDrawSet& set) const {
     canvas->SetCurColor(set.m_strDimColor);
     const CFRect extent = canvas->GetFRect();
     const float gap = set.m_fSymbol * set.m_fScale;
-    auto chain = [&](const std::vector<float>& values, bool vertical, float at) {
+    // The dimension line lies 1.5u outside its points: below the bottom
+    // chain, above the top one, left and right of the side chains.
+    auto chain = [&](const std::vector<float>& values, bool vertical, float at, float outward) {
+        size[0] = outward * 1.5f * u;
         for (std::size_t i = 0; i + 1 < values.size(); ++i) {
             const std::string text = calcframe::FormatTyped("%.f", (values[i + 1] - values[i]) * 1000.0);
             if (vertical)
@@ -289,8 +291,8 @@ void CYxbQuYu::DrawDimensions(CBase_SGT* canvas, const CYxbDrawSet& set) const {
                 canvas->Draw_Dim_Points(DrawX(set, values[i]), at, DrawX(set, values[i + 1]), at, text, 0, 1.0f);
         }
     };
-    chain(bottom, false, extent.y1 - gap);
-    chain(top, false, extent.y2 + gap);
-    chain(left, true, extent.x1);
-    chain(right, true, extent.x2);
+    chain(bottom, false, extent.y1 - gap, -1.0f);
+    chain(top, false, extent.y2 + gap, 1.0f);
+    chain(left, true, extent.x1, -1.0f);
+    chain(right, true, extent.x2, 1.0f);
 }

@@ -30,7 +30,7 @@ int ReadLoadCount(calcframe::TextFile* file, std::size_t minBytes) {
 
 // Resizes to `count`, default loads appended, surplus dropped.
 template <class T>
-void ResizeTo(std::vector<T>& list, int count) {
+void ResizeLoadList(std::vector<T>& list, int count) {
     list.resize(static_cast<std::size_t>(count < 0 ? 0 : count));
 }
 
@@ -106,13 +106,13 @@ CYxbHeZai& CYxbHeZai::operator=(const CYxbHeZai& other) {
 void CYxbHeZai::SetDefault() { *this = CYxbHeZai(); }
 
 void CYxbHeZai::ResizeJunZai() {
-    ResizeTo(m_aJunZai, m_nJunZaiCount);
+    ResizeLoadList(m_aJunZai, m_nJunZaiCount);
     if (m_nCurJunZai >= m_nJunZaiCount) m_nCurJunZai = 0;
 }
 
-void CYxbHeZai::ResizeJiZhong() { ResizeTo(m_aJiZhong, m_nJiZhongCount); }
+void CYxbHeZai::ResizeJiZhong() { ResizeLoadList(m_aJiZhong, m_nJiZhongCount); }
 
-void CYxbHeZai::ResizeXianZai() { ResizeTo(m_aXianZai, m_nXianZaiCount); }
+void CYxbHeZai::ResizeXianZai() { ResizeLoadList(m_aXianZai, m_nXianZaiCount); }
 
 void CYxbHeZai::RenumberJiZhong() {
     m_nJiZhongCount = static_cast<int>(m_aJiZhong.size());

@@ -21,7 +21,7 @@ namespace {
 constexpr double kLoadPi = kLdjxPi;
 constexpr double kHeadSpread = kLoadPi / 6;  // 30° each side of an arrow head
 
-CFPoint Along(const CFPoint& p, double length, double angle) {
+CFPoint LoadAlong(const CFPoint& p, double length, double angle) {
     CFPoint q = p;
     OffsetPointPolar(q, 1, static_cast<float>(length), static_cast<float>(angle));
     return q;
@@ -32,7 +32,7 @@ void LoadLine(CBase_SGT* canvas, const CYxbDrawSet& set, const CFPoint& a, const
 }
 
 // A value label at p on a base line one metre long to the right.
-void ValueLabel(CBase_SGT* canvas, const CYxbDrawSet& set, const CFPoint& p, float value, float offsetFactor) {
+void LoadValueLabel(CBase_SGT* canvas, const CYxbDrawSet& set, const CFPoint& p, float value, float offsetFactor) {
     const float h = LabelHeight(set);
     const float x = DrawX(set, p.x), y = DrawY(set, p.y);
     canvas->SetCurColor(set.m_strLabelColor);
@@ -42,7 +42,7 @@ void ValueLabel(CBase_SGT* canvas, const CYxbDrawSet& set, const CFPoint& p, flo
 }
 
 // A filled disc of size s/2 at p.
-void MarkDisc(CBase_SGT* canvas, const CYxbDrawSet& set, const CFPoint& p) {
+void LoadMarkDisc(CBase_SGT* canvas, const CYxbDrawSet& set, const CFPoint& p) {
     canvas->Draw_DoNut(DrawX(set, p.x), DrawY(set, p.y), 0.0f, SymbolSize(set) / 4);
 }
 
@@ -57,7 +57,7 @@ void DrawLineLoad(CBase_SGT* canvas, const CYxbDrawSet& set, const CYxbJuBuXianZ
         h1 = 4 * s * load.m_fQ1 / qmax;
         h2 = 4 * s * load.m_fQ2 / qmax;
     }
-    const CFPoint top1 = Along(a, h1, normal), top2 = Along(b, h2, normal);
+    const CFPoint top1 = LoadAlong(a, h1, normal), top2 = LoadAlong(b, h2, normal);
     canvas->SetCurColor(set.m_strLoadColor);
     LoadLine(canvas, set, a, b);
     LoadLine(canvas, set, top1, top2);
@@ -66,9 +66,11 @@ void DrawLineLoad(CBase_SGT* canvas, const CYxbDrawSet& set, const CYxbJuBuXianZ
     canvas->SetCurColor(set.m_strLabelColor);
     canvas->SetCurStyle("HZ");
     const float x1 = DrawX(set, top1.x), y1 = DrawY(set, top1.y), x2 = DrawX(set, top2.x), y2 = DrawY(set, top2.y);
-    canvas->Draw_Text_Along_Line_Exact(x1, y1, x2, y2, 0.0f, -1, calcframe::FormatTyped("%.3f", load.m_fQ1), h,
+    // Each value ends or starts at its top point, outside the diagram, so
+    // the two never overlap on a short load.
+    canvas->Draw_Text_Along_Line_Exact(x1, y1, x2, y2, 0.0f, 1, calcframe::FormatTyped("%.3f", load.m_fQ1), h,
                                        0.1f * h);
-    canvas->Draw_Text_Along_Line_Exact(x1, y1, x2, y2, 1.0f, 1, calcframe::FormatTyped("%.3f", load.m_fQ2), h,
+    canvas->Draw_Text_Along_Line_Exact(x1, y1, x2, y2, 1.0f, -1, calcframe::FormatTyped("%.3f", load.m_fQ2), h,
                                        0.1f * h);
 
     canvas->SetCurColor(set.m_strLoadColor);
@@ -77,9 +79,9 @@ void DrawLineLoad(CBase_SGT* canvas, const CYxbDrawSet& set, const CYxbJuBuXianZ
         CFPoint base;
         LerpPoint(a, b, f, base);
         const double height = h1 + f * (h2 - h1);
-        LoadLine(canvas, set, base, Along(base, height, normal));
-        LoadLine(canvas, set, base, Along(base, 0.3 * height, normal - kHeadSpread));
-        LoadLine(canvas, set, base, Along(base, 0.3 * height, normal + kHeadSpread));
+        LoadLine(canvas, set, base, LoadAlong(base, height, normal));
+        LoadLine(canvas, set, base, LoadAlong(base, 0.3 * height, normal - kHeadSpread));
+        LoadLine(canvas, set, base, LoadAlong(base, 0.3 * height, normal + kHeadSpread));
     }
 }
 
@@ -96,7 +98,7 @@ int CYxbHeZai::Draw(CBase_SGT* canvas, CYxbDrawSet* set) const {
         if (set->m_nLoad == 1) {
             CFPoint centre;
             load.m_QuYu.GetCentroid(&centre.x, &centre.y);
-            ValueLabel(canvas, *set, centre, load.m_fValue, -0.5f);
+            LoadValueLabel(canvas, *set, centre, load.m_fValue, -0.5f);
         }
     }
     const float s = set->m_fSymbol;
@@ -107,7 +109,7 @@ int CYxbHeZai::Draw(CBase_SGT* canvas, CYxbDrawSet* set) const {
         canvas->Draw_Pline(DrawX(*set, p.x), DrawY(*set, p.y), DrawX(*set, head.x), DrawY(*set, head.y), 0.0f,
                            SymbolSize(*set));
         LoadLine(canvas, *set, head, tail);
-        ValueLabel(canvas, *set, tail, load.m_fValue, 0.1f);
+        LoadValueLabel(canvas, *set, tail, load.m_fValue, 0.1f);
     }
     for (const CYxbJuBuXianZai& load : m_aXianZai) DrawLineLoad(canvas, *set, load);
     set->m_nDim = dimensions;
@@ -117,7 +119,7 @@ int CYxbHeZai::Draw(CBase_SGT* canvas, CYxbDrawSet* set) const {
 int CYxbJuBuJiZhong::DrawMark(CBase_SGT* canvas, const CYxbDrawSet* set) const {
     if (!canvas || !set) return 1;
     canvas->SetCurColor(set->m_strLoadColor);
-    MarkDisc(canvas, *set, m_Point);
+    LoadMarkDisc(canvas, *set, m_Point);
     return 1;
 }
 
@@ -125,8 +127,8 @@ int CYxbJuBuXianZai::DrawMark(CBase_SGT* canvas, const CYxbDrawSet* set) const {
     if (!canvas || !set || set->m_nLoad != 1) return 1;
     const float s = SymbolSize(*set);
     canvas->SetCurColor(set->m_strLoadColor);
-    MarkDisc(canvas, *set, m_ptStart);
-    MarkDisc(canvas, *set, m_ptEnd);
+    LoadMarkDisc(canvas, *set, m_ptStart);
+    LoadMarkDisc(canvas, *set, m_ptEnd);
     canvas->Draw_Pline(DrawX(*set, m_ptStart.x), DrawY(*set, m_ptStart.y), DrawX(*set, m_ptEnd.x),
                        DrawY(*set, m_ptEnd.y), s / 4, s / 4);
     CFPoint from, to;

@@ -93,6 +93,9 @@ public:
     // The values, every local load, counts equal to the list sizes and the
     // current index.
     CYxbHeZai& operator=(const CYxbHeZai& other);
+    // A move takes everything, the regions' coordinate input included.
+    CYxbHeZai(CYxbHeZai&& other) noexcept = default;
+    CYxbHeZai& operator=(CYxbHeZai&& other) noexcept = default;
 
     void SetDefault();
     // Each list to its requested count (loads kept, new ones default); the
