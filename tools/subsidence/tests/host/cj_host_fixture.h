@@ -6,7 +6,8 @@
 // loads placed about the earth-pressure plane: a yard load 3 m either side
 // of it, a custom strip before it, a custom line load on it and one beyond
 // it, a crane with rails at 2 m (front, top 6.3 m) and at the plane + 2 m
-// (rear), and a mooring force at the bollard.
+// (rear), a mooring force at the bollard and the caisson's stored weight at
+// the design low level.
 
 #include <filesystem>
 
@@ -20,6 +21,8 @@ namespace cj_host {
 
 struct HostFixture {
     static constexpr double kYardQ = 20.0;
+    static constexpr double kStructureWeight = 3000.0;
+    static constexpr double kStructureArm = 6.0;
 
     gravitymodel::CGRQWGongCheng project;
     gravitymodel::CGRQWFangAn scheme;
@@ -90,6 +93,11 @@ struct HostFixture {
         first.JiZhong2.Count = 1;
         first.JiZhong2.Items[0].x = plane + 6.0;
         first.JiZhong2.Items[0].Value = 80.0;
+        // The caisson's own weight at the design low level, 3000 kN/m at
+        // 6 m behind its front.
+        gravitymodel::CMTGouJianGravity& weight = Section().HeZai.StructW[2];
+        weight.W = kStructureWeight;
+        weight.x = Section().GetMainGouJianPtr()->FrontX + kStructureArm;
         auto& ship = Section().HeZai.Ship.R;
         ship.fill(0.0);
         ship[0] = 1.0;    // bollard x

@@ -49,21 +49,27 @@ protected:
 
 TEST_F(CjHostCalc, BedStressByTheEccentricLoadRule) {
     LoadsOnTheStructure(data.combinations[0]);
+    data.combinations[0].AddGRQWWDJSAction("结构及填料自重", mtaction::kPermanent, 0, 1.0, 0, 1, 1.0, 1.0, 1.0, 0);
     data.sideFill = data.sideYard = data.sideCrane = data.sideCustom = 0;
     ASSERT_EQ(calc.JiSuan(), 1);
     const auto& section = host.Section();
     const double xToe = HostToeX(section), B = HostBaseWidth(section), base = host.project.BaseInfo.BedTop;
-    // The base: from the structure's front x over its width.
-    EXPECT_EQ(xToe, section.GetMainGouJianPtr()->FrontX);
+    // The base: from the seaward edge with the 1 m front toe over the
+    // width (toe included) to the back face at the earth-pressure plane.
+    EXPECT_EQ(xToe, section.GetMainGouJianPtr()->FrontX - 1.0);
     EXPECT_EQ(B, section.GetMainGouJianPtr()->GetB());
+    EXPECT_NEAR(xToe + B, section.GetTYLX(section.TopLevel), 1e-9);
     EXPECT_EQ(result.conditions[0].bedStress.baseWidth, B);
     const double plane = section.GetTYLX(base);
     // Hand sums of the quasi-permanent values (ψq 0.6).
     const double xYard = host.plane - 3.0, wYard = std::min(6.0, plane - xYard);
     const double vYard = 20.0 * wYard, vStrip = 40.0, vRail = 300.0, vMoor = 60.0 / 15.0, hMoor = 300.0 / 15.0;
-    const double V = 0.6 * (vYard + vStrip + vRail + vMoor);
-    const double MR = 0.6 * (vYard * (xYard + wYard / 2 - xToe) + vStrip * (host.plane - 3.0 - xToe) +
-                             vRail * (2.0 - xToe));
+    // The stored weight (permanent: its standard value) acts at its centroid.
+    const double W = cj_host::HostFixture::kStructureWeight;
+    const double xW = section.GetMainGouJianPtr()->FrontX + cj_host::HostFixture::kStructureArm;
+    const double V = W + 0.6 * (vYard + vStrip + vRail + vMoor);
+    const double MR = W * (xW - xToe) + 0.6 * (vYard * (xYard + wYard / 2 - xToe) + vStrip * (host.plane - 3.0 - xToe) +
+                                               vRail * (2.0 - xToe));
     const double yArm = host.project.BaseInfo.WharfTop + 0.3 - base;
     const double Mo = 0.6 * (12.0 * (6.3 - base) + ((1.0 - xToe) * 60.0 + yArm * 300.0) / 15.0);
     const CGRQWJiChuangYingLi& bed = result.conditions[0].bedStress;

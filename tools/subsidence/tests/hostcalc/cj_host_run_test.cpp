@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include <calcframe/text_file.h>
 #include <dialogshell/shell_runner.h>
 
 #include "host/cj_host_fixture.h"
@@ -134,6 +135,34 @@ TEST_F(CjHostRun, GeologyMerge) {
     EXPECT_EQ(h.Layers[0].IsDrainLayer, project.Holes[0].Layers[0].IsDrainLayer);
     EXPECT_EQ(h.Layers[1].PreConsolidationP, 120.0);
     EXPECT_EQ(h.Layers[2].GamaBelow, 9.5);
+}
+
+std::string ProjectBytes(const cj_host::HostFixture& host) {
+    auto f = calcframe::TextFile::ToMemory();
+    host.project.Save_Data(f.get());
+    return f->Bytes();
+}
+
+std::string SchemeBytes(const cj_host::HostFixture& host) {
+    auto f = calcframe::TextFile::ToMemory();
+    host.scheme.Save_Data(f.get());
+    return f->Bytes();
+}
+
+std::string Stored(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The committed host examples (one and two operating conditions) are what
+// the fixture builder writes.
+TEST(CjHostRunFixture, ExampleFoldersAreAFreshWrite) {
+    for (auto [folder, rails] : {std::pair{"cj-host", 2}, {"cj-host-two", 3}}) {
+        const cj_host::HostFixture host(rails);
+        const fs::path dir = fs::path(SUBSIDENCE_FIXTURES) / folder;
+        EXPECT_TRUE(Stored(dir / "project.txt") == ProjectBytes(host)) << folder << "/project.txt";
+        EXPECT_TRUE(Stored(dir / "scheme.txt") == SchemeBytes(host)) << folder << "/scheme.txt";
+    }
 }
 
 }  // namespace cj_host_run_test
