@@ -104,6 +104,28 @@ TEST_F(CjHostCalc, BedStressByTheEccentricLoadRule) {
     EXPECT_TRUE(result.conditions[0].sideYard.empty() && result.sideFill.empty());
 }
 
+// A transient combination without backfill takes the self-weight moment
+// about the heel: the bed stress is measured from the heel as well, so the
+// weight 6.4 m before the heel gives the larger pressure at the heel.
+TEST_F(CjHostCalc, HeelMomentMeasuredFromTheHeel) {
+    CGRQWWDJSActionCombination& c = data.combinations[0];
+    c.Clear();
+    c.combType = mtcomb::kTransient;
+    c.hasBackfill = 0;
+    c.AddGRQWWDJSAction("结构及填料自重", mtaction::kPermanent, 0, 1.0, 0, 1, 1.0, 1.0, 1.0, 0);
+    ASSERT_EQ(calc.JiSuan(), 1);
+    const auto& section = host.Section();
+    const double B = HostBaseWidth(section), xHeel = HostToeX(section) + B;
+    const double W = cj_host::HostFixture::kStructureWeight;
+    const double xW = section.GetMainGouJianPtr()->FrontX + cj_host::HostFixture::kStructureArm;
+    const CGRQWJiChuangYingLi& bed = result.conditions[0].bedStress;
+    EXPECT_NEAR(bed.resistingMoment, W * (xHeel - xW), 1e-9);
+    const double xi = xHeel - xW, e = B / 2 - xi;
+    EXPECT_NEAR(bed.resultantDistance, xi, 1e-9);
+    EXPECT_NEAR(bed.pressureRight, W / B * (1 + 6 * e / B), 1e-9);
+    EXPECT_NEAR(bed.pressureLeft, W / B * (1 - 6 * e / B), 1e-9);
+}
+
 TEST_F(CjHostCalc, SideLoadsBehindTheWall) {
     const auto& section = host.Section();
     const double Bs = HostBaseWidth(section);
