@@ -7,7 +7,8 @@
 // of it, a custom strip before it, a custom line load on it and one beyond
 // it, a crane with rails at 2 m (front, top 6.3 m) and at the plane + 2 m
 // (rear), a mooring force at the bollard and the caisson's stored weight at
-// the design low level.
+// the design low level; one backfill region (γ 18, γ′ 10) behind the
+// caisson.
 
 #include <filesystem>
 
@@ -43,7 +44,30 @@ struct HostFixture {
         s.BedTopLevel = project.BaseInfo.BedTop;
         s.UpdateDuanMianModel();
         plane = s.GetTYLX(project.BackfillTop);
+        AddBackfillRegion();
         AddLoads();
+    }
+
+    // One backfill region behind the caisson's back face, γ 18, γ′ 10.
+    void AddBackfillRegion() {
+        gravitymodel::CSoilLayerDomain& domain = Section().DiCeng.SoilDomain;
+        const double x0 = Section().GetTYLX(project.BaseInfo.WharfTop);
+        const double top = project.BaseInfo.WharfTop;
+        int no = 1001;
+        for (auto [x, y] : {std::pair{x0, -17.0}, {120.0, -17.0}, {120.0, top}, {x0, top}}) {
+            gravitymodel::CDMDiCeng_Node node;
+            node.No = no++;
+            node.X = x;
+            node.Y = y;
+            domain.NodesAdd.push_back(node);
+        }
+        gravitymodel::CDomainTuCeng region;
+        region.Name = "回填中砂";
+        region.GamaAbove = 18.0;
+        region.GamaBelow = 10.0;
+        region.GamaSat = 20.0;
+        region.NodeNos = {1001, 1002, 1003, 1004};
+        domain.Layers.push_back(region);
     }
 
     gravitymodel::CGRQWDuanMian_ChenXiang& Section() { return *scheme.DuanMian; }

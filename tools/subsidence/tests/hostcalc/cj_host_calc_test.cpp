@@ -150,6 +150,32 @@ TEST_F(CjHostCalc, SideLoadsBehindTheWall) {
 
 // Consolidation on with 0 months: the degrees at time 0 are computed (the
 // kernel's, for loads applied at time 0), and left at 0 with it off.
+// The backfill's strips cover the window from the heel to 5 widths + 10 m
+// behind it, built with the first condition and kept for the second.
+TEST_F(CjHostCalc, BackfillSideLoads) {
+    const auto& section = host.Section();
+    const double Bs = HostBaseWidth(section), xRear = HostToeX(section) + Bs;
+    calc.BuildSideLoads(0, 1);
+    const auto& fill = result.sideFill;
+    ASSERT_FALSE(fill.empty());
+    double x = xRear, carried = 0;
+    for (const gravitymodel::CMTChenJiangLoad& load : fill) {
+        EXPECT_NEAR(load.x, x, 1e-6);
+        EXPECT_GE(load.q1, 0.0);
+        EXPECT_GE(load.q2, 0.0);
+        x = load.x + load.Width;
+        carried += load.q1 + load.q2;
+    }
+    EXPECT_NEAR(x, xRear + 5 * Bs + 10.0, 1e-6);
+    EXPECT_GT(carried, 0.0);
+    const std::size_t strips = fill.size();
+    calc.BuildSideLoads(1, 0);
+    EXPECT_EQ(result.sideFill.size(), strips);
+    data.sideFill = 0;
+    calc.BuildSideLoads(0, 1);
+    EXPECT_TRUE(result.sideFill.empty());
+}
+
 TEST_F(CjHostCalc, TimeZeroWithConsolidation) {
     LoadsOnTheStructure(data.combinations[0]);
     auto degrees = [&] {
