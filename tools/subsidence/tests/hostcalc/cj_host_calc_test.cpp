@@ -10,6 +10,8 @@
 #include <fstream>
 
 #include <calcframe/rtf.h>
+#include <gravitychecks/additional_stress.h>
+#include <gravitymodel/geology.h>
 #include <gravitymodel/grqw_fangan.h>
 
 #include "cj_test_support.h"
@@ -124,6 +126,48 @@ TEST_F(CjHostCalc, HeelMomentMeasuredFromTheHeel) {
     EXPECT_NEAR(bed.resultantDistance, xi, 1e-9);
     EXPECT_NEAR(bed.pressureRight, W / B * (1 + 6 * e / B), 1e-9);
     EXPECT_NEAR(bed.pressureLeft, W / B * (1 - 6 * e / B), 1e-9);
+}
+
+// Under the front toe the first row's σz is the mean over the slice of the
+// strip solutions: the trapezoid of the net bed-bottom pressures (uniform
+// part plus triangle), the horizontal strip of τ and the side strips.
+TEST_F(CjHostCalc, FrontToeFirstRowFromTheStripSolutions) {
+    LoadsOnTheStructure(data.combinations[0]);
+    data.combinations[0].AddGRQWWDJSAction("结构及填料自重", mtaction::kPermanent, 0, 1.0, 0, 1, 1.0, 1.0, 1.0, 0);
+    data.sideFill = data.sideCrane = data.sideCustom = 0;
+    ASSERT_EQ(calc.JiSuan(), 1);
+    const auto& r = result.conditions[0];
+    ASSERT_FALSE(r.frontToe.m_aRes.empty());
+    const auto& section = host.Section();
+    const double H = section.JiChuang.GetGCBottom(), xToe = HostToeX(section);
+    const CGRQWJiChuangYingLi& bed = r.bedStress;
+    const double x1 = bed.bedLeftX, b = bed.bedRightX - bed.bedLeftX;
+    // The net pressures at both ends, as the calculation handed them over.
+    gravitymodel::CMTDiZhiPouMian profile;
+    data.geology.GenPouMian(profile);
+    gravitymodel::CMTBZZK at1, at2;
+    profile.GenAnyZKData(x1, at1);
+    profile.GenAnyZKData(x1 + b, at2);
+    const double w = host.project.ShuiWei[2].Elevation;
+    const double p0 = std::max(0.0, bed.bedPressureLeft - at1.GetSimgac(H, w));
+    const double p1 = std::max(0.0, bed.bedPressureRight - at2.GetSimgac(H, w));
+    const double tau = r.loads.GetHkz() / b;
+    // Each load's depth counts from its own level; a load adds nothing at
+    // that level itself (the wall's strips at the bed bottom).
+    auto sigma = [&](double depth) {
+        double s = 0;
+        if (depth > 0) {
+            // The heavier edge at the origin of the trapezoid.
+            s += p0 >= p1 ? CAdditionalStress::Get_SigmaZ_TiXingTiao(p0, p1, b, depth, xToe - x1)
+                          : CAdditionalStress::Get_SigmaZ_TiXingTiao(p1, p0, b, depth, x1 + b - xToe);
+            s += CAdditionalStress::Get_SigmaZ_ShuiPingLi(tau, b, depth, xToe - x1);
+        }
+        for (const gravitymodel::CMTChenJiangLoad& side : r.sideYard)
+            s += CAdditionalStress::Get_SigmaZ_JuXingTiao(side.q1, side.Width, depth + side.y - H, xToe - side.x);
+        return s;
+    };
+    ASSERT_FALSE(r.sideYard.empty());
+    EXPECT_NEAR(r.frontToe.m_aRes[0].m_dSigmaz, (sigma(0.0) + sigma(0.5)) / 2, 1e-6);
 }
 
 TEST_F(CjHostCalc, SideLoadsBehindTheWall) {
