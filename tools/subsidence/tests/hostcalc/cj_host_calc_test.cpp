@@ -278,6 +278,25 @@ TEST_F(CjHostCalc, DocumentTexts) {
     EXPECT_TRUE(has("地基沉降计算"));
 }
 
+// The detail switch (off in the tool) keeps both calculations with their
+// per-load records, and the document gains their stress tables.
+TEST_F(CjHostCalc, DetailSwitchKeepsTheCalculations) {
+    LoadsOnTheStructure(data.combinations[0]);
+    ASSERT_EQ(calc.m_nDetail, 0);
+    calc.JiSuan();
+    CRTF plain;
+    calc.CreateJss(0, &plain);
+    EXPECT_TRUE(calc.m_frontCalc.m_Loads.empty());
+    calc.m_nDetail = 1;
+    calc.JiSuan();
+    EXPECT_FALSE(calc.m_frontCalc.m_Loads.empty());
+    EXPECT_FALSE(calc.m_rearCalc.m_m.empty());
+    EXPECT_EQ(calc.m_frontCalc.m_bRecord, 1);
+    CRTF detailed;
+    calc.CreateJss(0, &detailed);
+    EXPECT_GT(cj_test::TableWidths(detailed).size(), cj_test::TableWidths(plain).size());
+}
+
 TEST_F(CjHostCalc, ResultFileHoldsTheTagOnly) {
     const auto folder = std::filesystem::temp_directory_path() / "cj-host-result";
     std::filesystem::create_directories(folder);
