@@ -2,9 +2,10 @@
 # the stability file (L = 15 m) in HostStability beside the work folder:
 # the entry's result, the data file (version 2), the tag-only result file,
 # one document per operating condition (REPORTS), no figure, and the first
-# document opened by LibreOffice with its key texts.
+# document opened by LibreOffice with its key texts and the bed-stress lines
+# TEXTS (separated by |).
 # -DGRAVITYHOST=<gravityhost> -DFIXTURE=<folder> -DOUT=<scratch folder> -DREPORTS=<1 or 2>
-# -DRTF_CHECK=<script>
+# -DRTF_CHECK=<script> -DTEXTS=<texts>
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT}/HostStability)
 file(WRITE ${OUT}/HostStability/WenDing_Exchange.dat "0,15\n0\n")
@@ -44,8 +45,9 @@ file(STRINGS ${work}/Subsidence.dat lines LIMIT_COUNT 1)
 if(NOT lines STREQUAL "2")
   message(FATAL_ERROR "data file version: ${lines}")
 endif()
-execute_process(COMMAND sh ${RTF_CHECK} --rtf ${work}/Subsidence_jss0.rtf ${OUT}/office 地基沉降计算 "B = " 前趾 后趾
-                        最终沉降 填料产生的边载
+string(REPLACE "|" ";" texts "${TEXTS}")
+execute_process(COMMAND sh ${RTF_CHECK} --rtf ${work}/Subsidence_jss0.rtf ${OUT}/office 地基沉降计算 前趾 后趾
+                        最终沉降 填料产生的边载 ${texts}
                 RESULT_VARIABLE office OUTPUT_VARIABLE report ERROR_VARIABLE report)
 if(office EQUAL 77)
   message(STATUS "LibreOffice not installed: document check skipped")

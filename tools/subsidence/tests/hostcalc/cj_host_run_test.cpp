@@ -12,6 +12,7 @@
 #include <dialogshell/shell_runner.h>
 
 #include "host/cj_host_fixture.h"
+#include "subsidence/bed_host_reads.h"
 #include "subsidence/cj_host_calc.h"
 #include "subsidence/cj_host_pages.h"
 #include "subsidence/cj_host_run.h"
@@ -162,6 +163,14 @@ TEST(CjHostRunFixture, ExampleFoldersAreAFreshWrite) {
         const fs::path dir = fs::path(SUBSIDENCE_FIXTURES) / folder;
         EXPECT_TRUE(Stored(dir / "project.txt") == ProjectBytes(host)) << folder << "/project.txt";
         EXPECT_TRUE(Stored(dir / "scheme.txt") == SchemeBytes(host)) << folder << "/scheme.txt";
+        // What the gravity-host example's closed forms take of the section: a
+        // 1 m single-layer bed of γ′ 14 kN/m³, a 13.4 m base from x = −1.
+        const auto& section = const_cast<cj_host::HostFixture&>(host).Section();
+        EXPECT_EQ(section.JiChuang.TwoLayers, 0);
+        EXPECT_EQ(section.JiChuang.GetH(), 1.0);
+        EXPECT_EQ(section.JiChuang.Material[0].GamaBelow, 14.0);
+        EXPECT_EQ(HostToeX(section), -1.0);
+        EXPECT_EQ(HostBaseWidth(section), 13.4);
     }
 }
 
