@@ -3,6 +3,7 @@
 qb_part(LABEL S09-B
   SOURCES
     src/cj_host_calc.cpp
+    src/cj_host_fill.cpp
     src/cj_host_report.cpp
     src/cj_host_run.cpp
   TESTS

@@ -132,7 +132,10 @@ void CChenJiangHostJiSuan::BuildSideLoads(int k, int withFill) {
     const gravitymodel::CGRQWGongCheng& project = *d.project;
     const gravitymodel::CGRQWDuanMian_ChenXiang& section = *Section();
     CChenJiangHostResult::Condition& out = Result().conditions[static_cast<std::size_t>(k)];
-    if (withFill) Result().sideFill.clear();
+    if (withFill) {
+        Result().sideFill.clear();
+        if (d.sideFill) BuildFillSideLoads();
+    }
 
     const double Bs = HostBaseWidth(section);
     const double xRear = HostToeX(section) + Bs;

@@ -212,9 +212,4 @@ void CDlgChenJiangHost::OnSelChangeTab() {
     m_tab.SetCurSel(selected);
 }
 
-void CDlgChenJiangHost::RefreshAll() {
-    if (m_designPage.IsCreated()) m_designPage.Refresh();
-    if (m_loadsPage.IsCreated()) m_loadsPage.ShowCondition(m_loadsPage.Condition());
-}
-
 }  // namespace subsidence

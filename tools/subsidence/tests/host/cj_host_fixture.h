@@ -6,7 +6,9 @@
 // loads placed about the earth-pressure plane: a yard load 3 m either side
 // of it, a custom strip before it, a custom line load on it and one beyond
 // it, a crane with rails at 2 m (front, top 6.3 m) and at the plane + 2 m
-// (rear), and a mooring force at the bollard.
+// (rear), a mooring force at the bollard and the caisson's stored weight at
+// the design low level; one backfill region (γ 18, γ′ 10) behind the
+// caisson.
 
 #include <filesystem>
 
@@ -20,6 +22,8 @@ namespace cj_host {
 
 struct HostFixture {
     static constexpr double kYardQ = 20.0;
+    static constexpr double kStructureWeight = 3000.0;
+    static constexpr double kStructureArm = 6.0;
 
     gravitymodel::CGRQWGongCheng project;
     gravitymodel::CGRQWFangAn scheme;
@@ -40,7 +44,30 @@ struct HostFixture {
         s.BedTopLevel = project.BaseInfo.BedTop;
         s.UpdateDuanMianModel();
         plane = s.GetTYLX(project.BackfillTop);
+        AddBackfillRegion();
         AddLoads();
+    }
+
+    // One backfill region behind the caisson's back face, γ 18, γ′ 10.
+    void AddBackfillRegion() {
+        gravitymodel::CSoilLayerDomain& domain = Section().DiCeng.SoilDomain;
+        const double x0 = Section().GetTYLX(project.BaseInfo.WharfTop);
+        const double top = project.BaseInfo.WharfTop;
+        int no = 1001;
+        for (auto [x, y] : {std::pair{x0, -17.0}, {120.0, -17.0}, {120.0, top}, {x0, top}}) {
+            gravitymodel::CDMDiCeng_Node node;
+            node.No = no++;
+            node.X = x;
+            node.Y = y;
+            domain.NodesAdd.push_back(node);
+        }
+        gravitymodel::CDomainTuCeng region;
+        region.Name = "回填中砂";
+        region.GamaAbove = 18.0;
+        region.GamaBelow = 10.0;
+        region.GamaSat = 20.0;
+        region.NodeNos = {1001, 1002, 1003, 1004};
+        domain.Layers.push_back(region);
     }
 
     gravitymodel::CGRQWDuanMian_ChenXiang& Section() { return *scheme.DuanMian; }
@@ -90,6 +117,11 @@ struct HostFixture {
         first.JiZhong2.Count = 1;
         first.JiZhong2.Items[0].x = plane + 6.0;
         first.JiZhong2.Items[0].Value = 80.0;
+        // The caisson's own weight at the design low level, 3000 kN/m at
+        // 6 m behind its front.
+        gravitymodel::CMTGouJianGravity& weight = Section().HeZai.StructW[2];
+        weight.W = kStructureWeight;
+        weight.x = Section().GetMainGouJianPtr()->FrontX + kStructureArm;
         auto& ship = Section().HeZai.Ship.R;
         ship.fill(0.0);
         ship[0] = 1.0;    // bollard x

@@ -10,6 +10,8 @@
 #include <fstream>
 
 #include <calcframe/rtf.h>
+#include <gravitychecks/additional_stress.h>
+#include <gravitymodel/geology.h>
 #include <gravitymodel/grqw_fangan.h>
 
 #include "cj_test_support.h"
@@ -49,21 +51,27 @@ protected:
 
 TEST_F(CjHostCalc, BedStressByTheEccentricLoadRule) {
     LoadsOnTheStructure(data.combinations[0]);
+    data.combinations[0].AddGRQWWDJSAction("结构及填料自重", mtaction::kPermanent, 0, 1.0, 0, 1, 1.0, 1.0, 1.0, 0);
     data.sideFill = data.sideYard = data.sideCrane = data.sideCustom = 0;
     ASSERT_EQ(calc.JiSuan(), 1);
     const auto& section = host.Section();
     const double xToe = HostToeX(section), B = HostBaseWidth(section), base = host.project.BaseInfo.BedTop;
-    // The base: from the structure's front x over its width.
-    EXPECT_EQ(xToe, section.GetMainGouJianPtr()->FrontX);
+    // The base: from the seaward edge with the 1 m front toe over the
+    // width (toe included) to the back face at the earth-pressure plane.
+    EXPECT_EQ(xToe, section.GetMainGouJianPtr()->FrontX - 1.0);
     EXPECT_EQ(B, section.GetMainGouJianPtr()->GetB());
+    EXPECT_NEAR(xToe + B, section.GetTYLX(section.TopLevel), 1e-9);
     EXPECT_EQ(result.conditions[0].bedStress.baseWidth, B);
     const double plane = section.GetTYLX(base);
     // Hand sums of the quasi-permanent values (ψq 0.6).
     const double xYard = host.plane - 3.0, wYard = std::min(6.0, plane - xYard);
     const double vYard = 20.0 * wYard, vStrip = 40.0, vRail = 300.0, vMoor = 60.0 / 15.0, hMoor = 300.0 / 15.0;
-    const double V = 0.6 * (vYard + vStrip + vRail + vMoor);
-    const double MR = 0.6 * (vYard * (xYard + wYard / 2 - xToe) + vStrip * (host.plane - 3.0 - xToe) +
-                             vRail * (2.0 - xToe));
+    // The stored weight (permanent: its standard value) acts at its centroid.
+    const double W = cj_host::HostFixture::kStructureWeight;
+    const double xW = section.GetMainGouJianPtr()->FrontX + cj_host::HostFixture::kStructureArm;
+    const double V = W + 0.6 * (vYard + vStrip + vRail + vMoor);
+    const double MR = W * (xW - xToe) + 0.6 * (vYard * (xYard + wYard / 2 - xToe) + vStrip * (host.plane - 3.0 - xToe) +
+                                               vRail * (2.0 - xToe));
     const double yArm = host.project.BaseInfo.WharfTop + 0.3 - base;
     const double Mo = 0.6 * (12.0 * (6.3 - base) + ((1.0 - xToe) * 60.0 + yArm * 300.0) / 15.0);
     const CGRQWJiChuangYingLi& bed = result.conditions[0].bedStress;
@@ -98,6 +106,70 @@ TEST_F(CjHostCalc, BedStressByTheEccentricLoadRule) {
     EXPECT_TRUE(result.conditions[0].sideYard.empty() && result.sideFill.empty());
 }
 
+// A transient combination without backfill takes the self-weight moment
+// about the heel: the bed stress is measured from the heel as well, so the
+// weight 6.4 m before the heel gives the larger pressure at the heel.
+TEST_F(CjHostCalc, HeelMomentMeasuredFromTheHeel) {
+    CGRQWWDJSActionCombination& c = data.combinations[0];
+    c.Clear();
+    c.combType = mtcomb::kTransient;
+    c.hasBackfill = 0;
+    c.AddGRQWWDJSAction("结构及填料自重", mtaction::kPermanent, 0, 1.0, 0, 1, 1.0, 1.0, 1.0, 0);
+    ASSERT_EQ(calc.JiSuan(), 1);
+    const auto& section = host.Section();
+    const double B = HostBaseWidth(section), xHeel = HostToeX(section) + B;
+    const double W = cj_host::HostFixture::kStructureWeight;
+    const double xW = section.GetMainGouJianPtr()->FrontX + cj_host::HostFixture::kStructureArm;
+    const CGRQWJiChuangYingLi& bed = result.conditions[0].bedStress;
+    EXPECT_NEAR(bed.resistingMoment, W * (xHeel - xW), 1e-9);
+    const double xi = xHeel - xW, e = B / 2 - xi;
+    EXPECT_NEAR(bed.resultantDistance, xi, 1e-9);
+    EXPECT_NEAR(bed.pressureRight, W / B * (1 + 6 * e / B), 1e-9);
+    EXPECT_NEAR(bed.pressureLeft, W / B * (1 - 6 * e / B), 1e-9);
+}
+
+// Under the front toe the first row's σz is the mean over the slice of the
+// strip solutions: the trapezoid of the net bed-bottom pressures (uniform
+// part plus triangle), the horizontal strip of τ and the side strips.
+TEST_F(CjHostCalc, FrontToeFirstRowFromTheStripSolutions) {
+    LoadsOnTheStructure(data.combinations[0]);
+    data.combinations[0].AddGRQWWDJSAction("结构及填料自重", mtaction::kPermanent, 0, 1.0, 0, 1, 1.0, 1.0, 1.0, 0);
+    data.sideFill = data.sideCrane = data.sideCustom = 0;
+    ASSERT_EQ(calc.JiSuan(), 1);
+    const auto& r = result.conditions[0];
+    ASSERT_FALSE(r.frontToe.m_aRes.empty());
+    const auto& section = host.Section();
+    const double H = section.JiChuang.GetGCBottom(), xToe = HostToeX(section);
+    const CGRQWJiChuangYingLi& bed = r.bedStress;
+    const double x1 = bed.bedLeftX, b = bed.bedRightX - bed.bedLeftX;
+    // The net pressures at both ends, as the calculation handed them over.
+    gravitymodel::CMTDiZhiPouMian profile;
+    data.geology.GenPouMian(profile);
+    gravitymodel::CMTBZZK at1, at2;
+    profile.GenAnyZKData(x1, at1);
+    profile.GenAnyZKData(x1 + b, at2);
+    const double w = host.project.ShuiWei[2].Elevation;
+    const double p0 = std::max(0.0, bed.bedPressureLeft - at1.GetSimgac(H, w));
+    const double p1 = std::max(0.0, bed.bedPressureRight - at2.GetSimgac(H, w));
+    const double tau = r.loads.GetHkz() / b;
+    // Each load's depth counts from its own level; a load adds nothing at
+    // that level itself (the wall's strips at the bed bottom).
+    auto sigma = [&](double depth) {
+        double s = 0;
+        if (depth > 0) {
+            // The heavier edge at the origin of the trapezoid.
+            s += p0 >= p1 ? CAdditionalStress::Get_SigmaZ_TiXingTiao(p0, p1, b, depth, xToe - x1)
+                          : CAdditionalStress::Get_SigmaZ_TiXingTiao(p1, p0, b, depth, x1 + b - xToe);
+            s += CAdditionalStress::Get_SigmaZ_ShuiPingLi(tau, b, depth, xToe - x1);
+        }
+        for (const gravitymodel::CMTChenJiangLoad& side : r.sideYard)
+            s += CAdditionalStress::Get_SigmaZ_JuXingTiao(side.q1, side.Width, depth + side.y - H, xToe - side.x);
+        return s;
+    };
+    ASSERT_FALSE(r.sideYard.empty());
+    EXPECT_NEAR(r.frontToe.m_aRes[0].m_dSigmaz, (sigma(0.0) + sigma(0.5)) / 2, 1e-6);
+}
+
 TEST_F(CjHostCalc, SideLoadsBehindTheWall) {
     const auto& section = host.Section();
     const double Bs = HostBaseWidth(section);
@@ -122,6 +194,32 @@ TEST_F(CjHostCalc, SideLoadsBehindTheWall) {
 
 // Consolidation on with 0 months: the degrees at time 0 are computed (the
 // kernel's, for loads applied at time 0), and left at 0 with it off.
+// The backfill's strips cover the window from the heel to 5 widths + 10 m
+// behind it, built with the first condition and kept for the second.
+TEST_F(CjHostCalc, BackfillSideLoads) {
+    const auto& section = host.Section();
+    const double Bs = HostBaseWidth(section), xRear = HostToeX(section) + Bs;
+    calc.BuildSideLoads(0, 1);
+    const auto& fill = result.sideFill;
+    ASSERT_FALSE(fill.empty());
+    double x = xRear, carried = 0;
+    for (const gravitymodel::CMTChenJiangLoad& load : fill) {
+        EXPECT_NEAR(load.x, x, 1e-6);
+        EXPECT_GE(load.q1, 0.0);
+        EXPECT_GE(load.q2, 0.0);
+        x = load.x + load.Width;
+        carried += load.q1 + load.q2;
+    }
+    EXPECT_NEAR(x, xRear + 5 * Bs + 10.0, 1e-6);
+    EXPECT_GT(carried, 0.0);
+    const std::size_t strips = fill.size();
+    calc.BuildSideLoads(1, 0);
+    EXPECT_EQ(result.sideFill.size(), strips);
+    data.sideFill = 0;
+    calc.BuildSideLoads(0, 1);
+    EXPECT_TRUE(result.sideFill.empty());
+}
+
 TEST_F(CjHostCalc, TimeZeroWithConsolidation) {
     LoadsOnTheStructure(data.combinations[0]);
     auto degrees = [&] {
@@ -178,6 +276,25 @@ TEST_F(CjHostCalc, DocumentTexts) {
         EXPECT_EQ(*(at + 1), "无") << title;
     }
     EXPECT_TRUE(has("地基沉降计算"));
+}
+
+// The detail switch (off in the tool) keeps both calculations with their
+// per-load records, and the document gains their stress tables.
+TEST_F(CjHostCalc, DetailSwitchKeepsTheCalculations) {
+    LoadsOnTheStructure(data.combinations[0]);
+    ASSERT_EQ(calc.m_nDetail, 0);
+    calc.JiSuan();
+    CRTF plain;
+    calc.CreateJss(0, &plain);
+    EXPECT_TRUE(calc.m_frontCalc.m_Loads.empty());
+    calc.m_nDetail = 1;
+    calc.JiSuan();
+    EXPECT_FALSE(calc.m_frontCalc.m_Loads.empty());
+    EXPECT_FALSE(calc.m_rearCalc.m_m.empty());
+    EXPECT_EQ(calc.m_frontCalc.m_bRecord, 1);
+    CRTF detailed;
+    calc.CreateJss(0, &detailed);
+    EXPECT_GT(cj_test::TableWidths(detailed).size(), cj_test::TableWidths(plain).size());
 }
 
 TEST_F(CjHostCalc, ResultFileHoldsTheTagOnly) {

@@ -8,9 +8,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include <calcframe/text_file.h>
 #include <dialogshell/shell_runner.h>
 
 #include "host/cj_host_fixture.h"
+#include "subsidence/bed_host_reads.h"
 #include "subsidence/cj_host_calc.h"
 #include "subsidence/cj_host_pages.h"
 #include "subsidence/cj_host_run.h"
@@ -134,6 +136,42 @@ TEST_F(CjHostRun, GeologyMerge) {
     EXPECT_EQ(h.Layers[0].IsDrainLayer, project.Holes[0].Layers[0].IsDrainLayer);
     EXPECT_EQ(h.Layers[1].PreConsolidationP, 120.0);
     EXPECT_EQ(h.Layers[2].GamaBelow, 9.5);
+}
+
+std::string ProjectBytes(const cj_host::HostFixture& host) {
+    auto f = calcframe::TextFile::ToMemory();
+    host.project.Save_Data(f.get());
+    return f->Bytes();
+}
+
+std::string SchemeBytes(const cj_host::HostFixture& host) {
+    auto f = calcframe::TextFile::ToMemory();
+    host.scheme.Save_Data(f.get());
+    return f->Bytes();
+}
+
+std::string Stored(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The committed host examples (one and two operating conditions) are what
+// the fixture builder writes.
+TEST(CjHostRunFixture, ExampleFoldersAreAFreshWrite) {
+    for (auto [folder, rails] : {std::pair{"cj-host", 2}, {"cj-host-two", 3}}) {
+        const cj_host::HostFixture host(rails);
+        const fs::path dir = fs::path(SUBSIDENCE_FIXTURES) / folder;
+        EXPECT_TRUE(Stored(dir / "project.txt") == ProjectBytes(host)) << folder << "/project.txt";
+        EXPECT_TRUE(Stored(dir / "scheme.txt") == SchemeBytes(host)) << folder << "/scheme.txt";
+        // What the gravity-host example's closed forms take of the section: a
+        // 1 m single-layer bed of γ′ 14 kN/m³, a 13.4 m base from x = −1.
+        const auto& section = const_cast<cj_host::HostFixture&>(host).Section();
+        EXPECT_EQ(section.JiChuang.TwoLayers, 0);
+        EXPECT_EQ(section.JiChuang.GetH(), 1.0);
+        EXPECT_EQ(section.JiChuang.Material[0].GamaBelow, 14.0);
+        EXPECT_EQ(HostToeX(section), -1.0);
+        EXPECT_EQ(HostBaseWidth(section), 13.4);
+    }
 }
 
 }  // namespace cj_host_run_test

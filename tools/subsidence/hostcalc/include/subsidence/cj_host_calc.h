@@ -77,6 +77,8 @@ public:
 
 private:
     void ComputeCondition(int k);
+    // The backfill's side loads (shared by the conditions) into the result.
+    void BuildFillSideLoads();
     void WriteVerticalSection(int k, CRTF& writer) const;
     void WriteHorizontalSection(int k, CRTF& writer) const;
     void WriteSideLoads(int k, CRTF& writer) const;

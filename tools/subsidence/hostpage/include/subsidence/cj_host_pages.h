@@ -89,7 +89,9 @@ public:
     CChenJiangHostData& Data() const { return *static_cast<CChenJiangHostData*>(m_pData); }
 
     int LoadPrompt(int) override { return 1; }
-    void RefreshAll() override;
+    // The pages read the data when they are made and on their own 0x1601;
+    // the shell's refresh passes nothing on.
+    void RefreshAll() override {}
 
     CDlgChenJiangDesign m_designPage;
     CDlgChenJiangLoads m_loadsPage;

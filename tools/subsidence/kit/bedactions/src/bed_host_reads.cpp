@@ -111,7 +111,7 @@ HostMooring HostMooringOf(const gravitymodel::CGRQWDuanMianBase& section) {
 
 double HostToeX(const gravitymodel::CGRQWDuanMianBase& section) {
     const gravitymodel::CGRQWZhuTiJieGou* main = section.GetMainGouJianPtr();
-    return main ? main->FrontX : 0.0;
+    return main ? main->GetLBX() : 0.0;
 }
 
 double HostBaseWidth(const gravitymodel::CGRQWDuanMianBase& section) {

@@ -74,8 +74,9 @@ std::vector<HostPoint> HostConstructionPoints(const gravitymodel::CGRQWGongCheng
 HostCrane HostCraneOf(const gravitymodel::CGRQWDuanMianBase& section, int k, double planeX);
 HostMooring HostMooringOf(const gravitymodel::CGRQWDuanMianBase& section);
 
-// The main structure's front x (the base runs from it over the width, as
-// the wave tool's host reader takes it), width and length (0 without one).
+// The main structure's seaward base edge (its front toe included, the
+// edge the section's stored moments are taken about; the base runs from it
+// over the width to the back face), width and length (0 without one).
 double HostToeX(const gravitymodel::CGRQWDuanMianBase& section);
 double HostBaseWidth(const gravitymodel::CGRQWDuanMianBase& section);
 double HostStructureLength(const gravitymodel::CGRQWDuanMianBase& section);
