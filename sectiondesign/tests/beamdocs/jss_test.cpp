@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -88,7 +90,8 @@ void CompareOrRegen(const std::string& fresh, const std::string& fixture) {
     EXPECT_EQ(fresh, committed) << fixture;
 }
 
-// A designed member in a work folder of its own, sketches written.
+// A designed member in a work folder of its own (per process: the suites
+// of this file run side by side), sketches written.
 struct DesignedMember {
     calcframe::Scoped<int> edition{G_guifan, 2011};
     calcframe::Scoped<std::string> work;
@@ -96,7 +99,7 @@ struct DesignedMember {
     CLiangJMResult result;
     CLiangJMJiSuan driver;
     explicit DesignedMember(const Member& m)
-        : work(G_strWorkPath, (std::filesystem::temp_directory_path() / (std::string("sd_jss_") + m.stem)).string() + "/"),
+        : work(G_strWorkPath, (std::filesystem::temp_directory_path() / (std::string("sd_jss_") + m.stem + "_" + std::to_string(::getpid()))).string() + "/"),
           data(m.make()) {
         std::filesystem::create_directories(G_strWorkPath);
         data.m_strFileStem = m.stem;
