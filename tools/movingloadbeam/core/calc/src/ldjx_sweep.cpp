@@ -93,29 +93,38 @@ void ApplyItemCandidates(const CLdjxVec3 candidate[2], const CLdjxPlacement& pla
     const int first = kind == 0 ? 0 : 1;
     const int last = kind == 0 ? 2 : 1;
     constexpr int kMachineryCase = 0;
+    // The first placement initialises every extreme, whatever its values.
+    const bool fresh = record.m_bFilled == 0;
+    bool changed[3] = {};
     for (int side = 0; side < 2; ++side) {
         CLdjxVec3 c = candidate[side];
         if (kind == 1) std::swap(c.m_f[0], c.m_f[1]);
         const CLdjxVec3 pairOf[2] = {c, c};
         for (int q = first; q <= last; ++q) {
-            std::vector<CLdjxPlacement>& stored = record.m_placements[static_cast<std::size_t>(q - first)];
-            CLdjxPlacement& lowest = stored[static_cast<std::size_t>(CLdjxZuiBuLi::Entry(kMachineryCase, 0, side))];
-            CLdjxPlacement& highest = stored[static_cast<std::size_t>(CLdjxZuiBuLi::Entry(kMachineryCase, 1, side))];
             CLdjxVec3* pair = envelope.Pair(q, side);
-            const CLdjxReplaced replaced = UpdateMinMax(pair, pairOf, 1, q);
-            // The first placement initialises the envelope, whatever its values.
-            if (replaced.minimum || CLdjxZuiBuLi::IsEmpty(lowest)) {
-                lowest = placement;
+            // Most candidates lie clearly between the stored extremes of
+            // their component: nothing to compare further.
+            const double v = c.m_f[q];
+            if (!fresh && v > pair[0].m_f[q] + 1e-6 && v < pair[1].m_f[q] - 1e-6) continue;
+            const CLdjxReplaced replaced = fresh ? CLdjxReplaced{1, 1} : UpdateMinMax(pair, pairOf, 1, q);
+            if (!replaced.minimum && !replaced.maximum) continue;
+            std::vector<CLdjxPlacement>& stored = record.m_placements[static_cast<std::size_t>(q - first)];
+            if (replaced.minimum) {
+                stored[static_cast<std::size_t>(CLdjxZuiBuLi::Entry(kMachineryCase, 0, side))] = placement;
                 pair[0] = c;
             }
-            if (replaced.maximum || CLdjxZuiBuLi::IsEmpty(highest)) {
-                highest = placement;
+            if (replaced.maximum) {
+                stored[static_cast<std::size_t>(CLdjxZuiBuLi::Entry(kMachineryCase, 1, side))] = placement;
                 pair[1] = c;
             }
+            changed[q - first] = true;
         }
     }
-    // Both sides of a block hold the more extreme of the two and its placement.
+    record.m_bFilled = 1;
+    // Both sides of a block hold the more extreme of the two and its
+    // placement; a block this placement left alone has them already.
     for (int q = first; q <= last; ++q) {
+        if (!changed[q - first]) continue;
         std::vector<CLdjxPlacement>& stored = record.m_placements[static_cast<std::size_t>(q - first)];
         const CLdjxReplaced replaced = UpdateMinMax(envelope.Pair(q, 1), envelope.Pair(q, 0), 1, q);
         envelope.Pair(q, 0)[0] = envelope.Pair(q, 1)[0];
@@ -132,24 +141,28 @@ void ApplyItemCandidates(const CLdjxVec3 candidate[2], const CLdjxPlacement& pla
 }
 
 CLdjxSweep::CLdjxSweep(CLdjxYxxModel& model, CLdjxCaseResult& envelope, int threads, int chunk)
-    : m_model(model), m_envelope(envelope), m_chunk(static_cast<std::size_t>(std::max(chunk, 1))) {
+    : m_model(model), m_envelope(envelope) {
     const int hardware = static_cast<int>(std::thread::hardware_concurrency());
     m_nThreads = threads > 0 ? threads : std::max(hardware, 1);
+    for (auto& c : m_chunk) c.resize(static_cast<std::size_t>(std::max(chunk, 1)));
 }
 
+CLdjxSweep::~CLdjxSweep() { Wait(); }
+
 void CLdjxSweep::Add(const CLdjxJiXieZu& set) {
-    Gathered& g = m_chunk[m_nUsed++];
+    std::vector<Gathered>& chunk = m_chunk[static_cast<std::size_t>(m_nActive)];
+    Gathered& g = chunk[m_nUsed++];
     set.SavePlacement(g.placement);
     g.side[0].Build(set.m_loads[1], m_model, -1);
     g.side[1].Build(set.m_loads[1], m_model, 1);
     ++m_nPlacements;
-    if (m_nUsed == m_chunk.size()) Flush();
+    if (m_nUsed == chunk.size()) Launch();
 }
 
-void CLdjxSweep::ApplySlice(int first, int last) {
+void CLdjxSweep::ApplySlice(const std::vector<Gathered>& chunk, std::size_t count, int first, int last) {
     const int sections = static_cast<int>(m_model.m_section.size());
-    for (std::size_t p = 0; p < m_nUsed; ++p) {
-        const Gathered& g = m_chunk[p];
+    for (std::size_t p = 0; p < count; ++p) {
+        const Gathered& g = chunk[p];
         for (int k = first; k < last; ++k) {
             const bool section = k < sections;
             const std::size_t i = static_cast<std::size_t>(section ? k : k - sections);
@@ -163,18 +176,28 @@ void CLdjxSweep::ApplySlice(int first, int last) {
     }
 }
 
-void CLdjxSweep::Flush() {
+void CLdjxSweep::Wait() { m_workers.clear(); }
+
+void CLdjxSweep::Launch() {
     if (m_nUsed == 0) return;
+    const std::vector<Gathered>& chunk = m_chunk[static_cast<std::size_t>(m_nActive)];
+    const std::size_t count = m_nUsed;
     const int items = static_cast<int>(m_model.m_section.size() + m_model.m_support.size());
-    const int workers = std::min(m_nThreads, std::max(items, 1));
-    if (workers <= 1) {
-        ApplySlice(0, items);
+    Wait();  // the chunk before is applied first
+    if (m_nThreads <= 1) {
+        ApplySlice(chunk, count, 0, items);
     } else {
-        std::vector<std::jthread> pool;
-        pool.reserve(static_cast<std::size_t>(workers - 1));
-        auto bound = [&](int w) { return static_cast<int>(static_cast<long long>(items) * w / workers); };
-        for (int w = 1; w < workers; ++w) pool.emplace_back([this, from = bound(w), to = bound(w + 1)] { ApplySlice(from, to); });
-        ApplySlice(0, bound(1));
+        const int workers = std::min(m_nThreads, std::max(items, 1));
+        auto bound = [items, workers](int w) { return static_cast<int>(static_cast<long long>(items) * w / workers); };
+        for (int w = 0; w < workers; ++w)
+            m_workers.emplace_back(
+                [this, &chunk, count, from = bound(w), to = bound(w + 1)] { ApplySlice(chunk, count, from, to); });
     }
+    m_nActive = 1 - m_nActive;
     m_nUsed = 0;
+}
+
+void CLdjxSweep::Flush() {
+    Launch();
+    Wait();
 }

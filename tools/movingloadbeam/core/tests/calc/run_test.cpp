@@ -149,3 +149,38 @@ TEST(LxlRun, LiveArrangementFollowsTheTabulatedCoefficients) {
 }
 
 }  // namespace run_test
+
+namespace run_test {
+
+TEST(LxlRun, SectionSampling) {
+    BeamRun run;
+    run.data.m_nKua = 3;
+    run.data.m_kua[0].m_fL = 5.0f;  // 5 divisions of 1 m: made 6
+    run.data.m_kua[1].m_fL = 4.0f;
+    run.data.m_kua[2].m_fL = 6.0f;
+    CLdjxKua& loaded = run.data.m_kua[2];
+    loaded.m_nLoads = 3;
+    loaded.m_loads[0].m_nType = 0;
+    loaded.m_loads[0].m_fP[2] = 0.0f;  // on a section already
+    loaded.m_loads[1].m_nType = 5;
+    loaded.m_loads[1].m_fP[2] = 1.2f;
+    loaded.m_loads[1].m_fP[3] = 1.800004f;  // ends within 1e-5 of the section at 3
+    loaded.m_loads[2].m_nType = 1;
+    loaded.m_loads[2].m_fP[2] = 4.4f;
+    run.data.m_jiXie.m_fDivLen = 1.0f;
+    run.data.Prepare();
+    CLdjxSections s;
+    s.Build(run.data);
+    EXPECT_EQ(s.CountIn(0), 7);
+    EXPECT_NEAR(s.X(0, 3), 2.5, 1e-6);
+    EXPECT_EQ(s.CountIn(1), 5);
+    EXPECT_EQ(s.CountIn(2), 9);  // 7 and the points 1.2 and 4.4
+    EXPECT_EQ(s.First(2), 12);
+    EXPECT_EQ(s.Count(), 21);
+    run.data.m_jiXie.m_fDivLen = 0.0f;  // quarter points
+    s.Build(run.data);
+    EXPECT_EQ(s.CountIn(0), 5);
+    EXPECT_NEAR(s.X(0, 1), 1.25, 1e-6);
+}
+
+}  // namespace run_test

@@ -130,3 +130,121 @@ TEST(LxlSweep, SearchExtremesAgainstTheSteppedTrain) {
 }
 
 }  // namespace sweep_test
+
+#include <elemsolver/js_members.h>
+
+namespace sweep_test {
+
+TEST(LxlSweep, EachLineIsReadFromItsOwnCase) {
+    BeamRun run;
+    run.Spans(2, 6.0f, 1.0f);
+    ASSERT_EQ(run.Calculate(), 1);
+    CFemEasyV2D& fem = run.result.Driver();
+    const CLdjxYxxModel& model = run.result.m_yxx;
+    const int cases = fem.GetLoadCaseNum();
+    ASSERT_EQ(cases, model.m_nLines);
+    for (std::size_t k = 0; k < model.m_section.size(); k += 3) {
+        for (int j = 0; j < 3; ++j) {
+            std::vector<double> weights(static_cast<std::size_t>(cases), 0.0);
+            weights[static_cast<std::size_t>(model.m_sectionPos[k].m_nFirstId + j)] = 1.0;
+            ASSERT_EQ(fem.Out_Disp(weights.data()), 1);
+            for (int span = 0; span < 2; ++span) {
+                CFemElement* element = nullptr;
+                double t = 0.0;
+                ASSERT_TRUE(run.result.Model().m_cLineGJ[static_cast<std::size_t>(span)]->GetFemElement(element, t));
+                const CLdjxVec6& rec = model.m_section[k].m_yxx[static_cast<std::size_t>(j)].m_records[static_cast<std::size_t>(span)];
+                for (int end = 0; end < 2; ++end) {
+                    const double* d = element->m_nodes[static_cast<std::size_t>(end)]->m_fDisp;
+                    EXPECT_NEAR(rec.m_f[3 * end + 0], d[0], 1e-15);
+                    EXPECT_NEAR(rec.m_f[3 * end + 1], d[1], 1e-15);
+                    EXPECT_NEAR(rec.m_f[3 * end + 2], -d[2], 1e-15);
+                }
+            }
+        }
+    }
+}
+
+}  // namespace sweep_test
+
+namespace sweep_test {
+
+TEST(LxlSweep, EveryItemAgainstTheSteppedTrain) {
+    BeamRun run;
+    run.Spans(2, 6.0f, 0.5f);
+    SetTrain(run, 1);
+    ASSERT_EQ(run.Calculate(), 1);
+    const CLdjxYxxModel& model = run.result.m_yxx;
+    const CLdjxCaseResult& found = run.result.m_cases[static_cast<std::size_t>(run.data.m_jiXie.m_nCase)];
+    // Per item: the stepped extremes of M and V (sections) or R (supports).
+    struct Extremes {
+        double low[3] = {1e300, 1e300, 1e300};
+        double high[3] = {-1e300, -1e300, -1e300};
+    };
+    std::vector<Extremes> sections(model.m_section.size());
+    std::vector<Extremes> supports(model.m_support.size());
+    std::vector<CLdjxHeZai> wheels;
+    const CLdjxJiXieZu& train = run.data.m_jiXie.m_zu;
+    for (int direction = 0; direction <= 1; ++direction) {
+        for (int k = -2000; k <= 14000; ++k) {
+            train.LoadsAt(0.001f * static_cast<float>(k), direction, wheels, 0);
+            for (int side : {-1, 1}) {
+                CLdjxVec3 v;
+                for (std::size_t i = 0; i < sections.size(); ++i) {
+                    EvalLoadList(wheels, &model, &model.m_section[i], &v, side);
+                    for (int q = 1; q <= 2; ++q) {
+                        sections[i].low[q] = std::min(sections[i].low[q], v.Get(q));
+                        sections[i].high[q] = std::max(sections[i].high[q], v.Get(q));
+                    }
+                }
+                for (std::size_t i = 0; i < supports.size(); ++i) {
+                    EvalLoadList(wheels, &model, &model.m_support[i], &v, side);
+                    supports[i].low[1] = std::min(supports[i].low[1], v.Get(0));
+                    supports[i].high[1] = std::max(supports[i].high[1], v.Get(0));
+                }
+            }
+        }
+    }
+    // Never beyond the stepped extremes (within the 1 mm step), short of
+    // them by the refinement at most; a moment maximum has a wheel on its
+    // section and is met exactly.
+    auto check = [](const CLdjxEnvelope& e, const Extremes& x, int q, bool exactHigh) {
+        const double high = e.m_v[q][0][1].m_f[q];
+        const double low = e.m_v[q][0][0].m_f[q];
+        EXPECT_LE(high, x.high[q] + 0.05);
+        EXPECT_GE(high, x.high[q] - (exactHigh ? 0.05 : 1.0));
+        EXPECT_GE(low, x.low[q] - 0.05);
+        EXPECT_LE(low, x.low[q] + 1.0);
+        EXPECT_EQ(e.m_v[q][1][1].m_f[q], high);  // both sides reconciled
+    };
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        SCOPED_TRACE(i);
+        check(found.m_section[i], sections[i], 2, true);
+        check(found.m_section[i], sections[i], 1, false);
+    }
+    for (std::size_t i = 0; i < supports.size(); ++i) check(found.m_support[i], supports[i], 1, false);
+}
+
+}  // namespace sweep_test
+
+namespace sweep_test {
+
+TEST(LxlSweep, TheFirstPlacementInitialisesTheEnvelope) {
+    // The train may only stand on span 2: mid-span 1 sees negative moments
+    // alone, and its maximum stays the least negative of them.
+    BeamRun run;
+    run.Spans(2, 6.0f, 0.5f);
+    SetTrain(run, 1);
+    run.data.m_jiXie.m_bLeft = run.data.m_jiXie.m_bRight = 1;
+    run.data.m_jiXie.m_fLeft = 6.0f;
+    run.data.m_jiXie.Update();
+    ASSERT_EQ(run.Calculate(), 1);
+    const CLdjxCaseResult& m = run.result.m_cases[static_cast<std::size_t>(run.data.m_jiXie.m_nCase)];
+    const int mid = run.Section(0, 3.0);
+    EXPECT_LT(BeamRun::At(m, mid, 2, 0, 1), 0.0);
+    EXPECT_LT(BeamRun::At(m, mid, 2, 0, 0), BeamRun::At(m, mid, 2, 0, 1));
+    // Its placements are stored for both extremes.
+    for (const CLdjxPlacement& p : run.result.m_yxx.m_sectionPos[static_cast<std::size_t>(mid)].m_placements[2])
+        EXPECT_FALSE(CLdjxZuiBuLi::IsEmpty(p));
+}
+
+}  // namespace sweep_test

@@ -5,10 +5,12 @@
 // so that a line's ordinate sum is a dot product per loaded span plus the
 // local field on the item's own span (the same value as EvalLoadList).
 // Workers each own a fixed slice of the items and apply the chunk's
-// placements to it in order: the envelopes and stored placements are the
-// same for any number of threads.
+// placements to it in order, while the next chunk is gathered; a chunk
+// starts once the one before is applied: the envelopes and stored
+// placements are the same for any number of threads.
 
 #include <array>
+#include <thread>
 #include <vector>
 
 #include "movingloadbeam/ldjx_envelope.h"
@@ -46,11 +48,15 @@ private:
 class CLdjxSweep {
 public:
     // threads ≤ 0: the hardware's count.
-    CLdjxSweep(CLdjxYxxModel& model, CLdjxCaseResult& envelope, int threads, int chunk = 512);
+    CLdjxSweep(CLdjxYxxModel& model, CLdjxCaseResult& envelope, int threads, int chunk = 2048);
+    ~CLdjxSweep();
+    CLdjxSweep(const CLdjxSweep&) = delete;
+    CLdjxSweep& operator=(const CLdjxSweep&) = delete;
+
     // Adds the set's current placement (its side-0 wheel list); a full
-    // chunk is applied.
+    // chunk goes to the workers.
     void Add(const CLdjxJiXieZu& set);
-    // Applies what is gathered.
+    // Applies everything gathered and waits for it.
     void Flush();
     int Threads() const { return m_nThreads; }
     long long Placements() const { return m_nPlacements; }
@@ -60,14 +66,21 @@ private:
         CLdjxPlacement placement;
         std::array<CLdjxSweepSide, 2> side;  // −1, +1
     };
-    void ApplySlice(int first, int last);
+    // Hands the chunk being gathered to the workers (one thread: applies it
+    // here) and gathers into the other one.
+    void Launch();
+    // Waits for the workers of the chunk before.
+    void Wait();
+    void ApplySlice(const std::vector<Gathered>& chunk, std::size_t count, int first, int last);
 
     CLdjxYxxModel& m_model;
     CLdjxCaseResult& m_envelope;
     int m_nThreads = 1;
-    std::vector<Gathered> m_chunk;
-    std::size_t m_nUsed = 0;
+    std::array<std::vector<Gathered>, 2> m_chunk;
+    int m_nActive = 0;        // the chunk being gathered
+    std::size_t m_nUsed = 0;  // placements in it
     long long m_nPlacements = 0;
+    std::vector<std::jthread> m_workers;  // applying the other chunk
 };
 
 // One item's update from its two candidates (left and right side) for the

@@ -23,6 +23,7 @@ struct CLdjxZuiBuLi {
     int m_nFirstId = -1;
     int m_nLastId = -1;
     std::vector<std::vector<CLdjxPlacement>> m_placements;  // [quantity][entry]
+    int m_bFilled = 0;  // a placement has set every entry
 };
 
 class CLdjxYxxModel : public CLdjxYxxLiang {

@@ -1,0 +1,218 @@
+// Benchmark of the moving-load beam's machinery stage.
+//
+// Beams of 10 and 30 equal 6 m spans, all supports hinged, element
+// division 0.5 m, moving step 0.2 m; the train is one machine "4*100" /
+// "3*1.5", or two such machines 2 m apart.
+//
+// Stage/n: the influence-line stage (unit actions, one solve, every line
+// read) and the machinery sweep with its envelope updates, on one thread.
+// Reference/n: the same placements of the one-machine train solved on the
+// same model as one load case each: FillFemData and one Calculate (one
+// factorisation, one back-substitution per placement).
+// Goal: Stage/30 ≤ 2 × Reference/30 (the 10-span ratio is printed too).
+//
+// Sweep2/t: the two-machine sweep on 30 spans with t threads (1 and 4).
+// Goal: 4 threads ≥ 2.5 times faster than 1, with identical envelopes.
+//
+// Printed: influence-line cases per second and placements × spans per
+// second of the stage.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <elemsolver/js_members.h>
+#include <elemsolver/js_objects.h>
+#include <toolframe/tool_entry_run.h>
+
+#include "movingloadbeam/ldjx_ji_suan.h"
+
+namespace {
+
+constexpr double kStageGoal = 2.0;
+constexpr double kThreadGoal = 2.5;
+
+// A prepared beam: data, result and a calculation run once.
+struct Beam {
+    Beam(int spans, int machines, int threads) : guard(Folder().c_str()) {
+        data.m_nKua = spans;
+        for (int i = 0; i < spans; ++i) data.m_kua[static_cast<std::size_t>(i)].SetDefault();
+        data.m_bSelfWeight = 0;
+        data.m_fDeadAll = 10.0f;
+        CLdjxJiXie& jx = data.m_jiXie;
+        jx.m_nCount = machines;
+        jx.m_strForce[0] = jx.m_strForce[1] = "4*100";
+        jx.m_strSpacing[0] = jx.m_strSpacing[1] = "3*1.5";
+        jx.m_fMinGap = 2.0f;
+        jx.m_fMinStep = 0.2f;
+        jx.m_fDivLen = 0.5f;
+        jx.Update();
+        data.Prepare();
+        calc.m_pData = &data;
+        calc.m_pResult = &result;
+        calc.m_nThreads = threads;
+        ok = calc.JiSuan() == 1;
+    }
+    static std::string Folder() {
+        static const std::string folder = [] {
+            std::string pattern = "/tmp/bench-ldjx-XXXXXX";
+            return std::string(::mkdtemp(pattern.data()) ? pattern + "/" : "/tmp/");
+        }();
+        return folder;
+    }
+    toolframe::WorkPathGuard guard;
+    CLdjxData data;
+    CLdjxResult result;
+    CLdjxJiSuan calc;
+    bool ok = false;
+};
+
+Beam& OneMachine(int spans) {
+    static std::map<int, std::unique_ptr<Beam>> beams;
+    auto& b = beams[spans];
+    if (!b) b = std::make_unique<Beam>(spans, 1, 1);
+    return *b;
+}
+
+std::map<std::string, double> g_extra;
+
+void Stage(benchmark::State& state) {
+    Beam& beam = OneMachine(static_cast<int>(state.range(0)));
+    if (!beam.ok) state.SkipWithError("run failed");
+    double lines = 0.0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        beam.calc.CalInfluenceLines();
+        const auto t1 = std::chrono::steady_clock::now();
+        beam.calc.CalMachineryNeiLi();
+        const auto t2 = std::chrono::steady_clock::now();
+        lines = std::chrono::duration<double>(t1 - t0).count();
+        g_extra["lines/" + std::to_string(state.range(0))] = lines;
+        g_extra["sweep/" + std::to_string(state.range(0))] = std::chrono::duration<double>(t2 - t1).count();
+    }
+    state.counters["placements"] = static_cast<double>(beam.calc.m_nPlacements);
+    state.counters["lines"] = beam.result.m_yxx.m_nLines;
+}
+
+// The placements of the one-machine train, each as one load case of the
+// beam's model.
+class ReferenceModel : public CLdjxJiSuan {
+public:
+    int Load(Beam& beam) {
+        m_pData = &beam.data;
+        m_pResult = &result;
+        m_pFem = &result.Driver();
+        m_pFemData = &result.Model();
+        BuildBeamFemModel();
+        std::vector<std::vector<CLdjxHeZai>> placements;
+        beam.data.m_jiXie.m_zu.SearchBothWays(
+            [](CLdjxJiXieZu* set, void* context, CBase_SGT*, int) {
+                static_cast<std::vector<std::vector<CLdjxHeZai>>*>(context)->push_back(set->m_loads[1]);
+                return 1;
+            },
+            &placements, nullptr, 0);
+        const auto& x = beam.data.m_fZhiZuoX;
+        const int n = beam.data.m_nKua;
+        int id = 1;
+        for (std::size_t p = 0; p < placements.size(); ++p) {
+            for (const CLdjxHeZai& wheel : placements[p]) {
+                const float at = wheel.m_fP[2];
+                if (at < x[0] || at > x[static_cast<std::size_t>(n)]) continue;
+                int span = 0;
+                while (span < n - 1 && at > x[static_cast<std::size_t>(span) + 1]) ++span;
+                CLdjxHeZai local = wheel;
+                local.m_fP[2] = at - x[static_cast<std::size_t>(span)];
+                auto load = std::make_unique<CJsLineLoad>();
+                load->m_nID = id++;
+                load->m_nGongKuangHao = static_cast<int>(p) + 1;
+                ToModelLoad(local, *load, 1);
+                m_pFemData->m_cLineGJ[static_cast<std::size_t>(span)]->m_cLoad.push_back(std::move(load));
+            }
+        }
+        return static_cast<int>(placements.size());
+    }
+    CLdjxResult result;
+};
+
+void Reference(benchmark::State& state) {
+    Beam& beam = OneMachine(static_cast<int>(state.range(0)));
+    ReferenceModel model;
+    const int cases = model.Load(beam);
+    for (auto _ : state)
+        if (!model.SolveFem(cases)) state.SkipWithError("solve failed");
+    state.counters["cases"] = cases;
+}
+
+std::map<int, CLdjxCaseResult> g_sweepEnvelopes;
+
+void Sweep2(benchmark::State& state) {
+    const int threads = static_cast<int>(state.range(0));
+    static std::unique_ptr<Beam> beam;
+    if (!beam) beam = std::make_unique<Beam>(30, 2, 1);
+    beam->calc.m_nThreads = threads;
+    for (auto _ : state) beam->calc.CalMachineryNeiLi();
+    g_sweepEnvelopes[threads] = beam->result.m_cases[static_cast<std::size_t>(beam->data.m_jiXie.m_nCase)];
+    state.counters["placements"] = static_cast<double>(beam->calc.m_nPlacements);
+}
+
+class Recorder : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs)
+            if (!run.error_occurred) seconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> seconds;
+};
+
+bool SameEnvelopes(const CLdjxCaseResult& a, const CLdjxCaseResult& b) {
+    if (a.m_section.size() != b.m_section.size() || a.m_support.size() != b.m_support.size()) return false;
+    for (std::size_t k = 0; k < a.m_section.size(); ++k)
+        if (std::memcmp(&a.m_section[k], &b.m_section[k], sizeof(CLdjxEnvelope)) != 0) return false;
+    for (std::size_t k = 0; k < a.m_support.size(); ++k)
+        if (std::memcmp(&a.m_support[k], &b.m_support[k], sizeof(CLdjxEnvelope)) != 0) return false;
+    return true;
+}
+
+}  // namespace
+
+BENCHMARK(Stage)->Arg(10)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(Reference)->Arg(10)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(Sweep2)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    Recorder recorder;
+    benchmark::RunSpecifiedBenchmarks(&recorder);
+    benchmark::Shutdown();
+    auto seconds = [&](const std::string& name) { return recorder.seconds[name]; };
+    const double stage10 = seconds("Stage/10/iterations:3"), stage30 = seconds("Stage/30/iterations:3");
+    const double ref10 = seconds("Reference/10/iterations:3"), ref30 = seconds("Reference/30/iterations:3");
+    const double one = seconds("Sweep2/1/iterations:1"), four = seconds("Sweep2/4/iterations:1");
+    if (stage10 <= 0 || stage30 <= 0 || ref10 <= 0 || ref30 <= 0 || one <= 0 || four <= 0) {
+        std::printf("bench_movingloadbeam: run every case (no filter) to check the goals\n");
+        return 1;
+    }
+    for (int n : {10, 30}) {
+        const Beam& b = OneMachine(n);
+        const double lines = g_extra["lines/" + std::to_string(n)];
+        const double sweep = g_extra["sweep/" + std::to_string(n)];
+        std::printf("%d spans: %.0f influence-line cases/s, %.3g placements x spans/s\n", n,
+                    b.result.m_yxx.m_nLines / lines, static_cast<double>(b.calc.m_nPlacements) * n / sweep);
+    }
+    const bool identical = SameEnvelopes(g_sweepEnvelopes[1], g_sweepEnvelopes[4]);
+    std::printf("stage / reference, 10 spans = %.3f\n", stage10 / ref10);
+    std::printf("stage / reference, 30 spans = %.3f (goal <= %.1f)\n", stage30 / ref30, kStageGoal);
+    std::printf("two machines, 1 thread / 4 threads = %.3f (goal >= %.1f), envelopes %s\n", one / four, kThreadGoal,
+                identical ? "identical" : "DIFFERENT");
+    const bool met = stage30 / ref30 <= kStageGoal && one / four >= kThreadGoal && identical;
+    std::printf("%s\n", met ? "goals met" : "goal missed");
+    return met ? 0 : 1;
+}
