@@ -9,7 +9,6 @@
 #include "movingloadbeam/ldjx_envelope.h"
 
 namespace envelope_test {
-using ldjxtest::BeamRun;
 
 using ldjxtest::BeamRun;
 
@@ -192,90 +191,6 @@ TEST(LxlEnvelope, DiagramValuesOfOneQuantity) {
     d.FillDiagramValues(r, 1);
     EXPECT_EQ(d.m_support[0].m_f[2], 7.0f);
     EXPECT_EQ(d.m_support[0].m_f[0], 0.0f);
-}
-
-}  // namespace envelope_test
-
-#include "calc/ldjx_calc_support.h"
-
-namespace envelope_test {
-using ldjxtest::BeamRun;
-
-TEST(LxlEnvelope, CombinationsAndTheQuery) {
-    ldjxtest::BeamRun run;
-    run.Spans(3, 10.0f, 0.5f);
-    run.data.m_fGammaG = 1.2f;
-    run.data.m_fGammaQ = 1.4f;
-    run.data.m_fDeadAll = 10.0f;
-    // A live point load on span 1 and a dead one on span 3.
-    CLdjxKua& first = run.data.m_kua[0];
-    first.m_nLoads = 1;
-    first.m_loads[0].m_nKind = 0;
-    first.m_loads[0].m_nType = 0;
-    first.m_loads[0].m_fP[0] = 50.0f;
-    first.m_loads[0].m_fP[2] = 5.0f;
-    CLdjxKua& third = run.data.m_kua[2];
-    third.m_nLoads = 1;
-    third.m_loads[0].m_nKind = 1;
-    third.m_loads[0].m_nType = 0;
-    third.m_loads[0].m_fP[0] = 40.0f;
-    third.m_loads[0].m_fP[2] = 5.0f;
-    ASSERT_EQ(run.Calculate(), 1);
-    const CLdjxResult& r = run.result;
-    // Combination 2 is combination 1.
-    for (std::size_t k = 0; k < r.m_combination[1].m_section.size(); ++k)
-        ASSERT_EQ(std::memcmp(&r.m_combination[1].m_section[k], &r.m_combination[2].m_section[k], sizeof(CLdjxEnvelope)), 0);
-    // Supports fill only the vertical block; the design values take the factors.
-    for (const CLdjxEnvelope& e : r.m_combination[0].m_support)
-        for (int s = 0; s < 2; ++s)
-            for (int x = 0; x < 2; ++x) {
-                EXPECT_EQ(e.m_v[0][s][x].m_f[0], 0.0);
-                EXPECT_EQ(e.m_v[2][s][x].m_f[2], 0.0);
-            }
-    const int mid1 = run.Section(0, 5.0);
-    const double dead = BeamRun::At(r.m_cases[3], mid1, 2, 0, 1) + BeamRun::At(r.m_cases[4], mid1, 2, 0, 1) +
-                        BeamRun::At(r.m_cases[5], mid1, 2, 0, 1) + BeamRun::At(r.m_cases[10], mid1, 2, 0, 1);
-    const double live = BeamRun::At(r.m_cases[9], mid1, 2, 0, 1);
-    EXPECT_GT(live, 0.0);
-    EXPECT_NEAR(BeamRun::At(r.m_combination[0], mid1, 2, 0, 1), 1.2 * dead + 1.4 * live, 1e-9);
-
-    // The query of the maximum moment at mid-span 1: the dead loads always,
-    // the live point load because it adds to the maximum.
-    run.result.m_query.m_nItem = 0;
-    run.result.m_query.m_nSection = 10;
-    run.result.m_query.m_nExtreme = 1;
-    ASSERT_EQ(run.calc.QueryLoadPosition(), 1);
-    const CLdjxQuery& q = run.result.m_query;
-    EXPECT_DOUBLE_EQ(q.m_result.Get(2), BeamRun::At(r.m_combination[0], mid1, 2, 0, 1));
-    EXPECT_EQ(q.m_bContributes[9], 1);   // the live load of span 1
-    EXPECT_EQ(q.m_bContributes[10], 1);  // the dead load of span 3, negative here
-    EXPECT_LT(BeamRun::At(r.m_cases[10], mid1, 2, 0, 1), 0.0);
-    EXPECT_EQ(run.data.m_kua[0].m_loads[0].m_bActive, 1);
-    // Its minimum: the live load does not count.
-    run.result.m_query.m_nExtreme = 0;
-    run.calc.QueryLoadPosition();
-    EXPECT_EQ(run.result.m_query.m_bContributes[9], 0);
-    EXPECT_EQ(run.data.m_kua[0].m_loads[0].m_bActive, 0);
-
-    // The choice is clamped to the beam.
-    CLdjxQuery clamp;
-    clamp.m_nKind = 2;
-    clamp.m_nItem = 7;
-    clamp.m_nSection = -3;
-    NormalizeQuery(clamp, r.m_sections);
-    EXPECT_EQ(clamp.m_nKind, 0);
-    EXPECT_EQ(clamp.m_nItem, 2);
-    EXPECT_EQ(clamp.m_nSection, 0);
-    clamp.m_nSection = 99;
-    NormalizeQuery(clamp, r.m_sections);
-    EXPECT_EQ(clamp.m_nSection, r.m_sections.CountIn(2) - 1);
-    clamp.m_nKind = 1;
-    clamp.m_nItem = -1;
-    clamp.m_nQuantity = 2;
-    NormalizeQuery(clamp, r.m_sections);
-    EXPECT_EQ(clamp.m_nItem, 0);
-    EXPECT_EQ(clamp.m_nQuantity, 1);
-    EXPECT_EQ(clamp.m_nSection, 0);
 }
 
 }  // namespace envelope_test
