@@ -329,7 +329,9 @@ function(qb_add_fuzz_target name)
   set(inputs)
   foreach(entry IN LISTS ARG_CORPUS)
     if(IS_DIRECTORY ${entry})
-      file(GLOB files CONFIGURE_DEPENDS ${entry}/*)
+      # Files only: libFuzzer takes a run of files as inputs to replay,
+      # but any folder among them as a corpus to grow.
+      file(GLOB files LIST_DIRECTORIES false CONFIGURE_DEPENDS ${entry}/*)
       list(SORT files)
       list(APPEND inputs ${files})
     else()

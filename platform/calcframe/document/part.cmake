@@ -4,6 +4,7 @@
 qb_part(LABEL PF-8
   SOURCES
     src/doc_model.cpp
+    src/doc_layout.cpp
     src/picture_bytes.cpp
     src/rtf_write.cpp
     src/rtf_read.cpp
@@ -28,7 +29,7 @@ qb_part(LABEL PF-8
     tests/document_fuzz_test.cpp
   TEST_FILTER "CfDoc*")
 qb_part(LABEL PF-R TESTS tests/document_fixes_test.cpp TEST_FILTER "DocumentFixes*")
-qb_part(LABEL UX-1 TESTS tests/markup_runs_test.cpp TEST_FILTER "MarkupRuns*")
+qb_part(LABEL UX-1 TESTS tests/markup_runs_test.cpp tests/paper_layout_test.cpp TEST_FILTER "MarkupRuns*:PaperLayout*")
 
 # Resources embedded in a module, registered under the target's name:
 #   calcframe_add_resources(<target> TYPE <type> FILES <file>...)

@@ -83,7 +83,7 @@ void PJ_BEAM_GangGong2011::default_min_PJ() {
         rou_min_ya = rou_min = rou_min2 = rou_sv_min = rou_tsv_min = 0;
         return;
     }
-    rou_min_ya = 0.002f;
+    rou_min_ya = rou_min_ya_given;
     rou_sv_min = nGJ == 1 ? 0.0012f : 0.0008f;
     if (T > T_eps) {
         rou_tsv_min = rou_sv_min;

@@ -32,11 +32,7 @@ int PJ_BEAM_GangGong98::if_CJCX() { return (bChaoXian1 || bChaoXian2) ? 1 : 0; }
 void PJ_BEAM_GangGong98::Out_CJCX(calcframe::TextFile* f) {
     const int flags[2] = {bChaoXian1, bChaoXian2};
     for (int i = 0; i < 2; ++i) {
-        if (!flags[i]) continue;
-        // The writer ends the line itself.
-        std::string text = szMsg[i];
-        if (!text.empty() && text.back() == '\n') text.pop_back();
-        CorvaneScript_Text(f, text, 255, 1.0f);
+        if (flags[i]) coderules::WriteLimitText(f, szMsg[i]);
     }
 }
 
@@ -76,7 +72,7 @@ void PJ_BEAM_GangGong98::IniCommon(float rouMinYaPercent, int loadForm, float la
         tell_error(201, "配筋计算时 as 和 as' 错 !");
         as = as1 = 35;
     }
-    rou_min_ya = rouMinYaPercent / 100;
+    rou_min_ya = rou_min_ya_given = rouMinYaPercent / 100;
     T_eps = 0.001f;
     eps = 1e-6f;
     gamma_d_inv = 0.9090909f;

@@ -124,8 +124,9 @@ void CYYLDataBase::Get_Rein_D_LW(std::vector<double>& list) const {
 
 // The base block: version; method, kind, class; anchorage deformation and
 // distance; temperature difference; over-tensioning switch, factor,
-// relaxation type; time-dependent loss switch, creep, shrinkage, option E;
-// crack-control grade, tensile limit coefficient, total-loss-given switch.
+// relaxation type; time-dependent loss switch, creep, shrinkage, σl5
+// environment kind; crack-control grade, tensile limit coefficient,
+// total-loss-given switch.
 int CYYLDataBase::SaveData(calcframe::TextFile* f) {
     if (!f) return 0;
     f->Printf("%d\n", kBaseVersion);
@@ -133,7 +134,7 @@ int CYYLDataBase::SaveData(calcframe::TextFile* f) {
     f->Printf("%f,%f\n", m_dAnchorDeform, m_dAnchorDist);
     f->Printf("%f\n", m_dDeltaT);
     f->Printf("%d,%f,%d\n", m_bOverTension, m_dOverTensionFactor, m_nRelaxType);
-    f->Printf("%d,%f,%f,%d\n", m_bTimeLoss, m_dPhi, m_dEpsCs, m_nOptionE);
+    f->Printf("%d,%f,%f,%d\n", m_bTimeLoss, m_dPhi, m_dEpsCs, m_nEnvKind);
     f->Printf("%d,%f,%d\n", m_nCrackGrade, m_dAlphaCt, m_bTotalLossGiven);
     return 1;
 }
@@ -150,9 +151,9 @@ int CYYLDataBase::LoadData(calcframe::TextFile* f) {
     r.Scan("%d,%g,%d", &m_bOverTension, &m_dOverTensionFactor, &m_nRelaxType);
     if (version < 2) {
         double dropped = 0;
-        r.Scan("%g,%d,%g,%g,%d", &dropped, &m_bTimeLoss, &m_dPhi, &m_dEpsCs, &m_nOptionE);
+        r.Scan("%g,%d,%g,%g,%d", &dropped, &m_bTimeLoss, &m_dPhi, &m_dEpsCs, &m_nEnvKind);
     } else {
-        r.Scan("%d,%g,%g,%d", &m_bTimeLoss, &m_dPhi, &m_dEpsCs, &m_nOptionE);
+        r.Scan("%d,%g,%g,%d", &m_bTimeLoss, &m_dPhi, &m_dEpsCs, &m_nEnvKind);
     }
     r.Scan("%d,%g,%d", &m_nCrackGrade, &m_dAlphaCt, &m_bTotalLossGiven);
     m_nSteelKind = kColdDrawn;

@@ -1,8 +1,7 @@
 // The minimum compression-steel ratio ρ′min given to the initialisation:
-// the JTS 151-2011 rectangular, I-section and ledger classes store it and
-// replace it by their minimum rules (0.002; 0 without minima), whatever it
-// was; the 2011 deep beam, whose minimum rules leave ρ′min alone, and the
-// JTJ 267-98 class keep it.
+// the JTS 151-2011 rectangular, I-section and ledger classes keep the
+// member's ratio through their minimum rules (0 without minima), as the
+// deep beam and the JTJ 267-98 class do.
 
 #include <gtest/gtest.h>
 
@@ -34,14 +33,14 @@ void ExpectMinimum(float percent, float expected, auto init) {
     EXPECT_FLOAT_EQ(beam.rou_min_ya, expected);
 }
 
-TEST(CrCompressionMinimum2011, RectangularISectionAndLedgerTakePointTwoPercent) {
+TEST(CrCompressionMinimum2011, RectangularISectionAndLedgerKeepTheGivenRatio) {
     for (float percent : kGivenPercents) {
-        ExpectMinimum<PJ_BEAM_GangGong2011>(percent, 0.002f,
+        ExpectMinimum<PJ_BEAM_GangGong2011>(percent, percent / 100,
                                             [](PJ_BEAM_GangGong2011& b, float p) { Init2011(b, p, JM_RECT); });
-        ExpectMinimum<PJ_BEAM_I_GangGong2011>(percent, 0.002f,
+        ExpectMinimum<PJ_BEAM_I_GangGong2011>(percent, percent / 100,
                                               [](PJ_BEAM_I_GangGong2011& b, float p) { Init2011(b, p, JM_I); });
         ExpectMinimum<PJ_BEAM_HuaLan_GangGong2011>(
-            percent, 0.002f, [](PJ_BEAM_HuaLan_GangGong2011& b, float p) { Init2011(b, p, JM_LEDGER_1); });
+            percent, percent / 100, [](PJ_BEAM_HuaLan_GangGong2011& b, float p) { Init2011(b, p, JM_LEDGER_1); });
     }
 }
 

@@ -49,7 +49,7 @@ inline void ExpectSameCustom(const CCustomJMData& actual, const CCustomJMData& e
 inline void ExpectSamePrestress(const CBeamYYLData& actual, const CBeamYYLData& expected) {
     SD_SAME(m_nMethod), SD_SAME(m_nSteelKind), SD_SAME(m_nClass), SD_SAME(m_dAnchorDeform), SD_SAME(m_dAnchorDist);
     SD_SAME(m_dDeltaT), SD_SAME(m_bOverTension), SD_SAME(m_dOverTensionFactor), SD_SAME(m_nRelaxType);
-    SD_SAME(m_bTimeLoss), SD_SAME(m_dPhi), SD_SAME(m_dEpsCs), SD_SAME(m_nOptionE), SD_SAME(m_nCrackGrade);
+    SD_SAME(m_bTimeLoss), SD_SAME(m_dPhi), SD_SAME(m_dEpsCs), SD_SAME(m_nEnvKind), SD_SAME(m_nCrackGrade);
     SD_SAME(m_dAlphaCt), SD_SAME(m_bTotalLossGiven);
     SD_SAME(m_bCrackAllowed), SD_SAME(m_dSigmaY), SD_SAME(m_dVk), SD_SAME(m_dap), SD_SAME(m_dAp), SD_SAME(m_dAs);
     SD_SAME(m_dMk), SD_SAME(m_dM2Qk), SD_SAME(m_dConCoef), SD_SAME(m_dTotalLoss), SD_SAME(m_dMinLoss);

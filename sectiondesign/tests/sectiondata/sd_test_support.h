@@ -100,7 +100,7 @@ inline CBeamYYLData GoldenPrestress() {
     p.m_bTimeLoss = 0;
     p.m_dPhi = 2.0;
     p.m_dEpsCs = 0.00025;
-    p.m_nOptionE = 1;
+    p.m_nEnvKind = 1;
     p.m_nCrackGrade = 1;
     p.m_dAlphaCt = 0.5;
     p.m_bTotalLossGiven = 0;

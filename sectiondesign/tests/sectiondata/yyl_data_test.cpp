@@ -146,7 +146,7 @@ CBeamYYLData FixtureValues() {
     e.m_nMethod = 0, e.m_nClass = 3;
     e.m_dAnchorDeform = 2.5, e.m_dAnchorDist = 8, e.m_dDeltaT = 15;
     e.m_bOverTension = 1, e.m_nRelaxType = 2;
-    e.m_bTimeLoss = 1, e.m_dPhi = 1.8, e.m_dEpsCs = 0.0002, e.m_nOptionE = 0;
+    e.m_bTimeLoss = 1, e.m_dPhi = 1.8, e.m_dEpsCs = 0.0002, e.m_nEnvKind = 0;
     e.m_nCrackGrade = 1, e.m_dAlphaCt = 0.4, e.m_bTotalLossGiven = 1;
     e.m_bCrackAllowed = 1, e.m_dSigmaY = 1.5, e.m_dVk = 120;
     e.m_dAs[0] = 10, e.m_dAs[1] = 20, e.m_dAs[2] = 30, e.m_dAs[3] = 40;

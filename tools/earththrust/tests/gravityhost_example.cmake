@@ -6,6 +6,7 @@
 # -DGRAVITYHOST=<gravityhost> -DENTRY=<export> -DSTEM=<file stem> -DFIGURES=<n> -DREPORTS=<n>
 # -DFIXTURE=<folder> -DOUT=<scratch folder> -DPYTHON=<python3> -DEZDXF_CHECK=<script>
 # -DRTF_CHECK=<script> -DDOCUMENT=<report index> -DTEXTS=<texts separated by |, or empty>
+# -DWIDTH_CHECK=<scripts/check-rtf-width.py>: every document fits the page.
 file(REMOVE_RECURSE ${OUT})
 execute_process(COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
                         ${GRAVITYHOST} GRQW/EarthThrust.so ${ENTRY} ${FIXTURE} ${OUT}/work
@@ -54,6 +55,11 @@ foreach(i RANGE ${lastFigure})
     message(FATAL_ERROR "ezdxf audit of figure ${i}: ${report}")
   endif()
 endforeach()
+file(GLOB documents ${work}/${STEM}_jss*.rtf)
+execute_process(COMMAND ${PYTHON} ${WIDTH_CHECK} ${documents} RESULT_VARIABLE fits OUTPUT_VARIABLE report)
+if(NOT fits EQUAL 0)
+  message(FATAL_ERROR "documents do not fit the page:\n${report}")
+endif()
 if(NOT TEXTS)
   return()
 endif()

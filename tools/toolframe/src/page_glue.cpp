@@ -11,14 +11,22 @@
 
 namespace toolframe {
 
-int InsertTabPageAt(ui::TabControl* tab, std::string_view title, ui::Window* page, int top) {
+int InsertTabPageIn(ui::TabControl* tab, std::string_view title, ui::Window* page, const TabPageFrame& frame) {
     if (!tab || !page) return -1;
     const int index = tab->GetItemCount();
     page->SetParent(tab);
     tab->InsertItem(index, title);
     const ui::Rect client = tab->ClientRect();
-    page->Move({2, top, 2 + client.Width() - 4, top + client.Height() - 34}, false);
+    page->Move({frame.left, frame.top, frame.left + client.Width() - frame.widthLess,
+                frame.top + client.Height() - frame.heightLess},
+               false);
     return index;
+}
+
+int InsertTabPageAt(ui::TabControl* tab, std::string_view title, ui::Window* page, int top) {
+    TabPageFrame frame = kTabPageInset;
+    frame.top = top;
+    return InsertTabPageIn(tab, title, page, frame);
 }
 
 }  // namespace toolframe

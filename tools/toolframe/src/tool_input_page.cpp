@@ -53,6 +53,14 @@ int CToolInputPage::RegisterPage(std::string_view title, ui::Window* page) {
     return 1;
 }
 
+void CToolInputPage::TruncatePages(int count) {
+    for (int i = std::max(count, 0); i < m_nPageCount; ++i) {
+        m_pPages[i] = nullptr;
+        m_strPageTitle[i].clear();
+    }
+    m_nPageCount = std::clamp(count, 0, m_nPageCount);
+}
+
 ui::Window* CToolInputPage::GetPage(int index) const {
     return index >= 0 && index < m_nPageCount ? m_pPages[index] : nullptr;
 }
@@ -88,7 +96,7 @@ int CToolInputPage::CreateTabControl() {
 int CToolInputPage::PostCreate() {
     CreateDxfWnd(this, &m_preview, m_nPreviewId, 5);
     const int made = CreateSubPages();
-    for (int i = 0; i < m_nPageCount; ++i) AddTabPage(&m_tab, m_strPageTitle[i], m_pPages[i]);
+    for (int i = 0; i < m_nPageCount; ++i) toolframe::InsertTabPageIn(&m_tab, m_strPageTitle[i], m_pPages[i], m_pageFrame);
     m_tab.SetCurSel(0);
     OnSelChangeTab();
     OnDataChanged();

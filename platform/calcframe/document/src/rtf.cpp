@@ -7,6 +7,7 @@
 #include <winport/paths.h>
 #include <winport/text_file.h>
 
+#include "calcframe/doc_layout.h"
 #include "calcframe/doc_rtf.h"
 #include "calcframe/formula.h"
 #include "calcframe/markup.h"
@@ -154,6 +155,7 @@ int CRTF::Close() {
     if (!open_) return 0;
     open_ = false;
     if (paragraph_ && !paragraph_->runs.empty()) EndParagraph();
+    calcframe::doc::LayOutForPaper(document_);
     return winport::WriteFileAtomic(path_, calcframe::doc::WriteRtf(document_)) ? 1 : 0;
 }
 
@@ -302,7 +304,11 @@ calcframe::doc::Document CRTF::GetDocument() const {
     return document;
 }
 
-std::string CRTF::RtfBytes() const { return calcframe::doc::WriteRtf(GetDocument()); }
+std::string CRTF::RtfBytes() const {
+    calcframe::doc::Document document = GetDocument();
+    calcframe::doc::LayOutForPaper(document);
+    return calcframe::doc::WriteRtf(document);
+}
 
 int CorvaneScript_Text(calcframe::TextFile* file, std::string_view text, unsigned long colour, float size) {
     if (!file) return 0;

@@ -42,6 +42,7 @@ int CRTF::InsertDXF(const DXF& drawing, double widthMm, double heightMm) {
     const double w = std::clamp(ew * scale, 1.0, widthMm), h = std::clamp(eh * scale, 1.0, heightMm);
     calcframe::RenderOptions options;
     options.margin = 0.01;
+    options.onPaper = true;
     Picture picture;
     picture.kind = Picture::Kind::Wmf;
     picture.bytes = std::string(calcframe::doc::StripPlaceableHeader(calcframe::RenderWmf(drawing, w, h, options)));

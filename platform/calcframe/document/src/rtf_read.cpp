@@ -271,7 +271,10 @@ private:
         } else if (w == "pard") {
             left_ = 0;
             tabStep_ = 0;
+            keepWithNext_ = false;
             inTable_ = false;
+        } else if (w == "keepn") {
+            keepWithNext_ = true;
         } else if (w == "li") {
             left_ = Length(p);
         } else if (w == "tx") {
@@ -285,10 +288,13 @@ private:
         } else if (w == "trowd") {
             rowLeft_ = 0;
             rowHeight_ = 0;
+            rowHeader_ = false;
             cellDefs_.clear();
             pendingCell_ = CellDef{};
         } else if (w == "trleft") {
             rowLeft_ = Length(p);
+        } else if (w == "trhdr") {
+            rowHeader_ = true;
         } else if (w == "trrh") {
             rowHeight_ = std::abs(Length(p));
         } else if (w == "clvmgf") {
@@ -437,6 +443,7 @@ private:
         paragraph_.reset();
         p.leftTwips = left_;
         p.tabStepTwips = tabStep_;
+        p.keepWithNext = keepWithNext_;
         return p;
     }
 
@@ -460,6 +467,7 @@ private:
         Row row;
         row.leftTwips = rowLeft_;
         row.minHeightTwips = rowHeight_;
+        row.header = rowHeader_;
         int left = rowLeft_;
         for (std::size_t i = 0; i < cellDefs_.size(); ++i) {
             Cell cell;
@@ -494,11 +502,13 @@ private:
     int colour_ = 0;
     PictureState picture_;
     int left_ = 0, tabStep_ = 0;
+    bool keepWithNext_ = false;
     bool inTable_ = false;
     std::unique_ptr<Paragraph> paragraph_;
     std::vector<Paragraph> cellParagraphs_;
     std::vector<std::vector<Paragraph>> cells_;
     int rowLeft_ = 0, rowHeight_ = 0;
+    bool rowHeader_ = false;
     std::vector<CellDef> cellDefs_;
     CellDef pendingCell_;
     int borderSide_ = -1;

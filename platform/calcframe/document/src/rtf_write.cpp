@@ -11,10 +11,6 @@
 namespace calcframe::doc {
 namespace {
 
-constexpr int kPaperWidth = 11906;   // A4 in twips
-constexpr int kPaperHeight = 16838;
-constexpr int kMargin = 1417;        // 25 mm
-constexpr int kTextWidth = kPaperWidth - 2 * kMargin;
 constexpr std::size_t kLineLength = 200;
 constexpr std::size_t kHexLine = 128;
 
@@ -58,8 +54,9 @@ public:
     void Paragraph(const doc::Paragraph& p, bool inTable) {
         Put(inTable ? "\\pard\\intbl" : "\\pard");
         Put(winport::Format("\\li%d", p.leftTwips));
+        if (p.keepWithNext) Put("\\keepn");
         if (p.tabStepTwips > 0)
-            for (int x = p.tabStepTwips; x <= kTextWidth; x += p.tabStepTwips) Put(winport::Format("\\tx%d", x));
+            for (int x = p.tabStepTwips; x <= kTextWidthTwips; x += p.tabStepTwips) Put(winport::Format("\\tx%d", x));
         for (const Run& run : p.runs) RunGroup(run);
     }
 
@@ -68,6 +65,7 @@ public:
     void TableRow(const Row& row) {
         Put(winport::Format("\\trowd\\trgaph57\\trleft%d", row.leftTwips));
         if (row.minHeightTwips > 0) Put(winport::Format("\\trrh%d", row.minHeightTwips));
+        if (row.header) Put("\\trhdr");
         long long right = row.leftTwips;
         for (const Cell& cell : row.cells) {
             if (cell.vmerge == 1) Put("\\clvmgf");
@@ -184,8 +182,8 @@ std::string WriteRtf(const Document& document) {
     std::string out = "{\\rtf1\\ansi\\ansicpg936\\deff0\\uc1\n";
     out += "{\\fonttbl{\\f0\\fnil\\fcharset134 SimSun;}{\\f1\\froman\\fcharset0 Times New Roman;}}\n";
     out += colours.Rtf();
-    out += winport::Format("\\paperw%d\\paperh%d\\margl%d\\margr%d\\margt%d\\margb%d\n", kPaperWidth, kPaperHeight,
-                           kMargin, kMargin, kMargin, kMargin);
+    out += winport::Format("\\paperw%d\\paperh%d\\margl%d\\margr%d\\margt%d\\margb%d\n", kPaperWidthTwips,
+                           kPaperHeightTwips, kMarginTwips, kMarginTwips, kMarginTwips, kMarginTwips);
     Writer writer(colours);
     bool endsWithTable = false;
     for (const Block& block : document.blocks) {

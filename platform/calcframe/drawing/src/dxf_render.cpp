@@ -30,13 +30,23 @@ double PatternLength(const DXF_LTYPE& lt) {
     return std::isfinite(sum) ? sum : 0.0;
 }
 
-int Rgb(int aci, int background) {
+// Brightness weighted 3 : 6 : 1 (red, green, blue), 0 … 2550.
+int Luminance(int r, int g, int b) { return r * 3 + g * 6 + b; }
+
+int Rgb(int aci, int background, bool onPaper) {
     if (aci == 7 || aci < 1 || aci > 255) {
-        const int lum = ((background >> 16) & 255) * 3 + ((background >> 8) & 255) * 6 + (background & 255);
+        const int lum = Luminance((background >> 16) & 255, (background >> 8) & 255, background & 255);
         return lum > 1280 ? 0x000000 : 0xFFFFFF;
     }
     int r = 0, g = 0, b = 0;
     Get_AcadRGB(aci, r, g, b);
+    // Colours brighter than this wash out on white paper.
+    constexpr int kPaperLuminance = 900;
+    if (const int lum = Luminance(r, g, b); onPaper && lum > kPaperLuminance) {
+        r = r * kPaperLuminance / lum;
+        g = g * kPaperLuminance / lum;
+        b = b * kPaperLuminance / lum;
+    }
     return (r << 16) | (g << 8) | b;
 }
 
@@ -66,7 +76,7 @@ private:
             const DXF_LAYER* layer = dxf_.GetLayer(p.entity.m_strLayer);
             aci = layer ? layer->color : 7;
         }
-        return Rgb(aci, o_.background);
+        return Rgb(aci, o_.background, o_.onPaper);
     }
 
     const DXF_LTYPE* LTypeOf(const Placed& p) const {

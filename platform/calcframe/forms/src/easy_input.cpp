@@ -26,7 +26,12 @@ CETCell* CEasyInput::AddDouble(std::string_view label, double* value, std::strin
     return CEasyTableWnd::AddDouble(NextRow(label), 2, value, format);
 }
 
-CETCell* CEasyInput::AddInt(std::string_view label, int* value) { return CEasyTableWnd::AddInt(NextRow(label), 2, value); }
+CETCell* CEasyInput::AddInt(std::string_view label, int* value, const std::vector<std::string>& choices) {
+    std::vector<const char*> names;
+    names.reserve(choices.size());
+    for (const std::string& choice : choices) names.push_back(choice.c_str());
+    return CEasyTableWnd::AddInt(NextRow(label), 2, value, static_cast<int>(names.size()), names.data());
+}
 
 CETCell* CEasyInput::AddCheck(std::string_view label, int* value) {
     return CEasyTableWnd::AddCheck(NextRow(label), 2, value);

@@ -261,6 +261,12 @@ void CEasyTableWnd::MoveEdit() {
     }
 }
 
+void CEasyTableWnd::MoveEdit(int row, int column) {
+    m_nEditHang = row;
+    m_nEditLie = column;
+    Repaint();
+}
+
 // --- Edit protocol -----------------------------------------------------------
 
 bool CEasyTableWnd::Refuse(std::string reason) {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <calcframe/doc_layout.h>
 #include <calcframe/doc_rtf.h>
 #include <calcframe/rtf.h>
 
@@ -126,9 +127,12 @@ TEST(QtbRtfDemo, WellFormedRtf) {
         EXPECT_EQ(decoded, embedded[i]) << "picture " << i;
     }
 
+    // The bytes are the document laid out for the page.
     doc::Document back;
     ASSERT_EQ(doc::ReadRtf(bytes, back), 1);
-    EXPECT_EQ(back, rtf.GetDocument());
+    doc::Document laidOut = rtf.GetDocument();
+    doc::LayOutForPaper(laidOut);
+    EXPECT_EQ(back, laidOut);
 }
 
 }  // namespace

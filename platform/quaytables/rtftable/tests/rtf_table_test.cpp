@@ -54,7 +54,7 @@ TEST(QtbRtfTable, MergesBordersAndRowStart) {
 
     std::string bytes = rtf.RtfBytes();
     std::erase(bytes, '\n');  // lines are wrapped anywhere between control words
-    EXPECT_NE(bytes.find("\\trowd\\trgaph57\\trleft850\\trrh375\\clvmgf\\clbrdrl\\brdrs\\brdrw10\\clbrdrt\\brdrs\\brdrw10"
+    EXPECT_NE(bytes.find("\\trowd\\trgaph57\\trleft850\\trrh375\\trhdr\\clvmgf\\clbrdrl\\brdrs\\brdrw10\\clbrdrt\\brdrs\\brdrw10"
                          "\\clbrdrr\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10\\cellx1750"
                          "\\clbrdrl\\brdrs\\brdrw10\\clbrdrt\\brdrs\\brdrw10\\clbrdrr\\brdrs\\brdrw10\\cellx2850\\pard"),
               std::string::npos)

@@ -108,6 +108,7 @@ public:
     float Ksaib = 0;               // ξb
     float Alfasb = 0;              // αsb = ξb(1 − 0.5ξb)
     float rou_min_ya = 0;
+    float rou_min_ya_given = 0.002f;  // the member's minimum compression ratio, from Ini
     float rou_min2 = 0;
     float rou_min = 0;
     float rou_max = 0;

@@ -1,7 +1,12 @@
 #pragma once
 // What the rule classes share inside the library: the markup pieces of the
 // rule texts (the failure colour mark, the full-width space that opens a
-// highlighted passage) and design constants.
+// highlighted passage), design constants and the writer of a limit text.
+
+#include <string_view>
+
+#include <calcframe/rtf.h>
+#include <calcframe/text_file.h>
 
 namespace coderules {
 
@@ -13,5 +18,12 @@ inline constexpr float kSteelCap = 360.0f;
 
 // Tolerance of the double-reinforcement ξ comparisons.
 inline constexpr float kKsiTolerance = 0.00001f;
+
+// Writes an exceeded-limit text as one red line (the writer ends the line
+// itself, so the text's own line end is dropped).
+inline void WriteLimitText(calcframe::TextFile* f, std::string_view text) {
+    if (!text.empty() && text.back() == '\n') text.remove_suffix(1);
+    CorvaneScript_Text(f, text, 255, 1.0f);
+}
 
 }  // namespace coderules

@@ -47,12 +47,12 @@ public:
     int m_bTimeLoss = 0;           // time-dependent losses computed
     double m_dPhi = 1.0;           // final creep coefficient
     double m_dEpsCs = 0.0001;      // final shrinkage strain
-    int m_nOptionE = 1;            // stored, not used here
+    int m_nEnvKind = 1;            // σl5 environment: 0 × 0.5, 1 × 1, 2 × 1.3
     int m_nCrackGrade = 0;         // 0 一级, 1 二级
     double m_dAlphaCt = 0.3;       // concrete tensile stress limit coefficient
     int m_bTotalLossGiven = 1;     // 1 the given total loss, 0 computed
     // Not stored in the file:
-    double m_dReserved1 = 1.0;
+    double m_dBaseStrengthRatio = 1.0;  // f′cu / fcu of the σl5 limit
     int m_nReserved = 0;
     double m_dReserved2 = 0.025;
     int m_nCategory = 0;           // sub-category of the kind (strand "1×7" …)
@@ -103,5 +103,46 @@ public:
     double m_dStageRatio[3] = {1.0, 0.75, 0.75};   // concrete strength ratio
     double m_dRelaxFactor[3] = {1.0, 1.0, 1.0};    // relaxation-loss factor
     double m_dShrinkFactor[3] = {1.0, 1.0, 1.0};   // shrinkage-and-creep-loss factor
-    int m_bStage[3] = {1, 1, 1};    // not stored
+    int m_bStageSigmal5[3] = {1, 1, 1};  // σl5 computed at the stage; not stored
+};
+
+// Prestress input of a pretensioned square column or pile whose tendons lie
+// in equal numbers along the four sides.
+class CColuYYLData : public CYYLDataBase {
+public:
+    CColuYYLData() = default;
+    CColuYYLData(const CColuYYLData&) = default;
+    CColuYYLData& operator=(const CColuYYLData&) = default;
+    ~CColuYYLData() override = default;
+    // The column's prestress block (its version line, the base block, the
+    // column lines): 1, or 0 with the object unchanged when the file is
+    // null, the version is not a number or is 0 or less, the file ends
+    // inside the block, fewer than 2 tendons per side or a transfer
+    // strength ratio below 0.000001 (0 in the record's six decimals) are
+    // read.
+    int LoadData(calcframe::TextFile* f) override;
+    // 1, or 0 for a null file.
+    int SaveData(calcframe::TextFile* f) override;
+
+    // Control stress σcon = fptk × the control-stress coefficient.
+    double GetSigmacon(double fptk) const;
+
+    double m_dap = 0;              // tendon centroid to the section edge, mm
+    double m_dAsApRatio = 0;       // ordinary to prestressing steel area
+    double m_dConCoef = 0.9;       // σcon / fptk
+    double m_dTotalLoss = 100;     // given total loss, N/mm²
+    double m_dMinLoss = 100;       // lower bound of the computed total loss, N/mm²
+    double m_dStored[2] = {0, 0};  // kept in the record
+    double m_dTransferRatio = 0.75;  // r0: f′cu / fcu when the prestress is applied
+    double m_dRelaxFactor = 1.0;   // time coefficient of σl4 (detailed losses)
+    double m_dShrinkFactor = 1.0;  // time coefficient of σl5 (detailed losses)
+    double m_dNk = 0;              // characteristic axial force, kN, compression positive
+    double m_dMk = 0;              // characteristic moment, kN·m
+    double m_dLoad3 = 0;           // kept in the record
+    int m_nD = 8;                  // specified tendon diameter, mm
+    int m_nDMin = 8;               // smallest tendon diameter of the search, mm
+    int m_nNum = 4;                // tendons per side (4n − 4 in the section)
+    double m_dStored3 = 0;         // kept in the record
+    // 0, 1 or 2 run the construction-stage stress checks; not stored.
+    int m_nStressCheck = 2;
 };

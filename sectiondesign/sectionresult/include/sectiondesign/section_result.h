@@ -9,6 +9,8 @@
 #include <calcframe/var_store.h>
 #include <sectiondesign/capacity_doc.h>
 
+class PJ_COLUMN_GangGong2011;
+
 class CSectionResult {
 public:
     virtual ~CSectionResult() = default;
@@ -53,6 +55,11 @@ public:
 
 class CColuSectionResult : public CSectionResult {
 public:
+    // The rule's capacity results: e, Nu (kN), its success switch, its
+    // capacity items, Mu (kN·m), η and ei of its circle, ξ, ξb, σp and the
+    // case code. A null rule changes nothing.
+    void CopyCapacityRes(const PJ_COLUMN_GangGong2011* rule);
+
     double m_dValue[11] = {};
     double m_dRuleA = 0;      // a value of the rule's section data
     double m_dCapacity1 = 0;  // the rule's first capacity × 0.001

@@ -25,9 +25,25 @@ namespace toolframe {
 inline constexpr int kTabPageTop = 30;
 inline constexpr int kTabPageTopCompact = 23;
 
+// Where a sub-page sits in the tab control's client area: its left and top
+// edge, and how much narrower and lower than the client area it is.
+struct TabPageFrame {
+    int left;
+    int top;
+    int widthLess;
+    int heightLess;
+};
+// Inset below the tab strip (x 2, the client size less 4 and 34).
+inline constexpr TabPageFrame kTabPageInset{2, kTabPageTop, 4, 34};
+// Flush with the client area's left and right edges, below a 23-pixel tab
+// strip to the bottom.
+inline constexpr TabPageFrame kTabPageFlush{0, kTabPageTopCompact, 0, kTabPageTopCompact};
+
 // Appends a text-only tab with the title, makes the page a child of the tab
-// control and places it at `top` without repainting; the new tab's index,
-// or -1 when the tab control or the page is missing.
+// control and places it in the frame without repainting; the new tab's
+// index, or -1 when the tab control or the page is missing.
+int InsertTabPageIn(ui::TabControl* tab, std::string_view title, ui::Window* page, const TabPageFrame& frame);
+// The inset frame with its top at `top`.
 int InsertTabPageAt(ui::TabControl* tab, std::string_view title, ui::Window* page, int top);
 
 }  // namespace toolframe

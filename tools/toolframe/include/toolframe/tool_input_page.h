@@ -20,6 +20,8 @@
 #include <dialogshell/dlg_base.h>
 #include <dialogshell/shell_controls.h>
 
+#include "toolframe/page_glue.h"
+
 class CBase_SGT;
 class CEasyTableWnd;
 
@@ -39,6 +41,9 @@ public:
     // null (nothing stored).
     int RegisterPage(std::string_view title, ui::Window* page);
     int GetPageCount() const { return m_nPageCount; }
+    // Forgets the pages registered from `count` on (their windows stay);
+    // a page whose tabs follow its data registers them again.
+    void TruncatePages(int count);
     ui::Window* GetPage(int index) const;
     std::string GetPageTitle(int index) const;
     // A table that RefreshAll refills.
@@ -74,6 +79,8 @@ protected:
     virtual void OnDataChanged() { DrawSketch(); }
 
     CEnTabCtrl m_tab;
+    // Where the sub-pages sit in the tab control (set before creation).
+    toolframe::TabPageFrame m_pageFrame = toolframe::kTabPageInset;
     int m_nLoadGroup = 0;
     CDxfWnd m_preview;
     std::unique_ptr<CBase_SGT> m_pCanvas;

@@ -22,6 +22,10 @@ namespace {
 
 using Rules = CBoLangLiJiSuan_JTS145_2_2013;
 constexpr const char* kCutNote = "(对高出沉箱顶部分的波浪力进行了折减)";
+// A pressure sketch: the largest pressure drawn at this fraction of the
+// wall's height, the whole fitted into a square of this side.
+constexpr double kSketchAspect = 0.4;
+constexpr double kSketchBoxMm = 70.0;
 
 }  // namespace
 
@@ -153,18 +157,19 @@ void CBoLangLiHostJiSuan::InsertProfileSketch(int adopted, int c, int w, int cre
     CreatePageCanvas(canvas, nullptr);
     canvas->Add_Default_LineType();
     canvas->SetCurStyle("HZ");
+    const double wallHeight = std::fabs(s.m_dWharfTop - s.m_dCaissonBottom);
     double largest = 0.0;
     for (int j = 0; j < profile->PointCount(); ++j)
         largest = std::max(largest, std::fabs(profile->Pressures[static_cast<std::size_t>(j)]));
     profile->Draw_BoLangLi(canvas.get(), 0.0f, 0.0f, static_cast<float>(s.m_dWharfTop),
                            static_cast<float>(s.m_dCaissonBottom),
                            static_cast<float>(s.m_levels[static_cast<std::size_t>(w)].Elevation),
-                           largest > 1e-5 ? static_cast<float>(2.0 / largest) : 1.0f);
-    // The sketch goes into the report from memory; one without extent is
-    // left out.
+                           largest > 1e-5 ? static_cast<float>(kSketchAspect * wallHeight / largest) : 1.0f);
+    // The sketch goes into the report from memory, small enough that
+    // several share a page; one without extent is left out.
     const CFRect r = canvas->GetFRect();
     if (r.Width() <= 0.0f) return;
-    writer.InsertDXF(*canvas, 20.0, r.Height() * 20.0 / r.Width());
+    writer.InsertDXF(*canvas, kSketchBoxMm, kSketchBoxMm);
 }
 
 }  // namespace wavethrust

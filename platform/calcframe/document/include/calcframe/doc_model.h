@@ -14,6 +14,12 @@ namespace calcframe::doc {
 inline constexpr int kTwipsPerInch = 1440;
 inline constexpr double kTwipsPerMm = kTwipsPerInch / 25.4;
 
+// The page every document is written on: A4 with 25 mm margins.
+inline constexpr int kPaperWidthTwips = 11906;
+inline constexpr int kPaperHeightTwips = 16838;
+inline constexpr int kMarginTwips = 1417;
+inline constexpr int kTextWidthTwips = kPaperWidthTwips - 2 * kMarginTwips;
+
 // Millimetres (or 0.01 mm) to twips, rounded.
 int MmToTwips(double mm);
 double TwipsToMm(int twips);
@@ -54,6 +60,7 @@ struct Run {
 struct Paragraph {
     int leftTwips = 0;
     int tabStepTwips = 0;   // tab stops every step; 0: the reader's default stops
+    bool keepWithNext = false;  // on the same page as the next paragraph (headings, captions)
     std::vector<Run> runs;
     bool operator==(const Paragraph&) const = default;
 };
@@ -69,6 +76,7 @@ struct Cell {
 struct Row {
     int leftTwips = 0;      // from the text margin
     int minHeightTwips = 0;
+    bool header = false;    // repeated at the top of each page the table reaches
     std::vector<Cell> cells;
     bool operator==(const Row&) const = default;
 };

@@ -4,9 +4,9 @@
 // Written: {\rtf1\ansi\ansicpg936\deff0\uc1, fonts f0 SimSun (charset 134)
 // and f1 Times New Roman, colours 1 black, 2 green, 3 blue, 4 grey,
 // 5 orange, 6 red and then the other colours the runs use, A4 with 25 mm
-// margins. Paragraphs are \pard\li…[\tx…] with one group per run
+// margins. Paragraphs are \pard\li…[\keepn][\tx…] with one group per run
 // ({\f\fs\b\i\ul\cf[\sub|\super] text}) and \par; table rows are \trowd
-// \trleft\trrh, per cell [\clvmgf|\clvmrg] \clbrdr…\brdrs\brdrw… \cellx,
+// \trleft\trrh[\trhdr], per cell [\clvmgf|\clvmrg] \clbrdr…\brdrs\brdrw… \cellx,
 // then \pard\intbl paragraphs, \cell per cell and \row; pictures are
 // {\pict\wmetafile8 …} or {\pict\pngblip …} with hex data. Text outside
 // ASCII is \uN? (signed 16-bit, surrogate pairs), "\\", "{", "}" are

@@ -40,8 +40,9 @@ public:
     // Starts a new document that Close writes to `path`: 1, or 0 for an
     // empty path or a folder that does not exist.
     int Open(const std::string& path);
-    // Writes the document atomically: 1, or 0 when nothing was opened or the
-    // write failed. Later calls return 0 until the next Open.
+    // Writes the document, laid out for the page (doc_layout.h), atomically:
+    // 1, or 0 when nothing was opened or the write failed. Later calls
+    // return 0 until the next Open.
     int Close();
     // Ends the document without writing it (a writer whose file was made
     // elsewhere); the file on disk is left as it is.
@@ -116,9 +117,10 @@ public:
     // document ("\n" a paragraph). Owned by the writer.
     calcframe::TextFile* GetFile();
 
-    // The document so far (with the paragraph being written).
+    // The document so far (with the paragraph being written), in the sizes
+    // its writer asked for.
     calcframe::doc::Document GetDocument() const;
-    // The document as RTF.
+    // The document as RTF, laid out for the page as Close writes it.
     std::string RtfBytes() const;
 
 private:

@@ -46,6 +46,9 @@ struct RenderOptions {
     // underlayScale.
     const CChang* underlay = nullptr;
     double underlayScale = 1.0;
+    // Printed on white paper: colours too light to read there (yellow,
+    // bright green, cyan …) are drawn darker, keeping their hue.
+    bool onPaper = false;
 };
 
 // World → device mapping of a render.

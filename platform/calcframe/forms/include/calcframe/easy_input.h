@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <calcframe/easy_table.h>
 
@@ -17,7 +18,8 @@ public:
     CETCell* AddText(std::string_view label, std::string_view text);
     CETCell* AddCString(std::string_view label, std::string* value);
     CETCell* AddDouble(std::string_view label, double* value, std::string_view format = "%g");
-    CETCell* AddInt(std::string_view label, int* value);
+    // With choices: a drop list of them storing the chosen index.
+    CETCell* AddInt(std::string_view label, int* value, const std::vector<std::string>& choices = {});
     CETCell* AddCheck(std::string_view label, int* value);
     // Read-only form (values shown, not editable).
     void SetReadOnly(bool readOnly) { SetTableState(readOnly ? 2 : 1); }

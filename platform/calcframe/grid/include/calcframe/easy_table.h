@@ -92,6 +92,9 @@ public:
     bool GetNextEditPos(int& row, int& column) const;
     // Moves the edit position on (also on message 0x1603).
     void MoveEdit();
+    // Puts the edit position on the cell (a pressed button's, after its
+    // table was refilled).
+    void MoveEdit(int row, int column);
     std::pair<int, int> GetEditPos() const { return {m_nEditHang, m_nEditLie}; }
 
     // --- Edit protocol (window and scripts) ----------------------------

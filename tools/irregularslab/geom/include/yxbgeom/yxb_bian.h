@@ -11,7 +11,9 @@
 namespace calcframe {
 class TextFile;
 }
+class CBase_SGT;
 class CLdjxCurve;
+class CYxbDrawSet;
 class CYxbQuYu;
 
 // Edge kinds: the drop list of the boundary grids (index = stored kind).
@@ -72,7 +74,20 @@ public:
     int LoadData(calcframe::TextFile* file);
     int SaveData(calcframe::TextFile* file) const;
 
+    // Sketch (drawing units: scale × (origin + model)). The edge in the
+    // edge colour, its corner number and its restraint symbols outside the
+    // slab; nothing for a null canvas or settings. Returns 1.
+    int Draw(CBase_SGT* canvas, const CYxbDrawSet* set) const;
+    // The edge as a polyline of the symbol width, then its corner number.
+    int DrawThick(CBase_SGT* canvas, const CYxbDrawSet* set) const;
+    // The mark of the row being edited at the start corner.
+    int DrawCornerMark(CBase_SGT* canvas, const CYxbDrawSet* set) const;
+
 private:
+    void DrawCornerNumber(CBase_SGT* canvas, const CYxbDrawSet& set) const;
+    void DrawStartRestraint(CBase_SGT* canvas, const CYxbDrawSet& set) const;
+    void DrawLineRestraint(CBase_SGT* canvas, const CYxbDrawSet& set) const;
+    void DrawArcRestraint(CBase_SGT* canvas, const CYxbDrawSet& set) const;
     // Sweep of a valid arc from its centre angles.
     float SweepOf(float startAngle, float endAngle) const;
     bool RunsClockwise() const { return m_nArcType == 1 || m_nArcType == 2; }

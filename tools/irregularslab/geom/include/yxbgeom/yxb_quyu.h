@@ -57,11 +57,19 @@ public:
     // name the region. 0 (JS_ERROR_CODE 301) on the first failure.
     int Check(const std::string& name) const;
 
+    // Sketch: every edge (CYxbBian::Draw), then with the dimension switch
+    // the dimension chains in millimetres around the drawing so far (a
+    // chain that repeats the opposite one is left out). Returns 1, nothing
+    // for a null canvas or settings.
+    int Draw(CBase_SGT* canvas, const CYxbDrawSet* set) const;
+    int DrawThick(CBase_SGT* canvas, const CYxbDrawSet* set) const;
+
     // The region block. A failed read leaves the region as it was.
     int LoadData(calcframe::TextFile* file);
     int SaveData(calcframe::TextFile* file) const;
 
 private:
     std::vector<CDomainEdge> DomainEdges() const;
+    void DrawDimensions(CBase_SGT* canvas, const CYxbDrawSet& set) const;
     double SignedArea() const;
 };

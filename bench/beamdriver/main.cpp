@@ -1,0 +1,153 @@
+// The beam design driver against the rule and bar-selection calls it makes:
+// over 2 000 generated ordinary beams (rectangle, T, inverted T, I and
+// ledger; both signs of M; torsion; a second moment on every third beam)
+// JiSuan must take at most 3 × the same code-object and selection calls
+// made directly, so the driver's own work stays within twice the rules'.
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+#include <random>
+#include <vector>
+
+#include <calcframe/globals.h>
+#include <calcframe/messages.h>
+#include <drawpens/gang_jin.h>
+#include <sectiondesign/bar_select.h>
+#include <sectiondesign/liang_jm_ji_suan.h>
+
+namespace {
+
+constexpr int kShapes[] = {0, 2, 3, 1, 4};
+
+std::vector<CLiangJMData> MakeMembers(int count) {
+    std::mt19937 rng(20261218);
+    std::uniform_real_distribution<float> width(250, 450), height(600, 1200), moment(50, 600), shear(50, 500),
+        torque(0, 40);
+    std::vector<CLiangJMData> members;
+    members.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        CLiangJMData d;
+        d.m_nShape = kShapes[i % 5];
+        d.m_fb = width(rng);
+        d.m_fh = height(rng);
+        d.m_fbf1 = d.m_fbf = d.m_fb + 300;
+        d.m_fhf1 = d.m_fhf = 120;
+        d.m_fdh1 = d.m_fdh = 0;
+        d.m_fbf2 = d.m_fb + 100;
+        d.m_fhf2 = 150;
+        d.m_dAs[0] = d.m_dAs[1] = 45;
+        d.m_nConGrade = 30;
+        d.m_nZJGrade[0] = d.m_nZJGrade[1] = 3;
+        d.m_nZJD[0] = 25;
+        d.m_nZJD[1] = 20;
+        d.m_nGJGrade = 1;
+        d.m_nGJLegs = 2;
+        d.m_nGJD[1] = 10;
+        d.m_nPJMode = i % 2;
+        d.m_bCrackBack = 0;
+        d.m_bCrack = 0;
+        d.m_fM = (i % 4 < 2 ? 1 : -1) * moment(rng);
+        d.m_fV = shear(rng);
+        d.m_fT = d.m_nShape == 4 ? 0 : torque(rng);
+        d.m_bSingleM = i % 3 == 0 ? 0 : 1;
+        d.m_fM1 = -0.5f * d.m_fM;
+        members.push_back(d);
+    }
+    return members;
+}
+
+// One design pass of the member's shape on its code object, then the
+// selection of the bottom, top and side bars and the stirrups.
+template <class Code>
+double RuleCalls(Code& code, const CLiangJMData& d, float M) {
+    const bool bottom = M > -0.0001f;
+    code.Ini(30.0, 3, 3, 1, 0, 0.2f, 0, 1.0f, 45, 45, BEAM_ORDINARY, GouJianJM_TYPE(d.m_nShape == 4 ? 6 : d.m_nShape));
+    if constexpr (std::is_same_v<Code, PJ_BEAM_GangGong2011>) {
+        code.set_value(std::fabs(M) * 1e6f, d.m_fV * 1e3f, d.m_fT * 1e6f, d.m_fb, d.m_fh, 1, 1.2f, 0);
+    } else if constexpr (std::is_same_v<Code, PJ_BEAM_I_GangGong2011>) {
+        const float f = d.m_fhf1;
+        float t[2] = {d.m_nShape == 2 ? d.m_fb : d.m_fbf, d.m_nShape == 2 ? 0 : f};
+        float c[2] = {d.m_nShape == 3 ? d.m_fb : d.m_fbf1, d.m_nShape == 3 ? 0 : f};
+        if (!bottom) std::swap(t, c);
+        code.set_value(std::fabs(M) * 1e6f, d.m_fV * 1e3f, d.m_fT * 1e6f, d.m_fb, d.m_fh, t[0], t[1], c[0], c[1], 1,
+                       1.2f, 0);
+    } else {
+        code.set_value(std::fabs(M) * 1e6f, d.m_fV * 1e3f, 0, d.m_fb, d.m_fh + d.m_fhf2, d.m_fb, 0, d.m_fbf1,
+                       d.m_fhf1, d.m_fbf2, d.m_fhf2, 1, 1.2f, 0);
+        code.bZhengWan = bottom;
+    }
+    if (d.m_nPJMode)
+        code.Bent_DJ();
+    else
+        code.Bent_SJ();
+    code.Sheer();
+    if (d.m_fT > 0.00001f) code.Sheer_Twist();
+    double sum = code.As + code.As1 + code.Av;
+    for (float area : {code.As, code.As1 > 1 ? code.As1 : 200.0f, 300.0f}) {
+        CXuanZongJin sel;
+        sel.m_nGrade = 3;
+        sel.m_fD1 = sel.m_fD2 = 20;
+        int n1 = 0, d1 = 0, n2 = 0, d2 = 0;
+        XuanZongJin_ByAs(sel, area, &n1, &d1, &n2, &d2, 20);
+        CGangJin bars;
+        bars.n1 = n1, bars.d1 = d1, bars.n2 = n2, bars.d2 = d2;
+        sum += bars.ToString(0).size();
+    }
+    CGangJin stirrup;
+    stirrup.m_nType = GJ_STIRRUP;
+    stirrup.n1 = 1;
+    stirrup.d1 = 10;
+    stirrup.s1 = std::max(70.0, std::floor(2 * std::numbers::pi * 25 / std::max(code.Av, 0.1f)));
+    return sum + stirrup.ToString(0).size();
+}
+
+}  // namespace
+
+int main() {
+    constexpr int kMembers = 2000;
+    constexpr double kGoal = 3.0;
+    G_guifan = 2011;
+    const std::vector<CLiangJMData> members = MakeMembers(kMembers);
+
+    using Clock = std::chrono::steady_clock;
+    double sink = 0;
+    PJ_BEAM_GangGong2011 rect;
+    PJ_BEAM_I_GangGong2011 flanged;
+    PJ_BEAM_HuaLan_GangGong2011 ledger;
+    auto start = Clock::now();
+    for (const CLiangJMData& d : members) {
+        for (int pass = 0; pass < (d.m_bSingleM ? 1 : 2); ++pass) {
+            const float M = pass == 0 ? d.m_fM : d.m_fM1;
+            if (d.m_nShape == 0)
+                sink += RuleCalls(rect, d, M);
+            else if (d.m_nShape == 4)
+                sink += RuleCalls(ledger, d, M);
+            else
+                sink += RuleCalls(flanged, d, M);
+        }
+    }
+    const std::chrono::duration<double, std::micro> direct = Clock::now() - start;
+
+    CLiangJMJiSuan driver;
+    CLiangJMResult result;
+    int failed = 0;
+    start = Clock::now();
+    for (const CLiangJMData& member : members) {
+        CLiangJMData d = member;
+        result.AttachData(&d);
+        driver.SetData(&d);
+        driver.SetResult(&result);
+        if (driver.JiSuan() != 1) ++failed;
+        sink += result.m_dAsNeed[0];
+        calcframe::ResetMessageState();
+    }
+    const std::chrono::duration<double, std::micro> driven = Clock::now() - start;
+    const double ratio = driven.count() / direct.count();
+    std::printf("beamdriver: %.0f sections/s through JiSuan, mean %.2f us against %.2f us direct, ratio %.2f"
+                " (goal <= %.1f), %d not designed [%g]\n",
+                kMembers / (driven.count() * 1e-6), driven.count() / kMembers, direct.count() / kMembers, ratio, kGoal,
+                failed, sink);
+    return ratio <= kGoal ? 0 : 1;
+}

@@ -1,0 +1,27 @@
+// The irregular-caisson dialogs under the Qt front end: one QApplication on
+// the offscreen platform unless the environment names another.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QThreadPool>
+
+#include "qbtest/exit_code.h"
+
+#include "qtui/qtui.h"
+
+// Fontconfig keeps the fallback lists Qt asks for until exit; not ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    ui::qt::Install(app);
+    const int result = RUN_ALL_TESTS();
+    // Qt's pool threads (image scaling) end with the process otherwise, and
+    // the leak check can run before a finishing one has freed its data.
+    QThreadPool::globalInstance()->waitForDone();
+    ui::qt::Uninstall();
+    return qbtest::ExitCode(result);
+}

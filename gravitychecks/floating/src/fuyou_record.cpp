@@ -1,0 +1,82 @@
+#include <algorithm>
+#include <string>
+
+#include <calcframe/field_scan.h>
+#include <calcframe/line_reader.h>
+#include <calcframe/text_file.h>
+#include <quaytables/record_arrays.h>
+
+#include "gravitychecks/fuyou_param.h"
+
+namespace {
+
+// The longest line of the block.
+constexpr int kFloatingLine = 290;
+
+}  // namespace
+
+int CGRQWFuYouWenDingParam::SaveData(calcframe::TextFile* f) const {
+    if (!f) return 0;
+    const int n = RowCount();
+    f->Printf("%d\n", 1);
+    f->Printf("%d\n", m_bJuXing);
+    if (m_bSaveChiCun == 1) {
+        f->Printf("%f,%f,%f,%f\n", m_dB, m_dL, m_dH, m_dR);
+        f->Printf("%f,%f,%f,%f\n", m_dDiBanH, m_dShuJiao, m_dDiJiaoB, m_dDiJiaoH);
+        f->Printf("%d,%d\n", n, m_nZongQiang);
+        f->Printf("%f\n", m_dZongQiangL);
+        SaveDoubleAry(f, n, m_dHengQiangB.data());
+    }
+    if (m_bSaveVXY == 1)
+        f->Printf("%f,%f,%f,%f,%f,%f,%f\n", m_dV0, m_dY0, m_dX0, m_dVZhi, m_dYZhi, m_dXZhi, m_dA);
+    f->Printf("%f,%f,%f\n", m_dGama1, m_dGama2, m_dGamaW);
+    f->Printf("%d,%d,%f\n", m_bJinCheng, m_bYeTi, m_dGamaYaZai);
+    SaveDoubleAry(f, n, m_dYaZaiH.data());
+    SaveDoubleAry(f, n, m_dQiangX.data());
+    f->Printf("%d,%f,%f,%f,%f\n", m_bFengCangBan, m_dGamaFCB, m_dBFCB, m_dLFCB, m_dHFCB);
+    f->Printf("%f,%f,%f\n", m_dBoGao, m_dQingJiao, m_dFuYuS);
+    return 1;
+}
+
+int CGRQWFuYouWenDingParam::LoadData(calcframe::TextFile* f) {
+    if (!f) return 0;
+    std::string line;
+    const auto next = [&] { return fgets_skip_comment(line, kFloatingLine, f) != 0 ? true : (line.clear(), false); };
+    int version = 0;
+    next();
+    calcframe::vsscanf(line, "%d\n", &version);
+    if (version <= 0) return 0;
+    next();
+    calcframe::vsscanf(line, "%d\n", &m_bJuXing);
+    if (m_bSaveChiCun == 1) {
+        next();
+        calcframe::vsscanf(line, "%g,%g,%g,%g\n", &m_dB, &m_dL, &m_dH, &m_dR);
+        next();
+        calcframe::vsscanf(line, "%g,%g,%g,%g\n", &m_dDiBanH, &m_dShuJiao, &m_dDiJiaoB, &m_dDiJiaoH);
+        next();
+        calcframe::vsscanf(line, "%d,%d\n", &m_nHengQiang, &m_nZongQiang);
+        // The record holds ten rows: a larger count is read as ten (the
+        // surplus values of the array lines are dropped), a negative one as
+        // none.
+        m_nHengQiang = RowCount();
+        next();
+        calcframe::vsscanf(line, "%g\n", &m_dZongQiangL);
+        LoadDoubleAry(f, m_nHengQiang, m_dHengQiangB.data());
+    }
+    if (m_bSaveVXY == 1) {
+        next();
+        calcframe::vsscanf(line, "%g,%g,%g,%g,%g,%g,%g\n", &m_dV0, &m_dY0, &m_dX0, &m_dVZhi, &m_dYZhi, &m_dXZhi, &m_dA);
+    }
+    next();
+    calcframe::vsscanf(line, "%g,%g,%g\n", &m_dGama1, &m_dGama2, &m_dGamaW);
+    next();
+    calcframe::vsscanf(line, "%d,%d,%g\n", &m_bJinCheng, &m_bYeTi, &m_dGamaYaZai);
+    const int n = RowCount();
+    LoadDoubleAry(f, n, m_dYaZaiH.data());
+    LoadDoubleAry(f, n, m_dQiangX.data());
+    next();
+    calcframe::vsscanf(line, "%d,%g,%g,%g,%g\n", &m_bFengCangBan, &m_dGamaFCB, &m_dBFCB, &m_dLFCB, &m_dHFCB);
+    next();
+    calcframe::vsscanf(line, "%g,%g,%g\n", &m_dBoGao, &m_dQingJiao, &m_dFuYuS);
+    return 1;
+}

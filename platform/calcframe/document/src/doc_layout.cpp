@@ -1,0 +1,358 @@
+// Fitting tables, pictures and page breaks to the A4 text width.
+#include "calcframe/doc_layout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string_view>
+
+#include <winport/encoding.h>
+
+namespace calcframe::doc {
+namespace {
+
+// Space between a cell's border and its text on each side (\trgaph).
+constexpr int kCellGapTwips = 57;
+// Room for the borders themselves.
+constexpr int kCellBorderTwips = 20;
+// At most this many leading rows of a table are its title.
+constexpr std::size_t kMaxHeaderRows = 3;
+
+bool IsWide(char16_t unit) { return unit >= 0x2E80; }
+
+// Widths of a paragraph measured in the document font.
+struct ParagraphWidths {
+    int line = 0;      // the whole paragraph on one line
+    int longest = 0;   // its longest piece that cannot break
+};
+
+ParagraphWidths Measure(const Paragraph& p) {
+    ParagraphWidths widths;
+    int word = 0;
+    auto endWord = [&] {
+        widths.longest = std::max(widths.longest, word);
+        word = 0;
+    };
+    for (const Run& run : p.runs) {
+        if (run.IsPicture()) {
+            endWord();
+            word = run.picture->widthTwips;
+            widths.line += word;
+            endWord();
+            continue;
+        }
+        const int em = run.halfPoints * 10;
+        for (char16_t unit : winport::Utf8ToUtf16(run.text).text) {
+            const int width = IsWide(unit) ? em : em / 2;
+            widths.line += width;
+            if (unit == u' ' || unit == u'\t') {
+                endWord();
+            } else if (IsWide(unit)) {
+                endWord();
+                word = width;
+                endWord();
+            } else {
+                word += width;
+            }
+        }
+    }
+    endWord();
+    widths.line += p.leftTwips;
+    widths.longest += p.leftTwips;
+    return widths;
+}
+
+std::string PlainText(const Paragraph& p) {
+    std::string text;
+    for (const Run& run : p.runs) text += run.text;
+    return text;
+}
+
+bool HasPicture(const Paragraph& p) {
+    return std::any_of(p.runs.begin(), p.runs.end(), [](const Run& r) { return r.IsPicture(); });
+}
+
+bool IsBlank(const Paragraph& p) {
+    return !HasPicture(p) && PlainText(p).find_first_not_of(" \t") == std::string::npos;
+}
+
+bool IsNumber(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return false;
+    text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+    if (!text.empty() && (text[0] == '-' || text[0] == '+')) text.remove_prefix(1);
+    bool digit = false, point = false;
+    for (char c : text) {
+        if (c >= '0' && c <= '9') digit = true;
+        else if (c == '.' && !point) point = true;
+        else return false;
+    }
+    return digit;
+}
+
+bool CellHoldsNumber(const Cell& cell) {
+    return std::any_of(cell.paragraphs.begin(), cell.paragraphs.end(),
+                       [](const Paragraph& p) { return IsNumber(PlainText(p)); });
+}
+
+int CellNeed(const Cell& cell) {
+    int need = 0;
+    for (const Paragraph& p : cell.paragraphs) need = std::max(need, Measure(p).longest);
+    return need + 2 * kCellGapTwips + kCellBorderTwips;
+}
+
+// The next smaller of the usual document sizes (half points).
+int SmallerSize(int halfPoints) {
+    static constexpr int kSizes[] = {84, 72, 52, 48, 44, 36, 32, 30, 28, 24, 21, 18, 15, 13, 11, 10};
+    for (int size : kSizes)
+        if (size < halfPoints) return size;
+    return halfPoints;
+}
+
+void ShrinkFont(Table& table) {
+    for (Row& row : table.rows)
+        for (Cell& cell : row.cells)
+            for (Paragraph& p : cell.paragraphs)
+                for (Run& run : p.runs)
+                    if (!run.IsPicture()) run.halfPoints = SmallerSize(run.halfPoints);
+}
+
+void ScalePicture(Picture& picture, int widthTwips) {
+    if (picture.widthTwips <= widthTwips || picture.widthTwips <= 0) return;
+    const double factor = static_cast<double>(std::max(widthTwips, 1)) / picture.widthTwips;
+    picture.widthTwips = std::max(widthTwips, 1);
+    picture.heightTwips = static_cast<int>(std::lround(picture.heightTwips * factor));
+    picture.baselineTwips = static_cast<int>(std::lround(picture.baselineTwips * factor));
+}
+
+void FitPictures(Paragraph& p, int widthTwips) {
+    for (Run& run : p.runs)
+        if (run.IsPicture()) ScalePicture(*run.picture, widthTwips - p.leftTwips);
+}
+
+// A table's columns as the intervals between the distinct cell edges of
+// all its rows, so that merged and split cells stay aligned.
+class ColumnGrid {
+public:
+    explicit ColumnGrid(const Table& table) {
+        std::map<long long, std::size_t> index;
+        for (const Row& row : table.rows) {
+            long long x = row.leftTwips;
+            index[x];
+            for (const Cell& cell : row.cells) index[x += cell.widthTwips];
+        }
+        for (auto& [x, i] : index) {
+            i = edges_.size();
+            edges_.push_back(x);
+        }
+        for (const Row& row : table.rows) {
+            long long x = row.leftTwips;
+            std::vector<Span>& spans = spans_.emplace_back();
+            for (const Cell& cell : row.cells) {
+                const std::size_t from = index[x];
+                spans.push_back({from, index[x += cell.widthTwips]});
+            }
+        }
+        for (std::size_t i = 0; i + 1 < edges_.size(); ++i)
+            widths_.push_back(static_cast<double>(edges_[i + 1] - edges_[i]));
+    }
+
+    long long Left() const { return edges_.empty() ? 0 : edges_.front(); }
+    double Total() const {
+        double total = 0;
+        for (double w : widths_) total += w;
+        return total;
+    }
+
+    // Widens the intervals under every cell narrower than its need.
+    bool Grow(const Table& table) {
+        bool grown = false;
+        ForEachCellBySpan(table, [&](const Cell& cell, const Span& span) {
+            const double have = Sum(span);
+            const double need = CellNeed(cell);
+            if (have >= need) return;
+            grown = true;
+            for (std::size_t i = span.from; i < span.to; ++i)
+                widths_[i] += have > 0 ? widths_[i] * (need - have) / have : (need - have) / (span.to - span.from);
+        });
+        return grown;
+    }
+
+    // Narrows the table to `available`, taking first from the room above
+    // each interval's minimum; false when the minimums alone do not fit.
+    bool Fit(const Table& table, double available) {
+        const double total = Total();
+        if (total <= available) return true;
+        std::vector<double> minimum(widths_.size(), 0.0);
+        ForEachCellBySpan(table, [&](const Cell& cell, const Span& span) {
+            double have = 0;
+            for (std::size_t i = span.from; i < span.to; ++i) have += minimum[i];
+            const double need = std::min<double>(CellNeed(cell), Sum(span));
+            if (have >= need) return;
+            for (std::size_t i = span.from; i < span.to; ++i)
+                minimum[i] += (need - have) * widths_[i] / std::max(Sum(span), 1.0);
+        });
+        double floor = 0;
+        for (double m : minimum) floor += m;
+        if (floor > available) return false;
+        const double keep = total > floor ? (available - floor) / (total - floor) : 0.0;
+        for (std::size_t i = 0; i < widths_.size(); ++i) widths_[i] = minimum[i] + (widths_[i] - minimum[i]) * keep;
+        return true;
+    }
+
+    void Scale(double available) {
+        const double total = Total();
+        if (total <= available || total <= 0) return;
+        for (double& w : widths_) w *= available / total;
+    }
+
+    // Writes the intervals back as cell widths.
+    void Apply(Table& table) const {
+        std::vector<long long> edges{Left()};
+        double x = static_cast<double>(Left());
+        for (double w : widths_) edges.push_back(static_cast<long long>(std::floor((x += w) + 1e-6)));
+        for (std::size_t r = 0; r < table.rows.size(); ++r)
+            for (std::size_t c = 0; c < table.rows[r].cells.size(); ++c) {
+                const Span& span = spans_[r][c];
+                table.rows[r].cells[c].widthTwips = static_cast<int>(edges[span.to] - edges[span.from]);
+            }
+    }
+
+private:
+    struct Span {
+        std::size_t from, to;
+    };
+
+    double Sum(const Span& span) const {
+        double sum = 0;
+        for (std::size_t i = span.from; i < span.to; ++i) sum += widths_[i];
+        return sum;
+    }
+
+    // Narrow cells first, so that a merged cell only takes what its
+    // columns still lack.
+    template <class F>
+    void ForEachCellBySpan(const Table& table, F&& f) const {
+        std::size_t widest = 0;
+        for (const auto& spans : spans_)
+            for (const Span& s : spans) widest = std::max(widest, s.to - s.from);
+        for (std::size_t n = 1; n <= widest; ++n)
+            for (std::size_t r = 0; r < table.rows.size(); ++r)
+                for (std::size_t c = 0; c < table.rows[r].cells.size(); ++c)
+                    if (spans_[r][c].to - spans_[r][c].from == n) f(table.rows[r].cells[c], spans_[r][c]);
+    }
+
+    std::vector<long long> edges_;
+    std::vector<std::vector<Span>> spans_;
+    std::vector<double> widths_;
+};
+
+void FitTable(Table& table) {
+    if (table.rows.empty()) return;
+    ColumnGrid grid(table);
+    const double available = kTextWidthTwips - static_cast<double>(std::max(grid.Left(), 0LL));
+    const bool grown = grid.Grow(table);
+    if (!grown && grid.Total() <= available) return;
+    if (!grid.Fit(table, available)) {
+        Table smaller = table;
+        ShrinkFont(smaller);
+        ColumnGrid retry(smaller);
+        retry.Grow(smaller);
+        if (retry.Fit(smaller, available)) {
+            table = std::move(smaller);
+            retry.Apply(table);
+            return;
+        }
+        grid.Scale(available);
+    }
+    grid.Apply(table);
+}
+
+void FitCellPictures(Table& table) {
+    for (Row& row : table.rows)
+        for (Cell& cell : row.cells)
+            for (Paragraph& p : cell.paragraphs) FitPictures(p, cell.widthTwips - 2 * kCellGapTwips - kCellBorderTwips);
+}
+
+// Leading rows without a number, when a later row has one.
+void MarkHeaderRows(Table& table) {
+    std::size_t titles = 0;
+    while (titles < table.rows.size() &&
+           std::none_of(table.rows[titles].cells.begin(), table.rows[titles].cells.end(), CellHoldsNumber))
+        ++titles;
+    if (titles == 0 || titles > kMaxHeaderRows || titles == table.rows.size()) return;
+    // A title row stays on the page of the row below it.
+    for (std::size_t r = 0; r < titles; ++r) {
+        table.rows[r].header = true;
+        for (Cell& cell : table.rows[r].cells)
+            for (Paragraph& p : cell.paragraphs) p.keepWithNext = true;
+    }
+}
+
+bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+
+// "一、…", "2.1 …", "(3) …", "（3）…" or a label ending in a colon.
+bool LooksLikeHeading(const std::string& utf8) {
+    const std::u16string text = winport::Utf8ToUtf16(utf8).text;
+    const std::size_t first = text.find_first_not_of(u" \t");
+    if (first == std::u16string::npos) return false;
+    const std::u16string_view t = std::u16string_view(text).substr(first);
+    const std::u16string_view trimmed = t.substr(0, t.find_last_not_of(u" \t") + 1);
+    if (trimmed.back() == u'：' || trimmed.back() == u':') return true;
+    static constexpr std::u16string_view kNumerals = u"一二三四五六七八九十";
+    std::size_t i = 0;
+    while (i < t.size() && kNumerals.find(t[i]) != std::u16string_view::npos) ++i;
+    if (i > 0 && i < t.size() && (t[i] == u'、' || t[i] == u'．')) return true;
+    if (t[0] == u'(' || t[0] == u'（') return t.size() > 2 && t[1] >= u'0' && t[1] <= u'9';
+    auto isDigit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
+    if (!isDigit(t[0])) return false;
+    i = 0;
+    while (i < t.size() && (isDigit(t[i]) || t[i] == u'.')) ++i;
+    const char16_t after = i < t.size() ? t[i] : u' ';
+    const bool dotted = t.substr(0, i).find(u'.') != std::u16string_view::npos;
+    return after == u'、' || (dotted && (after == u' ' || IsWide(after)));
+}
+
+bool IsOneLine(const Paragraph& p) { return Measure(p).line <= kTextWidthTwips; }
+
+void KeepHeadingsWithNext(Document& document) {
+    auto& blocks = document.blocks;
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        auto* p = std::get_if<Paragraph>(&blocks[i]);
+        if (!p || IsBlank(*p)) continue;
+        std::size_t next = i + 1;
+        while (next < blocks.size() && std::holds_alternative<Paragraph>(blocks[next]) &&
+               IsBlank(std::get<Paragraph>(blocks[next])))
+            ++next;
+        if (next == blocks.size()) continue;
+        const auto* following = std::get_if<Paragraph>(&blocks[next]);
+        bool keep = false;
+        if (HasPicture(*p)) {
+            // A picture with the caption below it.
+            keep = following && !HasPicture(*following) && IsOneLine(*following) &&
+                   StartsWith(PlainText(*following), "图");
+        } else if (IsOneLine(*p)) {
+            keep = !following || HasPicture(*following) || LooksLikeHeading(PlainText(*p));
+        }
+        if (!keep) continue;
+        for (std::size_t k = i; k < next; ++k) std::get<Paragraph>(blocks[k]).keepWithNext = true;
+    }
+}
+
+}  // namespace
+
+void LayOutForPaper(Document& document) {
+    for (Block& block : document.blocks) {
+        if (auto* p = std::get_if<Paragraph>(&block)) {
+            FitPictures(*p, kTextWidthTwips);
+        } else {
+            Table& table = std::get<Table>(block);
+            FitTable(table);
+            FitCellPictures(table);
+            MarkHeaderRows(table);
+        }
+    }
+    KeepHeadingsWithNext(document);
+}
+
+}  // namespace calcframe::doc

@@ -1,0 +1,222 @@
+// Documents laid out for the page: tables and pictures within the text
+// width, numbers unbroken, title rows repeated, headings kept with what
+// follows them.
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+#include <winport/text_file.h>
+
+#include "calcframe/base_sgt.h"
+#include "calcframe/doc_layout.h"
+#include "calcframe/dxf_render.h"
+#include "calcframe/doc_rtf.h"
+#include "calcframe/rtf.h"
+#include "document_test_support.h"
+
+namespace paper_layout_test {
+
+using namespace calcframe::doc;
+using DocRun = calcframe::doc::Run;
+
+// Digits, points and signs are half an em; the gaps either side of a
+// cell's text and its borders come on top.
+constexpr int kCellExtra = 2 * 57 + 20;
+int NumberNeed(const std::string& text, int halfPoints) {
+    return static_cast<int>(text.size()) * halfPoints * 5 + kCellExtra;
+}
+
+Paragraph Text(const std::string& text, int halfPoints = 21) {
+    Paragraph p;
+    DocRun run;
+    run.text = text;
+    run.halfPoints = halfPoints;
+    p.runs.push_back(run);
+    return p;
+}
+
+Row MakeRow(const std::vector<std::pair<int, std::string>>& cells, int halfPoints = 21) {
+    Row row;
+    for (const auto& [width, text] : cells) {
+        Cell cell;
+        cell.widthTwips = width;
+        cell.paragraphs.push_back(Text(text, halfPoints));
+        row.cells.push_back(cell);
+    }
+    return row;
+}
+
+int RightEdge(const Row& row) {
+    return std::accumulate(row.cells.begin(), row.cells.end(), row.leftTwips,
+                           [](int x, const Cell& c) { return x + c.widthTwips; });
+}
+
+const Table& OnlyTable(const Document& d) {
+    for (const Block& b : d.blocks)
+        if (const auto* t = std::get_if<Table>(&b)) return *t;
+    static const Table none;
+    ADD_FAILURE() << "no table";
+    return none;
+}
+
+TEST(PaperLayout, TablesFitTheTextWidthAndNumbersStayWhole) {
+    struct Case {
+        const char* name;
+        Table table;
+        int expectedHalfPoints;  // of the cells after the layout
+    };
+    Table wide;  // the shape of a summary table far wider than the page
+    wide.rows.push_back(MakeRow({{1400, "工况"}, {4000, "合力(kN)"}, {4000, "力矩(kN·m)"}, {3100, "备注"}}));
+    wide.rows.push_back(MakeRow({{1400, "1"}, {4000, "6420.202"}, {4000, "-15.000"}, {3100, "持久"}}));
+    Table narrow;  // fits the page, but one number would wrap in its cell
+    narrow.rows.push_back(MakeRow({{2000, "层号"}, {600, "重度"}, {2000, "名称"}}));
+    narrow.rows.push_back(MakeRow({{2000, "1"}, {600, "6420.202"}, {2000, "块石"}}));
+    Table crowded;  // eight long numbers fit only one font step smaller
+    crowded.rows.push_back(MakeRow(std::vector<std::pair<int, std::string>>(8, {1200, "123456.789"})));
+    Case cases[] = {{"wide", wide, 21}, {"narrow", narrow, 21}, {"crowded", crowded, 18}};
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Document d;
+        d.blocks.push_back(c.table);
+        LayOutForPaper(d);
+        const Table& t = OnlyTable(d);
+        for (const Row& row : t.rows) {
+            EXPECT_LE(RightEdge(row), kTextWidthTwips);
+            for (const Cell& cell : row.cells) {
+                const DocRun& run = cell.paragraphs[0].runs[0];
+                EXPECT_EQ(run.halfPoints, c.expectedHalfPoints);
+                const bool number = run.text.find_first_not_of("-.0123456789") == std::string::npos;
+                if (number) EXPECT_GE(cell.widthTwips, NumberNeed(run.text, run.halfPoints)) << run.text;
+            }
+        }
+    }
+}
+
+TEST(PaperLayout, MergedCellsStayAlignedWithTheColumnsTheySpan) {
+    Document d;
+    Table t;
+    t.rows.push_back(MakeRow({{2000, "位置"}, {12000, "压力强度(kPa)"}}));
+    t.rows.push_back(MakeRow({{2000, "标高"}, {6000, "主动"}, {6000, "被动"}}));
+    t.rows.push_back(MakeRow({{2000, "-10.000"}, {6000, "20.000"}, {6000, "50.000"}}));
+    d.blocks.push_back(t);
+    LayOutForPaper(d);
+    const Table& fitted = OnlyTable(d);
+    EXPECT_EQ(fitted.rows[0].cells[1].widthTwips, fitted.rows[1].cells[1].widthTwips + fitted.rows[1].cells[2].widthTwips);
+    EXPECT_EQ(RightEdge(fitted.rows[0]), RightEdge(fitted.rows[2]));
+    EXPECT_LE(RightEdge(fitted.rows[0]), kTextWidthTwips);
+    // Two title rows above the numbers repeat on each page.
+    EXPECT_TRUE(fitted.rows[0].header && fitted.rows[1].header);
+    EXPECT_FALSE(fitted.rows[2].header);
+}
+
+TEST(PaperLayout, ATableThatFitsIsLeftAloneAndTextTablesHaveNoTitleRows) {
+    Document d;
+    Table t;
+    t.rows.push_back(MakeRow({{3000, "名称"}, {3000, "说明"}}));
+    t.rows.push_back(MakeRow({{3000, "块石"}, {3000, "抛填"}}));
+    d.blocks.push_back(t);
+    const Document before = d;
+    LayOutForPaper(d);
+    EXPECT_EQ(d, before);
+}
+
+TEST(PaperLayout, PicturesWiderThanTheTextShrinkKeepingTheirAspect) {
+    Document d;
+    Paragraph p;
+    DocRun picture;
+    picture.picture = Picture{Picture::Kind::Png, "", 10205, 6000, 0};
+    p.runs.push_back(picture);
+    p.leftTwips = 200;
+    d.blocks.push_back(p);
+    Paragraph small = p;
+    small.runs[0].picture->widthTwips = 4000;
+    d.blocks.push_back(small);
+    LayOutForPaper(d);
+    const Picture& fitted = *std::get<Paragraph>(d.blocks[0]).runs[0].picture;
+    EXPECT_EQ(fitted.widthTwips, kTextWidthTwips - 200);
+    EXPECT_NEAR(static_cast<double>(fitted.heightTwips) / fitted.widthTwips, 6000.0 / 10205, 1e-3);
+    EXPECT_EQ(std::get<Paragraph>(d.blocks[1]).runs[0].picture->widthTwips, 4000);
+}
+
+TEST(PaperLayout, HeadingsAndLabelsKeepWithWhatFollows) {
+    Document d;
+    d.blocks.push_back(Text("一、已知条件"));
+    d.blocks.push_back(Text(""));
+    d.blocks.push_back(Text("基本信息："));
+    Table t;
+    t.rows.push_back(MakeRow({{3000, "墙高(m)"}, {3000, "15.000"}}));
+    d.blocks.push_back(t);
+    d.blocks.push_back(Text("2.1.1 主动土压力"));
+    d.blocks.push_back(Text("土压力按库仑理论计算，墙后填料分层计算，水位以下取浮重度。"));
+    d.blocks.push_back(Text("计算结果见下表"));
+    d.blocks.push_back(Text("图中单位为kPa"));
+    LayOutForPaper(d);
+    auto keeps = [&](std::size_t i) { return std::get<Paragraph>(d.blocks[i]).keepWithNext; };
+    EXPECT_TRUE(keeps(0) && keeps(1) && keeps(2));  // heading, blank, label of the table
+    EXPECT_TRUE(keeps(4));                          // numbered heading
+    EXPECT_FALSE(keeps(5) || keeps(6) || keeps(7)); // body text
+}
+
+TEST(PaperLayout, KeepsAndTitleRowsSurviveTheRtf) {
+    Document d;
+    Paragraph heading = Text("一、计算结果");
+    heading.keepWithNext = true;
+    d.blocks.push_back(heading);
+    Table t;
+    t.rows.push_back(MakeRow({{3000, "标高"}}));
+    t.rows[0].header = true;
+    t.rows.push_back(MakeRow({{3000, "1.000"}}));
+    d.blocks.push_back(t);
+    d.blocks.push_back(Text("完"));
+    const std::string rtf = WriteRtf(d);
+    EXPECT_NE(rtf.find("\\keepn"), std::string::npos);
+    EXPECT_NE(rtf.find("\\trhdr"), std::string::npos);
+    Document back;
+    ASSERT_EQ(ReadRtf(rtf, back), 1);
+    EXPECT_EQ(back, d);
+}
+
+TEST(PaperLayout, TheWriterLaysOutWhatItWrites) {
+    document_test::TempFolder folder;
+    const std::string path = folder / "wide.rtf";
+    CRTF writer;
+    ASSERT_EQ(writer.Open(path), 1);
+    calcframe::doc::Row row = MakeRow({{6000, "6420.202"}, {6000, "-10.000"}});
+    writer.AppendRow(row);
+    writer.EndTable();
+    ASSERT_EQ(writer.Close(), 1);
+    std::string bytes;
+    ASSERT_TRUE(winport::ReadFileBytes(path, bytes));
+    Document written;
+    ASSERT_EQ(ReadRtf(bytes, written), 1);
+    EXPECT_LE(RightEdge(OnlyTable(written).rows[0]), kTextWidthTwips);
+}
+
+}  // namespace paper_layout_test
+
+namespace paper_colour_test {
+
+// Bright green, yellow and cyan wash out on white paper: drawings for
+// documents take them darker, red and blue stay as they are.
+TEST(PaperLayout, LightColoursAreDarkenedOnPaper) {
+    struct Case {
+        int aci;
+        const char* screen;
+        const char* paper;
+    };
+    const Case cases[] = {{3, "#00ff00", "#009600"}, {2, "#ffff00", "#646400"}, {1, "#ff0000", "#ff0000"},
+                          {5, "#0000ff", "#0000ff"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.aci);
+        auto canvas = CBase_SGT::NewMemDxf();
+        canvas->SetCurColor(c.aci);
+        canvas->Draw_Line(0, 0, 10, 10);
+        calcframe::RenderOptions screen;
+        calcframe::RenderOptions paper;
+        paper.onPaper = true;
+        EXPECT_NE(calcframe::RenderSvg(*canvas, 20, 20, screen).find(c.screen), std::string::npos);
+        EXPECT_NE(calcframe::RenderSvg(*canvas, 20, 20, paper).find(c.paper), std::string::npos);
+    }
+}
+
+}  // namespace paper_colour_test

@@ -1,0 +1,12 @@
+#pragma once
+// Lines the calculation documents of every member kind share.
+
+namespace beamdoc {
+
+inline constexpr const char* kDoubleRule = "===========================================================\n";
+inline constexpr const char* kRule = "\n-----------------------------------------------------------\n";
+inline constexpr const char* kEndLine = "\nEND========================================================\n";
+// The colour mark of a failure text: the control byte and "06".
+inline constexpr const char* kFail = "\x01" "06";
+
+}  // namespace beamdoc

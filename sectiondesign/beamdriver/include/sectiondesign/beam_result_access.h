@@ -1,0 +1,106 @@
+#pragma once
+// Named places of the beam result. The result record keeps its quantities
+// in fields fixed by position (the result file's order); the design driver
+// and everything after it reach them only through these names.
+
+#include <calcframe/var_store.h>
+#include <sectiondesign/liang_jm_result.h>
+#include <sectiondesign/section_result.h>
+
+namespace beamres {
+
+// Required areas the selection covers, by bar side (0 bottom, 1 top, 2 top
+// of the first cast-in-place layer, 3 of the second), mm².
+inline double& SideTotal(CLiangJMResult& r, int side) { return r.m_dAsNeed[side]; }
+inline double& BottomTotal(CLiangJMResult& r) { return r.m_dAsNeed[0]; }
+inline double& TopTotal(CLiangJMResult& r) { return r.m_dAsNeed[1]; }
+// Tendon totals and tendon areas: 0 bottom, 1 top.
+inline double& TendonTotal(CLiangJMResult& r, int group) { return r.m_dApNeed[group]; }
+inline double& TendonArea(CLiangJMResult& r, int group) { return r.m_dAp[group]; }
+// −1 none, 0 top, 1 bottom, 2 both.
+inline int& TendonPlacement(CLiangJMResult& r) { return r.m_nYYLEdges; }
+inline int& DesignStatus(CLiangJMResult& r) { return r.m_nCalcStatus; }
+inline int& SelectStatus(CLiangJMResult& r) { return r.m_nSelectStatus; }
+inline int& DesignMode(CLiangJMResult& r) { return r.m_nFlag; }
+inline int& OrdinaryBeam(CLiangJMResult& r) { return r.m_nValue; }
+// Bar-centroid distances used by the design, by bar side.
+inline double& SideAs(CLiangJMResult& r, int side) { return r.m_das[side]; }
+
+// Flexure areas before the combination (mm²), stirrups per metre (mm²/m).
+inline float& BottomArea(CLiangJMResult& r) { return r.m_fCompAs[0]; }
+inline float& TopArea(CLiangJMResult& r) { return r.m_fCompAs[1]; }
+inline float& ShearStirrups(CLiangJMResult& r) { return r.m_fCompAs[2]; }
+inline float& BottomFlangeTorsionBars(CLiangJMResult& r) { return r.m_fCompAs[3]; }
+inline float& WebTorsionBars(CLiangJMResult& r) { return r.m_fCompAs[4]; }
+inline float& TopFlangeTorsionBars(CLiangJMResult& r) { return r.m_fCompAs[5]; }
+inline float& TorsionStirrups(CLiangJMResult& r) { return r.m_fCompAs[6]; }
+inline float& LedgerTopArea(CLiangJMResult& r) { return r.m_fCompAs[7]; }
+
+// Demands of the selection besides the side totals.
+inline float& TotalStirrups(CLiangJMResult& r) { return r.m_fAs[0]; }
+inline float& TopFlangeBars(CLiangJMResult& r) { return r.m_fAs[1]; }
+inline float& TopFlangeStirrups(CLiangJMResult& r) { return r.m_fAs[2]; }
+inline float& BottomFlangeBars(CLiangJMResult& r) { return r.m_fAs[3]; }
+inline float& BottomFlangeStirrups(CLiangJMResult& r) { return r.m_fAs[4]; }
+inline float& SideBars(CLiangJMResult& r) { return r.m_fAs[5]; }
+
+// Flexure quantities: calculated and minimum area of the bottom, then of
+// the top face; calculated and minimum shear stirrups (mm²/m).
+inline double& BottomCalcAs(CLiangJMResult& r) { return r.m_dCalcAs[0]; }
+inline double& BottomMinAs(CLiangJMResult& r) { return r.m_dCalcAs[1]; }
+inline double& TopCalcAs(CLiangJMResult& r) { return r.m_dCalcAs[2]; }
+inline double& TopMinAs(CLiangJMResult& r) { return r.m_dCalcAs[3]; }
+inline double& CalcStirrups(CLiangJMResult& r) { return r.m_dCalcAsv[0]; }
+inline double& MinStirrups(CLiangJMResult& r) { return r.m_dCalcAsv[1]; }
+
+inline float& CapacityMu(CLiangJMResult& r) { return r.m_fCapacity[0]; }
+inline float& CapacityVu(CLiangJMResult& r) { return r.m_fCapacity[1]; }
+inline float& CapacityTu(CLiangJMResult& r) { return r.m_fCapacity[2]; }
+
+// Construction-rule flags of bar sides 0 to 3 and (4) the stirrups, kept in
+// the driver's working block.
+inline constexpr int kGouZaoStirrups = 4;
+inline int GouZao(const CLiangJMResult& r, int which) { return static_cast<int>(r.m_dWork[which]); }
+inline void SetGouZao(CLiangJMResult& r, int which, int flag) { r.m_dWork[which] = flag; }
+
+// Stores of the result: the two verdict stores, the bending and shear
+// totals of the second-moment pass, and the verdict copies of that pass.
+inline CVarStore& Verdicts(CLiangJMResult& r) { return r.m_Vars[0]; }
+inline CVarStore& Verdicts2(CLiangJMResult& r) { return r.m_Vars[1]; }
+inline CVarStore& BendingTotals(CLiangJMResult& r) { return r.m_Vars[2]; }
+inline CVarStore& ShearTotals(CLiangJMResult& r) { return r.m_Vars[3]; }
+inline CVarStore& SecondVerdicts(CLiangJMResult& r) { return r.m_Vars[4]; }
+inline CVarStore& SecondVerdicts2(CLiangJMResult& r) { return r.m_Vars[5]; }
+
+// Section records: the one of a non-composite member, or of a composite
+// stage (0 use, 1 precast, 2 precast with the first layer).
+inline CBeamSectionResult& Section(CLiangJMResult& r) { return r.m_SectionRes; }
+inline CBeamSectionResult& Stage(CLiangJMResult& r, int stage) { return r.m_StageRes[stage]; }
+
+// Places of a section record. The file keeps the bending store, σs, wmax,
+// A0, σck, σcq and the width verdict.
+inline CVarStore& Bending(CBeamSectionResult& s) { return s.m_Vars[1]; }
+inline CVarStore& Shear(CBeamSectionResult& s) { return s.m_Vars[0]; }
+inline double& SigmaS(CBeamSectionResult& s) { return s.m_dFirst[2]; }
+inline double& Wmax(CBeamSectionResult& s) { return s.m_dFirst[3]; }
+inline double& A0(CBeamSectionResult& s) { return s.m_dFirst[4]; }
+inline double& SigmaCk(CBeamSectionResult& s) { return s.m_dMaterial[3]; }
+inline double& SigmaCq(CBeamSectionResult& s) { return s.m_dMaterial[4]; }
+inline int& WidthOk(CBeamSectionResult& s) { return s.m_bState[2]; }
+inline double& RhoMin(CBeamSectionResult& s) { return s.m_dSingle; }
+inline int& SectionOk(CBeamSectionResult& s) { return s.m_bState[0]; }
+inline int& StressOk(CBeamSectionResult& s) { return s.m_bState[1]; }
+inline int& ShearOk(CBeamSectionResult& s) { return s.m_bState[3]; }
+inline int& BottomChaoJin(CBeamSectionResult& s) { return s.m_bBeamState[0]; }
+inline int& TopChaoJin(CBeamSectionResult& s) { return s.m_bBeamState[1]; }
+inline int& KsiOk(CBeamSectionResult& s) { return s.m_bBeamState[2]; }
+inline int& MuOk(CBeamSectionResult& s) { return s.m_bBeamState[3]; }
+inline int& AntiCrackOk(CBeamSectionResult& s) { return s.m_bBeamState[4]; }
+inline int& CrackRaised(CBeamSectionResult& s) { return s.m_nSide[0]; }
+inline double& Ksi(CBeamSectionResult& s) { return s.m_dPair[0][0]; }
+inline double& Ksib(CBeamSectionResult& s) { return s.m_dPair[0][1]; }
+inline double& Mu(CBeamSectionResult& s) { return s.m_dPair[1][0]; }
+inline std::string& BottomAreaText(CBeamSectionResult& s) { return s.m_strName[0]; }
+inline std::string& TopAreaText(CBeamSectionResult& s) { return s.m_strName[1]; }
+
+}  // namespace beamres

@@ -1,0 +1,14 @@
+# The slab data object: its data file, input checks, input sketch and
+# figure tabs, and the reinforcement range check.
+qb_part(LABEL S29-B
+  SOURCES
+    src/yxb_data.cpp
+    src/yxb_data_file.cpp
+    src/yxb_data_check.cpp
+    src/yxb_rebar_check.cpp
+  TESTS
+    ../tests/data/yxb_data_file_test.cpp
+    ../tests/data/yxb_data_check_test.cpp
+    ../tests/data/yxb_data_sketch_test.cpp
+    ../tests/data/yxb_rebar_check_test.cpp
+  TEST_FILTER "YxbData*:YxbRebar*")

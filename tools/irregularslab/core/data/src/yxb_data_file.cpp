@@ -1,0 +1,72 @@
+// The slab data file: tag line, count line, region blocks, the load,
+// parameter and figure-settings blocks.
+#include <memory>
+#include <string>
+#include <utility>
+
+#include <calcframe/field_scan.h>
+#include <calcframe/text_file.h>
+#include <yxbgeom/yxb_record_lines.h>
+
+#include "irregularslab/yxb_data.h"
+
+namespace {
+
+// The fewest bytes a region block takes (its count line, edges and
+// coordinate lines), so that a polygon count the bytes left cannot hold is
+// refused before anything is read.
+constexpr std::size_t kRegionMinBytes = 8;
+
+}  // namespace
+
+int CYxbData::SaveData(calcframe::TextFile* file) {
+    if (!file) return 0;
+    SetBiaoShi(file, kTag, 1);
+    file->Printf("%d,%d,%f\n", m_nPolygons, m_nThickness, m_fElementLength);
+    for (int i = 0; i < m_nPolygons; ++i) m_QuYu[static_cast<std::size_t>(i)].SaveData(file);
+    m_HeZai.SaveData(file);
+    m_SheJi.SaveData(file);
+    m_FigureSet.SaveData(file);
+    return 1;
+}
+
+int CYxbData::LoadData(calcframe::TextFile* file) {
+    if (!file || !CheckBiaoShi(file, kTag, 1)) return 0;
+    auto read = std::make_unique<CYxbData>(*this);
+    std::string line;
+    if (!ReadRecordLine(file, line)) return 0;
+    int count = 0;
+    calcframe::vsscanf(line, "%d,%d,%f", &count, &read->m_nThickness, &read->m_fElementLength);
+    // A slab needs its boundary; every block takes some bytes.
+    if (count < 1 || static_cast<std::size_t>(count) > file->BytesLeft() / kRegionMinBytes) return 0;
+    read->m_nPolygons = std::min(count, kMaxPolygons);
+    read->m_nOpenings = read->m_nPolygons - 1;
+    for (int i = 0; i < count; ++i) {
+        if (i < kMaxPolygons) {
+            if (!read->m_QuYu[static_cast<std::size_t>(i)].LoadData(file)) return 0;
+            read->UpdatePolygon(i);
+        } else {
+            CYxbQuYu dropped;
+            if (!dropped.LoadData(file)) return 0;
+        }
+    }
+    if (!read->m_HeZai.LoadData(file) || !read->m_SheJi.LoadData(file) || !read->m_FigureSet.LoadData(file))
+        return 0;
+    Copy(*read);
+    // The regions whole, their coordinate input with them (a region copy
+    // leaves the target's own).
+    for (int i = 0; i < m_nPolygons; ++i)
+        m_QuYu[static_cast<std::size_t>(i)] = std::move(read->m_QuYu[static_cast<std::size_t>(i)]);
+    m_HeZai = std::move(read->m_HeZai);
+    return 1;
+}
+
+int CYxbData::LoadData(const std::string& path) {
+    auto file = calcframe::TextFile::Open(path, "rt");
+    if (!file) return 0;
+    const int read = LoadData(file.get());
+    file->Close();
+    if (!read) return 0;
+    BuildFigureTabs();
+    return 1;
+}

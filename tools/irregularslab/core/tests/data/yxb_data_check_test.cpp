@@ -1,0 +1,171 @@
+// The slab's input checks: one table of cases with the message, the code
+// and the result, and the element-length check.
+
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include <calcframe/globals.h>
+#include <calcframe/messages.h>
+#include <drawpens/tb_env.h>
+
+#include "yxb_test_support.h"
+
+namespace yxb_data_check_test {
+
+using yxbtest::Corner;
+using yxbtest::SetPolygon;
+
+// A 10 × 10 simply supported non-concrete square without loads.
+CYxbData Square() {
+    CYxbData d;
+    SetPolygon(d.m_QuYu[0], 0, {{0, 0, 0, 0.5f, 1}, {10, 0, 0, 0.5f, 1}, {10, 10, 0, 0.5f, 1}, {0, 10, 0, 0.5f, 1}});
+    d.m_SheJi.m_nCaiLiao = 1;
+    d.m_SheJi.m_fPoisson = 0.2f;
+    return d;
+}
+
+void AddOpening(CYxbData& d, std::initializer_list<Corner> corners) {
+    d.m_nOpenings += 1;
+    d.SetPolygonCount();
+    SetPolygon(d.m_QuYu[static_cast<std::size_t>(d.m_nPolygons - 1)], d.m_nPolygons - 1, corners);
+}
+
+void AddLineLoad(CYxbData& d, CFPoint a, CFPoint b) {
+    d.m_HeZai.m_aXianZai.emplace_back();
+    d.m_HeZai.m_aXianZai.back().m_ptStart = a;
+    d.m_HeZai.m_aXianZai.back().m_ptEnd = b;
+    d.m_HeZai.RenumberXianZai();
+}
+
+void AddPointLoad(CYxbData& d, CFPoint p) {
+    d.m_HeZai.m_aJiZhong.emplace_back();
+    d.m_HeZai.m_aJiZhong.back().m_Point = p;
+    d.m_HeZai.RenumberJiZhong();
+}
+
+struct CheckCase {
+    const char* name;
+    std::function<void(CYxbData&)> change;
+    int result;
+    int code;             // of the last message (-100: no message)
+    const char* message;  // the last message ("" none)
+};
+
+TEST(YxbDataCheck, CasesWithMessageCodeAndResult) {
+    const CheckCase cases[] = {
+        {"the square passes", [](CYxbData&) {}, 1, -100, ""},
+        {"two simply supported corners",
+         [](CYxbData& d) {
+             SetPolygon(d.m_QuYu[0], 0, {{0, 0, 0, 0.5f, 0, 1}, {10, 0, 0, 0.5f, 0, 1}, {10, 10}, {0, 10}});
+         },
+         0, 301, "约束条件不满足!"},
+        {"three collinear simply supported corners",
+         [](CYxbData& d) {
+             SetPolygon(d.m_QuYu[0], 0,
+                        {{0, 0, 0, 0.5f, 0, 1}, {5, 0, 0, 0.5f, 0, 1}, {10, 0, 0, 0.5f, 0, 1}, {10, 10}, {0, 10}});
+         },
+         0, 301, "约束条件不满足!"},
+        {"a straight simply supported edge alone",
+         [](CYxbData& d) { SetPolygon(d.m_QuYu[0], 0, {{0, 0, 0, 0.5f, 1}, {10, 0}, {10, 10}, {0, 10}}); }, 0, 301,
+         "约束条件不满足!"},
+        {"a simply supported arc edge alone",
+         [](CYxbData& d) { SetPolygon(d.m_QuYu[0], 0, {{0, 0, 2, 20, 1}, {10, 0}, {10, 10}, {0, 10}}); }, 1, -100,
+         ""},
+        {"one fixed corner",
+         [](CYxbData& d) { SetPolygon(d.m_QuYu[0], 0, {{0, 0, 0, 0.5f, 0, 2}, {10, 0}, {10, 10}, {0, 10}}); }, 1,
+         -100, ""},
+        {"crossing openings",
+         [](CYxbData& d) {
+             AddOpening(d, {{2, 2}, {5, 2}, {5, 5}, {2, 5}});
+             AddOpening(d, {{4, 4}, {7, 4}, {7, 7}, {4, 7}});
+         },
+         0, 301, "内部开洞1与内部开洞2相交!"},
+        {"nested openings",
+         [](CYxbData& d) {
+             AddOpening(d, {{2, 2}, {8, 2}, {8, 8}, {2, 8}});
+             AddOpening(d, {{4, 4}, {5, 4}, {5, 5}, {4, 5}});
+         },
+         0, 301, "内部开洞1包含内部开洞2!"},
+        {"an opening beyond the boundary",
+         [](CYxbData& d) { AddOpening(d, {{8, 8}, {12, 8}, {12, 12}, {8, 12}}); }, 0, 301, "边界不能包含内部开洞1"},
+        {"a point load outside warns",
+         [](CYxbData& d) { AddPointLoad(d, CFPoint(15, 5)); }, 1, 0, "局部集中荷载1的作用区域超出边界!"},
+        {"a point load in an opening warns",
+         [](CYxbData& d) {
+             AddOpening(d, {{2, 2}, {5, 2}, {5, 5}, {2, 5}});
+             AddPointLoad(d, CFPoint(3, 3));
+         },
+         1, 0, "内部开洞1包含局部集中荷载1!"},
+        {"a line load across an opening warns",
+         [](CYxbData& d) {
+             AddOpening(d, {{2, 2}, {5, 2}, {5, 5}, {2, 5}});
+             AddLineLoad(d, CFPoint(1, 3), CFPoint(4, 3));
+         },
+         1, 0, "内部开洞1与局部线性荷载1的作用范围相交!"},
+        {"a line load inside an opening blocks",
+         [](CYxbData& d) {
+             AddOpening(d, {{2, 2}, {5, 2}, {5, 5}, {2, 5}});
+             AddLineLoad(d, CFPoint(3, 3), CFPoint(4, 4));
+         },
+         0, 301, "内部开洞1包含局部线性荷载1!"},
+        {"ν 0.5 of another material",
+         [](CYxbData& d) { d.m_SheJi.m_fPoisson = 0.5f; }, 0, 301, "泊松比必须大于等于-0.499且小于0.5!"},
+        {"no modulus", [](CYxbData& d) { d.m_SheJi.m_fE = 0; }, 0, 301, "弹性模量必须大于0!"},
+        {"no thickness", [](CYxbData& d) { d.m_nThickness = 0; }, 0, 301, "板厚必须大于0!"},
+        {"concrete within the ranges", [](CYxbData& d) { d.m_SheJi.m_nCaiLiao = 0; }, 1, -100, ""},
+        {"concrete bars below the general setting",
+         [](CYxbData& d) {
+             d.m_SheJi.m_nCaiLiao = 0;
+             d.m_SheJi.m_nBarGrade = 2;
+             d.m_SheJi.m_nDiaMin = 10;
+         },
+         0, 301, "根据总设置要求，纵筋直径最小值不能小于12!"},
+    };
+    G_TbEnv.dT = 12;
+    for (const CheckCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CYxbData d = Square();
+        c.change(d);
+        calcframe::ResetMessageState();
+        JS_ERROR_CODE = 0;
+        std::string message;
+        EXPECT_EQ(d.CheckData(message), c.result);
+        const auto messages = calcframe::Messages();
+        if (c.code == -100) {
+            EXPECT_TRUE(messages.empty()) << messages.front().text;
+            continue;
+        }
+        ASSERT_FALSE(messages.empty());
+        EXPECT_EQ(messages.back().code, c.code);
+        EXPECT_EQ(messages.back().text, c.message);
+        EXPECT_EQ(JS_ERROR_CODE, c.code == 301 ? 301 : 0);
+    }
+}
+
+TEST(YxbDataCheck, ElementLength) {
+    struct Row {
+        float length;
+        const char* message;
+    };
+    CYxbData d = Square();
+    d.m_HeZai.m_aJunZai.resize(1);  // the unit triangle
+    AddLineLoad(d, CFPoint(1, 1), CFPoint(1.6f, 1));
+    const Row rows[] = {
+        {0.0005f, "单元划分长度小于0.001m!"},
+        {0.5f, ""},
+        {0.7f, "单元划分长度大于局部线性荷载的作用长度!"},
+        {1.2f, "单元划分长度大于局部均布荷载作用区域的某一边的长度!"},
+        {11, "单元划分长度大于边界或洞口的长度!"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.length);
+        d.m_fElementLength = row.length;
+        std::string message = "old";
+        EXPECT_EQ(d.CheckMeshSize(message), *row.message ? 0 : 1);
+        EXPECT_EQ(message, row.message);
+    }
+}
+
+}  // namespace yxb_data_check_test

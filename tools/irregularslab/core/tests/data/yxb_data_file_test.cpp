@@ -1,0 +1,217 @@
+// The slab data object: descriptor, defaults, copies and its data file.
+
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "yxb_test_support.h"
+
+namespace yxb_data_file_test {
+
+namespace fs = std::filesystem;
+using yxbtest::FixturePath;
+using yxbtest::LoadBytes;
+using yxbtest::ReadBytes;
+using yxbtest::Saved;
+
+std::string ToCrlf(const std::string& lf) {
+    std::string out;
+    for (char c : lf) {
+        if (c == '\n') out += '\r';
+        out += c;
+    }
+    return out;
+}
+
+TEST(YxbDataFile, DescriptorAndDefaults) {
+    CYxbData d;
+    EXPECT_EQ(d.m_strCaption, "异形板");
+    EXPECT_EQ(d.m_strFullName, "异形板计算");
+    EXPECT_EQ(d.m_strModifyName, "异形板配筋修改");
+    for (int i : {2, 3, 4, 5, 7}) EXPECT_EQ(d.m_nFlag[i], 0) << i;
+    EXPECT_EQ(d.m_nFlag[8], 1);
+    FillYxbDescriptor(&d);
+    EXPECT_EQ(d.m_nFlag[0], 1);
+    EXPECT_EQ(d.m_strCode, "MYXB");
+    EXPECT_EQ(d.m_strFullName, "异形板内力计算");
+    EXPECT_EQ(d.m_strFileStem, "ZadeZuz_YXB");
+    EXPECT_EQ(d.m_strCaption, "异形板内力计算");
+
+    EXPECT_EQ(d.m_nPolygons, 1);
+    EXPECT_EQ(d.m_nThickness, 120);
+    ASSERT_EQ(d.m_QuYu[0].m_aBian.size(), 4u);
+    EXPECT_FLOAT_EQ(d.m_QuYu[0].m_aBian[0].m_ptStart.x, 3.4f);
+    EXPECT_FLOAT_EQ(d.m_QuYu[0].m_aBian[3].m_ptEnd.x, 3.4f);  // relinked
+    for (const CYxbBian& e : d.m_QuYu[0].m_aBian) EXPECT_EQ(e.m_nEdgeRestraint, kYxbSimple);
+    EXPECT_EQ(d.m_InputSet.m_nDim, 1);
+    EXPECT_EQ(d.m_InputSet.m_nCornerNo, 0);
+    EXPECT_EQ(d.m_nSelKind, kYxbSelNone);
+}
+
+TEST(YxbDataFile, RoundTripsAreByteIdentical) {
+    CYxbData fresh;
+    const std::string defaults = Saved(fresh);
+    EXPECT_EQ(defaults.substr(0, defaults.find('\n', defaults.find('\n') + 1) + 1),
+              "Yq_ZadeZuz_50_YiXingBan_Data_V1.0\n1,120,0.100000\n");
+    CYxbData back;
+    ASSERT_EQ(LoadBytes(back, defaults), 1);
+    EXPECT_EQ(Saved(back), defaults);
+    EXPECT_EQ(ReadBytes(FixturePath("yxb_default.dat")), defaults);
+
+    const std::string full = ReadBytes(FixturePath("yxb_full.dat"));
+    CYxbData built = yxbtest::FullSlab();
+    EXPECT_EQ(Saved(built), full);
+    CYxbData read;
+    ASSERT_EQ(LoadBytes(read, full), 1);
+    EXPECT_EQ(Saved(read), full);
+    EXPECT_EQ(read.m_nPolygons, 4);
+    EXPECT_EQ(read.m_nOpenings, 3);
+    EXPECT_EQ(read.m_QuYu[1].m_aBian[2].m_nKind, 4);
+    EXPECT_FLOAT_EQ(read.m_FigureSet.m_aTitleFactor[1], 1.5f);
+
+    CYxbData crlf;
+    ASSERT_EQ(LoadBytes(crlf, ToCrlf(full)), 1);
+    EXPECT_EQ(Saved(crlf), full);
+}
+
+TEST(YxbDataFile, RefusedFilesLeaveTheObject) {
+    const std::string full = ReadBytes(FixturePath("yxb_full.dat"));
+    const std::size_t body = full.find('\n') + 1;
+    std::string negative = full;
+    const std::string pointCount = "\n1\n0, 0,20.000000\n";
+    ASSERT_NE(negative.find(pointCount), std::string::npos);
+    negative.replace(negative.find(pointCount), 3, "\n-1\n");
+    const std::pair<const char*, std::string> cases[] = {
+        {"wrong tag", "Yq_ZadeZuz_50_YiXingBan_Data_V2.0\n" + full.substr(body)},
+        {"no boundary", full.substr(0, body) + "0,120,0.1\n" + full.substr(full.find('\n', body) + 1)},
+        {"negative concentrated count", negative},
+        {"cut in the regions", full.substr(0, full.size() / 3)},
+        {"cut in the settings", full.substr(0, full.size() - 20)},
+        {"count beyond the bytes", full.substr(0, body) + "2000000000,120,0.1\n"},
+    };
+    for (const auto& [name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        CYxbData d = yxbtest::FullSlab();
+        const std::string before = Saved(d);
+        EXPECT_EQ(LoadBytes(d, bytes), 0);
+        EXPECT_EQ(Saved(d), before);
+    }
+    CYxbData d;
+    EXPECT_EQ(d.LoadData(static_cast<calcframe::TextFile*>(nullptr)), 0);
+    EXPECT_EQ(d.SaveData(static_cast<calcframe::TextFile*>(nullptr)), 0);
+
+    // The load block alone keeps what it read before the negative count.
+    auto f = calcframe::TextFile::FromBytes(negative.substr(negative.find("5.000000,2.000000,25.000000\n")));
+    CYxbHeZai loads;
+    EXPECT_EQ(loads.LoadData(f.get()), 0);
+    EXPECT_FLOAT_EQ(loads.m_fDead, 5);
+    EXPECT_EQ(loads.m_aJunZai.size(), 1u);
+}
+
+TEST(YxbDataFile, ThirtyOnePolygonsReadThirty) {
+    CYxbData d;
+    d.m_nOpenings = 29;
+    d.SetPolygonCount();
+    ASSERT_EQ(d.m_nPolygons, 30);
+    for (int i = 1; i < 30; ++i) d.m_QuYu[static_cast<std::size_t>(i)].m_nNo = i;
+    std::string bytes = Saved(d);
+    // A 31st region block after the 30th, and the count line saying so.
+    auto block = calcframe::TextFile::ToMemory();
+    CYxbQuYu extra;
+    extra.m_nNo = 77;
+    extra.SaveData(block.get());
+    const std::size_t loads = bytes.find("4.000000,2.000000,25.000000\n");
+    ASSERT_NE(loads, std::string::npos);
+    bytes.insert(loads, block->Bytes());
+    bytes.replace(bytes.find("\n30,120,"), 8, "\n31,120,");
+    CYxbData read;
+    ASSERT_EQ(LoadBytes(read, bytes), 1);
+    EXPECT_EQ(read.m_nPolygons, 30);
+    EXPECT_EQ(read.m_nOpenings, 29);
+    EXPECT_EQ(read.m_QuYu[29].m_nNo, 29);
+    EXPECT_FLOAT_EQ(read.m_HeZai.m_fDead, 4);  // the blocks after it read in place
+    EXPECT_EQ(Saved(read), Saved(d));
+}
+
+TEST(YxbDataFile, PathLoadAndSave) {
+    const fs::path folder = fs::temp_directory_path() / ("yxb_file_" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    const std::string path = (folder / "ZadeZuz_YXB.dat").string();
+    CYxbData full = yxbtest::FullSlab();
+    ASSERT_EQ(full.SaveData(path), 1);
+    EXPECT_EQ(ReadBytes(path), ReadBytes(FixturePath("yxb_full.dat")));
+    CYxbData read;
+    ASSERT_EQ(read.LoadData(path), 1);
+    EXPECT_EQ(read.m_nNumJt, 6);
+    EXPECT_EQ(read.m_strJtTitle[1], "垂直板边弯矩、跨中弯矩");
+    EXPECT_EQ(read.m_aFigureKind, (std::vector<int>{0, 1, 3, 5, 6, 7}));
+    EXPECT_EQ(read.m_aFigureGroup, (std::vector<int>{0, 0, 0, 1, 1, 1, 0}));
+    EXPECT_EQ(read.m_nNumJss, 1);
+    EXPECT_EQ(read.m_strJssTitle[0], "详细计算书");
+
+    // A wrong tag: 0 and nothing changed.
+    std::ofstream(path, std::ios::binary) << "Yq_other\n1,120,0.1\n";
+    CYxbData keep = yxbtest::FullSlab();
+    const std::string before = Saved(keep);
+    EXPECT_EQ(keep.LoadData(path), 0);
+    EXPECT_EQ(Saved(keep), before);
+    EXPECT_EQ(keep.LoadData((folder / "missing.dat").string()), 0);
+    fs::remove_all(folder);
+}
+
+TEST(YxbDataFile, CopiesAndPolygonOperations) {
+    CYxbData full = yxbtest::FullSlab();
+    full.m_PageSet.m_fSymbol = 77;
+    full.m_nSelKind = kYxbSelLine;
+    CYxbData copy;
+    copy = full;
+    // A region copy keeps the target's own coordinate input: rebuilt from
+    // the copied corners, the files agree.
+    for (int i = 0; i < copy.m_nPolygons; ++i)
+        copy.m_QuYu[static_cast<std::size_t>(i)].m_ZuoBiao.FromQuYu(copy.m_QuYu[static_cast<std::size_t>(i)]);
+    for (CYxbJuBuJunZai& load : copy.m_HeZai.m_aJunZai) load.m_QuYu.m_ZuoBiao.FromQuYu(load.m_QuYu);
+    EXPECT_EQ(Saved(copy), Saved(full));
+    EXPECT_EQ(copy.m_nSelKind, kYxbSelLine);
+    EXPECT_FLOAT_EQ(copy.m_PageSet.m_fSymbol, 20);  // the figure page's settings stay
+    const CYxbData constructed(full);
+    EXPECT_EQ(constructed.m_nPolygons, 4);
+
+    full.m_nCurOpening = 2;
+    full.m_nOpenings = 1;
+    full.SetPolygonCount();
+    EXPECT_EQ(full.m_nPolygons, 2);
+    EXPECT_EQ(full.m_nCurOpening, 0);
+    full.m_nOpenings = 40;
+    full.SetPolygonCount();
+    EXPECT_EQ(full.m_nPolygons, 30);
+
+    CYxbData d;
+    d.m_fElementLength = 0.5f;
+    ASSERT_EQ(d.DivideEdges(), 1);
+    EXPECT_EQ(d.m_QuYu[0].m_aBian[0].m_nDivisions, 6);   // 2.6 m
+    EXPECT_EQ(d.m_QuYu[0].m_aBian[1].m_nDivisions, 12);  // 6 m
+    d.m_fElementLength = 0;
+    EXPECT_EQ(d.DivideEdges(), 0);
+    EXPECT_EQ(d.m_QuYu[0].m_aBian[1].m_nDivisions, 12);
+
+    EXPECT_EQ(d.HasFreeEdge(), 0);  // not concrete
+    d.m_SheJi.m_nCaiLiao = 0;
+    EXPECT_EQ(d.HasFreeEdge(), 0);
+    d.m_QuYu[0].m_aBian[2].m_nEdgeRestraint = kYxbFree;
+    EXPECT_EQ(d.HasFreeEdge(), 1);
+
+    CYxbDrawSet set;
+    d.ResetDrawSizes(&set);
+    const float mean = (2.6f + 6.0f + 6.0f + std::hypot(3.4f, 6.0f)) / 4;
+    EXPECT_FLOAT_EQ(set.m_fScale, 1000);
+    EXPECT_NEAR(set.m_fSymbol, mean * 0.025f, 1e-6);
+    EXPECT_NEAR(set.m_fLabelH, mean * 0.05f, 1e-6);
+    EXPECT_NEAR(set.m_fTitleH, mean * 0.0625f, 1e-6);
+}
+
+}  // namespace yxb_data_file_test

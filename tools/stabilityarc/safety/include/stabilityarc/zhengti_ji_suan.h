@@ -1,0 +1,122 @@
+#pragma once
+// The overall-stability tool's result block, the evaluation of one trial
+// circle, the search context and the calculation object: input checks,
+// preparation of a calculation and the safety factor of a given circle.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include <calcframe/ji_suan_base.h>
+#include <calcframe/js_result_base.h>
+
+#include "stabilityarc/zhengti_data.h"
+
+class CYqProgressWnd;
+
+// Marks a circle that gives no result (no slice, or nothing sliding).
+inline constexpr double kZtwdNoResult = 10001.0;
+
+class CZhengTiWenDingRes : public CJsResultBase {
+public:
+    static constexpr int kRoutes = CZhengTiWenDingData::kRoutes;
+
+    // The moments of the slices and the extra sliding moment mqt: M_sd, M_R
+    // and K (kZtwdNoResult when γ0·M_sd ≤ 0.00001). The pore pressure of
+    // the slices is brought up to date for the effective-stress variants.
+    double ComputeK(std::vector<CZTWDTuTiao>& slices, double mqt, double& msd, double& mr) const;
+    // ComputeK over route r's slices into m_dMsd[r] and m_dMR[r].
+    double JiSuanK(int r);
+
+    int m_nReserved = 0;
+    int m_bJianDan = 1;
+    int m_nYingLiFa = 0;
+    std::array<std::vector<CZTWDTuTiao>, kRoutes> m_TuTiao;
+    std::array<double, kRoutes> m_dMsd{0.0, 0.0};
+    std::array<double, kRoutes> m_dMR{0.0, 0.0};
+    std::array<double, kRoutes> m_dK{1.0, 1.0};
+    double m_dGama0 = 1.0;
+    double m_dGamaZH = 1.0;
+    double m_dGamaR = 1.0;
+    std::array<double, kRoutes> m_dMqt{0.0, 0.0};
+    std::array<double, kRoutes> m_dMbl{0.0, 0.0};
+    std::array<double, kRoutes> m_dMqita{0.0, 0.0};
+    std::array<double, kRoutes> m_dMjz{0.0, 0.0};
+    int m_bDiZhen = 0;
+    double m_dKesi = 0.25;
+    double m_dKH = 0.1;
+    double m_dY0 = 0.0;
+    double m_dYmax = 0.0;
+};
+
+// What the evaluation of one circle writes: its own, so that circles can
+// be evaluated side by side, one work object per thread.
+struct CZTWDCircleWork {
+    CZTWDHuaMian huaMian;
+    std::vector<CZTWDTuTiao> tuTiao;
+    double mbl = 0.0;    // wave force, design value
+    double mqita = 0.0;  // other causes
+    double mjz = 0.0;    // concentrated loads
+    double mqt = 0.0;    // their sum, the extra sliding moment
+    double msd = 0.0;
+    double mr = 0.0;
+    double k = kZtwdNoResult;
+};
+
+// The search for the most dangerous circle over a prepared model; here the
+// safety factor of one circle and the host's admissibility of circles.
+class CZTWDSouSuo {
+public:
+    CZTWDSouSuo() = default;
+    CZTWDSouSuo(CZhengTiWenDingData* data, CZhengTiWenDingRes* res) : m_pData(data), m_pRes(res) {}
+    CZTWDSouSuo(const CZTWDSouSuo&) = default;
+    CZTWDSouSuo& operator=(const CZTWDSouSuo&) = default;
+    virtual ~CZTWDSouSuo() = default;
+
+    // The safety factor of the circle for route r into the work object; it
+    // reads the data and the result block and writes nothing else.
+    double EvaluateCircle(int r, double xc, double yc, double R, CZTWDCircleWork& work) const;
+    // EvaluateCircle, then the circle becomes the route's target, surface,
+    // slices and moments (and, in host mode, its other sliding moment).
+    // 0 without a result block.
+    virtual double CircleK(int r, double xc, double yc, double R);
+
+    // Host mode: the circle reaches the main member's rear reference point
+    // and passes beyond the cover slab. Always 1 stand-alone.
+    int IsValidCircle(double xc, double yc, double R) const;
+    // Host mode: the smallest admissible radius at the centre; 0 stand-alone.
+    double MinRadius(double xc, double yc) const;
+
+    CZhengTiWenDingData* m_pData = nullptr;  // not owned
+    CZhengTiWenDingRes* m_pRes = nullptr;    // not owned
+    CYqProgressWnd* m_pProgress = nullptr;   // not owned; none without a dialog
+    double m_dKMin = kZtwdNoResult;          // smallest K of the last rectangle, then of all
+    double m_dKMax = 0.0;                    // largest K found
+    double m_dDiMian = 0.0;                  // bottom elevation of the quick search
+    int m_bKuaiSu = 1;                       // quick search
+    int m_nQuYu = -1;                        // the rectangle being searched, from 0
+};
+
+class CZhengTiWenDingJiSuan : public CJiSuanBase {
+public:
+    // Every problem with the input, reported at once; 1 when there is none.
+    int CheckData() override;
+    // The messages CheckData reports, in order.
+    std::vector<std::string> CollectErrors() const;
+    // The result block, the model, the seismic range, the search context and
+    // the boundaries of the current route.
+    void PrepareCalculation();
+    // The route's given circle: K into the result block. 1.
+    int CalculateGivenCircle();
+
+    int JiSuan_AfterModify() override { return 1; }
+    int SetDefPeiJin() override { return 1; }
+    int DrawSGT(DXF*, int, int) override { return 1; }
+    int ChengZaiLi_JiSuan() override { return 1; }
+    int ChengZaiLi_YanSuan() override { return 1; }
+
+    CZhengTiWenDingData* Data() const { return static_cast<CZhengTiWenDingData*>(m_pData); }
+    CZhengTiWenDingRes* Res() const { return static_cast<CZhengTiWenDingRes*>(m_pResult); }
+
+    CZTWDSouSuo m_SouSuo;
+};

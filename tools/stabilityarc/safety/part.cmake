@@ -1,0 +1,13 @@
+# The safety factor of a circle, the consolidation of slices, the input
+# checks and the calculation of a given circle.
+qb_part(LABEL S08-A
+  SOURCES
+    src/ztwd_tu_tiao.cpp
+    src/zhengti_res.cpp
+    src/zhengti_consolidation.cpp
+    src/ztwd_sou_suo.cpp
+    src/zhengti_check.cpp
+    src/zhengti_run.cpp
+  TESTS
+    ../tests/safety/zt_safety_test.cpp
+  TEST_FILTER "ZtSafety*")

@@ -1,0 +1,21 @@
+#pragma once
+// Whether a record reader that does not report an early end of the file
+// read a whole record: the settlement files are taken only when whole.
+
+#include <functional>
+
+namespace calcframe {
+class TextFile;
+}
+
+namespace subsidence {
+
+// Runs `read` on the file. false when the file had nothing left, when
+// `read` returns 0, or when the file ran out during the read and the record
+// as read, written back by `write`, needs more data lines than the read
+// took from the file (a record cut short). A file that ends exactly after
+// a record of an older, shorter layout counts as cut short.
+bool ReadWholeRecord(calcframe::TextFile& f, const std::function<int(calcframe::TextFile*)>& read,
+                     const std::function<void(calcframe::TextFile*)>& write);
+
+}  // namespace subsidence

@@ -1,0 +1,202 @@
+// The stand-alone settlement calculation against the strip solution, the
+// input check, the document and the result figure.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <numbers>
+
+#include <calcframe/base_sgt.h>
+#include <calcframe/messages.h>
+#include <calcframe/rtf.h>
+
+#include "cj_test_support.h"
+#include "subsidence/cj_tool_calc.h"
+
+namespace cj_tool_calc_test {
+
+using namespace subsidence;
+
+struct ToolRun {
+    CChenJiangToolData data;
+    CChenJiangToolResult result;
+    CChenJiangToolJiSuan calc;
+    explicit ToolRun(CChenJiangToolData d) : data(std::move(d)) {
+        calc.m_pData = &data;
+        calc.m_pResult = &result;
+    }
+};
+
+// Vertical stress under a uniform strip of width 2b at depth z, x from its
+// centre line (Poulos & Davis 1974, angle form): (p/π)[α + sin α·cos(α + 2δ)],
+// α the angle the strip subtends, δ the angle from the vertical to its
+// nearer edge; taken as 0 at the base itself.
+double StripStress(double p, double b, double x, double z) {
+    if (z <= 0) return 0.0;
+    const double left = std::atan2(x + b, z);
+    const double right = std::atan2(x - b, z);
+    const double alpha = left - right;
+    const double delta = right;
+    return p / std::numbers::pi * (alpha + std::sin(alpha) * std::cos(alpha + 2 * delta));
+}
+
+double VoidRatio(double p) {
+    const double ps[] = {0, 50, 100, 200, 300, 400, 500, 600, 800};
+    const double es[] = {0.754, 0.698, 0.664, 0.626, 0.595, 0.56, 0.5, 0.45, 0.25};
+    int i = 0;
+    while (i < 7 && p > ps[i + 1]) ++i;
+    return es[i] + (es[i + 1] - es[i]) * (p - ps[i]) / (ps[i + 1] - ps[i]);
+}
+
+TEST(CjStandCalc, ClosedFormStripOnTwoLayers) {
+    ToolRun run(cj_test::ClosedFormExample());
+    ASSERT_EQ(run.calc.CheckData(), 1);
+    ASSERT_EQ(run.calc.JiSuan(), 1);
+    const auto& rows = run.result.m_res.m_aRes;
+    ASSERT_EQ(rows.size(), 18u);
+    EXPECT_NEAR(rows.back().m_dBG, -9.0, 1e-9);
+    double settlement = 0.0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const double top = 0.5 * static_cast<double>(i), bottom = top + 0.5;
+        const double sz = (StripStress(100, 2, 0, top) + StripStress(100, 2, 0, bottom)) / 2;
+        const double sc = 18 * (top + bottom) / 2;
+        EXPECT_NEAR(rows[i].m_dSigmaz, sz, 1e-6) << "row " << i;
+        EXPECT_NEAR(rows[i].m_dSigmac, sc, 1e-9) << "row " << i;
+        const double e1 = VoidRatio(sc), e2 = VoidRatio(sc + sz);
+        settlement += (e1 - e2) / (1 + e1) * 0.5;
+    }
+    // The kernel interpolates the e-p curve in single precision.
+    EXPECT_NEAR(run.result.m_res.GetFinal(1.0), settlement, 1e-6);
+    EXPECT_NEAR(settlement * 1000, 171.8, 0.05);
+
+    CRTF writer;
+    ASSERT_EQ(run.calc.CreateJss(0, &writer), 1);
+    const auto lines = cj_test::DocumentLines(writer);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "最终沉降: 171.8(mm)"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "沉降计算"), lines.end());
+    EXPECT_EQ(run.calc.CreateJss(1, &writer), 1);
+}
+
+// Every message in order, after the code −1111 that clears the message window.
+TEST(CjStandCalc, CheckReportsInOrder) {
+    CChenJiangToolData d = cj_test::ClosedFormExample();
+    d.naturalGround = -1.0;
+    d.groundLevel = 0.0;               // natural ground below the ground
+    d.borehole.LayerCount = 4;         // layer bottoms rise twice
+    d.borehole.Layers[0].BottomElev = -5.0;
+    d.borehole.Layers[1].BottomElev = -4.0;
+    d.borehole.Layers[2].BottomElev = -8.0;
+    d.borehole.Layers[3].BottomElev = 1.0;  // above the ground
+    d.sideLoads.assign(3, subsidence::DefaultSideLoad());
+    d.sideLoads[0].x = -10.0;
+    d.sideLoads[1].x = -6.0;           // touches the first
+    d.sideLoads[2].x = -2.01;          // 1 cm into the second
+    calcframe::ResetMessageState();
+    tell_error(100, "earlier run");  // the code −1111 clears the window first
+    ToolRun run(d);
+    EXPECT_EQ(run.calc.CheckData(), 0);
+    const auto messages = calcframe::Messages();
+    ASSERT_EQ(messages.size(), 4u);
+    const char* expected[] = {"错误！原地面标高不能低于地面标高\n", "错误！地面标高不能低于最下层地层底标高\n",
+                              "错误！第1地层层底标高不能低于第2地层\n", "错误！第2个边载不能与3个边载重叠\n"};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(messages[static_cast<std::size_t>(i)].code, 100);
+        EXPECT_EQ(messages[static_cast<std::size_t>(i)].text, expected[i]);
+    }
+}
+
+TEST(CjStandCalc, NetLoadsAndTimeColumns) {
+    // Equal grounds: nothing removed, the full pressures act.
+    ToolRun equal(cj_test::ClosedFormExample());
+    EXPECT_EQ(equal.calc.ExcavatedStress(), 0.0);
+
+    // 1 m excavated in γ 18 soil: σc0 = 18; a side load of 18 kPa adds nothing.
+    CChenJiangToolData d = cj_test::ClosedFormExample();
+    d.groundLevel = -1.0;
+    d.sideLoads.assign(1, subsidence::DefaultSideLoad());
+    d.sideLoads[0].q1 = d.sideLoads[0].q2 = 18.0;
+    ToolRun withSide(d);
+    EXPECT_NEAR(withSide.calc.ExcavatedStress(), 18.0, 1e-12);
+    d.sideLoads.clear();
+    ToolRun without(d);
+    withSide.calc.JiSuan();
+    without.calc.JiSuan();
+    ASSERT_EQ(withSide.result.m_res.m_aRes.size(), without.result.m_res.m_aRes.size());
+    for (std::size_t i = 0; i < without.result.m_res.m_aRes.size(); ++i)
+        EXPECT_EQ(withSide.result.m_res.m_aRes[i].m_dSigmaz, without.result.m_res.m_aRes[i].m_dSigmaz);
+
+    // The settlement table: nine columns, twelve with the time switch.
+    for (int atTime : {0, 1}) {
+        CChenJiangToolData t = cj_test::ClosedFormExample();
+        t.atTime = atTime;
+        t.months = 3.0;
+        ToolRun run(t);
+        run.calc.JiSuan();
+        CRTF writer;
+        run.calc.CreateJss(0, &writer);
+        const auto widths = cj_test::TableWidths(writer);
+        ASSERT_FALSE(widths.empty());
+        EXPECT_EQ(widths.back(), atTime ? 12u : 9u);
+    }
+}
+
+// Natural ground 2.0: every element at its true elevation, the mark of a
+// layer bottom on its layer line.
+TEST(CjStandCalc, FigureInOneElevationFrame) {
+    CChenJiangToolData d = cj_test::ClosedFormExample();
+    d.naturalGround = 2.0;
+    ToolRun run(d);
+    run.calc.JiSuan();
+    auto canvas = CBase_SGT::NewMemDxf();
+    ASSERT_EQ(run.calc.CreateJt(0, canvas.get()), 1);
+    auto texts = cj_test::CanvasTexts(*canvas);
+    float esY = 1e9f, titleY = 1e9f;
+    for (const ACAD_TEXT* t : texts) {
+        if (t->text == "Es = 4(MPa)" && esY > 1e8f) esY = t->pt.y;
+        if (t->text == "沉降计算结果简图") titleY = t->pt.y;
+    }
+    EXPECT_FLOAT_EQ(esY, -5.0f);
+    EXPECT_LT(titleY, -20.0f);
+    // The marks' lines are 5 long at scale 1: one at each layer bottom, none
+    // at the bottom shifted by the natural ground.
+    int atBottom = 0, shifted = 0;
+    for (const auto& e : canvas->m_aEntity)
+        if (e->GetType() == DXF_LINE) {
+            const auto& line = static_cast<const ACAD_LINE&>(*e);
+            if (std::abs(line.p2.x - line.p1.x - 5.0f) > 1e-4f || line.p1.y != line.p2.y) continue;
+            atBottom += std::abs(line.p1.y + 5.0f) < 1e-4f || std::abs(line.p1.y + 20.0f) < 1e-4f;
+            shifted += std::abs(line.p1.y + 3.0f) < 1e-4f || std::abs(line.p1.y + 18.0f) < 1e-4f;
+        }
+    EXPECT_EQ(atBottom, 2);
+    EXPECT_EQ(shifted, 0);
+    auto other = CBase_SGT::NewMemDxf();
+    EXPECT_EQ(run.calc.CreateJt(1, other.get()), 1);
+    EXPECT_TRUE(other->m_aEntity.empty());
+}
+
+TEST(CjStandCalc, ResultFileHoldsTheTagOnly) {
+    const auto folder = std::filesystem::temp_directory_path() / "cj-result-test";
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "r.res").string();
+    CChenJiangToolResult result;
+    ASSERT_EQ(result.SaveData(path), 1);
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(bytes, "CJTRes10\n");
+    EXPECT_EQ(result.LoadData(path), 1);
+    std::ofstream(path) << "BLLToolRes10\n";
+    EXPECT_EQ(result.LoadData(path), 0);
+    EXPECT_EQ(result.LoadData((folder / "none.res").string()), 0);
+    std::filesystem::remove_all(folder);
+}
+
+TEST(CjStandCalc, CompressionModulusOfTheCurve) {
+    gravitymodel::CTuCengEP curve;
+    EXPECT_NEAR(CompressionModulus(curve), 1.664 * 0.1 / 0.038, 1e-5);
+    curve.VoidRatios.assign(curve.Pressures.size(), 0.7);
+    EXPECT_EQ(CompressionModulus(curve), 0.0);
+}
+
+}  // namespace cj_tool_calc_test
