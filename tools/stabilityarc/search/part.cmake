@@ -8,4 +8,5 @@ qb_part(LABEL S08-B
     src/dlg_ztwd_sou_suo.cpp
   TESTS
     ../tests/search/zt_search_test.cpp
+    ../tests/search/zt_search_worker_test.cpp
   TEST_FILTER "ZtSearch*")
