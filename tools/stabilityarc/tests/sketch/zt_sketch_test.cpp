@@ -10,6 +10,7 @@
 
 #include <calcframe/base_sgt.h>
 #include <calcframe/dxf_entities.h>
+#include <calcframe/text_file.h>
 
 #include "zt_test_support.h"
 
@@ -144,6 +145,30 @@ TEST(ZtSketchInput, LoadLeftOfTheGroundLine) {
     EXPECT_NEAR(lowest, 2000.0f, 1.0f);
     EXPECT_NEAR(left, -3000.0f, 1.0f);
     EXPECT_NEAR(right, -1000.0f, 1.0f);
+}
+
+// The sketch of the example with its given circle and a search range, as a
+// drawing file for review (ezdxf audit by hand: ezdxf_check.py).
+TEST(ZtSketchInput, ReviewDrawing) {
+    Sketch sketch;
+    sketch.data.AddDefaultNodes();
+    sketch.data.DrawInput(&sketch.canvas, 0, 0, 0, 1000);
+    CZTWDHuaDongMian& t = sketch.data.m_HuaDongMian[0];
+    t.nMuBiao = 0;
+    t.bFanWei = 1;
+    t.dX1 = 2.0;
+    t.dY1 = 16.0;
+    t.dX2 = 8.0;
+    t.dY2 = 24.0;
+    sketch.data.DrawInput(&sketch.canvas, 0, 0, 0, 1000);
+    sketch.canvas.Write_Tables();
+    const std::string bytes = sketch.canvas.WriteDxfBytes();
+    ASSERT_FALSE(bytes.empty());
+    auto file = calcframe::TextFile::Open(std::string(SCREENSHOT_DIR) + "/ztwd_input_sketch.dxf", "wt");
+    if (file) {
+        file->WriteBytes(bytes);
+        EXPECT_TRUE(file->Close());
+    }
 }
 
 }  // namespace zt_sketch_test
