@@ -29,8 +29,8 @@ void Phi0Slope(CZhengTiWenDingData& d, gravitymodel::CSoilLayerDomain& domain, d
     gravitymodel::CMTGeoTerrain& excavation = d.m_KaiWaXian;
     excavation = ground;
     excavation.SegCount = 7;
-    excavation.Dx = {10.0, 20.0, 10.0, 1.0, 2.0, 1.0, 6.0};
-    excavation.Dy = {0.0, 10.0, 0.0, -1.0, 0.0, 1.0, 0.0};
+    excavation.Dx = {10.0, 20.0, 10.0, 0.02, 1.96, 0.02, 8.0};
+    excavation.Dy = {0.0, 10.0, 0.0, -0.02, 0.0, 0.02, 0.0};
     d.m_ShuiWeiXian.X0 = -10.0;
     d.m_ShuiWeiXian.Y0 = -50.0;
     d.m_ShuiWeiXian.Dx[0] = 50.0;
@@ -44,7 +44,7 @@ void Phi0Slope(CZhengTiWenDingData& d, gravitymodel::CSoilLayerDomain& domain, d
     hole.Layers[0] = Soil("黏土", -30.0, 18.0, 18.0, 8.0, 20.0, 0.0);
 
     domain = gravitymodel::CSoilLayerDomain();
-    for (const auto& [x, y] : {std::pair{30.5, 10.0}, std::pair{31.5, 9.5}, std::pair{32.5, 9.5}, std::pair{33.5, 10.0}}) {
+    for (const auto& [x, y] : {std::pair{30.04, 10.0}, std::pair{30.06, 9.99}, std::pair{31.94, 9.99}, std::pair{31.96, 10.0}}) {
         gravitymodel::CDMDiCeng_Node node;
         node.X = x;
         node.Y = y;

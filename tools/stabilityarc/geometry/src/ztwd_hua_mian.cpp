@@ -124,8 +124,8 @@ int CZTWDHuaMian::CrossPolyline(const CDPtArray& polyline, CDPtArray& out, int p
 
 void CZTWDHuaMian::Draw(CBase_SGT* canvas, double x0, double y0, double scale) const {
     if (canvas == nullptr) return;
-    const auto X = [&](double x) { return static_cast<float>(x0 + scale * (x - m_dXc) + scale * m_dXc); };
-    const auto Y = [&](double y) { return static_cast<float>(y0 + scale * (y - m_dYc) + scale * m_dYc); };
+    const auto X = [&](double x) { return static_cast<float>(x0 + scale * (x - m_dXc)); };
+    const auto Y = [&](double y) { return static_cast<float>(y0 + scale * (y - m_dYc)); };
     for (int i = 0; i + 1 < m_Pts.GetSize(); ++i) {
         if (m_bHu[static_cast<std::size_t>(i)] == 1) {
             canvas->Draw_Arc(X(m_dXc), Y(m_dYc), static_cast<float>(scale * m_dR),

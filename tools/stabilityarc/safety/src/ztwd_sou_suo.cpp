@@ -67,6 +67,8 @@ double CZTWDSouSuo::EvaluateCircle(int r, double xc, double yc, double R, CZTWDC
     data.FormHuaMian(xc, yc, R, work.huaMian);
     data.FormTuTiao(r, work.huaMian, work.tuTiao);
     work.k = res.ComputeK(work.tuTiao, work.mqt, work.msd, work.mr);
+    ++work.circles;
+    work.slices += static_cast<long>(work.tuTiao.size());
     return work.k;
 }
 

@@ -341,7 +341,7 @@ TEST(ZtSafetyConsolidation, DegreeBelowAndAboveTheExcavation) {
 
     // Above the excavation line there is nothing to consolidate.
     CZTWDTuTiao above;
-    EXPECT_DOUBLE_EQ(d.GuJieDu(32.0, 9.5, 30.0, &above), 1.0);
+    EXPECT_DOUBLE_EQ(d.GuJieDu(31.0, 9.99, 30.0, &above), 1.0);
     EXPECT_DOUBLE_EQ(above.m_dGjUz, 0.0);
     d.m_bStandAlone = 0;
     EXPECT_DOUBLE_EQ(d.GuJieDu(2.0, -8.0, 30.0, nullptr), 1.0);

@@ -108,6 +108,19 @@ public:
     // record when one is given.
     double GuJieDu(double x, double y, double t, CZTWDTuTiao* slice) const;
 
+    // ---- input sketch (a section point (x, y) at (x0 + s·x, y0 + s·y)) ----
+    // Axes, the route's slip-surface target and the body; stand-alone it
+    // refreshes the reversed ground line first. 1.
+    int DrawInput(CBase_SGT* canvas, int r, double x0, double y0, double s);
+    // The route's given circle: its slip surface, centre and radius.
+    void DrawGivenCircle(CBase_SGT* canvas, int r, double x0, double y0, double s);
+    // Everything but the axes and the target; names an unnamed excavation
+    // line "开挖线".
+    void DrawInputBody(CBase_SGT* canvas, int r, double x0, double y0, double s);
+    // One ground distributed load along the ground line.
+    void DrawFenBuLoad(CBase_SGT* canvas, const gravitymodel::CMTLoadFenBuShuXiang& load, double x0, double y0,
+                       double s) const;
+
     // ---- stored input ----
     gravitymodel::CMTGeoTerrain m_DiMianXian;    // ground line
     gravitymodel::CMTGeoTerrain m_KaiWaXian;     // excavation line

@@ -27,7 +27,9 @@ public:
     // The crossings with a polyline (continued level 1000 m beyond both ends
     // when prolong is set), out emptied first; their number.
     int CrossPolyline(const CDPtArray& polyline, CDPtArray& out, int prolong) const;
-    // Arcs and lines at x0 + scale·x, y0 + scale·y; nothing without a canvas.
+    // Arcs and lines scaled about the centre, which lands at (x0, y0): a
+    // point at x0 + scale·(x − m_dXc), y0 + scale·(y − m_dYc); nothing
+    // without a canvas.
     void Draw(CBase_SGT* canvas, double x0, double y0, double scale) const;
 
     double m_dXc = 0.0;

@@ -4,18 +4,28 @@
 // preparation of a calculation and the safety factor of a given circle.
 
 #include <array>
+#include <memory>
+#include <stop_token>
 #include <string>
 #include <vector>
 
+#include <calcframe/base_sgt.h>
 #include <calcframe/ji_suan_base.h>
 #include <calcframe/js_result_base.h>
 
 #include "stabilityarc/zhengti_data.h"
 
 class CYqProgressWnd;
+namespace ui {
+class Window;
+}
+class CZTWDSearchProgress;
+class CZTWDCirclePool;
 
 // Marks a circle that gives no result (no slice, or nothing sliding).
 inline constexpr double kZtwdNoResult = 10001.0;
+// A K above this is no result.
+inline constexpr double kZtwdNoResultAbove = 10000.0;
 
 class CZhengTiWenDingRes : public CJsResultBase {
 public:
@@ -61,6 +71,9 @@ struct CZTWDCircleWork {
     double msd = 0.0;
     double mr = 0.0;
     double k = kZtwdNoResult;
+    // Circles and slices evaluated with this work object so far.
+    long circles = 0;
+    long slices = 0;
 };
 
 // The search for the most dangerous circle over a prepared model; here the
@@ -87,6 +100,23 @@ public:
     // Host mode: the smallest admissible radius at the centre; 0 stand-alone.
     double MinRadius(double xc, double yc) const;
 
+    // ---- the search for the most dangerous circle ----
+    // The rectangle of the lines' end points.
+    void DefaultRect(double& x1, double& x2, double& y1, double& y2) const;
+    // The rectangles one after another; the best circle and its K (10001
+    // when none). Stops early, K 10001, when a stop is requested.
+    double Search(int r, double& xc, double& yc, double& R, CBase_SGT* sketch);
+    double SearchRect(int r, double x1, double y1, double x2, double y2, double& xc, double& yc, double& R, int& dirX,
+                      int& dirY, CBase_SGT* sketch);
+    // The radius scan at one centre, on the calling thread: the best K
+    // (1e10 when none), its radius, and edge +1 when the largest radius was best.
+    double RadiusScan(int r, double xc, double yc, double Rmin, double Rmax, double& R, int& edge) const;
+    // The centre and radius steps, at least 0.1 m.
+    double CentreStep(int r) const;
+    double RadiusStep(int r) const;
+    // Whether the search was stopped before it ended.
+    bool Stopped() const { return m_StopToken.stop_requested(); }
+
     CZhengTiWenDingData* m_pData = nullptr;  // not owned
     CZhengTiWenDingRes* m_pRes = nullptr;    // not owned
     CYqProgressWnd* m_pProgress = nullptr;   // not owned; none without a dialog
@@ -95,10 +125,36 @@ public:
     double m_dDiMian = 0.0;                  // bottom elevation of the quick search
     int m_bKuaiSu = 1;                       // quick search
     int m_nQuYu = -1;                        // the rectangle being searched, from 0
+    // Circles evaluated side by side: 0 takes the hardware's thread count,
+    // 1 evaluates on the calling thread.
+    int m_nThreads = 0;
+    std::stop_token m_StopToken;                     // a requested stop ends the search
+    CZTWDSearchProgress* m_pChannel = nullptr;       // not owned; progress for the dialog
+    // Circles and slices the last search evaluated.
+    long m_nCircles = 0;
+    long m_nSlices = 0;
+
+private:
+    // K of one circle of the search by the rule of the mode (quick: every
+    // circle; else only the admissible ones), into the thread's work object.
+    double SearchCircleK(int r, double xc, double yc, double R, CZTWDCircleWork& work) const;
+    CZTWDCirclePool* m_pPool = nullptr;  // the running search's pool
+};
+
+// What a search leaves for the user-interface thread to take over.
+struct CZTWDSearchOutcome {
+    double xc = -5.0, yc = 10.0, R = 20.0;
+    double k = kZtwdNoResult;
+    double kMin = kZtwdNoResult, kMax = 0.0;
+    bool stopped = false;
+    std::unique_ptr<CBase_SGT> sketch;  // the K labels
 };
 
 class CZhengTiWenDingJiSuan : public CJiSuanBase {
 public:
+    CZhengTiWenDingJiSuan();
+    ~CZhengTiWenDingJiSuan() override;
+
     // Every problem with the input, reported at once; 1 when there is none.
     int CheckData() override;
     // The messages CheckData reports, in order.
@@ -108,6 +164,24 @@ public:
     void PrepareCalculation();
     // The route's given circle: K into the result block. 1.
     int CalculateGivenCircle();
+    // The calculation: the given circle, or the search (behind the progress
+    // dialog when there is a window system). 1; 0 when the search was cancelled.
+    int JiSuan() override;
+
+    // ---- the search ----
+    // The model's bottom elevation for the quick search.
+    double GetDiMian() const;
+    // The search of the current route, on the calling thread; reads the
+    // prepared data and result block and writes only the search context and
+    // the outcome. A requested stop ends it early (outcome.stopped).
+    CZTWDSearchOutcome RunSearch(std::stop_token stop, CZTWDSearchProgress* channel);
+    // On the user-interface thread after the search: the target takes the
+    // best circle, which is evaluated into the data and result objects, and
+    // the K sketch is coloured and marked. 1; 0 with the message when the
+    // search was stopped (target and results as they were).
+    int FinishSearch(CZTWDSearchOutcome outcome);
+    // The K sketch of the last search, or null.
+    CBase_SGT* KSketch() const { return m_pKSketch.get(); }
 
     int JiSuan_AfterModify() override { return 1; }
     int SetDefPeiJin() override { return 1; }
@@ -119,4 +193,11 @@ public:
     CZhengTiWenDingRes* Res() const { return static_cast<CZhengTiWenDingRes*>(m_pResult); }
 
     CZTWDSouSuo m_SouSuo;
+    // Threads of the search's pool: 0 the hardware's count.
+    int m_nSearchThreads = 0;
+    // The input page, parent of the search's progress dialog; not owned.
+    ui::Window* m_pInputPage = nullptr;
+
+private:
+    std::unique_ptr<CBase_SGT> m_pKSketch;
 };

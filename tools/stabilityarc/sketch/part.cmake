@@ -1,0 +1,7 @@
+# The stability tool's input sketch.
+qb_part(LABEL S08-B
+  SOURCES
+    src/zhengti_sketch.cpp
+  TESTS
+    ../tests/sketch/zt_sketch_test.cpp
+  TEST_FILTER "ZtSketch*")

@@ -1,0 +1,7 @@
+# The stability tool's detailed slice table and its legend.
+qb_part(LABEL S08-B
+  SOURCES
+    src/ztwd_tu_tiao_table.cpp
+  TESTS
+    ../tests/tables/zt_table_test.cpp
+  TEST_FILTER "ZtTable*")
