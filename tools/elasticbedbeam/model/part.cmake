@@ -12,10 +12,12 @@ qb_part(LABEL S30-A
     src/djl_data_file.cpp
     src/djl_division.cpp
     src/djl_tables.cpp
+    src/djl_dialogs.cpp
   TESTS
     ../tests/model/section_test.cpp
     ../tests/model/data_file_test.cpp
     ../tests/model/division_test.cpp
     ../tests/model/bundle_test.cpp
     ../tests/model/tables_test.cpp
+    ../tests/model/section_dialog_test.cpp
   TEST_FILTER "Djl*")

@@ -3,7 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
+#include <string>
+#include <vector>
+
+#include <calcframe/resources.h>
 
 #include "elasticbedbeam/djl_tables.h"
 
@@ -190,6 +195,22 @@ TEST(DjlTables, SectionTableChecksOnFill) {
     EXPECT_EQ(section.m_nType, 1);
     table.UpdateTable();
     EXPECT_EQ(table.m_nHangNum, 2);
+}
+
+}  // namespace tables_test
+
+namespace tables_test {
+
+// Every picture the tables and the section dialog name is embedded.
+TEST(DjlTables, PicturesAreEmbedded) {
+    std::vector<int> ids(std::begin(elasticbedbeam::kLoadFormBitmaps), std::end(elasticbedbeam::kLoadFormBitmaps));
+    ids.push_back(3013);
+    ids.push_back(284);
+    for (int id : ids) {
+        const auto png = calcframe::FindResourceData("BITMAP", std::to_string(id));
+        ASSERT_TRUE(png.has_value()) << id;
+        EXPECT_EQ(png->substr(1, 3), "PNG") << id;
+    }
 }
 
 }  // namespace tables_test
