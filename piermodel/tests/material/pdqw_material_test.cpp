@@ -165,6 +165,11 @@ TEST(PmMaterial, TextRecordsAndLongNames) {
     pile2.Load_Data(in2.get());
     EXPECT_EQ(pile2.NGX, "一二三四五六七八九十一二三四五");  // 30 bytes: whole characters
     EXPECT_EQ(pile2.N, "a");
+
+    // The grade alone does not refresh the properties.
+    CPDQWMaterial concrete;
+    concrete.HNT = 30;
+    EXPECT_EQ(concrete.prop.fcuk, 45);
 }
 
 int RowWithText(CPDQWMatTable& t, const std::string& text) {
