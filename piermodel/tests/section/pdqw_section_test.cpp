@@ -1,5 +1,5 @@
 // Sections: closed forms, the haunched shapes against their outline
-// polygons, composite stages, pile queries, XML and text forms.
+// polygons, composite stages, pile queries, XML and text forms, sketches.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <calcframe/base_sgt.h>
+#include <calcframe/dxf_entities.h>
 #include <calcframe/text_file.h>
 #include <markupio/xml_load_save.h>
 
@@ -252,6 +254,37 @@ TEST(PmSection, XmlAndTextForms) {
     EXPECT_DOUBLE_EQ(back.BXJ, 700.6);
     EXPECT_EQ(back.SaveData(nullptr), 0);
     EXPECT_EQ(back.LoadData(nullptr), 0);
+}
+
+}  // namespace pdqw_section_test
+
+namespace pdqw_section_test {
+
+TEST(PmSection, OutlineSketch) {
+    const struct {
+        int type;
+        bool draws;
+    } cases[] = {{0, true}, {1, true}, {2, true}, {3, true}, {4, true},   {5, true},   {6, true},  {7, false},
+                 {8, true}, {9, true}, {10, true}, {11, true}, {12, true}, {13, false}, {14, true}, {15, false}};
+    for (const auto& c : cases) {
+        auto canvas = CBase_SGT::NewMemDxf();
+        CPDQWSection s;
+        s.TYPE = c.type;
+        EXPECT_EQ(s.DrawMe(canvas.get(), 5000, 0, 0, 0, 0.5, 1), 1) << c.type;
+        EXPECT_EQ(canvas->GetEntityCount() > 0, c.draws) << c.type;
+    }
+    CPDQWSection circle;
+    circle.TYPE = 4;
+    circle.B = 1000;
+    circle.H = 600;
+    auto canvas = CBase_SGT::NewMemDxf();
+    circle.DrawMe(canvas.get(), 10, 20, 0, 0, 0.5, 0);
+    ASSERT_EQ(canvas->GetEntityCount(), 2);
+    const auto* outer = dynamic_cast<const ACAD_CIRCLE*>(canvas->GetEntity(0));
+    ASSERT_NE(outer, nullptr);
+    EXPECT_EQ(outer->radius, 250.0f);
+    EXPECT_EQ(outer->center.x, 10.0f);
+    EXPECT_EQ(CPDQWSection().DrawMe(nullptr, 0, 0, 0, 0, 1, 0), 0);
 }
 
 }  // namespace pdqw_section_test

@@ -16,6 +16,7 @@
 
 #include "piermodel/pdqw_base.h"
 
+class CBase_SGT;
 class CYqXMLLoadAndSave;
 
 class CPDQWSection : public CPDQWBase {
@@ -43,6 +44,13 @@ public:
     // axis of symmetry; returns the centroid's height above the bottom.
     // Zeros for codes outside 0 … 14 and for sections without area.
     double GetJieMianCS(double& A, double& Ix, double& Iy) const;
+    // The outline, lengths × scale: squares, rectangles and circles
+    // centred on (x, y) (c handed to the centred rectangle); the beam shapes
+    // 5, 6, 8 … 12 and 14 by the section design's sketch with its left end
+    // at x less half the bottom width, in one colour (the canvas's) when
+    // colourMode is 0, with dimensions when flag is set; 7, 13 and unknown
+    // codes draw nothing. 0 for a null canvas, else 1.
+    int DrawMe(CBase_SGT* canvas, double x, double y, double c, int colourMode, double scale, int flag);
 
     int TYPE = 0;
     double B = 1000;
