@@ -6,9 +6,11 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <calcframe/resources.h>
+#include <ui/messages.h>
 
 #include "elasticbedbeam/djl_tables.h"
 
@@ -211,6 +213,30 @@ TEST(DjlTables, PicturesAreEmbedded) {
         ASSERT_TRUE(png.has_value()) << id;
         EXPECT_EQ(png->substr(1, 3), "PNG") << id;
     }
+}
+
+}  // namespace tables_test
+
+namespace tables_test {
+
+// "Move the edit box on": the crane list keeps its cell, the wheels move.
+TEST(DjlTables, NextEditPositionRule) {
+    CDJLData data;
+    CDJLCraneTable list;
+    list.m_pData = &data;
+    list.m_nKind = 1;
+    list.UpdateTable();
+    list.MoveEdit(1, 3);
+    list.Send(ui::kMsgNextEditPos, 0, 0);
+    EXPECT_EQ(list.GetEditPos(), std::make_pair(1, 3));
+
+    CDJLCraneTable wheels;
+    wheels.m_pData = &data;
+    wheels.m_nKind = 2;
+    wheels.UpdateTable();
+    wheels.MoveEdit(1, 2);
+    wheels.Send(ui::kMsgNextEditPos, 0, 0);
+    EXPECT_EQ(wheels.GetEditPos(), std::make_pair(1, 3));
 }
 
 }  // namespace tables_test
