@@ -1,0 +1,26 @@
+#pragma once
+// Input tables of the stability tool: the design factors with methods and
+// seismic data, and the slip-surface target of the current route. Each
+// rebuilds its whole grid from the data object (none: it fills nothing).
+
+#include <toolframe/tool_tables.h>
+
+#include "stabilityarc/zhengti_data.h"
+
+class CZTWDCanShuTable : public CToolTablePane<CZhengTiWenDingData> {
+public:
+    // The rows; 0 without data, else 1.
+    int ReSetCellData() override;
+    void AfterDataChange(int, int) override {}
+};
+
+class CZTWDHuaDongMianTable : public CToolTablePane<CZhengTiWenDingData> {
+public:
+    // The button codes that start the picks of a centre and radius, or of
+    // the range.
+    static constexpr int kPickCircle = 20150113;
+    static constexpr int kPickRange = 20150831;
+
+    int ReSetCellData() override;
+    void AfterDataChange(int, int) override {}
+};

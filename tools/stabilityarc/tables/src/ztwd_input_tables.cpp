@@ -1,0 +1,111 @@
+// The design-factor table and the slip-surface target table.
+
+#include "stabilityarc/ztwd_input_tables.h"
+
+#include <limits>
+
+#include <ui/messages.h>
+
+namespace {
+
+constexpr double kMax = std::numeric_limits<double>::max();
+constexpr const char* kStressMethods[] = {"总应力法", "有效应力法"};
+constexpr const char* kCalcMethods[] = {"圆弧滑动简单条分法", "复合滑动面法"};
+constexpr const char* kTargets[] = {"搜索最危险滑动面", "指定滑动面圆心半径"};
+
+void TwoColumns(CEasyTableWnd& table, int first, int second) {
+    int positions[] = {0, first, second, -1};
+    CEasyTableWnd::LieWid2LiePos(positions);
+    table.IniEasyTable(0, 0, positions, static_cast<const char* const*>(nullptr));
+}
+
+}  // namespace
+
+int CZTWDCanShuTable::ReSetCellData() {
+    ClearEasyTable();
+    if (m_pData == nullptr) return 0;
+    CZhengTiWenDingData& d = *m_pData;
+    TwoColumns(*this, 100, 125);
+    AddReact(5, ui::kMsgRefresh, 0, 0);
+    int row = 1;
+    AddText(row, 1, "重要性系数");
+    CETCell* cell = AddDouble(row, 2, &d.m_dGama0, "%.3f");
+    cell->SetLimit(0.001, 100000);
+    cell->SetSelectList("1.0,1.1");
+    cell->SetTiShi("安全等级为一级、二级、三级的建筑物，分别取1.1、1.0、1.0");
+    AddText(++row, 1, "抗力分项系数");
+    cell = AddDouble(row, 2, &d.m_dGamaR, "%.3f");
+    cell->SetLimit(0, kMax);
+    cell->SetTiShi(std::string("参考") + "《港口工程地基规范》JTS 147-1-2010" + " 表6.4.1\n" + "一般取1.1~1.5");
+    AddText(++row, 1, "综合分项系数");
+    AddDouble(row, 2, &d.m_dGamaZH, "%.3f")->SetLimit(0, kMax);
+    AddText(++row, 1, "应力方法");
+    AddInt(row, 2, &d.m_nYingLiFa, 2, kStressMethods)->AddReact(4, 0, 0, 0);
+    AddText(++row, 1, "计算方法");
+    AddInt(row, 2, &d.m_nJiSuanFa, 2, kCalcMethods)->AddReact(5, ui::kMsgDataChanged, 0, 0);
+    AddText(++row, 1, "考虑地震");
+    AddCheck(row, 2, &d.m_bDiZhen)->AddReact(4, 0, 0, 0);
+    if (d.m_bDiZhen) {
+        AddText(++row, 1, "水平向地震系数");
+        cell = AddDouble(row, 2, &d.m_dKH, "%.3f");
+        cell->SetLimit(0, 100000);
+        cell->SetSelectList("0.1,0.15,0.2,0.3,0.4");
+        cell->SetTiShi("┌────────┬─────┬─────┬───┐\n"
+                       "│ 抗震设防烈度   │    7     │    8     │  9   │\n"
+                       "├────────┼─────┼─────┼───┤\n"
+                       "│        KH      │0.10(0.15)│0.20(0.30)│ 0.40 │\n"
+                       "└────────┴─────┴─────┴───┘\n");
+        AddText(++row, 1, "综合影响系数");
+        cell = AddDouble(row, 2, &d.m_dKesi, "%.3f");
+        cell->SetLimit(0, kMax);
+        cell->SetTiShi("根据《水运工程抗震设计规范》5.5.3,建议综合影响系数取0.25");
+    }
+    m_nHangNum = row;
+    return 1;
+}
+
+int CZTWDHuaDongMianTable::ReSetCellData() {
+    ClearEasyTable();
+    if (m_pData == nullptr) return 0;
+    CZhengTiWenDingData& d = *m_pData;
+    CZTWDHuaDongMian& t = d.m_HuaDongMian[static_cast<std::size_t>(d.m_nGongYi == 1 ? 1 : 0)];
+    TwoColumns(*this, 120, 120);
+    AddReact(5, ui::kMsgDataChanged, 0, 0);
+    AddReact(5, ui::kMsgRefresh, 0, 0);
+    int row = 1;
+    AddText(row, 1, "滑动面目标");
+    AddInt(row, 2, &t.nMuBiao, 2, kTargets)->AddReact(4, 0, 0, 0);
+    const auto picked = [&](const char* label, double* value, int code, const char* tip) {
+        AddText(++row, 1, label);
+        CETCell* cell = AddDouble(row, 2, value, "%.3f");
+        cell->SetButton(1, code);
+        cell->SetTiShi(tip);
+        return cell;
+    };
+    if (t.nMuBiao == 1) {
+        const char* tip = "点击右侧按钮，可以从图中拾取圆心和半径";
+        picked("圆心Xc(m)", &t.dXc, kPickCircle, tip);
+        picked("圆心Yc(m)", &t.dYc, kPickCircle, tip);
+        picked("半径R(m)", &t.dR, kPickCircle, tip)->SetLimit(0.1, kMax);
+    } else {
+        AddText(++row, 1, "快速计算");
+        AddCheck(row, 2, &d.m_bKuaiSu);
+        AddText(++row, 1, "圆心搜索步长(m)");
+        AddDouble(row, 2, &t.dXcStep, "%.3f")->SetLimit(0.1, kMax);
+        AddText(++row, 1, "半径搜索步长(m)");
+        AddDouble(row, 2, &t.dRStep, "%.3f")->SetLimit(0.1, kMax);
+        AddText(++row, 1, "指定搜索范围");
+        AddCheck(row, 2, &t.bFanWei)->AddReact(4, 0, 0, 0);
+        if (t.bFanWei) {
+            const char* tip = "点击右侧按钮，可以从图中拾取范围";
+            picked("起点X坐标(m)", &t.dX1, kPickRange, tip);
+            picked("起点Y坐标(m)", &t.dY1, kPickRange, tip);
+            picked("终点X坐标(m)", &t.dX2, kPickRange, tip);
+            picked("终点Y坐标(m)", &t.dY2, kPickRange, tip);
+        }
+    }
+    AddText(++row, 1, "土条划分宽度(m)");
+    AddDouble(row, 2, &t.dTuTiaoB, "%.3f")->SetLimit(0.1, kMax);
+    m_nHangNum = row;
+    return 1;
+}
