@@ -3,6 +3,8 @@
 #include "stabilityarc/ztwd_input_tables.h"
 
 #include <limits>
+#include <string>
+#include <vector>
 
 #include <ui/messages.h>
 
@@ -12,6 +14,13 @@ constexpr double kMax = std::numeric_limits<double>::max();
 constexpr const char* kStressMethods[] = {"总应力法", "有效应力法"};
 constexpr const char* kCalcMethods[] = {"圆弧滑动简单条分法", "复合滑动面法"};
 constexpr const char* kTargets[] = {"搜索最危险滑动面", "指定滑动面圆心半径"};
+
+void TitledColumns(CEasyTableWnd& table, std::vector<int> widths, const std::vector<std::string>& titles) {
+    widths.insert(widths.begin(), 0);
+    widths.push_back(-1);
+    CEasyTableWnd::LieWid2LiePos(widths.data());
+    table.IniEasyTable(1, 0, widths.data(), titles);
+}
 
 void TwoColumns(CEasyTableWnd& table, int first, int second) {
     int positions[] = {0, first, second, -1};
@@ -107,5 +116,44 @@ int CZTWDHuaDongMianTable::ReSetCellData() {
     AddText(++row, 1, "土条划分宽度(m)");
     AddDouble(row, 2, &t.dTuTiaoB, "%.3f")->SetLimit(0.1, kMax);
     m_nHangNum = row;
+    return 1;
+}
+
+int CZTWDHeZaiTable::ReSetCellData() {
+    ClearEasyTable();
+    if (m_pData == nullptr) return 0;
+    CZhengTiWenDingData& d = *m_pData;
+    m_nHangHeight = 32;
+    // The loads in force are the data's own arrays, which this table edits.
+    if (m_nKind == 0) {
+        TitledColumns(*this, {30, 60, 60, 55, 55}, {"序号", "起始位置\n(m)", "布置长度\n(m)", "q1\n(kPa/m)", "q2\n(kPa/m)"});
+        AddReact(5, ui::kMsgDataChanged, 0, 0);
+        AddReact(5, ui::kMsgRefresh, 0, 0);
+        const gravitymodel::CMTLoadFenBuShuXiang* first = nullptr;
+        const int n = d.GetFenBuLoads(m_nGongYi, first);
+        auto* loads = const_cast<gravitymodel::CMTLoadFenBuShuXiang*>(first);
+        for (int i = 0; i < n; ++i) {
+            AddText(i + 1, 1, "%d", i + 1);
+            AddDouble(i + 1, 2, &loads[i].StartX, "%.3f");
+            AddDouble(i + 1, 3, &loads[i].Length, "%.3f")->SetLimit(0.001, 100000);
+            AddDouble(i + 1, 4, &loads[i].q1, "%.3f")->SetLimit(0, 1e8);
+            AddDouble(i + 1, 5, &loads[i].q2, "%.3f")->SetLimit(0, 1e8);
+        }
+        m_nHangNum = n;
+        return 1;
+    }
+    TitledColumns(*this, {35, 50, 50, 65, 55}, {"序号", "位置X\n(m)", "位置Y\n(m)", "作用角度\n(°)", "大小\n(kN/m)"});
+    AddReact(5, ui::kMsgDataChanged, 0, 0);
+    const gravitymodel::CMTLoadJiZhong* first = nullptr;
+    const int n = d.GetJiZhongLoads(m_nGongYi, first);
+    auto* loads = const_cast<gravitymodel::CMTLoadJiZhong*>(first);
+    for (int i = 0; i < n; ++i) {
+        AddText(i + 1, 1, "%d", i + 1);
+        AddDouble(i + 1, 2, &loads[i].x, "%.3f");
+        AddDouble(i + 1, 3, &loads[i].y, "%.3f");
+        AddDouble(i + 1, 4, &loads[i].Angle, "%.3f")->SetLimit(0, 360);
+        AddDouble(i + 1, 5, &loads[i].Value, "%.3f")->SetLimit(0, 1e8);
+    }
+    m_nHangNum = n;
     return 1;
 }

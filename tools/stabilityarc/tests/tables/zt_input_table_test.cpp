@@ -68,4 +68,30 @@ TEST(ZtTableInput, TargetRowsSwapAndSliceWidthLast) {
     EXPECT_FALSE(table.CommitText(5, 2, "0.05"));  // nor a slice width below 0.1 m
 }
 
+TEST(ZtTableInput, LoadsInForceOfTheRoute) {
+    CZhengTiWenDingData d;
+    d.m_nFenBuNum[1] = 2;
+    d.m_FenBu[1][1].q2 = 7.0;
+    d.m_nJiZhongNumT = 3;
+    CZTWDHeZaiTable table;
+    table.m_pData = &d;
+    table.m_nGongYi = 1;
+    ASSERT_EQ(table.ReSetCellData(), 1);
+    EXPECT_EQ(table.m_nHangNum, 2);
+    EXPECT_EQ(table.ColumnTitle(4), "q1\n(kPa/m)");
+    EXPECT_EQ(table.GetCell(2, 5)->Text(), "7.000");
+    EXPECT_FALSE(table.CommitText(1, 3, "0"));  // a length of no size
+    EXPECT_TRUE(table.CommitText(1, 3, "4.5"));
+    EXPECT_DOUBLE_EQ(d.m_FenBu[1][0].Length, 4.5);
+
+    // Before the load switch time the calculation-time loads are edited.
+    d.m_dHeZaiT = 10.0;
+    table.m_nKind = 1;
+    ASSERT_EQ(table.ReSetCellData(), 1);
+    EXPECT_EQ(table.m_nHangNum, 3);
+    EXPECT_FALSE(table.CommitText(3, 4, "400"));
+    EXPECT_TRUE(table.CommitText(3, 4, "180"));
+    EXPECT_DOUBLE_EQ(d.m_JiZhongT[2].Angle, 180.0);
+}
+
 }  // namespace zt_input_table_test

@@ -24,3 +24,13 @@ public:
     int ReSetCellData() override;
     void AfterDataChange(int, int) override {}
 };
+
+// The ground loads in force for a route: m_nKind 0 distributed, 1
+// concentrated; one row per load.
+class CZTWDHeZaiTable : public CToolTablePane<CZhengTiWenDingData> {
+public:
+    int ReSetCellData() override;
+    void AfterDataChange(int, int) override {}
+
+    int m_nGongYi = 0;  // the route
+};
