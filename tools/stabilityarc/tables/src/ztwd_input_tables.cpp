@@ -157,3 +157,44 @@ int CZTWDHeZaiTable::ReSetCellData() {
     m_nHangNum = n;
     return 1;
 }
+
+int CZTWDTuCengTable::ReSetCellData() {
+    ClearEasyTable();
+    if (m_pLayers == nullptr || m_nCount <= 0) return 0;
+    TitledColumns(*this, {20, 40, 50, 60, 60, 60, 60, 60, 60, 60, 70, 70, 40, 60, 60},
+                  {"序\n号", "地层\n编号", "地层\n名称", "水上重度\n(kN/m3)", "水下重度\n(kN/m3)",
+                   "饱和重度\n(kN/m3)", "粘聚力\n水上(kPa)", "粘聚力\n水下(kPa)", "内摩擦角\n水上(°)",
+                   "内摩擦角\n水下(°)", "水平固结\n系数(cm2/s)", "垂直固结\n系数(cm2/s)", "是否\n排水",
+                   "加载开始\n时间(天)", "加载结束\n时间(天)"});
+    m_nHangHeight = 35;
+    AddReact(5, ui::kMsgRefresh, 0, 0);
+    AddReact(5, ui::kMsgDataChanged, 0, 0);
+    for (int i = 0; i < m_nCount; ++i) {
+        gravitymodel::CMTBZDC& layer = m_pLayers[i];
+        const int row = i + 1;
+        AddText(row, 1, "%d", row);
+        AddChar(row, 2, &layer.LayerNo, gravitymodel::CMTBZDCBase::kLayerNoBytes)->SetState(m_bEditable ? 1 : 2);
+        AddChar(row, 3, &layer.Name, gravitymodel::CMTBZDCBase::kNameBytes)->SetState(m_bEditable ? 1 : 2);
+        double* values[] = {&layer.GamaAbove, &layer.GamaBelow, &layer.GamaSat, &layer.CAbove, &layer.CBelow,
+                            &layer.FaiAbove,  &layer.FaiBelow,  &layer.Ch,      &layer.Cv};
+        int column = 4;
+        for (double* value : values) AddDouble(row, column++, value, "%.3f")->SetLimit(0, kMax);
+        AddCheck(row, 13, &layer.IsDrainLayer);
+        AddDouble(row, 14, &layer.LoadStartDay, "%.1f");
+        AddDouble(row, 15, &layer.LoadEndDay, "%.1f");
+    }
+    m_nHangNum = m_nCount;
+    std::vector<int> shown;
+    const auto range = [&shown](int from, int to) {
+        for (int c = from; c <= to; ++c) shown.push_back(c);
+    };
+    switch (m_nColumnSet) {
+        case 1: range(1, 10); break;
+        case 2: range(3, 10), range(14, 15); break;
+        case 3: range(7, 10); break;
+        default: range(1, 13); break;
+    }
+    ReSetLieXu(shown);
+    SetIfInvalidate(1);
+    return 1;
+}

@@ -94,4 +94,34 @@ TEST(ZtTableInput, LoadsInForceOfTheRoute) {
     EXPECT_DOUBLE_EQ(d.m_JiZhongT[2].Angle, 180.0);
 }
 
+TEST(ZtTableInput, SoilLayersInFourColumnSets) {
+    gravitymodel::CMTBZZK hole;
+    CZTWDTuCengTable table;
+    EXPECT_EQ(table.ReSetCellData(), 0);
+    table.m_pLayers = hole.Layers.data();
+    table.m_nCount = 2;
+    const struct {
+        int set;
+        std::vector<int> shown;
+    } cases[] = {{1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+                 {2, {3, 4, 5, 6, 7, 8, 9, 10, 14, 15}},
+                 {3, {7, 8, 9, 10}},
+                 {4, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}}};
+    for (const auto& c : cases) {
+        table.m_nColumnSet = c.set;
+        ASSERT_EQ(table.ReSetCellData(), 1);
+        EXPECT_EQ(table.GetLieXu(), c.shown) << c.set;
+        EXPECT_EQ(table.m_nHangNum, 2);
+    }
+    // Number and name only when editable; values never below 0.
+    EXPECT_FALSE(table.IsCellEditable(1, 3));
+    table.m_bEditable = 1;
+    table.ReSetCellData();
+    EXPECT_TRUE(table.CommitText(2, 3, "粉砂"));
+    EXPECT_EQ(hole.Layers[1].Name, "粉砂");
+    EXPECT_FALSE(table.CommitText(1, 7, "-1"));
+    EXPECT_TRUE(table.CommitText(1, 12, "0.002"));
+    EXPECT_DOUBLE_EQ(hole.Layers[0].Cv, 0.002);
+}
+
 }  // namespace zt_input_table_test

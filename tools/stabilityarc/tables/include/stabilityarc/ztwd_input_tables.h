@@ -3,6 +3,7 @@
 // seismic data, and the slip-surface target of the current route. Each
 // rebuilds its whole grid from the data object (none: it fills nothing).
 
+#include <quaytables/mt_table.h>
 #include <toolframe/tool_tables.h>
 
 #include "stabilityarc/zhengti_data.h"
@@ -33,4 +34,17 @@ public:
     void AfterDataChange(int, int) override {}
 
     int m_nGongYi = 0;  // the route
+};
+
+// The layers of the original soil (the first borehole's), one row per
+// layer, in one of four column sets.
+class CZTWDTuCengTable : public CMTTable {
+public:
+    // The rows; 0 without layers, else 1.
+    int ReSetCellData() override;
+
+    gravitymodel::CMTBZDC* m_pLayers = nullptr;  // the first layer; not owned
+    int m_nCount = 0;
+    int m_bEditable = 0;  // layer number and name editable
+    int m_nColumnSet = 4;  // 1 … 4
 };
