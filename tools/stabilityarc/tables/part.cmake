@@ -2,6 +2,8 @@
 qb_part(LABEL S08-B
   SOURCES
     src/ztwd_tu_tiao_table.cpp
+    src/ztwd_input_tables.cpp
   TESTS
     ../tests/tables/zt_table_test.cpp
+    ../tests/tables/zt_input_table_test.cpp
   TEST_FILTER "ZtTable*")
