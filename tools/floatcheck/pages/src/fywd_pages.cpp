@@ -20,27 +20,27 @@ using ui::Kind;
 constexpr unsigned kHiddenDisabled = ui::style::Hidden | ui::style::Disabled;
 
 const ui::DialogTemplate kMainTemplate = toolframe::AtTenPointBase(ui::DialogTemplate{
-    kMainPageId, "", {430, 262}, {"宋体", 10}, ui::style::Child,
-    {{kTabId, Kind::Static, "", {5, 5, 262, 252}},
-     {kPreviewId, Kind::Static, "", {272, 5, 153, 252}},
+    kMainPageId, "", {290, 232}, {"宋体", 10}, ui::style::Child,
+    {{kTabId, Kind::Static, "", {2, 2, 196, 228}},
+     {kPreviewId, Kind::Static, "", {200, 2, 88, 228}},
      {ui::IDOK, Kind::PushButton, "OK", {0, 0, 1, 1}, kHiddenDisabled},
      {ui::IDCANCEL, Kind::PushButton, "Cancel", {0, 0, 1, 1}, kHiddenDisabled}}});
 
 const ui::DialogTemplate kCaissonTemplate = toolframe::AtTenPointBase(ui::DialogTemplate{
-    kCaissonPageId, "沉箱尺寸", {256, 222}, {"宋体", 10}, ui::style::Child,
-    {{kSizeTableId, Kind::PushButton, "IDC_BTN_CXCC", {3, 3, 250, 140}, kHiddenDisabled},
-     {kInteractiveCheckId, Kind::CheckBox, "交互横腔尺寸", {3, 148, 70, 12}},
-     {kEqualWidthsButtonId, Kind::PushButton, "横腔尺寸均分", {78, 147, 70, 14}},
-     {kIrregularButtonId, Kind::PushButton, "异型沉箱参数交互", {153, 147, 100, 14}},
-     {kCellWidthTableId, Kind::PushButton, "IDC_BTN_HQCC", {3, 166, 250, 52}, kHiddenDisabled},
+    kCaissonPageId, "沉箱尺寸", {192, 196}, {"宋体", 10}, ui::style::Child,
+    {{kSizeTableId, Kind::PushButton, "IDC_BTN_CXCC", {2, 2, 186, 120}, kHiddenDisabled},
+     {kInteractiveCheckId, Kind::CheckBox, "交互横腔尺寸", {2, 126, 62, 12}},
+     {kEqualWidthsButtonId, Kind::PushButton, "横腔尺寸均分", {64, 125, 58, 14}},
+     {kIrregularButtonId, Kind::PushButton, "异型沉箱参数交互", {124, 125, 64, 14}},
+     {kCellWidthTableId, Kind::PushButton, "IDC_BTN_HQCC", {2, 143, 186, 50}, kHiddenDisabled},
      {ui::IDOK, Kind::PushButton, "OK", {0, 0, 1, 1}, kHiddenDisabled},
      {ui::IDCANCEL, Kind::PushButton, "Cancel", {0, 0, 1, 1}, kHiddenDisabled}}});
 
 const ui::DialogTemplate kBallastTemplate = toolframe::AtTenPointBase(ui::DialogTemplate{
-    kBallastPageId, "计算信息", {256, 222}, {"宋体", 10}, ui::style::Child,
-    {{kParameterTableId, Kind::PushButton, "IDC_BTN_FYCS", {3, 3, 250, 150}, kHiddenDisabled},
-     {-1, Kind::Static, "压载高度", {3, 158, 60, 10}},
-     {kBallastTableId, Kind::PushButton, "IDC_BTN_YZGD", {3, 170, 250, 48}, kHiddenDisabled},
+    kBallastPageId, "计算信息", {192, 196}, {"宋体", 10}, ui::style::Child,
+    {{kParameterTableId, Kind::PushButton, "IDC_BTN_FYCS", {2, 2, 186, 134}, kHiddenDisabled},
+     {-1, Kind::Static, "压载高度", {2, 140, 60, 10}},
+     {kBallastTableId, Kind::PushButton, "IDC_BTN_YZGD", {2, 151, 186, 42}, kHiddenDisabled},
      {ui::IDOK, Kind::PushButton, "OK", {0, 0, 1, 1}, kHiddenDisabled},
      {ui::IDCANCEL, Kind::PushButton, "Cancel", {0, 0, 1, 1}, kHiddenDisabled}}});
 
