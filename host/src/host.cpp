@@ -156,8 +156,13 @@ std::optional<LaunchReport> RefuseCommandLine(const HostCommandLine& fields) {
     if (fields.pluginPath.empty()) return Failed(LaunchResult::NoPluginPath, "no plug-in path on the command line");
     const ToolEntryShape shape = EntryShapeOf(fields.toolCode);
     std::string tablePlugin, tableExport, tableName;
-    if (shape != ToolEntryShape::OutsideProgram && LookUpTool(fields.toolCode, tablePlugin, tableExport, tableName) &&
-        fields.entryExport != tableExport) {
+    // Only the tools of the table run: a command line never chooses which
+    // library function the host calls.
+    if (shape != ToolEntryShape::OutsideProgram && !LookUpTool(fields.toolCode, tablePlugin, tableExport, tableName)) {
+        return Failed(LaunchResult::CodeRefused,
+                      "tool code \"" + fields.toolCode + "\" refused: not a tool of the tool table");
+    }
+    if (shape != ToolEntryShape::OutsideProgram && fields.entryExport != tableExport) {
         return Failed(LaunchResult::ExportRefused, "entry \"" + fields.entryExport + "\" refused: the entry of " +
                                                        fields.toolCode + " is \"" + tableExport + "\"");
     }
@@ -181,7 +186,7 @@ LaunchReport LaunchTool(const HostCommandLine& fields, const HostServices& servi
         if (services.window != nullptr) services.window->ShowMinimised(fields.title);
     }
 
-    const auto resolved = ResolveInsideInstallFolder(fields.pluginPath, services.installFolder);
+    const auto resolved = ResolveInPluginFolder(fields.pluginPath, services.installFolder);
     const std::string& install = services.installFolder;
     if (!resolved && !install.empty() && fields.pluginPath.compare(0, install.size(), install) == 0 &&
         fields.pluginPath.find("..") == std::string::npos && !winport::FileExists(fields.pluginPath)) {
@@ -190,7 +195,8 @@ LaunchReport LaunchTool(const HostCommandLine& fields, const HostServices& servi
     }
     if (!resolved) {
         return Failed(LaunchResult::PathRefused,
-                      fields.pluginPath + ": refused, not a file inside " + services.installFolder);
+                      fields.pluginPath + ": refused, not a file of the plug-in folders inside " +
+                          services.installFolder);
     }
     return outsideProgram ? RunOutsideProgram(*resolved) : RunPlugin(*resolved, fields, services);
 }
