@@ -1,5 +1,6 @@
 #include "quayhost/host.h"
 
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -40,6 +41,8 @@ LaunchReport RunOutsideProgram(const std::string& program) {
 // folder. Empty when it can.
 std::string WorkPathProblem(const std::string& workPath) {
     if (workPath.empty()) return "no work path";
+    // Refused whole: no folder of it is made.
+    if (workPath.size() >= PATH_MAX) return workPath.substr(0, 60) + "...: the work path is longer than PATH_MAX";
     if (workPath.front() != '/') return workPath + ": the work path is not absolute";
     std::string folder = workPath;
     while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
@@ -58,6 +61,15 @@ std::string WorkPathProblem(const std::string& workPath) {
     if (!S_ISDIR(info.st_mode)) return workPath + ": the work path is not a folder";
     if (::access(parent.c_str(), W_OK | X_OK) != 0) return workPath + ": the work path cannot be created";
     return {};
+}
+
+// Whether the work path names the install folder itself (the tools would
+// write their files among the program's).
+bool IsInstallFolder(const std::string& workPath, const std::string& installFolder) {
+    if (installFolder.empty()) return false;
+    std::unique_ptr<char, decltype(&std::free)> work(::realpath(workPath.c_str(), nullptr), &std::free);
+    std::unique_ptr<char, decltype(&std::free)> install(::realpath(installFolder.c_str(), nullptr), &std::free);
+    return work && install && std::string(work.get()) == install.get();
 }
 
 bool NeedsWorkFolder(ToolEntryShape shape) {
@@ -176,6 +188,8 @@ std::optional<LaunchReport> RefuseCommandLine(const HostCommandLine& fields) {
 
 LaunchReport LaunchTool(const HostCommandLine& fields, const HostServices& services) {
     if (auto refused = RefuseCommandLine(fields)) return *refused;
+    if (NeedsWorkFolder(EntryShapeOf(fields.toolCode)) && IsInstallFolder(fields.workPath, services.installFolder))
+        return Failed(LaunchResult::WorkPathRefused, fields.workPath + ": the work path is the install folder");
     std::unique_ptr<winport::ScopedMessageBoxBackend> messageGuard;
     if (services.messages != nullptr) messageGuard = std::make_unique<winport::ScopedMessageBoxBackend>(services.messages);
 

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <climits>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -145,6 +146,14 @@ TEST_F(HostHardening, UnusableWorkPathsAreRefusedBeforeLoading) {
         EXPECT_EQ(quayhost::LaunchTool(fields, services).result, LaunchResult::WorkPathRefused) << path;
         EXPECT_FALSE(winport::Module::IsLoadedInProcess(earth));
     }
+    // Longer than PATH_MAX: refused before any of its folders is made.
+    std::string deep = install.Outside("deep/");
+    while (deep.size() < PATH_MAX + 10) deep += "abcdefghijklmnopqrstuvwxyz0123456789/";
+    EXPECT_EQ(Launch(deep, "TYL", earth, "ZADEZUZ_TuYaLi").result, LaunchResult::WorkPathRefused);
+    EXPECT_FALSE(fs::exists(install.Outside("deep")));
+    // The install folder itself, however written.
+    for (const std::string& same : {install.Install(), install.Install() + "GRQW/.."})
+        EXPECT_EQ(Launch(same, "TYL", earth, "ZADEZUZ_TuYaLi").result, LaunchResult::WorkPathRefused) << same;
     // A folder the file system will not make (even for root).
     EXPECT_EQ(Launch("/proc/quaybench-no/", "TYL", earth, "ZADEZUZ_TuYaLi").result, LaunchResult::WorkPathRefused);
     EXPECT_FALSE(fs::exists(install.RecordFile()));
