@@ -1,5 +1,6 @@
 #include "quayhost/host.h"
 
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -40,6 +41,8 @@ LaunchReport RunOutsideProgram(const std::string& program) {
 // folder. Empty when it can.
 std::string WorkPathProblem(const std::string& workPath) {
     if (workPath.empty()) return "no work path";
+    // Refused whole: no folder of it is made.
+    if (workPath.size() >= PATH_MAX) return workPath.substr(0, 60) + "...: the work path is longer than PATH_MAX";
     if (workPath.front() != '/') return workPath + ": the work path is not absolute";
     std::string folder = workPath;
     while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
@@ -58,6 +61,15 @@ std::string WorkPathProblem(const std::string& workPath) {
     if (!S_ISDIR(info.st_mode)) return workPath + ": the work path is not a folder";
     if (::access(parent.c_str(), W_OK | X_OK) != 0) return workPath + ": the work path cannot be created";
     return {};
+}
+
+// Whether the work path names the install folder itself (the tools would
+// write their files among the program's).
+bool IsInstallFolder(const std::string& workPath, const std::string& installFolder) {
+    if (installFolder.empty()) return false;
+    std::unique_ptr<char, decltype(&std::free)> work(::realpath(workPath.c_str(), nullptr), &std::free);
+    std::unique_ptr<char, decltype(&std::free)> install(::realpath(installFolder.c_str(), nullptr), &std::free);
+    return work && install && std::string(work.get()) == install.get();
 }
 
 bool NeedsWorkFolder(ToolEntryShape shape) {
@@ -156,8 +168,13 @@ std::optional<LaunchReport> RefuseCommandLine(const HostCommandLine& fields) {
     if (fields.pluginPath.empty()) return Failed(LaunchResult::NoPluginPath, "no plug-in path on the command line");
     const ToolEntryShape shape = EntryShapeOf(fields.toolCode);
     std::string tablePlugin, tableExport, tableName;
-    if (shape != ToolEntryShape::OutsideProgram && LookUpTool(fields.toolCode, tablePlugin, tableExport, tableName) &&
-        fields.entryExport != tableExport) {
+    // Only the tools of the table run: a command line never chooses which
+    // library function the host calls.
+    if (shape != ToolEntryShape::OutsideProgram && !LookUpTool(fields.toolCode, tablePlugin, tableExport, tableName)) {
+        return Failed(LaunchResult::CodeRefused,
+                      "tool code \"" + fields.toolCode + "\" refused: not a tool of the tool table");
+    }
+    if (shape != ToolEntryShape::OutsideProgram && fields.entryExport != tableExport) {
         return Failed(LaunchResult::ExportRefused, "entry \"" + fields.entryExport + "\" refused: the entry of " +
                                                        fields.toolCode + " is \"" + tableExport + "\"");
     }
@@ -171,6 +188,8 @@ std::optional<LaunchReport> RefuseCommandLine(const HostCommandLine& fields) {
 
 LaunchReport LaunchTool(const HostCommandLine& fields, const HostServices& services) {
     if (auto refused = RefuseCommandLine(fields)) return *refused;
+    if (NeedsWorkFolder(EntryShapeOf(fields.toolCode)) && IsInstallFolder(fields.workPath, services.installFolder))
+        return Failed(LaunchResult::WorkPathRefused, fields.workPath + ": the work path is the install folder");
     std::unique_ptr<winport::ScopedMessageBoxBackend> messageGuard;
     if (services.messages != nullptr) messageGuard = std::make_unique<winport::ScopedMessageBoxBackend>(services.messages);
 
@@ -181,7 +200,7 @@ LaunchReport LaunchTool(const HostCommandLine& fields, const HostServices& servi
         if (services.window != nullptr) services.window->ShowMinimised(fields.title);
     }
 
-    const auto resolved = ResolveInsideInstallFolder(fields.pluginPath, services.installFolder);
+    const auto resolved = ResolveInPluginFolder(fields.pluginPath, services.installFolder);
     const std::string& install = services.installFolder;
     if (!resolved && !install.empty() && fields.pluginPath.compare(0, install.size(), install) == 0 &&
         fields.pluginPath.find("..") == std::string::npos && !winport::FileExists(fields.pluginPath)) {
@@ -190,7 +209,8 @@ LaunchReport LaunchTool(const HostCommandLine& fields, const HostServices& servi
     }
     if (!resolved) {
         return Failed(LaunchResult::PathRefused,
-                      fields.pluginPath + ": refused, not a file inside " + services.installFolder);
+                      fields.pluginPath + ": refused, not a file of the plug-in folders inside " +
+                          services.installFolder);
     }
     return outsideProgram ? RunOutsideProgram(*resolved) : RunPlugin(*resolved, fields, services);
 }

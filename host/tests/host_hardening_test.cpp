@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <climits>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -54,7 +55,7 @@ using HostHardening = HostRun;
 
 TEST_F(HostFailureBox, AToolThatCannotStartShowsOneBox) {
     const std::string missing = install.Install() + "GRQW/EarthThrust.so";
-    const std::string record = install.Add(RECORD_TOOL, "GRQW/Record.so");
+    const std::string bare = install.Add(TEST_SHAFT_CATALOG, "GRQW/StabilityArc.so");
     const std::string notElf = install.Install() + "GRQW/WaveThrust.so";
     ASSERT_TRUE(winport::WriteFileAtomic(notElf, "not a library"));
     const struct {
@@ -64,7 +65,7 @@ TEST_F(HostFailureBox, AToolThatCannotStartShowsOneBox) {
     } cases[] = {
         {"TYL", missing, "ZADEZUZ_TuYaLi", LaunchResult::PluginMissing, missing},
         {"BLL", notElf, "ZADEZUZ_BoLangLi", LaunchResult::LoadFailed, notElf},
-        {"XT", record, "NoSuchEntry", LaunchResult::ExportMissing, "\"NoSuchEntry\""},
+        {"ZTWD", bare, "ZADEZUZ_ZhengTiWenDing", LaunchResult::ExportMissing, "\"ZADEZUZ_ZhengTiWenDing\""},
     };
     for (const auto& c : cases) {
         boxes.Clear();
@@ -97,21 +98,40 @@ TEST_F(HostHardening, ExportsOutsideThePluginOrTheTableAreRefused) {
     const struct {
         std::string code, plugin, entry;
         LaunchResult result;
+        std::string mentions;
     } cases[] = {
-        {"XT", earth, "abort", LaunchResult::ExportMissing},   // the C library's, through the plug-in
-        {"XT", earth, "exit", LaunchResult::ExportMissing},
-        {"XT", earth, "dlopen", LaunchResult::ExportMissing},
-        {"TYL", earth, "ZADEZUZ_BoLangLi", LaunchResult::ExportRefused},  // another tool's entry
-        {"BHZ", floe, "ZADEZUZ_TuYaLi", LaunchResult::ExportRefused},     // a three-argument entry as (window, title)
-        {"TYL", earth, "abort", LaunchResult::ExportRefused},
+        // Codes outside the tool table choose nothing, whatever the export.
+        {"XT", earth, "abort", LaunchResult::CodeRefused, "\"XT\""},
+        {"ZZZ", earth, "ZADEZUZ_TuYaLi", LaunchResult::CodeRefused, "\"ZZZ\""},
+        {"tyl", earth, "ZADEZUZ_TuYaLi", LaunchResult::CodeRefused, "\"tyl\""},
+        {"", earth, "dlopen", LaunchResult::CodeRefused, "\"\""},
+        {"TYL", earth, "ZADEZUZ_BoLangLi", LaunchResult::ExportRefused, "ZADEZUZ_BoLangLi"},  // another tool's entry
+        {"BHZ", floe, "ZADEZUZ_TuYaLi", LaunchResult::ExportRefused, "ZADEZUZ_TuYaLi"},  // a three-argument entry
+        {"TYL", earth, "abort", LaunchResult::ExportRefused, "abort"},
     };
     for (const auto& c : cases) {
         const auto report = Launch(work, c.code, c.plugin, c.entry);
         EXPECT_EQ(report.result, c.result) << c.code << " " << c.entry << ": " << report.reason;
-        EXPECT_NE(report.reason.find(c.entry), std::string::npos) << report.reason;
+        EXPECT_NE(report.reason.find(c.mentions), std::string::npos) << report.reason;
+        EXPECT_EQ(report.reason.find('\n'), std::string::npos) << report.reason;
     }
     EXPECT_FALSE(fs::exists(install.RecordFile()));
-    EXPECT_EQ(Launch(work, "XT", earth, "ZADEZUZ_TuYaLi").result, LaunchResult::EntryCalled);
+    EXPECT_FALSE(fs::exists(work));
+    EXPECT_EQ(Launch(work, "TYL", earth, "ZADEZUZ_TuYaLi").result, LaunchResult::EntryCalled);
+}
+
+// Plug-ins load only from the tool table's folders, never from among the
+// program's own libraries, even under a registered code.
+TEST_F(HostHardening, PluginsOnlyFromThePluginFolders) {
+    for (const std::string& place : {std::string("libWinPort.so"), std::string("lib/EarthThrust.so"),
+                                     std::string("GRQW/sub/EarthThrust.so")}) {
+        const std::string plugin = install.Add(RECORD_TOOL, place);
+        const auto report = Launch(work, "TYL", plugin, "ZADEZUZ_TuYaLi");
+        EXPECT_EQ(report.result, LaunchResult::PathRefused) << place << ": " << report.reason;
+        EXPECT_FALSE(winport::Module::IsLoadedInProcess(plugin)) << place;
+    }
+    EXPECT_FALSE(fs::exists(install.RecordFile()));
+    EXPECT_TRUE(boxes.Shown().empty());
 }
 
 TEST_F(HostHardening, UnusableWorkPathsAreRefusedBeforeLoading) {
@@ -126,6 +146,14 @@ TEST_F(HostHardening, UnusableWorkPathsAreRefusedBeforeLoading) {
         EXPECT_EQ(quayhost::LaunchTool(fields, services).result, LaunchResult::WorkPathRefused) << path;
         EXPECT_FALSE(winport::Module::IsLoadedInProcess(earth));
     }
+    // Longer than PATH_MAX: refused before any of its folders is made.
+    std::string deep = install.Outside("deep/");
+    while (deep.size() < PATH_MAX + 10) deep += "abcdefghijklmnopqrstuvwxyz0123456789/";
+    EXPECT_EQ(Launch(deep, "TYL", earth, "ZADEZUZ_TuYaLi").result, LaunchResult::WorkPathRefused);
+    EXPECT_FALSE(fs::exists(install.Outside("deep")));
+    // The install folder itself, however written.
+    for (const std::string& same : {install.Install(), install.Install() + "GRQW/.."})
+        EXPECT_EQ(Launch(same, "TYL", earth, "ZADEZUZ_TuYaLi").result, LaunchResult::WorkPathRefused) << same;
     // A folder the file system will not make (even for root).
     EXPECT_EQ(Launch("/proc/quaybench-no/", "TYL", earth, "ZADEZUZ_TuYaLi").result, LaunchResult::WorkPathRefused);
     EXPECT_FALSE(fs::exists(install.RecordFile()));
@@ -146,6 +174,7 @@ TEST_F(HostHardening, QuayHostRefusesBadArgumentsWithoutADisplay) {
         {"relative/,TYL," + earth + ",ZADEZUZ_TuYaLi,T", "not absolute"},
         {work + ",TYL," + earth + ",abort,T", "abort"},
         {"", "no plug-in path"},
+        {work + ",ZZZ," + earth + ",ZADEZUZ_TuYaLi,T", "\"ZZZ\" refused"},
         {work + ",TYL," + earth + ",ZADEZUZ_TuYaLi,T", "no display"},  // a good line still needs one
     };
     for (const auto& c : cases) {

@@ -119,14 +119,12 @@ TEST_F(HostTest, ShowsTheTitleBeforeTheCall) {
 }
 
 TEST_F(HostTest, MissingExportMakesNoFolderAndCallsNothing) {
-    const std::string plugin = install.Add(RECORD_TOOL, "GRQW/EarthThrust.so");
-    // A code outside the tool table: any export may be named.
-    for (const char* entry : {"NoSuchEntry", ""}) {
-        const auto report = Launch("XT", plugin, entry);
-        EXPECT_EQ(report.result, LaunchResult::ExportMissing) << entry;
-        EXPECT_FALSE(report.Ran());
-        EXPECT_FALSE(report.reason.empty());
-    }
+    // A plug-in file of the table's folder without the table's entry.
+    const std::string plugin = install.Add(TEST_SHAFT_CATALOG, "GRQW/EarthThrust.so");
+    const auto report = Launch("TYL", plugin, "ZADEZUZ_TuYaLi");
+    EXPECT_EQ(report.result, LaunchResult::ExportMissing);
+    EXPECT_FALSE(report.Ran());
+    EXPECT_FALSE(report.reason.empty());
     EXPECT_FALSE(fs::exists(work));
     EXPECT_FALSE(fs::exists(install.RecordFile()));
     EXPECT_FALSE(winport::Module::IsLoadedInProcess(plugin));
@@ -170,12 +168,12 @@ TEST_F(HostTest, RefusesPluginsOutsideTheInstallFolder) {
         EXPECT_FALSE(winport::Module::IsLoadedInProcess(install.Outside("x.so")));
     }
     EXPECT_FALSE(fs::exists(work));
-    // A comma in the work path shifts the fields: the "plug-in path" is then
-    // user text, and refused.
+    // A comma in the work path shifts the fields: the "code" and the
+    // "plug-in path" are then user text, and refused (the code first).
     const HostCommandLine shifted = SplitHostCommandLine(
         install.Outside("a") + "," + install.Outside("x.so") + "/,TYL," + install.Install() +
         "GRQW/EarthThrust.so,ZADEZUZ_TuYaLi,土压力");
-    EXPECT_EQ(quayhost::LaunchTool(shifted, services).result, LaunchResult::PathRefused);
+    EXPECT_EQ(quayhost::LaunchTool(shifted, services).result, LaunchResult::CodeRefused);
     EXPECT_FALSE(fs::exists(install.RecordFile()));
 }
 

@@ -40,9 +40,10 @@ enum class LaunchResult {
     EntryCalled,          // the plug-in's entry ran
     ProgramRan,           // the outside program ran to its end
     NoPluginPath,
+    CodeRefused,          // not a code of the tool table
     ExportRefused,        // not the entry the tool table gives for the code
     WorkPathRefused,      // empty, relative, a file, or cannot be created
-    PathRefused,          // not absolute, or outside the install folder
+    PathRefused,          // not absolute, or outside the plug-in folders of the install folder
     PluginMissing,        // a plug-in of the install folder not there: a message box
     LoadFailed,           // a message box
     ShaftCatalogMissing,  // PHC and DGZ: a message box
@@ -64,7 +65,7 @@ inline constexpr const char* kShaftCatalogMissingText =
     "加载ShaftCatalog.so失败，因此这个程序未能正常启动。重新安装应用程序可能会修复此问题。";
 
 // The refusal of a command line that can be judged without the plug-in or
-// a display: no plug-in path; for a code of the tool table, an entry other
+// a display: no plug-in path; a code outside the tool table; an entry other
 // than the table's; for a tool that works in a folder, a work path that is
 // empty, relative, names a file or cannot be created. Nothing is created.
 std::optional<LaunchReport> RefuseCommandLine(const HostCommandLine& fields);

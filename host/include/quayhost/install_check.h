@@ -11,4 +11,9 @@ namespace quayhost {
 // compared component by component; nullopt otherwise.
 std::optional<std::string> ResolveInsideInstallFolder(const std::string& path, const std::string& installFolder);
 
+// As ResolveInsideInstallFolder, and the file lies directly in one of the
+// folders the tool table puts its plug-ins and programs in ("GRQW/",
+// "PDQW/", "PDQW/DotNetTool/"): never one of the program's own libraries.
+std::optional<std::string> ResolveInPluginFolder(const std::string& path, const std::string& installFolder);
+
 }  // namespace quayhost

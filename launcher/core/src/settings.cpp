@@ -5,6 +5,9 @@
 
 #include <cstdlib>
 #include <limits>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <winport/crt.h>
 #include <winport/format.h>
@@ -110,12 +113,12 @@ bool ReadSkinColours(CQuayBenchData& data) {
 bool WriteLauncherSettings(const CQuayBenchData& data) {
     const std::string path = LauncherSettingsPath(data.settingsFolder);
     if (!CanOpenForReading(path)) return false;
-    bool written = winport::WritePrivateProfileString(kSettings, "WorkPath", data.workPath.c_str(), path);
-    for (const ColourKey& colour : kColourKeys) {
-        written = winport::WritePrivateProfileString(kSettings, colour.key, ColourToText(data.*colour.field).c_str(),
-                                                     path) && written;
-    }
-    return winport::WritePrivateProfileString(kSettings, "Sort", data.orderByUse ? "1" : "0", path) && written;
+    // One rewrite of the file: a failed or interrupted save leaves the old
+    // settings whole, never a mix.
+    std::vector<std::pair<std::string, std::string>> entries{{"WorkPath", data.workPath}};
+    for (const ColourKey& colour : kColourKeys) entries.emplace_back(colour.key, ColourToText(data.*colour.field));
+    entries.emplace_back("Sort", data.orderByUse ? "1" : "0");
+    return winport::WritePrivateProfileStrings(kSettings, entries, path);
 }
 
 bool WriteUseCount(const std::string& settingsFolder, std::string_view code, int count) {

@@ -50,6 +50,7 @@ qb_part(LABEL PF-5
 qb_part(LABEL PF-R TESTS tests/greek_glyph_test.cpp tests/taper_render_test.cpp
         TEST_FILTER "GreekGlyph*:TaperRender*")
 qb_part(LABEL RL-1 TESTS tests/dxf_hostile_test.cpp TEST_FILTER "DxfHostile*")
+qb_part(LABEL RL-2 TESTS tests/non_finite_sizes_test.cpp TEST_FILTER "NonFiniteSizes*")
 
 cmake_language(DEFER CALL target_link_libraries CalcFrame PRIVATE PkgConfig::QB_CAIRO)
 

@@ -202,6 +202,14 @@ void SetKey(std::vector<IniLine>& lines, std::string_view section, std::string_v
     lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(insertAt), EntryLine(key, value));
 }
 
+// A line break or a '=' in a key, or a line break anywhere else, would
+// write lines that read back as other sections or keys.
+bool BreaksLines(const char* section, const char* key, const char* value) {
+    return HasLineBreak(section) ||
+           (key && (HasLineBreak(key) || std::string_view(key).find('=') != std::string_view::npos)) ||
+           (value && HasLineBreak(value));
+}
+
 }  // namespace
 
 std::string GetPrivateProfileString(const char* section, const char* key, const char* defaultValue,
@@ -219,14 +227,7 @@ int GetPrivateProfileInt(const char* section, const char* key, int defaultValue,
 }
 
 bool WritePrivateProfileString(const char* section, const char* key, const char* value, const std::string& path) {
-    if (!section) return false;
-    // A line break or a '=' in a key, or a line break anywhere else, would
-    // write lines that read back as other sections or keys.
-    if (HasLineBreak(section) ||
-        (key && (HasLineBreak(key) || std::string_view(key).find('=') != std::string_view::npos)) ||
-        (value && HasLineBreak(value))) {
-        return false;
-    }
+    if (!section || BreaksLines(section, key, value)) return false;
 
     std::vector<IniLine> lines;
     if (Load(path, lines) == LoadResult::Failed) return false;
@@ -237,6 +238,17 @@ bool WritePrivateProfileString(const char* section, const char* key, const char*
     } else {
         SetKey(lines, section, key, value);
     }
+    return Save(path, lines);
+}
+
+bool WritePrivateProfileStrings(const char* section, const std::vector<std::pair<std::string, std::string>>& entries,
+                                const std::string& path) {
+    if (!section) return false;
+    for (const auto& [key, value] : entries)
+        if (BreaksLines(section, key.c_str(), value.c_str())) return false;
+    std::vector<IniLine> lines;
+    if (Load(path, lines) == LoadResult::Failed) return false;
+    for (const auto& [key, value] : entries) SetKey(lines, section, key.c_str(), value.c_str());
     return Save(path, lines);
 }
 

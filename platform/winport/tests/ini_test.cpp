@@ -158,4 +158,22 @@ TEST_F(IniTest, RefusesWritesThatWouldCorruptTheFile) {
     EXPECT_FALSE(WritePrivateProfileString("S", "k", "v", folder_.File("no/such/folder.ini")));
 }
 
+using IniManyKeys = IniTest;
+
+// Several keys of one section in one rewrite: all of them, or none when one
+// would break the file's lines or the file cannot be written.
+TEST_F(IniManyKeys, AllKeysInOneRewriteOrNone) {
+    ASSERT_TRUE(WritePrivateProfileString("Settings", "Keep", "1", path_));
+    ASSERT_TRUE(winport::WritePrivateProfileStrings("Settings", {{"WorkPath", "/w/工程/"}, {"Sort", "1"}}, path_));
+    EXPECT_EQ(GetPrivateProfileString("Settings", "WorkPath", "", path_), "/w/工程/");
+    EXPECT_EQ(GetPrivateProfileString("Settings", "Sort", "", path_), "1");
+    EXPECT_EQ(GetPrivateProfileString("Settings", "Keep", "", path_), "1");
+    const std::string before = Bytes();
+    EXPECT_FALSE(winport::WritePrivateProfileStrings("Settings", {{"Sort", "0"}, {"WorkPath", "a\n[X]"}}, path_));
+    EXPECT_FALSE(winport::WritePrivateProfileStrings("Settings", {{"Sort", "0"}, {"a=b", "v"}}, path_));
+    EXPECT_FALSE(winport::WritePrivateProfileStrings(nullptr, {{"Sort", "0"}}, path_));
+    EXPECT_EQ(Bytes(), before);
+    EXPECT_FALSE(winport::WritePrivateProfileStrings("S", {{"k", "v"}}, folder_.File("no/such/folder.ini")));
+}
+
 }  // namespace

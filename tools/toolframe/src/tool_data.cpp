@@ -9,10 +9,14 @@ int CToolData::SaveDataToPath(const std::string& path) {
     return file->Close() ? 1 : 0;
 }
 
-int CToolData::LoadDataFromPath(const std::string& path) {
+int CToolData::ReadPath(const std::string& path) {
     auto file = calcframe::TextFile::Open(path, "rt");
-    if (!file) return 0;
-    ReadData(*file);
+    if (!file) return -1;
+    const int read = ReadData(*file);
     file->Close();
-    return 1;
+    return read;
 }
+
+int CToolData::LoadDataFromPath(const std::string& path) { return ReadPath(path) == -1 ? 0 : 1; }
+
+int CToolData::LoadDataCheckedFromPath(const std::string& path) { return ReadPath(path) == 1 ? 1 : 0; }

@@ -1,7 +1,8 @@
-// FrameDemo in real (offscreen) windows, started by the host core as
-// QuayHost starts it: the input page with its tabs, grid and sketch is
-// captured, Calculate adds the figure and report tabs, and the screenshots
-// go to <build>/screenshots for review.
+// FrameDemo in real (offscreen) windows, its entry called as QuayHost calls
+// a tool's (the host itself runs only the tools of the tool table, which
+// the demonstration is not): the input page with its tabs, grid and sketch
+// is captured, Calculate adds the figure and report tabs, and the
+// screenshots go to <build>/screenshots for review.
 
 #include <gtest/gtest.h>
 
@@ -9,12 +10,15 @@
 
 #include <QDir>
 #include <QImage>
+#include <QTimer>
 #include <QWidget>
 
 #include <calcframe/dxf_wnd.h>
 #include <dialogshell/dlg_ji_suan.h>
 #include <qtui/qtui.h>
+#include <tool_entry.h>
 #include <ui/controls.h>
+#include <winport/module.h>
 
 #include "qt_tool_run.h"
 
@@ -26,6 +30,29 @@ using qtprobe::InkIn;
 using qtprobe::InShell;
 using qtprobe::TabTexts;
 
+// Loads the demonstration and calls its entry; once its shell shows,
+// `whileShown` sees it and the shell is closed with OK. Whether the entry
+// ran, and `shown` whether the shell showed.
+bool RunDemoWhileShown(const std::string& work, const std::function<void(CDlgJiSuan&)>& whileShown, bool& shown) {
+    winport::Module demo;
+    if (!demo.Load(FRAMEDEMO_PATH)) return false;
+    auto entry = reinterpret_cast<ToolEntryFn>(demo.Find("ZADEZUZ_FrameDemo"));
+    if (!entry) return false;
+    shown = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        CDlgJiSuan* shell = qtprobe::ShownShell();
+        if (!shell || shown) return;
+        shown = true;
+        poll.stop();
+        whileShown(*shell);
+        ui::PostTask([shell] { shell->EndDialog(ui::IDOK); });
+    });
+    poll.start(20);
+    entry(nullptr, work.c_str(), "演示");
+    return true;
+}
+
 TEST(FrameDemoWindow, HostShowsInputPageAndCalculateAddsOutputs) {
     ASSERT_FALSE(ui::qt::CjkFamily().isEmpty()) << "no font with Chinese glyphs: install fonts-wqy-microhei";
     const std::string work = qtprobe::MakeWorkFolder("framedemo-qt");
@@ -35,8 +62,7 @@ TEST(FrameDemoWindow, HostShowsInputPageAndCalculateAddsOutputs) {
     QStringList inputTabs, shellTabs;
     int previewInk = 0, gridInk = 0;
     bool seen = false;
-    const HostCommandLine fields{work, "DEMO", FRAMEDEMO_PATH, "ZADEZUZ_FrameDemo", "演示"};
-    const quayhost::LaunchReport report = qtprobe::RunWhileShown(fields, QB_TEST_FOLDER, [&](CDlgJiSuan& shell) {
+    const bool ran = RunDemoWhileShown(work, [&](CDlgJiSuan& shell) {
         input = ui::qt::Screenshot(shell);
         if (QWidget* widget = ui::qt::WidgetOf(shell)) inputTabs = TabTexts(*widget);
         auto* preview = dynamic_cast<CDxfWnd*>(shell.m_pInputPage->GetDlgItem(1002));
@@ -51,7 +77,7 @@ TEST(FrameDemoWindow, HostShowsInputPageAndCalculateAddsOutputs) {
         calculated = ui::qt::Screenshot(shell);
         if (QWidget* widget = ui::qt::WidgetOf(shell)) shellTabs = TabTexts(*widget);
     }, seen);
-    ASSERT_TRUE(report.Ran()) << report.reason;
+    ASSERT_TRUE(ran);
     ASSERT_TRUE(seen) << "the shell never showed";
 
     EXPECT_TRUE(inputTabs.contains(QStringLiteral("几何尺寸"))) << inputTabs.join(',').toStdString();

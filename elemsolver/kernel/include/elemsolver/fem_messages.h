@@ -8,7 +8,7 @@
 // 100 note, -2 end of a stage, 201 error) and is not passed on. The text is
 // cut to at most kFemMessageBytes bytes in its GBK form, never inside a
 // character.
-void tell_js_msg(int level, const char* format, ...) [[gnu::format(printf, 2, 3)]];
+[[gnu::format(printf, 2, 3)]] void tell_js_msg(int level, const char* format, ...);
 
 inline constexpr std::size_t kFemMessageBytes = 2999;
 

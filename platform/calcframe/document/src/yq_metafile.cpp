@@ -13,12 +13,15 @@
 
 #include "calcframe/cad_color.h"
 #include "picture_bytes.h"
+#include "calcframe/numerics/clamp_to_int.h"
 
 namespace {
 
 constexpr double kUnitsPerInchStandard = 1440;  // a metafile without placeable header
 constexpr std::size_t kMaxObjects = 4096;
 constexpr int kEllipseSegments = 64;
+// Bounds a sweep that is not finite (a damaged record).
+constexpr int kMaxEllipseSegments = 1 << 16;
 
 struct Record {
     std::uint16_t function = 0;
@@ -197,7 +200,7 @@ private:
     static DevPoints EllipsePoints(double l, double t, double rt, double b, double from = 0, double sweep = 2 * std::numbers::pi) {
         DevPoints pts;
         const double cx = (l + rt) / 2, cy = (t + b) / 2, rx = std::abs(rt - l) / 2, ry = std::abs(b - t) / 2;
-        const int n = std::max(2, static_cast<int>(std::ceil(kEllipseSegments * sweep / (2 * std::numbers::pi))));
+        const int n = calcframe::ClampToInt(std::ceil(kEllipseSegments * sweep / (2 * std::numbers::pi)), 2, kMaxEllipseSegments);
         for (int i = 0; i <= n; ++i) {
             const double a = from + sweep * i / n;
             pts.emplace_back(cx + rx * std::cos(a), cy - ry * std::sin(a));  // device y grows downwards

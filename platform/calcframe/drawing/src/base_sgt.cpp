@@ -8,6 +8,7 @@
 #include <winport/format.h>
 
 #include "dxf_geometry.h"
+#include "calcframe/numerics/clamp_to_int.h"
 
 using calcframe::drawing::kDeg;
 using calcframe::drawing::kPi;
@@ -449,7 +450,7 @@ int CBase_SGT::Draw_TuMianXian(float x1, float y1, float x2, float y2, float siz
     if (!style || len <= 0 || size <= 0) return 1;
     const double ux = (x2 - x1) / len, uy = (y2 - y1) / len;
     const double nx = uy, ny = -ux;  // below the line for a left-to-right line
-    const int n = std::min(10000, static_cast<int>(len / size));
+    const int n = calcframe::ClampToInt(len / size, 0, 10000);
     for (int k = 0; k < n; ++k) {
         const double px = x1 + ux * size * (k + 0.5), py = y1 + uy * size * (k + 0.5);
         Draw_Line(static_cast<float>(px), static_cast<float>(py),

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include "calcframe/numerics/clamp_to_int.h"
 
 namespace calcframe::drawing {
 
@@ -95,10 +96,13 @@ bool BulgeArc(const DxfVertex& p, const DxfVertex& q, double& cx, double& cy, do
     return true;
 }
 
+// Bounds an arc whose sweep or step is not finite.
+constexpr int kMaxArcSegments = 1'000'000;
+
 void ArcPoints(double cx, double cy, double z, double r, double a0, double a1, double step,
                std::vector<CFPoint>& out) {
     const double sweep = Sweep(a0, a1);
-    const int n = std::max(1, static_cast<int>(std::ceil(sweep / std::max(step, 1e-4))));
+    const int n = calcframe::ClampToInt(std::ceil(sweep / std::max(step, 1e-4)), 1, kMaxArcSegments);
     for (int k = 0; k <= n; ++k) {
         const double a = a0 + sweep * k / n;
         out.push_back({static_cast<float>(cx + r * std::cos(a)), static_cast<float>(cy + r * std::sin(a)),

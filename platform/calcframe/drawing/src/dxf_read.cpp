@@ -12,6 +12,7 @@
 
 #include "calcframe/dxf_text_codes.h"
 #include "dxf_geometry.h"
+#include "calcframe/numerics/clamp_to_int.h"
 
 namespace calcframe::drawing {
 
@@ -683,7 +684,7 @@ private:
             else if (q.code == 42) t1 = std::clamp(winport::Atof(q.value), -1e6, 1e6);
         }
         const double sweep = Sweep(t0, t1);
-        const int n = std::clamp(static_cast<int>(sweep / StepForTolerance(1e-3)) + 1, 4, 4096);
+        const int n = calcframe::ClampToInt(sweep / StepForTolerance(1e-3) + 1, 4, 4096);
         auto pl = std::make_unique<ACAD_POLYLINE>();
         pl->m_strLayer = style.m_strLayer;
         pl->m_strLType = style.m_strLType;

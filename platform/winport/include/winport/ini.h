@@ -32,6 +32,13 @@ int GetPrivateProfileInt(const char* section, const char* key, int defaultValue,
 bool WritePrivateProfileString(const char* section, const char* key, const char* value,
                                const std::string& path);
 
+// Sets every key = value of `entries` in `section` with one atomic rewrite
+// of the file (all of them or, on a failure, none). False when the file
+// could not be written, `section` is null, or a name or value would break
+// the file's lines (nothing is written then).
+bool WritePrivateProfileStrings(const char* section, const std::vector<std::pair<std::string, std::string>>& entries,
+                                const std::string& path);
+
 // Section names in file order; keys of one section in file order.
 std::vector<std::string> GetPrivateProfileSectionNames(const std::string& path);
 std::vector<std::string> GetPrivateProfileKeys(const char* section, const std::string& path);

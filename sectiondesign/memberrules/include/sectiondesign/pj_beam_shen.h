@@ -9,6 +9,9 @@
 
 class PJ_BEAM_Shen_GangGong98 : public PJ_BEAM_GangGong98 {
 public:
+    // The general forms stay callable beside the deep beam's own.
+    using PJ_BEAM_GangGong98::Ini;
+    using PJ_BEAM_GangGong98::set_value;
     // l0 in metres; s is the shear-span ratio λ of concentrated loads.
     void Ini(float l0m, int gradeArg, int zjCode, int gjCode, int kangZhen, float rouMinYaPercent,
              int loadForm, float s, int asArg, int as1Arg);
@@ -38,6 +41,9 @@ private:
 
 class PJ_BEAM_Shen_GangGong2011 : public PJ_BEAM_GangGong2011 {
 public:
+    // The general forms stay callable beside the deep beam's own.
+    using PJ_BEAM_GangGong2011::Ini;
+    using PJ_BEAM_GangGong2011::set_value;
     // zjCodes[0] is the longitudinal code; s is the distance a (m) of a
     // concentrated load.
     void Ini(float l0m, int gradeArg, const int* zjCodes, int gjCode, int kangZhen,

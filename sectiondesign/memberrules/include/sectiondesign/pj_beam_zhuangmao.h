@@ -9,6 +9,9 @@
 
 class PJ_BEAM_ZhuangMao_GangGong98 : public PJ_BEAM_GangGong98 {
 public:
+    // The general forms stay callable beside the pile cap's own.
+    using PJ_BEAM_GangGong98::Ini;
+    using PJ_BEAM_GangGong98::set_value;
     // Materials by grade (fy and fyv at most 360), as (0 or below: reported
     // and 60) and the seismic grade (outside 0 … 4: reported and 0).
     void Ini(int gradeArg, int zjCode, int gjCode, int kangZhen, int asArg);
@@ -23,6 +26,9 @@ public:
 
 class PJ_BEAM_ZhuangMao_GangGong2011 : public PJ_BEAM_GangGong2011 {
 public:
+    // The general forms stay callable beside the pile cap's own.
+    using PJ_BEAM_GangGong2011::Ini;
+    using PJ_BEAM_GangGong2011::set_value;
     // As the 1998 form; the longitudinal code is read through the pointer
     // (null is reported like an unknown steel grade).
     void Ini(int gradeArg, const int* zjCode, int gjCode, int kangZhen, int asArg);

@@ -50,4 +50,40 @@ struct GravityHostRun {
 
 GravityHostRun RunGravityHostEntry(const GravityHostOptions& options);
 
+// The shape of the floating-stability entry: (window, host values, scheme,
+// ballast height per transverse cell, ballast unit weight, metacentric
+// height out). Only this harness calls it.
+using FloatHostEntryFn = int (*)(ui::Window*, double*, gravitymodel::CGRQWFangAn*, double*, double, double*);
+
+// Element of the host's value array that holds the water's density (t/m³).
+inline constexpr int kHostWaterDensity = 421;
+
+struct FloatHostOptions {
+    std::string installFolder;
+    std::string plugin;
+    std::string entry = "JiSuanFuYouWenDing";
+    std::string fixture;
+    std::string work;
+    std::vector<double> ballast;     // one height per transverse cell (m)
+    double ballastUnitWeight = 10.25;  // kN/m³
+    std::vector<std::pair<int, ui::ScriptBackend::DialogHandler>> handlers;
+    bool gui = false;
+};
+
+struct FloatHostRun {
+    bool called = false;
+    int result = 0;
+    double metacentricHeight = 0.0;  // what the entry wrote
+    std::string error;
+    std::vector<std::string> transcript;
+    std::vector<std::string> listing;
+};
+
+// Calls the floating-stability entry as the host program does: the work
+// path set in G_strWorkPath before the call (and put back after), the host
+// array with the project's water density at element 421, the scheme, the
+// ballast and its unit weight. The project and scheme are not saved (the
+// entry changes neither).
+FloatHostRun RunFloatHostEntry(const FloatHostOptions& options);
+
 }  // namespace gravityhost

@@ -49,6 +49,6 @@ int CBLLHostTable::ReSetCellData() {
     return 1;
 }
 
-CDlgBLLHostInput::CDlgBLLHostInput() : CBllTablePage(kHostPageTemplate, kBllHostPlaceholder) {}
+CDlgBLLHostInput::CDlgBLLHostInput() : CToolTablePage(kHostPageTemplate, kBllHostPlaceholder) {}
 
 }  // namespace wavethrust

@@ -55,7 +55,7 @@ int CBLLToolTable::ReSetCellData() {
     return 1;
 }
 
-CDlgBLLToolInput::CDlgBLLToolInput() : CBllTablePage(kInputPageTemplate, kBllTablePlaceholder) {}
+CDlgBLLToolInput::CDlgBLLToolInput() : CToolTablePage(kInputPageTemplate, kBllTablePlaceholder) {}
 
 int RunBoLangLiTool(const char* workPath, const char* title) {
     return toolframe::RunStandAloneEntry<CBoLangLiToolData, CDlgBLLToolInput, CBoLangLiToolJiSuan, CBoLangLiToolRes>(

@@ -18,10 +18,11 @@ public:
 };
 
 // Refreshing loads nothing: the table edits the data directly.
-class CDlgBLLHostInput : public CBllTablePage<CBLLHostTable> {
+class CDlgBLLHostInput : public CToolTablePage<CBLLHostTable> {
 public:
     CDlgBLLHostInput();
     void RefreshAll() override {}
+    int LoadPrompt(int) override { return 1; }
 };
 
 }  // namespace wavethrust

@@ -10,7 +10,7 @@
 #include <calcframe/js_result_base.h>
 #include <gravitymodel/mt_load_kinds.h>
 #include <toolframe/tool_data.h>
-#include <toolframe/tool_input_page.h>
+#include <toolframe/tool_table_page.h>
 #include <toolframe/tool_tables.h>
 #include <calcframe/easy_table.h>
 
@@ -60,43 +60,13 @@ public:
     int ReSetCellData() override;
 };
 
-// An input page that is one table in place of a placeholder of its
-// template: the frame's page start (the plug-in's folder, its fonts), then
-// the table bound to the data; no tabs, sketch or sub-pages.
-template <class Table>
-class CBllTablePage : public CToolInputPage {
-public:
-    CBllTablePage(const ui::DialogTemplate& tmpl, int placeholder)
-        : CToolInputPage(tmpl, kNoPlaceholder, kNoPlaceholder), m_nPlaceholder(placeholder) {}
-    bool OnInitDialog() override {
-        CToolInputPage::OnInitDialog();
-        m_table.m_pData = static_cast<decltype(m_table.m_pData)>(m_pData);
-        CreateEasyTable(this, &m_table, m_nPlaceholder, 5);
-        m_table.UpdateTable();
-        return true;
-    }
-    int PostCreate() override { return 1; }
-    int LoadPrompt(int) override { return 1; }
-
-    Table m_table;
-
-protected:
-    // The frame's tab control and preview placeholders: none here.
-    static constexpr int kNoPlaceholder = -1;
-    int CreateSubPages() override { return 1; }
-    void DrawInputSketch(CBase_SGT&, int, float, float, float) override {}
-    void OnDataChanged() override {}
-
-private:
-    int m_nPlaceholder;
-};
-
 // The single input page of the stand-alone tool; the sub-page call
 // refreshes the table.
-class CDlgBLLToolInput : public CBllTablePage<CBLLToolTable> {
+class CDlgBLLToolInput : public CToolTablePage<CBLLToolTable> {
 public:
     CDlgBLLToolInput();
     void RefreshAll() override { m_table.UpdateTable(); }
+    int LoadPrompt(int) override { return 1; }
 };
 
 // The result: one wave-force load, stored after the tag "BLLToolRes10".

@@ -1,0 +1,110 @@
+// The floating-stability tool's calculation and document, with the
+// irregular-caisson section whose tables the CaissonDialogs library writes.
+
+#include <array>
+
+#include <calcframe/rtf.h>
+#include <gravitychecks/fuyou_jisuan.h>
+#include <gravitymodel/caisson_dialogs.h>
+#include <gravitymodel/report_header.h>
+#include <gravitymodel/structure_tables.h>
+#include <winport/module.h>
+
+#include "floatcheck/fywd_tool.h"
+
+namespace floatcheck {
+
+namespace {
+
+using CorbelTableFn = int (*)(CRTF*, int*, gravitymodel::CGRQWNiuTui*);
+using ChamberTableFn = int (*)(CRTF*, int*, int, double*);
+
+constexpr const char* kCaissonDialogsFile = "CaissonDialogs.so";
+
+}  // namespace
+
+int CFuYouToolJiSuan::JiSuan() {
+    CFuYouToolData& d = Data();
+    JuXingChenXiangToFYParam(&d.m_ChenXiang, &d.m_Param);
+    return 1;
+}
+
+int CFuYouToolJiSuan::CreateJss(int tab, CRTF* writer) {
+    if (tab != 0 || !writer) return 1;
+    CFuYouToolData& d = Data();
+    gravitymodel::OutPutJSSHead(writer, "浮游稳定计算", {"《重力式码头设计与施工规范》JTS 167-2-2009"});
+    writer->InsertText("\n一、已知条件\n");
+    writer->SetCurLeftMargin(2);
+    writer->InsertText("\n1、沉箱尺寸\n");
+    gravitymodel::CGRQWChenXiangTable sizes;
+    sizes.m_pChenXiang = &d.m_ChenXiang;
+    sizes.m_bNoPosition = 1;
+    writer->InsertTable(&sizes, 2, 140, 0, 1, 1);
+
+    const int next = WriteIrregularSection(*writer, 2) ? 3 : 2;
+    writer->InsertText("\n%d、%s", next, "浮游参数\n");
+    CGRQWFYWDCSTable parameters;
+    parameters.m_pParam = &d.m_Param;
+    parameters.m_bFull = 1;
+    writer->InsertTable(&parameters, 2, 140, 0, 1, 1);
+    writer->InsertText("\n%d、%s", next + 1, "压载高度\n");
+    CGRQWFYWDYZTable ballast;
+    ballast.m_pParam = &d.m_Param;
+    writer->InsertTable(&ballast, 2, 140, 1, 1, 1);
+
+    writer->SetCurLeftMargin(0);
+    writer->InsertText("\n\n二、计算结果\n");
+    writer->SetCurLeftMargin(2);
+    CGRQWFuYouWenDingJiSuan check(&d.m_Param);
+    check.JiSuanFuYou(writer, nullptr);
+    return 1;
+}
+
+int CFuYouToolJiSuan::WriteIrregularSection(CRTF& writer, int section) {
+    // Only from the folder RunYXCX uses: never a search path or the
+    // current folder.
+    winport::Module library;
+    if (!library.Load(gravitymodel::CaissonDialogsFolder() + kCaissonDialogsFile)) return 0;
+    gravitymodel::CGRQWChenXiang_JuXing& c = Data().m_ChenXiang;
+    std::array<int, 4> corbelSwitches = {c.m_bNT_QB, c.m_bNT_HB, c.m_bNT_HGQ, c.m_bNT_ZGQ};
+    const bool corbels = corbelSwitches[0] || corbelSwitches[1] || corbelSwitches[2] || corbelSwitches[3];
+    const bool chambers = c.m_bDLQLeft || c.m_bDLQRight;
+    const bool partitions = c.m_bZGBVary != 0;
+    if (!corbels && !chambers && !partitions) return 0;
+
+    writer.InsertText("\n%d、异形沉箱信息\n", section);
+    if (corbels) {
+        gravitymodel::CGRQWChenXiangSetNTTable choice;
+        choice.m_pFrontWall = &corbelSwitches[0];
+        choice.m_pRearWall = &corbelSwitches[1];
+        choice.m_pTransverse = &corbelSwitches[2];
+        choice.m_pLongitudinal = &corbelSwitches[3];
+        writer.InsertTable(&choice, 2, 140, 0, 1, 1);
+        writer.InsertText("\n");
+        if (auto corbelTable = reinterpret_cast<CorbelTableFn>(library.Find("InsertNTTable"))) {
+            std::array<gravitymodel::CGRQWNiuTui, 3> copies = {c.m_NT_QB, c.m_NT_HB, c.m_NTInner};
+            corbelTable(&writer, corbelSwitches.data(), copies.data());
+        }
+        writer.InsertText("\n");
+    }
+    if (chambers) {
+        if (auto chamberTable = reinterpret_cast<ChamberTableFn>(library.Find("InsertDLQTable"))) {
+            std::array<int, 2> buttJoints = {c.m_bDLQLeft, c.m_bDLQRight};
+            chamberTable(&writer, buttJoints.data(), c.m_bDLQSym, c.m_DLQ.data());
+            c.m_bDLQLeft = buttJoints[0];
+            c.m_bDLQRight = buttJoints[1];
+        }
+        writer.InsertText("\n");
+    }
+    if (partitions) {
+        gravitymodel::CGRQWChenXiangZGBHTable thickness;
+        thickness.m_bVary = c.m_bZGBVary;
+        thickness.m_pThickness = c.m_ZGB_T.data();
+        thickness.m_nRows = c.m_nHQ;
+        writer.InsertTable(&thickness, 2, 140, 1, 1, 1);
+        writer.InsertText("\n");
+    }
+    return 1;
+}
+
+}  // namespace floatcheck
