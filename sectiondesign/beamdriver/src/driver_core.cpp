@@ -328,8 +328,11 @@ int CLiangJMJiSuan::BeamJMPeiJinVirtual_as() {
 int CLiangJMJiSuan::DispatchKind(int jmType, CLiangJMResult& result) {
     const CLiangJMData& d = *Data();
     if (d.m_nKind == 0 && d.m_nBeamType == 0) return CallPuTongBeam(BEAM_ORDINARY, jmType, result);
-    // Deep beams, composite members, slabs and pile caps have routines of
-    // their own, dispatched here as they are added.
+    if (d.m_nKind == 0 && d.m_nBeamType == 1) return CallShenBeam(jmType, result);
+    if (d.m_nKind == 2) return CallPuTongBoard(BEAM_SLAB, jmType, result);
+    if (d.m_nKind == 4) return CallZhuangMao(result);
+    // Composite members have routines of their own, dispatched here as they
+    // are added.
     return 0;
 }
 
