@@ -7,9 +7,11 @@ qb_part(LABEL S19-C
     src/deep_beam.cpp
     src/pile_cap.cpp
     src/doc_kinds.cpp
+    src/crack_width.cpp
   TESTS
     ../tests/beamkinds/kinds_test.cpp
-  TEST_FILTER "SdSlab*:SdDeepBeam*:SdPileCap*")
+    ../tests/beamkinds/crack_test.cpp
+  TEST_FILTER "SdSlab*:SdDeepBeam*:SdPileCap*:SdStageCrack*")
 
 # The review tool on the deep beam and the pile cap: sketches audited with
 # ezdxf, documents opened by LibreOffice (both skipped when the tool is

@@ -77,6 +77,8 @@ public:
     virtual int JiSuan_MianJi();
     // Required areas with bar selection.
     virtual int JiSuan_MianJi_XuanJin();
+    // Crack widths of every stage with the result texts; 1.
+    virtual int JiSuan_LieFeng();
 
     // Input checks that refuse impossible sizes: 1, or 0 after the message.
     int CheckDataBase();
@@ -127,8 +129,9 @@ public:
     // DieHeBoardJMXuanJin); ResetPeiJinMsg maps composite members' keys
     // (ResetPeiJinMsg_DH); JiSuan_MianJi raises the tension steel for the
     // crack width (CalAsByWmax); JiSuan_AfterModify checks prestressed
-    // members (CheckResult) and crack widths (JiSuan_LieFeng). Until then
-    // those kinds answer 0 and their keys are not mapped.
+    // members (CheckResult) and crack widths (JiSuan_LieFeng). Composite
+    // members, slab selection and prestressed checks answer 0 until their
+    // routines are added.
     // Texts go into std::string where the routines were described with
     // character buffers, and candidate lists into arrays of their size.
     //   Crack width.
