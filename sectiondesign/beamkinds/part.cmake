@@ -13,7 +13,8 @@ qb_part(LABEL S19-C
     ../tests/beamkinds/crack_test.cpp
   TEST_FILTER "SdSlab*:SdDeepBeam*:SdPileCap*:SdStageCrack*")
 
-# The review tool on the deep beam and the pile cap: sketches audited with
+# The review tool on the deep beam, the pile cap and a beam whose tension
+# steel the crack width raised: sketches audited with
 # ezdxf, documents opened by LibreOffice (both skipped when the tool is
 # missing, except under CI) and their key texts looked for.
 function(qb_beamkinds_review part_dir)
@@ -25,7 +26,8 @@ function(qb_beamkinds_review part_dir)
   set(out ${CMAKE_BINARY_DIR}/beam_kinds_review)
   set(texts_deep_beam 深梁截面设计 抗剪水平分布钢筋计算 4099 750 END=====)
   set(texts_pile_cap 桩帽截面设计 正截面受弯承载力计算 3163 END=====)
-  foreach(member deep_beam pile_cap)
+  set(texts_crack_beam 普通梁截面设计 裂缝宽度 0.157mm 2029 END=====)
+  foreach(member deep_beam pile_cap crack_beam)
     add_test(NAME BeamKindsReviewRun_${member}
              COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:sectiondesign_beam_review>
                      ${part_dir}/../tests/fixtures/beamkinds/${member}.dat ${out}/${member})

@@ -15,39 +15,11 @@
 #include <sectiondesign/beam_result_access.h>
 #include <sectiondesign/liang_jm_ji_suan.h>
 
+#include "beamkinds/kinds_members.h"
+
 namespace crack_test {
 
-// The closed form's beam: b 300, h 600, as 40, cover 30, 4D25 selected,
-// crack moment 200 kN·m, α3 1.5.
-CLiangJMData CrackBeam() {
-    CLiangJMData d;
-    d.m_nKind = 0;
-    d.m_nBeamType = 0;
-    d.m_nShape = 0;
-    d.m_fb = 300;
-    d.m_fh = 600;
-    d.m_dAs[0] = d.m_dAs[1] = 40;
-    d.m_dCover[0] = d.m_dCover[1] = 30;
-    d.m_nConGrade = 30;
-    d.m_nZJGrade[0] = d.m_nZJGrade[1] = 2;
-    d.m_nZJD[0] = 25;
-    d.m_nZJD[1] = 18;
-    d.m_nGJGrade = 1;
-    d.m_nGJLegs = 2;
-    d.m_nGJD[1] = 8;
-    d.m_nPJMode = 1;
-    d.m_bCrack = 1;
-    d.m_bCrackBack = 0;
-    d.m_fM = 250;
-    d.m_fV = 100;
-    d.m_fT = 0;
-    d.m_fMq = 200;
-    d.m_fWlim = 0.2f;
-    d.m_fAlpha1 = 1;
-    d.m_fAlpha2 = 1;
-    d.m_dAlpha3 = 1.5;
-    return d;
-}
+using kinds_members::CrackBeam;
 
 struct Driver {
     calcframe::Scoped<int> edition{G_guifan, 2011};

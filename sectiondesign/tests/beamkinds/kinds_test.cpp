@@ -20,81 +20,14 @@
 #include <sectiondesign/liang_jm_ji_suan.h>
 #include <winport/text_file.h>
 
+#include "beamkinds/kinds_members.h"
 #include "support/doc_dump.h"
 
 namespace kinds_test {
 
 const std::string kFixtures = std::string(SECTIONDESIGN_FIXTURES) + "/beamkinds/";
 
-CLiangJMData Slab() {
-    CLiangJMData d;
-    d.m_strCaption = "B-1";
-    d.m_nKind = 2;
-    d.m_nShape = 0;
-    d.m_fb = 1000;
-    d.m_fh = 150;
-    d.m_dAs[0] = d.m_dAs[1] = 30;
-    d.m_nConGrade = 30;
-    d.m_nZJGrade[0] = d.m_nZJGrade[1] = 3;
-    d.m_nZJD[0] = d.m_nZJD[1] = 8;
-    d.m_nGJGrade = 1;
-    d.m_nPJMode = 1;
-    d.m_bCrackBack = 0;
-    d.m_bCrack = 0;
-    d.m_fM = 20;
-    d.m_fV = 40;
-    d.m_fT = 0;
-    return d;
-}
-
-CLiangJMData DeepBeam() {
-    CLiangJMData d;
-    d.m_strCaption = "SL-1";
-    d.m_nKind = 0;
-    d.m_nBeamType = 1;
-    d.m_nShape = 0;
-    d.m_fb = 300;
-    d.m_fh = 1800;
-    d.m_fSpan = 6.0f;
-    d.m_nPosition = 1;
-    d.m_nLoadForm = 0;
-    d.m_strAsv = "D14@100";
-    d.m_dAs[0] = d.m_dAs[1] = 80;
-    d.m_nConGrade = 30;
-    d.m_nZJGrade[0] = d.m_nZJGrade[1] = 3;
-    d.m_nZJD[0] = d.m_nZJD[1] = 25;
-    d.m_nGJGrade = 1;
-    d.m_nGJLegs = 2;
-    d.m_nGJD[1] = 10;
-    d.m_nPJMode = 1;
-    d.m_bCrackBack = 0;
-    d.m_bCrack = 0;
-    d.m_fM = 1800;
-    d.m_fV = 900;
-    d.m_fT = 0;
-    return d;
-}
-
-CLiangJMData PileCap() {
-    CLiangJMData d;
-    d.m_strCaption = "ZM-1";
-    d.m_nKind = 4;
-    d.m_nShape = 0;
-    d.m_fb = 1200;
-    d.m_fh = 1000;
-    d.m_dAs[0] = d.m_dAs[1] = 70;
-    d.m_nConGrade = 30;
-    d.m_nZJGrade[0] = d.m_nZJGrade[1] = 3;
-    d.m_nZJD[0] = d.m_nZJD[1] = 22;
-    d.m_nGJGrade = 1;
-    d.m_nPJMode = 1;
-    d.m_bCrackBack = 0;
-    d.m_bCrack = 0;
-    d.m_fM = 900;
-    d.m_fV = 0;
-    d.m_fT = 0;
-    return d;
-}
+using namespace kinds_members;
 
 // A driver on a member, nothing run.
 struct Driver {
@@ -484,8 +417,8 @@ TEST(SdDeepBeamDocs, EqualAreasSatisfyTheDocument) {
 
 // The member files of the review tool.
 TEST(SdPileCapDocs, ReviewMemberFilesAreCurrent) {
-    for (const Member& m : kMembers) {
-        if (std::string(m.stem) == "slab") continue;
+    const Member reviewed[] = {{"deep_beam", DeepBeam}, {"pile_cap", PileCap}, {"crack_beam", CrackReviewBeam}};
+    for (const Member& m : reviewed) {
         const std::string fixture = kFixtures + m.stem + ".dat";
         const std::string fresh = (std::filesystem::temp_directory_path() / ("sd_kinds_" + std::string(m.stem))).string();
         CLiangJMData data = m.make();
