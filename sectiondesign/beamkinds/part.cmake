@@ -1,5 +1,6 @@
 # Member kinds beside the ordinary beam: slabs per metre, deep beams with
-# their distribution bars, pile caps; their bar selection and documents.
+# their distribution bars, pile caps; their bar selection and documents;
+# the crack-width step and the stirrups of prestressed members.
 qb_part(LABEL S19-C
   SOURCES
     src/spaced_bars.cpp
@@ -8,10 +9,13 @@ qb_part(LABEL S19-C
     src/pile_cap.cpp
     src/doc_kinds.cpp
     src/crack_width.cpp
+    src/yyl_gujin_calc.cpp
+    src/prestressed_stirrups.cpp
   TESTS
     ../tests/beamkinds/kinds_test.cpp
     ../tests/beamkinds/crack_test.cpp
-  TEST_FILTER "SdSlab*:SdDeepBeam*:SdPileCap*:SdStageCrack*")
+    ../tests/beamkinds/yyl_stirrup_test.cpp
+  TEST_FILTER "SdSlab*:SdDeepBeam*:SdPileCap*:SdStageCrack*:SdYylStirrup*")
 
 # The review tool on the deep beam, the pile cap and a beam whose tension
 # steel the crack width raised: sketches audited with

@@ -35,6 +35,7 @@
 #include <sectiondesign/pj_beam_i.h>
 #include <sectiondesign/pj_beam_shen.h>
 #include <sectiondesign/pj_beam_zhuangmao.h>
+#include <sectiondesign/yyl_gujin_calc.h>
 
 class CLiangJMJiSuan : public CJiSuanBase {
 public:
@@ -166,6 +167,9 @@ public:
     int CheckTopApmin(double M, double strengthRatio);
     int CheckBotApmin(double losses);
     int CheckFlexualCapacity();
+    //   Stirrups of prestressed members: the larger demand of the two
+    //   sections, selected; the calculator's return value.
+    int CalAsvs();
     //   Slabs.
     int CallPuTongBoard(int beamType, int jmType, CLiangJMResult& result);
     int CalBoardJS(int& failed, int stage, int beamType, int jmType, CLiangJMResult& result);
@@ -294,6 +298,7 @@ public:
     PJ_BEAM_ZhuangMao_GangGong2011 m_BeamZM;
     PJ_BEAM_ChengZai_GangGong2011 m_ChengZai;  // capacity checker
     CLiangXuanJinRes m_XuanJin;
+    CYYLGuJinCalc m_GuJinCalc;  // stirrups of prestressed members
 
     float m_fZero = 0.0001f;      // zero tolerance of the document tests
     float m_fTenLimit = -0.0001f;  // M above it puts the bottom in tension
