@@ -73,6 +73,9 @@ int CLiangJMJiSuan::CalBoardJS(int& failed, int stage, int beamType, int jmType,
             tell_error(0, "单筋不够,超筋!");
         }
     }
+    // Slabs count no bent-up bars; none of an earlier beam stays.
+    m_Beam.bAsb = 0;
+    m_Beam.Vsb = 0;
     m_Beam.Sheer();
     beamres::ShearStirrups(result) = m_Beam.Av * 1000;
     JsToResultBeam(0, m_Beam, result);
