@@ -417,7 +417,8 @@ TEST(SdDeepBeamDocs, EqualAreasSatisfyTheDocument) {
 
 // The member files of the review tool.
 TEST(SdPileCapDocs, ReviewMemberFilesAreCurrent) {
-    const Member reviewed[] = {{"deep_beam", DeepBeam}, {"pile_cap", PileCap}, {"crack_beam", CrackReviewBeam}};
+    const Member reviewed[] = {
+        {"deep_beam", DeepBeam}, {"pile_cap", PileCap}, {"crack_beam", CrackReviewBeam}, {"slab", Slab}};
     for (const Member& m : reviewed) {
         const std::string fixture = kFixtures + m.stem + ".dat";
         const std::string fresh = (std::filesystem::temp_directory_path() / ("sd_kinds_" + std::string(m.stem))).string();
