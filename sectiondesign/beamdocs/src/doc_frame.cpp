@@ -28,9 +28,16 @@ int CLiangJMJiSuan::CreateJss(int tab, CRTF* writer) {
     if (!writer) return 1;
     const CLiangJMData& d = *Data();
     writer->SetProcessTab(1);
-    // Prestressed members and the other member kinds write documents of
-    // their own steps, dispatched here as they are added.
-    if (!d.m_bYYL && d.m_nKind == 0 && d.m_nBeamType == 0) CreatJSS_Beam(tab, *writer);
+    // Prestressed beams and composite members write documents of their own
+    // steps, dispatched here as they are added.
+    if (d.m_nKind == 0 && d.m_nBeamType == 1)
+        CreatJSS_ShenBeam(tab, *writer);
+    else if (d.m_nKind == 2)
+        CreatJSS_Board(tab, *writer);
+    else if (d.m_nKind == 4)
+        CreatJSS_ZhuangMao(tab, *writer);
+    else if (!d.m_bYYL && d.m_nKind == 0)
+        CreatJSS_Beam(tab, *writer);
     return 1;
 }
 

@@ -290,7 +290,7 @@ int CLiangJMJiSuan::CalBeamHLJS(int& bChaoJin, int stage, float b, float H, floa
 
 int CLiangJMJiSuan::CheckGivenBars(PJ_BEAM_GangGong2011& code, int stage, int topSide, CLiangJMResult& result) {
     const CLiangXuanJinRes& sel = Result()->m_XuanJin;
-    CBeamSectionResult& rec = Data()->IsComposite() ? beamres::Stage(result, 1) : beamres::Section(result);
+    CBeamSectionResult& rec = Data()->IsComposite() ? beamres::Stage(result, stage) : beamres::Section(result);
     // Bottom and top: bar areas, tendon areas, total losses; the top side of
     // a cast-in-place layer carries no tendons.
     const bool tendonTop = topSide == 1;

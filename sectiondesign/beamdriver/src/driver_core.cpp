@@ -282,8 +282,7 @@ int CLiangJMJiSuan::JiSuan_MianJi() {
     if (!d.m_bCrack) return 1;
     int status = BeamJMJiSuan(r);
     if (status > 0) status = JMXuanJin(r);
-    // The raise of the tension steel for the crack width limit joins here
-    // with the crack-width step.
+    if (status > 0) status = CalAsByWmax();
     return status;
 }
 
@@ -328,8 +327,11 @@ int CLiangJMJiSuan::BeamJMPeiJinVirtual_as() {
 int CLiangJMJiSuan::DispatchKind(int jmType, CLiangJMResult& result) {
     const CLiangJMData& d = *Data();
     if (d.m_nKind == 0 && d.m_nBeamType == 0) return CallPuTongBeam(BEAM_ORDINARY, jmType, result);
-    // Deep beams, composite members, slabs and pile caps have routines of
-    // their own, dispatched here as they are added.
+    if (d.m_nKind == 0 && d.m_nBeamType == 1) return CallShenBeam(jmType, result);
+    if (d.m_nKind == 2) return CallPuTongBoard(BEAM_SLAB, jmType, result);
+    if (d.m_nKind == 4) return CallZhuangMao(result);
+    // Composite members have routines of their own, dispatched here as they
+    // are added.
     return 0;
 }
 
@@ -421,7 +423,10 @@ int CLiangJMJiSuan::JiSuan_AfterModify() {
     if (!d || !r) return 1;
     r->m_XuanJin.m_pJMData = d;
     if (!d->m_bYYL && beamres::SelectStatus(*r) == 1) r->m_XuanJin.Get_vs(beamres::TendonPlacement(*r));
-    // The prestressed checks and the crack-width step join here.
+    // The prestressed checks join here.
+    const bool selected = !d->m_bYYL && beamres::SelectStatus(*r) == 1;
+    const bool prestressedTopTension = d->m_bYYL && d->IsComposite() && !IsBotTen(0);
+    if (d->m_bCrack && (selected || prestressedTopTension)) JiSuan_LieFeng();
     return 1;
 }
 

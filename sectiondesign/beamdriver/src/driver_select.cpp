@@ -37,9 +37,14 @@ int CLiangJMJiSuan::JMXuanJin(CLiangJMResult& result) {
         field(w) = field(result) * f;
 
     int status = 0;
-    // Deep beams, slabs and pile caps select with routines of their own,
-    // dispatched here as they are added.
-    if ((d.m_nKind == 0 && d.m_nBeamType == 0) || d.m_nKind == 1) status = BeamJMXuanJin(result);
+    if ((d.m_nKind == 0 && d.m_nBeamType == 0) || d.m_nKind == 1)
+        status = BeamJMXuanJin(result);
+    else if (d.m_nKind == 0 && d.m_nBeamType == 1)
+        status = ShenBeamJMXuanJin(result);
+    else if (d.m_nKind == 2 || d.m_nKind == 3)
+        status = DieHeBoardJMXuanJin(result);
+    else if (d.m_nKind == 4)
+        status = ZhuangMaoJMXuanJin(result);
     if (status == 1) SelectStatus(result) = 1;
     float area = 0;
     result.JS_As(area);

@@ -38,6 +38,7 @@ inline constexpr const char* kKsaiText = "Wan.RTF.Ksai";
 inline constexpr const char* kRouMinYa = "Wan.rou_min_ya";
 inline constexpr const char* kLieFengText = "Wan.RTF.LieFeng";
 inline constexpr const char* kStressText = "Wan.RTF.Stress";
+inline constexpr const char* kChaoStress = "Wan.bChaoStress";
 inline constexpr const char* kDeleted = "删除";  // description of a retired key
 
 // Shear and torsion texts of the documents and prompts.

@@ -81,6 +81,9 @@ inline CBeamSectionResult& Stage(CLiangJMResult& r, int stage) { return r.m_Stag
 // A0, σck, σcq and the width verdict.
 inline CVarStore& Bending(CBeamSectionResult& s) { return s.m_Vars[1]; }
 inline CVarStore& Shear(CBeamSectionResult& s) { return s.m_Vars[0]; }
+// Crack check: effective tension area Ate and ρte (not stored), σs, wmax.
+inline double& Ate(CBeamSectionResult& s) { return s.m_dFirst[0]; }
+inline double& RhoTe(CBeamSectionResult& s) { return s.m_dFirst[1]; }
 inline double& SigmaS(CBeamSectionResult& s) { return s.m_dFirst[2]; }
 inline double& Wmax(CBeamSectionResult& s) { return s.m_dFirst[3]; }
 inline double& A0(CBeamSectionResult& s) { return s.m_dFirst[4]; }
@@ -97,6 +100,9 @@ inline int& KsiOk(CBeamSectionResult& s) { return s.m_bBeamState[2]; }
 inline int& MuOk(CBeamSectionResult& s) { return s.m_bBeamState[3]; }
 inline int& AntiCrackOk(CBeamSectionResult& s) { return s.m_bBeamState[4]; }
 inline int& CrackRaised(CBeamSectionResult& s) { return s.m_nSide[0]; }
+// 1 when the calculator could not form the crack width (no tension bars, an
+// unsupported section): the width counts as failed.
+inline int& CrackUncomputed(CBeamSectionResult& s) { return s.m_nSide[1]; }
 inline double& Ksi(CBeamSectionResult& s) { return s.m_dPair[0][0]; }
 inline double& Ksib(CBeamSectionResult& s) { return s.m_dPair[0][1]; }
 inline double& Mu(CBeamSectionResult& s) { return s.m_dPair[1][0]; }

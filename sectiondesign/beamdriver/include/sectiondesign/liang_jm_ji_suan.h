@@ -35,6 +35,7 @@
 #include <sectiondesign/pj_beam_i.h>
 #include <sectiondesign/pj_beam_shen.h>
 #include <sectiondesign/pj_beam_zhuangmao.h>
+#include <sectiondesign/yyl_gujin_calc.h>
 
 class CLiangJMJiSuan : public CJiSuanBase {
 public:
@@ -77,6 +78,8 @@ public:
     virtual int JiSuan_MianJi();
     // Required areas with bar selection.
     virtual int JiSuan_MianJi_XuanJin();
+    // Crack widths of every stage with the result texts; 1.
+    virtual int JiSuan_LieFeng();
 
     // Input checks that refuse impossible sizes: 1, or 0 after the message.
     int CheckDataBase();
@@ -127,8 +130,9 @@ public:
     // DieHeBoardJMXuanJin); ResetPeiJinMsg maps composite members' keys
     // (ResetPeiJinMsg_DH); JiSuan_MianJi raises the tension steel for the
     // crack width (CalAsByWmax); JiSuan_AfterModify checks prestressed
-    // members (CheckResult) and crack widths (JiSuan_LieFeng). Until then
-    // those kinds answer 0 and their keys are not mapped.
+    // members (CheckResult) and crack widths (JiSuan_LieFeng). Composite
+    // members, slab selection and prestressed checks answer 0 until their
+    // routines are added.
     // Texts go into std::string where the routines were described with
     // character buffers, and candidate lists into arrays of their size.
     //   Crack width.
@@ -163,6 +167,9 @@ public:
     int CheckTopApmin(double M, double strengthRatio);
     int CheckBotApmin(double losses);
     int CheckFlexualCapacity();
+    //   Stirrups of prestressed members: the larger demand of the two
+    //   sections, selected; the calculator's return value.
+    int CalAsvs();
     //   Slabs.
     int CallPuTongBoard(int beamType, int jmType, CLiangJMResult& result);
     int CalBoardJS(int& failed, int stage, int beamType, int jmType, CLiangJMResult& result);
@@ -291,6 +298,7 @@ public:
     PJ_BEAM_ZhuangMao_GangGong2011 m_BeamZM;
     PJ_BEAM_ChengZai_GangGong2011 m_ChengZai;  // capacity checker
     CLiangXuanJinRes m_XuanJin;
+    CYYLGuJinCalc m_GuJinCalc;  // stirrups of prestressed members
 
     float m_fZero = 0.0001f;      // zero tolerance of the document tests
     float m_fTenLimit = -0.0001f;  // M above it puts the bottom in tension

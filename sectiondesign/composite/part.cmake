@@ -1,0 +1,40 @@
+# Composite beams and slabs: so far the bar selection of slabs and composite
+# slabs.
+qb_part(LABEL S19-D
+  SOURCES
+    src/slab_select.cpp
+  TESTS
+    ../tests/composite/slab_select_test.cpp
+  TEST_FILTER "SdComposite*")
+
+# The review tool on the plain slab: sketches audited with ezdxf, the
+# document opened by LibreOffice (both skipped when the tool is missing,
+# except under CI) and its selected bars looked for.
+function(qb_composite_review part_dir)
+  if(NOT TARGET SectionDesignTests)
+    return()
+  endif()
+  find_program(QB_SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
+  find_program(QB_SYSTEM_PYTHON python3)
+  set(out ${CMAKE_BINARY_DIR}/composite_review)
+  set(texts_slab 板截面设计 E8@167 E8@103 END=====)
+  foreach(member slab)
+    add_test(NAME CompositeReviewRun_${member}
+             COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:sectiondesign_beam_review>
+                     ${part_dir}/../tests/fixtures/beamkinds/${member}.dat ${out}/${member})
+    set_tests_properties(CompositeReviewRun_${member} PROPERTIES LABELS S19-D FIXTURES_SETUP composite_${member})
+    foreach(sketch 0 1)
+      add_test(NAME CompositeEzdxf_${member}_${sketch}
+               COMMAND ${QB_SYSTEM_PYTHON} ${PROJECT_SOURCE_DIR}/platform/calcframe/drawing/tests/ezdxf_check.py
+                       ${out}/${member}/${member}_jt${sketch}.dxf --types LINE,TEXT --texts=)
+      set_tests_properties(CompositeEzdxf_${member}_${sketch} PROPERTIES LABELS S19-D SKIP_RETURN_CODE 77
+                           FIXTURES_REQUIRED composite_${member})
+    endforeach()
+    add_test(NAME CompositeLibreOffice_${member}
+             COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-rtf-libreoffice.sh --rtf ${out}/${member}/${member}_jss0.rtf
+                     ${out}/${member}_office ${texts_${member}})
+    set_tests_properties(CompositeLibreOffice_${member} PROPERTIES LABELS S19-D SKIP_RETURN_CODE 77
+                         FIXTURES_REQUIRED composite_${member})
+  endforeach()
+endfunction()
+cmake_language(EVAL CODE "cmake_language(DEFER CALL qb_composite_review [[${QB_PART_DIR}]])")
