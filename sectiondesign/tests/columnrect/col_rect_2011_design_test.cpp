@@ -405,4 +405,70 @@ TEST(ColRect2011Dispatch, CircleInTensionUsesThe2011EccentricTension) {
     EXPECT_EQ(rules.varWan["Zhu.Wan.RTF.As"], calcframe::FormatTyped("A`s~=%.0fmm^2~", face));
 }
 
+TEST(ColRect2011Cases, SplitByTheMomentsThatAct) {
+    // Both moments: each face from its own bending design, no sharing of an
+    // axial area.
+    PJ_COLUMN_GangGong2011 both;
+    Prepare(both, -800, 300, 200);
+    both.PianLaYa();
+    PJ_COLUMN_GangGong2011 single;
+    Prepare(single, -800, 300, 200);
+    double asX = 0;
+    double asY = 0;
+    single.Dan_PianLaYa(400, 600, 3000, single.Mx, single.N, &asX, nullptr);
+    single.Dan_PianLaYa(600, 400, 3000, single.My, single.N, &asY, nullptr);
+    EXPECT_NEAR(both.Asx, std::max<double>(asX, 240000 * both.rou_min_one), 1e-9);
+    EXPECT_NEAR(both.Asy, std::max<double>(asY, 240000 * both.rou_min_one), 1e-9);
+
+    // A prestressed member held in compression by its tendons (σp0 > f′py):
+    // the bending tendons on both faces, no axial tendons, no detailing.
+    PJ_COLUMN_GangGong2011 tendons;
+    MakePrestressed(tendons);
+    Prepare(tendons, -300, 300);
+    tendons.PianLaYa();
+    EXPECT_GT(tendons.Apx, 0);
+    EXPECT_EQ(tendons.Apx, tendons.Apy);
+    for (const CCapactiyDoc& item : tendons.capacityDocs) EXPECT_NE(item.m_nType, FORMULA_ZHOUYA);
+    EXPECT_EQ(tendons.bGZPJ[0], 0);
+
+    // In tension the axial tendons are shared over the faces; the bars stay.
+    PJ_COLUMN_GangGong2011 pulled;
+    MakePrestressed(pulled);
+    Prepare(pulled, 800, 50);
+    pulled.Asx = 11;
+    pulled.Asy = 12;
+    pulled.PianLaYa();
+    double apBending = 0;
+    pulled.Dan_PianLa(600, 5e7, 8e5, nullptr, &apBending);
+    const double apAll = 8e5 / 1320;
+    EXPECT_NEAR(pulled.Apx, std::max(apBending, apAll * 400 / 1000 / 2), 1e-3);
+    EXPECT_NEAR(pulled.Apy, std::max(apBending, apAll * 600 / 1000 / 2), 1e-3);
+    EXPECT_EQ(pulled.Asx, 11);
+    EXPECT_EQ(pulled.Asy, 12);
+}
+
+TEST(ColRect2011Cases, PureBendingFailuresAreReported) {
+    // Tendons whose moment exceeds the section's: Newton finds no root.
+    PJ_COLUMN_GangGong2011 tendons;
+    MakePrestressed(tendons);
+    Prepare(tendons, 0, 900);
+    col98test::Reset();
+    double Ap = -1;
+    tendons.Dan_PianLaYa(400, 600, 3000, tendons.Mx, 0, nullptr, &Ap);
+    EXPECT_EQ(col98test::Count(col98test::Reported(), 100, "截面强度不够, 修改截面参数后再计算!"), 1);
+    EXPECT_EQ(tendons.varWan["Zhu.Wan.RTF.LaYaType"], "偏心受压");
+    EXPECT_EQ(Ap, -1);
+    ASSERT_FALSE(tendons.capacityDocs.empty());
+    EXPECT_EQ(tendons.capacityDocs.back().m_bSolved, 0);
+
+    // Weaker compression bars (f′y 300 < fy 360) push x beyond ξb·h0.
+    PJ_COLUMN_GangGong2011 bars;
+    Prepare(bars, 0, 5400);
+    bars.fy1 = 300;
+    col98test::Reset();
+    double As = -1;
+    bars.Dan_PianLaYa(400, 600, 3000, bars.Mx, 0, &As, nullptr);
+    EXPECT_EQ(col98test::Count(col98test::Reported(), 100, "相对受压区高度不满足!"), 1);
+    EXPECT_EQ(As, -1);
+}
 }  // namespace col_rect_2011_design_test
