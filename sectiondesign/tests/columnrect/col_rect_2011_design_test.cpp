@@ -116,6 +116,13 @@ TEST(ColRect2011Axial, ClosedForms) {
     EXPECT_NEAR(As, rest / (360 - 14.3), 2.0);
     EXPECT_EQ(rules.varWan["Zhu.Wan.RTF.AsAll"].rfind("A'`s~=(N/0.9φ-f`c~A)/(f'`y~-f`c~)=", 0), 0u);
 
+    // As/A = 0.03 exactly keeps the f′y formula.
+    const double fai = rules.GetFaiByi(400, 600, 0, 6000, 0);
+    const double atShare = (0.03 * 240000 * 360 + static_cast<double>(rules.fc * 240000.0f)) * 0.9 * fai;
+    rules.Dan_ZhouLaYa(400, 600, 6000, -atShare, &As, nullptr);
+    EXPECT_DOUBLE_EQ(As, 7200);
+    EXPECT_EQ(rules.varWan["Zhu.Wan.RTF.AsAll"], "A`s~'=(N/0.9φ-f`c~A)/f`y~'=7200mm^2~");
+
     // Tension: N/fy without a cap; tendons N/fpy.
     colrect2011test::Rect(rules, 500, 0);
     rules.Dan_ZhouLaYa(400, 600, 3000, rules.N, &As, nullptr);
