@@ -5,6 +5,8 @@ qb_part(LABEL S20-D
   SOURCES
     src/pj_column_i.cpp
     src/pj_column_i_design.cpp
+    src/pj_column_i_equations.cpp
   TESTS
     ../tests/columni/col_i_frame_test.cpp
+    ../tests/columni/col_i_equations_test.cpp
   TEST_FILTER "ColISection*")

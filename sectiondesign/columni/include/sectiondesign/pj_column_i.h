@@ -44,6 +44,12 @@ public:
     // ix by Mx, iy by My, else the smaller, of the web and flanges given.
     int JiSuan_i(float s1, float s2, float d, float& i) override;
     float Get_hw() override;
+    // The base's systems, then those of the I zones: the cubics of design
+    // (11–16) and check (17–22), the Newton residuals 11, 13, 17, 19 and
+    // 23–27 (23–25 with tendons only).
+    void GetEquation(PJ_LNEQUATION_TYPE type, double* u, double* F, const double* AsIn, const double* ApIn) override;
+    void GetParam(PJ_LNEQUATION_TYPE type, double* const coeffs, double* const pair, const double* AsIn,
+                  const double* ApIn) override;
 
     float bf_la = 0;  // flange on the tension side
     float hf_la = 0;
