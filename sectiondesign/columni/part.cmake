@@ -6,7 +6,9 @@ qb_part(LABEL S20-D
     src/pj_column_i.cpp
     src/pj_column_i_design.cpp
     src/pj_column_i_equations.cpp
+    src/pj_column_i_compression.cpp
   TESTS
     ../tests/columni/col_i_frame_test.cpp
     ../tests/columni/col_i_equations_test.cpp
+    ../tests/columni/col_i_compression_test.cpp
   TEST_FILTER "ColISection*")

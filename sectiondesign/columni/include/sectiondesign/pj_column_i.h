@@ -4,6 +4,9 @@
 // the compressed one always (bf_ya, hf_ya). The caller assigns the physical
 // flanges by the sign of the moment. The per-face longitudinal area is Asx.
 
+#include <string>
+#include <vector>
+
 #include <sectiondesign/pj_column_2011.h>
 
 class PJ_COLUMN_I_GangGong2011 : public PJ_COLUMN_GangGong2011 {
@@ -51,6 +54,28 @@ public:
     void GetParam(PJ_LNEQUATION_TYPE type, double* const coeffs, double* const pair, const double* AsIn,
                   const double* ApIn) override;
 
+    // The whole section compressed: the areas by the force equation and
+    // the moments about either steel, the largest returned.
+    double GetXiaoPianYaAs(double* three) override;
+
+    // ---- eccentric compression by the zone of the neutral axis ----
+    // The design with N's magnitude at e0 (b unused): the area per side
+    // into As, or Ap with tendons; ξ = x/h0.
+    void Dan_PianYa_I(double bArg, double hArg, double e0, double NArg, double* ksi, double* AsOut, double* ApOut);
+    // 1 found, 0 roots but none valid, −1 the last region tried had none.
+    int CalIDaPianYaX(double* x, double* AsOut, double* ApOut);
+    int CalIXiaPianYaX(double* x, double* AsOut, double* ApOut);
+    // 1 when x lies in the region (strict below, 1e-5 above) on the side
+    // of ξb·h0 of the case; else 0 with the reason.
+    int IPianYaRegionIsOk(PJ_PIANYA_REGION region, double x, int small, std::string& reason);
+    // The roots of the region's system and their second unknowns; the
+    // compressed flange as a rectangle of width b′f.
+    int IPianYaRegionX(PJ_PIANYA_REGION region, int small, int check, std::vector<double>& roots,
+                       std::vector<double>& seconds, const double* AsIn, const double* ApIn);
+    // How many large-eccentric regions (flange, web, bottom) reach ξb·h0:
+    // 1 in the flange, 2 in the web, 3 beyond.
+    int GetIStartRegion(double ksiB, double h0) const;
+
     float bf_la = 0;  // flange on the tension side
     float hf_la = 0;
     float bf_ya = 0;  // flange on the compression side (b′f)
@@ -58,6 +83,8 @@ public:
     double Ap_ya = 0;  // compression-side tendons of the tension design
 
 private:
+    // Puts the trial's area where the member's kind designs it.
+    void PutArea(double area, double* AsOut, double* ApOut) const;
     // Properties of a web b × h with the member's flanges.
     double AreaOf(double web, double depth) const;
     double SecondMomentXOf(double web, double depth) const;
