@@ -7,8 +7,10 @@ qb_part(LABEL S20-D
     src/pj_column_i_design.cpp
     src/pj_column_i_equations.cpp
     src/pj_column_i_compression.cpp
+    src/pj_column_i_bending.cpp
   TESTS
     ../tests/columni/col_i_frame_test.cpp
     ../tests/columni/col_i_equations_test.cpp
     ../tests/columni/col_i_compression_test.cpp
+    ../tests/columni/col_i_bending_test.cpp
   TEST_FILTER "ColISection*")

@@ -58,6 +58,15 @@ public:
     // the moments about either steel, the largest returned.
     double GetXiaoPianYaAs(double* three) override;
 
+    // One bending direction: pure bending by zones, eccentric compression
+    // by zones, or eccentric tension of the bars (fy held at 310); b is
+    // passed on, the member's section is used.
+    void Dan_PianLaYa(double bArg, double hArg, double l0Arg, double M, double NArg, double* AsOut,
+                      double* ApOut) override;
+    // Pure bending by trials in the compressed flange, the web and the
+    // tension flange.
+    void Dan_Wan_I(double bArg, double hArg, double M, double* AsOut, double* ApOut);
+
     // ---- eccentric compression by the zone of the neutral axis ----
     // The design with N's magnitude at e0 (b unused): the area per side
     // into As, or Ap with tendons; ξ = x/h0.
