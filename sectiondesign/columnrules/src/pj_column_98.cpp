@@ -200,6 +200,31 @@ void PJ_COLUMN_GangGong98::default_max_PJ() {
 
 // ---- the case ----
 
+void PJ_COLUMN_GangGong98::CheckSectionSizes() {
+    constexpr const char* kSizeError = "柱配筋时截面尺寸错误 !";
+    constexpr const char* kAsError = "柱配筋时 as 错误 !";
+    constexpr float kTiny = 0.00001f;
+    if (sectionType == COLUMNJM_JX) {
+        if (b < kTiny || h < kTiny) {
+            tell_error(210, kSizeError);
+            b = h = 500;
+        }
+        if (!(b - as > kTiny) || !(h - as > kTiny)) {
+            tell_error(210, kAsError);
+            as = 0;
+        }
+    } else {
+        if (b < kTiny) {
+            tell_error(210, kSizeError);
+            b = 500;
+        }
+        if (!(2 * b - as > kTiny)) {
+            tell_error(210, kAsError);
+            as = 0;
+        }
+    }
+}
+
 void PJ_COLUMN_GangGong98::set_value(float MxInArg, float VxInArg, float MyInArg, float VyInArg,
                                      float NInArg, float bArg, float hArg, float DArg, float l0Arg,
                                      float eaArg, float constructionFactor, float lambda,
@@ -242,28 +267,7 @@ void PJ_COLUMN_GangGong98::SetCase(float MxInArg, float VxInArg, float MyInArg, 
     if (N < eps) fc *= SGGYXS;
     jkb = std::clamp(lambda, 1.4f, 3.0f);
 
-    constexpr const char* kSizeError = "柱配筋时截面尺寸错误 !";
-    constexpr const char* kAsError = "柱配筋时 as 错误 !";
-    constexpr float kTiny = 0.00001f;
-    if (sectionType == COLUMNJM_JX) {
-        if (b < kTiny || h < kTiny) {
-            tell_error(210, kSizeError);
-            b = h = 500;
-        }
-        if (!(b - as > kTiny) || !(h - as > kTiny)) {
-            tell_error(210, kAsError);
-            as = 0;
-        }
-    } else {
-        if (b < kTiny) {
-            tell_error(210, kSizeError);
-            b = 500;
-        }
-        if (!(2 * b - as > kTiny)) {
-            tell_error(210, kAsError);
-            as = 0;
-        }
-    }
+    CheckSectionSizes();
 
     zyb = 0;
     As = Asx = Asy = 0;

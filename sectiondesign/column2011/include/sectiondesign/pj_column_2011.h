@@ -10,6 +10,7 @@
 // member (Get_ecu is const here, Get_e takes the side selector).
 // Capacities are held in N and N·mm.
 
+#include <string>
 #include <vector>
 
 #include <sectiondesign/capacity_doc.h>
@@ -37,6 +38,55 @@ public:
     double Apx = 0;         // tendon area per side, bending about x
     double Apy = 0;         // tendon area per side, bending about y
     double sigmaP0Fpy = 0;  // σp0 − f′py
+};
+
+// Where the trials of eccentric compression seek the neutral-axis depth x
+// (measured from the compressed edge). The rectangle uses 0, 1, 2 and 6;
+// the flanged values belong to the I section (hf′ the compressed flange,
+// hf the tensioned one).
+enum PJ_PIANYA_REGION : int {
+    PIANYA_REGION_0_H = 0,         // (0, h]
+    PIANYA_REGION_H_XU = 1,        // (h, Xu]
+    PIANYA_REGION_0_XU = 2,        // (0, Xu]
+    PIANYA_REGION_I_FLANGE = 3,    // (0, hf′]
+    PIANYA_REGION_I_WEB = 4,       // (hf′, h − hf]
+    PIANYA_REGION_I_BOTTOM = 5,    // (h − hf, Xu]
+    PIANYA_REGION_XU_H = 6,        // (Xu, h]
+    PIANYA_REGION_I_BOTTOM_H = 7,  // (h − hf, h]
+};
+
+// The equation systems of the 2011 rules: the unknowns are x and the steel
+// area per side (design) or the axial capacity Nu (check).
+enum PJ_LNEQUATION_TYPE : int {
+    LNEQ_JX_XIAO = 0,              // small-eccentric design, x below Xu (or h)
+    LNEQ_JX_XIAO_XU_H = 1,         // small-eccentric design, x from Xu to h
+    LNEQ_JX_XIAO_H_XU = 2,         // small-eccentric design, x from h to Xu
+    LNEQ_JX_DA = 3,                // large-eccentric design and pure bending
+    LNEQ_JX_XIAO_CHECK = 6,        // small-eccentric check
+    LNEQ_JX_XIAO_CHECK_XU_H = 7,   // small-eccentric check, x beyond Xu
+    LNEQ_JX_XIAO_CHECK_H_XU = 8,   // small-eccentric check, x from h to Xu
+    LNEQ_JX_DA_CHECK = 9,          // large-eccentric and pure-bending check
+    LNEQ_JX_DALA_CHECK = 10,       // large-eccentric tension check
+    // I sections: design by the zone of the compression block (web, bottom
+    // flange, whole depth), then the checks, the tension design with
+    // tendons and the tension checks.
+    LNEQ_I_DA_WEB = 11,
+    LNEQ_I_XIAO_WEB = 12,
+    LNEQ_I_DA_BOTTOM = 13,
+    LNEQ_I_XIAO_BOTTOM = 14,
+    LNEQ_I_XIAO_XU_H = 15,
+    LNEQ_I_XIAO_H_XU = 16,
+    LNEQ_I_DA_CHECK_WEB = 17,
+    LNEQ_I_XIAO_CHECK_WEB = 18,
+    LNEQ_I_DA_CHECK_BOTTOM = 19,
+    LNEQ_I_XIAO_CHECK_BOTTOM = 20,
+    LNEQ_I_XIAO_CHECK_XU_H = 21,
+    LNEQ_I_XIAO_CHECK_H_XU = 22,
+    LNEQ_I_LA_FLANGE = 23,
+    LNEQ_I_LA_WEB = 24,
+    LNEQ_I_LA_BOTTOM = 25,
+    LNEQ_I_LA_CHECK_WEB = 26,
+    LNEQ_I_LA_CHECK_BOTTOM = 27,
 };
 
 class PJ_COLUMN_GangGong2011 : public PJ_COLUMN_GangGong98, public PJ_YYLColumn_GangGong2011 {
@@ -67,11 +117,58 @@ public:
     // √2·d/4 for a ring, 0 otherwise.
     int JiSuan_i(float s1, float s2, float d, float& i) override;
 
+    // ---- replaced slots: force cases ----
+    // Splits the member's forces into the bending directions; results As,
+    // Asx, Asy (ordinary) or Apx, Apy (prestressed).
+    void PianLaYa_JX() override;
+    // Axial force (tension when the member's N > 0); either area may be
+    // null; a negative area is returned as 0.
+    void Dan_ZhouLaYa(double bArg, double hArg, double l0Arg, double NArg, double* AsOut, double* ApOut = nullptr) override;
+    void Dan_ZhouLa(double NArg, double* AsOut, double* ApOut = nullptr) override;
+    void Dan_ZhouYa(double bArg, double hArg, double l0Arg, double NArg, double* AsOut, double* ApOut = nullptr) override;
+    // Eccentric tension of a symmetric section, the member's width b.
+    void Dan_PianLa(double hArg, double M, double NArg, double* AsOut, double* ApOut = nullptr) override;
+    // The 1998 one-direction forms stay reachable by their signatures.
+    using PJ_COLUMN_GangGong98::Dan_PianLaYa;
+    using PJ_COLUMN_GangGong98::Dan_PianYa;
+
+    // ---- replaced slots: stirrups ----
+    void Dan_LaYaJian(float s, float t, float l0Arg, float V, float NArg, float* Av, const char* dir) override;
+    void YanSuan_JianJM(float s, float t, float l0Arg, float V, float NArg, float* Av, const char* dir) override;
+    void Dan_LaJian(float s, float t, float l0Arg, float V, float NArg, float* Av, const char* dir) override;
+    void Dan_YaJian(float s, float t, float l0Arg, float V, float NArg, float* Av, const char* dir) override;
+
     // ---- new slots ----
     // h − as.
     virtual float Get_hw();
     // The shear span ratio λ.
     virtual float Get_Jkb();
+    // Whether the section with the given areas (per side with a moment,
+    // whole section without) carries the member's forces: 1 or 0.
+    virtual int CheckMCapacity(const double* AsIn, const double* ApIn);
+    // One bending direction with the member's axial force: pure bending,
+    // eccentric tension or eccentric compression on the section b × h.
+    virtual void Dan_PianLaYa(double bArg, double hArg, double l0Arg, double M, double NArg, double* AsOut,
+                              double* ApOut);
+    // Eccentric compression design by the trials of the neutral axis.
+    virtual void Dan_PianYa(double bArg, double hArg, double l0Arg, double M, double NArg, double* AsOut,
+                            double* ApOut);
+    virtual int CheckPianYa(double M, const double* AsIn, const double* ApIn);
+    virtual int CheckPianLa(double M, const double* AsIn, const double* ApIn);
+    virtual int CheckChunWan(double M, const double* AsIn, const double* ApIn);
+    // The area (capacity) of a section compressed over its whole depth by
+    // the force equation and the moments about either steel; the three
+    // values in order, the largest returned.
+    virtual double GetXiaoPianYaAs(double* three);
+    virtual double GetXiaoPianYaNu(double A, double* three);
+    // Residuals F(u) of an equation system; types it has no residual for
+    // leave F as it is.
+    virtual void GetEquation(PJ_LNEQUATION_TYPE type, double* u, double* F, const double* AsIn,
+                             const double* ApIn);
+    // With coeffs: the cubic (c3, c2, c1, c0) of x; with pair = (x, ·):
+    // pair[1] = the second unknown belonging to x.
+    virtual void GetParam(PJ_LNEQUATION_TYPE type, double* const coeffs, double* const pair, const double* AsIn,
+                          const double* ApIn);
 
     // ---- own members ----
     // set_value of the 1998 rules, writing the tension- and compression-face
@@ -100,6 +197,57 @@ public:
     double GetFai();
     bool IsPrestressed() const { return iYYLCase == kPrestressed; }
 
+    // ---- force cases ----
+    // Shares a whole-section tendon area over the faces as Div_As does the
+    // bars; the bar results stay.
+    int Div_Ap(double bArg, double hArg, double ApAll, double ApX, double ApY);
+    // Pure bending of the section b × h.
+    void Dan_Wan(double bArg, double hArg, double l0Arg, double M, double* AsOut, double* ApOut);
+
+    // ---- trials of eccentric compression (b stands in place of the
+    // member's width while they run) ----
+    // 1 found, 0 roots but none valid, −1 no roots.
+    int CalJXDaPianYaX(double bArg, double& x, double* A);
+    int CalJXXiaPianYaX(double bArg, double& x, double* A);
+    int CalJXDaPianYaX(double bArg, const double* AsIn, const double* ApIn, double& x, double* NuOut);
+    int CalJXXiaPianYaX(double bArg, const double* AsIn, const double* ApIn, double& x, double* NuOut);
+    // 1 when x is a valid root of the region for the large (small 0) or
+    // small (small 1) case, else 0 with the reason of the last failed test.
+    int PianYaRegionIsOk(PJ_PIANYA_REGION region, double x, int small, std::string& reason);
+    // The real roots of the region's system and their second unknowns: 1
+    // when it produced values.
+    int PianYaRegionX(PJ_PIANYA_REGION region, int small, int check, std::vector<double>& roots,
+                      std::vector<double>& seconds, const double* AsIn, const double* ApIn);
+
+    // ---- checks ----
+    int CheckZhouLaYa(double NArg, const double* AsIn, const double* ApIn);
+
+    // ---- equation systems ----
+    // All real roots of the system's cubic with their second unknowns: 0,
+    // or −1 without a root.
+    int LNEquationsSoveRaphsonAll(std::vector<double>& roots, std::vector<double>& seconds, PJ_LNEQUATION_TYPE type,
+                                  const double* AsIn, const double* ApIn);
+    // Newton–Raphson in n (1 or 2) unknowns from u: 0 converged (the last,
+    // short step not applied), −1 not within 100 iterations.
+    int LNEquationsSolveRaphson2(int n, double* u, PJ_LNEQUATION_TYPE type, const double* AsIn, const double* ApIn);
+    // The n × n Jacobian by forward steps of 1e-4, J[i + n·j] = ∂F_j/∂u_i.
+    void Jakebi(int n, double* u, double* J, PJ_LNEQUATION_TYPE type, const double* AsIn, const double* ApIn);
+    void GetParamJXXiaoPianYa(double* const coeffs, double* const pair);
+    void GetParamJXXiaoPianYa_XU_H(double* const coeffs, double* const pair);
+    void GetParamJXXiaoPianYa_H_XU(double* const coeffs, double* const pair);
+    void GetParamJXDaPianYa(double* const coeffs, double* const pair);
+    void GetParamJXXiaoPianYaYanSuan(double* const coeffs, double* const pair, const double* AsIn, const double* ApIn);
+    void GetParamJXXiaoPianYaYanSuan_XU_H(double* const coeffs, double* const pair, const double* AsIn,
+                                          const double* ApIn);
+    void GetParamJXXiaoPianYaYanSuan_H_XU(double* const coeffs, double* const pair, const double* AsIn,
+                                          const double* ApIn);
+    void GetParamJXDaPianYaYanSuan(double* const coeffs, double* const pair, const double* AsIn, const double* ApIn);
+    void GetFunJXXiaPianYa(double* u, double* F);
+    void GetFunJXDaPianYa(double* u, double* F);
+    void GetFunJXXiaoPianYaYanSuan(double* u, double* F, const double* AsIn, const double* ApIn);
+    void GetFunJXDaPianYaYanSuan(double* u, double* F, const double* AsIn, const double* ApIn);
+    void GetFunDaPianLaYanSuan(double* u, double* F, const double* AsIn, const double* ApIn);
+
     int useSimplifiedFormula = 0;
     double Nu = 0;  // N
     double Mu = 0;  // N·mm
@@ -108,4 +256,31 @@ public:
     int capacityCase = -1;
     int solveOk = 1;
     std::vector<CCapactiyDoc> capacityDocs;
+
+protected:
+    // The symbols of the design systems: the steel designed (tendons of a
+    // prestressed member, else bars), its strengths and levers.
+    struct DesignSymbols {
+        double C, h0, L, f, sPrime, sigma0, t, k, Me, n;
+    };
+    // The symbols of the check systems for the given areas (null or
+    // missing: 0).
+    struct CheckSymbols {
+        double C, h0, As, Ap, ks, kp, S, sigmaP0, e, n;
+    };
+    DesignSymbols DesignSymbolsOf();
+    // h0 by the given areas' centroid, or by the member's rule.
+    CheckSymbols CheckSymbolsOf(const double* AsIn, const double* ApIn, bool memberH0);
+    // The centroid of the given tension-side steel (0 without steel).
+    double GivenCentroid(const double* AsIn, const double* ApIn) const;
+    // Adds one item to capacityDocs.
+    void AddDoc(PJ_FORMULA_TYPE kind, int solved, std::string name, double value, std::string note);
+
+private:
+    // The small-eccentric trials of design (A) or check (given areas).
+    int XiaoPianYaTrials(double bArg, bool check, const double* AsIn, const double* ApIn, double& x, double* out);
+    int DaPianYaTrial(double bArg, bool check, const double* AsIn, const double* ApIn, double& x, double* out);
+    // The one root of the simplified small-eccentric formula.
+    int SimplifiedXiaoPianYa(int check, std::vector<double>& roots, std::vector<double>& seconds, const double* AsIn,
+                             const double* ApIn);
 };

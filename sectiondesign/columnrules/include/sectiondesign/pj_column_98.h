@@ -235,6 +235,9 @@ protected:
     // Ini up to ξb; the 1998 rules cap fy at 360, the 2011 rules do not.
     void IniMaterials(double concreteGrade, int longitudinalGrade, int stirrupGrade, float rouMinTotal,
                       int seismic, int asArg, bool capFy);
+    // The sizes and the bar distance of the case: a missing size is reported
+    // and taken as 500 mm, a distance that leaves no section as 0.
+    void CheckSectionSizes();
     // set_value without its ratio variables.
     void SetCase(float MxInArg, float VxInArg, float MyInArg, float VyInArg, float NInArg, float bArg,
                  float hArg, float DArg, float l0Arg, float eaArg, float constructionFactor, float lambda,
