@@ -7,6 +7,7 @@
 
 #include <materials/guifan_easy_table.h>
 #include <quaytables/mt_table.h>
+#include <sectiondesign/prestress_tables.h>
 #include <sectiondesign/tab_custom_rc.h>
 #include <sectiondesign/zhujm_data.h>
 
@@ -86,5 +87,13 @@ class CTabGJQiTaZhu : public CGuiFanEasyTableWnd {
 public:
     CZhuJMData* m_pData = nullptr;
 
+    int ReSetCellData() override;
+};
+
+// The calculation content: the crack-width switch and its parameters, and,
+// when the anticrack rows are placed here, those of a prestressed column.
+// Uses the column reference of its base.
+class CTabNeiRongZhu : public CTabYYLZhu {
+public:
     int ReSetCellData() override;
 };
