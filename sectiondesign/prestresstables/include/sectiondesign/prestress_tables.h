@@ -7,6 +7,7 @@
 // prestress record is left out while the member has none.
 
 #include <materials/guifan_easy_table.h>
+#include <sectiondesign/liang_jm_data.h>
 #include <sectiondesign/yyl_data.h>
 #include <sectiondesign/zhujm_data.h>
 
@@ -45,4 +46,30 @@ public:
 protected:
     // The column's record when it is prestressed and has one, else null.
     CColuYYLData* PrestressedRecord() const;
+};
+
+// The prestress settings of a beam or slab.
+class CTabYYLLiang : public CTabYYLBase {
+public:
+    CLiangJMData* m_pLiangData = nullptr;  // not owned
+
+    int ReSetCellData() override;
+    // The crack-width switch goes off when the content or the crack-control
+    // grade changes on a member with a record of content above 0 and grade
+    // 0 or 1.
+    void AfterDataChange(int row, int column) override;
+    // The characteristic shear and moment of the anticrack check.
+    void SetAntiCrackData(int& row) override;
+};
+
+// The calculation content of a beam or slab: crack width, its moments and
+// coefficients, and, when the anticrack rows are placed here, those of a
+// prestressed member. Characteristic and quasi-permanent moments take the
+// sign of their design moments as the rows are built.
+class CTabNeiRongLiang : public CTabYYLLiang {
+public:
+    int ReSetCellData() override;
+    void AfterDataChange(int row, int column) override;
+    // Leaves the anticrack rows to the settings table; 1.
+    int CTabGJQiTaLiang();
 };
