@@ -1,6 +1,7 @@
 #include "sectiondesign/bar_records.h"
 
 #include <algorithm>
+#include <charconv>
 #include <numbers>
 
 #include <calcframe/text_file.h>
@@ -12,18 +13,11 @@
 namespace {
 
 using sectiondesign::FitBarText;
+using sectiondesign::ParseCleared;
 using sectiondesign::detail::OnOneLine;
 using sectiondesign::detail::kLineBuffer;
 using sectiondesign::detail::RecordReader;
 
-// Parses a notation after clearing both groups, so text the notation cannot
-// read counts as no bars.
-void ParseCleared(CGangJin& gj, const std::string& text) {
-    gj.n1 = gj.n2 = 0;
-    gj.d1 = gj.d2 = 0.0;
-    gj.s1 = gj.s2 = 0.0;
-    gj.FromString(text);
-}
 
 // Loads one record from a single line into a scratch copy, which replaces
 // the record only when the line was there.
@@ -41,6 +35,25 @@ int LoadOneLine(Record& record, calcframe::TextFile* f, ScanLine scan) {
 }  // namespace
 
 namespace sectiondesign {
+
+int ParseCleared(CGangJin& gj, const std::string& text) {
+    gj.n1 = gj.n2 = 0;
+    gj.d1 = gj.d2 = 0.0;
+    gj.s1 = gj.s2 = 0.0;
+    return gj.FromString(text);
+}
+
+bool ParseCountedTendons(std::string_view text, char mark, double& count, double& d) {
+    auto takeNumber = [&text](double& value) {
+        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (ec != std::errc()) return false;
+        text.remove_prefix(static_cast<std::size_t>(end - text.data()));
+        return true;
+    };
+    if (!takeNumber(count) || text.empty() || text.front() != mark) return false;
+    text.remove_prefix(1);
+    return takeNumber(d);
+}
 
 std::string FitBarText(std::string_view text) { return winport::CutToGbkBytes(text, kBarTextBytes); }
 

@@ -74,12 +74,6 @@ bool TakeNumber(std::string_view& text, double& value) {
     return true;
 }
 
-// "<count><mark><diameter>" of counted tendons.
-bool ParseCountedTendons(std::string_view text, char mark, double& count, double& d) {
-    if (!TakeNumber(text, count) || text.empty() || text.front() != mark) return false;
-    text.remove_prefix(1);
-    return TakeNumber(text, d);
-}
 
 }  // namespace
 
@@ -155,7 +149,7 @@ void CLiangXuanJinRes::Get_A_as_YYL(float area, CZongJinOneEdge& tendons) {
         provided = spacing > 0.0 ? prestress.Get_YYLGJ_Ap(d) * 1000.0 / spacing : 0.0;
     } else {
         double count = 0.0;
-        if (!ParseCountedTendons(text, 'C', count, d)) return;
+        if (!sectiondesign::ParseCountedTendons(text, 'C', count, d)) return;
         provided = prestress.Get_YYLGJ_Ap(d) * static_cast<int>(count);
     }
     tendons.m_dArea = provided;
@@ -262,7 +256,7 @@ int CLiangXuanJinRes::Get_A_as_ShenBeam(int which) {
     // Deep-beam tendons are written "<count>s<diameter>".
     auto tendonArea = [&](const CZongJinOneEdge& tendons) {
         double count = 0.0, d = 0.0;
-        if (!ParseCountedTendons(tendons.m_szOneEdgePJ, 's', count, d)) return 0.0;
+        if (!sectiondesign::ParseCountedTendons(tendons.m_szOneEdgePJ, 's', count, d)) return 0.0;
         return jm.m_pYYLData->Get_YYLGJ_Ap(d) * static_cast<int>(count);
     };
     if (jm.m_pYYLData && (which == 1 || which == 2))

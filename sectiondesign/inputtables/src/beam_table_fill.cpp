@@ -1,8 +1,8 @@
-#include "beam_table_fill.h"
+#include "sectiondesign/beam_table_fill.h"
 
 namespace sectiondesign {
 
-bool BeginBeamTableFill(CMTTable& table, const CLiangJMData* data, int style, std::vector<int> positions,
+bool BeginBeamTableFill(CMTTable& table, const void* data, int style, std::vector<int> positions,
                         std::initializer_list<unsigned> messages) {
     table.ClearEasyTable();
     table.m_nHangNum = 0;

@@ -1,6 +1,6 @@
 #include <ui/messages.h>
 
-#include "beam_table_fill.h"
+#include "sectiondesign/beam_table_fill.h"
 #include "sectiondesign/beam_tables.h"
 
 namespace {

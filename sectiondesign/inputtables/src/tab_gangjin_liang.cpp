@@ -3,7 +3,7 @@
 #include <drawpens/gang_jin.h>
 #include <ui/messages.h>
 
-#include "beam_table_fill.h"
+#include "sectiondesign/beam_table_fill.h"
 #include "sectiondesign/beam_tables.h"
 
 namespace {

@@ -14,6 +14,7 @@
 namespace calcframe {
 class TextFile;
 }
+class CGangJin;
 
 namespace sectiondesign {
 
@@ -27,6 +28,15 @@ std::string FitBarText(std::string_view text);
 // six diameters; a seventh is dropped), each written alone and joined
 // with "+". Parsed and written with the given steel grade as preset.
 std::string MergeEdgeRows(int grade, std::string_view row1, std::string_view row2, std::string_view row3);
+
+// Parses a notation after clearing both groups' counts, diameters and
+// spacings (not the grade), so text the notation cannot read counts as no
+// bars; FromString's result.
+int ParseCleared(CGangJin& gj, const std::string& text);
+
+// "<count><mark><diameter>" of counted tendons; false when the text does not
+// start with that form.
+bool ParseCountedTendons(std::string_view text, char mark, double& count, double& d);
 
 }  // namespace sectiondesign
 

@@ -12,13 +12,17 @@ inline constexpr std::string_view kLiangJMTag = "LiangJM20";
 inline constexpr std::string_view kLiangJMDataMark = "##LiangJM20:data";
 inline constexpr std::string_view kLiangJMResultMark = "##LiangJM20:result";
 
+// The kinds of every tagged member file (flexural and column members).
 enum class LiangJMFileKind { Unmarked, Data, Result };
+using MemberFileKind = LiangJMFileKind;
 
-// The kind mark of a file from its stored bytes (the second line).
+// The kind mark of a tagged file from its stored bytes (the second line).
+MemberFileKind MemberFileKindOf(std::string_view bytes, std::string_view dataMark, std::string_view resultMark);
 LiangJMFileKind LiangJMKindOf(std::string_view bytes);
 
 // Writes a whole file made in memory, atomically: 1, or 0 when it could
 // not be written.
+int WriteMemberFile(const std::string& path, std::string_view bytes);
 int WriteLiangJMFile(const std::string& path, std::string_view bytes);
 
 }  // namespace sectiondesign

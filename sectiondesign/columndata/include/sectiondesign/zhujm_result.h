@@ -1,0 +1,123 @@
+#pragma once
+// CZhuJMResult: everything one column section design produces: the result
+// variables of the rules, the required areas per face and the stirrup
+// areas, the statuses, the current bar selection with a list of further
+// selections, the section record and the prestress quantities. Areas in
+// mm² (stirrups mm²/m), stresses in N/mm², widths in mm.
+//
+// The result file opens with the tag line "ZhuJM20" and the kind mark
+// "##ZhuJM20:result"; the member data file shares the tag with its own
+// mark, and each path loader refuses the other kind. Lines: 1 four spares
+// and the version; 2 the statuses and the mark mode; 3 the face areas; 4
+// Avx, Avy and two spares; 5 AsAll, Av; 6 the selection count, a reserved
+// value, W_max, σsk; the stored selections; the current selection; vsWan;
+// vsJian; 11 (version 1 and later) the crack direction, σpc, σck, σcq and
+// the raised flag.
+//
+// Named places of the section record (the accessors below):
+//   W_max            SecRes.m_dFirst[3]
+//   σsk              SecRes.m_dFirst[2]
+//   σck, σcq         SecRes.m_dMaterial[3], [4]
+//   section adequate SecRes.m_bState[0]
+//   width within     SecRes.m_bState[2]
+//   Ate, ρte         dCrackAte, dCrackRhoTe (the record has no slot)
+//   σpc              dSigmaPc
+//   raised flag      bKangLieRaised
+//   over-reinforced  bChaoJin
+
+#include <list>
+#include <string>
+
+#include <calcframe/js_result_base.h>
+#include <calcframe/var_store.h>
+#include <sectiondesign/section_result.h>
+#include <sectiondesign/zhuxuanjin.h>
+
+class CZhuJMResult : public CJsResultBase {
+public:
+    CZhuJMResult() = default;
+    CZhuJMResult(const CZhuJMResult& other) : CJsResultBase(other) { *this = other; }
+    ~CZhuJMResult() override = default;
+    // Copies the calculated members; the drawing constants, the mark mode,
+    // the before-selection values, the prestress state, the message and
+    // the constructional flags stay. 1.
+    int operator=(const CZhuJMResult& other);
+
+    // 1 when there are stored selections and the current one differs from
+    // the first (which compares the texts only).
+    int bModified() override;
+    // Binds the result, its first stored selections and the current one.
+    int AttachData(CZhuJMData* data);
+
+    // Path forms: 0 when the file cannot be read or written, has another
+    // tag, is a member data file or ends before its records; a failed load
+    // leaves the result as it was.
+    int LoadData(const std::string& path) override;
+    int SaveData(const std::string& path) override;
+    // The lines and records at the file's position. Load: 1, or 0 (the
+    // result unchanged) for a null file or one that ends early. Save
+    // writes the selections actually held.
+    int LoadData(calcframe::TextFile* f);
+    int SaveData(calcframe::TextFile* f) const;
+
+    double& Wmax() { return SecRes.m_dFirst[3]; }
+    double& SigmaSk() { return SecRes.m_dFirst[2]; }
+    double& SigmaCk() { return SecRes.m_dMaterial[3]; }
+    double& SigmaCq() { return SecRes.m_dMaterial[4]; }
+    int& SectionOk() { return SecRes.m_bState[0]; }
+    int& WidthOk() { return SecRes.m_bState[2]; }
+    double& Ate() { return dCrackAte; }
+    double& RhoTe() { return dCrackRhoTe; }
+    double& SigmaPc() { return dSigmaPc; }
+    int& KangLieRaised() { return bKangLieRaised; }
+    int& ChaoJin() { return bChaoJin; }
+
+    float fDrawBarD = 20;
+    float fDrawGJD = 10;
+    float fDrawCover = 10;
+    float fDrawRowPitch = 50;
+    float fDrawSpare = 20;
+    CZhuJMData* pData = nullptr;  // not owned
+    int nBianHaoMode = 0;         // 2: the section drawings show no marks
+    CVarStore vsWan;
+    CVarStore vsJian;
+    float fSpare[4] = {0, 0, 0, 0};
+    double AsReqShang = 0;
+    double AsReqXia = 0;
+    double AsReqZuo = 0;
+    double AsReqYou = 0;
+    double Avx = 0;
+    double Avy = 0;
+    double dSpare[2] = {0, 0};
+    double AsAll = 0;
+    double Av = 0;
+    int nXuanJinNum = 0;  // always the size of XuanJinList
+    int nReserved2 = 0;
+    std::list<CZhuXuanJinRes> XuanJinList;
+    CZhuXuanJinRes XuanJin;
+    int nLieFengDir = 1;  // 1 top and bottom faces, 0 left and right
+    int nJSStatus = 1;
+    int nXJStatus = 1;
+    CColuSectionResult SecRes;
+    // Section quantities the record has no place for; copied with it.
+    double dCrackAte = 0;
+    double dCrackRhoTe = 0;
+    double dSigmaPc = 0;
+    int bKangLieRaised = 0;
+    int bChaoJin = 0;
+    double AsPre[4] = {0, 0, 0, 0};  // top, bottom, left, right before selection
+    double AsAllPre = 0;
+    double ApFace[4] = {0, 0, 0, 0};
+    double ApAllow = 0;
+    double ApKangLie = 0;
+    int nYYLState = 0;
+    std::string strKangLieMsg;
+    double dTendonD = -1;
+    double dYYLHandOver = 0;
+    int bGouZaoShang = 1;
+    int bGouZaoXia = 1;
+    int bGouZaoZuo = 1;
+    int bGouZaoYou = 1;
+    int bGouZaoGJX = 1;
+    int bGouZaoGJY = 1;
+};

@@ -1,0 +1,75 @@
+#pragma once
+// Prestress settings tables: what the design computes, the tensioning
+// method, the kind, category and strength of the prestressing steel, the
+// tendon diameter, the control-stress coefficient, the total loss and the
+// crack-control rows of the anticrack check. The tables edit the data their
+// owner points them at, in place, and own nothing; every row that needs the
+// prestress record is left out while the member has none.
+
+#include <materials/guifan_easy_table.h>
+#include <sectiondesign/liang_jm_data.h>
+#include <sectiondesign/yyl_data.h>
+#include <sectiondesign/zhujm_data.h>
+
+// The row builders both member families share.
+class CTabYYLBase : public CGuiFanEasyTableWnd {
+public:
+    CYYLDataBase* m_pYYLData = nullptr;  // set by the derived fills; not owned
+    // 0: the settings tables add the crack-control rows themselves;
+    // otherwise the calculation-content table does.
+    int m_nAntiCrackInContent = 0;
+
+    // The prestress option rows after `row` (left at the last row used).
+    // editable 0 shows the content cell read-only and nothing else; column
+    // non-zero selects the column's wording and codes. Nothing without a
+    // record.
+    void SetYYLData(int editable, int column, int& row);
+    // The read-only crack-control rows.
+    virtual void SetAntiCrackData(int& row);
+    // The tendon diameter choice of the record's steel kind at (row,
+    // column); the cell is not used. 1.
+    int ReSetCellData_YYL_D_2011(CETCell* cell, int row, int column, double* diameter);
+};
+
+// The prestress settings of a column.
+class CTabYYLZhu : public CTabYYLBase {
+public:
+    CZhuJMData* m_pZhuData = nullptr;  // not owned
+
+    int ReSetCellData() override;
+    // The crack-width switch goes off when the content or the crack-control
+    // grade changes on a prestressed column of grade 0 or 1.
+    void AfterDataChange(int row, int column) override;
+    // The anticrack forces of a prestressed column without earthquake.
+    void SetAntiCrackData(int& row) override;
+
+protected:
+    // The column's record when it is prestressed and has one, else null.
+    CColuYYLData* PrestressedRecord() const;
+};
+
+// The prestress settings of a beam or slab.
+class CTabYYLLiang : public CTabYYLBase {
+public:
+    CLiangJMData* m_pLiangData = nullptr;  // not owned
+
+    int ReSetCellData() override;
+    // The crack-width switch goes off when the content or the crack-control
+    // grade changes on a member with a record of content above 0 and grade
+    // 0 or 1.
+    void AfterDataChange(int row, int column) override;
+    // The characteristic shear and moment of the anticrack check.
+    void SetAntiCrackData(int& row) override;
+};
+
+// The calculation content of a beam or slab: crack width, its moments and
+// coefficients, and, when the anticrack rows are placed here, those of a
+// prestressed member. Characteristic and quasi-permanent moments take the
+// sign of their design moments as the rows are built.
+class CTabNeiRongLiang : public CTabYYLLiang {
+public:
+    int ReSetCellData() override;
+    void AfterDataChange(int row, int column) override;
+    // Leaves the anticrack rows to the settings table; 1.
+    int CTabGJQiTaLiang();
+};
