@@ -5,4 +5,4 @@ qb_part(LABEL S09-C
     src/czl_host_data.cpp
   TESTS
     ../tests/hostdata/czl_host_data_test.cpp
-  TEST_FILTER "CzlHost*")
+  TEST_FILTER "CzlHostData*")
