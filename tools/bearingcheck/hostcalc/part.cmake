@@ -4,6 +4,8 @@ qb_part(LABEL S09-C
   SOURCES
     src/czl_host_calc.cpp
     src/czl_host_report.cpp
+    src/czl_host_run.cpp
   TESTS
     ../tests/hostcalc/czl_host_calc_test.cpp
-  TEST_FILTER "CzlHostCalc*")
+    ../tests/hostcalc/czl_host_run_test.cpp
+  TEST_FILTER "CzlHostCalc*:CzlHostRun*")
