@@ -5,6 +5,7 @@ qb_part(LABEL S09-C
     src/czl_host_calc.cpp
     src/czl_host_report.cpp
     src/czl_host_run.cpp
+    src/czl_host_sketch.cpp
   TESTS
     ../tests/hostcalc/czl_host_calc_test.cpp
     ../tests/hostcalc/czl_host_run_test.cpp

@@ -4,7 +4,9 @@
 # (version 7), the tag-only result file, the four documents (the first
 # opened by LibreOffice with its key texts) and the bed-stress exchange
 # file with one combination and its two stress lines per route.
+# The two route figures are audited by ezdxf and hold both titles.
 # -DGRAVITYHOST=<gravityhost> -DFIXTURE=<folder> -DOUT=<scratch folder> -DRTF_CHECK=<script>
+# -DPYTHON=<python3> -DEZDXF_CHECK=<script> -DTYPES=<entity types the figures hold>
 cmake_policy(SET CMP0007 NEW)
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT}/HostStability)
@@ -52,6 +54,19 @@ endforeach()
 if(NOT stress EQUAL 2)
   message(FATAL_ERROR "bed-stress records: ${stress} (want one per route)")
 endif()
+foreach(figure 0 1)
+  set(dxf ${work}/BearingCheck_jt${figure}.dxf)
+  if(NOT EXISTS ${dxf})
+    message(FATAL_ERROR "missing BearingCheck_jt${figure}.dxf")
+  endif()
+  execute_process(COMMAND ${PYTHON} ${EZDXF_CHECK} ${dxf} --types ${TYPES} --texts 基床顶部应力,基床底部应力
+                  RESULT_VARIABLE audit OUTPUT_VARIABLE report ERROR_VARIABLE report)
+  if(audit EQUAL 77)
+    message(STATUS "ezdxf not installed: audit skipped")
+  elseif(NOT audit EQUAL 0)
+    message(FATAL_ERROR "ezdxf audit of figure ${figure}: ${report}")
+  endif()
+endforeach()
 execute_process(COMMAND sh ${RTF_CHECK} --rtf ${work}/BearingCheck_jss0.rtf ${OUT}/office
                         地基承载力验算计算 一、组合信息 二、计算结果 总竖
                 RESULT_VARIABLE office OUTPUT_VARIABLE report ERROR_VARIABLE report)

@@ -225,3 +225,46 @@ TEST(CzlHostCalc, ExchangeFileReadsBack) {
 }
 
 }  // namespace czl_host_calc_test
+
+namespace czl_host_sketch_test {
+
+using namespace bearingcheck;
+using czl_host_calc_test::HostRun;
+
+TEST(CzlHostCalc, SketchesInTheOrderOfTheTabs) {
+    HostRun run(2);
+    run.data.soilType = 2;
+    run.data.zoneCount = 1;
+    run.data.routeCombinations[0][0]->name = "A";
+    auto b = NewDiJiCZLCombination(0);
+    b->name = "B";
+    AssembleDiJiCZLActions(0, &run.host.project, &run.host.Section(), b.get());
+    run.data.routeCombinations[0].push_back(std::move(b));
+    run.Calculate();
+    ASSERT_EQ(run.data.m_nNumJt, 3);
+    EXPECT_EQ(run.data.m_strJtTitle[2], "B土条详细图");
+
+    CBase_SGT route;
+    EXPECT_EQ(run.calc.CreateJt(0, &route), 1);
+    EXPECT_TRUE(czl_test::HasText(route, "基床顶部应力"));
+    EXPECT_TRUE(czl_test::HasText(route, "基床底部应力"));
+    EXPECT_TRUE(czl_test::HasText(route, "A"));
+    EXPECT_TRUE(czl_test::HasText(route, "B"));
+    EXPECT_TRUE(czl_test::HasText(route, "持久组合"));
+    // B's figure stands below A's.
+    for (int figure : {1, 2}) {
+        SCOPED_TRACE(figure);
+        CBase_SGT strips;
+        EXPECT_EQ(run.calc.CreateJt(figure, &strips), 1);
+        EXPECT_TRUE(czl_test::HasText(strips, "坐标系原点为基床底面与码头前沿的交点,图的左侧为海侧"));
+        EXPECT_TRUE(czl_test::HasText(strips, "区间1"));
+    }
+    // A route without records: an empty figure.
+    run.data.soilType = 0;
+    run.result.routes[0] = {};
+    CBase_SGT empty;
+    run.calc.CreateJt(0, &empty);
+    EXPECT_TRUE(empty.m_aEntity.empty());
+}
+
+}  // namespace czl_host_sketch_test

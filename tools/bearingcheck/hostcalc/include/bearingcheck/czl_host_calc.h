@@ -49,6 +49,21 @@ public:
     // Whether every route holds one record per combination of the data.
     bool MatchesCombinations() const;
 
+    // The route's combination figures one below the other, 30·s apart,
+    // each beside the scheme's cross-section.
+    void DrawRouteSketch(CBase_SGT* canvas, int route, double x0, double y0, double s) const;
+    // The bed-top and bed-bottom stress diagrams of combination i on the
+    // cross-section (drawn here when `section` is null), the titles and the
+    // combination's name, type and water level.
+    void DrawCombinationSketch(CBase_SGT* canvas, int route, int i, const CBase_SGT* section, double x0, double y0,
+                               double s) const;
+    // The bed-top (top ≠ 0) or bed-bottom stresses as a distributed load at
+    // height y.
+    void DrawStressDiagram(CBase_SGT* canvas, int route, int i, int top, double xOffset, double y, double s) const;
+    // The note on the axes and the soil strips of combination i's bearing
+    // calculation.
+    void DrawStripSketch(CBase_SGT* canvas, int route, int i, double s) const;
+
     CDiJiCZLHostData* m_pData = nullptr;
     int calculated = 0;
     std::array<Route, kHostRoutes> routes;
@@ -71,6 +86,9 @@ public:
     // is the result marked calculated. 1.
     int JiSuan() override;
     int JiSuan_AfterModify() override { return 1; }
+    // Per route its stress sketch and, for non-uniform soil, the strip
+    // figure of each combination, in the order of the figure tabs. 1.
+    int CreateJt(int tab, CBase_SGT* canvas, CChang* fill = nullptr) override;
     int CreateJss(int tab, CRTF* writer) override;
     int SetDefPeiJin() override { return 1; }
     int DrawSGT(DXF*, int, int) override { return 1; }
