@@ -51,9 +51,9 @@ const ui::DialogTemplate kActParaDialog{
     kActParaTemplate, "作用参数", {340, 250}, {"宋体", 9},
     ui::style::Popup | ui::style::Caption | ui::style::SysMenu | ui::style::ModalFrame,
     {{1001, Kind::Static, "组合", {4, 4, 60, 10}},
-     {kCombParaTableId, Kind::Static, "地基承载力组合参数表", {4, 16, 332, 70}},
+     {kCombParaTableId, Kind::Static, "地基承载力组合参数表", {4, 16, 332, 70}, ui::style::Hidden},
      {1002, Kind::Static, "作用", {4, 90, 60, 10}},
-     {kActionTableId, Kind::Static, "地基承载力作用表格", {4, 102, 332, 122}},
+     {kActionTableId, Kind::Static, "地基承载力作用表格", {4, 102, 332, 122}, ui::style::Hidden},
      {ui::IDOK, Kind::PushButton, "确定", {226, 230, 50, 14}, ui::style::Default | ui::style::TabStop},
      {ui::IDCANCEL, Kind::PushButton, "取消", {284, 230, 50, 14}}}};
 
@@ -260,6 +260,8 @@ bool CDlgDiJiCZLActPara::OnInitDialog() {
     m_actionTable.showCombFactor = 0;
     CreateEasyTable(this, &m_paraTable, kCombParaTableId, 5);
     CreateEasyTable(this, &m_actionTable, kActionTableId, 5);
+    m_paraTable.UpdateTable();
+    m_actionTable.UpdateTable();
     return true;
 }
 
