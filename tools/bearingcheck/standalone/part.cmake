@@ -1,0 +1,13 @@
+# The stand-alone bearing-capacity tool: data and its file, the grids and
+# the page, the calculation with its document and figure, the result.
+qb_part(LABEL S09-C
+  SOURCES
+    src/czl_tool_data.cpp
+    src/czl_tables.cpp
+    src/czl_tool_page.cpp
+    src/czl_tool_calc.cpp
+    src/czl_tool_report.cpp
+  TESTS
+    ../tests/standalone/czl_tool_calc_test.cpp
+    ../tests/standalone/czl_tool_page_test.cpp
+  TEST_FILTER "CzlStand*")

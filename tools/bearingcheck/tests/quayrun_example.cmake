@@ -1,0 +1,56 @@
+# quayrun DJCZL on a copy of an example folder: the data file (version 2),
+# the tag-only result file, the document (opened by LibreOffice, holding
+# the example's numbers) and, for non-uniform soil, the strip figure (ezdxf
+# audit clean, holding the interval's panel).
+# -DQUAYRUN=<quayrun> -DEXAMPLE=<folder> -DKIND=uniform|spiral -DOUT=<scratch folder>
+# -DPYTHON=<python3> -DEZDXF_CHECK=<script> -DRTF_CHECK=<script>
+cmake_policy(SET CMP0007 NEW)
+file(REMOVE_RECURSE ${OUT})
+file(MAKE_DIRECTORY ${OUT}/work)
+set(work ${OUT}/work)
+file(COPY ${EXAMPLE}/ DESTINATION ${work})
+execute_process(COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 ${QUAYRUN} DJCZL ${work}
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "quayrun failed (${rc}): ${out}${err}")
+endif()
+set(files ZadeZuz_DiJiCZL.dat ZadeZuz_DiJiCZL.res ZadeZuz_DiJiCZL_jss0.rtf)
+if(KIND STREQUAL "spiral")
+  list(APPEND files ZadeZuz_DiJiCZL_jt0.dxf)
+elseif(EXISTS ${work}/ZadeZuz_DiJiCZL_jt0.dxf)
+  message(FATAL_ERROR "uniform soil has no figure, yet ZadeZuz_DiJiCZL_jt0.dxf was written")
+endif()
+foreach(name ${files})
+  if(NOT EXISTS ${work}/${name})
+    message(FATAL_ERROR "missing ${name}")
+  endif()
+endforeach()
+file(READ ${work}/ZadeZuz_DiJiCZL.res res)
+if(NOT res STREQUAL "CZLToolRes10\n")
+  message(FATAL_ERROR "result file: '${res}'")
+endif()
+file(STRINGS ${work}/ZadeZuz_DiJiCZL.dat lines)
+list(GET lines 0 version)
+if(NOT version STREQUAL "2")
+  message(FATAL_ERROR "data file version: ${version}")
+endif()
+if(KIND STREQUAL "spiral")
+  execute_process(COMMAND ${PYTHON} ${EZDXF_CHECK} ${work}/ZadeZuz_DiJiCZL_jt0.dxf --types LINE,POLYLINE,TEXT --texts 区间1
+                  RESULT_VARIABLE audit OUTPUT_VARIABLE report ERROR_VARIABLE report)
+  if(audit EQUAL 77)
+    message(STATUS "ezdxf not installed: audit skipped")
+  elseif(NOT audit EQUAL 0)
+    message(FATAL_ERROR "ezdxf audit of the figure: ${report}")
+  endif()
+  set(texts 地基承载力验算计算 区间详细 圆心为)
+else()
+  # Fk 11412.424, γ0·Vd 3100 ≤ Fk/γR 5706.212: satisfied.
+  set(texts 地基承载力验算计算 11412.424 5706.212 地基承载力验算满足)
+endif()
+execute_process(COMMAND sh ${RTF_CHECK} --rtf ${work}/ZadeZuz_DiJiCZL_jss0.rtf ${OUT}/office ${texts}
+                RESULT_VARIABLE office OUTPUT_VARIABLE report ERROR_VARIABLE report)
+if(office EQUAL 77)
+  message(STATUS "LibreOffice not installed: document check skipped")
+elseif(NOT office EQUAL 0)
+  message(FATAL_ERROR "the document: ${report}")
+endif()

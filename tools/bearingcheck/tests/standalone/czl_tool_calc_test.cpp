@@ -1,0 +1,284 @@
+// The stand-alone bearing calculation: the worked uniform example through
+// the tool (values, verdict, document), the factor γs, the failing formula,
+// undrained clay, the spiral against the circle oracle, the figure, the
+// data file and its gates, and the result file.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <numbers>
+#include <string>
+#include <utility>
+
+#include <calcframe/base_sgt.h>
+#include <calcframe/rtf.h>
+#include <calcframe/text_file.h>
+
+#include "bearingcheck/czl_tool_calc.h"
+#include "czl_test_support.h"
+
+namespace czl_tool_calc_test {
+
+using namespace bearingcheck;
+using czl_test::DocumentLines;
+using czl_test::HasLine;
+
+// The tool's objects wired as the entry wires them.
+struct ToolRun {
+    CDiJiCZLToolData data;
+    CDiJiCZLToolResult result;
+    CDiJiCZLToolJiSuan calc;
+    explicit ToolRun(CDiJiCZLToolData d) : data(std::move(d)) {
+        calc.m_pData = &data;
+        calc.m_pResult = &result;
+    }
+    std::vector<std::string> Calculate() {
+        EXPECT_EQ(calc.CheckData(), 1);
+        EXPECT_EQ(calc.JiSuan(), 1);
+        CRTF writer;
+        EXPECT_EQ(calc.CreateJss(0, &writer), 1);
+        return DocumentLines(writer);
+    }
+};
+
+bool HasNaN(const std::vector<std::string>& lines) {
+    for (const std::string& l : lines)
+        if (l.find("nan") != std::string::npos || l.find("inf") != std::string::npos) return true;
+    return false;
+}
+
+TEST(CzlStandCalc, UniformWorkedExample) {
+    ToolRun run(czl_test::UniformExample());
+    const auto lines = run.Calculate();
+    EXPECT_NEAR(run.result.vd, 3100.0, 1e-9);
+    EXPECT_NEAR(run.result.fk, 11412.424, 1e-3);
+    EXPECT_NEAR(run.result.bearing.capacitySum, 15488.556, 1e-3);
+    EXPECT_NEAR(run.result.bearing.kStar, 4.996, 1e-3);
+    // Reissner and Prandtl at φ 30°.
+    const double t = std::tan(std::numbers::pi / 6);
+    const double nq = std::exp(std::numbers::pi * t) * (1 + std::sin(std::numbers::pi / 6)) /
+                      (1 - std::sin(std::numbers::pi / 6));
+    EXPECT_NEAR(run.result.bearing.factorNq, nq, 1e-9);
+    EXPECT_NEAR(run.result.bearing.factorNc, (nq - 1) / t, 1e-9);
+    EXPECT_TRUE(HasLine(lines, "α = 60.000"));
+    EXPECT_TRUE(HasLine(lines, "Nc = 30.140，Nq = 18.401"));
+    EXPECT_TRUE(HasLine(lines, "作用于计算面以上的竖向合力标准值：3100.000"));
+    EXPECT_TRUE(HasLine(lines, "γ0Vd = 1.000 × 3100.000 = 3100.000 ≤ Fk/γR = 11412.424 ÷ 2.000 = 5706.212，"
+                               "地基承载力验算满足。"));
+    EXPECT_TRUE(HasLine(lines, "Fk = Σmin(pzj,pvj*)ΔB = 11412.424(kN/m)"));
+    EXPECT_TRUE(HasLine(lines, "地基承载力验算计算"));
+    // Uniform soil: neither the borehole-top line nor the borehole table.
+    EXPECT_FALSE(HasLine(lines, "孔口标高(m)："));
+    EXPECT_FALSE(HasLine(lines, "3、钻孔信息"));
+    // The check gave the below-water pair the entered values.
+    EXPECT_EQ(run.data.bearing.geology.Holes[0].Layers[0].CBelow, 0.0);
+    EXPECT_EQ(run.data.bearing.geology.Holes[0].Layers[0].FaiBelow, 30.0);
+    EXPECT_EQ(run.data.m_nNumJt, 0);
+}
+
+TEST(CzlStandCalc, VerdictMarksAndEquality) {
+    // γR such that Fk/γR equals γ0·Vd exactly passes ("≤", "满足").
+    CDiJiCZLToolData d = czl_test::UniformExample();
+    ToolRun probe(d);
+    probe.Calculate();
+    d.bearing.checkFactorB = probe.result.fk / 3100.0;
+    ToolRun equal(d);
+    EXPECT_TRUE(HasLine(equal.Calculate(), "≤ Fk/γR"));
+    // γ0 3 fails: 9300 > 5706.212.
+    d.bearing.checkFactorB = 2;
+    d.bearing.checkFactorA = 3;
+    ToolRun failing(d);
+    const auto lines = failing.Calculate();
+    EXPECT_TRUE(HasLine(lines, "γ0Vd = 3.000 × 3100.000 = 9300.000 > Fk/γR = 11412.424 ÷ 2.000 = 5706.212，地基承载力验算不满足"));
+}
+
+TEST(CzlStandCalc, FactorGammaSHalvesTheStandardResultant) {
+    CDiJiCZLToolData d = czl_test::UniformExample();
+    d.bearing.verticalFactor = 2;
+    ToolRun run(d);
+    const auto lines = run.Calculate();
+    EXPECT_NEAR(run.result.vd, 6200.0, 1e-9);
+    EXPECT_TRUE(HasLine(lines, "作用于计算面以上的竖向合力标准值：3100.000"));
+}
+
+TEST(CzlStandCalc, FailingFormulaAndUndrainedClay) {
+    // δ′ > φk: the failure line, no verdict, no NaN anywhere.
+    CDiJiCZLToolData steep = czl_test::UniformExample();
+    steep.bearing.horizontalForce = 3000;
+    ToolRun failing(steep);
+    auto lines = failing.Calculate();
+    EXPECT_TRUE(BearingFormulaFails(failing.result.bearing));
+    EXPECT_TRUE(HasLine(lines, "计算失败!"));
+    EXPECT_FALSE(HasLine(lines, "地基承载力验算满足"));
+    EXPECT_FALSE(HasNaN(lines));
+    EXPECT_EQ(failing.result.fk, 0.0);
+
+    // φ 0, κ = 1.3·Hk/(c·Be) = 0.5: Ns = 1 + π − arcsin κ + √(1 − κ²).
+    CDiJiCZLToolData clay = czl_test::UniformExample();
+    czl_test::OneLayer(clay.bearing.geology, clay.bearing.loadLevel, 10, 20, 0);
+    clay.bearing.horizontalForce = 0.5 * 20 * 12.4 / 1.3;
+    ToolRun undrained(clay);
+    lines = undrained.Calculate();
+    EXPECT_FALSE(BearingFormulaFails(undrained.result.bearing));
+    const double ns = 1 + std::numbers::pi - std::asin(0.5) + std::sqrt(1 - 0.25);
+    EXPECT_NEAR(undrained.result.bearing.factorNs, ns, 1e-9);
+    EXPECT_TRUE(HasLine(lines, "Ns = 4.484"));
+    EXPECT_FALSE(HasNaN(lines));
+}
+
+TEST(CzlStandCalc, LayeredAndNonUniformDocumentParts) {
+    CDiJiCZLToolData layered = czl_test::UniformExample();
+    layered.bearing.soilMode = 1;
+    ToolRun run(layered);
+    auto lines = run.Calculate();
+    EXPECT_TRUE(HasLine(lines, "孔口标高(m)：7.600"));
+    EXPECT_FALSE(HasLine(lines, "3、钻孔信息"));
+    EXPECT_TRUE(HasLine(lines, "层底标高(m)"));
+
+    ToolRun spiral(czl_test::SpiralExample());
+    lines = spiral.Calculate();
+    EXPECT_TRUE(HasLine(lines, "3、钻孔信息"));
+    EXPECT_FALSE(HasLine(lines, "孔口标高(m)："));
+    EXPECT_TRUE(HasLine(lines, "区间详细:"));
+}
+
+TEST(CzlStandCalc, SpiralAgainstTheCircleOracle) {
+    ToolRun run(czl_test::SpiralExample());
+    const auto lines = run.Calculate();
+    ASSERT_EQ(run.result.bearing.intervals.size(), 1u);
+    const CDiJiCZL_QuJian& q = run.result.bearing.intervals[0];
+    // Without friction the spiral is a circle through the interval's far
+    // end (local −Be); the cohesion moment over the lever arm to the
+    // interval's middle.
+    const double XR = q.centerX, ZR = q.centerZ, a = -4.0;
+    const double R = std::hypot(XR - a, ZR);
+    const double arc = std::numbers::pi - 2 * std::asin(-ZR / R);
+    const double g = XR + 2;
+    const double oracle = 20 * R * R * arc / (1.09 * g * 4);
+    EXPECT_NEAR(q.capacityPressure, oracle, 0.005 * oracle);
+    char pz[64];
+    std::snprintf(pz, sizeof pz, "pzj = %.3f, pvj = %.3f", q.capacityPressure, q.appliedPressure);
+    EXPECT_TRUE(HasLine(lines, pz));
+    char centre[64];
+    std::snprintf(centre, sizeof centre, "区间1, 圆心为(%.3f,%.3f)", 3.2 - XR, -ZR);
+    EXPECT_TRUE(HasLine(lines, centre));
+    EXPECT_TRUE(HasLine(lines, "Δθ= 5.000"));
+    EXPECT_FALSE(HasNaN(lines));
+
+    ASSERT_EQ(run.data.m_nNumJt, 1);
+    EXPECT_EQ(run.data.m_strJtTitle[0], "计算简图");
+    CBase_SGT canvas;
+    EXPECT_EQ(run.calc.CreateJt(0, &canvas), 1);
+    EXPECT_TRUE(czl_test::HasText(canvas, "区间1"));
+    // Uniform soil draws nothing.
+    ToolRun uniform(czl_test::UniformExample());
+    uniform.Calculate();
+    CBase_SGT empty;
+    uniform.calc.CreateJt(0, &empty);
+    EXPECT_TRUE(empty.m_aEntity.empty());
+}
+
+TEST(CzlStandData, FileRoundTripAndGates) {
+    CDiJiCZLToolData d = czl_test::SpiralExample();
+    d.bearing.surcharge = 12.5;
+    const std::string bytes = czl_test::FileBytes(d);
+    EXPECT_EQ(bytes.substr(0, 2), "2\n");
+    CDiJiCZLToolData back;
+    auto file = calcframe::TextFile::FromBytes(bytes);
+    ASSERT_EQ(back.ReadFrom(file.get()), 1);
+    EXPECT_EQ(czl_test::FileBytes(back), bytes);
+    EXPECT_EQ(back.m_nNumJt, 1);
+
+    struct Case {
+        const char* name;
+        std::string file;
+        int read;
+        double sideLoad;
+    };
+    std::string v1 = bytes;
+    v1[0] = '1';
+    const std::size_t sideLine = v1.find("12.500000\n");
+    v1.erase(sideLine, 10);
+    const Case cases[] = {
+        {"version 1 has no side load", v1, 1, 0.0},
+        {"version 0 reads nothing", "0\n" + bytes.substr(2), 0, 7.0},
+        {"a file cut in the geology", bytes.substr(0, bytes.size() - 30), 0, 7.0},
+        {"a file cut after the version", "2\n", 0, 7.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CDiJiCZLToolData target;
+        target.bearing.surcharge = 7.0;
+        const std::string before = czl_test::FileBytes(target);
+        auto f = calcframe::TextFile::FromBytes(c.file);
+        EXPECT_EQ(target.ReadFrom(f.get()), c.read);
+        EXPECT_EQ(target.bearing.surcharge, c.sideLoad);
+        if (!c.read) EXPECT_EQ(czl_test::FileBytes(target), before);
+    }
+    EXPECT_EQ(back.ReadFrom(nullptr), 0);
+}
+
+TEST(CzlStandData, DescriptorAndResultFile) {
+    CDiJiCZLToolData d;
+    DiJiCZLToolDescriptor(d);
+    EXPECT_EQ(d.m_strCode, "CZLT");
+    EXPECT_EQ(d.m_strFullName, "地基承载力计算工具");
+    EXPECT_EQ(d.m_strCaption, "地基承载力计算");
+    EXPECT_EQ(d.m_strFileStem, "ZadeZuz_DiJiCZL");
+    EXPECT_EQ(d.m_nNumJss, 1);
+    EXPECT_EQ(d.m_strJssTitle[0], "计算书");
+    EXPECT_EQ(d.m_nNumJt, 0);
+    // Start values as the bearing calculation constructs them.
+    EXPECT_EQ(d.bearing.givenWidth, 12.4);
+    EXPECT_EQ(d.bearing.intervalCount, 8);
+
+    const auto dir = std::filesystem::temp_directory_path() / "czl_stand_result";
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / "r.res").string();
+    CDiJiCZLToolResult r;
+    ASSERT_EQ(r.SaveData(path), 1);
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "CZLToolRes10\n");
+    EXPECT_EQ(r.LoadData(path), 1);
+    {
+        auto other = calcframe::TextFile::Open(path, "wt");
+        other->Printf("CZLRes10\n");
+        other->Close();
+    }
+    EXPECT_EQ(r.LoadData(path), 0);
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace czl_tool_calc_test
+
+namespace czl_tool_fixture_test {
+
+// The example folders of the quayrun runs hold the worked examples as a
+// fresh write stores them (a differing fresh write is left in the temporary
+// folder for review).
+TEST(CzlStandData, ExampleFoldersAreAFreshWrite) {
+    struct Example {
+        const char* folder;
+        bearingcheck::CDiJiCZLToolData data;
+    };
+    const Example examples[] = {{"djczl-uniform", czl_test::UniformExample()},
+                                {"djczl-spiral", czl_test::SpiralExample()}};
+    for (const Example& e : examples) {
+        SCOPED_TRACE(e.folder);
+        const std::string fresh = czl_test::FileBytes(e.data);
+        std::ifstream in(std::string(BEARING_FIXTURES) + "/" + e.folder + "/ZadeZuz_DiJiCZL.dat", std::ios::binary);
+        const std::string stored(std::istreambuf_iterator<char>(in), {});
+        if (stored != fresh) {
+            std::ofstream out(std::filesystem::temp_directory_path() / (std::string(e.folder) + ".dat"),
+                              std::ios::binary);
+            out << fresh;
+        }
+        EXPECT_EQ(stored, fresh);
+    }
+}
+
+}  // namespace czl_tool_fixture_test
