@@ -25,6 +25,12 @@ inline std::vector<std::string> TextsOf(const DXF& drawing) {
     return out;
 }
 
+inline std::vector<std::string> DimensionTextsOf(const DXF& drawing) {
+    std::vector<std::string> out;
+    for (const ACAD_DIMENSION* d : EntitiesOf<ACAD_DIMENSION>(drawing)) out.push_back(d->text);
+    return out;
+}
+
 inline std::unique_ptr<CBase_SGT> NewRecordingCanvas() {
     std::unique_ptr<CBase_SGT> canvas;
     ResetCanvas(canvas);
