@@ -64,6 +64,14 @@ public:
     int CombineItem(int kind, int item, int q);
     int QueryLoadPosition();
 
+    // ---- figures ----
+    // One diagram of quantity q of a case result over the spans and
+    // supports (base mode 0) or a plain line (base mode 1): supports (item
+    // kind 1) as texts, sections as curves; a moment (q = 2) drawn with
+    // sagging values below the axis when the moment flag is 1.
+    int DrawCaseDiagram(CBase_SGT* canvas, const CLdjxDrawSet& record, const CLdjxCaseResult& result, int kind,
+                        int q, int family, int baseMode, int momentFlag);
+
     int m_nCaseSlots = 0;
     std::vector<double> m_pWeight;
     CLdjxCaseResult m_cScratch;

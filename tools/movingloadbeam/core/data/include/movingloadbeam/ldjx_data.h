@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include <ldjxkit/ldjx_curve.h>
 #include <toolframe/tool_data.h>
 
 #include "movingloadbeam/ldjx_draw_set.h"
@@ -80,6 +81,32 @@ public:
     // Switches on, scale 1000, t = 0.025 × mean span, load height 2t, title
     // size 2.5t, offsets 0.
     void ResetDrawSet(CLdjxDrawSet& record) const;
+
+    // ---- sketches (drawn into the framework's canvas) ----
+    // The input sketch with its own settings.
+    int DrawJianTu(CBase_SGT* canvas) override;
+    // Spans and supports, the loads unless the input is locked, dimensions.
+    int DrawModel(CBase_SGT* canvas, const CLdjxDrawSet& record);
+    void DrawKuaAndZhiZuo(CBase_SGT* canvas, const CLdjxDrawSet& record);
+    using SpanPainter = void (CLdjxData::*)(CBase_SGT*, const CLdjxDrawSet&, int);
+    void ForEachKua(CBase_SGT* canvas, const CLdjxDrawSet& record, SpanPainter paint);
+    void ForEachZhiZuo(CBase_SGT* canvas, const CLdjxDrawSet& record, SpanPainter paint);
+    void DrawKua(CBase_SGT* canvas, const CLdjxDrawSet& record, int i);
+    void DrawZhiZuo(CBase_SGT* canvas, const CLdjxDrawSet& record, int j);
+    // The active loads in rows above the beam: dead rows, then live rows.
+    void DrawHeZai(CBase_SGT* canvas, const CLdjxDrawSet& record);
+    void DrawHengZai(CBase_SGT* canvas, const CLdjxDrawSet& record, int i);
+    void DrawHuoZai(CBase_SGT* canvas, const CLdjxDrawSet& record, int i);
+    // Load rows of group 0 (dead) or 1 (live); 0 for any other group.
+    int CountLoadRows(int group) const;
+    // The span chain below the drawing, and the overall length for more
+    // than one span.
+    void DrawDims(CBase_SGT* canvas, const CLdjxDrawSet& record);
+    // The title centred over the beam, underlined by a thick and a thin line.
+    void DrawTitle(CBase_SGT* canvas, const CLdjxDrawSet& record, const std::string& text);
+    // Span i (support i to i + 1) and the whole beam along the x axis.
+    CLdjxCurve GetKuaLine(int i) const;
+    CLdjxCurve GetBeamLine() const;
 
     // ---- input ----
     int m_nKua = 2;             // spans in use, 1 … 30

@@ -1,0 +1,14 @@
+# What the tool shows: load and support symbols, the input sketch, force diagrams.
+qb_part(LABEL S28-C
+  SOURCES
+    src/ldjx_load_symbol.cpp
+    src/ldjx_support_symbol.cpp
+    src/ldjx_sketch.cpp
+    src/ldjx_sketch_loads.cpp
+    src/ldjx_diagrams.cpp
+    src/ldjx_case_diagram.cpp
+  TESTS
+    ../tests/figures/symbols_test.cpp
+    ../tests/figures/sketch_test.cpp
+    ../tests/figures/diagrams_test.cpp
+  TEST_FILTER "LxlSymbols*:LxlSketch*:LxlFigures*:LxlDocument*:LxlHeadless*")

@@ -1,0 +1,104 @@
+// Beam and support diagrams.
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <calcframe/typed_format.h>
+
+#include "movingloadbeam/ldjx_diagrams.h"
+
+namespace {
+
+std::string DiagramValueText(float value) { return calcframe::FormatTyped("%.3f", value); }
+
+// Two values differ when they are apart by 0.1 % of the larger plus 1e-5.
+bool ValuesDiffer(float a, float b) {
+    return std::fabs(b - a) >= 0.001f * std::max(std::fabs(a), std::fabs(b)) + 0.00001f;
+}
+
+void DrawSpanAxes(CBase_SGT* canvas, const CLdjxDrawStyle& style, const CLdjxGeometry& geometry) {
+    canvas->SetCurColor(style.m_nItemColor[0]);
+    for (int i = 0; i < geometry.m_nKua; ++i)
+        DrawStyledLine(canvas, style, {static_cast<float>(geometry.m_fX[i]), 0.0f},
+                       {static_cast<float>(geometry.m_fX[i + 1]), 0.0f});
+}
+
+// A value label from its curve point along the axis, above a drawn
+// ordinate ≥ 0 and below a negative one.
+void DrawValueLabel(CBase_SGT* canvas, const CLdjxDrawStyle& style, const CFPoint& at, float value, float ordinate) {
+    DrawStyledText(canvas, style, at, {at.x + 1.0f, at.y}, 0.0f, 0, DiagramValueText(value), 1.0f,
+                   ordinate >= 0 ? 1.0f : -3.0f);
+}
+
+}  // namespace
+
+void DrawBeamDiagram(CBase_SGT* canvas, CLdjxDrawStyle& style, const CLdjxDiagramPainter& painter) {
+    if (!canvas || !painter.m_pGeometry || !painter.m_pSections || !painter.m_pDiagram) return;
+    const CLdjxGeometry& geometry = *painter.m_pGeometry;
+    const CLdjxSections& sections = *painter.m_pSections;
+    const CLdjxDiagram& diagram = *painter.m_pDiagram;
+    const int values = diagram.m_bBoth ? 4 : 2;
+    float largest = 0.0f;
+    for (const CLdjxDiagram::Entry& e : diagram.m_section)
+        for (int k = 0; k < values; ++k) largest = std::max(largest, std::fabs(e.m_f[k]));
+    style.m_fFactor[2] = largest <= 1e-6f ? 4.0f * style.m_fBaseSize : 4.0f * style.m_fBaseSize / largest;
+    const float sign = painter.m_bMomentDown ? -1.0f : 1.0f;
+    const float factor = sign * style.m_fFactor[2] * style.m_fFactor[3];
+    canvas->Push_ENV();
+    DrawSpanAxes(canvas, style, geometry);
+    if (style.m_bSwitch[0]) {
+        const int spans = std::min(geometry.m_nKua, sections.SpanCount());
+        for (int i = 0; i < spans; ++i) {
+            if (geometry.m_fL[i] <= 1e-6) continue;
+            const int count = sections.CountIn(i);
+            for (int curve = 0; curve < (diagram.m_bBoth ? 2 : 1); ++curve) {
+                auto left = [&](int j) { return diagram.m_section[sections.First(i) + j].m_f[2 * curve]; };
+                auto right = [&](int j) { return diagram.m_section[sections.First(i) + j].m_f[2 * curve + 1]; };
+                auto point = [&](int j, float v) {
+                    return CFPoint{static_cast<float>(geometry.m_fX[i] + sections.X(i, j)), v * factor};
+                };
+                canvas->SetCurColor(style.m_nItemColor[curve == 0 ? 5 : 6]);
+                std::vector<CFPoint> path;
+                for (int j = 0; j < count; ++j) {
+                    path.push_back(point(j, left(j)));
+                    path.push_back(point(j, right(j)));
+                }
+                for (std::size_t k = 1; k < path.size(); ++k) DrawStyledLine(canvas, style, path[k - 1], path[k]);
+                for (int j = 0; j < count; ++j) {
+                    const float l = left(j), r = right(j);
+                    bool one = true;
+                    if (ValuesDiffer(l, r)) {
+                        DrawValueLabel(canvas, style, point(j, l), l, l * factor);
+                        DrawValueLabel(canvas, style, point(j, r), r, r * factor);
+                        continue;
+                    }
+                    if (j > 0 && j + 1 < count) {
+                        const float before = right(j - 1), after = left(j + 1);
+                        one = (l - before > 0.001f && l - after > 0.001f) || (before - l > 0.001f && after - l > 0.001f);
+                    }
+                    if (one) DrawValueLabel(canvas, style, point(j, l), l, l * factor);
+                }
+            }
+        }
+    }
+    canvas->Pop_ENV();
+}
+
+void DrawSupportDiagram(CBase_SGT* canvas, CLdjxDrawStyle& style, const CLdjxDiagramPainter& painter) {
+    if (!canvas || !painter.m_pGeometry || !painter.m_pDiagram) return;
+    const CLdjxGeometry& geometry = *painter.m_pGeometry;
+    const CLdjxDiagram& diagram = *painter.m_pDiagram;
+    canvas->Push_ENV();
+    DrawSpanAxes(canvas, style, geometry);
+    const int supports = std::min(static_cast<int>(geometry.m_fX.size()), static_cast<int>(diagram.m_support.size()));
+    for (int j = 0; j < supports; ++j) {
+        const CFPoint at{static_cast<float>(geometry.m_fX[j]), 0.0f};
+        const CFPoint ahead{at.x + 1.0f, 0.0f};
+        const CLdjxDiagram::Entry& e = diagram.m_support[j];
+        DrawStyledText(canvas, style, at, ahead, 0.0f, 0, DiagramValueText(e.m_f[0]), 1.0f, -3.0f);
+        if (diagram.m_bBoth) DrawStyledText(canvas, style, at, ahead, 0.0f, 0, DiagramValueText(e.m_f[2]), 1.0f, 1.0f);
+    }
+    canvas->Pop_ENV();
+}
