@@ -7,7 +7,9 @@
 // prestress record is left out while the member has none.
 
 #include <materials/guifan_easy_table.h>
+#include <sectiondesign/asb_steel.h>
 #include <sectiondesign/liang_jm_data.h>
+#include <sectiondesign/tab_custom_rc.h>
 #include <sectiondesign/yyl_data.h>
 #include <sectiondesign/zhujm_data.h>
 
@@ -72,4 +74,24 @@ public:
     void AfterDataChange(int row, int column) override;
     // Leaves the anticrack rows to the settings table; 1.
     int CTabGJQiTaLiang();
+};
+
+// The cast-in-place upper section a composite beam with a bottom cross beam
+// carries: self-weight forces, concrete grade, top bars, sizes and the
+// upper ordinary steel of a prestressed member.
+class CTabBotCrossBeam : public CTabCustomRC {
+public:
+    CLiangJMData* m_pLiangData = nullptr;  // not owned
+
+    int ReSetCellData() override;
+};
+
+// The bent-up bars of a beam.
+class CTabBeamAsb : public CGuiFanEasyTableWnd {
+public:
+    CAsbSteel* m_pAsb = nullptr;  // not owned
+    int m_bComposite = 0;         // set by the owner for composite beams
+
+    // 0 with the grid untouched when there is no record, else 1.
+    int ReSetCellData() override;
 };
