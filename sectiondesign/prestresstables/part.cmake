@@ -8,8 +8,10 @@ qb_part(LABEL S17-F
     src/tab_yyl_liang.cpp
     src/tab_neirong_liang.cpp
     src/tab_cross_beam.cpp
+    src/tab_yyl.cpp
   TESTS
     ../tests/prestresstables/column_prestress_table_test.cpp
     ../tests/prestresstables/beam_prestress_table_test.cpp
     ../tests/prestresstables/cross_beam_table_test.cpp
+    ../tests/prestresstables/tendon_table_test.cpp
   TEST_FILTER "SdPrestressTable*")
