@@ -14,4 +14,5 @@ qb_part(LABEL S17-F
     ../tests/prestresstables/beam_prestress_table_test.cpp
     ../tests/prestresstables/cross_beam_table_test.cpp
     ../tests/prestresstables/tendon_table_test.cpp
+    ../tests/prestresstables/prestress_table_property_test.cpp
   TEST_FILTER "SdPrestressTable*")
