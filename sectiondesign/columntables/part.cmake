@@ -10,4 +10,5 @@ qb_part(LABEL S17-F
     ../tests/columntables/column_geometry_table_test.cpp
     ../tests/columntables/column_grade_table_test.cpp
     ../tests/columntables/column_content_table_test.cpp
+    ../tests/columntables/column_table_property_test.cpp
   TEST_FILTER "SdColumnTable*")

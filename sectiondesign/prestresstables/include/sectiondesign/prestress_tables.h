@@ -7,7 +7,9 @@
 // prestress record is left out while the member has none.
 
 #include <materials/guifan_easy_table.h>
+#include <sectiondesign/asb_steel.h>
 #include <sectiondesign/liang_jm_data.h>
+#include <sectiondesign/tab_custom_rc.h>
 #include <sectiondesign/yyl_data.h>
 #include <sectiondesign/zhujm_data.h>
 
@@ -72,4 +74,45 @@ public:
     void AfterDataChange(int row, int column) override;
     // Leaves the anticrack rows to the settings table; 1.
     int CTabGJQiTaLiang();
+};
+
+// The cast-in-place upper section a composite beam with a bottom cross beam
+// carries: self-weight forces, concrete grade, top bars, sizes and the
+// upper ordinary steel of a prestressed member.
+class CTabBotCrossBeam : public CTabCustomRC {
+public:
+    CLiangJMData* m_pLiangData = nullptr;  // not owned
+
+    int ReSetCellData() override;
+};
+
+// The bent-up bars of a beam.
+class CTabBeamAsb : public CGuiFanEasyTableWnd {
+public:
+    CAsbSteel* m_pAsb = nullptr;  // not owned
+    int m_bComposite = 0;         // set by the owner for composite beams
+
+    // 0 with the grid untouched when there is no record, else 1.
+    int ReSetCellData() override;
+};
+
+// The tendons and losses of a prestressed member in two caption/value pairs
+// per row; the beam and column section designs also print it into their
+// documents. Every build writes steel kind 4 (cold-drawn HRB400) and the
+// time-dependent loss switch 0 into the record.
+class CTabYYL : public CGuiFanEasyTableWnd {
+public:
+    // 0 beam or slab without composite stages, 1 composite beam or slab, 2
+    // composite beam with a bottom cross beam, 3 column; −1 none.
+    int m_nMemberKind = -1;
+    CYYLDataBase* m_pYYLData = nullptr;  // a CBeamYYLData or (kind 3) a CColuYYLData; not owned
+    int m_nDocMode = 0;                  // 1: printed into a calculation document
+    int m_nMaxNum = 100;                 // largest tendon count
+    int m_bHoisting = 1;                 // the release row also offers the hoisting ratio
+    double m_dReleaseRatio = 0.75;       // concrete strength ratio at release, kept here
+    double m_dHoistRatio = 0.75;         // concrete strength ratio at hoisting, kept here
+    double m_dSpare = 0.0;
+
+    // 0 with the grid untouched without a record, else 1.
+    int ReSetCellData() override;
 };
