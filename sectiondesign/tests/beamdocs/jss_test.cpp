@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 #include <calcframe/base_sgt.h>
 #include <calcframe/globals.h>
 #include <calcframe/messages.h>
@@ -96,7 +98,12 @@ struct DesignedMember {
     CLiangJMResult result;
     CLiangJMJiSuan driver;
     explicit DesignedMember(const Member& m)
-        : work(G_strWorkPath, (std::filesystem::temp_directory_path() / (std::string("sd_jss_") + m.stem)).string() + "/"),
+        // One folder per process: the suites run in parallel processes and
+        // each removes its folder at the end.
+        : work(G_strWorkPath, (std::filesystem::temp_directory_path() /
+                               (std::string("sd_jss_") + m.stem + "_" + std::to_string(::getpid())))
+                                      .string() +
+                                  "/"),
           data(m.make()) {
         std::filesystem::create_directories(G_strWorkPath);
         data.m_strFileStem = m.stem;
