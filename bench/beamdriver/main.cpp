@@ -1,14 +1,18 @@
 // The beam design driver against the rule and bar-selection calls it makes:
 // over 2 000 generated ordinary beams (rectangle, T, inverted T, I and
 // ledger; both signs of M; torsion; a second moment on every third beam)
-// JiSuan must take at most 3 × the same code-object and selection calls
-// made directly, so the driver's own work stays within twice the rules'.
+// and over 2 000 slabs (plain and composite, both signs of M) JiSuan must
+// take at most 3 × the same code-object and selection calls made directly,
+// so the driver's own work stays within twice the rules'.
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
 #include <random>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <calcframe/globals.h>
@@ -103,6 +107,106 @@ double RuleCalls(Code& code, const CLiangJMData& d, float M) {
     return sum + stirrup.ToString(0).size();
 }
 
+// Plain slabs (even) and composite slabs (odd) per metre.
+std::vector<CLiangJMData> MakeSlabs(int count) {
+    std::mt19937 rng(20261219);
+    std::uniform_real_distribution<float> height(120, 300), layer(80, 150), moment(5, 80), shear(10, 80);
+    std::vector<CLiangJMData> slabs;
+    slabs.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        CLiangJMData d;
+        d.m_nKind = i % 2 == 0 ? 2 : 3;
+        d.m_fb = 1000;
+        d.m_fh = height(rng);
+        d.m_dLayerB[0] = 1000;
+        d.m_dLayerH[0] = layer(rng);
+        for (int side = 0; side < 4; ++side) {
+            d.m_dAs[side] = 30;
+            d.m_nZJGrade[side] = 3;
+            d.m_nZJD[side] = 10;
+        }
+        d.m_nConGrade = 30;
+        d.m_nConGrades[0] = d.m_nConGrades[1] = 30;
+        d.m_nGJGrade = 1;
+        d.m_nPJMode = 1;
+        d.m_bCrackBack = 0;
+        d.m_bCrack = 0;
+        const float sign = i % 4 < 2 ? 1.0f : -1.0f;
+        d.m_fM = sign * moment(rng);
+        d.m_fV = shear(rng);
+        d.m_dM1G[0] = sign * moment(rng) / 4;
+        d.m_dM1Q[0] = sign * moment(rng) / 4;
+        d.m_dM2G = sign * moment(rng) / 2;
+        d.m_dM2Q = sign * moment(rng);
+        d.m_dV1G[0] = d.m_dV1Q[0] = d.m_dV2G = shear(rng) / 3;
+        d.m_dV2Q = shear(rng);
+        slabs.push_back(d);
+    }
+    return slabs;
+}
+
+// One slab calculation on the rectangle object.
+double SlabPass(PJ_BEAM_GangGong2011& code, float M, float V, float h) {
+    code.Ini(30.0, 3, 3, 1, 0, 0.2f, 0, 1.0f, 30, 30, BEAM_SLAB, JM_RECT);
+    code.IniYYLData(nullptr, M > -0.0001f, -1, 0.0);
+    code.set_value(std::fabs(M) * 1e6f, V * 1e3f, 0, 1000, h, 1, 1.2f, 0);
+    code.Bent_DJ();
+    code.Sheer();
+    return code.As + code.As1 + code.Av;
+}
+
+// The passes of a plain slab (one) or a composite slab (two stages, each a
+// minimum and a strength pass for the permanent and the full load), then
+// bars at a spacing on each face and the stirrups.
+double SlabRuleCalls(PJ_BEAM_GangGong2011& code, const CLiangJMData& d) {
+    double sum = 0;
+    int faces = 2;
+    if (d.m_nKind == 2) {
+        sum += SlabPass(code, d.m_fM, d.m_fV, d.m_fh);
+    } else {
+        faces = 3;
+        const float h[2] = {static_cast<float>(d.m_fh + d.m_dLayerH[0]), d.m_fh};
+        const double M[2][2] = {{d.m_dM2G, d.m_dM2G + d.m_dM2Q}, {d.m_dM1G[0], d.m_dM1G[0] + d.m_dM1Q[0]}};
+        for (int g = 0; g < 2; ++g)
+            for (int l = 0; l < 2; ++l) {
+                sum += SlabPass(code, M[g][l] >= 0 ? 0.0f : -0.00011f, 0, h[g]);
+                sum += SlabPass(code, static_cast<float>(M[g][l]), d.m_fV, h[g]);
+            }
+    }
+    for (int face = 0; face < faces; ++face) {
+        CGangJin bars;
+        bars.m_nType = GJ_SPACED;
+        bars.n1 = 1;
+        bars.d1 = 10;
+        bars.s1 = std::min(200.0, std::floor(std::numbers::pi * 25 * 1000 / std::max(sum, 1.0)));
+        sum += bars.ToString(0).size();
+    }
+    CGangJin stirrup;
+    stirrup.m_nType = GJ_STIRRUP;
+    stirrup.n1 = 1;
+    stirrup.d1 = 10;
+    stirrup.s1 = 200;
+    return sum + stirrup.ToString(0).size();
+}
+
+// Microseconds of JiSuan over the members; failures counted.
+double TimeDriver(const std::vector<CLiangJMData>& members, int& failed, double& sink) {
+    using Clock = std::chrono::steady_clock;
+    CLiangJMJiSuan driver;
+    CLiangJMResult result;
+    const auto start = Clock::now();
+    for (const CLiangJMData& member : members) {
+        CLiangJMData d = member;
+        result.AttachData(&d);
+        driver.SetData(&d);
+        driver.SetResult(&result);
+        if (driver.JiSuan() != 1) ++failed;
+        sink += result.m_dAsNeed[0];
+        calcframe::ResetMessageState();
+    }
+    return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+}
+
 }  // namespace
 
 int main() {
@@ -130,24 +234,23 @@ int main() {
     }
     const std::chrono::duration<double, std::micro> direct = Clock::now() - start;
 
-    CLiangJMJiSuan driver;
-    CLiangJMResult result;
     int failed = 0;
-    start = Clock::now();
-    for (const CLiangJMData& member : members) {
-        CLiangJMData d = member;
-        result.AttachData(&d);
-        driver.SetData(&d);
-        driver.SetResult(&result);
-        if (driver.JiSuan() != 1) ++failed;
-        sink += result.m_dAsNeed[0];
-        calcframe::ResetMessageState();
-    }
-    const std::chrono::duration<double, std::micro> driven = Clock::now() - start;
-    const double ratio = driven.count() / direct.count();
+    const double driven = TimeDriver(members, failed, sink);
+    const double ratio = driven / direct.count();
     std::printf("beamdriver: %.0f sections/s through JiSuan, mean %.2f us against %.2f us direct, ratio %.2f"
                 " (goal <= %.1f), %d not designed [%g]\n",
-                kMembers / (driven.count() * 1e-6), driven.count() / kMembers, direct.count() / kMembers, ratio, kGoal,
-                failed, sink);
-    return ratio <= kGoal ? 0 : 1;
+                kMembers / (driven * 1e-6), driven / kMembers, direct.count() / kMembers, ratio, kGoal, failed, sink);
+
+    const std::vector<CLiangJMData> slabs = MakeSlabs(kMembers);
+    start = Clock::now();
+    for (const CLiangJMData& d : slabs) sink += SlabRuleCalls(rect, d);
+    const std::chrono::duration<double, std::micro> slabDirect = Clock::now() - start;
+    int slabFailed = 0;
+    const double slabDriven = TimeDriver(slabs, slabFailed, sink);
+    const double slabRatio = slabDriven / slabDirect.count();
+    std::printf("beamdriver slabs: %.0f sections/s through JiSuan, mean %.2f us against %.2f us direct, ratio %.2f"
+                " (goal <= %.1f), %d not designed [%g]\n",
+                kMembers / (slabDriven * 1e-6), slabDriven / kMembers, slabDirect.count() / kMembers, slabRatio, kGoal,
+                slabFailed, sink);
+    return ratio <= kGoal && slabRatio <= kGoal ? 0 : 1;
 }

@@ -5,13 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+
+#include <unistd.h>
 
 #include <calcframe/base_sgt.h>
 #include <calcframe/globals.h>
@@ -90,8 +90,7 @@ void CompareOrRegen(const std::string& fresh, const std::string& fixture) {
     EXPECT_EQ(fresh, committed) << fixture;
 }
 
-// A designed member in a work folder of its own (per process: the suites
-// of this file run side by side), sketches written.
+// A designed member in a work folder of its own, sketches written.
 struct DesignedMember {
     calcframe::Scoped<int> edition{G_guifan, 2011};
     calcframe::Scoped<std::string> work;
@@ -99,7 +98,12 @@ struct DesignedMember {
     CLiangJMResult result;
     CLiangJMJiSuan driver;
     explicit DesignedMember(const Member& m)
-        : work(G_strWorkPath, (std::filesystem::temp_directory_path() / (std::string("sd_jss_") + m.stem + "_" + std::to_string(::getpid()))).string() + "/"),
+        // One folder per process: the suites run in parallel processes and
+        // each removes its folder at the end.
+        : work(G_strWorkPath, (std::filesystem::temp_directory_path() /
+                               (std::string("sd_jss_") + m.stem + "_" + std::to_string(::getpid())))
+                                      .string() +
+                                  "/"),
           data(m.make()) {
         std::filesystem::create_directories(G_strWorkPath);
         data.m_strFileStem = m.stem;

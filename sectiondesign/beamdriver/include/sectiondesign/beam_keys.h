@@ -65,6 +65,12 @@ inline constexpr const char* kXJYYLBotZJ = "XuanJin.RTF.YYLBotZJ";
 inline constexpr const char* kAsHuaLanZong = "Wan.RTF.AsHuaLanZong";
 inline constexpr const char* kAsShangZong = "Wan.RTF.AsShangZong";
 inline constexpr const char* kAsXiaZong = "Wan.RTF.AsXiaZong";
+inline constexpr const char* kTopAsZong1 = "Wan.RTF.TopAsZong1";
+inline constexpr const char* kTopAsZong2 = "Wan.RTF.TopAsZong2";
+inline constexpr const char* kTopApZong = "Wan.RTF.TopApZong";
+inline constexpr const char* kBotApZong = "Wan.RTF.BotApZong";
+inline constexpr const char* kJNAvZong = "JianNiu.RTF.AvZong";
+inline constexpr const char* kJNDieHJieMian = "JianNiu.RTF.DieHJieMian";
 
 // Verdicts of the selection ("PJManZu": 0 satisfied, 1 not).
 inline constexpr const char* kPJManZuTitle = "配筋是否满足：0:满足,1:不满足";

@@ -106,6 +106,12 @@ inline int& CrackUncomputed(CBeamSectionResult& s) { return s.m_nSide[1]; }
 inline double& Ksi(CBeamSectionResult& s) { return s.m_dPair[0][0]; }
 inline double& Ksib(CBeamSectionResult& s) { return s.m_dPair[0][1]; }
 inline double& Mu(CBeamSectionResult& s) { return s.m_dPair[1][0]; }
+// Required quantities of a composite stage (not stored): bottom As, bottom
+// Ap, Asv/s (mm²/m), and the top As of a member without a layer.
+inline double& StageBottomAs(CBeamSectionResult& s) { return s.m_dSpare3[0]; }
+inline double& StageBottomAp(CBeamSectionResult& s) { return s.m_dSpare3[1]; }
+inline double& StageStirrups(CBeamSectionResult& s) { return s.m_dSpare3[2]; }
+inline double& StageTopAs(CBeamSectionResult& s) { return s.m_dSpare[0]; }
 inline std::string& BottomAreaText(CBeamSectionResult& s) { return s.m_strName[0]; }
 inline std::string& TopAreaText(CBeamSectionResult& s) { return s.m_strName[1]; }
 

@@ -15,7 +15,7 @@
 #include "sectiondesign/pj_goujian.h"
 
 // Member kind as the beam and slab design passes it.
-enum BEAM_TYPE { BEAM_ORDINARY = 0, BEAM_COMPOSITE = 2, BEAM_SLAB = 3 };
+enum BEAM_TYPE { BEAM_ORDINARY = 0, BEAM_COMPOSITE = 2, BEAM_SLAB = 3, BEAM_COMPOSITE_SLAB = 4 };
 
 // Section shape as the beam and slab design passes it.
 enum GouJianJM_TYPE {
