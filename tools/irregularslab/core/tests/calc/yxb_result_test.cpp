@@ -171,3 +171,46 @@ TEST(YxbResult, LargestDisplacementAndPositions) {
 }
 
 }  // namespace yxb_result_test
+
+namespace yxb_result_companion_test {
+
+namespace fs = std::filesystem;
+
+// The data object's file housekeeping takes the result's companions along.
+TEST(YxbResultCompanions, RemovedAndCopiedWithTheData) {
+    const fs::path root = fs::temp_directory_path() / ("yxb-companions-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / "from");
+    fs::create_directories(root / "to");
+    CYxbData data;
+    data.m_strFileStem = "ZadeZuz_YXB";
+    CYxbResult result;
+    result.Reset();
+    ASSERT_EQ(result.SaveData((root / "from" / "ZadeZuz_YXB.res").string()), 1);
+    std::ofstream(root / "from" / "ZadeZuz_YXB.dat") << "data";
+    // A link named like a companion is neither copied nor removed.
+    fs::create_symlink(root / "from" / "ZadeZuz_YXB.dat", root / "to" / "ZadeZuz_YXB.res.chg");
+
+    EXPECT_EQ(data.CopyModelFiles((root / "from").string(), (root / "from-copy").string()), 0);  // no such folder
+    fs::remove(root / "to" / "ZadeZuz_YXB.res.chg");
+    ASSERT_EQ(data.CopyModelFiles((root / "from").string(), (root / "to").string()), 1);
+    for (const char* name : {"ZadeZuz_YXB.dat", "ZadeZuz_YXB.res", "ZadeZuz_YXB.res.h2d", "ZadeZuz_YXB.res.fem",
+                             "ZadeZuz_YXB.res.chg"})
+        EXPECT_TRUE(fs::is_regular_file(root / "to" / name)) << name;
+    CYxbResult copied;
+    EXPECT_EQ(copied.LoadData((root / "to" / "ZadeZuz_YXB.res").string()), 1);
+
+    fs::create_symlink(root / "from" / "ZadeZuz_YXB.res.fem", root / "to" / "ZadeZuz_YXB.res.fem.link");
+    ASSERT_EQ(data.Remove_Result_Files((root / "to").string()), 1);
+    for (const char* name : {"ZadeZuz_YXB.res", "ZadeZuz_YXB.res.h2d", "ZadeZuz_YXB.res.fem", "ZadeZuz_YXB.res.chg"})
+        EXPECT_FALSE(fs::exists(root / "to" / name)) << name;
+    EXPECT_TRUE(fs::exists(root / "to" / "ZadeZuz_YXB.dat"));
+    EXPECT_TRUE(fs::is_symlink(root / "to" / "ZadeZuz_YXB.res.fem.link"));
+
+    data.m_strFileStem = "../ZadeZuz_YXB";
+    EXPECT_EQ(data.Remove_Result_Files((root / "to").string()), 0);
+    EXPECT_EQ(data.CopyModelFiles((root / "from").string(), (root / "to").string()), 0);
+    fs::remove_all(root);
+}
+
+}  // namespace yxb_result_companion_test
