@@ -14,11 +14,6 @@ namespace {
 
 constexpr int kBaseDataVersion = 1;
 
-bool IsRegularFile(const std::string& path) {
-    std::error_code error;
-    return std::filesystem::is_regular_file(std::filesystem::symlink_status(path, error));
-}
-
 }  // namespace
 
 CJsDataBase::~CJsDataBase() = default;
@@ -31,6 +26,11 @@ int CJsDataBase::SetBiaoShi(calcframe::TextFile* f, std::string_view tag, int) {
 
 int CJsDataBase::CheckBiaoShi(calcframe::TextFile* f, std::string_view tag, int) {
     return calcframe::CheckTagLine(f, tag);
+}
+
+bool CJsDataBase::IsRegularFile(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(std::filesystem::symlink_status(path, error));
 }
 
 bool CJsDataBase::StemIsSafe() const {
@@ -53,17 +53,20 @@ int CJsDataBase::Remove_Result_Files(const std::string& folder) {
     return 1;
 }
 
+int CJsDataBase::CopyRegularFile(const std::string& fromFolder, const std::string& toFolder, const std::string& name) {
+    const std::string from = winport::JoinPath(fromFolder, name);
+    if (!IsRegularFile(from)) return 1;
+    std::string bytes;
+    return winport::ReadFileBytes(from, bytes) && winport::WriteFileAtomic(winport::JoinPath(toFolder, name), bytes)
+               ? 1
+               : 0;
+}
+
 int CJsDataBase::CopyModelFiles(const std::string& fromFolder, const std::string& toFolder) {
     if (!StemIsSafe()) return 0;
     int result = 1;
-    for (const std::string& name : {GetDataFileName(0), GetResFileName()}) {
-        const std::string from = winport::JoinPath(fromFolder, name);
-        if (!IsRegularFile(from)) continue;
-        std::string bytes;
-        if (!winport::ReadFileBytes(from, bytes) ||
-            !winport::WriteFileAtomic(winport::JoinPath(toFolder, name), bytes))
-            result = 0;
-    }
+    for (const std::string& name : {GetDataFileName(0), GetResFileName()})
+        if (!CopyRegularFile(fromFolder, toFolder, name)) result = 0;
     return result;
 }
 

@@ -81,6 +81,12 @@ public:
     bool m_bHideForces = false;  // force sketches leave out shear and torque; not stored
     int m_nFirstBarMark = 1;  // number of the first bar mark
 
-private:
+protected:
+    // The stem names files inside the folder: not empty, no separator, no "..".
     bool StemIsSafe() const;
+    // A regular file (a link is not followed).
+    static bool IsRegularFile(const std::string& path);
+    // Copies the regular file `name` between the folders (written whole):
+    // 1 when copied or absent, 0 when it could not be copied.
+    static int CopyRegularFile(const std::string& fromFolder, const std::string& toFolder, const std::string& name);
 };

@@ -14,22 +14,20 @@
 
 #include "irregularslab/yxb_moments.h"
 
-namespace irregularslab {
-
 namespace {
 
-bool ReadPoint(calcframe::TextFile* file, CFPoint& point) {
+bool ReadMomentPoint(calcframe::TextFile* file, CFPoint& point) {
     std::string line;
     if (!ReadRecordLine(file, line)) return false;
     calcframe::vsscanf(line, "%f,%f,%f", &point.x, &point.y, &point.z);
     return true;
 }
 
-void WritePoint(calcframe::TextFile* file, const CFPoint& point) {
+void WriteMomentPoint(calcframe::TextFile* file, const CFPoint& point) {
     file->Printf("%f,%f,%f\n", point.x, point.y, point.z);
 }
 
-bool ReadCases(calcframe::TextFile* file, YxbCaseMoments& cases) {
+bool ReadCaseMoments(calcframe::TextFile* file, YxbCaseMoments& cases) {
     for (CYxbWanJu& record : cases)
         if (!record.LoadData(file)) return false;
     return true;
@@ -54,7 +52,7 @@ int CYxbWanJu::LoadData(calcframe::TextFile* file) {
     std::string line;
     if (!ReadRecordLine(file, line)) return 0;
     calcframe::vsscanf(line, "%f,%f,%f,%f", &read.direction, &read.m1, &read.m2, &read.m3);
-    if (!ReadPoint(file, read.point)) return 0;
+    if (!ReadMomentPoint(file, read.point)) return 0;
     *this = read;
     return 1;
 }
@@ -62,7 +60,7 @@ int CYxbWanJu::LoadData(calcframe::TextFile* file) {
 int CYxbWanJu::SaveData(calcframe::TextFile* file) const {
     if (!file) return 0;
     file->Printf("%f,%f,%f,%f\n", direction, m1, m2, m3);
-    WritePoint(file, point);
+    WriteMomentPoint(file, point);
     return 1;
 }
 
@@ -121,7 +119,7 @@ int CYxbBianPeiJin::LoadData(calcframe::TextFile* file) {
     if (!ReadRecordLine(file, line)) return 0;
     calcframe::vsscanf(line, "%d,%d", &read.edgeNo, &read.regionNo);
     for (YxbCaseMoments& cases : read.moments)
-        if (!ReadCases(file, cases)) return 0;
+        if (!ReadCaseMoments(file, cases)) return 0;
     *this = read;
     return 1;
 }
@@ -154,7 +152,7 @@ int CYxbKuaZhongPeiJin::LoadData(calcframe::TextFile* file) {
     if (!ReadRecordLine(file, line)) return 0;
     calcframe::vsscanf(line, "%d", &read.regionNo);
     for (std::size_t d = 0; d < 2; ++d)
-        if (!ReadPoint(file, read.points[d]) || !ReadCases(file, read.moments[d])) return 0;
+        if (!ReadMomentPoint(file, read.points[d]) || !ReadCaseMoments(file, read.moments[d])) return 0;
     *this = read;
     return 1;
 }
@@ -163,10 +161,9 @@ int CYxbKuaZhongPeiJin::SaveData(calcframe::TextFile* file) const {
     if (!file) return 0;
     file->Printf("%d\n", regionNo);
     for (std::size_t d = 0; d < 2; ++d) {
-        WritePoint(file, points[d]);
+        WriteMomentPoint(file, points[d]);
         for (const CYxbWanJu& record : moments[d]) record.SaveData(file);
     }
     return 1;
 }
 
-}  // namespace irregularslab

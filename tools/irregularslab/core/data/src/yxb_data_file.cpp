@@ -1,11 +1,13 @@
 // The slab data file: tag line, count line, region blocks, the load,
 // parameter and figure-settings blocks.
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
 
 #include <calcframe/field_scan.h>
 #include <calcframe/text_file.h>
+#include <winport/paths.h>
 #include <yxbgeom/yxb_record_lines.h>
 
 #include "irregularslab/yxb_data.h"
@@ -69,4 +71,21 @@ int CYxbData::LoadData(const std::string& path) {
     if (!read) return 0;
     BuildFigureTabs();
     return 1;
+}
+
+int CYxbData::Remove_Result_Files(const std::string& folder) {
+    if (!CToolData::Remove_Result_Files(folder)) return 0;
+    for (const char* extension : kYxbResultCompanions) {
+        const std::string path = winport::JoinPath(folder, GetResFileName() + extension);
+        if (IsRegularFile(path)) std::filesystem::remove(path);
+    }
+    return 1;
+}
+
+int CYxbData::CopyModelFiles(const std::string& fromFolder, const std::string& toFolder) {
+    if (!StemIsSafe()) return 0;
+    int result = CToolData::CopyModelFiles(fromFolder, toFolder);
+    for (const char* extension : kYxbResultCompanions)
+        if (!CopyRegularFile(fromFolder, toFolder, GetResFileName() + extension)) result = 0;
+    return result;
 }

@@ -17,8 +17,6 @@
 
 namespace yxb_moments_test {
 
-using namespace irregularslab;
-
 CYxbWanJu Record(float m1, float m2, float m3) {
     CYxbWanJu r;
     r.m1 = m1;

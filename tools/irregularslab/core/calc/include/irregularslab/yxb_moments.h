@@ -17,8 +17,6 @@ namespace calcframe {
 class TextFile;
 }
 
-namespace irregularslab {
-
 // Moments per unit width at a point: m1 in the direction, m2 across it, m3
 // the twisting moment (Mx, My, Mxy for direction 0).
 class CYxbWanJu {
@@ -90,4 +88,3 @@ public:
     std::array<YxbCaseMoments, 2> moments;
 };
 
-}  // namespace irregularslab

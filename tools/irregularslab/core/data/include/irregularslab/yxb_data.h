@@ -17,6 +17,10 @@
 class CBase_SGT;
 
 // What the sketch highlights (CYxbData::m_nSelKind).
+// The companions of the result file, appended to its name: the solved
+// model, the model data and the contour object.
+inline constexpr const char* kYxbResultCompanions[] = {".h2d", ".fem", ".chg"};
+
 enum : int {
     kYxbSelNone = -1,
     kYxbSelBoundaryEdge = 0,
@@ -58,6 +62,12 @@ public:
     // rebuilt and 1.
     int LoadData(const std::string& path) override;
     int SaveData(const std::string& path) override { return SaveDataToPath(path); }
+    // The framework's result, figure and report files and the result's
+    // three companions (only those regular files); 0 for an unsafe stem.
+    int Remove_Result_Files(const std::string& folder) override;
+    // The data and result files and the result's companions present; 1
+    // when every one was copied, 0 for an unsafe stem.
+    int CopyModelFiles(const std::string& fromFolder, const std::string& toFolder) override;
     // The input sketch; 0 for a null canvas.
     int DrawJianTu(CBase_SGT* canvas) override;
 
