@@ -63,6 +63,10 @@ public:
     // passed on, the member's section is used.
     void Dan_PianLaYa(double bArg, double hArg, double l0Arg, double M, double NArg, double* AsOut,
                       double* ApOut) override;
+    // Eccentric tension: bars are not designed here (the text says so);
+    // tendons by the base's small-eccentric form, or by the compression
+    // zone found down the section with the compression-side tendons Ap_ya.
+    void Dan_PianLa(double hArg, double M, double NArg, double* AsOut, double* ApOut = nullptr) override;
     // Pure bending by trials in the compressed flange, the web and the
     // tension flange.
     void Dan_Wan_I(double bArg, double hArg, double M, double* AsOut, double* ApOut);
