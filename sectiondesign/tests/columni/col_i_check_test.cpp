@@ -31,12 +31,16 @@ TEST(ColISectionChecks, DesignedAreasCarryTheirForces) {
         float b, h, flange, thickness, l0;
         double area;
         int capacityCase;
+        PJ_FORMULA_TYPE lastTrial;  // the design's deciding item
     } cases[] = {
-        {-1000, 600, 200, 800, 600, 120, 4000, 996.43, 1},   // x in the flange
-        {-1500, 600, 200, 800, 600, 120, 4000, 605.36, 1},   // x in the web
-        {-2500, 600, 200, 800, 600, 120, 4000, 0, 2},        // small, x in the web
-        {-800, 300, 400, 600, 400, 100, 3000, 619.36, 1},    // the rectangle, large
-        {-3500, 350, 400, 600, 400, 100, 3000, 2073.9, 2},   // the rectangle, small
+        {-1000, 600, 200, 800, 600, 120, 4000, 996.43, 1, FORMULA_I_DAPIANYA_TOP},   // x in the flange
+        {-1500, 600, 200, 800, 600, 120, 4000, 605.36, 1, FORMULA_I_DAPIANYA_FUBAN},   // x in the web
+        {-2500, 600, 200, 800, 600, 120, 4000, 0, 2, FORMULA_I_XIAOPIANYA_FUBAN},        // small, x in the web
+        {-800, 300, 400, 600, 400, 100, 3000, 619.36, 1, FORMULA_I_DAPIANYA_FUBAN},    // the rectangle, large
+        {-3500, 350, 400, 600, 400, 100, 3000, 2073.9, 2, FORMULA_I_XIAOPIANYA_FUBAN},   // the rectangle, small
+        {-300, 600, 200, 800, 600, 120, 4000, 0, 1, FORMULA_JX_DAPIANYA_NO},         // x < 2a′ in the flange
+        {-4500, 150, 200, 800, 600, 120, 4000, 0, 2, FORMULA_I_XIAOPIANYA_BOT},        // small, x in the tension flange
+        {-9000, 10, 200, 800, 600, 120, 4000, 0, 2, FORMULA_I_XIAOPIANYA_BOT_H_XU},  // small, x in [h, Xu]
     };
     for (const auto& c : cases) {
         PJ_COLUMN_I_GangGong2011 rules;
@@ -44,9 +48,12 @@ TEST(ColISectionChecks, DesignedAreasCarryTheirForces) {
         double As = 0;
         rules.Dan_PianLaYa(c.b, c.h, c.l0, rules.Mx, rules.N, &As, nullptr);
         if (c.area > 0) EXPECT_NEAR(As, c.area, 0.05) << c.n;
+        ASSERT_FALSE(rules.capacityDocs.empty());
+        EXPECT_EQ(rules.capacityDocs.back().m_nType, c.lastTrial) << c.n;
         const std::size_t items = rules.capacityDocs.size();
         PJ_COLUMN_GangGong2011& base = rules;
         base.CheckMCapacity(&As, nullptr);
+        // The 2a′ rule designs by the steel couple and checks by it too.
         EXPECT_NEAR(rules.Nu / std::fabs(c.n * 1e3), 1, 1e-6) << c.n;
         EXPECT_EQ(rules.capacityCase, c.capacityCase) << c.n;
         EXPECT_EQ(rules.capacityDocs.size(), items) << c.n;
