@@ -103,4 +103,27 @@ TEST(ColISectionTension, TendonsByTheZoneOfCompression) {
     }
 }
 
+// Pure bending with tendons: the zone trials of the design and the moment
+// capacity of the check agree (flange 200 thick so that x can pass 2a′p).
+TEST(ColISectionTension, PureBendingWithTendonsRoundTrip) {
+    const struct {
+        double mKNm;
+        PJ_FORMULA_TYPE zone;
+    } cases[] = {{980, FORMULA_I_DAPIANYA_TOP}, {1220, FORMULA_I_DAPIANYA_FUBAN}};
+    for (const auto& c : cases) {
+        PJ_COLUMN_I_GangGong2011 rules;
+        Prepared(rules, true, 0, c.mKNm);
+        rules.set_value(static_cast<float>(c.mKNm * 1e6), 0, 0, 0, 0, 200, 800, 600, 200, 600, 200, 4000, COLUMNJM_JX,
+                        0);
+        double Ap = 0;
+        rules.Dan_PianLaYa(200, 800, 4000, c.mKNm * 1e6, 0, nullptr, &Ap);
+        ASSERT_GT(Ap, 0) << c.mKNm;
+        bool zoneSeen = false;
+        for (const CCapactiyDoc& item : rules.capacityDocs) zoneSeen |= item.m_nType == c.zone && item.m_bSolved == 1;
+        EXPECT_TRUE(zoneSeen) << c.mKNm;
+        rules.CheckMCapacity(nullptr, &Ap);
+        EXPECT_NEAR(rules.Mu / (c.mKNm * 1e6), 1, 1e-6) << c.mKNm;
+    }
+}
+
 }  // namespace col_i_tension_test
