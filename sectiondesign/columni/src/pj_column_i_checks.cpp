@@ -34,8 +34,11 @@ int PJ_COLUMN_I_GangGong2011::CheckPianYa(double M, const double* AsIn, const do
     float aita = 1.0f;
     Get_aita(static_cast<float>(ei), h, static_cast<float>(h0), area, static_cast<float>(n), aita);
     aitaRound = aita;
-    e = std::fabs(aita * ei + h / 2.0 - as);
-    e1 = static_cast<float>(std::fabs(aita * ei - h / 2.0 + as1));
+    // The distances of the given steel (the bars' when only bars are given).
+    const double areaS = AsIn ? *AsIn : 0;
+    const double areaP = ApIn ? *ApIn : 0;
+    e = std::fabs(aita * ei + h / 2.0 - GivenCentroid(AsIn, ApIn));
+    e1 = static_cast<float>(std::fabs(aita * ei - h / 2.0 + CompressionCentroid(as1, ap1, areaS, areaP)));
 
     const std::vector<CCapactiyDoc> kept = capacityDocs;
     double x = 0;

@@ -126,4 +126,17 @@ TEST(ColISectionTension, PureBendingWithTendonsRoundTrip) {
     }
 }
 
+// Eccentric compression with tendons: the designed Ap carries N.
+TEST(ColISectionTension, CompressionWithTendonsRoundTrip) {
+    for (const double n : {-1000.0, -2000.0}) {
+        PJ_COLUMN_I_GangGong2011 rules;
+        Prepared(rules, true, n, 600);
+        double Ap = 0;
+        rules.Dan_PianLaYa(200, 800, 4000, 6e8, n * 1e3, nullptr, &Ap);
+        ASSERT_GT(Ap, 0) << n;
+        rules.CheckMCapacity(nullptr, &Ap);
+        EXPECT_NEAR(rules.Nu / std::fabs(n * 1e3), 1, 1e-6) << n;
+    }
+}
+
 }  // namespace col_i_tension_test
