@@ -8,9 +8,13 @@ qb_part(LABEL S20-D
     src/pj_column_i_equations.cpp
     src/pj_column_i_compression.cpp
     src/pj_column_i_bending.cpp
+    src/pj_column_i_checks.cpp
+    src/pj_column_i_tension.cpp
   TESTS
     ../tests/columni/col_i_frame_test.cpp
     ../tests/columni/col_i_equations_test.cpp
     ../tests/columni/col_i_compression_test.cpp
     ../tests/columni/col_i_bending_test.cpp
+    ../tests/columni/col_i_check_test.cpp
+    ../tests/columni/col_i_tension_test.cpp
   TEST_FILTER "ColISection*")

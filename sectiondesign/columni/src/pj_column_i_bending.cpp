@@ -64,7 +64,7 @@ void PJ_COLUMN_I_GangGong2011::Dan_PianLaYa(double bArg, double hArg, double /*l
 void PJ_COLUMN_I_GangGong2011::Dan_Wan_I(double bArg, double hArg, double M, double* AsOut, double* ApOut) {
     // Without an axial force the moment term of the systems is Mx.
     RestoreOnExit<float> moment(Mx, static_cast<float>(M));
-    const double h0 = h - as;
+    const double h0 = h - Get_a(1);
     const auto ksiText = [&](double x) {
         const double ksi = x / h0;
         return FormatTyped("ξ=%.3f %s ξ`b~=%.3f", ksi, ksi <= csi_b ? "<" : ">", csi_b);

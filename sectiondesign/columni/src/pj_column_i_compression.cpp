@@ -74,10 +74,23 @@ void PJ_COLUMN_I_GangGong2011::Dan_PianYa_I(double /*bArg*/, double hArg, double
 }
 
 int PJ_COLUMN_I_GangGong2011::CalIDaPianYaX(double* x, double* AsOut, double* ApOut) {
+    double area = 0;
+    const int r = IDaPianYaTrials(false, nullptr, nullptr, x, area);
+    if (r == 1) PutArea(area, AsOut, ApOut);
+    return r;
+}
+
+int PJ_COLUMN_I_GangGong2011::CalIDaPianYaNu(double* x, double* NuOut, const double* AsIn, const double* ApIn) {
+    return IDaPianYaTrials(true, AsIn, ApIn, x, *NuOut);
+}
+
+int PJ_COLUMN_I_GangGong2011::IDaPianYaTrials(bool check, const double* AsIn, const double* ApIn, double* x,
+                                              double& value) {
     const bool prestressed = IsPrestressed();
     const double h0 = h - Get_a(1);
     const double aComp = prestressed ? ap1 : as1;
-    const std::string label = IAreaLabel(prestressed);
+    const std::string label = check ? "N`u~" : IAreaLabel(prestressed);
+    const char* unit = check ? "N" : "mm^2~";
     const PJ_PIANYA_REGION regions[3] = {PIANYA_REGION_I_FLANGE, PIANYA_REGION_I_WEB, PIANYA_REGION_I_BOTTOM_H};
     const PJ_FORMULA_TYPE pictures[3] = {FORMULA_I_DAPIANYA_TOP, FORMULA_I_DAPIANYA_FUBAN, FORMULA_I_DAPIANYA_BOT};
     const char* intervals[3] = {"[0, h`f~]", "[h`f~, h-h`f~]", "[h-h`f~, h]"};
@@ -89,7 +102,7 @@ int PJ_COLUMN_I_GangGong2011::CalIDaPianYaX(double* x, double* AsOut, double* Ap
     std::string reason;
     for (int k = 0; k < count; ++k) {
         const bool last = k + 1 == count;
-        if (!IPianYaRegionX(regions[k], 0, 0, roots, seconds, nullptr, nullptr)) {
+        if (!IPianYaRegionX(regions[k], 0, check ? 1 : 0, roots, seconds, AsIn, ApIn)) {
             result = -1;
             AddDoc(pictures[k], 0, "", 0,
                    last ? FormatTyped("假定 按中和轴x在区间%s的小偏压 重新计算\n", intervals[k])
@@ -99,21 +112,28 @@ int PJ_COLUMN_I_GangGong2011::CalIDaPianYaX(double* x, double* AsOut, double* Ap
         for (std::size_t i = 0; i < roots.size(); ++i) {
             *x = roots[i];
             if (!IPianYaRegionIsOk(regions[k], *x, 0, reason)) continue;
-            double area = 0;
             if (regions[k] == PIANYA_REGION_I_FLANGE && 2 * aComp >= *x) {
                 const double n = std::fabs(N);
-                area = prestressed ? n * e1 / (propP.fy * (h - ap - ap1)) : n * e1 / (fy * (h - as - as1));
-                std::string text = FormatTyped("%s = %.3f%s。\n构件为大偏心受压。", label, seconds[i], "mm^2~");
-                text += prestressed ? "\n0<x<2a'`p~，按5.2.5重新计算Ap" : "\n0<x<2a'`s~，按5.2.5重新计算As";
+                std::string text;
+                if (check) {
+                    const double steel = prestressed ? propP.fy * (ApIn ? *ApIn : 0) * (h - ap - ap1)
+                                                     : fy * (AsIn ? *AsIn : 0) * (h - as - as1);
+                    value = steel / e1;
+                    text = FormatTyped("%s = %.3f%s。\n构件为大偏心受压。\n", label, seconds[i], unit);
+                    text += prestressed ? "0<x<2a'`p~，按5.2.5重新计算N`u~\n" : "0<x<2a'`s~，按5.2.5重新计算N`u~\n";
+                } else {
+                    value = prestressed ? n * e1 / (propP.fy * (h - ap - ap1)) : n * e1 / (fy * (h - as - as1));
+                    text = FormatTyped("%s = %.3f%s。\n构件为大偏心受压。", label, seconds[i], unit);
+                    text += prestressed ? "\n0<x<2a'`p~，按5.2.5重新计算Ap" : "\n0<x<2a'`s~，按5.2.5重新计算As";
+                }
                 AddDoc(pictures[k], 1, "x", *x, text);
-                AddDoc(FORMULA_JX_DAPIANYA_NO, 1, label, area, "");
+                AddDoc(FORMULA_JX_DAPIANYA_NO, 1, label, value, "");
             } else {
-                area = seconds[i] > 0 ? seconds[i] : 0;
+                value = seconds[i] > 0 ? seconds[i] : 0;
                 AddDoc(pictures[k], 1, "x", *x,
-                       FormatTyped("%s = %.3f%s。\nx<ξ`b~h`0~=%.3f,构件为大偏心受压。\n", label, seconds[i], "mm^2~",
+                       FormatTyped("%s = %.3f%s。\nx<ξ`b~h`0~=%.3f,构件为大偏心受压。\n", label, seconds[i], unit,
                                    csi_b * h0));
             }
-            PutArea(area, AsOut, ApOut);
             return 1;
         }
         result = 0;
@@ -125,10 +145,23 @@ int PJ_COLUMN_I_GangGong2011::CalIDaPianYaX(double* x, double* AsOut, double* Ap
 }
 
 int PJ_COLUMN_I_GangGong2011::CalIXiaPianYaX(double* x, double* AsOut, double* ApOut) {
+    double area = 0;
+    const int r = IXiaoPianYaTrials(false, nullptr, nullptr, x, area);
+    if (r == 1) PutArea(area, AsOut, ApOut);
+    return r;
+}
+
+int PJ_COLUMN_I_GangGong2011::CalIXiaPianYaNu(double* x, double* NuOut, const double* AsIn, const double* ApIn) {
+    return IXiaoPianYaTrials(true, AsIn, ApIn, x, *NuOut);
+}
+
+int PJ_COLUMN_I_GangGong2011::IXiaoPianYaTrials(bool check, const double* AsIn, const double* ApIn, double* x,
+                                                double& value) {
     const bool prestressed = IsPrestressed();
     const double h0 = h - Get_a(1);
     const double Xu = GetXu();
-    const std::string label = IAreaLabel(prestressed);
+    const std::string label = check ? "N`u" : IAreaLabel(prestressed);
+    const char* unit = check ? "N" : "mm^2~";
     PJ_PIANYA_REGION regions[4] = {PIANYA_REGION_I_FLANGE, PIANYA_REGION_I_WEB, PIANYA_REGION_I_BOTTOM,
                                    PIANYA_REGION_XU_H};
     PJ_FORMULA_TYPE pictures[4] = {FORMULA_I_XIAOPIANYA_TOP_SIMU, FORMULA_I_XIAOPIANYA_FUBAN,
@@ -149,7 +182,7 @@ int PJ_COLUMN_I_GangGong2011::CalIXiaPianYaX(double* x, double* AsOut, double* A
     std::string reason;
     for (int k = GetIStartRegion(csi_b, h0) - 1; k < 4; ++k) {
         const bool last = k == 3;
-        if (!IPianYaRegionX(regions[k], 1, 0, roots, seconds, nullptr, nullptr)) {
+        if (!IPianYaRegionX(regions[k], 1, check ? 1 : 0, roots, seconds, AsIn, ApIn)) {
             result = -1;
             AddDoc(pictures[k], 0, "", 0,
                    last ? std::string() : FormatTyped("假定按 中和轴x在区间%s的小偏压 重新计算\n", intervals[k + 1]));
@@ -159,9 +192,9 @@ int PJ_COLUMN_I_GangGong2011::CalIXiaPianYaX(double* x, double* AsOut, double* A
             *x = roots[i];
             if (!IPianYaRegionIsOk(regions[k], *x, 1, reason)) continue;
             AddDoc(pictures[k], 1, "x", *x,
-                   FormatTyped("%s = %.3f%s。\nx>ξ`b~h`0~=%.3f,构件为小偏心受压。\n", label, seconds[i], "mm^2~",
+                   FormatTyped("%s = %.3f%s。\nx>ξ`b~h`0~=%.3f,构件为小偏心受压。\n", label, seconds[i], unit,
                                csi_b * h0));
-            PutArea(seconds[i] > 0 ? seconds[i] : 0, AsOut, ApOut);
+            value = seconds[i] > 0 ? seconds[i] : 0;
             return 1;
         }
         result = 0;
@@ -178,11 +211,17 @@ int PJ_COLUMN_I_GangGong2011::CalIXiaPianYaX(double* x, double* AsOut, double* A
         }
         std::string text = toDepth ? FormatTyped("x≥h=%.3f, 构件为小偏心受压。\n", h)
                                    : FormatTyped("x≥X`u~=%.3f, 构件为小偏心受压。\n", Xu);
-        text += "按竖向力公式、对拉筋取矩、对压筋取矩分别计算钢筋面积，并取最大值。";
-        AddDoc(pictures[k], 1, "x", *x, text);
-        const double area = GetXiaoPianYaAs(nullptr);
-        AddDoc(FORMULA_I_XIAOPIANYA_AS, 1, label, area, "");
-        PutArea(area, AsOut, ApOut);
+        if (check) {
+            text += "按竖向力公式、对拉筋取矩、对压筋取矩分别计算承载力，并取最大值。";
+            AddDoc(pictures[k], 1, "x", *x, text);
+            const double* given = prestressed && ApIn ? ApIn : AsIn;
+            value = GetXiaoPianYaNu(given ? *given : 0, nullptr);
+        } else {
+            text += "按竖向力公式、对拉筋取矩、对压筋取矩分别计算钢筋面积，并取最大值。";
+            AddDoc(pictures[k], 1, "x", *x, text);
+            value = GetXiaoPianYaAs(nullptr);
+            AddDoc(FORMULA_I_XIAOPIANYA_AS, 1, label, value, "");
+        }
         return 1;
     }
     return result;

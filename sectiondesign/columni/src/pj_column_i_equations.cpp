@@ -181,7 +181,9 @@ void PJ_COLUMN_I_GangGong2011::GetEquation(PJ_LNEQUATION_TYPE type, double* u, d
     case LNEQ_I_DA_WEB:
     case LNEQ_I_DA_BOTTOM: {
         const DesignSymbols d = DesignSymbolsOf();
-        const double h0 = h - as;
+        // The depth of the steel designed (tendons at ap), as in the other
+        // design systems and the checks.
+        const double h0 = h - Get_a(1);
         const ZoneTable zones{*this, {h0, IsPrestressed() ? ap : as}};
         const Zone zone = type == LNEQ_I_DA_WEB ? Zone::kWeb : Zone::kBottom;
         const double A = u[1];

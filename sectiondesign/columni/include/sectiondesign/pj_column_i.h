@@ -63,9 +63,25 @@ public:
     // passed on, the member's section is used.
     void Dan_PianLaYa(double bArg, double hArg, double l0Arg, double M, double NArg, double* AsOut,
                       double* ApOut) override;
+    // Eccentric tension: bars are not designed here (the text says so);
+    // tendons by the base's small-eccentric form, or by the compression
+    // zone found down the section with the compression-side tendons Ap_ya.
+    void Dan_PianLa(double hArg, double M, double NArg, double* AsOut, double* ApOut = nullptr) override;
     // Pure bending by trials in the compressed flange, the web and the
     // tension flange.
     void Dan_Wan_I(double bArg, double hArg, double M, double* AsOut, double* ApOut);
+
+    // ---- checks of given areas ----
+    // Eccentric compression by the trials (their items do not remain).
+    int CheckPianYa(double M, const double* AsIn, const double* ApIn) override;
+    // Eccentric tension: the steel couples, or the compression zone found
+    // down the section.
+    int CheckPianLa(double M, const double* AsIn, const double* ApIn) override;
+    // Pure bending: Mu (N·mm) about the tension steel.
+    int CheckChunWan(double M, const double* AsIn, const double* ApIn) override;
+    // The whole section compressed: Nu by the force equation and the
+    // moments about either steel, the largest returned.
+    double GetXiaoPianYaNu(double A, double* three) override;
 
     // ---- eccentric compression by the zone of the neutral axis ----
     // The design with N's magnitude at e0 (b unused): the area per side
@@ -74,6 +90,9 @@ public:
     // 1 found, 0 roots but none valid, −1 the last region tried had none.
     int CalIDaPianYaX(double* x, double* AsOut, double* ApOut);
     int CalIXiaPianYaX(double* x, double* AsOut, double* ApOut);
+    // The same trials as checks of the given areas: x and Nu.
+    int CalIDaPianYaNu(double* x, double* NuOut, const double* AsIn, const double* ApIn);
+    int CalIXiaPianYaNu(double* x, double* NuOut, const double* AsIn, const double* ApIn);
     // 1 when x lies in the region (strict below, 1e-5 above) on the side
     // of ξb·h0 of the case; else 0 with the reason.
     int IPianYaRegionIsOk(PJ_PIANYA_REGION region, double x, int small, std::string& reason);
@@ -92,6 +111,9 @@ public:
     double Ap_ya = 0;  // compression-side tendons of the tension design
 
 private:
+    // The trials of design (an area) or check (Nu of the given areas).
+    int IDaPianYaTrials(bool check, const double* AsIn, const double* ApIn, double* x, double& value);
+    int IXiaoPianYaTrials(bool check, const double* AsIn, const double* ApIn, double* x, double& value);
     // Puts the trial's area where the member's kind designs it.
     void PutArea(double area, double* AsOut, double* ApOut) const;
     // Properties of a web b × h with the member's flanges.
