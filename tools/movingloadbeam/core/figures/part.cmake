@@ -5,6 +5,7 @@ qb_part(LABEL S28-C
     src/ldjx_support_symbol.cpp
     src/ldjx_sketch.cpp
     src/ldjx_sketch_loads.cpp
+    src/ldjx_machinery_sketch.cpp
     src/ldjx_diagrams.cpp
     src/ldjx_case_diagram.cpp
   TESTS
