@@ -8,6 +8,7 @@ qb_part(LABEL S28-C
     src/ldjx_machinery_sketch.cpp
     src/ldjx_diagrams.cpp
     src/ldjx_case_diagram.cpp
+    src/ldjx_figures.cpp
   TESTS
     ../tests/figures/symbols_test.cpp
     ../tests/figures/sketch_test.cpp
