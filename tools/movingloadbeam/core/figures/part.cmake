@@ -1,4 +1,5 @@
-# What the tool shows: load and support symbols, the input sketch, force diagrams.
+# What the tool shows: load and support symbols, the input sketch, force diagrams, result figures and the
+# calculation document.
 qb_part(LABEL S28-C
   SOURCES
     src/ldjx_load_symbol.cpp
@@ -9,8 +10,10 @@ qb_part(LABEL S28-C
     src/ldjx_diagrams.cpp
     src/ldjx_case_diagram.cpp
     src/ldjx_figures.cpp
+    src/ldjx_document.cpp
   TESTS
     ../tests/figures/symbols_test.cpp
     ../tests/figures/sketch_test.cpp
     ../tests/figures/diagrams_test.cpp
+    ../tests/figures/document_test.cpp
   TEST_FILTER "LxlSymbols*:LxlSketch*:LxlFigures*:LxlDocument*:LxlHeadless*")

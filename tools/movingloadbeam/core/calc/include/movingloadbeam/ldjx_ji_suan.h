@@ -83,6 +83,17 @@ public:
     int DrawCaseDiagram(CBase_SGT* canvas, const CLdjxDrawSet& record, const CLdjxCaseResult& result, int kind,
                         int q, int family, int baseMode, int momentFlag);
 
+    // ---- the calculation document ----
+    // Sets the writer's process tabs; 0 for a null writer or an index
+    // outside the report tabs, else 1 (the document written for report
+    // type 1).
+    int CreateJss(int tab, CRTF* writer) override;
+    // Title, sketch, conditions and force diagrams; the figures drawn again
+    // into memory and inserted as pictures.
+    int OutJss(CRTF* writer);
+    int OutJss_Conditions(CRTF* writer);
+    int OutJss_Machinery(CRTF* writer);
+
     int m_nCaseSlots = 0;
     std::vector<double> m_pWeight;
     CLdjxCaseResult m_cScratch;
