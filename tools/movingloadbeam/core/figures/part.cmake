@@ -11,9 +11,11 @@ qb_part(LABEL S28-C
     src/ldjx_case_diagram.cpp
     src/ldjx_figures.cpp
     src/ldjx_document.cpp
+    src/ldjx_load_pictures.cpp
   TESTS
     ../tests/figures/symbols_test.cpp
     ../tests/figures/sketch_test.cpp
     ../tests/figures/diagrams_test.cpp
     ../tests/figures/document_test.cpp
+    ../tests/figures/load_pictures_test.cpp
   TEST_FILTER "LxlSymbols*:LxlSketch*:LxlFigures*:LxlDocument*:LxlHeadless*")
