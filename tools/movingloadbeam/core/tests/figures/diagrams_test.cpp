@@ -214,3 +214,19 @@ TEST(LxlFigures, QueryDrawsTheGoverningWheels) {
 }
 
 }  // namespace figures_test
+
+namespace figures_before_run_test {
+
+TEST(LxlFigures, FiguresBeforeAnyRunDrawTheModelOnly) {
+    ldjxtest::BeamRun run;
+    run.Spans(2, 6.0f, 0.5f);
+    for (int tab = 0; tab < 3; ++tab) {
+        SCOPED_TRACE(tab);
+        auto canvas = ldjx_test::NewRecordingCanvas();
+        EXPECT_EQ(run.calc.CreateJt(tab, canvas.get()), 1);
+        EXPECT_GT(canvas->GetEntityCount(), 0);
+        for (const double v : diagrams_test::Numbers(*canvas)) EXPECT_EQ(v, 0.0);
+    }
+}
+
+}  // namespace figures_before_run_test
