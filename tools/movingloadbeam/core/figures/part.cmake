@@ -1,14 +1,21 @@
-# What the tool shows: load and support symbols, the input sketch, force diagrams.
+# What the tool shows: load and support symbols, the input sketch, force diagrams, result figures and the
+# calculation document.
 qb_part(LABEL S28-C
   SOURCES
     src/ldjx_load_symbol.cpp
     src/ldjx_support_symbol.cpp
     src/ldjx_sketch.cpp
     src/ldjx_sketch_loads.cpp
+    src/ldjx_machinery_sketch.cpp
     src/ldjx_diagrams.cpp
     src/ldjx_case_diagram.cpp
+    src/ldjx_figures.cpp
+    src/ldjx_document.cpp
+    src/ldjx_load_pictures.cpp
   TESTS
     ../tests/figures/symbols_test.cpp
     ../tests/figures/sketch_test.cpp
     ../tests/figures/diagrams_test.cpp
+    ../tests/figures/document_test.cpp
+    ../tests/figures/load_pictures_test.cpp
   TEST_FILTER "LxlSymbols*:LxlSketch*:LxlFigures*:LxlDocument*:LxlHeadless*")

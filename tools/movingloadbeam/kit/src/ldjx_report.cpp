@@ -14,6 +14,11 @@ int InsertDxfPicture(CRTF* report, const std::string& file, float width, float h
     if (!report) return 0;
     DXF picture;
     if (!picture.Open_MemDxf(file)) return 0;
+    return InsertDxfPicture(report, picture, width, height, fit, k);
+}
+
+int InsertDxfPicture(CRTF* report, const DXF& picture, float width, float height, int fit, float k) {
+    if (!report) return 0;
     float w = k * width, h = k * height;
     if (fit != 0) {
         const CFRect r = picture.GetFRect();

@@ -76,6 +76,8 @@ int CLdjxJiSuan::QueryLoadPosition() {
     CLdjxQuery& query = r.m_query;
     NormalizeQuery(query, r.m_sections);
     const int kind = query.m_nKind;
+    // Before any run there are no sections to query.
+    if (kind == 0 && (query.m_nItem < 0 || query.m_nItem >= r.m_sections.SpanCount())) return 0;
     const int item = kind == 0 ? r.m_sections.First(query.m_nItem) + query.m_nSection : query.m_nItem;
     const int q = query.m_nQuantity;
     const int s = query.m_nSide;

@@ -131,3 +131,102 @@ TEST(LxlFigures, AllZeroResultsLieOnTheAxis) {
 }
 
 }  // namespace diagrams_test
+
+namespace figures_test {
+
+using diagrams_test::HasNumberNear;
+using diagrams_test::Numbers;
+using ldjx_test::DimensionTextsOf;
+using ldjx_test::NewRecordingCanvas;
+using ldjx_test::TextsOf;
+
+bool HasTextStartingWith(const DXF& drawing, const std::string& prefix) {
+    const auto texts = TextsOf(drawing);
+    return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t.rfind(prefix, 0) == 0; });
+}
+
+TEST(LxlFigures, TheThreeFiguresOfTheTwoSpanExample) {
+    ldjxtest::BeamRun run;
+    ASSERT_EQ(run.data.LoadData(std::string(LDJX_FIXTURES) + "/lxl-twospan/ZadeZuz_LDJX.dat"), 1);
+    ASSERT_EQ(run.Calculate(), 1);
+    const CLdjxDrawSet before = run.data.m_drawFigure;
+
+    auto sketch = NewRecordingCanvas();
+    ASSERT_EQ(run.calc.CreateJt(0, sketch.get()), 1);
+    EXPECT_TRUE(HasTextStartingWith(*sketch, "计算简图(单位:mm)"));
+    const auto dims = DimensionTextsOf(*sketch);
+    EXPECT_NE(std::find(dims.begin(), dims.end(), "12000"), dims.end());
+
+    auto forces = NewRecordingCanvas();
+    ASSERT_EQ(run.calc.CreateJt(1, forces.get()), 1);
+    for (const char* title : {"弯矩(kN.m)", "剪力(kN)", "支座反力(kN)"}) EXPECT_TRUE(HasTextStartingWith(*forces, title));
+    const std::vector<double> labels = Numbers(*forces);
+    for (const double v : {-45.0, 25.3125, 22.5, 75.0}) EXPECT_TRUE(HasNumberNear(labels, v, 5e-4)) << v;
+
+    auto query = NewRecordingCanvas();
+    ASSERT_EQ(run.calc.CreateJt(2, query.get()), 1);
+    EXPECT_TRUE(HasTextStartingWith(*query, "梁1-1截面(x=0.000m,x/L=0.000)左侧弯矩最小值("));
+    EXPECT_TRUE(HasTextStartingWith(*query, "梁1-1弯矩影响线"));
+    for (const int a : run.data.m_bLiveActive) EXPECT_EQ(a, 1);  // all active again
+
+    run.result.m_query.m_nKind = 1;
+    run.result.m_query.m_nItem = 1;
+    run.result.m_query.m_nQuantity = 1;
+    run.result.m_query.m_nExtreme = 1;
+    auto support = NewRecordingCanvas();
+    run.calc.CreateJt(2, support.get());
+    EXPECT_TRUE(HasTextStartingWith(*support, "支座2竖向反力影响线"));
+    const auto texts = TextsOf(*support);
+    const auto title = std::find_if(texts.begin(), texts.end(), [](const std::string& t) { return t.rfind("支座2竖向反力最大值(", 0) == 0; });
+    ASSERT_NE(title, texts.end());
+    EXPECT_NEAR(std::stod(title->substr(title->find('(') + 1)), 75.0, 75.0 * 5e-4) << *title;
+    EXPECT_EQ(run.data.m_drawFigure.m_fTitleFactor, before.m_fTitleFactor);
+
+    EXPECT_EQ(run.calc.CreateJt(0, nullptr), 0);
+    EXPECT_EQ(run.calc.CreateJt(-1, sketch.get()), 0);
+    EXPECT_EQ(run.calc.CreateJt(3, sketch.get()), 0);
+}
+
+TEST(LxlFigures, QueryDrawsTheGoverningWheels) {
+    ldjxtest::BeamRun run;
+    ASSERT_EQ(run.data.LoadData(std::string(LDJX_FIXTURES) + "/lxl-moving/ZadeZuz_LDJX.dat"), 1);
+    run.data.m_jiXie.Update();
+    ASSERT_EQ(run.Calculate(), 1);
+    const int section = run.Section(0, 4.5);
+    ASSERT_GE(section, 0);
+    CLdjxQuery& q = run.result.m_query;
+    q.m_nKind = 0;
+    q.m_nItem = 0;
+    q.m_nSection = section;
+    q.m_nQuantity = 2;
+    q.m_nExtreme = 1;
+    q.m_nSide = 0;
+    auto canvas = NewRecordingCanvas();
+    ASSERT_EQ(run.calc.CreateJt(2, canvas.get()), 1);
+    const auto dims = DimensionTextsOf(*canvas);
+    const std::vector<std::string> chain{"4500", "2000", "3500"};
+    EXPECT_NE(std::search(dims.begin(), dims.end(), chain.begin(), chain.end()), dims.end())
+        << ::testing::PrintToString(dims);
+    // P(L − s/2)²/2L = 100 · 9² / 20
+    EXPECT_TRUE(HasTextStartingWith(*canvas, "梁1-" + std::to_string(section + 1) +
+                                                 "截面(x=4.500m,x/L=0.450)左侧弯矩最大值(405.000kN.m)"))
+        << ::testing::PrintToString(TextsOf(*canvas));
+}
+
+}  // namespace figures_test
+
+namespace figures_before_run_test {
+
+TEST(LxlFigures, FiguresBeforeAnyRunDrawTheModelOnly) {
+    ldjxtest::BeamRun run;
+    run.Spans(2, 6.0f, 0.5f);
+    for (int tab = 0; tab < 3; ++tab) {
+        SCOPED_TRACE(tab);
+        auto canvas = ldjx_test::NewRecordingCanvas();
+        EXPECT_EQ(run.calc.CreateJt(tab, canvas.get()), 1);
+        EXPECT_GT(canvas->GetEntityCount(), 0);
+        for (const double v : diagrams_test::Numbers(*canvas)) EXPECT_EQ(v, 0.0);
+    }
+}
+
+}  // namespace figures_before_run_test

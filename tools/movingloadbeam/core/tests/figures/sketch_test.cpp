@@ -185,3 +185,64 @@ TEST(LxlSketch, TitleCentredOverTheBeam) {
 }
 
 }  // namespace sketch_test
+
+namespace sketch_machinery_test {
+
+using ldjx_test::DimensionTextsOf;
+using ldjx_test::EntitiesOf;
+using ldjx_test::NewRecordingCanvas;
+
+TEST(LxlSketch, MachineryWheelChain) {
+    CLdjxData data;
+    data.m_nKua = 1;
+    data.m_kua[0].m_fL = 12;
+    data.m_jiXie.m_nCount = 1;
+    data.m_jiXie.m_strForce[0] = "100 2*150 200";
+    data.m_jiXie.m_strSpacing[0] = "2*1.5 1";
+    data.m_jiXie.m_bLeft = 1;
+    data.m_jiXie.m_fLeft = 2;
+    data.m_jiXie.Update();
+    data.Prepare();
+    CLdjxDrawSet record;
+    data.ResetDrawSet(record);
+    auto canvas = NewRecordingCanvas();
+    ASSERT_EQ(data.DrawJiXie(canvas.get(), record), 1);
+    const auto dims = DimensionTextsOf(*canvas);
+    const std::vector<std::string> chain{"1500", "1500", "1000"};
+    EXPECT_NE(std::search(dims.begin(), dims.end(), chain.begin(), chain.end()), dims.end())
+        << ::testing::PrintToString(dims);
+    EXPECT_EQ(std::count(dims.begin(), dims.end(), "2000"), 1);  // the left limit from the beam end
+    // Wheels from the left limit: the first stands at 2 m.
+    const auto texts = ldjx_test::TextsOf(*canvas);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "150.000"), 2);
+    bool wheelAtLimit = false;
+    for (const ACAD_LINE* line : EntitiesOf<ACAD_LINE>(*canvas))
+        if (line->GetColor() == record.m_nDeadColor && std::fabs(line->p1.x - 2000) < 1e-2 &&
+            std::fabs(line->p2.x - 2000) < 1e-2)
+            wheelAtLimit = true;
+    EXPECT_TRUE(wheelAtLimit);
+
+    data.m_jiXie.m_nCount = 0;
+    auto none = NewRecordingCanvas();
+    EXPECT_EQ(data.DrawJiXie(none.get(), record), 1);
+    EXPECT_EQ(none->GetEntityCount(), 0);
+}
+
+TEST(LxlSketch, TrainAtItsPlacementWithTheNearbySupports) {
+    CLdjxData data;
+    data.m_nKua = 3;
+    for (int i = 0; i < 3; ++i) data.m_kua[i].m_fL = 5;
+    data.m_jiXie.m_nCount = 1;
+    data.m_jiXie.m_strForce[0] = "100 100";
+    data.m_jiXie.m_strSpacing[0] = "2";
+    data.m_jiXie.Update();
+    data.Prepare();
+    std::vector<CLdjxHeZai> wheels(2);
+    wheels[0].m_fP[2] = 4.5f;
+    wheels[1].m_fP[2] = 6.5f;
+    EXPECT_EQ(data.CollectWheelAndZhiZuoX(wheels), (std::vector<float>{0.0f, 4.5f, 5.0f, 6.5f, 10.0f}));
+    wheels[1].m_fP[2] = 4.5f + 1e-6f;
+    EXPECT_EQ(CLdjxData::CollectWheelX(wheels), std::vector<float>{4.5f});
+}
+
+}  // namespace sketch_machinery_test

@@ -99,6 +99,8 @@ int DrawDimChainStyled(CBase_SGT* canvas, CLdjxDrawStyle& style, const std::vect
 // a wide one its width unless fit is 1. 0 for a null report or an
 // unreadable file, else the insertion's result.
 int InsertDxfPicture(CRTF* report, const std::string& file, float width, float height, int fit, float k);
+// The same for a drawing in memory; 0 for a null report.
+int InsertDxfPicture(CRTF* report, const DXF& picture, float width, float height, int fit, float k);
 // Writes the text n times as plain text. 0 for a null report, else 1.
 int InsertTextRepeated(CRTF* report, const std::string& text, int n);
 // Sets n floats to 0. Returns 0.

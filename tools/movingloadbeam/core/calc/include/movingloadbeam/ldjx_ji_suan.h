@@ -65,12 +65,34 @@ public:
     int QueryLoadPosition();
 
     // ---- figures ----
+    // Figure tab `tab` drawn with the settings of its figure type (the
+    // active settings restored afterwards); 0 for a null canvas or an index
+    // outside the figure tabs.
+    int CreateJt(int tab, CBase_SGT* canvas, CChang* fill = nullptr) override;
+    // Figure 1 the calculation sketch, 2 the force diagrams of the design
+    // combination, 3 the query with its influence line and load positions.
+    int DrawFigure(CBase_SGT* canvas, CLdjxDrawSet& record, int type);
+    // The item's ordinates under a unit load just left (side 0) and right
+    // (side 1) of every section, as minimum and maximum of the result.
+    int CalItemInfluenceCurve(const CLdjxYxxModel& model, const CLdjxYxxItem& item, int kind,
+                              CLdjxCaseResult& scratch) const;
     // One diagram of quantity q of a case result over the spans and
     // supports (base mode 0) or a plain line (base mode 1): supports (item
     // kind 1) as texts, sections as curves; a moment (q = 2) drawn with
     // sagging values below the axis when the moment flag is 1.
     int DrawCaseDiagram(CBase_SGT* canvas, const CLdjxDrawSet& record, const CLdjxCaseResult& result, int kind,
                         int q, int family, int baseMode, int momentFlag);
+
+    // ---- the calculation document ----
+    // Sets the writer's process tabs; 0 for a null writer or an index
+    // outside the report tabs, else 1 (the document written for report
+    // type 1).
+    int CreateJss(int tab, CRTF* writer) override;
+    // Title, sketch, conditions and force diagrams; the figures drawn again
+    // into memory and inserted as pictures.
+    int OutJss(CRTF* writer);
+    int OutJss_Conditions(CRTF* writer);
+    int OutJss_Machinery(CRTF* writer);
 
     int m_nCaseSlots = 0;
     std::vector<double> m_pWeight;

@@ -104,6 +104,18 @@ public:
     void DrawDims(CBase_SGT* canvas, const CLdjxDrawSet& record);
     // The title centred over the beam, underlined by a thick and a thin line.
     void DrawTitle(CBase_SGT* canvas, const CLdjxDrawSet& record, const std::string& text);
+    // The beam with its movement limits and the whole train from the left
+    // end (or the left limit), wheels and their chain above the beam; 1
+    // (nothing drawn) without machines, 0 when no canvas can be made.
+    int DrawJiXie(CBase_SGT* canvas, const CLdjxDrawSet& record);
+    // The train at its current placement with the chain of its wheels and
+    // the nearby supports; 0 when no canvas can be made.
+    int DrawJiXieAt(CBase_SGT* canvas, const CLdjxDrawSet& record);
+    // Sorted wheel positions of the loads, merged within 1e-5 m.
+    static std::vector<float> CollectWheelX(const std::vector<CLdjxHeZai>& wheels);
+    // The wheels, the supports strictly inside the train, the last support
+    // before it and the first after it.
+    std::vector<float> CollectWheelAndZhiZuoX(const std::vector<CLdjxHeZai>& wheels) const;
     // Span i (support i to i + 1) and the whole beam along the x axis.
     CLdjxCurve GetKuaLine(int i) const;
     CLdjxCurve GetBeamLine() const;

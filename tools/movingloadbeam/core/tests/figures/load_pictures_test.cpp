@@ -1,0 +1,34 @@
+// The load-type pictures: six distinct PNG images under their names.
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include <ui/requests.h>
+
+#include "movingloadbeam/ldjx_load_pictures.h"
+
+namespace load_pictures_test {
+
+TEST(LxlSymbols, LoadTypePicturesAreRegisteredOnce) {
+    RegisterLdjxLoadPictures();
+    std::set<std::vector<std::uint8_t>> distinct;
+    for (int type = 0; type < 6; ++type) {
+        const auto png = ui::FindImage(LdjxLoadPictureName(type));
+        ASSERT_TRUE(png) << type;
+        ASSERT_GT(png->size(), 8u);
+        EXPECT_EQ(std::string(png->begin() + 1, png->begin() + 4), "PNG");
+        distinct.insert(*png);
+    }
+    EXPECT_EQ(distinct.size(), 6u);
+    EXPECT_EQ(LdjxLoadPictureName(0), "IDB_BITMAP_HZLXTU1");
+    EXPECT_EQ(LdjxLoadPictureName(5), "IDB_BITMAP_HZLXTU6");
+    EXPECT_EQ(LdjxLoadPictureName(9), "IDB_BITMAP_HZLXTU1");
+    const auto first = ui::FindImage(LdjxLoadPictureName(0));
+    RegisterLdjxLoadPictures();
+    EXPECT_EQ(ui::FindImage(LdjxLoadPictureName(0)), first);
+}
+
+}  // namespace load_pictures_test
