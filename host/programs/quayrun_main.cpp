@@ -1,13 +1,16 @@
 // quayrun <CODE> <example-dir>: runs one plug-in tool of this installation
 // on an example folder without the launcher, for tests and development.
 // The tool runs in the batch shell and message boxes answer themselves.
-// Exit status 0 when the tool's entry ran.
+// Exit status 0 when the tool's entry ran and its calculation was not
+// stopped (a refused check, a failed calculation): 1 then, with the
+// shell's reason on stderr.
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include <dialogshell/run_record.h>
 #include <launcher/tool_registry.h>
 #include <winport/message_box.h>
 #include <winport/paths.h>
@@ -47,6 +50,8 @@ int main(int argc, char** argv) {
     quayhost::HostServices services;
     services.installFolder = installFolder;
     const quayhost::LaunchReport report = quayhost::LaunchTool(fields, services);
-    if (report.result == quayhost::LaunchResult::EntryCalled) return 0;
-    return Fail(report.reason);
+    if (report.result != quayhost::LaunchResult::EntryCalled) return Fail(report.reason);
+    const dialogshell::RunRecord& run = dialogshell::LastRunRecord();
+    if (run.stopped) return Fail(code + ": the calculation stopped: " + run.stop);
+    return 0;
 }
