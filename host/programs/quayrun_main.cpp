@@ -2,8 +2,8 @@
 // on an example folder without the launcher, for tests and development.
 // The tool runs in the batch shell and message boxes answer themselves.
 // Exit status 0 when the tool's entry ran and its calculation was not
-// stopped (a refused check, a failed calculation): 1 then, with the
-// shell's reason on stderr.
+// stopped (a refused check, a failed calculation) nor left without any
+// saved file: 1 then, with the reason on stderr.
 
 #include <cstdio>
 #include <cstdlib>
@@ -53,5 +53,7 @@ int main(int argc, char** argv) {
     if (report.result != quayhost::LaunchResult::EntryCalled) return Fail(report.reason);
     const dialogshell::RunRecord& run = dialogshell::LastRunRecord();
     if (run.stopped) return Fail(code + ": the calculation stopped: " + run.stop);
+    // A finished calculation of which nothing could be saved is lost.
+    if (run.calculated && run.files.empty()) return Fail(code + ": no file could be saved in " + fields.workPath);
     return 0;
 }
