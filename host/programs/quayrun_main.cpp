@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include <calcframe/messages.h>
 #include <dialogshell/run_record.h>
 #include <launcher/tool_registry.h>
 #include <winport/message_box.h>
@@ -52,7 +53,12 @@ int main(int argc, char** argv) {
     const quayhost::LaunchReport report = quayhost::LaunchTool(fields, services);
     if (report.result != quayhost::LaunchResult::EntryCalled) return Fail(report.reason);
     const dialogshell::RunRecord& run = dialogshell::LastRunRecord();
-    if (run.stopped) return Fail(code + ": the calculation stopped: " + run.stop);
+    if (run.stopped) {
+        // What the check found, then why the run stopped.
+        for (const calcframe::Message& message : calcframe::Messages())
+            if (!message.text.empty()) std::fprintf(stderr, "quayrun: %s\n", message.text.c_str());
+        return Fail(code + ": the calculation stopped: " + run.stop);
+    }
     // A finished calculation of which nothing could be saved is lost.
     if (run.calculated && run.files.empty()) return Fail(code + ": no file could be saved in " + fields.workPath);
     return 0;
