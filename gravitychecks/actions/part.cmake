@@ -22,3 +22,4 @@ qb_part(LABEL S06-D
 # Names that would read as comment lines.
 list(APPEND QB_PART_TESTS ${QB_PART_DIR}/../tests/actions/text_line_round_trip_test.cpp)
 list(APPEND QB_PART_LABELS "FIX-1|GcTextLineRoundTrip*")
+list(APPEND QB_PART_LABELS "RL-2|GcRefused*")

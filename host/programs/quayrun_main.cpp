@@ -1,13 +1,17 @@
 // quayrun <CODE> <example-dir>: runs one plug-in tool of this installation
 // on an example folder without the launcher, for tests and development.
 // The tool runs in the batch shell and message boxes answer themselves.
-// Exit status 0 when the tool's entry ran.
+// Exit status 0 when the tool's entry ran and its calculation was not
+// stopped (a refused check, a failed calculation) nor left without any
+// saved file: 1 then, with the reason on stderr.
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include <calcframe/messages.h>
+#include <dialogshell/run_record.h>
 #include <launcher/tool_registry.h>
 #include <winport/message_box.h>
 #include <winport/paths.h>
@@ -47,6 +51,15 @@ int main(int argc, char** argv) {
     quayhost::HostServices services;
     services.installFolder = installFolder;
     const quayhost::LaunchReport report = quayhost::LaunchTool(fields, services);
-    if (report.result == quayhost::LaunchResult::EntryCalled) return 0;
-    return Fail(report.reason);
+    if (report.result != quayhost::LaunchResult::EntryCalled) return Fail(report.reason);
+    const dialogshell::RunRecord& run = dialogshell::LastRunRecord();
+    if (run.stopped) {
+        // What the check found, then why the run stopped.
+        for (const calcframe::Message& message : calcframe::Messages())
+            if (!message.text.empty()) std::fprintf(stderr, "quayrun: %s\n", message.text.c_str());
+        return Fail(code + ": the calculation stopped: " + run.stop);
+    }
+    // A finished calculation of which nothing could be saved is lost.
+    if (run.calculated && run.files.empty()) return Fail(code + ": no file could be saved in " + fields.workPath);
+    return 0;
 }

@@ -2,7 +2,10 @@
 
 #include "gravitychecks/wending_result.h"
 
+#include <cmath>
+
 #include <calcframe/field_scan.h>
+#include <calcframe/messages.h>
 #include <calcframe/text_file.h>
 #include <gravitymodel/record_lines.h>
 #include "gravitymodel/record_lines.h"
@@ -11,18 +14,27 @@ namespace {
 constexpr double kSmall = 0.00001;
 }  // namespace
 
-void CGRQWJiChuangYingLi::CalYingLi(int fromRight) {
+int CGRQWJiChuangYingLi::CalYingLi(int fromRight) {
     pressureLeft = 0;
     pressureRight = 0;
+    // Pressures divide by B and by ξ: a width that is not positive, or a
+    // force that is not finite, gives no pressures but a message.
+    if (!std::isfinite(vertical) || !std::isfinite(resistingMoment) || !std::isfinite(overturningMoment) ||
+        !std::isfinite(baseWidth) || baseWidth <= kSmall) {
+        resultantDistance = 0;
+        eccentricity = 0;
+        tell_error1(100, "基底宽度B=%g或作用力无效，不计算基底应力!", baseWidth);
+        return 0;
+    }
     if (vertical <= kSmall) {
         resultantDistance = 0;
         eccentricity = 0;
-        return;
+        return 1;
     }
     const double xi = (resistingMoment - overturningMoment) / vertical;
     resultantDistance = xi;
     eccentricity = 0.5 * baseWidth - xi;
-    if (xi <= kSmall) return;
+    if (xi <= kSmall) return 1;
     const double V = vertical;
     const double B = baseWidth;
     if (xi >= B * (1.0 / 3.0)) {
@@ -30,7 +42,7 @@ void CGRQWJiChuangYingLi::CalYingLi(int fromRight) {
         const double low = V / B * (1 - 6 * eccentricity / B);
         pressureLeft = fromRight == 0 ? high : low;
         pressureRight = fromRight == 0 ? low : high;
-        return;
+        return 1;
     }
     const double peak = 2 * V / (3 * xi);
     if (fromRight == 0) {
@@ -40,6 +52,7 @@ void CGRQWJiChuangYingLi::CalYingLi(int fromRight) {
         pressureRight = peak;
         baseLeftX = baseRightX - 3 * xi;
     }
+    return 1;
 }
 
 int CGRQWJiChuangYingLi::LoadData(calcframe::TextFile* f) {

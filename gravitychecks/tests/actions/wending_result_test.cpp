@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <random>
 
 #include <gravitychecks/wending_result.h>
 #include <winport/encoding.h>
+#include <calcframe/messages.h>
 
 #include "action_test_support.h"
 
@@ -107,6 +110,27 @@ CGRQWJiChuangYingLi Base(double V, double netMoment, double B, double left = 0, 
     p.baseLeftX = left;
     p.baseRightX = right;
     return p;
+}
+
+// A width or force the division cannot take: no pressures, a message, 0.
+TEST(GcRefusedBasePressure, ZeroOrNonFiniteWidthOrForce) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double V, MR, B;
+    } cases[] = {{100, 150, 0}, {100, 150, -3}, {100, 150, nan}, {100, 150, inf}, {nan, 150, 3}, {100, inf, 3}};
+    for (const auto& c : cases) {
+        calcframe::ResetMessageState();
+        CGRQWJiChuangYingLi p = Base(c.V, c.MR, c.B, 0, 3);
+        EXPECT_EQ(p.CalYingLi(0), 0) << c.V << " " << c.MR << " " << c.B;
+        EXPECT_EQ(p.pressureLeft, 0);
+        EXPECT_EQ(p.pressureRight, 0);
+        EXPECT_EQ(p.resultantDistance, 0);
+        ASSERT_EQ(calcframe::Messages().size(), 1u);
+        EXPECT_NE(calcframe::Messages()[0].text.find("不计算基底应力"), std::string::npos);
+    }
+    CGRQWJiChuangYingLi fine = Base(100, 150, 3, 0, 3);
+    EXPECT_EQ(fine.CalYingLi(0), 1);
 }
 
 TEST(GcActionBasePressure, ClassicalCases) {

@@ -23,3 +23,5 @@ qb_part(LABEL S06-A
 list(APPEND QB_PART_TESTS ${QB_PART_DIR}/../tests/core/tension_zone_test.cpp
                           ${QB_PART_DIR}/../tests/core/text_line_round_trip_test.cpp)
 list(APPEND QB_PART_LABELS "FIX-1|EtTensionZone*:EtTextLineRoundTrip*")
+# Numbers the calculation cannot take, refused before it.
+list(APPEND QB_PART_LABELS "RL-2|EtRefused*")

@@ -10,3 +10,5 @@ qb_part(LABEL S07-C
   TESTS
     ../tests/standalone/bll_tool_test.cpp
   TEST_FILTER "WtStand*")
+# Numbers the calculation cannot take, refused before it.
+list(APPEND QB_PART_LABELS "RL-2|WtRefused*")

@@ -97,8 +97,10 @@ public:
     // (fromRight 0) or the right end. V ≤ 0.00001: ξ, e and the pressures
     // 0. ξ ≤ 0.00001: ξ kept, e = B/2 − ξ, pressures 0. ξ ≥ B/3: trapezoid,
     // ends unchanged; else a triangle 2V/(3ξ) over 3ξ from the reference
-    // end, which moves the other end.
-    void CalYingLi(int fromRight);
+    // end, which moves the other end. A base width B ≤ 0.00001 or a force or
+    // width that is not finite: pressures, ξ and e 0, a message, and 0;
+    // else 1.
+    int CalYingLi(int fromRight);
 
     // Two lines: "%f×10,%d,%f" (V, Mo, MR, x1, x2, σ1, σ2, B, ξ, e, version,
     // H) and, from version 1, "%d,%d,%f×7" (the two verdicts, bed width,

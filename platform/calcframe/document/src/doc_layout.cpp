@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include <winport/encoding.h>
+#include "calcframe/numerics/clamp_to_int.h"
 
 namespace calcframe::doc {
 namespace {
@@ -121,8 +122,8 @@ void ScalePicture(Picture& picture, int widthTwips) {
     if (picture.widthTwips <= widthTwips || picture.widthTwips <= 0) return;
     const double factor = static_cast<double>(std::max(widthTwips, 1)) / picture.widthTwips;
     picture.widthTwips = std::max(widthTwips, 1);
-    picture.heightTwips = static_cast<int>(std::lround(picture.heightTwips * factor));
-    picture.baselineTwips = static_cast<int>(std::lround(picture.baselineTwips * factor));
+    picture.heightTwips = calcframe::RoundToInt(picture.heightTwips * factor);
+    picture.baselineTwips = calcframe::RoundToInt(picture.baselineTwips * factor);
 }
 
 void FitPictures(Paragraph& p, int widthTwips) {

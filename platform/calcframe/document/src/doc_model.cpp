@@ -1,10 +1,11 @@
 #include "calcframe/doc_model.h"
 
 #include <cmath>
+#include "calcframe/numerics/clamp_to_int.h"
 
 namespace calcframe::doc {
 
-int MmToTwips(double mm) { return static_cast<int>(std::lround(mm * kTwipsPerMm)); }
+int MmToTwips(double mm) { return calcframe::RoundToInt(mm * kTwipsPerMm); }
 
 double TwipsToMm(int twips) { return twips / kTwipsPerMm; }
 

@@ -9,6 +9,7 @@
 #include "calcframe/shape_font.h"
 #include "formula_tree.h"
 #include "picture_bytes.h"
+#include "calcframe/numerics/clamp_to_int.h"
 
 namespace calcframe {
 namespace {
@@ -283,7 +284,7 @@ std::string FormulaSvg(std::string_view formula, double heightMm, double& widthM
 
 std::string FormulaPng(std::string_view formula, double heightMm, int dpi, double& widthMm, double& heightOutMm) {
     return RenderFormula(formula, heightMm, widthMm, heightOutMm, [dpi](const DXF& d, double w, double h, const RenderOptions& o) {
-        return RenderPng(d, static_cast<int>(std::lround(w / 25.4 * dpi)), static_cast<int>(std::lround(h / 25.4 * dpi)), o);
+        return RenderPng(d, calcframe::RoundToInt(w / 25.4 * dpi), calcframe::RoundToInt(h / 25.4 * dpi), o);
     });
 }
 

@@ -12,6 +12,7 @@
 #include "calcframe/formula.h"
 #include "calcframe/markup.h"
 #include "calcframe/text_file.h"
+#include "calcframe/numerics/clamp_to_int.h"
 
 namespace calcframe {
 
@@ -249,7 +250,7 @@ int CRTF::InsertColouredParagraph(std::string_view text, int rgb, float heightFa
     Run base = BaseRun();
     base.rgb = rgb;
     if (heightFactor > 0 && std::isfinite(heightFactor))
-        base.halfPoints = std::max(1, static_cast<int>(std::lround(base.halfPoints * static_cast<double>(heightFactor))));
+        base.halfPoints = std::max(1, calcframe::RoundToInt(base.halfPoints * static_cast<double>(heightFactor)));
     calcframe::markup::State none;
     RunBuilder(base, none, false).Feed(text, [this](Run run) { AddRun(std::move(run)); }, [this] { EndParagraph(); });
     EndParagraph();

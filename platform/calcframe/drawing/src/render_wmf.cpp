@@ -7,6 +7,7 @@
 #include <winport/text_file.h>
 
 #include "calcframe/dxf_render.h"
+#include "calcframe/numerics/clamp_to_int.h"
 
 namespace calcframe {
 
@@ -19,7 +20,7 @@ class WmfSink : public RenderSink {
 public:
     void Line(const std::vector<DevicePoint>& pts, int rgb, double width) override {
         if (pts.size() < 2) return;
-        UsePen(rgb, static_cast<int>(std::lround(width)));
+        UsePen(rgb, calcframe::RoundToInt(width));
         for (std::size_t start = 0; start + 1 < pts.size(); start += kMaxPoints - 1) {
             const std::size_t n = std::min(kMaxPoints, pts.size() - start);
             std::vector<std::uint16_t> p{static_cast<std::uint16_t>(n)};

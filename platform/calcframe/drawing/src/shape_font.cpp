@@ -8,6 +8,7 @@
 
 #include <winport/encoding.h>
 #include <winport/format.h>
+#include "calcframe/numerics/clamp_to_int.h"
 
 namespace calcframe {
 
@@ -84,8 +85,8 @@ void AppendMove(std::vector<unsigned char>& data, int dx, int dy) {
 void AppendPolyline(std::vector<unsigned char>& data, const std::vector<FontPoint>& path, int& px,
                     int& py) {
     if (path.empty()) return;
-    const int x0 = static_cast<int>(std::lround(path[0].x));
-    const int y0 = static_cast<int>(std::lround(path[0].y));
+    const int x0 = calcframe::RoundToInt(path[0].x);
+    const int y0 = calcframe::RoundToInt(path[0].y);
     data.push_back(2);
     AppendMove(data, x0 - px, y0 - py);
     px = x0;
@@ -93,8 +94,8 @@ void AppendPolyline(std::vector<unsigned char>& data, const std::vector<FontPoin
     data.push_back(1);
     bool open = false;  // inside a code-9 run
     for (std::size_t k = 1; k < path.size(); ++k) {
-        const int x = static_cast<int>(std::lround(path[k].x));
-        const int y = static_cast<int>(std::lround(path[k].y));
+        const int x = calcframe::RoundToInt(path[k].x);
+        const int y = calcframe::RoundToInt(path[k].y);
         int dx = x - px, dy = y - py;
         if (dx == 0 && dy == 0) continue;
         while (dx != 0 || dy != 0) {
@@ -339,7 +340,7 @@ int AppendShape(std::vector<unsigned char>& data, std::string_view name,
     int px = 0, py = 0;
     for (const auto& path : paths) AppendPolyline(data, path, px, py);
     data.push_back(2);
-    AppendMove(data, static_cast<int>(std::lround(advance)) - px, -py);
+    AppendMove(data, calcframe::RoundToInt(advance) - px, -py);
     data.push_back(0);
     return offset;
 }

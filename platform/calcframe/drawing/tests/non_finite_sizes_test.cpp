@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "calcframe/base_sgt.h"
+#include "calcframe/doc_model.h"
 #include "calcframe/numerics/clamp_to_int.h"
 
 namespace non_finite_sizes_test {
@@ -23,6 +24,17 @@ TEST(NonFiniteSizes, ClampToIntBoundsEveryReal) {
                  {2.9, 2},   {-2.9, -2},  {100.0, 100}, {-5.0, -5}};
     for (const auto& c : cases) EXPECT_EQ(calcframe::ClampToInt(c.value, -5, 100), c.expected) << c.value;
     static_assert(calcframe::ClampToInt(7.5, 0, 10) == 7);
+
+    const int most = std::numeric_limits<int>::max(), least = std::numeric_limits<int>::min();
+    const struct {
+        double value;
+        int expected;
+    } rounded[] = {{2.5, 3}, {-2.5, -3}, {2.4, 2}, {kNaN, 0}, {kInf, most}, {-1e308, least}};
+    for (const auto& c : rounded) EXPECT_EQ(calcframe::RoundToInt(c.value), c.expected) << c.value;
+    // Millimetres to twips of a damaged size.
+    EXPECT_EQ(calcframe::doc::MmToTwips(kNaN), 0);
+    EXPECT_EQ(calcframe::doc::MmToTwips(1e308), most);
+    EXPECT_EQ(calcframe::doc::MmToTwips(10.0), 567);
 }
 
 // The ground-line ticks: one per size along the line, at most 10000, none

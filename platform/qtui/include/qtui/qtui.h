@@ -18,8 +18,10 @@ class Window;
 
 namespace ui::qt {
 
-// Whether a display is named (X11, Wayland or a chosen Qt platform): Qt
-// ends the process when it finds none, so programs check this first.
+// Whether there is a display to show windows on: a chosen Qt platform other
+// than X11, a Wayland display, or an X server that answers DISPLAY (within
+// a second). Qt ends the process when it finds none, so programs check
+// this first.
 bool HasDisplay();
 // Makes the calling thread the UI thread: installs the backend, the Fusion
 // style and the application font, and the calculation message window.

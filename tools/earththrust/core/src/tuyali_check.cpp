@@ -1,15 +1,69 @@
 // The input check of the earth-pressure run. Every failure is reported.
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <string>
 
 #include <calcframe/messages.h>
 
 #include "earththrust/tuyali_ji_suan.h"
 
 namespace {
+
 constexpr double kThicknessTolerance = 0.0001;
+// The largest value the input tables take (FLT_MAX).
+constexpr double kLargestInput = std::numeric_limits<float>::max();
+
+// Reports a number the formulas cannot take, with the phase when named.
+void ReportInvalid(const char* phase, const std::string& what) {
+    if (phase)
+        tell_error1(0, "%s期%s，不计算土压力!", phase, what);
+    else
+        tell_error1(0, "%s，不计算土压力!", what);
+}
+
 }  // namespace
+
+int CTuYaLiToolJiSuan::CheckNumbers(const CTuYaLiData& d, const char* phase) {
+    // A damaged or edited file may carry nan, inf or ±1e308: every number
+    // the calculation reads must be finite, the wall height positive.
+    int ok = 1;
+    auto finite = [&](const std::string& label, double value) {
+        if (std::isfinite(value) && std::fabs(value) <= kLargestInput) return;
+        ReportInvalid(phase, label + "的值无效");
+        ok = 0;
+    };
+    finite("墙高(m)", d.wallHeight);
+    finite("墙背倾角(°)", d.wallAngle);
+    finite("地面倾角(°)", d.groundSlope);
+    finite("地面均载(kPa)", d.groundLoad);
+    if (d.platformOn) {
+        finite("卸荷点深度(m)", d.platformDepth);
+        finite("卸荷板外伸长度(m)", d.platformOverhang);
+        finite("卸荷板厚度(m)", d.platformThickness);
+    }
+    const int levels = std::clamp(d.levelCount, 0, static_cast<int>(d.levelDepth.size()));
+    for (int i = 0; i < levels; ++i) finite("水位深度(m)", d.levelDepth[static_cast<std::size_t>(i)]);
+    for (const CTuYaLiTuCeng* layers : {&d.backLayers, &d.frontLayers}) {
+        for (std::size_t i = 0; i < layers->layers.size(); ++i) {
+            const CStdTuCeng& layer = layers->layers[i];
+            const std::string name = (layers == &d.backLayers ? "墙后填料第" : "墙前地层第") + std::to_string(i + 1) + "层";
+            for (double value : {layer.thickness, layer.GamaAbove, layer.GamaBelow, layer.FaiAbove, layer.FaiBelow,
+                                 layer.CAbove, layer.CBelow, layer.DeltaAbove, layer.DeltaBelow})
+                if (!std::isfinite(value) || std::fabs(value) > kLargestInput) {
+                    ReportInvalid(phase, name + "的参数无效");
+                    ok = 0;
+                    break;
+                }
+        }
+    }
+    if (ok && d.wallHeight <= 0) {
+        ReportInvalid(phase, "墙高(m)必须大于零");
+        ok = 0;
+    }
+    return ok;
+}
 
 void CTuYaLiToolJiSuan::BuildConstructionLayers() {
     std::vector<CStdTuCeng>& layers = buildData->backLayers.layers;
@@ -33,6 +87,7 @@ int CTuYaLiToolJiSuan::CheckPhase(int phase) {
     // phases are examined.
     const bool named = data->standAlone == 0 && !data->seismic;
     const char* phaseName = phase == 0 ? "施工" : "使用";
+    if (!CheckNumbers(d, named ? phaseName : nullptr)) return 0;
     double faiMin = std::numeric_limits<double>::max();
     double thickness = 0.0;
     for (const CStdTuCeng& layer : d.backLayers.layers) {

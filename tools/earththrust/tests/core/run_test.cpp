@@ -54,6 +54,35 @@ TEST(EtCoreRun, ThicknessCheckToleranceAndMessages) {
     }
 }
 
+// Numbers the formulas cannot take are refused before the calculation,
+// naming the field: not finite, beyond the tables' largest value, or a wall
+// that has no height.
+TEST(EtRefusedNumbers, NonFiniteOrImpossibleNumbers) {
+    const double nan = std::nan("");
+    const double inf = HUGE_VAL;
+    const struct {
+        void (*spoil)(CTuYaLiData&, double);
+        double value;
+        const char* message;
+    } cases[] = {
+        {[](CTuYaLiData& d, double v) { d.wallHeight = v; }, nan, "墙高(m)的值无效，不计算土压力!"},
+        {[](CTuYaLiData& d, double v) { d.wallHeight = v; }, inf, "墙高(m)的值无效，不计算土压力!"},
+        {[](CTuYaLiData& d, double v) { d.wallHeight = v; }, 1e308, "墙高(m)的值无效，不计算土压力!"},
+        {[](CTuYaLiData& d, double v) { d.wallHeight = v; }, 0.0, "墙高(m)必须大于零，不计算土压力!"},
+        {[](CTuYaLiData& d, double v) { d.groundLoad = v; }, -inf, "地面均载(kPa)的值无效，不计算土压力!"},
+        {[](CTuYaLiData& d, double v) { d.wallAngle = v; }, nan, "墙背倾角(°)的值无效，不计算土压力!"},
+        {[](CTuYaLiData& d, double v) { d.backLayers.layers[0].FaiAbove = v; }, nan,
+         "墙后填料第1层的参数无效，不计算土压力!"},
+    };
+    for (const auto& c : cases) {
+        calcframe::ResetMessageState();
+        ettest::WiredRun run(ettest::DefaultExample());
+        c.spoil(run.data, c.value);
+        EXPECT_EQ(run.calc.CheckData(), 0) << c.message;
+        EXPECT_EQ(MessageTexts(), (std::vector<std::string>{c.message}));
+    }
+}
+
 TEST(EtCoreRun, HostModeReportsEveryPhaseByName) {
     calcframe::ResetMessageState();
     HostRun run(1);

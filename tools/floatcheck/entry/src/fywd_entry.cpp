@@ -1,7 +1,6 @@
 // The floating-stability tool's stand-alone and host-mode runs.
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 #include <memory>
 #include <string>

@@ -22,8 +22,6 @@ const ui::DialogTemplate kInputPageTemplate = toolframe::AtTenPointBase({
      {kBllTablePlaceholder, ui::Kind::PushButton, "IDC_BTN_BLLTOOL", {5, 5, 203, 187},
       ui::style::Hidden | ui::style::Disabled}}});
 
-constexpr double kLargestToolValue = std::numeric_limits<float>::max();  // 3.4028234663852886e38
-
 }  // namespace
 
 int CBLLToolTable::ReSetCellData() {

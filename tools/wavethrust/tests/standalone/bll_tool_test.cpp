@@ -8,6 +8,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <variant>
 #include <unistd.h>
@@ -189,6 +190,45 @@ TEST(WtStandCalc, CheckRefusesZeroDepthOrHeight) {
     EXPECT_EQ(t.calc.CheckData(), 0);
     ASSERT_EQ(boxes.Shown().size(), 2u);
     EXPECT_EQ(boxes.Shown()[0].text, "水深为零或者波高为零，不计算波浪力!");
+}
+
+// Numbers the calculation cannot take are refused before it, naming the
+// field: not finite, beyond the table's largest value, or a period ≤ 0.
+TEST(WtRefusedValues, NonFiniteOrImpossibleNumbers) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double CBoLangLiToolData::*field;
+        double value;
+        const char* message;
+    } cases[] = {
+        {&CBoLangLiToolData::m_dT, 0.0, "平均周期T(s)必须大于零，不计算波浪力!"},
+        {&CBoLangLiToolData::m_dT, -5.0, "平均周期T(s)必须大于零，不计算波浪力!"},
+        {&CBoLangLiToolData::m_dT, nan, "平均周期T(s)的值无效，不计算波浪力!"},
+        {&CBoLangLiToolData::m_dT, inf, "平均周期T(s)的值无效，不计算波浪力!"},
+        {&CBoLangLiToolData::m_dH, nan, "波高H(m)的值无效，不计算波浪力!"},
+        {&CBoLangLiToolData::m_dD, 1e308, "建筑物前沿水深d(m)的值无效，不计算波浪力!"},
+        {&CBoLangLiToolData::m_dD1, -inf, "基床上水深d1(m)的值无效，不计算波浪力!"},
+        {&CBoLangLiToolData::m_dI, nan, "建筑物前水底坡度i的值无效，不计算波浪力!"},
+        {&CBoLangLiToolData::m_dGamma, -1e308, "水的重度(kN/m^3)的值无效，不计算波浪力!"},
+    };
+    for (const auto& c : cases) {
+        winport::RecordingMessageBoxBackend boxes;
+        winport::ScopedMessageBoxBackend scoped(&boxes);
+        Tool t;
+        t.data.*c.field = c.value;
+        EXPECT_EQ(t.calc.CheckData(), 0) << c.message;
+        ASSERT_EQ(boxes.Shown().size(), 1u) << c.message;
+        EXPECT_EQ(boxes.Shown()[0].text, c.message);
+    }
+    // d2 counts only over a shoulder block.
+    Tool t;
+    t.data.m_dD2 = nan;
+    EXPECT_EQ(t.calc.CheckData(), 1);
+    t.data.m_nShoulderBlock = 1;
+    winport::RecordingMessageBoxBackend boxes;
+    winport::ScopedMessageBoxBackend scoped(&boxes);
+    EXPECT_EQ(t.calc.CheckData(), 0);
 }
 
 // H = 1e-5 passes the check, but the clause rule gives −2: the

@@ -117,6 +117,9 @@ private:
     // difference of the wall heights.
     void BuildConstructionLayers();
     int CheckPhase(int phase);
+    // The numbers of the phase's data: each finite, the wall height
+    // positive; every failure reported (with the phase when named). 1 or 0.
+    static int CheckNumbers(const CTuYaLiData& d, const char* phase);
     void ComputePhase(int phase);
     void DrawInputSketch(CBase_SGT* canvas, int group);
 };

@@ -4,6 +4,7 @@
 // the code's rules give none), computed into a wave-force load, drawn with
 // a sheet of resultants and written as a calculation document.
 
+#include <limits>
 #include <string>
 
 #include <calcframe/ji_suan_base.h>
@@ -20,6 +21,8 @@ namespace wavethrust {
 
 inline constexpr int kBllInputTemplate = 26008;
 inline constexpr int kBllTablePlaceholder = 26000;
+// The largest value the input table takes (FLT_MAX, 3.4028234663852886e38).
+inline constexpr double kLargestToolValue = std::numeric_limits<float>::max();
 
 class CBoLangLiToolData : public CToolData {
 public:
