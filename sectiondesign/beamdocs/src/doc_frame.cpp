@@ -7,6 +7,7 @@
 #include <calcframe/globals.h>
 #include <calcframe/rtf.h>
 #include <sectiondesign/beam_tables.h>
+#include <sectiondesign/prestress_tables.h>
 #include <winport/format.h>
 
 #include "sectiondesign/beam_doc_lines.h"
@@ -84,8 +85,29 @@ int CLiangJMJiSuan::JSS_TiaoJian(CRTF& rtf) {
     rtf.InsertText("\n");
     CTabDengJiLiang grades;
     insert(grades);
-    // The bent-up bar, tendon and crack-information tables join here when
-    // their input tables exist.
+    if (d->m_bAsb) {
+        rtf.InsertText("\n  (%d)弯起钢筋参数：\n", ++n);
+        CTabBeamAsb bentUp;
+        bentUp.m_pAsb = &d->m_Asb;
+        bentUp.m_bComposite = d->IsComposite() ? 1 : 0;
+        rtf.InsertTable(&bentUp, 4, 70, 0, 0, 1);
+    }
+    if (d->m_bYYL && d->m_pYYLData) {
+        rtf.InsertText("\n  (%d)预应力参数：", ++n);
+        rtf.InsertText("\n");
+        CTabYYL tendons;
+        tendons.m_nMemberKind = IsTwoLayer() ? 2 : d->IsComposite() ? 1 : 0;
+        tendons.m_pYYLData = d->m_pYYLData;
+        tendons.m_nDocMode = 1;
+        rtf.InsertTable(&tendons, 4, 100, 0, 0, 1);
+    }
+    if (!d->m_bYYL) {
+        rtf.InsertText("\n  (%d)裂缝信息：", ++n);
+        rtf.InsertText("\n");
+        CTabNeiRongLiang content;
+        content.m_pLiangData = d;
+        rtf.InsertTable(&content, 4, 70, 0, 0, 1);
+    }
     rtf.InsertText("\n");
     rtf.InsertText(beamdoc::kRule + 1);
     return 1;

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -20,6 +21,7 @@
 #include <sectiondesign/beam_keys.h>
 #include <sectiondesign/beam_result_access.h>
 #include <sectiondesign/liang_jm_ji_suan.h>
+#include <sectiondesign/yyl_data.h>
 #include <winport/text_file.h>
 
 #include "support/doc_dump.h"
@@ -231,6 +233,66 @@ TEST(SdBeamJssCrack, StagePartsAndNilMoments) {
     EXPECT_LT(one, two);
     EXPECT_LT(two, use);
     EXPECT_NE(text.find("M`1Gk2~="), std::string::npos);
+}
+
+// The design conditions: the bent-up bar, tendon and crack-information
+// sections appear only where they apply, numbered on from the three fixed
+// ones, and the tendon table takes the mode of the member kind.
+TEST(SdBeamJssConditions, OptionalSectionsAndTendonMode) {
+    struct Case {
+        const char* name;
+        int kind, crossBeam, bentUp, prestressed, record;
+        std::vector<const char*> headings;  // in order after "(3)计算及配筋参数："
+        const char* tendonCaption;          // the tendon table's strength-ratio caption, or null
+    };
+    const Case cases[] = {
+        {"plain beam", 0, 0, 0, 0, 0, {"(4)裂缝信息："}, nullptr},
+        {"bent-up bars", 0, 0, 1, 0, 0, {"(4)弯起钢筋参数：", "(5)裂缝信息："}, nullptr},
+        {"composite beam with bent-up bars", 1, 0, 1, 0, 0, {"(4)弯起钢筋参数：", "(5)裂缝信息："}, nullptr},
+        {"prestressed beam", 0, 0, 1, 1, 1, {"(4)弯起钢筋参数：", "(5)预应力参数："}, "施加预应力时混凝土强度比 |"},
+        {"prestressed without record", 0, 0, 0, 1, 0, {}, nullptr},
+        {"prestressed composite", 1, 0, 0, 1, 1, {"(4)预应力参数："}, "施加预应力时混凝土强度比(施工期) |"},
+        {"prestressed two-layer", 1, 1, 0, 1, 1, {"(4)预应力参数："}, "施加预应力时混凝土强度比(施工期1)"},
+        {"prestressed composite slab", 3, 0, 0, 1, 1, {"(4)预应力参数："}, "施加预应力时混凝土强度比(施工期) |"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CLiangJMData d = Rectangle();
+        CBeamYYLData tendons;
+        d.m_nKind = c.kind;
+        d.m_bCrossBeam = c.crossBeam;
+        d.m_bAsb = c.bentUp;
+        d.m_Asb.m_nNum = 3;
+        d.m_bYYL = c.prestressed;
+        d.m_pYYLData = c.record ? &tendons : nullptr;
+        d.m_bCrack = 1;
+        CLiangJMResult r;
+        r.AttachData(&d);
+        CLiangJMJiSuan driver;
+        driver.SetData(&d);
+        driver.SetResult(&r);
+        CRTF rtf;
+        EXPECT_EQ(driver.JSS_TiaoJian(rtf), 1);
+        const std::string text = sdtest::DocumentDump(rtf);
+        size_t at = text.find("(3)计算及配筋参数：");
+        ASSERT_NE(at, std::string::npos) << text;
+        for (const char* heading : c.headings) {
+            const size_t next = text.find(heading, at);
+            ASSERT_NE(next, std::string::npos) << heading << "\n" << text;
+            at = next;
+        }
+        EXPECT_EQ(text.find("(" + std::to_string(4 + c.headings.size()) + ")"), std::string::npos) << text;
+        // Each section shows its table's rows.
+        EXPECT_EQ(text.find("弯起钢筋根数 | 3") != std::string::npos, c.bentUp == 1) << text;
+        EXPECT_EQ(text.find("裂缝宽度计算") != std::string::npos, c.prestressed == 0) << text;
+        if (c.tendonCaption)
+            EXPECT_NE(text.find(c.tendonCaption), std::string::npos) << text;
+        else
+            EXPECT_EQ(text.find("施加预应力时混凝土强度比"), std::string::npos) << text;
+        // The stress factor of the bent-up bars belongs to composite members.
+        EXPECT_EQ(text.find("弯起钢筋应力系数") != std::string::npos, c.bentUp && d.IsComposite()) << text;
+        EXPECT_NE(text.rfind("-----------------------------------------------------------"), std::string::npos);
+    }
 }
 
 TEST(SdBeamPromptStatus, BothOverReinforcedSidesShow) {
