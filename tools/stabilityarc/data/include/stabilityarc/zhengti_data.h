@@ -81,6 +81,12 @@ public:
     int GetJiZhongLoads(int r, const gravitymodel::CMTLoadJiZhong*& out) const;
 
     bool IsHostMode() const { return m_bStandAlone == 0; }
+    // The host project's process routes: 2 with three crane rails, else 1
+    // (also without a project).
+    int HostRouteCount() const;
+    // The crane cases of route r in the host scheme's cross-section (0
+    // without a scheme, section or crane data for the route).
+    int HostCraneCases(int r) const;
     // The route's slice width, at least kMinStep.
     double SliceWidth(int r) const;
 
