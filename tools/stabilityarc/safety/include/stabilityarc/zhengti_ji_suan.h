@@ -15,6 +15,7 @@
 
 #include "stabilityarc/zhengti_data.h"
 
+class CRTF;
 class CYqProgressWnd;
 namespace ui {
 class Window;
@@ -197,6 +198,15 @@ public:
     // mm): circle and model, the safety factor above the centre, the slice
     // edges, the caption and, after a search, the K sketch. 1.
     int CreateJt(int figure, CBase_SGT* canvas, CChang* fill = nullptr) override;
+
+    // ---- consolidation chapter of the document (nothing without a writer) ----
+    // Stand-alone only: the fill surcharges, then each slice's consolidation
+    // tables and the legend.
+    void OutGuJieJss(CRTF* writer, int route);
+    // The table of the fill regions converted to surcharges; nothing without any.
+    void OutGuJieHeZai(CRTF* writer);
+    // The consolidation tables of one slice at the middle of its base.
+    void OutTuTiaoGuJie(CRTF* writer, const CZTWDTuTiao& slice);
 
     int JiSuan_AfterModify() override { return 1; }
     int SetDefPeiJin() override { return 1; }
