@@ -199,6 +199,15 @@ public:
     // edges, the caption and, after a search, the K sketch. 1.
     int CreateJt(int figure, CBase_SGT* canvas, CChang* fill = nullptr) override;
 
+    // ---- calculation document ----
+    // The document of the current route in process-tab layout. 1; 0 without
+    // a writer.
+    int CreateJss(int tab, CRTF* writer) override;
+    // The whole document of a route; the known conditions (chapter one).
+    // Nothing without a writer.
+    void OutJss(CRTF* writer, int route);
+    void OutYiZhiJss(CRTF* writer, int route);
+
     // ---- consolidation chapter of the document (nothing without a writer) ----
     // Stand-alone only: the fill surcharges, then each slice's consolidation
     // tables and the legend.
