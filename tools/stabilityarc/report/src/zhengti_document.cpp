@@ -3,6 +3,7 @@
 // the check, the slice table and, stand-alone, the consolidation chapter.
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
