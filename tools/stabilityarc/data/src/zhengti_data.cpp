@@ -1,6 +1,11 @@
 // Defaults, fill-domain nodes and the loads in force of the stability data.
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
+
+#include <gravitymodel/grqw_fangan.h>
+#include <gravitymodel/grqw_gongcheng.h>
 
 #include "stabilityarc/zhengti_data.h"
 
@@ -38,6 +43,17 @@ CZhengTiWenDingData::CZhengTiWenDingData() {
 double CZhengTiWenDingData::SliceWidth(int r) const {
     const double b = m_HuaDongMian[static_cast<std::size_t>(r)].dTuTiaoB;
     return b < kMinStep || std::isnan(b) ? kMinStep : b;
+}
+
+int CZhengTiWenDingData::HostRouteCount() const {
+    return m_pGongCheng != nullptr && m_pGongCheng->BaseInfo.RailCount == 3 ? kRoutes : 1;
+}
+
+int CZhengTiWenDingData::HostCraneCases(int r) const {
+    if (m_pFangAn == nullptr || !m_pFangAn->DuanMian || r < 0) return 0;
+    const auto& cranes = m_pFangAn->DuanMian->HeZai.Crane;
+    if (static_cast<std::size_t>(r) >= cranes.size()) return 0;
+    return std::clamp(cranes[static_cast<std::size_t>(r)].Count, 0, gravitymodel::CMTMenJiLoad::kStates);
 }
 
 void CZhengTiWenDingData::AddDefaultNodes() {

@@ -7,6 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <calcframe/et_cell.h>
+#include <gravitymodel/grqw_fangan.h>
+#include <gravitymodel/grqw_gongcheng.h>
+#include <ui/messages.h>
+#include <ui/window.h>
 
 #include "stabilityarc/ztwd_input_tables.h"
 
@@ -92,6 +96,97 @@ TEST(ZtTableInput, LoadsInForceOfTheRoute) {
     EXPECT_FALSE(table.CommitText(3, 4, "400"));
     EXPECT_TRUE(table.CommitText(3, 4, "180"));
     EXPECT_DOUBLE_EQ(d.m_JiZhongT[2].Angle, 180.0);
+}
+
+TEST(ZtTableInput, CalculationTimeStandAlone) {
+    CZhengTiWenDingData d;
+    CZTWDShiJianTable table;
+    EXPECT_EQ(table.ReSetCellData(), 0);
+    table.m_pData = &d;
+    ASSERT_EQ(table.ReSetCellData(), 1);
+    EXPECT_EQ(Labels(table, table.m_nHangNum), (std::vector<std::string>{"计算时间(天)", "滑动力矩(kN.m/m)"}));
+    EXPECT_EQ(table.m_nShuiWeiRow, -1);
+    EXPECT_FALSE(table.CommitText(1, 2, "-1"));
+    EXPECT_TRUE(table.CommitText(1, 2, "30"));
+    EXPECT_EQ(table.GetCell(1, 2)->Text(), "30.0");
+    EXPECT_TRUE(table.CommitText(2, 2, "120"));
+    EXPECT_DOUBLE_EQ(d.m_dQiTaM[0], 120.0);
+}
+
+// The input page holding a tab holding the table's page; the input page
+// records the calculation-time messages.
+struct HostInputPage {
+    HostInputPage() {
+        input.Create(nullptr, {0, 0, 600, 400});
+        tab.Create(&input, {0, 0, 500, 300});
+        page.Create(&tab, {0, 0, 400, 300});
+        input.OnMessage(ui::kMsgTimeTableChanged, [this](ui::WPARAM w, ui::LPARAM l) -> ui::LRESULT {
+            sent.push_back(static_cast<int>(w));
+            EXPECT_EQ(l, 0);
+            return 0;
+        });
+        project.BaseInfo.RailCount = 2;
+        scheme.CreateData();
+        d.m_bStandAlone = 0;
+        d.m_pGongCheng = &project;
+        d.m_pFangAn = &scheme;
+        table.m_pData = &d;
+        EXPECT_TRUE(table.Create({0, 0, 300, 200}, &page, 26024));
+    }
+    gravitymodel::CMTMenJiLoad& Crane(int route) { return scheme.DuanMian->HeZai.Crane[static_cast<std::size_t>(route)]; }
+
+    ui::Window input, tab, page;
+    std::vector<int> sent;
+    gravitymodel::CGRQWGongCheng project;
+    gravitymodel::CGRQWFangAn scheme;
+    CZhengTiWenDingData d;
+    CZTWDShiJianTable table;
+};
+
+TEST(ZtTableInput, CalculationTimeHostRowsAndMessages) {
+    HostInputPage host;
+    CZTWDShiJianTable& table = host.table;
+    host.Crane(0).Count = 0;
+    host.d.m_bMenJi = 1;
+    table.UpdateTable();
+    // One route: no route row; the crane considered without cases in the
+    // section: no crane-case row.
+    EXPECT_EQ(Labels(table, table.m_nHangNum),
+              (std::vector<std::string>{"考虑波浪力", "计算水位", "考虑门机"}));
+    EXPECT_EQ(table.m_nShuiWeiRow, 2);
+    EXPECT_EQ(table.m_nMenJiRow, -1);
+
+    ASSERT_TRUE(table.Choose(2, 2, 1));
+    EXPECT_EQ(host.d.m_nShuiWei, 1);
+    ASSERT_TRUE(table.Toggle(1, 2));
+    EXPECT_EQ(host.d.m_bBoLang, 0);
+    EXPECT_EQ(host.sent, (std::vector<int>{2, 1}));
+
+    // Two routes, crane cases in route 2 only.
+    host.project.BaseInfo.RailCount = 3;
+    host.Crane(1).Count = 3;
+    table.UpdateTable();
+    EXPECT_EQ(Labels(table, table.m_nHangNum), (std::vector<std::string>{"工艺条件", "考虑波浪力", "计算水位", "考虑门机"}));
+    host.sent.clear();
+    ASSERT_TRUE(table.Choose(1, 2, 1));
+    EXPECT_EQ(host.d.m_nGongYi, 1);
+    table.UpdateTable();
+    EXPECT_EQ(Labels(table, table.m_nHangNum),
+              (std::vector<std::string>{"工艺条件", "考虑波浪力", "计算水位", "考虑门机", "门机工况"}));
+    EXPECT_EQ(table.m_nShuiWeiRow, 3);
+    EXPECT_EQ(table.m_nMenJiRow, 5);
+    EXPECT_FALSE(table.Choose(5, 2, 3));  // three cases
+    ASSERT_TRUE(table.Choose(5, 2, 2));
+    EXPECT_EQ(host.d.m_nMenJiGK[1], 2);
+    EXPECT_EQ(host.d.m_nMenJiGK[0], 0);
+    ASSERT_TRUE(table.Choose(3, 2, 4));
+    EXPECT_EQ(host.sent, (std::vector<int>{1, 3, 2}));
+
+    // Without the crane the case row goes.
+    ASSERT_TRUE(table.Toggle(4, 2));
+    table.UpdateTable();
+    EXPECT_EQ(table.m_nHangNum, 4);
+    EXPECT_EQ(table.m_nMenJiRow, -1);
 }
 
 TEST(ZtTableInput, SoilLayersInFourColumnSets) {

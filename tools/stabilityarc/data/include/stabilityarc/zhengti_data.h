@@ -81,6 +81,16 @@ public:
     int GetJiZhongLoads(int r, const gravitymodel::CMTLoadJiZhong*& out) const;
 
     bool IsHostMode() const { return m_bStandAlone == 0; }
+    // The host project's process routes: 2 with three crane rails, else 1
+    // (also without a project).
+    int HostRouteCount() const;
+    // The crane cases of route r in the host scheme's cross-section (0
+    // without a scheme, section or crane data for the route).
+    int HostCraneCases(int r) const;
+    // The water line becomes level at the project's design water level
+    // m_nShuiWei, one segment of 1 m from the ground line's start x. Nothing
+    // without a project or with a level index outside 0…4.
+    void ResetShuiWeiXian();
     // The route's slice width, at least kMinStep.
     double SliceWidth(int r) const;
 

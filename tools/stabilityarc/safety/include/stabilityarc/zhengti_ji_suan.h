@@ -15,6 +15,7 @@
 
 #include "stabilityarc/zhengti_data.h"
 
+class CRTF;
 class CYqProgressWnd;
 namespace ui {
 class Window;
@@ -30,6 +31,15 @@ inline constexpr double kZtwdNoResultAbove = 10000.0;
 class CZhengTiWenDingRes : public CJsResultBase {
 public:
     static constexpr int kRoutes = CZhengTiWenDingData::kRoutes;
+    // The result file holds this tag line only: results live in memory from
+    // a calculation until the tool closes, and the shell recomputes them.
+    static constexpr const char* kTag = "ZTWDRes10";
+
+    // The tag line. 1; 0 when the file cannot be written.
+    int SaveData(const std::string& path) override;
+    // 1 when the file opens and starts with the tag, else 0.
+    int LoadData(const std::string& path) override;
+    int bModified() override { return 0; }
 
     // The moments of the slices and the extra sliding moment mqt: M_sd, M_R
     // and K (kZtwdNoResult when γ0·M_sd ≤ 0.00001). The pore pressure of
@@ -182,6 +192,30 @@ public:
     int FinishSearch(CZTWDSearchOutcome outcome);
     // The K sketch of the last search, or null.
     CBase_SGT* KSketch() const { return m_pKSketch.get(); }
+
+    // ---- result figure ----
+    // The result sketch of the current route on the canvas (drawing units
+    // mm): circle and model, the safety factor above the centre, the slice
+    // edges, the caption and, after a search, the K sketch. 1.
+    int CreateJt(int figure, CBase_SGT* canvas, CChang* fill = nullptr) override;
+
+    // ---- calculation document ----
+    // The document of the current route in process-tab layout. 1; 0 without
+    // a writer.
+    int CreateJss(int tab, CRTF* writer) override;
+    // The whole document of a route; the known conditions (chapter one).
+    // Nothing without a writer.
+    void OutJss(CRTF* writer, int route);
+    void OutYiZhiJss(CRTF* writer, int route);
+
+    // ---- consolidation chapter of the document (nothing without a writer) ----
+    // Stand-alone only: the fill surcharges, then each slice's consolidation
+    // tables and the legend.
+    void OutGuJieJss(CRTF* writer, int route);
+    // The table of the fill regions converted to surcharges; nothing without any.
+    void OutGuJieHeZai(CRTF* writer);
+    // The consolidation tables of one slice at the middle of its base.
+    void OutTuTiaoGuJie(CRTF* writer, const CZTWDTuTiao& slice);
 
     int JiSuan_AfterModify() override { return 1; }
     int SetDefPeiJin() override { return 1; }

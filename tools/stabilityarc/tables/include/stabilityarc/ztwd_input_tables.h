@@ -36,6 +36,20 @@ public:
     int m_nGongYi = 0;  // the route
 };
 
+// The calculation-time options: stand-alone the calculation time and the
+// other-cause sliding moment; in host mode the route, wave force, water
+// level and crane case. A changed cell of the first five rows tells the
+// input page (the grandparent of the table's page) which row it was.
+class CZTWDShiJianTable : public CToolTablePane<CZhengTiWenDingData> {
+public:
+    // The rows; 0 without data, else 1.
+    int ReSetCellData() override;
+    void AfterDataChange(int row, int column) override;
+
+    int m_nShuiWeiRow = -1;  // the water-level row, -1 while not shown
+    int m_nMenJiRow = -1;    // the crane-case row, -1 while not shown
+};
+
 // The layers of the original soil (the first borehole's), one row per
 // layer, in one of four column sets.
 class CZTWDTuCengTable : public CMTTable {

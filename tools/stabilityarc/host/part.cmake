@@ -1,0 +1,8 @@
+# The stability tool in host mode: what it takes from the host's project and
+# section.
+qb_part(LABEL S08-C
+  SOURCES
+    src/zhengti_host_water.cpp
+  TESTS
+    ../tests/host/zt_host_water_test.cpp
+  TEST_FILTER "ZtHost*")
