@@ -25,6 +25,7 @@
 #include <winport/text_file.h>
 
 #include "support/doc_dump.h"
+#include "support/golden.h"
 
 namespace jss_test {
 
@@ -85,12 +86,7 @@ struct Member {
 };
 const Member kMembers[] = {{"rect_pass", Rectangle}, {"over_single", OverReinforced}, {"t_torsion", TWithTorsion}};
 
-void CompareOrRegen(const std::string& fresh, const std::string& fixture) {
-    if (std::getenv("QB_REGEN_FIXTURES")) ASSERT_TRUE(winport::WriteFileAtomic(fixture, fresh));
-    std::string committed;
-    ASSERT_TRUE(winport::ReadFileBytes(fixture, committed)) << fixture;
-    EXPECT_EQ(fresh, committed) << fixture;
-}
+using sdtest::CompareOrRegen;
 
 // A designed member in a work folder of its own, sketches written.
 struct DesignedMember {

@@ -10,6 +10,8 @@
 #include <sectiondesign/liang_jm_data.h>
 #include <winport/text_file.h>
 
+#include "support/golden.h"
+
 namespace review_fixture_test {
 
 CLiangJMData CommonBeam() {
@@ -61,12 +63,10 @@ void CheckFixture(CLiangJMData data, const std::string& name) {
     const std::string fixture = std::string(SECTIONDESIGN_FIXTURES) + "/beamdriver/" + name;
     const std::string fresh = (std::filesystem::temp_directory_path() / ("sd_review_" + name)).string();
     ASSERT_EQ(data.SaveData(fresh), 1);
-    std::string written, committed;
+    std::string written;
     ASSERT_TRUE(winport::ReadFileBytes(fresh, written));
     std::filesystem::remove(fresh);
-    if (std::getenv("QB_REGEN_FIXTURES")) ASSERT_TRUE(winport::WriteFileAtomic(fixture, written));
-    ASSERT_TRUE(winport::ReadFileBytes(fixture, committed)) << fixture;
-    EXPECT_EQ(written, committed) << name;
+    sdtest::CompareOrRegen(written, fixture);
 }
 
 TEST(SdDriverReview, MemberFilesAreCurrent) {

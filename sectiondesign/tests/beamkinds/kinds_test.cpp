@@ -24,6 +24,7 @@
 
 #include "beamkinds/kinds_members.h"
 #include "support/doc_dump.h"
+#include "support/golden.h"
 
 namespace kinds_test {
 
@@ -87,12 +88,7 @@ bool Reported(int code, const std::string& text) {
     return false;
 }
 
-void CompareOrRegen(const std::string& fresh, const std::string& fixture) {
-    if (std::getenv("QB_REGEN_FIXTURES")) ASSERT_TRUE(winport::WriteFileAtomic(fixture, fresh));
-    std::string committed;
-    ASSERT_TRUE(winport::ReadFileBytes(fixture, committed)) << fixture;
-    EXPECT_EQ(fresh, committed) << fixture;
-}
+using sdtest::CompareOrRegen;
 
 // ---------------------------------------------------------------- slabs
 
@@ -426,12 +422,10 @@ TEST(SdPileCapDocs, ReviewMemberFilesAreCurrent) {
         const std::string fresh = (std::filesystem::temp_directory_path() / ("sd_kinds_" + std::string(m.stem))).string();
         CLiangJMData data = m.make();
         ASSERT_EQ(data.SaveData(fresh), 1);
-        std::string written, committed;
+        std::string written;
         ASSERT_TRUE(winport::ReadFileBytes(fresh, written));
         std::filesystem::remove(fresh);
-        if (std::getenv("QB_REGEN_FIXTURES")) ASSERT_TRUE(winport::WriteFileAtomic(fixture, written));
-        ASSERT_TRUE(winport::ReadFileBytes(fixture, committed)) << fixture;
-        EXPECT_EQ(written, committed) << m.stem;
+        CompareOrRegen(written, fixture);
     }
 }
 
