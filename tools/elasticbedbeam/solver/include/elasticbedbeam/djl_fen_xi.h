@@ -1,0 +1,62 @@
+#pragma once
+// The analysis of one crane placement: the 2D model of the whole beam (one
+// line and member per span, dead loads in case 1, wheels in case 2), solved
+// on the foundation, and the deflection, reaction, moments and shears at
+// every result section, once for the dead loads and once for the wheels.
+
+#include <vector>
+
+#include "elasticbedbeam/djl_result.h"
+
+class CDJLData;
+class CFemDiJiH2D;
+class CFemDataEasy2D;
+
+class CDJLFenXi {
+public:
+    CDJLFenXi() = default;
+    virtual ~CDJLFenXi() = default;
+    CDJLFenXi(const CDJLFenXi&) = delete;
+    CDJLFenXi& operator=(const CDJLFenXi&) = delete;
+
+    // The model for m_fPosM1, m_fPosM2: clears model and driver, then the
+    // nodes, lines, members and loads, stopping with 0 at the first failing
+    // step. 1.
+    int BuildModel();
+    int AddNodes();
+    int AddLines();
+    int AddMembers();
+    int AddLoads();
+    // Two load cases, the foundation element added and the model solved:
+    // 1; 0 when the solution failed or the driver merged nodes of a span
+    // (reported, naming the span).
+    int InitSolver();
+    // Dead loads (factors 1, 0) into the result's dead results, then the
+    // wheels (0, 1) into m_vSecRes. 1; 0 when the reactions failed.
+    int SolvePosition();
+    int SectionForces();
+    int Reactions();
+    // Crane position index (−1: no cranes): 1 with the wheel results
+    // appended to the result object; 0 for an index outside −1 … count−1 or
+    // a model that could not be built or solved.
+    int RunPosition(int index);
+
+    CDJLData* m_pData = nullptr;        // not owned
+    CDJLResult* m_pResult = nullptr;    // not owned
+    CFemDiJiH2D* m_pFem = nullptr;      // the data's driver
+    CFemDataEasy2D* m_pFemData = nullptr;  // the data's model
+    DjlSpanSections m_vSecRes;
+    std::vector<float> m_aNodeX;  // driver nodes along the beam, m
+    std::vector<float> m_aNodeR;  // reaction intensity there, kN/m
+    float m_fPosM1 = 0.0f, m_fPosM2 = 0.0f;
+    float m_fMaxW = 0.0f, m_fMaxP = 0.0f, m_fMaxM = 0.0f, m_fMaxQ = 0.0f;
+    int m_nNumKua = 0;
+
+private:
+    // The driver's node count against the divisions; reports the first
+    // span whose nodes were merged.
+    int CheckNodeCount();
+    double SpanStart(std::size_t span) const;
+
+    std::vector<int> m_aSegNum;  // elements per span of the last AddLines
+};
