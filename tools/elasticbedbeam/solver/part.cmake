@@ -7,7 +7,10 @@ qb_part(LABEL S30-B
     src/djl_result.cpp
     src/djl_fen_xi_model.cpp
     src/djl_fen_xi_results.cpp
+    src/djl_fen_xi_envelope.cpp
+    src/djl_positions.cpp
   TESTS
     ../tests/solver/foundation_element_test.cpp
     ../tests/solver/one_position_test.cpp
+    ../tests/solver/walk_test.cpp
   TEST_FILTER "DjlSolve*:DjlRun*")

@@ -36,6 +36,17 @@ public:
     int SolvePosition();
     int SectionForces();
     int Reactions();
+    // The start of a run: driver switches from the data, positions, the
+    // result cleared with zeroed envelopes, quiet messages (−8888 "FALSE").
+    // 1; 0 (nothing entered) when the positions were refused.
+    int Prepare();
+    // Envelopes over the analysed positions with the dead loads added, the
+    // most unfavourable positions, span summaries and the four scales. 1.
+    int Envelope();
+    // One section of one position into its envelope record. 1.
+    int UpdateEnv(CDJLEnvRes* e, const CDJLSecRes* s);
+    // One envelope record into place 0, 1 or 2 of a span summary. 1.
+    int UpdateKuaRes(const CDJLEnvRes* e, CDJLKuaRes* k, int place);
     // Crane position index (−1: no cranes): 1 with the wheel results
     // appended to the result object; 0 for an index outside −1 … count−1 or
     // a model that could not be built or solved.
