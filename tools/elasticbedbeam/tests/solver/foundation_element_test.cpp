@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -28,6 +29,7 @@ struct BeamCase {
     double uniform = 0.0;    // kN/m downward
     double point = 0.0;      // kN downward
     double pointAt = 0.0;    // m
+    bool nodalSprings = false;  // the soil as point springs, no foundation element
 };
 
 // One span on the soil of the data object: the line divided as asked, the
@@ -51,6 +53,17 @@ struct Solved {
             model.m_cNode.push_back(std::move(p));
         }
         model.m_cNode[0]->m_eYS[1] = 2;
+        if (c.nodalSprings) {
+            // A point on every division node with the spring of its
+            // tributary area: the foundation element's [Ks] as supports.
+            const int pieces = static_cast<int>(std::lround(c.length / c.segment));
+            for (int i = 0; i <= pieces; ++i) {
+                const bool end = i == 0 || i == pieces;
+                CJsNode& p = i == 0 ? *model.m_cNode[0] : i == pieces ? *model.m_cNode[1] : AddPoint(model, i * c.segment);
+                p.m_eYS[0] = 1;
+                p.m_fYSValue[0] = (end ? c.segment / 2 : c.segment) * c.width * c.k;
+            }
+        }
         auto line = std::make_unique<CJsLine>();
         line->m_nID = 1;
         line->m_nNodeID[0] = 1, line->m_nNodeID[1] = 2;
@@ -78,7 +91,20 @@ struct Solved {
         fem.Init();
         fem.SetLoadCaseNum(1);
         fem.LoadCaseFactors()[0] = 1.0;
-        result = AddDiJiElement(&fem, &data);
+        if (c.nodalSprings) {
+            result = fem.FillFemData() > 0 && fem.Calculate(nullptr, nullptr, nullptr) ? 1 : 0;
+            if (result) fem.Out_Disp(nullptr);
+        } else {
+            result = AddDiJiElement(&fem, &data);
+        }
+    }
+
+    static CJsNode& AddPoint(CFemDataEasy2D& model, double x) {
+        auto p = std::make_unique<CJsNode>();
+        p->m_nID = static_cast<int>(model.m_cNode.size()) + 1;
+        p->m_fx = x;
+        model.m_cNode.push_back(std::move(p));
+        return *model.m_cNode.back();
     }
 
     CFemDiJiH2D& Fem() { return data.m_cFem; }
@@ -190,6 +216,43 @@ TEST(DjlSolveFoundation, HetenyiInfiniteBeamUnderAPointLoad) {
         double f[3];
         ASSERT_EQ(beam->GetMidNeiLi(f, beam->Length()), 1);
         EXPECT_NEAR(std::fabs(f[2]), M0, 0.01 * M0);
+    }
+}
+
+// The foundation element and the same soil as nodal springs of area × k
+// give one solution.
+TEST(DjlSolveFoundation, SameSolutionAsNodalSprings) {
+    BeamCase c;
+    c.length = 12.0, c.uniform = 8.0, c.point = 150.0, c.pointAt = 4.5;
+    Solved element(c);
+    c.nodalSprings = true;
+    Solved springs(c);
+    ASSERT_NE(element.result, 0);
+    ASSERT_NE(springs.result, 0);
+    ASSERT_EQ(element.Fem().Out_DiJiFanLi(nullptr), 1);
+    ASSERT_EQ(springs.Fem().m_nodes.size(), element.Fem().m_nodes.size());
+    auto beams = element.Beams();
+    auto other = springs.Beams();
+    ASSERT_EQ(beams.size(), other.size());
+    auto near = [](double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max({std::fabs(a), std::fabs(b), 1e-6}); };
+    for (std::size_t k = 0; k < beams.size(); ++k) {
+        for (std::size_t end = 0; end < 2; ++end) {
+            const CFemNode& a = *beams[k]->m_nodes[end];
+            const CFemNode& b = *other[k]->m_nodes[end];
+            ASSERT_DOUBLE_EQ(a.m_x, b.m_x);
+            EXPECT_TRUE(near(a.m_fDisp[0], b.m_fDisp[0])) << a.m_x << ": " << a.m_fDisp[0] << " vs " << b.m_fDisp[0];
+            // p from the spring force over the tributary length.
+            const double length = (std::fabs(a.m_x) < 1e-9 || std::fabs(a.m_x - c.length) < 1e-9) ? c.segment / 2 : c.segment;
+            const double springP = b.m_fDisp[0] * (length * c.width * c.k) / length;
+            EXPECT_TRUE(near(beams[k]->m_fReaction[end], springP)) << a.m_x;
+        }
+        double fa[3], fb[3];
+        for (double x : {0.0, 0.2, beams[k]->Length()}) {
+            ASSERT_EQ(beams[k]->GetMidNeiLi(fa, x), 1);
+            ASSERT_EQ(other[k]->GetMidNeiLi(fb, x), 1);
+            EXPECT_NEAR(fa[0], fb[0], 1e-9 * std::max(1.0, std::fabs(fb[0]))) << k;
+            EXPECT_NEAR(fa[2], fb[2], 1e-9 * std::max(1.0, std::fabs(fb[2]))) << k;
+        }
     }
 }
 
