@@ -7,4 +7,4 @@ add_test(NAME DjlRunDefault
          COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:djlrun>
                  ${CMAKE_CURRENT_LIST_DIR}/../tests/fixtures/djl-default)
 set_tests_properties(DjlRunDefault PROPERTIES LABELS S30-B
-  PASS_REGULAR_EXPRESSION "positions: 141 \\(analysed 141\\)[^#]*span 2 summary")
+  PASS_REGULAR_EXPRESSION "positions: 141 \\(analysed 141\\)[^#]*span 2 design")

@@ -9,8 +9,10 @@ qb_part(LABEL S30-B
     src/djl_fen_xi_results.cpp
     src/djl_fen_xi_envelope.cpp
     src/djl_positions.cpp
+    src/djl_design.cpp
   TESTS
     ../tests/solver/foundation_element_test.cpp
     ../tests/solver/one_position_test.cpp
     ../tests/solver/walk_test.cpp
+    ../tests/solver/design_test.cpp
   TEST_FILTER "DjlSolve*:DjlRun*")

@@ -4,8 +4,10 @@
 // on the foundation, and the deflection, reaction, moments and shears at
 // every result section, once for the dead loads and once for the wheels.
 
+#include <functional>
 #include <vector>
 
+#include "elasticbedbeam/djl_pei_jin.h"
 #include "elasticbedbeam/djl_result.h"
 
 class CDJLData;
@@ -47,6 +49,14 @@ public:
     int UpdateEnv(CDJLEnvRes* e, const CDJLSecRes* s);
     // One envelope record into place 0, 1 or 2 of a span summary. 1.
     int UpdateKuaRes(const CDJLEnvRes* e, CDJLKuaRes* k, int place);
+    // The end of a completed run: Envelope, the reinforcement of every span
+    // with one bundle for the run, then the documents through
+    // m_onDocuments (none without it). 1.
+    int Finish();
+    // The reinforcement of one span at its three places: two design runs
+    // each (sagging and hogging moment with the shear, times γ0·γF), the
+    // larger areas and the failure flags into the span summary. 1.
+    int DesignKua(CDJLLiangJM* bundle, int span);
     // Crane position index (−1: no cranes): 1 with the wheel results
     // appended to the result object; 0 for an index outside −1 … count−1 or
     // a model that could not be built or solved.
@@ -62,6 +72,9 @@ public:
     float m_fPosM1 = 0.0f, m_fPosM2 = 0.0f;
     float m_fMaxW = 0.0f, m_fMaxP = 0.0f, m_fMaxM = 0.0f, m_fMaxQ = 0.0f;
     int m_nNumKua = 0;
+    // Writes the calculation documents at the end of Finish; set by the
+    // tool's document writer.
+    std::function<void(CDJLFenXi&)> m_onDocuments;
 
 private:
     // The driver's node count against the divisions; reports the first
