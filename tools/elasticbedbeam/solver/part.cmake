@@ -10,9 +10,11 @@ qb_part(LABEL S30-B
     src/djl_fen_xi_envelope.cpp
     src/djl_positions.cpp
     src/djl_design.cpp
+    src/djl_ji_suan.cpp
   TESTS
     ../tests/solver/foundation_element_test.cpp
     ../tests/solver/one_position_test.cpp
     ../tests/solver/walk_test.cpp
     ../tests/solver/design_test.cpp
+    ../tests/solver/ji_suan_test.cpp
   TEST_FILTER "DjlSolve*:DjlRun*")

@@ -38,6 +38,7 @@ int CDJLFenXi::CheckNodeCount() {
             if (node->m_x > a - 1e-6 && node->m_x < b + 1e-6) ++inside;
         if (inside != m_aSegNum[span] + 1) break;
     }
+    m_bStopped = 1;
     tell_error1(300, "第%d跨的单元长度过小，有限元结点被合并，终止计算!", static_cast<int>(span) + 1);
     return 0;
 }

@@ -72,6 +72,9 @@ public:
     float m_fPosM1 = 0.0f, m_fPosM2 = 0.0f;
     float m_fMaxW = 0.0f, m_fMaxP = 0.0f, m_fMaxM = 0.0f, m_fMaxQ = 0.0f;
     int m_nNumKua = 0;
+    // Set when a model lost nodes to the driver's merging: the beam cannot
+    // be calculated at any position.
+    int m_bStopped = 0;
     // Writes the calculation documents at the end of Finish; set by the
     // tool's document writer.
     std::function<void(CDJLFenXi&)> m_onDocuments;
