@@ -7,6 +7,7 @@
 // asks for, and the drawing sizes of the sketches.
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -98,8 +99,12 @@ public:
     int CalcDivision();
     // The 0-based span holding x (m from the beam's left end), or −1.
     int LocateKua(float x) const;
-    // The crane positions of a calculation.
+    // The crane positions of a calculation into m_vPos (left ends of M1
+    // and M2); 1. 0, reported, for a step below 0.001 m or positions whose
+    // results would not fit in memory (the division must be done).
     int CalcPositions();
+    // Calls visit(x1, x2) for every crane position in order; the count.
+    int WalkPositions(const std::function<void(float, float)>& visit) const;
     float GetGama() const { return m_cCanShu.m_fGama; }
     int NumKua() const { return static_cast<int>(m_aKua.size()); }
 
