@@ -45,20 +45,7 @@ inline std::string FileBytes(const subsidence::CChenJiangToolData& d) {
 
 // Paragraphs and table cells of a document, one text each.
 inline std::vector<std::string> DocumentLines(const CRTF& writer) {
-    std::vector<std::string> out;
-    auto paragraph = [&](const calcframe::doc::Paragraph& p) {
-        std::string text;
-        for (const auto& run : p.runs) text += run.text;
-        out.push_back(text);
-    };
-    for (const auto& block : writer.GetDocument().blocks) {
-        if (const auto* p = std::get_if<calcframe::doc::Paragraph>(&block)) paragraph(*p);
-        if (const auto* t = std::get_if<calcframe::doc::Table>(&block))
-            for (const auto& row : t->rows)
-                for (const auto& cell : row.cells)
-                    for (const auto& p : cell.paragraphs) paragraph(p);
-    }
-    return out;
+    return calcframe::doc::PlainTextLines(writer.GetDocument());
 }
 
 // The rows of the document's tables, as cell counts in order.

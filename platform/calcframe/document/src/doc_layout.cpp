@@ -63,12 +63,6 @@ ParagraphWidths Measure(const Paragraph& p) {
     return widths;
 }
 
-std::string PlainText(const Paragraph& p) {
-    std::string text;
-    for (const Run& run : p.runs) text += run.text;
-    return text;
-}
-
 bool HasPicture(const Paragraph& p) {
     return std::any_of(p.runs.begin(), p.runs.end(), [](const Run& r) { return r.IsPicture(); });
 }

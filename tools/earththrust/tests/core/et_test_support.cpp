@@ -2,7 +2,6 @@
 
 #include <fstream>
 #include <sstream>
-#include <variant>
 
 #include <calcframe/rtf.h>
 #include <winport/format.h>
@@ -10,20 +9,7 @@
 namespace ettest {
 
 std::vector<std::string> Lines(const CRTF& writer) {
-    std::vector<std::string> out;
-    auto paragraph = [&](const calcframe::doc::Paragraph& p) {
-        std::string text;
-        for (const auto& run : p.runs) text += run.text;
-        out.push_back(text);
-    };
-    for (const auto& block : writer.GetDocument().blocks) {
-        if (const auto* p = std::get_if<calcframe::doc::Paragraph>(&block)) paragraph(*p);
-        if (const auto* t = std::get_if<calcframe::doc::Table>(&block))
-            for (const auto& row : t->rows)
-                for (const auto& cell : row.cells)
-                    for (const auto& p : cell.paragraphs) paragraph(p);
-    }
-    return out;
+    return calcframe::doc::PlainTextLines(writer.GetDocument());
 }
 
 bool Has(const std::vector<std::string>& lines, const std::string& text) {

@@ -93,6 +93,12 @@ struct Document {
     bool operator==(const Document&) const = default;
 };
 
+// A paragraph's text without its formats (pictures add nothing).
+std::string PlainText(const Paragraph& p);
+// Every paragraph of the document as plain text, one entry each; those of
+// a table's cells in row and cell order.
+std::vector<std::string> PlainTextLines(const Document& document);
+
 // The colours of the colour marks and SetCurColor: 1 black, 2 green,
 // 3 blue, 4 grey, 5 orange, 6 red (0xRRGGBB); black for other indices.
 int StandardColour(int index);
