@@ -154,7 +154,9 @@ TEST(GcBearingFactors, UndrainedFactorAgainstTheInclinedLoadSolution) {
         EXPECT_NEAR(r.kappa, kappa, 1e-12);
         const double undrained = 1 + std::numbers::pi - std::asin(kappa) + std::sqrt(1 - kappa * kappa);
         EXPECT_NEAR(r.factorNs, undrained, 1e-9);
-        if (k.expected > 0) EXPECT_NEAR(r.factorNs, k.expected, 1e-4);
+        if (k.expected > 0) {
+            EXPECT_NEAR(r.factorNs, k.expected, 1e-4);
+        }
     }
     // κ exactly 1: Ns 0, pz = qk, and the report still writes Ns and the table.
     BearingProbe clay = UniformExample();
@@ -413,8 +415,9 @@ TEST(GcBearingSpiral, SurchargeBeyondTheLoadAndLayerChange) {
         EXPECT_NEAR(next.spiralConstant * std::exp(-m1 * change), r, 1e-9);
         // The next end point lies on the new curve.
         const double theta = next.angle * kDeg;
-        if (k + 2 < strips.size())
+        if (k + 2 < strips.size()) {
             EXPECT_NEAR(std::hypot(next.x2 - 1, next.z2 + 3), next.spiralConstant * std::exp(-m1 * theta), 1e-9);
+        }
     }
     EXPECT_EQ(changes, 2);  // down into the lower layer and back up
     EXPECT_EQ(strips.back().z2, 0.0);

@@ -213,7 +213,9 @@ TEST(ColRules98Ratios, MinimaByGradeAndMemberKind) {
         const bool compression = c.n < -1e-6f;
         // A zero force reports the tension minima.
         EXPECT_FLOAT_EQ(compression ? rules.rou_min_one : rules.rou_min_la, c.oneFace);
-        if (!compression) EXPECT_FLOAT_EQ(rules.rou_min_ya, c.oneFace);
+        if (!compression) {
+            EXPECT_FLOAT_EQ(rules.rou_min_ya, c.oneFace);
+        }
         const std::string face = calcframe::FormatTyped("%.5f", c.oneFace);
         EXPECT_EQ(rules.varWan["Zhu.Wan.rou_min_la"], face);
         EXPECT_EQ(rules.varWan["Zhu.Wan.rou_min_ya"], face);

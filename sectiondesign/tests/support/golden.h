@@ -12,7 +12,9 @@
 namespace sdtest {
 
 inline void CompareOrRegen(const std::string& fresh, const std::string& fixture) {
-    if (std::getenv("QB_REGEN_FIXTURES")) ASSERT_TRUE(winport::WriteFileAtomic(fixture, fresh));
+    if (std::getenv("QB_REGEN_FIXTURES")) {
+        ASSERT_TRUE(winport::WriteFileAtomic(fixture, fresh));
+    }
     std::string committed;
     ASSERT_TRUE(winport::ReadFileBytes(fixture, committed)) << fixture;
     EXPECT_EQ(fresh, committed) << fixture;

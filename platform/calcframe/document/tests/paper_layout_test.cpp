@@ -86,7 +86,9 @@ TEST(PaperLayout, TablesFitTheTextWidthAndNumbersStayWhole) {
                 const DocRun& run = cell.paragraphs[0].runs[0];
                 EXPECT_EQ(run.halfPoints, c.expectedHalfPoints);
                 const bool number = run.text.find_first_not_of("-.0123456789") == std::string::npos;
-                if (number) EXPECT_GE(cell.widthTwips, NumberNeed(run.text, run.halfPoints)) << run.text;
+                if (number) {
+                    EXPECT_GE(cell.widthTwips, NumberNeed(run.text, run.halfPoints)) << run.text;
+                }
             }
         }
     }

@@ -217,7 +217,9 @@ TEST(CzlStandData, FileRoundTripAndGates) {
         auto f = calcframe::TextFile::FromBytes(c.file);
         EXPECT_EQ(target.ReadFrom(f.get()), c.read);
         EXPECT_EQ(target.bearing.surcharge, c.sideLoad);
-        if (!c.read) EXPECT_EQ(czl_test::FileBytes(target), before);
+        if (!c.read) {
+            EXPECT_EQ(czl_test::FileBytes(target), before);
+        }
     }
     EXPECT_EQ(back.ReadFrom(nullptr), 0);
 }

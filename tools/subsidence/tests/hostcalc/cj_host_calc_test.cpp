@@ -65,7 +65,7 @@ TEST_F(CjHostCalc, BedStressByTheEccentricLoadRule) {
     const double plane = section.GetTYLX(base);
     // Hand sums of the quasi-permanent values (ψq 0.6).
     const double xYard = host.plane - 3.0, wYard = std::min(6.0, plane - xYard);
-    const double vYard = 20.0 * wYard, vStrip = 40.0, vRail = 300.0, vMoor = 60.0 / 15.0, hMoor = 300.0 / 15.0;
+    const double vYard = 20.0 * wYard, vStrip = 40.0, vRail = 300.0, vMoor = 60.0 / 15.0;
     // The stored weight (permanent: its standard value) acts at its centroid.
     const double W = cj_host::HostFixture::kStructureWeight;
     const double xW = section.GetMainGouJianPtr()->FrontX + cj_host::HostFixture::kStructureArm;
