@@ -94,6 +94,27 @@ void CopyStores(const PJ_GouJian& code, CBeamSectionResult& record) {
     beamres::Shear(record) = code.varJianNiu;
 }
 
+// The totals of a flanged section: each face takes its area, the web's
+// torsion share and half its flange's torsion bars; the tendon totals take
+// the same shares (a face with tendons selects no ordinary bars, so each
+// share is counted once).
+void CombineFlangedTotals(const CLiangJMData& d, const TorsionShare& share, double topArea,
+                          CLiangJMResult& result) {
+    using namespace beamres;
+    const double bottomFlangeHalf = BottomFlangeTorsionBars(result) / 2.0;
+    const double topFlangeHalf = TopFlangeTorsionBars(result) / 2.0;
+    BottomTotal(result) = BottomArea(result) + share.face + bottomFlangeHalf;
+    TopTotal(result) = topArea + share.face + topFlangeHalf;
+    TendonTotal(result, 0) = TendonArea(result, 0) + share.face + bottomFlangeHalf;
+    TendonTotal(result, 1) = TendonArea(result, 1) + share.face + topFlangeHalf;
+    SideBars(result) = static_cast<float>(share.sides);
+    TotalStirrups(result) = 2 * TorsionStirrups(result) + ShearStirrups(result);
+    BottomFlangeBars(result) = static_cast<float>(bottomFlangeHalf);
+    TopFlangeBars(result) = static_cast<float>(topFlangeHalf);
+    SideAs(result, 0) = d.m_dAs[0];
+    SideAs(result, 1) = d.m_dAs[1];
+}
+
 }  // namespace
 
 void CLiangJMJiSuan::SwapDouble(double& a, double& b) { std::swap(a, b); }
@@ -416,43 +437,16 @@ int CLiangJMJiSuan::CalBeamZuHe(CLiangJMResult& result) {
 
 int CLiangJMJiSuan::CalBeamIZuHe(float webHeight, CLiangJMResult& result) {
     const CLiangJMData& d = *Data();
-    using namespace beamres;
-    const TorsionShare share = ShareTorsionBars(WebTorsionBars(result), webHeight, d.m_fb, d.m_fh);
-    const double bottomFlangeHalf = BottomFlangeTorsionBars(result) / 2.0;
-    const double topFlangeHalf = TopFlangeTorsionBars(result) / 2.0;
-    BottomTotal(result) = BottomArea(result) + share.face + bottomFlangeHalf;
-    TopTotal(result) = TopArea(result) + share.face + topFlangeHalf;
-    // The tendon totals take the torsion share too; a face with tendons
-    // selects no ordinary bars, so the share is counted once.
-    TendonTotal(result, 0) = TendonArea(result, 0) + share.face + bottomFlangeHalf;
-    TendonTotal(result, 1) = TendonArea(result, 1) + share.face + topFlangeHalf;
-    SideBars(result) = static_cast<float>(share.sides);
-    TotalStirrups(result) = 2 * TorsionStirrups(result) + ShearStirrups(result);
-    BottomFlangeBars(result) = static_cast<float>(bottomFlangeHalf);
-    TopFlangeBars(result) = static_cast<float>(topFlangeHalf);
-    SideAs(result, 0) = d.m_dAs[0];
-    SideAs(result, 1) = d.m_dAs[1];
-    CopyStores(m_BeamI, Section(result));
+    const TorsionShare share = ShareTorsionBars(beamres::WebTorsionBars(result), webHeight, d.m_fb, d.m_fh);
+    CombineFlangedTotals(d, share, beamres::TopArea(result), result);
+    CopyStores(m_BeamI, beamres::Section(result));
     return 1;
 }
 
 int CLiangJMJiSuan::CalBeamHuaLanZuHe(float webHeight, CLiangJMResult& result) {
     const CLiangJMData& d = *Data();
-    using namespace beamres;
-    const double B = d.m_fb;
-    const double H = d.m_fh + d.m_fhf2;
-    const TorsionShare share = ShareTorsionBars(WebTorsionBars(result), webHeight, B, H);
-    const double bottomFlangeHalf = BottomFlangeTorsionBars(result) / 2.0;
-    const double topFlangeHalf = TopFlangeTorsionBars(result) / 2.0;
-    BottomTotal(result) = BottomArea(result) + share.face + bottomFlangeHalf;
-    TopTotal(result) = LedgerTopArea(result) + share.face + topFlangeHalf;
-    TendonTotal(result, 0) = TendonArea(result, 0) + share.face + bottomFlangeHalf;
-    TendonTotal(result, 1) = TendonArea(result, 1) + share.face + topFlangeHalf;
-    SideBars(result) = static_cast<float>(share.sides);
-    TotalStirrups(result) = 2 * TorsionStirrups(result) + ShearStirrups(result);
-    BottomFlangeBars(result) = static_cast<float>(bottomFlangeHalf);
-    TopFlangeBars(result) = static_cast<float>(topFlangeHalf);
-    SideAs(result, 0) = d.m_dAs[0];
-    SideAs(result, 1) = d.m_dAs[1];
+    const TorsionShare share =
+        ShareTorsionBars(beamres::WebTorsionBars(result), webHeight, d.m_fb, d.m_fh + d.m_fhf2);
+    CombineFlangedTotals(d, share, beamres::LedgerTopArea(result), result);
     return 1;
 }
