@@ -38,6 +38,16 @@ PromptSideStatus PromptStatus(const CVarStore& wan, bool bottomTension, bool sid
     return s;
 }
 
+// Writes a prompt into "Prompt.txt" of the work folder: 1.
+template <class Write>
+int WritePromptFile(Write&& write) {
+    CRTF rtf;
+    rtf.Open(FormatTyped("%sPrompt.txt", G_strWorkPath));
+    write(rtf);
+    rtf.Close();
+    return 1;
+}
+
 // The heading line with the time of the calculation.
 void PromptHeading(CRTF& rtf, const std::tm& now) {
     rtf.SetCurTextStyle(0, 21, 1, 1, 0, 0);
@@ -90,11 +100,7 @@ int CLiangJMJiSuan::GreatePrompt_YYL(CRTF& rtf, int& counter, const std::string&
 }
 
 int CLiangJMJiSuan::CreatePrompt_Beam() {
-    CRTF rtf;
-    rtf.Open(FormatTyped("%sPrompt.txt", G_strWorkPath));
-    CreatePrompt_Beam(rtf);
-    rtf.Close();
-    return 1;
+    return WritePromptFile([this](CRTF& rtf) { CreatePrompt_Beam(rtf); });
 }
 
 int CLiangJMJiSuan::CreatePrompt_Beam(CRTF& rtf) {
@@ -168,11 +174,7 @@ int CLiangJMJiSuan::CreatePrompt_Beam(CRTF& rtf) {
 }
 
 int CLiangJMJiSuan::CreatePrompt_ShenBeam() {
-    CRTF rtf;
-    rtf.Open(FormatTyped("%sPrompt.txt", G_strWorkPath));
-    CreatePrompt_ShenBeam(rtf);
-    rtf.Close();
-    return 1;
+    return WritePromptFile([this](CRTF& rtf) { CreatePrompt_ShenBeam(rtf); });
 }
 
 int CLiangJMJiSuan::CreatePrompt_ShenBeam(CRTF& rtf) {
@@ -228,11 +230,7 @@ int CLiangJMJiSuan::CreatePrompt_ShenBeam(CRTF& rtf) {
 }
 
 int CLiangJMJiSuan::CreatePrompt_ZhuangMao() {
-    CRTF rtf;
-    rtf.Open(FormatTyped("%sPrompt.txt", G_strWorkPath));
-    CreatePrompt_ZhuangMao(rtf);
-    rtf.Close();
-    return 1;
+    return WritePromptFile([this](CRTF& rtf) { CreatePrompt_ZhuangMao(rtf); });
 }
 
 int CLiangJMJiSuan::CreatePrompt_ZhuangMao(CRTF& rtf) {
@@ -275,11 +273,7 @@ int CLiangJMJiSuan::CreatePrompt_ZhuangMao(CRTF& rtf) {
 }
 
 int CLiangJMJiSuan::CreatePrompt_Board() {
-    CRTF rtf;
-    rtf.Open(FormatTyped("%sPrompt.txt", G_strWorkPath));
-    CreatePrompt_Board(rtf);
-    rtf.Close();
-    return 1;
+    return WritePromptFile([this](CRTF& rtf) { CreatePrompt_Board(rtf); });
 }
 
 int CLiangJMJiSuan::CreatePrompt_Board(CRTF& rtf) {
