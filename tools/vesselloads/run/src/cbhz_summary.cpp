@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include <calcframe/doc_rtf.h>
 #include <calcframe/rtf.h>
 #include <calcframe/typed_format.h>
 #include <gravitymodel/option_lists.h>
@@ -34,16 +33,11 @@ struct Cell {
     std::string text;
 };
 
-// One row of cells: texts go in as arguments. A row wider than the page's
-// text keeps the proportions of its widths at the text width.
+// One row of cells: texts go in as arguments (the document fits a row wider
+// than the page when it is written).
 void Row(CRTFTable& table, const std::vector<Cell>& cells) {
-    int total = 0;
-    for (const Cell& cell : cells) total += cell.width;
-    const double scale = total > calcframe::doc::kTextWidthTwips
-                             ? static_cast<double>(calcframe::doc::kTextWidthTwips) / total
-                             : 1.0;
     table.StartRow(0, 25, 0, 0);
-    for (const Cell& cell : cells) table.AddCell(static_cast<int>(cell.width * scale), "%s", cell.text);
+    for (const Cell& cell : cells) table.AddCell(cell.width, "%s", cell.text);
     table.EndRow();
 }
 
