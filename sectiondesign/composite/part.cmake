@@ -1,12 +1,14 @@
-# Composite beams and slabs: so far the staged design of rectangular
+# Composite beams and slabs: the staged design of composite beams and
 # composite slabs and the bar selection of slabs and composite slabs.
 qb_part(LABEL S19-D
   SOURCES
     src/slab_select.cpp
     src/composite_slab.cpp
+    src/composite_beam.cpp
   TESTS
     ../tests/composite/slab_select_test.cpp
     ../tests/composite/composite_slab_test.cpp
+    ../tests/composite/composite_beam_test.cpp
   TEST_FILTER "SdComposite*")
 
 # The review tool on the plain slab: sketches audited with ezdxf, the
