@@ -5,10 +5,14 @@ qb_part(LABEL S19-D
     src/slab_select.cpp
     src/composite_slab.cpp
     src/composite_beam.cpp
+    src/composite_messages.cpp
+    src/composite_document.cpp
+    src/composite_prompt.cpp
   TESTS
     ../tests/composite/slab_select_test.cpp
     ../tests/composite/composite_slab_test.cpp
     ../tests/composite/composite_beam_test.cpp
+    ../tests/composite/composite_document_test.cpp
   TEST_FILTER "SdComposite*")
 
 # The review tool on the plain slab: sketches audited with ezdxf, the

@@ -431,10 +431,8 @@ int CLiangJMJiSuan::JiSuan_AfterModify() {
 }
 
 int CLiangJMJiSuan::ResetPeiJinMsg() {
-    // Composite members map their stage keys with a routine of their own,
-    // added with their design.
-    if (!Data()->IsComposite()) ResetPeiJinMsg_FDH();
-    return 1;
+    if (Data()->IsComposite()) return ResetPeiJinMsg_DH();
+    return ResetPeiJinMsg_FDH();
 }
 
 int CLiangJMJiSuan::CreateJt(int which, CBase_SGT* canvas, CChang*) {

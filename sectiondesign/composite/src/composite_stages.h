@@ -58,4 +58,17 @@ inline int WorstCode(std::initializer_list<int> codes) {
     return 1;
 }
 
+// The moment sum that decides which face of a stage the messages, the
+// documents and the prompt treat as in tension (the top when it is at most
+// the tension threshold): the precast stage's own load, the final stage's
+// with the precast dead load, and the intermediate stage's by the member
+// data's own rule.
+inline double StageMomentSum(const CLiangJMData& d, int stage) {
+    switch (stage) {
+        case 1: return d.m_dM1G[0] + d.m_dM1Q[0];
+        case 2: return d.m_dM1G[0] + d.m_dM1G[1] + d.m_dM1Q[1];
+        default: return d.m_dM1G[0] + d.m_dM2G + d.m_dM2Q;
+    }
+}
+
 }  // namespace composite

@@ -212,6 +212,9 @@ public:
     int ResetPeiJinMsg_DH();
     int CreatePrompt_DieHeBeam();
     int CreatePrompt_DieHeBoard();
+    // The prompt of a composite member into the writer (board: the
+    // composite slab's own form); 1.
+    int WriteCompositePrompt(CRTF& rtf, bool board);
     int CreatJSS_DieHeBeam(int tab, CRTF& rtf);
     int CreatJSS_DieHeBoard(int tab, CRTF& rtf);
     int JSS_JMYS_DieHeBeam(int& counter, CRTF& rtf);
