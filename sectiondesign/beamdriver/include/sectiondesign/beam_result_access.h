@@ -25,6 +25,9 @@ inline int& DesignMode(CLiangJMResult& r) { return r.m_nFlag; }
 inline int& OrdinaryBeam(CLiangJMResult& r) { return r.m_nValue; }
 // Bar-centroid distances used by the design, by bar side.
 inline double& SideAs(CLiangJMResult& r, int side) { return r.m_das[side]; }
+// Composite members: 1 the precast a′, 2 the composite a′, 3 the composite
+// a′ kept after the final stage.
+inline double& FinalStageTopAs(CLiangJMResult& r) { return r.m_das[3]; }
 
 // Flexure areas before the combination (mm²), stirrups per metre (mm²/m).
 inline float& BottomArea(CLiangJMResult& r) { return r.m_fCompAs[0]; }
@@ -56,6 +59,10 @@ inline double& MinStirrups(CLiangJMResult& r) { return r.m_dCalcAsv[1]; }
 inline float& CapacityMu(CLiangJMResult& r) { return r.m_fCapacity[0]; }
 inline float& CapacityVu(CLiangJMResult& r) { return r.m_fCapacity[1]; }
 inline float& CapacityTu(CLiangJMResult& r) { return r.m_fCapacity[2]; }
+// Capacity codes of a prestressed composite member's check (calculation
+// step 3): 0 the composite section, 1 the precast section, 2 a third that
+// the check leaves at 1.
+inline int& CapacityCode(CLiangJMResult& r, int which) { return which < 2 ? r.m_nValue14[which] : r.m_nValueOne; }
 
 // Construction-rule flags of bar sides 0 to 3 and (4) the stirrups, kept in
 // the driver's working block.
@@ -107,11 +114,12 @@ inline double& Ksi(CBeamSectionResult& s) { return s.m_dPair[0][0]; }
 inline double& Ksib(CBeamSectionResult& s) { return s.m_dPair[0][1]; }
 inline double& Mu(CBeamSectionResult& s) { return s.m_dPair[1][0]; }
 // Required quantities of a composite stage (not stored): bottom As, bottom
-// Ap, Asv/s (mm²/m), and the top As of a member without a layer.
+// Ap, Asv/s (mm²/m), the top As and top Ap.
 inline double& StageBottomAs(CBeamSectionResult& s) { return s.m_dSpare3[0]; }
 inline double& StageBottomAp(CBeamSectionResult& s) { return s.m_dSpare3[1]; }
 inline double& StageStirrups(CBeamSectionResult& s) { return s.m_dSpare3[2]; }
 inline double& StageTopAs(CBeamSectionResult& s) { return s.m_dSpare[0]; }
+inline double& StageTopAp(CBeamSectionResult& s) { return s.m_dSpare[1]; }
 inline std::string& BottomAreaText(CBeamSectionResult& s) { return s.m_strName[0]; }
 inline std::string& TopAreaText(CBeamSectionResult& s) { return s.m_strName[1]; }
 
