@@ -6,4 +6,5 @@ qb_part(LABEL S08-C
     src/ztwd_fill_page.cpp
     src/ztwd_other_page.cpp
   TESTS
+    ../tests/pages/zt_pages_test.cpp
   TEST_FILTER "ZtPage*")
