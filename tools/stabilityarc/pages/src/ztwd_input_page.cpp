@@ -1,6 +1,7 @@
 // The stability tool's input page: sub-pages, tabs, the sketch and the
 // picking of a slip circle or a search range in it.
 
+#include <algorithm>
 #include <cstddef>
 
 #include <toolframe/ten_point_template.h>
@@ -135,6 +136,22 @@ void CDlgZTWDInput::OnDataChanged() {
     if (m_tianTu.IsCreated()) m_tianTu.Refresh();
     FormGivenCircle();
     DrawSketch();
+}
+
+void CDlgZTWDInput::OnSize(ui::Size client) {
+    if (!m_tab.IsCreated() || !m_preview.IsCreated()) return;
+    const ui::Rect tab = m_tab.GetRect();
+    const ui::Rect preview = m_preview.GetRect();
+    const int margin = preview.left;
+    const int gap = tab.top - preview.bottom;
+    if (tab.right + margin <= client.cx && tab.bottom + margin <= client.cy) return;
+    const int tabHeight = std::min(tab.bottom - tab.top, client.cy * 3 / 5);
+    const int right = client.cx - margin;
+    const int tabTop = client.cy - margin - tabHeight;
+    m_preview.Move({margin, preview.top, right, std::max(preview.top, tabTop - gap)}, true);
+    m_tab.Move({margin, tabTop, right, tabTop + tabHeight}, true);
+    RebuildTabs();
+    m_preview.All();
 }
 
 void CDlgZTWDInput::DrawInputSketch(CBase_SGT& canvas, int, float x0, float y0, float scale) {
