@@ -1,0 +1,84 @@
+// The figure and table pages: the query grid's changes reach the shell,
+// the figure tab shown decides the grid's rows, the figure page draws an
+// empty canvas.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <ui/backend.h>
+#include <ui/controls.h>
+#include <ui/messages.h>
+#include <ui/script_backend.h>
+
+#include "calc/ldjx_calc_support.h"
+#include "movingloadbeam/ldjx_pages.h"
+#include "movingloadbeam/ldjx_templates.h"
+#include "support/ldjx_canvas_reading.h"
+
+namespace result_pages_test {
+
+struct LxlResultPages : ::testing::Test {
+    ui::ScriptBackend script{ui::ScriptBackend::Mode::Lenient};
+    ui::ScopedBackend installed{script};
+    ldjxtest::BeamRun run;
+    ui::Window shell;
+    std::vector<unsigned> got;
+
+    void SetUp() override {
+        ASSERT_TRUE(shell.Create(nullptr, {0, 0, 800, 600}));
+        shell.OnMessage(ui::kMsgDataChanged, [this](ui::WPARAM, ui::LPARAM) -> ui::LRESULT {
+            got.push_back(ui::kMsgDataChanged);
+            return 0;
+        });
+        ASSERT_EQ(run.data.LoadData(std::string(LDJX_FIXTURES) + "/lxl-moving/ZadeZuz_LDJX.dat"), 1);
+        run.data.m_jiXie.Update();
+        ASSERT_EQ(run.Calculate(), 1);
+    }
+};
+
+TEST_F(LxlResultPages, QueryChangeReachesTheShellAndTheFigureFollows) {
+    CDlgLdjxBiaoGe table;
+    table.SetObjects(&run.data, &run.calc);
+    ASSERT_EQ(table.CreatePage(&shell), 1);
+    ASSERT_EQ(table.PostCreate(), 1);
+    EXPECT_EQ(table.GetResultObject(), &run.result);
+    // The first figure shown: no query rows; the query figure: its rows.
+    EXPECT_EQ(table.m_grid.m_nHangNum, 3);
+    run.data.m_nCurJt = 2;
+    table.Send(ui::kMsgRefresh, 0, 0);
+    ASSERT_EQ(table.m_grid.m_nHangNum, 10);
+
+    const int at = run.Section(0, 4.5);
+    ASSERT_GE(at, 0);
+    ASSERT_TRUE(table.m_grid.Choose(8, 2, at));
+    EXPECT_EQ(got, std::vector<unsigned>{ui::kMsgDataChanged});
+    auto figure = ldjx_test::NewRecordingCanvas();
+    ASSERT_EQ(run.calc.CreateJt(2, figure.get()), 1);
+    bool titled = false;
+    for (const std::string& text : ldjx_test::TextsOf(*figure))
+        titled = titled || text.find("截面(x=4.500m,x/L=0.450)左侧弯矩最小值(") != std::string::npos;
+    EXPECT_TRUE(titled) << ::testing::PrintToString(ldjx_test::TextsOf(*figure));
+}
+
+TEST_F(LxlResultPages, EmptyFigurePageRedrawsItsEmptyCanvas) {
+    CDlgLdjxTuXing figure;
+    figure.SetObjects(&run.data, &run.calc);
+    ASSERT_EQ(figure.CreatePage(&shell), 1);
+    ASSERT_EQ(figure.PostCreate(), 1);
+    EXPECT_EQ(figure.LoadPrompt(0), 1);
+    auto* tab = dynamic_cast<ui::TabControl*>(figure.GetDlgItem(ldjxpage::kFigureTabId));
+    ASSERT_NE(tab, nullptr);
+    const CPenSGT* before = figure.m_pCanvas.get();
+    ASSERT_NE(before, nullptr);
+    figure.DeliverNotification({ldjxpage::kFigureTabId, ui::Notify::TabSelChanged, tab});
+    ASSERT_NE(figure.m_pCanvas.get(), nullptr);
+    EXPECT_NE(figure.m_pCanvas.get(), before);
+    EXPECT_EQ(figure.m_pCanvas->GetEntityCount(), 0);
+    EXPECT_EQ(figure.m_preview.m_pDxf, figure.m_pCanvas.get());
+    EXPECT_EQ(figure.m_nPageCount, 0);
+    EXPECT_TRUE(got.empty());
+}
+
+}  // namespace result_pages_test
