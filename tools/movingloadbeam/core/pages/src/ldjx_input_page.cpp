@@ -12,6 +12,9 @@
 namespace {
 
 constexpr int kLdjxMachineryTab = 2;
+// The sketch's share of the page's height in the template (111 of 295).
+constexpr int kLdjxSketchShare = 111;
+constexpr int kLdjxPageHeight = 295;
 
 }  // namespace
 
@@ -95,4 +98,18 @@ ui::LRESULT CDlgLdjxShuRu::OnPick(ui::WPARAM wParam) {
         start = end;
     }
     return 0;
+}
+
+void CDlgLdjxShuRu::OnSize(ui::Size client) {
+    CToolInputPage::OnSize(client);
+    if (!m_preview.IsCreated() || !m_tab.IsCreated() || client.cx <= 0 || client.cy <= 0) return;
+    const int sketchBottom = client.cy * kLdjxSketchShare / kLdjxPageHeight;
+    m_preview.Move({0, 0, client.cx, sketchBottom});
+    m_tab.Move({0, sketchBottom + 1, client.cx, client.cy});
+    const ui::Rect inside = m_tab.ClientRect();
+    for (int i = 0; i < GetPageCount(); ++i)
+        if (ui::Window* page = GetPage(i))
+            page->Move({m_pageFrame.left, m_pageFrame.top, m_pageFrame.left + inside.Width() - m_pageFrame.widthLess,
+                        m_pageFrame.top + inside.Height() - m_pageFrame.heightLess});
+    m_preview.All();
 }

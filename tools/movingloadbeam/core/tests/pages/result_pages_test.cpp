@@ -4,18 +4,23 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include <dialogshell/dlg_ji_suan.h>
+#include <dialogshell/shell_runner.h>
 #include <ui/backend.h>
 #include <ui/controls.h>
 #include <ui/messages.h>
 #include <ui/script_backend.h>
 
 #include "calc/ldjx_calc_support.h"
+#include "movingloadbeam/ldjx_entry.h"
 #include "movingloadbeam/ldjx_pages.h"
 #include "movingloadbeam/ldjx_templates.h"
 #include "support/ldjx_canvas_reading.h"
+#include "support/ldjx_test_files.h"
 
 namespace result_pages_test {
 
@@ -79,6 +84,47 @@ TEST_F(LxlResultPages, EmptyFigurePageRedrawsItsEmptyCanvas) {
     EXPECT_EQ(figure.m_preview.m_pDxf, figure.m_pCanvas.get());
     EXPECT_EQ(figure.m_nPageCount, 0);
     EXPECT_TRUE(got.empty());
+}
+
+// The real pages in the shell: the figure tab shown decides the table
+// page's rows; the table page sits in the figure area, the empty figure
+// page stays hidden.
+TEST(LxlResultPagesInTheShell, FigureTabShownGivesTheGridItsRows) {
+    ldjxtest::TempFolder folder;
+    ldjxtest::WriteBytes(folder.File("ZadeZuz_LDJX.dat"),
+                         ldjxtest::ReadBytes(std::string(LDJX_FIXTURES) + "/lxl-moving/ZadeZuz_LDJX.dat"));
+    dialogshell::RunOptions options;
+    options.folder = folder.Path();
+    int rowsQuery = -1, rowsSketch = -1, currentQuery = -1;
+    bool tableShown = false, figureShown = true;
+    options.handlers.push_back({kDlgJiSuanId, [&](ui::ScriptDialog& d) {
+        std::optional<ui::ScriptDialog> tablePage = d.Page(ldjxpage::kTablePageId);
+        std::optional<ui::ScriptDialog> figurePage = d.Page(ldjxpage::kFigurePageId);
+        ASSERT_TRUE(tablePage && figurePage);
+        auto* table = dynamic_cast<CDlgLdjxBiaoGe*>(&tablePage->GetDialog());
+        ASSERT_NE(table, nullptr);
+        tableShown = table->IsVisible();
+        figureShown = figurePage->GetDialog().IsVisible();
+        ASSERT_TRUE(d.Click(kShellCalculateId));
+        ASSERT_TRUE(d.Select(kShellTabId, 3));  // "内力与荷载位置查询"
+        rowsQuery = table->m_grid.m_nHangNum;
+        currentQuery = table->m_grid.m_pData->m_nCurJt;
+        ASSERT_TRUE(d.Select(kShellTabId, 1));  // "计算简图"
+        rowsSketch = table->m_grid.m_nHangNum;
+        EXPECT_TRUE(d.Click(ui::IDCANCEL));
+    }});
+    const dialogshell::HeadlessRun run = dialogshell::RunHeadless(
+        [&] {
+            return RunLdjxEntry<CDlgLdjxShuRu, CDlgLdjxTuXing, CDlgLdjxBiaoGe, CLdjxJiSuan, CLdjxResult>(
+                folder.Path().c_str(), "");
+        },
+        std::move(options));
+    EXPECT_TRUE(run.record.calculated) << dialogshell::DescribeRun(run);
+    EXPECT_TRUE(tableShown);
+    EXPECT_FALSE(figureShown);
+    EXPECT_EQ(currentQuery, 2);
+    EXPECT_EQ(rowsQuery, 10);
+    EXPECT_EQ(rowsSketch, 3);
 }
 
 }  // namespace result_pages_test

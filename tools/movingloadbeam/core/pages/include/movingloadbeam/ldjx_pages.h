@@ -166,6 +166,9 @@ protected:
     void OnSelChangeTab() override;
     // A pick inside a span makes it current.
     ui::LRESULT OnPick(ui::WPARAM wParam) override;
+    // The sketch and the tabs take the page's width, the sketch its share
+    // of the height, when the shell gives the page its place.
+    void OnSize(ui::Size client) override;
 };
 
 // The figure page: a tab control over an empty sketch.

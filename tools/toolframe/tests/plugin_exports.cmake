@@ -1,5 +1,5 @@
-# The plug-in's dynamic symbol table defines exactly the two entries.
-# -DMODULE=<VesselLoads.so>
+# A plug-in's dynamic symbol table defines exactly its entries.
+# -DMODULE=<plug-in .so> -DEXPORTS=<entry;entry…> (sorted)
 execute_process(COMMAND nm -D --defined-only ${MODULE} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "nm failed: ${err}")
@@ -14,6 +14,6 @@ foreach(line IN LISTS lines)
   endif()
 endforeach()
 list(SORT names)
-if(NOT names STREQUAL "JiSuanChuanBoHeZai;ZADEZUZ_ChuanBoHeZai")
-  message(FATAL_ERROR "exports: ${names}")
+if(NOT names STREQUAL "${EXPORTS}")
+  message(FATAL_ERROR "exports: ${names}, expected ${EXPORTS}")
 endif()
