@@ -126,6 +126,8 @@ int CTabLdjxHeZai::ReSetCellData() {
     SetColumns(*this, {0, 34, 139, 177, 232, 287, 342, 397},
                {"荷载\n号", "荷载类型", "荷载\n种类", "荷载\n参数1", "荷载\n参数2", "荷载\n参数3", "荷载\n参数4"}, 36);
     AddPageReactions(*this, false);
+    // The chosen row, and a type change, show the load's picture.
+    AddReact(5, ui::kMsgRowSelected, 0, 0);
     static const char* const kPictureNames[kLdjxLoadTypes] = {"", "", "", "", "", ""};
     const int count = std::clamp(span.m_nLoads, 0, kLdjxMaxSpanLoads);
     for (int j = 0; j < count; ++j) {
@@ -135,7 +137,6 @@ int CTabLdjxHeZai::ReSetCellData() {
         AddText(row, 1, "%d", row);
         CETCell* picture = AddInt(row, 2, &load.m_nType, kLdjxLoadTypes, kPictureNames, kLdjxLoadPictureIds);
         picture->AddReact(4, 0, 0, 0);
-        picture->AddReact(5, ui::kMsgRowSelected, 0, 0);
         AddCheck(row, 3, &load.m_nKind, kLdjxLoadKinds)
             ->SetTiShi(std::string("注意：\n") + "    区分恒载与活载，是为了考虑活\n" + "荷载不利布置，输出内力包络图。");
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <calcframe/easy_table.h>
+#include <ui/messages.h>
 
 #include "movingloadbeam/ldjx_grids.h"
 
@@ -75,6 +76,8 @@ int CTabLdjxKua::ReSetCellData() {
                {"跨号", "跨长(m)", "尺寸类型", "截面参数1", "截面参数2", "支座类型", "支座刚度\n(MN/m)", "荷载数"}, 36);
     EnableRowMenu("跨");
     AddPageReactions(*this, true);
+    // The chosen row becomes the current span on the page.
+    AddReact(5, ui::kMsgRowSelected, 0, 0);
     CLdjxCellMaker maker = ldjxgrid::MakerFor(*this);
     const int n = std::clamp(d.m_nKua, 1, kLdjxMaxSpans);
     const bool locked = d.m_nInputLocked != 0;
@@ -132,7 +135,6 @@ int CTabLdjxKua::ReSetCellData() {
         AddInt(row, 8, &span.m_nLoads)->SetState(2);
     }
     m_nHangNum = n;
-    SelectRow(std::clamp(d.m_nCurKua, 1, n));
     return 1;
 }
 

@@ -240,7 +240,7 @@ TEST_F(LxlGrids, EditsReachThePage) {
     CTabLdjxKua spans;
     Place(spans, 1103);
     ASSERT_TRUE(spans.CommitText(2, 2, "7.5"));
-    EXPECT_EQ(Messages(), (std::vector<unsigned>{ui::kMsgDataChanged, ui::kMsgRefresh}));
+    EXPECT_EQ(Messages(), (std::vector<unsigned>{ui::kMsgDataChanged, ui::kMsgRefresh, ui::kMsgRowSelected}));
     EXPECT_FLOAT_EQ(data.m_fZhiZuoX[3], 17.5f);
     EXPECT_NEAR(data.m_drawSketch.m_fTextHeight, 0.025f * 17.5f / 3.0f, 1e-6f);
 
@@ -252,9 +252,9 @@ TEST_F(LxlGrids, EditsReachThePage) {
     got.clear();
     ASSERT_TRUE(loads.Choose(1, 2, 0));
     EXPECT_EQ(data.m_kua[1].m_loads[0].m_nType, 0);
-    EXPECT_EQ(got, (std::vector<Received>{{ui::kMsgRowSelected, 1, reinterpret_cast<ui::LPARAM>(
-                                                                         static_cast<ui::Window*>(&loads))},
-                                          {ui::kMsgDataChanged, 0, 0}}));
+    EXPECT_EQ(got, (std::vector<Received>{{ui::kMsgDataChanged, 0, 0},
+                                          {ui::kMsgRowSelected, 1, reinterpret_cast<ui::LPARAM>(
+                                                                       static_cast<ui::Window*>(&loads))}}));
 
     // A beam-type change asks for a re-read naming the grid.
     CTabLdjxLiang beam;
