@@ -13,6 +13,7 @@ qb_part(LABEL S19-D
     ../tests/composite/composite_slab_test.cpp
     ../tests/composite/composite_beam_test.cpp
     ../tests/composite/composite_document_test.cpp
+    ../tests/composite/composite_messages_test.cpp
   TEST_FILTER "SdComposite*")
 
 # The review tool on the plain slab and the composite members: sketches

@@ -423,7 +423,8 @@ int CLiangJMJiSuan::JiSuan_AfterModify() {
     if (!d || !r) return 1;
     r->m_XuanJin.m_pJMData = d;
     if (!d->m_bYYL && beamres::SelectStatus(*r) == 1) r->m_XuanJin.Get_vs(beamres::TendonPlacement(*r));
-    // The prestressed checks join here.
+    // A given prestressed design is checked as the engineer left it.
+    if (d->m_bYYL) CheckResult();
     const bool selected = !d->m_bYYL && beamres::SelectStatus(*r) == 1;
     const bool prestressedTopTension = d->m_bYYL && d->IsComposite() && !IsBotTen(0);
     if (d->m_bCrack && (selected || prestressedTopTension)) JiSuan_LieFeng();

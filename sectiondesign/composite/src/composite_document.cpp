@@ -32,8 +32,6 @@ struct StageTexts {
 constexpr StageTexts kPrecastTexts{1, "预制", "预制截面"};
 constexpr StageTexts kCompositeTexts{0, "叠合后", "叠合后截面"};
 
-const StageTexts& TextsOf(int stage) { return stage == 1 ? kPrecastTexts : kCompositeTexts; }
-
 // The unit suffix of the reinforcement lines: per metre for a composite
 // slab.
 const char* CompositeUnit(const CLiangJMData& d) { return d.m_nKind == 3 ? "/m" : ""; }

@@ -17,6 +17,7 @@
 #include <sectiondesign/beam_keys.h>
 #include <sectiondesign/beam_result_access.h>
 #include <sectiondesign/liang_jm_ji_suan.h>
+#include <sectiondesign/yyl_data.h>
 
 namespace composite_beam_test {
 
@@ -320,6 +321,58 @@ TEST(SdCompositeBeamDesign, FlangedPrecastAndSlabCodes) {
     EXPECT_GT(beamres::BottomTotal(slab.result), 0);
     const std::string face = beamres::ShearTotals(slab.result)[beamkeys::kJNDieHJieMian];
     EXPECT_NE(face.find("(0.4f`t~bh`0~)="), std::string::npos) << face;
+}
+
+TEST(SdCompositeBeamDesign, TendonSidesStayFreeOfTheConstructionMinimum) {
+    // Both tendon groups (cracks not allowed): the bottom As and the precast
+    // top take no construction minimum, the layer's top does.
+    auto run = [](int gouzao, double (&sides)[3]) {
+        BeamRun r;
+        CBeamYYLData yyl;
+        r.data.m_bYYL = 1;
+        r.data.m_pYYLData = &yyl;
+        r.data.m_dM1G[0] = 5, r.data.m_dM1Q[0] = 0;
+        r.data.m_dM2G = 5, r.data.m_dM2Q = 0;
+        r.driver.EnableGouZao(gouzao);
+        ASSERT_EQ(r.driver.BeamJMJiSuan(r.result), 1);
+        EXPECT_EQ(beamres::TendonPlacement(r.result), 2);
+        for (int side = 0; side < 3; ++side) sides[side] = beamres::SideTotal(r.result, side);
+    };
+    double with[3] = {}, without[3] = {};
+    run(1, with);
+    run(0, without);
+    EXPECT_EQ(with[0], without[0]);
+    EXPECT_EQ(with[1], without[1]);
+    EXPECT_GT(with[2], without[2]);
+}
+
+TEST(SdCompositeBeamDesign, CapacityRunOfAPrestressedMember) {
+    BeamRun run;
+    CBeamYYLData yyl;
+    run.data.m_bYYL = 1;
+    run.data.m_pYYLData = &yyl;
+    run.result.m_XuanJin.m_OneEdge[0].m_dArea = 1500;
+    run.result.m_XuanJin.m_OneEdge[1].m_dArea = 400;
+    run.result.m_XuanJin.m_OneEdge[2].m_dArea = 400;
+    run.driver.m_nCalStep = 3;
+    beamres::CapacityCode(run.result, 0) = beamres::CapacityCode(run.result, 1) = 14;
+    beamres::CapacityCode(run.result, 2) = 7;
+    const CLiangJMData before = run.data;
+    const int code = run.driver.CalCompositeBeam(BEAM_COMPOSITE, 0, run.result);
+    // 1500 mm² covers both sections: M = 50 + 120 + 100 on the composite
+    // section, 130 on the precast one.
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(beamres::CapacityCode(run.result, 0), 1);
+    EXPECT_EQ(beamres::CapacityCode(run.result, 1), 1);
+    EXPECT_EQ(beamres::CapacityCode(run.result, 2), 1);
+    EXPECT_GT(beamres::Mu(beamres::Stage(run.result, 0)), 270);
+    EXPECT_EQ(run.data.m_fM, before.m_fM);
+    EXPECT_EQ(run.data.m_dAs[1], before.m_dAs[1]);
+    EXPECT_EQ(run.data.m_nConGrades[0], before.m_nConGrades[0]);
+    // Too little steel for the composite moment: its capacity code fails.
+    run.result.m_XuanJin.m_OneEdge[0].m_dArea = 800;
+    EXPECT_EQ(run.driver.CalCompositeBeam(BEAM_COMPOSITE, 0, run.result), -2);
+    EXPECT_EQ(beamres::CapacityCode(run.result, 0), -2);
 }
 
 TEST(SdCompositeBeamDesign, RunsThroughTheDriver) {
