@@ -67,15 +67,18 @@ float HX_Nu(float As, float alfa, float r2, float r1, float as, float aita, floa
     return mu / (aita * e0);
 }
 
-float SmallestSufficientArea(float start, const std::function<bool(float)>& sufficient) {
+float SmallestSufficientArea(float start, const std::function<bool(float)>& sufficient, int* solved) {
     float steel = start;
+    int found = 1;
     for (int step = 0;; ++step) {
         const int state = BisectSearchStep(&steel, sufficient(steel) ? 1 : 0, kAreaSearchTolerance, step);
         if (state == 1) break;
         if (state == -1 || step + 1 > kAreaSearchSteps) {
             tell_error1(201, "求解失败!");
+            found = 0;
             break;
         }
     }
+    if (solved) *solved = found;
     return steel;
 }

@@ -160,7 +160,7 @@ void PJ_COLUMN_HX_GangGong2011::HX_PianYa(double DArg, double dInArg, double /*l
         if (JS_ERROR_CODE != 0) return false;
         return n <= HX_Nu(trial, static_cast<float>(alfa), r2, r1, as, aita, static_cast<float>(e0 + ea), alfa1Fc,
                           fy);
-    });
+    }, &solveOk);
     *AsOut = steel;
     alfaRound = alfa;
     e0Round = e0 + ea;

@@ -35,5 +35,6 @@ float HX_Nu(float As, float alfa, float r2, float r1, float as, float aita, floa
 
 // The smallest sufficient steel area by the grow-then-halve search from
 // `start` (a bracket of 0.5 mm² at most); "求解失败!" (201) when the search
-// fails or takes more than 1000 steps, the last area then returned.
-float SmallestSufficientArea(float start, const std::function<bool(float)>& sufficient);
+// fails or takes more than 1000 steps, the last area then returned and
+// *solved (when given) 0, else 1.
+float SmallestSufficientArea(float start, const std::function<bool(float)>& sufficient, int* solved = nullptr);

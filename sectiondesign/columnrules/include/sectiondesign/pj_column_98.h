@@ -29,6 +29,7 @@ enum COLUMNJM_TYPE {
     COLUMNJM_YX = 1,    // circle
     COLUMNJM_HX = 2,    // ring
     COLUMNJM_YKFX = 3,  // square with a circular hole
+    COLUMNJM_I = 4,     // I section: the data's shape, dispatched to no rules
 };
 
 class PJ_COLUMN_GangGong98 : public PJ_GouJian {

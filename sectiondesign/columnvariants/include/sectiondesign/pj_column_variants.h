@@ -62,7 +62,8 @@ public:
     // Eccentric tension gets no steel here (0); compression by HX_PianYa.
     // 1.
     virtual int HX_PianLaYa(double DArg, double dInArg, double l0Arg, double M, double NArg, double* AsOut);
-    // The smallest total area whose capacity at the eccentricity carries N.
+    // The smallest total area whose capacity at the eccentricity carries N;
+    // solveOk 0 when the search fails ("求解失败!").
     virtual void HX_PianYa(double DArg, double dInArg, double l0Arg, double M, double NArg, double* AsOut);
     // Axial compression by φ of the ring's radius of gyration.
     void HX_ZhouYa(float DArg, float dInArg, float DArg2, float l0Arg, float NArg, float* AsOut);
