@@ -101,7 +101,8 @@ CDlgZTWDYuanTu::CDlgZTWDYuanTu() : CToolSubPage(kYuanTuTemplate) {
     });
     OnCommand(kHoleSubId, [this] {
         if (!m_pData) return;
-        m_pData->m_DiZhi.DeleteZK(m_holeTable.GetCurHang() - 2, this);
+        // The boreholes are the table's columns from the second on.
+        m_pData->m_DiZhi.DeleteZK(m_holeTable.GetEditPos().second - 2, this);
         AfterGeologyEdit();
     });
     OnCommand(kDrainedCheckId, [this] {

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <calcframe/messages.h>
 #include <calcframe/text_file.h>
 #include <dialogshell/dlg_ji_suan.h>
 #include <dialogshell/shell_runner.h>
@@ -148,6 +149,31 @@ TEST(ZtHostTranslation, GroundLineFromTheWallTopReversedAndExcavationFromBothSea
     // The water line: level at the design water level from the ground's start.
     EXPECT_DOUBLE_EQ(t.data.m_ShuiWeiXian.X0, ground.X0);
     EXPECT_DOUBLE_EQ(t.data.m_ShuiWeiXian.Y0, host.project.ShuiWei[3].Elevation);
+}
+
+// A seabed line of 20 segments makes both lines longer than 20: each keeps
+// its first 20 and the engineer is told.
+TEST(ZtHostTranslation, LinesKeepTwentySegmentsAndSayIt) {
+    zttest::HostWharf host;
+    gravitymodel::CMTGeoTerrain& front = host.Section().FrontExcavation;
+    gravitymodel::CMTGeoTerrain longer = front;
+    longer.X0 = front.X0 - 19.0;
+    longer.SegCount = 20;
+    for (std::size_t i = 0; i < 19; ++i) {
+        longer.Dx[i] = 1.0;
+        longer.Dy[i] = 0.0;
+    }
+    longer.Dx[19] = front.Dx[0];
+    longer.Dy[19] = front.Dy[0];
+    front = longer;
+    calcframe::ResetMessageState();
+    Translated t(host);
+    EXPECT_EQ(t.data.m_KaiWaXian.SegCount, 20);
+    EXPECT_EQ(t.data.m_DiMianXian.SegCount, 20);
+    int reports = 0;
+    for (const calcframe::Message& m : calcframe::Messages())
+        if (m.text.find("超过20段") != std::string::npos) ++reports;
+    EXPECT_EQ(reports, 2);
 }
 
 TEST(ZtHostTranslation, LoadsOfBothRoutesWithTheirCraneLoads) {

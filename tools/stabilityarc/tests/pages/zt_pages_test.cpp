@@ -137,6 +137,20 @@ TEST_F(ZtPage, NodeRowMarksTheNode) {
     EXPECT_EQ(data.m_nSelNode, 2);
 }
 
+// The borehole table's columns are the boreholes from the second on.
+TEST_F(ZtPage, DeletingTheSelectedBorehole) {
+    OpenDefault();
+    ui::ScriptDialog dialog(script, page);
+    ASSERT_TRUE(dialog.Select(kTabId, 1)) << script.ErrorText();
+    page.m_yuanTu.m_holeTable.MoveEdit(1, 3);
+    script.AnswerBox(ui::IDYES);
+    ASSERT_TRUE(ui::ScriptDialog(script, page.m_yuanTu).Click(kHoleSubId)) << script.ErrorText();
+    ASSERT_EQ(data.m_DiZhi.HoleCount, 2);
+    EXPECT_DOUBLE_EQ(data.m_DiZhi.Holes[0].Position, -10.0);
+    EXPECT_DOUBLE_EQ(data.m_DiZhi.Holes[1].Position, 50.0);
+    EXPECT_TRUE(script.CheckDone()) << script.ErrorText();
+}
+
 TEST_F(ZtPage, DeletingTheFirstOfThreeDistributedLoads) {
     OpenDefault();
     data.m_nFenBuNum[0] = 3;

@@ -104,7 +104,9 @@ TEST(ZtWindowRun, SearchShowsItsProgressAndEndsWithTheBatchFactor) {
     // The factor of the batch run (quayrun on the same folder: 0.993).
     EXPECT_NE(ReadBytes(work + "ZadeZuz_ZTWD_jt0.dxf").find(": 0.993\n"), std::string::npos);
     QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
-    if (!progress.isNull()) EXPECT_TRUE(progress.save(QStringLiteral(SCREENSHOT_DIR "/stabilityarc-search.png"), "PNG"));
+    if (!progress.isNull()) {
+        EXPECT_TRUE(progress.save(QStringLiteral(SCREENSHOT_DIR "/stabilityarc-search.png"), "PNG"));
+    }
     fs::remove_all(work);
 }
 

@@ -202,6 +202,8 @@ public:
 
     bool OnInitDialog() override;
     void RefreshAll() override;
+    // The tool has no prompt file: nothing is loaded.
+    int LoadPrompt(int) override { return 1; }
     // The tab items anew, in registration order, the selection kept.
     void RebuildTabs();
     // The interlayer check box by the calculation method.
