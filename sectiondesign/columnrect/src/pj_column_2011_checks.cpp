@@ -123,13 +123,16 @@ int PJ_COLUMN_GangGong2011::CheckPianLa(double M, const double* AsIn, const doub
 }
 
 int PJ_COLUMN_GangGong2011::CheckZhouLaYa(double NArg, const double* AsIn, const double* ApIn) {
+    return CheckZhouLaYaByFai(NArg, AsIn, ApIn, NArg <= 0 ? GetFai() : 0);
+}
+
+int PJ_COLUMN_GangGong2011::CheckZhouLaYaByFai(double NArg, const double* AsIn, const double* ApIn, double fai) {
     const double areaS = AsIn ? *AsIn : 0;
     const double areaP = ApIn ? *ApIn : 0;
     double capacity = 0;
     if (NArg <= 0) {
         float area = 0;
         Get_JMArea(sectionType, area);
-        const double fai = GetFai();
         // A section without a stability factor carries nothing.
         capacity = fai > 0 ? 0.9 * fai * (fc * area + fy1 * areaS - sigmaP0Fpy * areaP) : 0;
         capacityCase = 6;

@@ -8,17 +8,11 @@
 #include <calcframe/messages.h>
 #include <calcframe/numerics/bisection.h>
 #include <calcframe/typed_format.h>
-#include <sectiondesign/pj_yyl_param.h>
 
 #include "sectiondesign/pj_column_98.h"
 #include "sectiondesign/round_section.h"
 
 namespace {
-
-// The circle search ends with a bracket of at most this area (mm²), and
-// gives up after this many steps.
-constexpr float kRoundAreaTolerance = 0.5f;
-constexpr int kRoundSearchSteps = 1000;
 
 double RoundResidual(double alfa) { return Round_FunAlfa(static_cast<float>(alfa)); }
 
@@ -84,26 +78,15 @@ void PJ_COLUMN_GangGong98::Round_PianYa(double DArg, double /*l0Arg*/, double M,
              static_cast<float>(n), aita);
     const float alfa1Fc = static_cast<float>(Get_Alfa1() * fc);
 
-    float steel = area * rou_min_all;
     double alfa = 0;
-    for (int step = 0;; ++step) {
-        Round_SetParam(static_cast<float>(n), alfa1Fc, fy, fy1, r, r, steel);
+    // Without a root the axial force exceeds the section at this area: not
+    // enough, the area grows.
+    const float steel = SmallestSufficientArea(area * rou_min_all, [&](float trial) {
+        Round_SetParam(static_cast<float>(n), alfa1Fc, fy, fy1, r, r, trial);
         alfa = two_divide_equ(RoundResidual, 0, 1);
-        // Without a root the axial force exceeds the section at this area:
-        // not enough, the area grows.
-        bool sufficient = false;
-        if (JS_ERROR_CODE == 0) {
-            const float nu = Round_Nu(steel, static_cast<float>(alfa), r, as, aita, static_cast<float>(e0 + ea),
-                                      alfa1Fc, fy);
-            sufficient = n <= nu;
-        }
-        const int state = BisectSearchStep(&steel, sufficient ? 1 : 0, kRoundAreaTolerance, step);
-        if (state == 1) break;
-        if (state == -1 || step + 1 > kRoundSearchSteps) {
-            tell_error1(201, "求解失败!");
-            break;
-        }
-    }
+        if (JS_ERROR_CODE != 0) return false;
+        return n <= Round_Nu(trial, static_cast<float>(alfa), r, as, aita, static_cast<float>(e0 + ea), alfa1Fc, fy);
+    });
     *AsOut = steel;
     alfaRound = alfa;
     e0Round = e0 + ea;

@@ -240,6 +240,18 @@ void PJ_COLUMN_GangGong98::SetCase(float MxInArg, float VxInArg, float MyInArg, 
                                    float bArg, float hArg, float DArg, float l0Arg, float eaArg,
                                    float constructionFactor, float lambda, float forceFactorArg,
                                    COLUMNJM_TYPE kind, int seismicFlag) {
+    StoreCase(MxInArg, VxInArg, MyInArg, VyInArg, NInArg, bArg, hArg, DArg, l0Arg, eaArg, forceFactorArg, kind,
+              seismicFlag);
+    Get_SGGYXS(constructionFactor);
+    if (N < eps) fc *= SGGYXS;
+    jkb = std::clamp(lambda, 1.4f, 3.0f);
+    CheckSectionSizes();
+    ResetCase();
+}
+
+void PJ_COLUMN_GangGong98::StoreCase(float MxInArg, float VxInArg, float MyInArg, float VyInArg, float NInArg,
+                                     float bArg, float hArg, float DArg, float l0Arg, float eaArg,
+                                     float forceFactorArg, COLUMNJM_TYPE kind, int seismicFlag) {
     bSeismic = seismicGrade == 0 ? 0 : seismicFlag;
     forceFactor = forceFactorArg;
     sectionType = kind;
@@ -262,13 +274,9 @@ void PJ_COLUMN_GangGong98::SetCase(float MxInArg, float VxInArg, float MyInArg, 
     My = MyIn * forceFactor;
     Vy = VyIn * forceFactor;
     N = NIn * forceFactor;
+}
 
-    Get_SGGYXS(constructionFactor);
-    if (N < eps) fc *= SGGYXS;
-    jkb = std::clamp(lambda, 1.4f, 3.0f);
-
-    CheckSectionSizes();
-
+void PJ_COLUMN_GangGong98::ResetCase() {
     zyb = 0;
     As = Asx = Asy = 0;
     Avx = Avy = 0;

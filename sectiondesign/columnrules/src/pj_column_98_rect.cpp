@@ -28,16 +28,20 @@ constexpr float kMomentFloor = 1.0f;
 
 void PJ_COLUMN_GangGong98::PianLaYa() {
     Ini_CJCX();
+    ClearDesignFlags();
+    if (sectionType == COLUMNJM_JX)
+        PianLaYa_JX();
+    else if (sectionType == COLUMNJM_YX)
+        PianLaYa_YX();
+}
+
+void PJ_COLUMN_GangGong98::ClearDesignFlags() {
     varWan.SetVar("Zhu.Wan.bGouZaoYa_X", "受压构件竖向(上下)压边构造配筋", "%d", 0);
     varWan.SetVar("Zhu.Wan.bGouZaoYa_Y", "受压构件水平向(左右)压边构造配筋", "%d", 0);
     varWan.SetVar("Zhu.Wan.bGouZaoLa_X", "受拉构件竖向(上下)拉边构造配筋", "%d", 0);
     varWan.SetVar("Zhu.Wan.bGouZaoLa_Y", "受拉构件水平向(左右)拉边构造配筋", "%d", 0);
     varWan.SetVar("Zhu.Wan.bGouZao_All", "全部纵筋构造配筋", "%d", 0);
     varWan.SetVar("Zhu.Wan.bChaoPJ", "全部纵筋配筋率超", "%d", 0);
-    if (sectionType == COLUMNJM_JX)
-        PianLaYa_JX();
-    else if (sectionType == COLUMNJM_YX)
-        PianLaYa_YX();
 }
 
 void PJ_COLUMN_GangGong98::PianLaYa_JX() {

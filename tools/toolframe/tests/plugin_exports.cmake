@@ -1,5 +1,5 @@
 # A plug-in's dynamic symbol table defines exactly its entries.
-# -DMODULE=<plug-in .so> -DEXPORTS=<entry;entry…> (sorted)
+# -DMODULE=<plug-in .so> -DEXPORTS=<entry;entry...> (sorted)
 execute_process(COMMAND nm -D --defined-only ${MODULE} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "nm failed: ${err}")

@@ -273,6 +273,9 @@ protected:
     CheckSymbols CheckSymbolsOf(const double* AsIn, const double* ApIn, bool memberH0);
     // The centroid of the given tension-side steel (0 without steel).
     double GivenCentroid(const double* AsIn, const double* ApIn) const;
+    // The axial check with the stability factor given (compression) or the
+    // steel alone (tension): 1 when |Nu| reaches |N|.
+    int CheckZhouLaYaByFai(double NArg, const double* AsIn, const double* ApIn, double fai);
     // Adds one item to capacityDocs.
     void AddDoc(PJ_FORMULA_TYPE kind, int solved, std::string name, double value, std::string note);
 

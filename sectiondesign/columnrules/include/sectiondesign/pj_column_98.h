@@ -29,6 +29,7 @@ enum COLUMNJM_TYPE {
     COLUMNJM_YX = 1,    // circle
     COLUMNJM_HX = 2,    // ring
     COLUMNJM_YKFX = 3,  // square with a circular hole
+    COLUMNJM_I = 4,     // I section: the data's shape, dispatched to no rules
 };
 
 class PJ_COLUMN_GangGong98 : public PJ_GouJian {
@@ -238,6 +239,15 @@ protected:
     // The sizes and the bar distance of the case: a missing size is reported
     // and taken as 500 mm, a distance that leaves no section as 0.
     void CheckSectionSizes();
+    // The six face, whole-section and maximum flags of a design set to 0.
+    void ClearDesignFlags();
+    // The forces, sizes and calculation length of a case (a length of 0 or
+    // below is reported and replaced), without the construction factor.
+    void StoreCase(float MxInArg, float VxInArg, float MyInArg, float VyInArg, float NInArg, float bArg,
+                   float hArg, float DArg, float l0Arg, float eaArg, float forceFactorArg, COLUMNJM_TYPE kind,
+                   int seismicFlag);
+    // The results, flags and ratio limits of a new case cleared.
+    void ResetCase();
     // set_value without its ratio variables.
     void SetCase(float MxInArg, float VxInArg, float MyInArg, float VyInArg, float NInArg, float bArg,
                  float hArg, float DArg, float l0Arg, float eaArg, float constructionFactor, float lambda,
