@@ -5,6 +5,8 @@ qb_part(LABEL S19-F
   SOURCES
     src/anticrack.cpp
     src/prestress_steps.cpp
+    src/stage_check.cpp
   TESTS
     ../tests/prestressed/prestress_design_test.cpp
-  TEST_FILTER "SdYylDesign*:SdYylDesignCheck*")
+    ../tests/prestressed/stage_check_test.cpp
+  TEST_FILTER "SdYylDesign*:SdStageCheck*")

@@ -29,6 +29,11 @@ int CLiangJMJiSuan::CreateJss(int tab, CRTF* writer) {
     if (!writer) return 1;
     const CLiangJMData& d = *Data();
     writer->SetProcessTab(1);
+    if (d.m_bYYL || d.IsComposite()) {
+        m_StageCheck.m_bTopTensionC = IsBotTen(1) ? 0 : 1;
+        m_StageCheck.m_bTopTensionS = IsBotTen(0) ? 0 : 1;
+        m_StageCheck.FormStageCheck(Result(), m_GuJinCalc);
+    }
     // Prestressed members write the documents of their own steps,
     // dispatched here as they are added.
     if (d.m_nKind == 1 && !d.m_bYYL)

@@ -35,6 +35,7 @@
 #include <sectiondesign/pj_beam_i.h>
 #include <sectiondesign/pj_beam_shen.h>
 #include <sectiondesign/pj_beam_zhuangmao.h>
+#include <sectiondesign/stage_check.h>
 #include <sectiondesign/yyl_gujin_calc.h>
 
 class CLiangJMJiSuan : public CJiSuanBase {
@@ -304,6 +305,7 @@ public:
     PJ_BEAM_ChengZai_GangGong2011 m_ChengZai;  // capacity checker
     CLiangXuanJinRes m_XuanJin;
     CYYLGuJinCalc m_GuJinCalc;  // stirrups of prestressed members
+    CBeamYYLStageCheck m_StageCheck;  // what a prestressed member's document reports
 
     float m_fZero = 0.0001f;      // zero tolerance of the document tests
     float m_fTenLimit = -0.0001f;  // M above it puts the bottom in tension
