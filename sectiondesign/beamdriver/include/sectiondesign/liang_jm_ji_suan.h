@@ -253,6 +253,9 @@ public:
     int JSS_LeiFeng(CRTF& rtf, int stage);
     int JSS_InsertJT(CRTF& rtf);
     int CreatJSS_Beam(int tab, CRTF& rtf);
+    // The document of a prestressed member: title, conditions and the
+    // stage-check sections.
+    int CreatJSS_Prestressed(CRTF& rtf);
     int JSS_JMYS_Beam(int& counter, CRTF& rtf);
     int JSS_WanJS_Beam(int& counter, CRTF& rtf);
     int JSS_Jian_Niu_Beam(int& counter, CRTF& rtf);

@@ -11,6 +11,7 @@
 #include <vector>
 
 class CLiangJMResult;
+class CRTF;
 class CYYLGuJinCalc;
 
 // One crack-resistance check of one stage and side.
@@ -65,6 +66,19 @@ public:
     // and the stirrup calculator. Every fill starts from a fresh record but
     // for the two top-tension flags the caller set.
     void FormStageCheck(CLiangJMResult* result, const CYYLGuJinCalc& stirrups);
+
+    // The document sections 2 to 7 and the prompt lines; section numbers
+    // are texts; the stirrup blocks take a stage (0 precast, 1 composite).
+    int CreatJSS_Stage(CRTF& rtf);
+    int JSS_Jian(CRTF& rtf, const std::string& number);
+    int JSS_GuJin_JieDuan(CRTF& rtf, int stage);
+    int JSS_GuJin(CRTF& rtf);
+    int JSS_SunShi(CRTF& rtf, const std::string& number);
+    int JSS_ChengZai(CRTF& rtf, const std::string& number);
+    int JSS_KangLie(CRTF& rtf, const std::string& number);
+    int JSS_LieFeng(CRTF& rtf, const std::string& number);
+    int JSS_XieLa(CRTF& rtf, const std::string& number);
+    int CreatePrompt_Stage(CRTF& rtf);
 
     // Verdicts as the document forms them.
     bool TopCompressionHolds(const CYYLKangLieItem& item) const;
