@@ -17,6 +17,7 @@
 #include <sectiondesign/beam_result_access.h>
 #include <sectiondesign/beam_yyl_calc.h>
 #include <sectiondesign/liang_jm_ji_suan.h>
+#include <sectiondesign/stage_check.h>
 #include <sectiondesign/yyl_data.h>
 #include <winport/text_file.h>
 
@@ -171,6 +172,76 @@ TEST(SdStageJssGolden, CheckedMembers) {
         ASSERT_TRUE(winport::ReadFileBytes(file, bytes));
         sdtest::CompareOrRegen(bytes, kFixtures + m.stem + ".dat");
     }
+}
+
+// The document sections written from a prepared record.
+std::string Sections(CBeamYYLStageCheck& check) {
+    CRTF rtf;
+    check.CreatJSS_Stage(rtf);
+    return sdtest::DocumentDump(rtf);
+}
+
+std::string PromptOf(CBeamYYLStageCheck& check) {
+    CRTF rtf;
+    check.CreatePrompt_Stage(rtf);
+    return sdtest::DocumentDump(rtf);
+}
+
+TEST(SdStageJssVariants, GradesCracksAndInclinedSections) {
+    CheckedMember run(kMembers[1]);
+    CBeamYYLStageCheck& check = run.driver.m_StageCheck;
+    run.Document();
+    // 二级: the αct·γ·f′tk rows and, at the service entry, the σcq rows.
+    check.m_nCrackGrade = 1;
+    std::string doc = Sections(check);
+    EXPECT_NE(doc.find("α`ct~γf`tk~"), std::string::npos);
+    EXPECT_NE(doc.find("σ`cq~-σ`pc~≤0"), std::string::npos);
+    EXPECT_NE(doc.find("使用期准永久值M`2Qq~(kN·m)"), std::string::npos);
+    // Another grade value: "二级抗裂", the 0.95 limit, no quasi-permanent
+    // moment row.
+    check.m_nCrackGrade = 2;
+    doc = Sections(check);
+    EXPECT_NE(doc.find("二级抗裂"), std::string::npos);
+    EXPECT_NE(doc.find("0.95f^'~`tk~"), std::string::npos);
+    EXPECT_EQ(doc.find("使用期准永久值M`2Qq~"), std::string::npos);
+    // Cracks allowed with only the service top in tension: section 6 under
+    // "6.2"; the top limit 1.4γf′tk.
+    check.m_nCrackGrade = 0;
+    check.m_bCrackAllowed = 1;
+    CYYLLieFengItem width;
+    width.m_nStage = 0;
+    width.m_dW = check.m_dWlim = 0.2;
+    width.m_bWidthOk = width.m_bStressOk = 1;
+    check.m_LieFeng = {width};
+    doc = Sections(check);
+    EXPECT_NE(doc.find("6 裂缝验算"), std::string::npos);
+    EXPECT_NE(doc.find("6.2使用期"), std::string::npos);
+    EXPECT_EQ(doc.find("6.1施工期"), std::string::npos);
+    EXPECT_NE(doc.find("1.4γf^’~`tk~(N/mm^2~)"), std::string::npos);
+    EXPECT_NE(doc.find("7 斜截面拉应力计算"), std::string::npos);
+    // w = wlim holds in the table and in the prompt.
+    const size_t widthTable = doc.find("裂缝(mm):");
+    ASSERT_NE(widthTable, std::string::npos);
+    EXPECT_NE(doc.find("满足", widthTable), std::string::npos);
+    EXPECT_EQ(doc.find("不满足", widthTable), doc.find("不满足", doc.find("7 斜截面拉应力计算")));
+    std::string prompt = PromptOf(check);
+    EXPECT_NE(prompt.find("5、裂缝验算："), std::string::npos);
+    EXPECT_NE(prompt.find("6、斜截面拉应力计算:"), std::string::npos);
+    // No inclined entries: no last section, no last prompt item.
+    check.m_XJM.clear();
+    doc = Sections(check);
+    EXPECT_EQ(doc.find("斜截面拉应力计算"), std::string::npos);
+    prompt = PromptOf(check);
+    EXPECT_EQ(prompt.find("斜截面拉应力计算"), std::string::npos);
+    // Bent-up bars: the composite stirrup block ends after their line.
+    check.m_bAsb = 1;
+    doc = Sections(check);
+    const size_t bentUp = doc.find("α`s~=");
+    ASSERT_NE(bentUp, std::string::npos);
+    const size_t composite = doc.find("8.4.5 叠合截面受剪箍筋计算");
+    ASSERT_NE(composite, std::string::npos);
+    EXPECT_EQ(doc.find("A`sv构造2~", composite), std::string::npos);
+    EXPECT_NE(doc.find("弯起钢筋面积:"), std::string::npos);
 }
 
 }  // namespace stage_document_test
