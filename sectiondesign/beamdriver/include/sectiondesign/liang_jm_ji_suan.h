@@ -123,16 +123,17 @@ public:
     static void SwapDouble(double& a, double& b);
 
     // Routines of the other member kinds and steps, declared here and
-    // defined by the files that add them together with the lines that call
-    // them: BeamJMJiSuan dispatches deep beams, slabs and pile caps
+    // defined by the parts of each kind (beamkinds, composite, prestressed):
+    // BeamJMJiSuan dispatches deep beams, slabs and pile caps
     // (CallShenBeam, CallPuTongBoard, CallZhuangMao) and composite members
     // (CalCompositeBeam, CalCompositeBoard); JMXuanJin selects for deep
     // beams, pile caps and slabs (ShenBeamJMXuanJin, ZhuangMaoJMXuanJin,
     // DieHeBoardJMXuanJin); ResetPeiJinMsg maps composite members' keys
     // (ResetPeiJinMsg_DH); JiSuan_MianJi raises the tension steel for the
     // crack width (CalAsByWmax); JiSuan_AfterModify checks prestressed
-    // members (CheckResult) and crack widths (JiSuan_LieFeng). Prestressed
-    // checks answer 0 until their routines are added.
+    // members (CheckResult) and crack widths (JiSuan_LieFeng). The
+    // prestressed steps answer 0 when the member has no prestress record or
+    // the driver no calculator.
     // Texts go into std::string where the routines were described with
     // character buffers, and candidate lists into arrays of their size.
     //   Crack width.
