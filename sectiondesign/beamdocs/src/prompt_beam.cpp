@@ -12,8 +12,11 @@
 #include "sectiondesign/beam_keys.h"
 #include "sectiondesign/beam_result_access.h"
 #include "sectiondesign/liang_jm_ji_suan.h"
+#include "sectiondesign/prompt_file.h"
 
 using calcframe::FormatTyped;
+using sectiondesign::PromptHeading;
+using sectiondesign::WritePromptFile;
 
 namespace {
 
@@ -36,23 +39,6 @@ PromptSideStatus PromptStatus(const CVarStore& wan, bool bottomTension, bool sid
         if (winport::Atoi(wan[beamkeys::kChaoJinXia]) == 1) s.bottom = kPromptOver;
     }
     return s;
-}
-
-// Writes a prompt into "Prompt.txt" of the work folder: 1.
-template <class Write>
-int WritePromptFile(Write&& write) {
-    CRTF rtf;
-    rtf.Open(FormatTyped("%sPrompt.txt", G_strWorkPath));
-    write(rtf);
-    rtf.Close();
-    return 1;
-}
-
-// The heading line with the time of the calculation.
-void PromptHeading(CRTF& rtf, const std::tm& now) {
-    rtf.SetCurTextStyle(0, 21, 1, 1, 0, 0);
-    rtf.InsertText("计算结果(%s):", FormatTyped("%02d:%02d:%02d", now.tm_hour, now.tm_min, now.tm_sec));
-    rtf.SetCurTextStyle(0, 21, 1, 0, 0, 0);
 }
 
 }  // namespace
