@@ -1,7 +1,10 @@
-# Column documents: the short result prompt of a column section.
+# Column documents: the short result prompt and the reinforcement sketch of
+# a column section.
 qb_part(LABEL S21-C
   SOURCES
     src/zhujm_prompt.cpp
+    src/zhujm_result_sketch.cpp
   TESTS
     ../tests/columndoc/zhujm_prompt_test.cpp
-  TEST_FILTER "SdColumnDoc*")
+    ../tests/columndoc/zhujm_sketch_test.cpp
+  TEST_FILTER "SdColumnDoc*:SdColumnSketch*")
