@@ -12,7 +12,9 @@
 #include <calcframe/typed_format.h>
 #include <drawpens/gang_jin.h>
 #include <drawpens/pen_sgt.h>
+#include <sectiondesign/sketch_width.h>
 
+#include "column_sketch_kinds.h"
 #include "sectiondesign/zhujm_data.h"
 #include "sectiondesign/zhujm_result.h"
 
@@ -21,27 +23,23 @@ using calcframe::FormatTyped;
 namespace {
 
 constexpr float kSketchTol = 1e-6f;
-// Line kinds: the outline of rectangles, every other outline and leader,
-// the bar lines; the dimension style.
-constexpr int kOutlineKind = 4;
-constexpr int kLeaderKind = 6;
-constexpr int kBarKind = 0;
-constexpr int kDimKind = 2;
 // More bars on a circle are refused.
 constexpr int kMostCircleBars = 1000;
 
-// A bar line: sketch state, colour 4 and the bar width, then back.
+// A bar line: sketch state, colour 4 and the bar width (drawing units),
+// then back; the width is cleared so that no later line inherits it.
 void BarLine(CPenSGT* pen, float width, float x1, float y1, float x2, float y2) {
     pen->SetJTState(1);
     pen->SetCurColor("4");
-    pen->SetCurBiKuan(width);
-    pen->Draw_Line(kBarKind, x1, y1, x2, y2, true);
+    sectiondesign::SetWidthInUnits(pen, width);
+    pen->Draw_Line(kBarLineKind, x1, y1, x2, y2, true);
+    pen->SetCurBiKuan(0);
     pen->SetCurColor("7");
     pen->SetJTState(0);
 }
 
 void Leader(CPenSGT* pen, float x1, float y1, float x2, float y2) {
-    pen->Draw_Line(kLeaderKind, x1, y1, x2, y2, true);
+    pen->Draw_Line(kSketchLineKind, x1, y1, x2, y2, true);
 }
 
 void Text(CPenSGT* pen, float x, float y, const std::string& text, const char* alignment) {
@@ -158,12 +156,12 @@ int CZhuJMResult::Draw_JianTu_PJ_JieMian_JX(float X, float Y, const SketchTexts&
     const float xs[5] = {X - b / 2, X + b / 2, X + b / 2, X - b / 2, X - b / 2};
     const float ys[5] = {Y, Y, Y + h, Y + h, Y};
     const float bulges[5] = {0, 0, 0, 0, 0};
-    pen->Draw_PLine(kOutlineKind, 5, xs, ys, bulges, 1);
-    if (d.nJMType == 3) pen->Draw_Circle(kOutlineKind, X, Y + h / 2, d.fD / 2, true);
+    pen->Draw_PLine(kRectOutlineKind, 5, xs, ys, bulges, 1);
+    if (d.nJMType == 3) pen->Draw_Circle(kRectOutlineKind, X, Y + h / 2, d.fD / 2, true);
 
-    pen->Draw_AlignedDim(kDimKind, X - b / 2, Y - 210 * v, X + b / 2, Y - 210 * v, X - b / 2, Y - 320 * v, "TC",
+    pen->Draw_AlignedDim(kSketchDimKind, X - b / 2, Y - 210 * v, X + b / 2, Y - 210 * v, X - b / 2, Y - 320 * v, "TC",
                          nullptr);
-    pen->Draw_AlignedDim(kDimKind, X - b / 2 - 100 * v, Y, X - b / 2 - 100 * v, Y + h, X - b / 2 - 300 * v, Y, "TC",
+    pen->Draw_AlignedDim(kSketchDimKind, X - b / 2 - 100 * v, Y, X - b / 2 - 100 * v, Y + h, X - b / 2 - 300 * v, Y, "TC",
                          nullptr);
 
     const float k = 20 * v;
@@ -189,15 +187,15 @@ int CZhuJMResult::Draw_JianTu_PJ_JieMian_JX(float X, float Y, const SketchTexts&
     BarLine(pen, 10 * v, X + b / 2 - 50 * v, Y + r, X + b / 2 - 50 * v, Y + h - r);
 
     Leader(pen, X - b / 2 + 50 * v, Y + h / 2, X + b / 2 + 200 * v, Y + h / 2);
-    pen->Draw_Circle(kLeaderKind, X - b / 2 + 50 * v, Y + h / 2, 10 * v, true);
+    pen->Draw_Circle(kSketchLineKind, X - b / 2 + 50 * v, Y + h / 2, 10 * v, true);
     Text(pen, X + b / 2 + 50 * v, Y + h / 2 + 10 * v, texts[2], "BL");
     if (std::fabs(AsReqZuo - AsReqYou) > 0.0001) {
         Leader(pen, X + b / 2 - 50 * v, Y + h / 5, X + b / 2 + 200 * v, Y + h / 5);
-        pen->Draw_Circle(kLeaderKind, X + b / 2 - 50 * v, Y + h / 5, 10 * v, true);
+        pen->Draw_Circle(kSketchLineKind, X + b / 2 - 50 * v, Y + h / 5, 10 * v, true);
         Text(pen, X + b / 2 + 50 * v, Y + h / 5 + 10 * v, texts[3], "BL");
     } else {
         // One text serves both side faces: the right bars get a dot on it.
-        pen->Draw_Circle(kLeaderKind, X + b / 2 - 50 * v, Y + h / 2, 10 * v, true);
+        pen->Draw_Circle(kSketchLineKind, X + b / 2 - 50 * v, Y + h / 2, 10 * v, true);
     }
     return 1;
 }
@@ -211,11 +209,11 @@ int CZhuJMResult::Draw_JianTu_PJ_JieMian_YX(float X, float Y, const SketchTexts&
     const float v = s / 30;
     const bool ring = d.nJMType == 2;
 
-    pen->Draw_Circle(kLeaderKind, X, Y, D / 2, true);
-    if (ring) pen->Draw_Circle(kLeaderKind, X, Y, d.fd / 2, true);
-    pen->Draw_AlignedDim(kDimKind, X - D / 2, Y - D / 2 - 200 * v, D, 0, "TC", FormatTyped("%.0f", D).c_str());
+    pen->Draw_Circle(kSketchLineKind, X, Y, D / 2, true);
+    if (ring) pen->Draw_Circle(kSketchLineKind, X, Y, d.fd / 2, true);
+    pen->Draw_AlignedDim(kSketchDimKind, X - D / 2, Y - D / 2 - 200 * v, D, 0, "TC", FormatTyped("%.0f", D).c_str());
     if (ring)
-        pen->Draw_AlignedDim(kDimKind, X - d.fd / 2, Y - d.fd / 2 - 200 * v, d.fd, 0, "TC",
+        pen->Draw_AlignedDim(kSketchDimKind, X - d.fd / 2, Y - d.fd / 2 - 200 * v, d.fd, 0, "TC",
                              FormatTyped("%.0f", d.fd).c_str());
     // A ring in eccentric tension is not designed: no bars.
     if (ring && d.fN < -kSketchTol && std::fabs(d.fM1) > kSketchTol) return 1;
@@ -271,14 +269,14 @@ int CZhuJMResult::Draw_JianTu_PJ_JieMian_GZX(float X, float Y, const SketchTexts
         xs[i] = X + px[i];
         ys[i] = Y + py[i];
     }
-    pen->Draw_PLine(kLeaderKind, 13, xs, ys, bulges, 1);
+    pen->Draw_PLine(kSketchLineKind, 13, xs, ys, bulges, 1);
 
-    pen->Draw_AlignedDim(kDimKind, X - bfBot / 2, Y - 210 * v, X + bfBot / 2, Y - 210 * v, X - bfBot / 2,
+    pen->Draw_AlignedDim(kSketchDimKind, X - bfBot / 2, Y - 210 * v, X + bfBot / 2, Y - 210 * v, X - bfBot / 2,
                          Y - 320 * v, "TC", nullptr);
-    pen->Draw_AlignedDim(kDimKind, X - bfTop / 2, Y + h + 210 * v, X + bfTop / 2, Y + h + 210 * v, X - bfTop / 2,
+    pen->Draw_AlignedDim(kSketchDimKind, X - bfTop / 2, Y + h + 210 * v, X + bfTop / 2, Y + h + 210 * v, X - bfTop / 2,
                          Y + h + 320 * v, "TC", nullptr);
     const float xm = std::min(X - bfBot / 2, X - bfTop / 2);
-    pen->Draw_AlignedDim(kDimKind, xm - 100 * v, Y, xm - 100 * v, Y + h, xm - 220 * v, Y, "TC", nullptr);
+    pen->Draw_AlignedDim(kSketchDimKind, xm - 100 * v, Y, xm - 100 * v, Y + h, xm - 220 * v, Y, "TC", nullptr);
 
     const float k = 20 * v;
     pen->m_nBinderStyle = 0;

@@ -70,6 +70,16 @@ public:
     // The selected bars (when the selection succeeded), then the required
     // areas above them; 1.
     int Draw_JianTu_PJ(CPenSGT* pen);
+    // The size sketch below and the design-force sketch above, with their
+    // titles; shapes 0 to 3, others draw nothing; 1.
+    int Draw_JianTu_SY(CPenSGT* pen);
+    // The design forces on the outline (1000 units deep) at (x, y): the
+    // rectangle and holed square, or the circle form (every other shape);
+    // the pen's symbol state is restored, its line width is not. 1.
+    int Draw_JianTu_JB(float x, float y, CPenSGT* pen, float scale);
+    int Draw_JianTu_JB_JX(float x, float y, CPenSGT* pen, float scale);
+    int Draw_JianTu_JB_YX(float x, float y, CPenSGT* pen, float scale);
+    int Draw_JianTu_JB_GZX(float x, float y, CPenSGT* pen, float scale);
     // Gross area of shapes 0 to 3; other shapes leave it; 1.
     int JS_PJArea(float& area) const;
     // The larger diameter of a bar text (unchanged when empty); 1.

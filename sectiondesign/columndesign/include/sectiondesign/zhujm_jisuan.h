@@ -68,6 +68,9 @@ public:
     int ChengZaiLi_YanSuan() override;                         // 1
     // "Prompt.txt" of the work folder: the short result of the last run; 1.
     int CreatePrompt() override;
+    // Kind 0 the reinforcement sketch (scale 20), 1 the size and force
+    // sketch, into the canvas; other kinds draw nothing. 1.
+    int CreateJt(int kind, CBase_SGT* canvas, CChang* unused = nullptr) override;
 
     // ---- added operations ----
     // Required areas without bar selection (the caisson design's entry).
