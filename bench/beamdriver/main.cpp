@@ -1,7 +1,9 @@
 // The beam design driver against the rule and bar-selection calls it makes:
 // over 2 000 generated ordinary beams (rectangle, T, inverted T, I and
-// ledger; both signs of M; torsion; a second moment on every third beam)
-// and over 2 000 slabs (plain and composite, both signs of M) JiSuan must
+// ledger; both signs of M; torsion; a second moment on every third beam),
+// over 2 000 slabs (plain and composite, both signs of M) and over 2 000
+// composite beams (rectangular or I precast, one or two layers, both signs
+// of the final moment) JiSuan must
 // take at most 3 × the same code-object and selection calls made directly,
 // so the driver's own work stays within twice the rules'.
 
@@ -189,6 +191,122 @@ double SlabRuleCalls(PJ_BEAM_GangGong2011& code, const CLiangJMData& d) {
     return sum + stirrup.ToString(0).size();
 }
 
+// Composite beams: rectangular (even) or I (odd) precast sections, every
+// third with a second layer, the final moment negative on every fourth.
+std::vector<CLiangJMData> MakeCompositeBeams(int count) {
+    std::mt19937 rng(20261220);
+    std::uniform_real_distribution<float> width(250, 400), height(500, 900), layer(100, 200), moment(30, 300),
+        shear(20, 150);
+    std::vector<CLiangJMData> beams;
+    beams.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        CLiangJMData d;
+        d.m_nKind = 1;
+        d.m_nShape = i % 2 == 0 ? 0 : 1;
+        d.m_fb = width(rng);
+        d.m_fh = height(rng);
+        d.m_fbf = d.m_fbf1 = d.m_fb + 250;
+        d.m_fhf = d.m_fhf1 = 120;
+        d.m_fdh = d.m_fdh1 = 0;
+        d.m_bCrossBeam = i % 3 == 0 ? 1 : 0;
+        d.m_dLayerB[0] = d.m_dLayerB[1] = d.m_fb + 200;
+        d.m_dLayerH[0] = layer(rng);
+        d.m_dLayerH[1] = d.m_bCrossBeam ? layer(rng) / 2 : 0;
+        for (int side = 0; side < 4; ++side) {
+            d.m_dAs[side] = 45;
+            d.m_nZJGrade[side] = 3;
+            d.m_nZJD[side] = 20;
+        }
+        d.m_nConGrades[0] = d.m_nConGrades[1] = d.m_nConGrades[2] = 30;
+        d.m_nGJGrade = 1;
+        d.m_nGJLegs = 2;
+        d.m_nGJD[1] = 10;
+        d.m_nPJMode = 1;
+        d.m_bCrackBack = 0;
+        d.m_bCrack = 0;
+        const float sign = i % 4 == 3 ? -1.0f : 1.0f;
+        d.m_dM1G[0] = moment(rng) / 2;
+        d.m_dM1Q[0] = moment(rng) / 4;
+        d.m_dM1G[1] = moment(rng) / 4;
+        d.m_dM1Q[1] = moment(rng) / 8;
+        d.m_dM2G = sign * moment(rng) / 2;
+        d.m_dM2Q = sign * moment(rng);
+        d.m_dV1G[0] = d.m_dV1Q[0] = d.m_dV2G = shear(rng) / 2;
+        d.m_dV1G[1] = d.m_dV1Q[1] = shear(rng) / 4;
+        d.m_dV2Q = shear(rng);
+        beams.push_back(d);
+    }
+    return beams;
+}
+
+// One stage calculation: the precast rectangle or I, or the composite
+// section as a ledger (web, ledge as wide as the layer).
+double CompositePass(PJ_BEAM_GangGong2011& rect, PJ_BEAM_I_GangGong2011& flanged, PJ_BEAM_HuaLan_GangGong2011& ledger,
+                     const CLiangJMData& d, int stage, float M, float V) {
+    PJ_BEAM_GangGong2011* code = &rect;
+    const bool bottom = M > -0.0001f;
+    if (stage == 1 && d.m_nShape == 0) {
+        rect.Ini(30.0, 3, 3, 1, 0, 0.2f, 0, 1.0f, 45, 45, BEAM_ORDINARY, JM_RECT);
+        rect.IniYYLData(nullptr, bottom, -1, 0.0);
+        rect.set_value(std::fabs(M) * 1e6f, V * 1e3f, 0, d.m_fb, d.m_fh, 1, 1.2f, 0);
+    } else if (stage == 1) {
+        code = &flanged;
+        flanged.Ini(30.0, 3, 3, 1, 0, 0.2f, 0, 1.0f, 45, 45, BEAM_ORDINARY, GouJianJM_TYPE(1));
+        flanged.IniYYLData(nullptr, bottom, -1, 0.0);
+        float t[2] = {d.m_fbf, d.m_fhf}, c[2] = {d.m_fbf1, d.m_fhf1};
+        if (!bottom) std::swap(t, c);
+        flanged.set_value(std::fabs(M) * 1e6f, V * 1e3f, 0, d.m_fb, d.m_fh, t[0], t[1], c[0], c[1], 1, 1.2f, 0);
+    } else {
+        code = &ledger;
+        const bool final2 = stage == 0 && d.m_bCrossBeam;
+        const float ledgeH = static_cast<float>(d.m_dLayerH[0] + (final2 ? d.m_dLayerH[1] : 0));
+        const float layerB = static_cast<float>(d.m_dLayerB[0]);
+        ledger.Ini(30.0, 3, 3, 1, 0, 0.2f, 0, 1.0f, 45, 45, BEAM_COMPOSITE, GouJianJM_TYPE(d.m_nShape));
+        ledger.IniYYLData(nullptr, bottom, -1, 0.0);
+        const float bf = d.m_nShape == 1 ? d.m_fbf : d.m_fb, hf = d.m_nShape == 1 ? d.m_fhf : 0;
+        const float bf1 = d.m_nShape == 1 ? d.m_fbf1 : d.m_fb, hf1 = d.m_nShape == 1 ? d.m_fhf1 : 0;
+        ledger.set_value(std::fabs(M) * 1e6f, V * 1e3f, 0, d.m_fb, d.m_fh + ledgeH, bf, hf, bf1, hf1, layerB, ledgeH,
+                         1, 1.2f, 0);
+        ledger.bZhengWan = bottom;
+    }
+    code->Bent_DJ();
+    code->Sheer();
+    return code->As + code->As1 + code->Av;
+}
+
+// Every stage of a composite beam: a minimum and a strength pass for the
+// permanent and the full load, then the bars of every face and the
+// stirrups.
+double CompositeRuleCalls(PJ_BEAM_GangGong2011& rect, PJ_BEAM_I_GangGong2011& flanged,
+                          PJ_BEAM_HuaLan_GangGong2011& ledger, const CLiangJMData& d) {
+    const int stages = d.m_bCrossBeam ? 3 : 2;
+    const double M[3][2] = {{d.m_dM2G, d.m_dM2G + d.m_dM2Q},
+                            {d.m_dM1G[0], d.m_dM1G[0] + d.m_dM1Q[0]},
+                            {d.m_dM1G[1], d.m_dM1G[1] + d.m_dM1Q[1]}};
+    double sum = 0;
+    for (int s = 0; s < stages; ++s)
+        for (int l = 0; l < 2; ++l) {
+            sum += CompositePass(rect, flanged, ledger, d, s, M[s][l] >= 0 ? 0.0f : -0.00011f, 0);
+            sum += CompositePass(rect, flanged, ledger, d, s, static_cast<float>(M[s][l]), static_cast<float>(d.m_dV2Q));
+        }
+    for (int face = 0; face <= stages; ++face) {
+        CXuanZongJin sel;
+        sel.m_nGrade = 3;
+        sel.m_fD1 = sel.m_fD2 = 20;
+        int n1 = 0, d1 = 0, n2 = 0, d2 = 0;
+        XuanZongJin_ByAs(sel, static_cast<float>(std::max(sum / 8, 300.0)), &n1, &d1, &n2, &d2, 20);
+        CGangJin bars;
+        bars.n1 = n1, bars.d1 = d1, bars.n2 = n2, bars.d2 = d2;
+        sum += bars.ToString(0).size();
+    }
+    CGangJin stirrup;
+    stirrup.m_nType = GJ_STIRRUP;
+    stirrup.n1 = 1;
+    stirrup.d1 = 10;
+    stirrup.s1 = 200;
+    return sum + stirrup.ToString(0).size();
+}
+
 // Microseconds of JiSuan over the members; failures counted.
 double TimeDriver(const std::vector<CLiangJMData>& members, int& failed, double& sink) {
     using Clock = std::chrono::steady_clock;
@@ -252,5 +370,17 @@ int main() {
                 " (goal <= %.1f), %d not designed [%g]\n",
                 kMembers / (slabDriven * 1e-6), slabDriven / kMembers, slabDirect.count() / kMembers, slabRatio, kGoal,
                 slabFailed, sink);
-    return ratio <= kGoal && slabRatio <= kGoal ? 0 : 1;
+
+    const std::vector<CLiangJMData> composites = MakeCompositeBeams(kMembers);
+    start = Clock::now();
+    for (const CLiangJMData& d : composites) sink += CompositeRuleCalls(rect, flanged, ledger, d);
+    const std::chrono::duration<double, std::micro> compositeDirect = Clock::now() - start;
+    int compositeFailed = 0;
+    const double compositeDriven = TimeDriver(composites, compositeFailed, sink);
+    const double compositeRatio = compositeDriven / compositeDirect.count();
+    std::printf("beamdriver composite beams: %.0f sections/s through JiSuan, mean %.2f us against %.2f us direct,"
+                " ratio %.2f (goal <= %.1f), %d not designed [%g]\n",
+                kMembers / (compositeDriven * 1e-6), compositeDriven / kMembers, compositeDirect.count() / kMembers,
+                compositeRatio, kGoal, compositeFailed, sink);
+    return ratio <= kGoal && slabRatio <= kGoal && compositeRatio <= kGoal ? 0 : 1;
 }

@@ -17,7 +17,7 @@ class TablePage : public ui::Window {
 public:
     TablePage() {
         Create(nullptr, {0, 0, 600, 400});
-        for (unsigned msg : {ui::kMsgRefresh, ui::kMsgDataChanged, ui::kMsgCellButton})
+        for (unsigned msg : {ui::kMsgRefresh, ui::kMsgDataChanged, ui::kMsgCellButton, ui::kMsgRowSelected})
             OnMessage(msg, [this, msg](ui::WPARAM w, ui::LPARAM l) -> ui::LRESULT {
                 sent.push_back({msg, w, l});
                 return 0;

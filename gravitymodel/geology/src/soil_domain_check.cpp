@@ -1,6 +1,7 @@
 #include <cmath>
 #include <vector>
 
+#include <calcframe/geo_crossing.h>
 #include <calcframe/typed_format.h>
 #include <quaytables/polyline_query.h>
 #include <spacekernel/polygon_set.h>
@@ -12,12 +13,23 @@ namespace gravitymodel {
 
 namespace {
 constexpr double kLevelGap = 0.001;
+constexpr double kOnOutline = 1e-5;
 
+bool OnOutline(const CDPoint& p, const std::vector<double>& xs, const std::vector<double>& ys) {
+    const std::size_t n = xs.size();
+    for (std::size_t i = 0, j = n - 1; i < n; j = i++)
+        if (JH_TestPointIn_LineSection(p.x, p.y, xs[j], ys[j], xs[i], ys[i], kOnOutline)) return true;
+    return false;
+}
+
+// A line vertex strictly inside the outline: regions are drawn over the
+// lines' own vertices, so one on the outline is where it belongs.
 bool AnyVertexInside(const CMTGeoTerrain& line, const std::vector<double>& xs, const std::vector<double>& ys) {
     CDPtArray pts;
     line.TransToPLine(pts);
     for (const CDPoint& p : pts)
-        if (IsPointInRegion(p.x, p.y, xs.data(), ys.data(), static_cast<int>(xs.size()), 0)) return true;
+        if (IsPointInRegion(p.x, p.y, xs.data(), ys.data(), static_cast<int>(xs.size()), 0) && !OnOutline(p, xs, ys))
+            return true;
     return false;
 }
 }  // namespace

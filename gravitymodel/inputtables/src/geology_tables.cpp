@@ -150,6 +150,8 @@ int CTabJieDian::ReSetCellData() {
     BeginTableFill(*this, widths, titles);
     if (!m_pNodesAdd || !m_pNodesFix) return 0;
     SendChangeMessages(*this);
+    // A selected row tells the page which node to mark.
+    AddReact(5, ui::kMsgRowSelected, 0, 0);
     m_nHangHeight = kNodeRowHeight;
     const bool pick = m_bPick && GetTableState() == kEditable;
     int row = 0;

@@ -34,6 +34,13 @@ TEST(GmDomainCheck, MessagesWithPrefix) {
     std::vector<std::string> msgs;
     EXPECT_EQ(d.CheckLayer(Level(0), Level(-30), msgs, "剖面: "), 1);
     EXPECT_TRUE(msgs.empty());
+    // Lines whose vertices are the regions' own corners and edge points (a
+    // fill drawn over the ground's and the excavation's nodes) pass.
+    CMTGeoTerrain ground = Level(0, 0, 10);
+    ground.AddSection(10, 0);
+    ground.AddSection(10, 5);
+    CMTGeoTerrain excavation = Level(-20, 0, 20);
+    EXPECT_EQ(d.CheckLayer(ground, excavation, msgs, ""), 1) << (msgs.empty() ? "" : msgs[0]);
 
     struct Case {
         const char* what;

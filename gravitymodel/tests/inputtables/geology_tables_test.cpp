@@ -136,7 +136,15 @@ TEST(GmInputTableNodes, ExtraThenFixedNodesAndPickButtons) {
     EXPECT_FALSE(t.GetCell(1, 3)->HasButton());
     ASSERT_TRUE(t.CommitText(2, 4, "-7.25"));
     EXPECT_EQ(d.NodesAdd[1].Y, -7.25);
-    EXPECT_EQ(page.Messages(), (std::vector<unsigned>{ui::kMsgDataChanged, ui::kMsgRefresh}));
+    EXPECT_EQ(page.Messages(),
+              (std::vector<unsigned>{ui::kMsgDataChanged, ui::kMsgRefresh, ui::kMsgRowSelected}));
+    // A selected row goes to the page with the row and the table.
+    page.sent.clear();
+    ASSERT_TRUE(t.SelectRow(3));
+    ASSERT_EQ(page.sent.size(), 1u);
+    EXPECT_EQ(page.sent[0].msg, ui::kMsgRowSelected);
+    EXPECT_EQ(page.sent[0].wParam, 3u);
+    EXPECT_EQ(page.sent[0].lParam, reinterpret_cast<ui::LPARAM>(static_cast<ui::Window*>(&t)));
 
     // Picking offered by the page: buttons while the table is editable.
     t.m_bPick = 1;

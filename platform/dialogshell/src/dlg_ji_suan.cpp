@@ -140,10 +140,13 @@ void CDlgJiSuan::PlacePages() {
         m_pInputPage->Move(kTabPageRect);
         m_pInputPage->Show(ui::ShowCmd::Show);
     }
+    // The figure area shows the table page; a figure page shows there only
+    // when the tool has no table page (its own figures are the tabs').
+    const bool tableShown = m_pTablePage && m_pTablePage->IsCreated();
     for (CDlgBase* page : {m_pFigurePage, m_pTablePage}) {
         if (!page || !page->IsCreated()) continue;
         page->Move(kFigureRect);
-        page->Show(ui::ShowCmd::Show);
+        page->Show(page == m_pFigurePage && tableShown ? ui::ShowCmd::Hide : ui::ShowCmd::Show);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <calcframe/js_data_base.h>
 #include <calcframe/rich_edit.h>
 #include <calcframe/rtf.h>
+#include <ui/messages.h>
 #include <ui/requests.h>
 
 #include "dialogshell/dlg_ji_suan.h"
@@ -98,6 +99,13 @@ void CDlgJiSuan::ShowCurrentTab() {
         m_pInputPage->Show(index == 0 ? ui::ShowCmd::Show : ui::ShowCmd::Hide);
     for (std::size_t n = 0; n < m_outputs.size(); ++n)
         m_outputs[n]->View()->Show(static_cast<int>(n) + 1 == index ? ui::ShowCmd::Show : ui::ShowCmd::Hide);
+    // The figure shown is the tool's current one; the table page, whose
+    // rows follow it, reads the data again.
+    if (index >= 1 && index <= static_cast<int>(m_outputs.size()) &&
+        m_outputs[static_cast<std::size_t>(index - 1)]->kind == OutputTab::Kind::Figure) {
+        m_pData->m_nCurJt = m_outputs[static_cast<std::size_t>(index - 1)]->index;
+        if (m_pTablePage && m_pTablePage->IsCreated()) m_pTablePage->Send(ui::kMsgRefresh, 0, 0);
+    }
     RedrawShownFigure();
 }
 

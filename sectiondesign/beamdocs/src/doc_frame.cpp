@@ -29,9 +29,13 @@ int CLiangJMJiSuan::CreateJss(int tab, CRTF* writer) {
     if (!writer) return 1;
     const CLiangJMData& d = *Data();
     writer->SetProcessTab(1);
-    // Prestressed beams and composite members write documents of their own
-    // steps, dispatched here as they are added.
-    if (d.m_nKind == 0 && d.m_nBeamType == 1)
+    // Prestressed members write the documents of their own steps,
+    // dispatched here as they are added.
+    if (d.m_nKind == 1 && !d.m_bYYL)
+        CreatJSS_DieHeBeam(tab, *writer);
+    else if (d.m_nKind == 3 && !d.m_bYYL)
+        CreatJSS_DieHeBoard(tab, *writer);
+    else if (d.m_nKind == 0 && d.m_nBeamType == 1)
         CreatJSS_ShenBeam(tab, *writer);
     else if (d.m_nKind == 2)
         CreatJSS_Board(tab, *writer);

@@ -10,43 +10,24 @@
 #include <winport/format.h>
 
 #include "sectiondesign/beam_keys.h"
+#include "sectiondesign/beam_prompt_lines.h"
 #include "sectiondesign/beam_result_access.h"
 #include "sectiondesign/liang_jm_ji_suan.h"
-#include "sectiondesign/prompt_file.h"
 
 using calcframe::FormatTyped;
-using sectiondesign::PromptHeading;
-using sectiondesign::WritePromptFile;
 
-namespace {
-
-// The colour mark of a failure text: the control byte and "06".
-constexpr const char* kPromptOver = "\x01" "06超筋~";
-constexpr const char* kPromptShort = "配筋不足";
-
-// Statuses of the bottom and top bars: each over-reinforcement flag marks
-// its own side ("Wan.bChaoJM" the tension side); nothing resets a side.
-struct PromptSideStatus {
-    std::string bottom = "满足";
-    std::string top = "满足";
-};
-
-PromptSideStatus PromptStatus(const CVarStore& wan, bool bottomTension, bool sideFlags) {
-    PromptSideStatus s;
-    if (winport::Atoi(wan[beamkeys::kChaoJM]) == 1) (bottomTension ? s.bottom : s.top) = kPromptOver;
-    if (sideFlags) {
-        if (winport::Atoi(wan[beamkeys::kChaoJinShang]) == 1) s.top = kPromptOver;
-        if (winport::Atoi(wan[beamkeys::kChaoJinXia]) == 1) s.bottom = kPromptOver;
-    }
-    return s;
-}
-
-}  // namespace
+using beamdoc::kPromptOver;
+using beamdoc::kPromptShort;
+using beamdoc::PromptHeading;
+using beamdoc::PromptSideStatus;
+using beamdoc::PromptStatus;
+using beamdoc::WritePromptFile;
 
 int CLiangJMJiSuan::CreatePrompt() {
     const CLiangJMData& d = *Data();
-    // Prestressed and composite members write the prompt of their own steps.
-    if (d.m_bYYL || d.IsComposite()) return 1;
+    // Prestressed members write the prompt of their own steps.
+    if (d.m_bYYL) return 1;
+    if (d.IsComposite()) return CreatePrompt_DieHeBeam();
     if (d.m_nKind == 0 && d.m_nBeamType == 1) return CreatePrompt_ShenBeam();
     if (d.m_nKind == 4) return CreatePrompt_ZhuangMao();
     return CreatePrompt_Beam();

@@ -328,11 +328,10 @@ int CLiangJMJiSuan::DispatchKind(int jmType, CLiangJMResult& result) {
     const CLiangJMData& d = *Data();
     if (d.m_nKind == 0 && d.m_nBeamType == 0) return CallPuTongBeam(BEAM_ORDINARY, jmType, result);
     if (d.m_nKind == 0 && d.m_nBeamType == 1) return CallShenBeam(jmType, result);
+    if (d.m_nKind == 1) return CalCompositeBeam(BEAM_COMPOSITE, jmType, result);
     if (d.m_nKind == 2) return CallPuTongBoard(BEAM_SLAB, jmType, result);
     if (d.m_nKind == 3) return CalCompositeBoard(jmType, result);
     if (d.m_nKind == 4) return CallZhuangMao(result);
-    // Composite members have routines of their own, dispatched here as they
-    // are added.
     return 0;
 }
 
@@ -424,7 +423,8 @@ int CLiangJMJiSuan::JiSuan_AfterModify() {
     if (!d || !r) return 1;
     r->m_XuanJin.m_pJMData = d;
     if (!d->m_bYYL && beamres::SelectStatus(*r) == 1) r->m_XuanJin.Get_vs(beamres::TendonPlacement(*r));
-    // The prestressed checks join here.
+    // A given prestressed design is checked as the engineer left it.
+    if (d->m_bYYL) CheckResult();
     const bool selected = !d->m_bYYL && beamres::SelectStatus(*r) == 1;
     const bool prestressedTopTension = d->m_bYYL && d->IsComposite() && !IsBotTen(0);
     if (d->m_bCrack && (selected || prestressedTopTension)) JiSuan_LieFeng();
@@ -432,10 +432,8 @@ int CLiangJMJiSuan::JiSuan_AfterModify() {
 }
 
 int CLiangJMJiSuan::ResetPeiJinMsg() {
-    // Composite members map their stage keys with a routine of their own,
-    // added with their design.
-    if (!Data()->IsComposite()) ResetPeiJinMsg_FDH();
-    return 1;
+    if (Data()->IsComposite()) return ResetPeiJinMsg_DH();
+    return ResetPeiJinMsg_FDH();
 }
 
 int CLiangJMJiSuan::CreateJt(int which, CBase_SGT* canvas, CChang*) {

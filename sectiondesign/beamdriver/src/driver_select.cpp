@@ -72,7 +72,9 @@ int CLiangJMJiSuan::BeamJMXuanJin(CLiangJMResult& result) {
                &sel.m_OneEdge[k].m_nActive);
     };
     if (d.IsComposite()) {
-        const int sides = IsTwoLayer() ? 3 : 2;
+        // Every top side of the stages: the precast top, the first layer's
+        // and, on two-layer beams, the second layer's.
+        const int sides = IsTwoLayer() ? 4 : 3;
         for (int k = 1; k < sides; ++k) {
             const bool topTendons = d.m_bYYL && d.m_pYYLData && (placement == 0 || placement == 2);
             if (k == 1 && topTendons) continue;

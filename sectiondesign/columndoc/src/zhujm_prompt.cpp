@@ -8,7 +8,7 @@
 #include <calcframe/rtf.h>
 #include <winport/crt.h>
 
-#include "sectiondesign/prompt_file.h"
+#include "sectiondesign/beam_prompt_lines.h"
 #include "sectiondesign/zhujm_jisuan.h"
 #include "sectiondesign/zhujm_result_access.h"
 
@@ -25,13 +25,13 @@ bool Acts(float v) { return std::fabs(v) > kPromptTol; }
 }  // namespace
 
 int CZhuJMJiSuan::CreatePrompt() {
-    return sectiondesign::WritePromptFile([this](CRTF& rtf) { CreatePrompt(&rtf); });
+    return beamdoc::WritePromptFile([this](CRTF& rtf) { CreatePrompt(&rtf); });
 }
 
 int CZhuJMJiSuan::CreatePrompt(CRTF* rtf) {
     const CZhuJMData& d = *Data();
     CZhuJMResult& r = *Result();
-    sectiondesign::PromptHeading(*rtf, clock ? clock() : winport::LocalTimeNow());
+    beamdoc::PromptHeading(*rtf, clock ? clock() : winport::LocalTimeNow());
     rtf->InsertText("\n");
     int n = 0;
     if (r.nJSStatus == -3) {

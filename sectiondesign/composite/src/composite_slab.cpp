@@ -12,49 +12,14 @@
 #include "sectiondesign/beam_keys.h"
 #include "sectiondesign/beam_result_access.h"
 #include "sectiondesign/liang_jm_ji_suan.h"
+#include "composite_stages.h"
 
 namespace {
-
-// One quantity by stage (0 composite, 1 precast) and pass.
-struct StagePasses {
-    double x[2][2] = {{0, 0}, {0, 0}};
-    double P() const { return x[1][1]; }
-    double F() const { return x[1][0] + x[0][1]; }
-    double S() const { return std::max(P(), F()); }
-};
 
 // Bottom As, top As, Asv/s of one calculation.
 struct SlabOutputs {
     float bottom = 0, top = 0, asv = 0;
 };
-
-// −1 before −2 before 0; 1 only when every code is 1.
-int WorstSlabCode(const int (&codes)[2][2]) {
-    for (int code : {-1, -2, 0})
-        for (const auto& stage : codes)
-            for (int c : stage)
-                if (c == code) return code;
-    return 1;
-}
-
-// The driver's material state of a stage: the concrete of one part, the
-// bars of a tension and a compression side.
-void StageMaterials(CLiangJMJiSuan& driver, const CLiangJMData& d, int concretePart, int tensionSide,
-                    int compressionSide) {
-    const CCustomJMData& c = d.m_CustomRC;
-    driver.m_bCustom[0] = c.m_bCustomCon[concretePart];
-    driver.m_CustomCon = c.m_ConProp[concretePart];
-    driver.m_nZJGrade[0] = d.m_nZJGrade[tensionSide];
-    driver.m_nZJGrade[1] = d.m_nZJGrade[compressionSide];
-    driver.m_bCustom[1] = c.m_bCustomZJ[tensionSide];
-    driver.m_CustomZJ[0] = c.m_ZJProp[tensionSide];
-    driver.m_bCustom[2] = c.m_bCustomZJ[compressionSide];
-    driver.m_CustomZJ[1] = c.m_ZJProp[compressionSide];
-}
-
-bool HasLayer(const CLiangJMData& d) {
-    return !(d.m_dLayerB[0] * d.m_dLayerH[0] < 0.0001 && d.m_dLayerB[1] * d.m_dLayerH[1] < 0.0001);
-}
 
 }  // namespace
 
@@ -103,10 +68,15 @@ int CLiangJMJiSuan::CallBoard_DH(int beamType, int jmType, int& failed, float& b
 int CLiangJMJiSuan::CalCompositeBoard(int jmType, CLiangJMResult& result) {
     CLiangJMData& d = *Data();
     if (d.m_bYYL && m_nCalStep > 2) return CalCompositeBoardYYL(jmType, result);
-    // Other section codes are designed as composite beams, which this build
-    // does not design yet.
-    if (jmType != 0) return 0;
+    if (jmType != 0) {
+        // A precast slab that is not a rectangle is designed as a composite
+        // beam; the face key is still the slab's.
+        const int code = CalCompositeBeam(BEAM_COMPOSITE_SLAB, jmType, result);
+        if (m_nCalStep == 0) SetSlabFaceKey(result);
+        return code;
+    }
     using namespace beamres;
+    using composite::StageMaterials;
     const bool design = m_nCalStep == 0 || m_nCalStep == 2;
     const bool tendons = d.m_bYYL && d.m_pYYLData;
     int& placementRef = TendonPlacement(*Result());
@@ -120,7 +90,7 @@ int CLiangJMJiSuan::CalCompositeBoard(int jmType, CLiangJMResult& result) {
     int codes[2][2] = {{1, 1}, {1, 1}};
     int failed = 0, failMark = 0;
     SlabOutputs minimum[2][2], strength[2][2];
-    StagePasses apBottom;
+    composite::Superposed apBottom;
     double apTop = 0;
 
     // The stage calculation with the stage's concrete and bars.
@@ -171,17 +141,17 @@ int CLiangJMJiSuan::CalCompositeBoard(int jmType, CLiangJMResult& result) {
     d.m_fV = keptV;
     d.m_fT = keptT;
     d.m_nConGrades[0] = keptGrade;
-    int code = WorstSlabCode(codes);
+    int code = composite::WorstCode({codes[0][0], codes[0][1], codes[1][0], codes[1][1]});
 
     if (design) {
-        StagePasses top, bottomAs, asv;
+        composite::Superposed top, bottomAs, asv;
         for (int g = 0; g < 2; ++g)
             for (int l = 0; l < 2; ++l) {
                 top.x[g][l] = strength[g][l].top;
                 bottomAs.x[g][l] = strength[g][l].bottom;
                 asv.x[g][l] = strength[g][l].asv;
             }
-        const bool layer = HasLayer(d);
+        const bool layer = composite::HasLayer(d);
         if (layer) {
             SideTotal(result, 1) = top.P();
             SideTotal(result, 2) = top.x[0][1];
@@ -237,22 +207,30 @@ int CLiangJMJiSuan::CalCompositeBoard(int jmType, CLiangJMResult& result) {
     }
     ShearTotals(result).SetVar(beamkeys::kJNAvZong, "腹板箍筋配筋mm^2~", "Av=%.0fmm^2~/m", TotalStirrups(result));
     if (failMark) code = -10;
-    if (m_nCalStep == 0) {
-        // The face: the weaker concrete, the precast one on equal grades.
-        Con_Prop con;
-        d.Get_ConProp(d.Get_CGrade(0) > d.Get_CGrade(1) ? 1 : 0, con);
-        const double h0 = d.m_fh + d.m_dLayerH[0] - (IsBotTen(0) ? d.m_dAs[0] : d.m_dAs[2]);
-        const double vu = 0.4 * con.ft * d.m_fb * h0 / 1.1;
-        ShearTotals(result).SetVar(beamkeys::kJNDieHJieMian, "叠合截面抗剪",
-                                   "叠合截面可承受的剪力：V=(1/γ`d~)(0.4f`t~bh`0~)=%.2fkN。", vu / 1000);
-    }
+    if (m_nCalStep == 0) SetSlabFaceKey(result);
     return code;
+}
+
+void CLiangJMJiSuan::SetSlabFaceKey(CLiangJMResult& result) {
+    const CLiangJMData& d = *Data();
+    // The face: the weaker concrete, the precast one on equal grades.
+    Con_Prop con;
+    d.Get_ConProp(d.Get_CGrade(0) > d.Get_CGrade(1) ? 1 : 0, con);
+    const double h0 = d.m_fh + d.m_dLayerH[0] - (IsBotTen(0) ? d.m_dAs[0] : d.m_dAs[2]);
+    const double vu = 0.4 * con.ft * d.m_fb * h0 / 1.1;
+    beamres::ShearTotals(result).SetVar(beamkeys::kJNDieHJieMian, "叠合截面抗剪",
+                                        "叠合截面可承受的剪力：V=(1/γ`d~)(0.4f`t~bh`0~)=%.2fkN。", vu / 1000);
 }
 
 int CLiangJMJiSuan::CalCompositeBoardYYL(int jmType, CLiangJMResult& result) {
     CLiangJMData& d = *Data();
-    // Other section codes are checked as composite beams, not built yet.
-    if (jmType != 0) return 0;
+    if (jmType != 0) {
+        const int twoLayer = d.m_bCrossBeam;
+        d.m_bCrossBeam = 0;
+        const int code = CalCompositeBeamYYL(BEAM_COMPOSITE_SLAB, jmType, result);
+        d.m_bCrossBeam = twoLayer;
+        return code;
+    }
     const float keptM = d.m_fM, keptT = d.m_fT;
     const int keptGrade = d.m_nConGrades[0];
     const double keptTop = d.m_dAs[1];
@@ -266,17 +244,16 @@ int CLiangJMJiSuan::CalCompositeBoardYYL(int jmType, CLiangJMResult& result) {
     d.m_nConGrades[0] = part == 1 ? d.m_nConGrades[1] : keptGrade;
     d.m_dAs[1] = d.m_dAs[2];
     bool bottomTension = d.m_fM > m_fTenLimit;
-    StageMaterials(*this, d, part, bottomTension ? 0 : 2, bottomTension ? 2 : 0);
+    composite::StageMaterials(*this, d, part, bottomTension ? 0 : 2, bottomTension ? 2 : 0);
     const int codeComposite = CallBoard_DH(BEAM_COMPOSITE_SLAB, jmType, failed, bottom, top, asv, result);
     d.m_fM = static_cast<float>(d.m_dM1G[0] + d.m_dM1Q[0]);
     d.m_nConGrades[0] = keptGrade;
     d.m_dAs[1] = keptTop;
     bottomTension = d.m_fM > m_fTenLimit;
-    StageMaterials(*this, d, 0, bottomTension ? 0 : 1, bottomTension ? 1 : 0);
+    composite::StageMaterials(*this, d, 0, bottomTension ? 0 : 1, bottomTension ? 1 : 0);
     const int codePrecast = CallBoard_YZ(BEAM_COMPOSITE_SLAB, jmType, failed, bottom, top, asv, result);
     d.m_fM = keptM;
     d.m_fT = keptT;
     d.m_nConGrades[0] = keptGrade;
-    const int codes[2][2] = {{codeComposite, codePrecast}, {1, 1}};
-    return WorstSlabCode(codes);
+    return composite::WorstCode({codeComposite, codePrecast});
 }

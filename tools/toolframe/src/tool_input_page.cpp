@@ -28,7 +28,7 @@ CToolInputPage::CToolInputPage(const ui::DialogTemplate& tmpl, int tabPlaceholde
         OnDataChanged();
         return 0;
     });
-    OnMessage(ui::kMsgPicked, [this](ui::WPARAM w, ui::LPARAM) { return OnDxfPick(&m_preview, w); });
+    OnMessage(ui::kMsgPicked, [this](ui::WPARAM w, ui::LPARAM) { return OnPick(w); });
 }
 
 CToolInputPage::~CToolInputPage() {

@@ -18,7 +18,12 @@
 //              closed, and shown in a report tab; −1 means the calculation
 //              wrote the document itself: it is shown as it stands
 //   redraw     a figure tab shown again, or 0x1610 from a page while a
-//              figure tab is shown: CreateJt again for the view only
+//              figure tab is shown: CreateJt again for the view only; a
+//              figure tab shown becomes the data's current figure
+//              (m_nCurJt) and the table page gets 0x1601
+//   pages      the input page in the first tab; the table page in the
+//              figure area beside the tabs, the figure page there only
+//              when there is no table page
 //   stop       the messages are shown (or the shell's own, code 300); the
 //              tabs of figures and reports go; the result files are removed
 //   close      stand-alone: the data is saved on OK; Cancel leaves the

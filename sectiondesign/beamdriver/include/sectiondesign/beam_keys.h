@@ -67,10 +67,16 @@ inline constexpr const char* kAsShangZong = "Wan.RTF.AsShangZong";
 inline constexpr const char* kAsXiaZong = "Wan.RTF.AsXiaZong";
 inline constexpr const char* kTopAsZong1 = "Wan.RTF.TopAsZong1";
 inline constexpr const char* kTopAsZong2 = "Wan.RTF.TopAsZong2";
+inline constexpr const char* kTopAsZong3 = "Wan.RTF.TopAsZong3";
 inline constexpr const char* kTopApZong = "Wan.RTF.TopApZong";
 inline constexpr const char* kBotApZong = "Wan.RTF.BotApZong";
 inline constexpr const char* kJNAvZong = "JianNiu.RTF.AvZong";
 inline constexpr const char* kJNDieHJieMian = "JianNiu.RTF.DieHJieMian";
+inline constexpr const char* kJNAsYaoZong = "JianNiu.RTF.AsYaoZong";
+inline constexpr const char* kJNAsShangYiYuanNeiZong = "JianNiu.RTF.AsShangYiYuanNeiZong";
+inline constexpr const char* kJNAsXiaYiYuanNeiZong = "JianNiu.RTF.m_fAsXiaYiYuanNeiZong";
+inline constexpr const char* kJNAvShangYiYuanZong = "JianNiu.RTF.AvShangYiYuanZong";
+inline constexpr const char* kJNAvXiaYiYuanZong = "JianNiu.RTF.AvXiaYiYuanZong";
 
 // Verdicts of the selection ("PJManZu": 0 satisfied, 1 not).
 inline constexpr const char* kPJManZuTitle = "配筋是否满足：0:满足,1:不满足";

@@ -25,6 +25,9 @@ inline int& DesignMode(CLiangJMResult& r) { return r.m_nFlag; }
 inline int& OrdinaryBeam(CLiangJMResult& r) { return r.m_nValue; }
 // Bar-centroid distances used by the design, by bar side.
 inline double& SideAs(CLiangJMResult& r, int side) { return r.m_das[side]; }
+// Composite members: 1 the precast a′, 2 the composite a′, 3 the composite
+// a′ kept after the final stage.
+inline double& FinalStageTopAs(CLiangJMResult& r) { return r.m_das[3]; }
 
 // Flexure areas before the combination (mm²), stirrups per metre (mm²/m).
 inline float& BottomArea(CLiangJMResult& r) { return r.m_fCompAs[0]; }
@@ -56,6 +59,25 @@ inline double& MinStirrups(CLiangJMResult& r) { return r.m_dCalcAsv[1]; }
 inline float& CapacityMu(CLiangJMResult& r) { return r.m_fCapacity[0]; }
 inline float& CapacityVu(CLiangJMResult& r) { return r.m_fCapacity[1]; }
 inline float& CapacityTu(CLiangJMResult& r) { return r.m_fCapacity[2]; }
+// Capacity codes of a prestressed composite member's check (calculation
+// step 3): 0 the composite section, 1 the precast section, 2 a third that
+// the check leaves at 1.
+inline int& CapacityCode(CLiangJMResult& r, int which) { return which < 2 ? r.m_nValue14[which] : r.m_nValueOne; }
+
+// Losses and control stress of the tendon groups (0 bottom, 1 top).
+inline double& Sigmal1(CLiangJMResult& r, int group) { return r.m_dTable[0][0][group]; }
+inline double& Sigmal3(CLiangJMResult& r, int group) { return r.m_dTable[0][1][group]; }
+inline double& ResultSigmal4(CLiangJMResult& r, int group) { return r.m_dTable[1][0][group]; }
+inline double& SigmaCon(CLiangJMResult& r, int group) { return r.m_dTable[1][1][group]; }
+// The precast section of a composite stage (slot 0 stage 0, slot 1 stage
+// 2): 0 A0, 1 I0, 2 and 3 y0 of the bottom and top fibres, 4 and 5 W0.
+inline double& PrecastSection(CLiangJMResult& r, int slot, int field) { return r.m_dWork[5 + 6 * slot + field]; }
+// Checks of a prestressed design: Mcr (kN·m) and the verdicts of the top
+// minimum steel, the bottom minimum prestress and the top crack resistance.
+inline double& Mcr(CLiangJMResult& r) { return r.m_dWork[17]; }
+inline double& TopMinOk(CLiangJMResult& r) { return r.m_dWork[18]; }
+inline double& BotMinOk(CLiangJMResult& r) { return r.m_dWork[19]; }
+inline double& TopAntiCrackOk(CLiangJMResult& r) { return r.m_dWork[20]; }
 
 // Construction-rule flags of bar sides 0 to 3 and (4) the stirrups, kept in
 // the driver's working block.
@@ -107,12 +129,43 @@ inline double& Ksi(CBeamSectionResult& s) { return s.m_dPair[0][0]; }
 inline double& Ksib(CBeamSectionResult& s) { return s.m_dPair[0][1]; }
 inline double& Mu(CBeamSectionResult& s) { return s.m_dPair[1][0]; }
 // Required quantities of a composite stage (not stored): bottom As, bottom
-// Ap, Asv/s (mm²/m), and the top As of a member without a layer.
+// Ap, Asv/s (mm²/m), the top As and top Ap.
 inline double& StageBottomAs(CBeamSectionResult& s) { return s.m_dSpare3[0]; }
 inline double& StageBottomAp(CBeamSectionResult& s) { return s.m_dSpare3[1]; }
 inline double& StageStirrups(CBeamSectionResult& s) { return s.m_dSpare3[2]; }
 inline double& StageTopAs(CBeamSectionResult& s) { return s.m_dSpare[0]; }
+inline double& StageTopAp(CBeamSectionResult& s) { return s.m_dSpare[1]; }
 inline std::string& BottomAreaText(CBeamSectionResult& s) { return s.m_strName[0]; }
+
+// Prestressed members, per stage record: the transformed section (A0 above),
+// its fibres and the tendon eccentricities (0 lower, 1 upper), the losses
+// and forces after the first batch (which 0) and after all (which 1), the
+// strengths of the concrete when the prestress is applied.
+inline double& I0(CBeamSectionResult& s) { return s.m_dI0; }
+inline double& Y0(CBeamSectionResult& s, int side) { return s.m_dy0[side]; }
+inline double& W0(CBeamSectionResult& s, int side) { return s.m_dW0[side]; }
+inline double& TendonEcc(CBeamSectionResult& s, int group) { return s.m_dep[group]; }
+inline double& Sigmal4(CBeamSectionResult& s, int group) { return s.m_dSigmal4[group]; }
+inline double& Sigmal5(CBeamSectionResult& s, int group) { return s.m_dSigmal5[group]; }
+inline double& Loss(CBeamSectionResult& s, int which, int group) { return s.m_dLoss[which][group]; }
+inline double& Sigmap0(CBeamSectionResult& s, int which, int group) { return s.m_dSigmap0[which][group]; }
+// which 0: at the bottom and top tendon levels after the first batch;
+// which 1: at the bottom and top fibres after all losses.
+inline double& Sigmapc(CBeamSectionResult& s, int which, int side) { return s.m_dSigmapc[which][side]; }
+inline double& Np0(CBeamSectionResult& s, int which) { return s.m_dNp0[1 + which]; }  // kN
+inline double& Ep0(CBeamSectionResult& s, int which) { return s.m_dep0[which]; }
+inline double& Gamma(CBeamSectionResult& s) { return s.m_dMaterial[0]; }
+inline double& AlphaC(CBeamSectionResult& s) { return s.m_dMaterial[1]; }
+inline double& TendonRho(CBeamSectionResult& s, int group) { return group == 0 ? s.m_dMaterial[2] : s.m_dMaterial[11]; }
+inline double& TransferGrade(CBeamSectionResult& s) { return s.m_dMaterial[5]; }
+// fck, ftk, fc, ft, Ec of the concrete when the prestress is applied.
+inline double& TransferStrength(CBeamSectionResult& s, int which) { return s.m_dMaterial[6 + which]; }
+// The top zone under the precast moment: extreme compression and tension,
+// their verdicts.
+inline double& TopSigmaC(CBeamSectionResult& s) { return s.m_dPair[1][1]; }
+inline double& TopSigmaT(CBeamSectionResult& s) { return s.m_dNp0[0]; }
+inline int& TopCompressionOk(CBeamSectionResult& s) { return s.m_bState[4]; }
+inline int& TopTensionOk(CBeamSectionResult& s) { return s.m_nCase; }
 inline std::string& TopAreaText(CBeamSectionResult& s) { return s.m_strName[1]; }
 
 }  // namespace beamres

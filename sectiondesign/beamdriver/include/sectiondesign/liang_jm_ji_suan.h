@@ -130,9 +130,8 @@ public:
     // DieHeBoardJMXuanJin); ResetPeiJinMsg maps composite members' keys
     // (ResetPeiJinMsg_DH); JiSuan_MianJi raises the tension steel for the
     // crack width (CalAsByWmax); JiSuan_AfterModify checks prestressed
-    // members (CheckResult) and crack widths (JiSuan_LieFeng). Composite
-    // members, slab selection and prestressed checks answer 0 until their
-    // routines are added.
+    // members (CheckResult) and crack widths (JiSuan_LieFeng). Prestressed
+    // checks answer 0 until their routines are added.
     // Texts go into std::string where the routines were described with
     // character buffers, and candidate lists into arrays of their size.
     //   Crack width.
@@ -200,6 +199,9 @@ public:
                      float& out4, float& out5, float& out6, float& out7, CLiangJMResult& result);
     int CallBeamHL_DH(int stage, int beamType, int jmType, int& failed, float& out0, float& out1, float& out2,
                       float& out3, float& out4, float& out5, float& out6, float& out7, CLiangJMResult& result);
+    // The shear key of the composite face of a composite beam (or of its
+    // section without a layer), with the bent-up bar shear vsb (N).
+    void SetCompositeFaceKey(CLiangJMResult& result, double vsb);
     int CalCompositeBoard(int jmType, CLiangJMResult& result);
     int CalCompositeBoardYYL(int jmType, CLiangJMResult& result);
     int CallBoard_YZ(int beamType, int jmType, int& failed, float& bottomAs, float& topAs, float& asv,
@@ -210,6 +212,9 @@ public:
     int ResetPeiJinMsg_DH();
     int CreatePrompt_DieHeBeam();
     int CreatePrompt_DieHeBoard();
+    // The prompt of a composite member into the writer (board: the
+    // composite slab's own form); 1.
+    int WriteCompositePrompt(CRTF& rtf, bool board);
     int CreatJSS_DieHeBeam(int tab, CRTF& rtf);
     int CreatJSS_DieHeBoard(int tab, CRTF& rtf);
     int JSS_JMYS_DieHeBeam(int& counter, CRTF& rtf);
@@ -340,4 +345,10 @@ private:
     // Capacity checks of the selected bars (calculation step 3): 1, −1 or −2.
     int CheckGivenBars(PJ_BEAM_GangGong2011& code, int stage, int topSide, CLiangJMResult& result);
     void GatherRecord(CLiangJMResult& result);
+    // The composite-face key of a composite slab.
+    void SetSlabFaceKey(CLiangJMResult& result);
+    // The stage calculation of a composite beam: the stage's concrete and
+    // bars, the code objects' construction flag, the section call.
+    int CompositeBeamStage(int stage, int jmType, int construction, const int (&grade)[3], int& failed,
+                           float (&out)[8], CLiangJMResult& result);
 };

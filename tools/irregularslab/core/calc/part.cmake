@@ -1,10 +1,16 @@
-# The irregular slab's calculation records: moments at a point, edge and
-# mid-span results with their text records; the result object and its files.
+# The irregular slab's calculation: moments at a point, edge and mid-span
+# results with their text records; the result object and its files; the
+# plate model of the slab, its solve and what is read from it.
 qb_part(LABEL S29-C
   SOURCES
     src/yxb_moments.cpp
     src/yxb_result.cpp
+    src/yxb_model_build.cpp
+    src/yxb_ji_suan.cpp
+    src/yxb_slab_results.cpp
   TESTS
     ../tests/calc/yxb_moments_test.cpp
     ../tests/calc/yxb_result_test.cpp
-  TEST_FILTER "YxbMoments*:YxbResult*")
+    ../tests/calc/yxb_calc_test.cpp
+    ../tests/calc/yxb_run_test.cpp
+  TEST_FILTER "YxbMoments*:YxbResult*:YxbCalc*:*/YxbCalcPlates.*:*/YxbCalcRun.*")

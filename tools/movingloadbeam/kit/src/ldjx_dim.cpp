@@ -31,7 +31,9 @@ int SetDimStyleFromDrawStyle(CBase_SGT* canvas, CLdjxDrawStyle& style, CFRect* e
             a = (m1 ? 3.5f : 2.5f) * u;
             b = (m1 ? 2.5f : 1.5f) * u;
         } else if (axis == 1 && side == 0) {
-            a = (m1 ? 3.5f : 1.5f) * u;
+            // Below the drawing: the canvas adds the offset to y, so it is
+            // negative, away from the drawing as on the other sides.
+            a = (m1 ? -3.5f : -1.5f) * u;
             b = (m1 ? 2.5f : 1.2f) * u;
         }
     }

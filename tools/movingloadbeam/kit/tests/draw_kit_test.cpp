@@ -140,7 +140,7 @@ TEST(LdjxDrawKit, DimensionSizesByAxisSideAndMode) {
     };
     const Case cases[] = {
         {0, 0, 0, -2 * u, 0.3f * u},  {1, 0, 0, -3.5f * u, 2.5f * u}, {0, 0, 1, 2.5f * u, 1.5f * u},
-        {1, 0, 1, 3.5f * u, 2.5f * u}, {0, 1, 0, 1.5f * u, 1.2f * u},  {1, 1, 0, 3.5f * u, 2.5f * u},
+        {1, 0, 1, 3.5f * u, 2.5f * u}, {0, 1, 0, -1.5f * u, 1.2f * u}, {1, 1, 0, -3.5f * u, 2.5f * u},
         {2, 0, 0, 1.5f * u, 1.2f * u}, {0, 1, 1, 1.5f * u, 1.2f * u},
     };
     for (const Case& c : cases) {
@@ -163,6 +163,31 @@ TEST(LdjxDrawKit, DimensionSizesByAxisSideAndMode) {
         EXPECT_FLOAT_EQ(s[8], 0.0f);  // decimals untouched
         EXPECT_FLOAT_EQ(style.m_fExtraDimSize[0], 0.1f * u);
         EXPECT_FLOAT_EQ(style.m_fExtraDimSize[1], 0.1f * u);
+    }
+}
+
+// Every chain's dimension line lies outside the drawing on its side: the
+// canvas adds the first size to x (vertical) or y (horizontal).
+TEST(LdjxDrawKit, DimensionLinesLieOutsideTheDrawing) {
+    struct Case {
+        int mode, axis, side;
+    };
+    const Case cases[] = {{0, 0, 0}, {1, 0, 0}, {0, 0, 1}, {1, 0, 1}, {0, 1, 0}, {1, 1, 0}, {0, 1, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode * 100 + c.axis * 10 + c.side);
+        CLdjxDrawStyle style;
+        std::unique_ptr<CBase_SGT> canvas = NewCanvas();
+        canvas->Draw_Line(0, 0, 6000, 1000);
+        CFRect rect;
+        SetDimStyleFromDrawStyle(canvas.get(), style, &rect, nullptr, c.mode, c.axis, c.side);
+        DrawDimChain(canvas.get(), style, &rect, {0.0f, 6.0f}, c.axis, c.side);
+        const auto dims = EntitiesOf<ACAD_DIMENSION>(*canvas);
+        ASSERT_EQ(dims.size(), 1u);
+        const CFPoint& line = dims[0]->defPoint;
+        if (c.axis == 0)
+            EXPECT_TRUE(c.side == 0 ? line.x < rect.x1 : line.x > rect.x2) << line.x;
+        else
+            EXPECT_TRUE(c.side == 0 ? line.y < rect.y1 : line.y > rect.y2) << line.y;
     }
 }
 

@@ -25,6 +25,8 @@ constexpr int kPassColour = 2;
 constexpr int kFailColour = 6;
 constexpr int kSoilTableHeight = 15;
 constexpr int kSmallTableHeight = 18;
+// The slice table's many number columns fit the page only in a small font.
+constexpr int kSliceTableHeight = 12;
 
 int DocRoute(int route) { return route == 1 ? 1 : 0; }
 
@@ -96,7 +98,10 @@ void CZhengTiWenDingJiSuan::OutJss(CRTF* writer, int route) {
         CZTWDTuTiaoTable slices;
         slices.m_pData = const_cast<CZhengTiWenDingRes*>(res);
         slices.m_nKind = r;
+        const int height = writer->GetCurZiGao();
+        writer->SetCurZiGao(kSliceTableHeight);
         writer->InsertTable(&slices, 0, 175, 1, 1, 1);
+        writer->SetCurZiGao(height);
         writer->SetCurLeftMargin(4);
         writer->InsertText("\n参数解释:\n\n");
         std::vector<std::string> legend;

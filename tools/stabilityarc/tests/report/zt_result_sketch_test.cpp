@@ -80,8 +80,11 @@ TEST(ZtReportResultSketch, FactorAboveTheCentreAndSliceEdges) {
     // The caption lies below everything else.
     const ACAD_TEXT* caption = FindText(*canvas, "整体稳定计算结果简图");
     ASSERT_NE(caption, nullptr);
-    for (const ACAD_TEXT* t : EntitiesOf<ACAD_TEXT>(*canvas))
-        if (t != caption) EXPECT_GT(t->pt.y, caption->pt.y) << t->text;
+    for (const ACAD_TEXT* t : EntitiesOf<ACAD_TEXT>(*canvas)) {
+        if (t != caption) {
+            EXPECT_GT(t->pt.y, caption->pt.y) << t->text;
+        }
+    }
 }
 
 TEST(ZtReportResultSketch, NoResultFactorIsPrinted) {

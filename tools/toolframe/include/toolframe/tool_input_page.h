@@ -77,6 +77,8 @@ protected:
     // The data changed (0x1610, and after every refresh of the tables): the
     // sketch is drawn again.
     virtual void OnDataChanged() { DrawSketch(); }
+    // A pick in the preview (0x1680): the preview's pick, nothing more.
+    virtual ui::LRESULT OnPick(ui::WPARAM wParam) { return OnDxfPick(&m_preview, wParam); }
 
     CEnTabCtrl m_tab;
     // Where the sub-pages sit in the tab control (set before creation).

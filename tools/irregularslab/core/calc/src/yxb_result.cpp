@@ -179,6 +179,9 @@ int CYxbResult::LoadData(const std::string& path) {
     scratch.Reset();
     if (!scratch.LoadData(file.get()) || !scratch.LoadFem(path)) return 0;
     TakeFrom(scratch);
+    // The largest displacement and its positions are not stored: they come
+    // again from the stored contour, as a run gives them.
+    FindMaxima();
     return 1;
 }
 

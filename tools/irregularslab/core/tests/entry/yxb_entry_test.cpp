@@ -17,65 +17,18 @@
 #include <dialogshell/shell_runner.h>
 
 #include "irregularslab/yxb_entry.h"
+#include "yxb_page_stand_ins.h"
 #include "yxb_test_support.h"
 
 namespace yxb_entry_test {
 
 namespace fs = std::filesystem;
 
-// What the stand-ins saw, in order.
-std::vector<std::string> g_seen;
+using yxbtest::FigureStandIn;
+using yxbtest::InputStandIn;
+using yxbtest::TableStandIn;
+using yxbtest::g_seen;
 bool g_failAllocation = false;
-
-const ui::DialogTemplate kStandInPage{31900, "", {200, 100}, {"宋体", 9}, ui::style::Child, {}};
-
-class StandInPage : public CDlgBase {
-public:
-    explicit StandInPage(const char* name) : CDlgBase(kStandInPage), m_name(name) {}
-    int PostCreate() override {
-        g_seen.push_back(std::string("page ") + m_name);
-        return 1;
-    }
-    CJsDataBase* GetDataObject() override { return m_pData; }
-    CJiSuanBase* GetJiSuanObject() override { return m_pCalc; }
-    CJsDataBase* m_pData = nullptr;
-    CJiSuanBase* m_pCalc = nullptr;
-
-private:
-    const char* m_name;
-};
-
-class InputStandIn : public StandInPage {
-public:
-    InputStandIn() : StandInPage("input") {}
-    void SetObjects(CJsDataBase* data, CJiSuanBase* calc, CJsResultBase* result) {
-        m_pData = data;
-        m_pCalc = calc;
-        m_pResult = result;
-    }
-    CJsResultBase* GetResultObject() override { return m_pResult; }
-
-private:
-    CJsResultBase* m_pResult = nullptr;
-};
-
-class FigureStandIn : public StandInPage {
-public:
-    FigureStandIn() : StandInPage("figure") {}
-    void SetObjects(CJsDataBase* data, CJiSuanBase* calc) {
-        m_pData = data;
-        m_pCalc = calc;
-    }
-};
-
-class TableStandIn : public StandInPage {
-public:
-    TableStandIn() : StandInPage("table") {}
-    void SetObjects(CJsDataBase* data, CJiSuanBase* calc) {
-        m_pData = data;
-        m_pCalc = calc;
-    }
-};
 
 class CalcStandIn : public CJiSuanBase {
 public:

@@ -63,6 +63,8 @@ public:
     // for a null canvas or settings.
     int Draw(CBase_SGT* canvas, const CYxbDrawSet* set) const;
     int DrawThick(CBase_SGT* canvas, const CYxbDrawSet* set) const;
+    // The dimension chains alone, around what the canvas holds so far.
+    void DrawDimensions(CBase_SGT* canvas, const CYxbDrawSet& set) const;
 
     // The region block. A failed read leaves the region as it was.
     int LoadData(calcframe::TextFile* file);
@@ -70,6 +72,5 @@ public:
 
 private:
     std::vector<CDomainEdge> DomainEdges() const;
-    void DrawDimensions(CBase_SGT* canvas, const CYxbDrawSet& set) const;
     double SignedArea() const;
 };

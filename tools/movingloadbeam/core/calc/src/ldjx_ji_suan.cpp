@@ -33,11 +33,16 @@ int CLdjxJiSuan::CheckData() {
     return Data().CheckInput(message) == 1 ? 1 : 0;
 }
 
+void CLdjxJiSuan::ResetFigureSettings() {
+    CLdjxData& d = Data();
+    d.ResetDrawSet(d.m_drawFigure);
+    std::fill(std::begin(d.m_drawFigure.m_fTabTitleHeight), std::end(d.m_drawFigure.m_fTabTitleHeight), 1.5f);
+}
+
 int CLdjxJiSuan::PrepareResult() {
     CLdjxData& d = Data();
     CLdjxResult& r = Result();
-    d.ResetDrawSet(d.m_drawFigure);
-    std::fill(std::begin(d.m_drawFigure.m_fTabTitleHeight), std::end(d.m_drawFigure.m_fTabTitleHeight), 1.5f);
+    ResetFigureSettings();
     // The machines from their texts, then the numbering, supports and the
     // machinery's limits from the input of this run.
     d.m_jiXie.Update();
@@ -144,20 +149,23 @@ int CLdjxJiSuan::FormLineGouJian() {
     const CLdjxData& d = Data();
     const int n = SpanCountOf(d);
     // The stubs are stiffer than anything they carry: 10000 × the largest
-    // E·A, E·I (E in MPa) and spring stiffness.
+    // E·A, E·I and spring stiffness, all in kN and m (the members' E is in
+    // kPa), so a support settles no more than a ten-thousandth of what the
+    // stiffest part would give.
+    const double modulus = static_cast<double>(d.m_fE) * 1000.0;
     double stiffest = 0.0;
     for (int i = 0; i < n; ++i) {
         double a = 0.0;
         double inertia = 0.0;
         d.m_kua[static_cast<std::size_t>(i)].GetSection(&a, &inertia);
-        stiffest = std::max({stiffest, static_cast<double>(d.m_fE) * a, static_cast<double>(d.m_fE) * inertia});
+        stiffest = std::max({stiffest, modulus * a, modulus * inertia});
     }
     for (int k = 0; k <= n; ++k)
         if (d.GetZhiZuoCode(k) == 3) stiffest = std::max(stiffest, static_cast<double>(d.m_fZhiZuoK[static_cast<std::size_t>(k)]));
     for (int i = 1; i <= n; ++i) {
         auto member = std::make_unique<CJsLineGouJian>();
         member->m_nID = member->m_nJsLineID = i;
-        member->m_fE = member->m_fG = static_cast<double>(d.m_fE) * 1000.0;
+        member->m_fE = member->m_fG = modulus;
         double a = 0.0;
         double inertia = 0.0;
         d.m_kua[static_cast<std::size_t>(i - 1)].GetSection(&a, &inertia);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include <calcframe/base_sgt.h>
@@ -15,8 +16,6 @@
 #include "movingloadbeam/ldjx_symbols.h"
 
 namespace {
-
-constexpr int kLdjxLoadPictureTypes = 6;
 
 // Load type `type` on a 4-unit span under a 1-unit symbol, without values.
 void DrawLoadPicture(CBase_SGT& canvas, int type) {
@@ -50,22 +49,24 @@ void DrawLoadPicture(CBase_SGT& canvas, int type) {
 }  // namespace
 
 std::string LdjxLoadPictureName(int type) {
-    const int n = type >= 0 && type < kLdjxLoadPictureTypes ? type + 1 : 1;
+    const int n = type >= 0 && type < kLdjxLoadTypes ? type + 1 : 1;
     return "IDB_BITMAP_HZLXTU" + std::to_string(n);
 }
 
 void RegisterLdjxLoadPictures() {
     static std::once_flag once;
     std::call_once(once, [] {
-        for (int type = 0; type < kLdjxLoadPictureTypes; ++type) {
+        for (int type = 0; type < kLdjxLoadTypes; ++type) {
             std::unique_ptr<CBase_SGT> canvas;
             if (!ResetCanvas(canvas) || !canvas) return;
             DrawLoadPicture(*canvas, type);
             calcframe::RenderOptions options;
             options.margin = 0.08;
             const std::string png = calcframe::RenderPng(*canvas, 96, 48, options);
-            if (!png.empty())
-                ui::RegisterImage(LdjxLoadPictureName(type), std::vector<std::uint8_t>(png.begin(), png.end()));
+            if (png.empty()) continue;
+            const std::vector<std::uint8_t> bytes(png.begin(), png.end());
+            ui::RegisterImage(LdjxLoadPictureName(type), bytes);
+            ui::RegisterImage("bmp" + std::to_string(kLdjxLoadPictureIds[type]), bytes);
         }
     });
 }

@@ -1,7 +1,7 @@
 // Headless runs of the beam calculation against closed forms of continuous
-// beams. The support stubs are stiff, not rigid: a stub of 10⁴·S under a
-// reaction R settles by R/(10⁴·S), which moves support moments by a few
-// 1e-4 of their value (two 6 m spans: 3·10⁻⁴), hence 5e-4 relative.
+// beams. The support stubs are stiff, not rigid: a stub of 10⁴ times the
+// stiffest member (in kN and m) settles so little that support moments stay
+// within 1e-6 of their value; the checks hold 1e-5 relative.
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ namespace run_test {
 
 using ldjxtest::BeamRun;
 
-void ExpectRel(double actual, double expected, const char* what, double rel = 5e-4) {
+void ExpectRel(double actual, double expected, const char* what, double rel = 1e-5) {
     EXPECT_NEAR(actual, expected, rel * std::max(1.0, std::fabs(expected))) << what;
 }
 
@@ -49,7 +49,7 @@ TEST(LxlRun, ClosedFormBeams) {
         const char* name;
         std::function<void(BeamRun&)> build;
         std::vector<Check> checks;
-        double rel = 5e-4;
+        double rel = 1e-5;
     };
     const double g = 10.0;
     const std::vector<Case> cases = {
@@ -91,7 +91,9 @@ TEST(LxlRun, ClosedFormBeams) {
              r.data.m_kua[0].m_fK = 1e9f;
              r.data.m_fDeadAll = 10.0f;
          },
-         {{0, 6.0, 2, 0, -45.0}, {-1, 1, 1, 1, 75.0}}},
+         {{0, 6.0, 2, 0, -45.0}, {-1, 1, 1, 1, 75.0}},
+         // The spring itself settles by 75 / 10⁹ m: 3EIδ/L² is 3·10⁻⁵ of M_B.
+         1e-4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -21,6 +21,10 @@ TEST(LxlSymbols, LoadTypePicturesAreRegisteredOnce) {
         ASSERT_GT(png->size(), 8u);
         EXPECT_EQ(std::string(png->begin() + 1, png->begin() + 4), "PNG");
         distinct.insert(*png);
+        // The loads grid's drop list shows the same picture.
+        const auto listed = ui::FindImage("bmp" + std::to_string(kLdjxLoadPictureIds[type]));
+        ASSERT_TRUE(listed) << type;
+        EXPECT_EQ(*listed, *png);
     }
     EXPECT_EQ(distinct.size(), 6u);
     EXPECT_EQ(LdjxLoadPictureName(0), "IDB_BITMAP_HZLXTU1");

@@ -8,6 +8,7 @@
 // on it (slip surface and slices).
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include <gravitymodel/geo_terrain.h>
@@ -91,6 +92,26 @@ public:
     // m_nShuiWei, one segment of 1 m from the ground line's start x. Nothing
     // without a project or with a level index outside 0…4.
     void ResetShuiWeiXian();
+    // Route r's crane loads of case m_nMenJiGK[r] from the host section:
+    // the rear rail's load spread over the rail width into distributed load
+    // d, the front rail's load at the breast-wall top into concentrated load
+    // c; with append the route's counts grow by one each. Nothing without
+    // crane cases for the route or for an index outside the lists.
+    void AddMenJiHeZai(int r, int c, int d, int append);
+
+    // ---- stand-alone default example and host translation ----
+    void SetDefaultExample();
+    // The host section's structure parts as fill regions, its excavation
+    // and ground lines, the project's loads and water line. 0 stand-alone
+    // or without a scheme's caisson section, else 1.
+    int FromHost();
+    // A region over the polygon's vertices (nodes matched within 0.00001,
+    // else appended with negative numbers) with the three unit weights
+    // (divided by the polygon's area with perArea) and 10001 for every
+    // cohesion and friction angle; its index, -1 for an empty polygon.
+    int AddDomain(const CDPtArray& polygon, double above, double saturated, double below, int perArea,
+                  const std::string& name);
+
     // The route's slice width, at least kMinStep.
     double SliceWidth(int r) const;
 

@@ -38,8 +38,9 @@ public:
 
     int bModified() override { return 0; }
     // Reads the result file and its three companions into a scratch result
-    // and takes it only when the tag and every companion read: 1; else 0,
-    // nothing changed.
+    // and takes it only when the tag and every companion read (the largest
+    // displacement found again from the contour): 1; else 0, nothing
+    // changed.
     int LoadData(const std::string& path) override;
     // Writes the result file and its companions, each whole (built in
     // memory, then replaced atomically): 1; 0 when any of them could not

@@ -65,6 +65,9 @@ public:
     int QueryLoadPosition();
 
     // ---- figures ----
+    // The figure page's settings as every run starts them: switches on,
+    // title heights 1.5.
+    void ResetFigureSettings();
     // Figure tab `tab` drawn with the settings of its figure type (the
     // active settings restored afterwards); 0 for a null canvas or an index
     // outside the figure tabs.

@@ -1,0 +1,175 @@
+// The slab's solve and what is read from it: edge sections, the largest
+// mid-span moments and the contour data.
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+
+#include <calcframe/chang.h>
+#include <elemsolver/ele_plate_tri3.h>
+#include <elemsolver/fem_data_easy2d.h>
+#include <elemsolver/fem_easy_h2d.h>
+#include <elemsolver/fem_element.h>
+#include <elemsolver/fem_node.h>
+
+#include "irregularslab/yxb_data.h"
+#include "irregularslab/yxb_ji_suan.h"
+#include "irregularslab/yxb_result.h"
+
+namespace {
+
+constexpr double kYxbDegree = 0.017453292;
+constexpr double kYxbHalfPi = 1.5707963267948966;
+
+// The node's averaged moments (Mx, My, Mxy) from its first plate triangle
+// (or its first element when it has none): 0 for a node without elements.
+int NodeMoments(const CFemNode& node, double out[3]) {
+    CFemElement* element = node.m_elements.front();
+    for (CFemElement* e : node.m_elements)
+        if (e->m_nType == CElePlateTri3::kType) {
+            element = e;
+            break;
+        }
+    auto* plate = dynamic_cast<CElePlateTriangle*>(element);
+    out[0] = out[1] = out[2] = 0.0;
+    if (!plate || plate->ValuesPerNode() != 3) return 1;
+    double values[9] = {};
+    plate->GetNodeNeiLiEven(values);
+    std::size_t at = 0;
+    for (std::size_t k = 0; k < element->m_nodes.size() && k < 3; ++k)
+        if (element->m_nodes[k] == &node) {
+            at = k;
+            break;
+        }
+    for (std::size_t c = 0; c < 3; ++c) out[c] = values[3 * at + c];
+    return 1;
+}
+
+// Mθ of (Mx, My, Mxy) about the direction θ.
+double MomentAbout(const double m[3], double theta) {
+    const double c = std::cos(theta), s = std::sin(theta);
+    return m[0] * c * c + m[1] * s * s + 2 * m[2] * s * c;
+}
+
+void StoreNodeMoments(const CFemNode& node, CYxbWanJu& out) {
+    double m[3];
+    NodeMoments(node, m);
+    out.point = CFPoint(static_cast<float>(node.m_x), static_cast<float>(node.m_y), 0.0f);
+    out.direction = 0.0f;
+    out.m1 = static_cast<float>(m[0]);
+    out.m2 = static_cast<float>(m[1]);
+    out.m3 = static_cast<float>(m[2]);
+}
+
+}  // namespace
+
+int CYxbJiSuan::SelectDesign() {
+    const CYxbHeZai& h = m_pYxbData->m_HeZai;
+    const std::array<double, 2> factors = {h.m_fDeadFactor, h.m_fLiveFactor};
+    return m_pFem->Out_Disp(factors.data());
+}
+
+int CYxbJiSuan::SelectCase(int loadCase) {
+    const std::array<double, 2> factors = {loadCase == 1 ? 1.0 : 0.0, loadCase == 2 ? 1.0 : 0.0};
+    return m_pFem->Out_Disp(factors.data());
+}
+
+int CYxbJiSuan::Solve() {
+    if (!m_pFem || !m_pFemData) return 0;
+    m_pFem->SetLoadCaseNum(2);
+    if (m_pFem->FillFemData() <= 0) return 0;
+    return m_pFem->Calculate(nullptr, nullptr, nullptr) != 0 ? 1 : 0;
+}
+
+int CYxbJiSuan::ExtractMoments() {
+    if (!m_pFem || !m_pFemData || !m_pYxbResult) return 0;
+    for (int loadCase = 1; loadCase <= 2; ++loadCase) {
+        SelectCase(loadCase);
+        for (CYxbBianPeiJin& record : m_pYxbResult->m_aEdge) {
+            if (!record.edge) continue;
+            for (int section = 0; section < CYxbBianPeiJin::kPositions; ++section)
+                record.CalcAt(0.5f * static_cast<float>(section), m_pFemData,
+                              record.moments[static_cast<std::size_t>(section)][static_cast<std::size_t>(loadCase - 1)],
+                              0, nullptr, nullptr);
+        }
+    }
+    FindMidSpanMax(0);
+    FindMidSpanMax(1);
+    return 1;
+}
+
+int CYxbJiSuan::FindMidSpanMax(int direction) {
+    if (!m_pFem || !m_pFemData || !m_pYxbData || !m_pYxbResult || direction < 0 || direction > 1) return 0;
+    if (m_pYxbResult->m_aMidSpan.empty() || m_pFem->m_nodes.empty()) return 0;
+    const double theta = direction * kYxbHalfPi + m_pYxbData->m_SheJi.m_fMidAngle * kYxbDegree;
+    const CYxbQuYu& boundary = m_pYxbData->m_QuYu[0];
+    SelectDesign();
+    // A negative moment never wins: the best starts at node 0 with 0.
+    const CFemNode* best = m_pFem->m_nodes.front().get();
+    double bestMoment = 0.0;
+    for (const auto& node : m_pFem->m_nodes) {
+        if (node->m_elements.empty()) continue;
+        double m[3];
+        NodeMoments(*node, m);
+        const double moment = MomentAbout(m, theta);
+        if (moment >= bestMoment &&
+            boundary.IsPointIn(CFPoint(static_cast<float>(node->m_x), static_cast<float>(node->m_y)), 1)) {
+            best = node.get();
+            bestMoment = moment;
+        }
+    }
+    CYxbKuaZhongPeiJin& record = m_pYxbResult->m_aMidSpan.front();
+    const std::size_t a = static_cast<std::size_t>(direction);
+    record.points[a] = CFPoint(static_cast<float>(best->m_x), static_cast<float>(best->m_y), 0.0f);
+    if (best->m_elements.empty()) return 0;
+    for (int loadCase = 1; loadCase <= 2; ++loadCase) {
+        SelectCase(loadCase);
+        StoreNodeMoments(*best, record.moments[a][static_cast<std::size_t>(loadCase - 1)]);
+    }
+    return 1;
+}
+
+int CYxbJiSuan::BuildContour(CChang* contour) {
+    if (!contour || !m_pFem || !m_pYxbData) return 0;
+    const auto& nodes = m_pFem->m_nodes;
+    contour->m_aNode.assign(nodes.size(), CChangNode());
+    for (std::size_t i = 0; i < nodes.size(); ++i)
+        contour->m_aNode[i] = CChangNode(static_cast<float>(nodes[i]->m_x), static_cast<float>(nodes[i]->m_y), 0.0f);
+    SelectDesign();
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        if (nodes[i]->m_elements.empty()) continue;
+        double m[3];
+        NodeMoments(*nodes[i], m);
+        contour->m_aNode[i].SetValue(kChangMx, static_cast<float>(m[0]));
+        contour->m_aNode[i].SetValue(kChangMy, static_cast<float>(m[1]));
+        contour->m_aNode[i].SetValue(kChangMxy, static_cast<float>(m[2]));
+    }
+    const std::array<double, 2> characteristic = {1.0, 1.0};
+    m_pFem->Out_Disp(characteristic.data());
+    for (std::size_t i = 0; i < nodes.size(); ++i)
+        contour->m_aNode[i].SetValue(kChangDisplacement, static_cast<float>(nodes[i]->m_fDisp[0] * 1000.0));
+    contour->m_aTri.clear();
+    for (const auto& element : m_pFem->m_elements)
+        if (element->m_nType == CElePlateTri3::kType && element->m_nodes.size() >= 3)
+            contour->m_aTri.emplace_back(element->m_nodes[0]->m_nNum, element->m_nodes[1]->m_nNum,
+                                         element->m_nodes[2]->m_nNum);
+    return 1;
+}
+
+int CYxbJiSuan::SetContourValue(int kind) {
+    if (!m_pChang) return 0;
+    const float factor = m_pYxbResult && m_pYxbResult->m_fLongTermFactor > 0 ? m_pYxbResult->m_fLongTermFactor : 1.0f;
+    for (CChangNode& node : m_pChang->m_aNode) {
+        float value = 0.0f;
+        switch (kind) {
+        case 5: value = node.Value(kChangMx); break;
+        case 6: value = node.Value(kChangMy); break;
+        case 7: value = node.Value(kChangDisplacement); break;
+        case 8: value = node.Value(kChangDisplacement) / factor; break;
+        default: return 0;
+        }
+        node.SetValue(kChangContour, value);
+    }
+    m_pChang->m_nSelect = kChangContour;
+    return 1;
+}
