@@ -102,8 +102,11 @@ TEST(DjlDocuments, DefaultExampleInItsOrder) {
         EXPECT_EQ(Count(d.brief, line), 2) << line;
     EXPECT_TRUE(Has(d.brief, "跨号：  1      跨长 = 10.000m       梁截面：倒T形"));
     EXPECT_TRUE(Has(d.brief, "                 纵筋面积:mm2     箍筋面积:mm2"));
-    for (const std::string& l : d.brief)
-        if (l.find("截  面： ") != std::string::npos) EXPECT_EQ(l, "   截  面：         满足        满足        满足  ");
+    for (const std::string& l : d.brief) {
+        if (l.find("截  面： ") != std::string::npos) {
+            EXPECT_EQ(l, "   截  面：         满足        满足        满足  ");
+        }
+    }
     EXPECT_TRUE(Has(d.brief, "   3. 计算配筋时，已经将此系数考虑进去。"));
     EXPECT_FALSE(Has(d.brief, "   4. "));
 
