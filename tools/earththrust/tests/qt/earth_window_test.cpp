@@ -7,13 +7,16 @@
 
 #include <filesystem>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QWidget>
 
 #include <calcframe/dxf_wnd.h>
 #include <dialogshell/dlg_ji_suan.h>
 #include <qtui/qtui.h>
+#include <ui/dialog.h>
 
 #include "qt_tool_run.h"
 
@@ -60,6 +63,69 @@ TEST(EtWindowRun, HostShowsTheInputPageAndCalculateAddsFiguresAndDocument) {
     QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
     EXPECT_TRUE(input.save(QStringLiteral(SCREENSHOT_DIR "/earththrust-input.png"), "PNG"));
     EXPECT_TRUE(calculated.save(QStringLiteral(SCREENSHOT_DIR "/earththrust-calculated.png"), "PNG"));
+    fs::remove_all(work);
+}
+
+// The input page's first child of a kind (its tab control, its preview).
+ui::Window* FirstOfKind(const ui::Window& page, ui::Kind kind) {
+    for (ui::Window* child : page.Children())
+        if (child->GetKind() == kind && child->IsVisible()) return child;
+    return nullptr;
+}
+
+// Lets Qt deliver events until `done` holds or two seconds passed.
+bool WaitFor(const std::function<bool()>& done) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < 2000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+TEST(EtWindowGrowth, TheInputPageFitsAndGrowsWithTheWindow) {
+    const std::string work = qtprobe::MakeWorkFolder("earththrust-grow");
+    ASSERT_FALSE(work.empty());
+    fs::copy_file(EXAMPLE_DIR "/ZadeZuz_TYL.dat", work + "ZadeZuz_TYL.dat");
+
+    ui::Size pageTemplate;
+    ui::Rect pageBefore, pageAfter, tabsBefore, tabsAfter, previewBefore, previewAfter, shellBefore, shellAfter;
+    QImage grown;
+    bool seen = false;
+    const HostCommandLine fields{work, "TYL", EARTHTHRUST_MODULE, "ZADEZUZ_TuYaLi", "土压力"};
+    const quayhost::LaunchReport report = qtprobe::RunWhileShown(fields, INSTALL_DIR, [&](CDlgJiSuan& shell) {
+        CDlgBase& page = *shell.m_pInputPage;
+        pageTemplate = ui::DluToPixels(page.Template().size);
+        shellBefore = shell.GetRect();
+        pageBefore = page.GetRect();
+        if (ui::Window* tabs = FirstOfKind(page, ui::Kind::TabControl)) tabsBefore = tabs->GetRect();
+        if (ui::Window* preview = page.GetDlgItem(24000)) previewBefore = preview->GetRect();
+        QWidget* widget = ui::qt::WidgetOf(shell);
+        if (!widget) return;
+        widget->resize(shellBefore.Width() + 400, shellBefore.Height() + 250);
+        WaitFor([&] { return shell.GetRect().Width() > shellBefore.Width(); });
+        shellAfter = shell.GetRect();
+        pageAfter = page.GetRect();
+        if (ui::Window* tabs = FirstOfKind(page, ui::Kind::TabControl)) tabsAfter = tabs->GetRect();
+        if (ui::Window* preview = page.GetDlgItem(24000)) previewAfter = preview->GetRect();
+        grown = ui::qt::Screenshot(shell);
+    }, seen);
+    ASSERT_TRUE(report.Ran()) << report.reason;
+    ASSERT_TRUE(seen) << "the shell never showed";
+
+    // The page's template fits the shell's tab page: nothing cut off.
+    EXPECT_GE(pageBefore.Width(), pageTemplate.cx);
+    EXPECT_GE(pageBefore.Height(), pageTemplate.cy);
+    // The page takes what the window gained; its tab control and sketch grow.
+    ASSERT_EQ(shellAfter.Width(), shellBefore.Width() + 400) << "the window did not take the user's size";
+    EXPECT_EQ(pageAfter.Width(), pageBefore.Width() + 400);
+    EXPECT_EQ(pageAfter.Height(), pageBefore.Height() + 250);
+    EXPECT_GT(tabsAfter.Width(), tabsBefore.Width() + 300);
+    EXPECT_GT(tabsAfter.Height(), tabsBefore.Height() + 80);
+    EXPECT_GT(previewAfter.Width(), previewBefore.Width() + 300);
+    EXPECT_LE(tabsAfter.bottom, pageAfter.Height());
+    EXPECT_LE(tabsAfter.right, pageAfter.Width());
+
+    QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
+    EXPECT_TRUE(grown.save(QStringLiteral(SCREENSHOT_DIR "/earththrust-input-grown.png"), "PNG"));
     fs::remove_all(work);
 }
 
