@@ -10,7 +10,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QImage>
+#include <QTabBar>
 #include <QWidget>
 
 #include <calcframe/dxf_wnd.h>
@@ -88,6 +90,8 @@ TEST(EtWindowGrowth, TheInputPageFitsAndGrowsWithTheWindow) {
 
     ui::Size pageTemplate;
     ui::Rect pageBefore, pageAfter, tabsBefore, tabsAfter, previewBefore, previewAfter, shellBefore, shellAfter;
+    ui::Rect maximisedPage, maximisedShell;
+    bool maximised = false;
     QImage grown;
     bool seen = false;
     const HostCommandLine fields{work, "TYL", EARTHTHRUST_MODULE, "ZADEZUZ_TuYaLi", "土压力"};
@@ -107,6 +111,22 @@ TEST(EtWindowGrowth, TheInputPageFitsAndGrowsWithTheWindow) {
         if (ui::Window* tabs = FirstOfKind(page, ui::Kind::TabControl)) tabsAfter = tabs->GetRect();
         if (ui::Window* preview = page.GetDlgItem(24000)) previewAfter = preview->GetRect();
         grown = ui::qt::Screenshot(shell);
+        // Under a window manager (scripts/wm-check.sh): maximised, the input
+        // page and the pressure figure as the user sees them.
+        if (QGuiApplication::platformName() != QStringLiteral("xcb")) return;
+        const int before = shell.GetRect().Width();
+        widget->showMaximized();
+        maximised = WaitFor([&] { return shell.GetRect().Width() > before; });
+        maximisedPage = page.GetRect();
+        maximisedShell = shell.GetRect();
+        QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
+        ui::qt::Screenshot(shell).save(QStringLiteral(SCREENSHOT_DIR "/earththrust-input-maximised.png"), "PNG");
+        shell.Calculate();
+        for (QTabBar* bar : widget->findChildren<QTabBar*>())
+            for (int i = 0; i < bar->count(); ++i)
+                if (bar->tabText(i) == QStringLiteral("土压力分布图")) bar->setCurrentIndex(i);
+        WaitFor([] { return false; });  // let the figure paint
+        ui::qt::Screenshot(shell).save(QStringLiteral(SCREENSHOT_DIR "/earththrust-pressure-maximised.png"), "PNG");
     }, seen);
     ASSERT_TRUE(report.Ran()) << report.reason;
     ASSERT_TRUE(seen) << "the shell never showed";
@@ -124,6 +144,10 @@ TEST(EtWindowGrowth, TheInputPageFitsAndGrowsWithTheWindow) {
     EXPECT_LE(tabsAfter.bottom, pageAfter.Height());
     EXPECT_LE(tabsAfter.right, pageAfter.Width());
 
+    if (QGuiApplication::platformName() == QStringLiteral("xcb")) {
+        ASSERT_TRUE(maximised) << "the window manager did not maximise the shell";
+        EXPECT_EQ(maximisedPage.Width() - pageBefore.Width(), maximisedShell.Width() - shellBefore.Width());
+    }
     QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
     EXPECT_TRUE(grown.save(QStringLiteral(SCREENSHOT_DIR "/earththrust-input-grown.png"), "PNG"));
     fs::remove_all(work);
