@@ -312,6 +312,11 @@ void TableWidget::ShowContent() {
 void TableWidget::ShowShape() {
     model_.ShapeChanged();
     ApplySizes();
+    // One row more than shown before: a row added ("+"), which the user
+    // looks for at the end.
+    const int rows = model_.rowCount();
+    if (shownRows_ > 0 && rows == shownRows_ + 1) scrollToBottom();
+    shownRows_ = rows;
 }
 
 void TableWidget::ApplySizes() {

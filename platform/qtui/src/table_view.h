@@ -101,6 +101,7 @@ private:
     CellDelegate delegate_;
     std::unique_ptr<QLabel> tipPicture_;  // the tooltip popup of a tip image
     bool moving_ = false;                 // a programmatic current-cell move
+    int shownRows_ = 0;                   // the row count of the last shape shown
 };
 
 }  // namespace ui::qt

@@ -12,7 +12,11 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
+#include <QTableView>
+#include <QTest>
 #include <QWidget>
 
 #include <calcframe/dxf_wnd.h>
@@ -81,6 +85,45 @@ bool WaitFor(const std::function<bool()>& done) {
     clock.start();
     while (!done() && clock.elapsed() < 2000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     return done();
+}
+
+// The sub-page of the input page's tab control that shows, and its table.
+QTableView* ShownTable(QWidget& shell) {
+    for (QTableView* table : shell.findChildren<QTableView*>())
+        if (table->isVisible()) return table;
+    return nullptr;
+}
+
+TEST(EtWindowGrowth, ALayerAddedWithPlusShows) {
+    const std::string work = qtprobe::MakeWorkFolder("earththrust-rows");
+    ASSERT_FALSE(work.empty());
+    fs::copy_file(EXAMPLE_DIR "/ZadeZuz_TYL.dat", work + "ZadeZuz_TYL.dat");
+    int rowsBefore = -1, rowsAfter = -1;
+    bool lastRowShown = false;
+    bool seen = false;
+    const HostCommandLine fields{work, "TYL", EARTHTHRUST_MODULE, "ZADEZUZ_TuYaLi", "土压力"};
+    const quayhost::LaunchReport report = qtprobe::RunWhileShown(fields, INSTALL_DIR, [&](CDlgJiSuan& shell) {
+        QWidget* widget = ui::qt::WidgetOf(shell);
+        if (!widget) return;
+        for (QTabBar* bar : widget->findChildren<QTabBar*>())
+            for (int i = 0; i < bar->count(); ++i)
+                if (bar->tabText(i) == QStringLiteral("墙后填料")) bar->setCurrentIndex(i);
+        QCoreApplication::processEvents();
+        QTableView* layers = ShownTable(*widget);
+        if (!layers) return;
+        rowsBefore = layers->model()->rowCount();
+        for (QPushButton* plus : widget->findChildren<QPushButton*>())
+            if (plus->isVisible() && plus->text() == QStringLiteral("+")) QTest::mouseClick(plus, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        rowsAfter = layers->model()->rowCount();
+        const QRect last = layers->visualRect(layers->model()->index(rowsAfter - 1, 0));
+        lastRowShown = last.isValid() && layers->viewport()->rect().contains(last.center());
+    }, seen);
+    ASSERT_TRUE(report.Ran()) << report.reason;
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(rowsAfter, rowsBefore + 1);
+    EXPECT_TRUE(lastRowShown) << "the new layer's row is not in view";
+    fs::remove_all(work);
 }
 
 TEST(EtWindowGrowth, TheInputPageFitsAndGrowsWithTheWindow) {
