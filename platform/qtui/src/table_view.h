@@ -88,6 +88,8 @@ public:
     // editor there (after an edit).
     void OpenEditPosition();
 
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
 protected:
     bool viewportEvent(QEvent* event) override;
 

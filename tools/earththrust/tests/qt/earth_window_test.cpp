@@ -94,17 +94,27 @@ QTableView* ShownTable(QWidget& shell) {
     return nullptr;
 }
 
-TEST(EtWindowGrowth, ALayerAddedWithPlusShows) {
+TEST(EtWindowGrowth, ALayerAddedWithPlusShowsAndLabelsStayInView) {
     const std::string work = qtprobe::MakeWorkFolder("earththrust-rows");
     ASSERT_FALSE(work.empty());
     fs::copy_file(EXAMPLE_DIR "/ZadeZuz_TYL.dat", work + "ZadeZuz_TYL.dat");
     int rowsBefore = -1, rowsAfter = -1;
-    bool lastRowShown = false;
+    bool lastRowShown = false, labelsShown = false;
     bool seen = false;
     const HostCommandLine fields{work, "TYL", EARTHTHRUST_MODULE, "ZADEZUZ_TuYaLi", "土压力"};
     const quayhost::LaunchReport report = qtprobe::RunWhileShown(fields, INSTALL_DIR, [&](CDlgJiSuan& shell) {
         QWidget* widget = ui::qt::WidgetOf(shell);
         if (!widget) return;
+        // The property grid of the first tab: a value cell chosen, its label
+        // column stays in view.
+        if (QTableView* grid = ShownTable(*widget)) {
+            const QModelIndex value = grid->model()->index(0, grid->model()->columnCount() - 1);
+            // As the view moves to a cell (keys, the edit position after an entry).
+            grid->setCurrentIndex(value);
+            grid->scrollTo(value);
+            QCoreApplication::processEvents();
+            labelsShown = grid->visualRect(grid->model()->index(0, 0)).left() >= 0;
+        }
         for (QTabBar* bar : widget->findChildren<QTabBar*>())
             for (int i = 0; i < bar->count(); ++i)
                 if (bar->tabText(i) == QStringLiteral("墙后填料")) bar->setCurrentIndex(i);
@@ -121,6 +131,7 @@ TEST(EtWindowGrowth, ALayerAddedWithPlusShows) {
     }, seen);
     ASSERT_TRUE(report.Ran()) << report.reason;
     ASSERT_TRUE(seen);
+    EXPECT_TRUE(labelsShown) << "the label column scrolled out of view";
     EXPECT_EQ(rowsAfter, rowsBefore + 1);
     EXPECT_TRUE(lastRowShown) << "the new layer's row is not in view";
     fs::remove_all(work);
