@@ -1,0 +1,8 @@
+# The irregular slab's grids bound to the slab data: the list grids of
+# corners and loads with their row menus.
+qb_part(LABEL S29-D
+  SOURCES
+    src/yxb_list_grids.cpp
+  TESTS
+    ../tests/pages/yxb_list_grids_test.cpp
+  TEST_FILTER "YxbGrid*")
