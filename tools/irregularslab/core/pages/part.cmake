@@ -1,8 +1,10 @@
 # The irregular slab's grids bound to the slab data: the list grids of
-# corners and loads with their row menus.
+# corners and loads with their row menus, and the grids of single values.
 qb_part(LABEL S29-D
   SOURCES
     src/yxb_list_grids.cpp
+    src/yxb_object_grids.cpp
   TESTS
     ../tests/pages/yxb_list_grids_test.cpp
+    ../tests/pages/yxb_object_grids_test.cpp
   TEST_FILTER "YxbGrid*")
