@@ -1,10 +1,13 @@
 # The irregular slab's grids bound to the slab data: the list grids of
-# corners and loads with their row menus, and the grids of single values.
+# corners and loads with their row menus, the grids of single values, of
+# drawing settings and the reinforcement result table.
 qb_part(LABEL S29-D
   SOURCES
     src/yxb_list_grids.cpp
     src/yxb_object_grids.cpp
+    src/yxb_display_grids.cpp
   TESTS
     ../tests/pages/yxb_list_grids_test.cpp
     ../tests/pages/yxb_object_grids_test.cpp
+    ../tests/pages/yxb_display_grids_test.cpp
   TEST_FILTER "YxbGrid*")
