@@ -1,7 +1,8 @@
 # The irregular slab's grids bound to the slab data: the list grids of
 # corners and loads with their row menus, the grids of single values, of
 # drawing settings and the reinforcement result table; the edge a pick in
-# the figure page's sketch names; the mesh-division dialog.
+# the figure page's sketch names; the mesh-division and quick coordinate
+# dialogs.
 qb_part(LABEL S29-D
   SOURCES
     src/yxb_list_grids.cpp
@@ -9,10 +10,12 @@ qb_part(LABEL S29-D
     src/yxb_display_grids.cpp
     src/yxb_edge_pick.cpp
     src/yxb_mesh_dialog.cpp
+    src/yxb_coordinate_dialog.cpp
   TESTS
     ../tests/pages/yxb_list_grids_test.cpp
     ../tests/pages/yxb_object_grids_test.cpp
     ../tests/pages/yxb_display_grids_test.cpp
     ../tests/pages/yxb_edge_pick_test.cpp
     ../tests/pages/yxb_mesh_dialog_test.cpp
+    ../tests/pages/yxb_coordinate_dialog_test.cpp
   TEST_FILTER "YxbGrid*:YxbDialog*")
