@@ -120,6 +120,8 @@ int CYxbCornerGrid::ReSetCellData() {
     Columns(*this, widths, titles);
     EnableRowMenu("个角点");
     RedrawAndReread(*this);
+    // A chosen row tells the page which edge to mark.
+    AddReact(5, ui::kMsgRowSelected, 0, 0);
     CYxbQuYu* region = Region();
     m_nHangNum = 0;
     if (!m_pData || !region) return 1;
