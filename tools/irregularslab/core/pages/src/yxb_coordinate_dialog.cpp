@@ -101,21 +101,32 @@ void CDlgYxbZuoBiao::ShowModePicture() {
         picture->Show(relative ? ui::ShowCmd::Hide : ui::ShowCmd::Show);
 }
 
-int RunYxbCoordinateInput(CYxbData* data, int polygon, ui::Window* parent) {
-    if (!data || polygon < 0 || polygon >= data->m_nPolygons || polygon >= CYxbData::kMaxPolygons) return 0;
-    CYxbQuYu& region = data->m_QuYu[static_cast<std::size_t>(polygon)];
+int RunYxbRegionInput(CYxbData* data, const std::function<CYxbQuYu*(CYxbData&)>& regionOf, ui::Window* parent) {
+    CYxbQuYu* region = data ? regionOf(*data) : nullptr;
+    if (!region) return 0;
     auto dialog = std::make_unique<CDlgYxbZuoBiao>(parent);
     dialog->m_data.Copy(*data);
-    CYxbQuYu& copied = dialog->m_data.m_QuYu[static_cast<std::size_t>(polygon)];
-    region.m_ZuoBiao.FromQuYu(region);
-    copied.m_ZuoBiao.FromQuYu(copied);
-    dialog->m_pQuYu = &copied;
-    dialog->m_pZuoBiao = &copied.m_ZuoBiao;
+    CYxbQuYu* copied = regionOf(dialog->m_data);
+    if (!copied) return 0;
+    region->m_ZuoBiao.FromQuYu(*region);
+    copied->m_ZuoBiao.FromQuYu(*copied);
+    dialog->m_pQuYu = copied;
+    dialog->m_pZuoBiao = &copied->m_ZuoBiao;
     dialog->m_data.m_nSelKind = kYxbSelNone;
     const int result = dialog->DoModal();
     if (result == ui::IDOK) {
-        region.m_ZuoBiao = copied.m_ZuoBiao;
-        region.RebuildFromZuoBiao();
+        region->m_ZuoBiao = copied->m_ZuoBiao;
+        region->RebuildFromZuoBiao();
     }
     return result;
+}
+
+int RunYxbCoordinateInput(CYxbData* data, int polygon, ui::Window* parent) {
+    return RunYxbRegionInput(
+        data,
+        [polygon](CYxbData& d) -> CYxbQuYu* {
+            if (polygon < 0 || polygon >= d.m_nPolygons || polygon >= CYxbData::kMaxPolygons) return nullptr;
+            return &d.m_QuYu[static_cast<std::size_t>(polygon)];
+        },
+        parent);
 }

@@ -4,6 +4,7 @@
 // dialog owns; the real data changes only when the caller takes the edited
 // coordinate input back after IDOK.
 
+#include <functional>
 #include <memory>
 
 #include <calcframe/base_sgt.h>
@@ -49,3 +50,6 @@ public:
 // region's corners from it. The dialog's result; 0 (nothing done) for a
 // polygon the data does not hold.
 int RunYxbCoordinateInput(CYxbData* data, int polygon, ui::Window* parent);
+// The same for the region `regionOf` finds in a slab data object (in the
+// data and in the copy alike); 0 when it finds none in the data.
+int RunYxbRegionInput(CYxbData* data, const std::function<CYxbQuYu*(CYxbData&)>& regionOf, ui::Window* parent);
