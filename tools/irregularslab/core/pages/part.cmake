@@ -2,7 +2,7 @@
 # corners and loads with their row menus, the grids of single values, of
 # drawing settings and the reinforcement result table; the edge a pick in
 # the figure page's sketch names; the mesh-division and quick coordinate
-# dialogs; the geometry, load and parameter tabs of the input page.
+# dialogs; the input page with its geometry, load and parameter tabs.
 qb_part(LABEL S29-D
   SOURCES
     src/yxb_list_grids.cpp
@@ -13,6 +13,7 @@ qb_part(LABEL S29-D
     src/yxb_coordinate_dialog.cpp
     src/yxb_geometry_page.cpp
     src/yxb_load_pages.cpp
+    src/yxb_input_page.cpp
   TESTS
     ../tests/pages/yxb_list_grids_test.cpp
     ../tests/pages/yxb_object_grids_test.cpp
@@ -22,4 +23,5 @@ qb_part(LABEL S29-D
     ../tests/pages/yxb_coordinate_dialog_test.cpp
     ../tests/pages/yxb_geometry_page_test.cpp
     ../tests/pages/yxb_load_pages_test.cpp
+    ../tests/pages/yxb_input_page_test.cpp
   TEST_FILTER "YxbGrid*:YxbDialog*:YxbPage*")
