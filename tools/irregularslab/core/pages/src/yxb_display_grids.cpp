@@ -175,6 +175,7 @@ int CTabYxbPeiJin::ReSetCellData() {
     ClearEasyTable();
     AddReact(5, ui::kMsgDataChanged, 0, 0);
     AddReact(5, ui::kMsgRefresh, 0, 0);
+    AddReact(5, ui::kMsgRowSelected, 0, 0);  // a chosen edge row highlights its edge
     const bool midSpan = m_nMode == 2;
     std::vector<std::string> titles = {"编号"};
     if (midSpan)
