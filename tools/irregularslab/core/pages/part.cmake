@@ -3,7 +3,7 @@
 # drawing settings and the reinforcement result table; the edge a pick in
 # the figure page's sketch names; the mesh-division and quick coordinate
 # dialogs; the input page with its geometry, load and parameter tabs; the
-# figure page with its reinforcement tabs.
+# figure page with its reinforcement tabs; the table page.
 qb_part(LABEL S29-D
   SOURCES
     src/yxb_list_grids.cpp
@@ -16,6 +16,7 @@ qb_part(LABEL S29-D
     src/yxb_load_pages.cpp
     src/yxb_input_page.cpp
     src/yxb_figure_page.cpp
+    src/yxb_table_page.cpp
   TESTS
     ../tests/pages/yxb_list_grids_test.cpp
     ../tests/pages/yxb_object_grids_test.cpp
@@ -27,4 +28,5 @@ qb_part(LABEL S29-D
     ../tests/pages/yxb_load_pages_test.cpp
     ../tests/pages/yxb_input_page_test.cpp
     ../tests/pages/yxb_figure_page_test.cpp
+    ../tests/pages/yxb_table_page_test.cpp
   TEST_FILTER "YxbGrid*:YxbDialog*:YxbPage*")

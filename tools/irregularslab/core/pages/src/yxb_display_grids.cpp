@@ -71,6 +71,8 @@ void CTabYxbZuoBiao::AfterDataChange(int row, int) {
 int CTabYxbTuXing::ReSetCellData() {
     ClearEasyTable();
     LabelAndValue(*this, 140, 70);
+    // A changed setting redraws the shown figure (through the table page).
+    AddReact(5, ui::kMsgDataChanged, 0, 0);
     m_nHangNum = 0;
     if (!m_pData) return 1;
     CYxbDrawSet& s = m_pData->m_FigureSet;
