@@ -17,6 +17,7 @@ qb_part(LABEL S29-D
     src/yxb_input_page.cpp
     src/yxb_figure_page.cpp
     src/yxb_table_page.cpp
+    src/yxb_pictures.cpp
   TESTS
     ../tests/pages/yxb_list_grids_test.cpp
     ../tests/pages/yxb_object_grids_test.cpp

@@ -9,6 +9,7 @@
 #include <ui/controls.h>
 #include <ui/messages.h>
 
+#include "irregularslab/yxb_pictures.h"
 #include "irregularslab/yxb_coordinate_dialog.h"
 
 namespace {
@@ -54,6 +55,7 @@ CDlgYxbZuoBiao::~CDlgYxbZuoBiao() { m_view.SetDxf(nullptr); }
 
 bool CDlgYxbZuoBiao::OnInitDialog() {
     ui::Dialog::OnInitDialog();
+    RegisterYxbPictures();
     m_coordTable.m_pData = m_pZuoBiao;
     CreateEasyTable(this, &m_coordTable, kYxbCoordinateGridId, 5);
     m_coordTable.UpdateTable();

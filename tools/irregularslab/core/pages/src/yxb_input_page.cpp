@@ -6,6 +6,7 @@
 #include <ui/controls.h>
 #include <ui/messages.h>
 
+#include "irregularslab/yxb_pictures.h"
 #include "irregularslab/yxb_input_page.h"
 #include "irregularslab/yxb_ji_suan.h"
 
@@ -42,6 +43,7 @@ CYxbData* CDlgYxbShuRu::Data() const { return dynamic_cast<CYxbData*>(m_pData); 
 
 bool CDlgYxbShuRu::OnInitDialog() {
     CToolInputPage::OnInitDialog();
+    RegisterYxbPictures();
     // Stored results show with the records the slab has now.
     if (auto* calc = dynamic_cast<CYxbJiSuan*>(m_pCalc)) calc->BindResultForOutput();
     return true;

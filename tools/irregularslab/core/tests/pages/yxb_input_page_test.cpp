@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <calcframe/base_sgt.h>
+#include <calcframe/resources.h>
+#include <ui/requests.h>
 #include <ui/backend.h>
 #include <ui/messages.h>
 #include <ui/script_backend.h>
 #include <ui/user_input.h>
 
 #include "irregularslab/yxb_input_page.h"
+#include "irregularslab/yxb_pictures.h"
 #include "irregularslab/yxb_ji_suan.h"
 #include "irregularslab/yxb_result.h"
 #include "yxb_test_support.h"
@@ -63,6 +66,17 @@ TEST_F(YxbPageInput, TabChangeRefreshesWithoutRedrawing) {
     input.Send(ui::kMsgRefresh, 0, 0);
     EXPECT_NE(input.GetCanvas(), redrawn);
     EXPECT_EQ(input.m_switches.GetCell(4, 2)->IsChecked(), false);
+}
+
+}  // namespace yxb_input_page_test
+
+namespace yxb_input_page_test {
+
+// The pictures embedded in this test module reach the toolkit's images.
+TEST(YxbPagePictures, RegisteredUnderTheirNumbers) {
+    calcframe::ResourceScope scope("IrregularSlabCoreTests");
+    EXPECT_EQ(RegisterYxbPictures(), 4);
+    for (const char* name : {"141", "142", "160", "161"}) EXPECT_NE(ui::FindImage(name), nullptr) << name;
 }
 
 }  // namespace yxb_input_page_test
