@@ -34,33 +34,6 @@ bool IsInRangeTol(float bound1, float bound2, float value, int kind, int d) {
     return aboveLo && belowHi;
 }
 
-bool IsAngleBetween(float a1f, float a2f, float af, int clockwise, float* fraction) {
-    double a1 = NormalizeAngle(a1f), a2 = NormalizeAngle(a2f);
-    const double a = NormalizeAngle(af);
-    if (!clockwise && a1 > a2) a2 += kLdjxTwoPi;
-    if (clockwise && a1 < a2) a1 += kLdjxTwoPi;
-    bool inside = false;
-    double f = 0.0;
-    if (std::fabs(a1 - a2) >= 1e-6) {
-        double x = a;
-        for (const double candidate : {a, a + kLdjxTwoPi}) {
-            if ((candidate - a1) * (candidate - a2) < 0) {
-                x = candidate;
-                inside = true;
-                break;
-            }
-        }
-        f = (x - a1) / (a2 - a1);
-    } else if (std::fabs(a - (a1 + a2) / 2) < 1e-6) {
-        inside = true;
-        f = 0.5;
-    } else {
-        f = 1e6;
-    }
-    if (fraction) *fraction = static_cast<float>(f);
-    return inside;
-}
-
 int ScaleVector(CFPoint& vector, float factor) {
     vector.x *= factor;
     vector.y *= factor;

@@ -101,6 +101,7 @@ void YxbRestraintCodes(int slabRestraint, int codes[3]) {
 
 int CYxbJiSuan::ResetFem() {
     if (!m_pFemData || !m_pFem) return 0;
+    m_bDesignMoments = false;
     m_pFemData->Clear();
     m_pFemData->Init();
     m_pFem->Clear();

@@ -4,9 +4,12 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <unordered_map>
+#include <vector>
 
 #include <calcframe/chang.h>
 #include <elemsolver/ele_plate_tri3.h>
+#include <elemsolver/plate_tri_element.h>
 #include <elemsolver/fem_data_easy2d.h>
 #include <elemsolver/fem_easy_h2d.h>
 #include <elemsolver/fem_element.h>
@@ -21,9 +24,11 @@ namespace {
 constexpr double kYxbDegree = 0.017453292;
 constexpr double kYxbHalfPi = 1.5707963267948966;
 
-// The node's averaged moments (Mx, My, Mxy) from its first plate triangle
-// (or its first element when it has none): 0 for a node without elements.
-int NodeMoments(const CFemNode& node, double out[3]) {
+// The element whose averaged moments a node reports: its first plate
+// triangle, or its first element when it has none; null when that is no
+// plate of three values per node.
+CElePlateTriangle* ReportingPlate(const CFemNode& node) {
+    if (node.m_elements.empty()) return nullptr;
     CFemElement* element = node.m_elements.front();
     for (CFemElement* e : node.m_elements)
         if (e->m_nType == CElePlateTri3::kType) {
@@ -31,18 +36,14 @@ int NodeMoments(const CFemNode& node, double out[3]) {
             break;
         }
     auto* plate = dynamic_cast<CElePlateTriangle*>(element);
-    out[0] = out[1] = out[2] = 0.0;
-    if (!plate || plate->ValuesPerNode() != 3) return 1;
-    double values[9] = {};
-    plate->GetNodeNeiLiEven(values);
-    std::size_t at = 0;
-    for (std::size_t k = 0; k < element->m_nodes.size() && k < 3; ++k)
-        if (element->m_nodes[k] == &node) {
-            at = k;
-            break;
-        }
-    for (std::size_t c = 0; c < 3; ++c) out[c] = values[3 * at + c];
-    return 1;
+    return plate && plate->ValuesPerNode() == 3 ? plate : nullptr;
+}
+
+// Where the node sits among the element's nodes (0 when it does not).
+std::size_t PlaceIn(const CFemElement& element, const CFemNode& node) {
+    for (std::size_t k = 0; k < element.m_nodes.size() && k < 3; ++k)
+        if (element.m_nodes[k]->m_nNum == node.m_nNum) return k;
+    return 0;
 }
 
 // Mθ of (Mx, My, Mxy) about the direction θ.
@@ -53,7 +54,7 @@ double MomentAbout(const double m[3], double theta) {
 
 void StoreNodeMoments(const CFemNode& node, CYxbWanJu& out) {
     double m[3];
-    NodeMoments(node, m);
+    CYxbJiSuan::NodeMoments(node, m);
     out.point = CFPoint(static_cast<float>(node.m_x), static_cast<float>(node.m_y), 0.0f);
     out.direction = 0.0f;
     out.m1 = static_cast<float>(m[0]);
@@ -62,6 +63,61 @@ void StoreNodeMoments(const CFemNode& node, CYxbWanJu& out) {
 }
 
 }  // namespace
+
+int CYxbJiSuan::NodeMoments(const CFemNode& node, double out[3]) {
+    out[0] = out[1] = out[2] = 0.0;
+    CElePlateTriangle* plate = ReportingPlate(node);
+    if (!plate) return node.m_elements.empty() ? 0 : 1;
+    double values[9] = {};
+    plate->GetNodeNeiLiEven(values);
+    const std::size_t at = PlaceIn(*plate, node);
+    for (std::size_t c = 0; c < 3; ++c) out[c] = values[3 * at + c];
+    return 1;
+}
+
+int CYxbJiSuan::AllNodeMoments(std::vector<std::array<double, 3>>& out) {
+    out.clear();
+    if (!m_pFem) return 0;
+    // Each plate's nodal moments once; a node averages them over its
+    // plates of the reporting plate's kind, in the order the plate's own
+    // averaging takes them.
+    std::unordered_map<const CFemElement*, std::array<double, 9>> plates;
+    plates.reserve(m_pFem->m_elements.size());
+    for (const auto& element : m_pFem->m_elements) {
+        auto* plate = dynamic_cast<CElePlateTriangle*>(element.get());
+        if (!plate || plate->ValuesPerNode() != 3) continue;
+        std::array<double, 9> values{};
+        plate->GetNodeNeiLi(values.data());
+        plates.emplace(element.get(), values);
+    }
+    out.assign(m_pFem->m_nodes.size(), {0.0, 0.0, 0.0});
+    for (std::size_t i = 0; i < m_pFem->m_nodes.size(); ++i) {
+        const CFemNode& node = *m_pFem->m_nodes[i];
+        const CElePlateTriangle* reporting = ReportingPlate(node);
+        if (!reporting) continue;
+        double sum[3] = {};
+        int count = 0;
+        for (const CFemElement* e : node.m_elements) {
+            if (e->m_nType != reporting->m_nType) continue;
+            const auto found = plates.find(e);
+            if (found == plates.end()) continue;
+            ++count;
+            const std::size_t j = PlaceIn(*e, node);
+            for (std::size_t c = 0; c < 3; ++c) sum[c] += found->second[3 * j + c];
+        }
+        for (std::size_t c = 0; c < 3; ++c) out[i][c] = count ? sum[c] / count : 0.0;
+    }
+    return 1;
+}
+
+const std::vector<std::array<double, 3>>& CYxbJiSuan::DesignNodeMoments() {
+    SelectDesign();
+    if (!m_bDesignMoments) {
+        AllNodeMoments(m_designMoments);
+        m_bDesignMoments = true;
+    }
+    return m_designMoments;
+}
 
 int CYxbJiSuan::SelectDesign() {
     const CYxbHeZai& h = m_pYxbData->m_HeZai;
@@ -76,6 +132,7 @@ int CYxbJiSuan::SelectCase(int loadCase) {
 
 int CYxbJiSuan::Solve() {
     if (!m_pFem || !m_pFemData) return 0;
+    m_bDesignMoments = false;
     m_pFem->SetLoadCaseNum(2);
     if (m_pFem->FillFemData() <= 0) return 0;
     return m_pFem->Calculate(nullptr, nullptr, nullptr) != 0 ? 1 : 0;
@@ -103,18 +160,17 @@ int CYxbJiSuan::FindMidSpanMax(int direction) {
     if (m_pYxbResult->m_aMidSpan.empty() || m_pFem->m_nodes.empty()) return 0;
     const double theta = direction * kYxbHalfPi + m_pYxbData->m_SheJi.m_fMidAngle * kYxbDegree;
     const CYxbQuYu& boundary = m_pYxbData->m_QuYu[0];
-    SelectDesign();
+    const std::vector<std::array<double, 3>>& moments = DesignNodeMoments();
     // A negative moment never wins: the best starts at node 0 with 0.
     const CFemNode* best = m_pFem->m_nodes.front().get();
     double bestMoment = 0.0;
-    for (const auto& node : m_pFem->m_nodes) {
+    for (std::size_t i = 0; i < m_pFem->m_nodes.size(); ++i) {
+        const CFemNode* node = m_pFem->m_nodes[i].get();
         if (node->m_elements.empty()) continue;
-        double m[3];
-        NodeMoments(*node, m);
-        const double moment = MomentAbout(m, theta);
+        const double moment = MomentAbout(moments[i].data(), theta);
         if (moment >= bestMoment &&
             boundary.IsPointIn(CFPoint(static_cast<float>(node->m_x), static_cast<float>(node->m_y)), 1)) {
-            best = node.get();
+            best = node;
             bestMoment = moment;
         }
     }
@@ -135,14 +191,12 @@ int CYxbJiSuan::BuildContour(CChang* contour) {
     contour->m_aNode.assign(nodes.size(), CChangNode());
     for (std::size_t i = 0; i < nodes.size(); ++i)
         contour->m_aNode[i] = CChangNode(static_cast<float>(nodes[i]->m_x), static_cast<float>(nodes[i]->m_y), 0.0f);
-    SelectDesign();
+    const std::vector<std::array<double, 3>>& moments = DesignNodeMoments();
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         if (nodes[i]->m_elements.empty()) continue;
-        double m[3];
-        NodeMoments(*nodes[i], m);
-        contour->m_aNode[i].SetValue(kChangMx, static_cast<float>(m[0]));
-        contour->m_aNode[i].SetValue(kChangMy, static_cast<float>(m[1]));
-        contour->m_aNode[i].SetValue(kChangMxy, static_cast<float>(m[2]));
+        contour->m_aNode[i].SetValue(kChangMx, static_cast<float>(moments[i][0]));
+        contour->m_aNode[i].SetValue(kChangMy, static_cast<float>(moments[i][1]));
+        contour->m_aNode[i].SetValue(kChangMxy, static_cast<float>(moments[i][2]));
     }
     const std::array<double, 2> characteristic = {1.0, 1.0};
     m_pFem->Out_Disp(characteristic.data());

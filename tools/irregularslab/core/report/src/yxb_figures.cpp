@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include <calcframe/base_sgt.h>
 #include <calcframe/chang.h>
@@ -267,8 +268,13 @@ int CYxbJiSuan::DrawReinforcementSketch(CBase_SGT* canvas, CYxbDrawSet* set, int
     const CYxbDrawSet kept = *set;
     set->Select(mode == 1 ? 4 : 2);
     // The marks of the mode would show the computed reinforcement; none is
-    // computed, so the sketch is the slab.
+    // computed, so the sketch is the slab with the highlighted edge.
     m_pYxbData->DrawSlab(canvas, set);
+    const std::vector<CYxbBian>& edges = m_pYxbData->m_QuYu[0].m_aBian;
+    if (set->m_nHighlight && set->m_nHighlightEdge >= 0 && set->m_nHighlightEdge < static_cast<int>(edges.size())) {
+        set->m_pEdgeColor = &set->m_strHighlightColor;
+        edges[static_cast<std::size_t>(set->m_nHighlightEdge)].DrawThick(canvas, set);
+    }
     *set = kept;
     return 1;
 }

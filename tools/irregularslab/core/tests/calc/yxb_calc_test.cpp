@@ -4,6 +4,7 @@
 // one-block solve.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <utility>
@@ -167,6 +168,17 @@ TEST(YxbCalc, FeaturesSlabSolvesWithRecordsAndContours) {
     EXPECT_GT(r.m_pChang->m_aTri.size(), 100u);
     EXPECT_GT(r.m_fMaxDisplacement, 0.0f);
     EXPECT_FALSE(r.m_aDisplacementAt.empty());
+    // Every node's moments worked out at once equal the node's own averaging.
+    const double design[2] = {1.2, 1.4};
+    run.calc.m_pFem->Out_Disp(design);
+    std::vector<std::array<double, 3>> all;
+    ASSERT_EQ(run.calc.AllNodeMoments(all), 1);
+    ASSERT_EQ(all.size(), run.calc.m_pFem->m_nodes.size());
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        double own[3];
+        CYxbJiSuan::NodeMoments(*run.calc.m_pFem->m_nodes[i], own);
+        for (std::size_t c = 0; c < 3; ++c) ASSERT_NEAR(all[i][c], own[c], 1e-12 * (std::fabs(own[c]) + 1e-9)) << i;
+    }
     // The data file was written to the work path.
     CYxbData back;
     EXPECT_EQ(back.LoadData(G_strWorkPath + run.data.GetDataFileName(1)), 1);

@@ -137,8 +137,11 @@ TEST(YxbMoments, RecordsRoundTripAndCutRecords) {
         const bool edgeRead = e.LoadData(part.get()) == 1;
         const bool midRead = edgeRead && m.LoadData(part.get()) == 1;
         EXPECT_FALSE(midRead);
-        if (!edgeRead) EXPECT_EQ(e.edgeNo, -1);
-        if (edgeRead) EXPECT_EQ(m.regionNo, -1);
+        if (!edgeRead) {
+            EXPECT_EQ(e.edgeNo, -1);
+        } else {
+            EXPECT_EQ(m.regionNo, -1);
+        }
     }
     EXPECT_EQ(edge.LoadData(nullptr), 0);
     EXPECT_EQ(edge.SaveData(nullptr), 0);

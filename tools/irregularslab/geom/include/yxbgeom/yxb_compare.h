@@ -1,9 +1,11 @@
 #pragma once
 // Tolerant comparisons with d significant decimals: the allowed difference
 // is t·(|b| + 1) with t = 10^−d (10^−4 for d ≤ 0), b the value compared
-// with. The integer forms are exact. Angle test of an arc's sweep.
+// with. The integer forms are exact. The angle test of an arc's sweep
+// (IsAngleBetween) is LdjxKit's, for its segments use it too.
 
 #include <calcframe/geo_types.h>
+#include <ldjxkit/ldjx_plane.h>  // IsAngleBetween
 
 bool IsEqualTol(float a, float b, int d);
 bool IsGreaterTol(float a, float b, int d);
@@ -25,11 +27,6 @@ bool IsLessEqualTol(int a, int b, int d);
 // Whether value lies between the bounds (either order): kind 1 (lo, hi],
 // 2 [lo, hi), 3 (lo, hi), any other [lo, hi]; each bound tolerant.
 bool IsInRangeTol(float bound1, float bound2, float value, int kind, int d);
-
-// Whether angle a lies strictly inside the sweep from a1 to a2 (radians,
-// counter-clockwise unless clockwise ≠ 0); the fraction of the sweep at a
-// (1e6 when outside a degenerate sweep) is written when not null.
-bool IsAngleBetween(float a1, float a2, float a, int clockwise, float* fraction);
 
 // Multiplies x, y and z by the factor. Returns 1.
 int ScaleVector(CFPoint& vector, float factor);

@@ -43,6 +43,15 @@ public:
     // Point at fraction t with the normal (arc: the polar angle) and tangent
     // directions; outputs may be null.
     void PointAt(float t, CFPoint* point, float* normalAngle, float* tangentAngle) const;
+    // The point at fraction t alone (PointAt's construction); 0 for a null
+    // output, else 1.
+    int PointAtFraction(float t, CFPoint* out) const;
+    // Plane distance from the point to its nearest point on the segment,
+    // whose position and fraction are written when not null: the foot of
+    // the perpendicular on a straight segment, the arc point towards the
+    // point when that lies in the sweep, else the nearer end; the middle of
+    // a segment whose radius or length is below the tolerance.
+    float DistanceTo(const CFPoint& point, CFPoint* nearest, float* fraction) const;
     // The part between fractions t0 and t1 on the same line or circle.
     void SubCurve(float t0, float t1, CLdjxCurve& result) const;
     // OffsetPointPolar (mode, a, b) of start, end and centre.

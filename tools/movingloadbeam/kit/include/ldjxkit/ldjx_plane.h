@@ -25,3 +25,7 @@ double NormalizeAngle(double angle);
 // (positive: counter-clockwise). |rise| < tol is a straight segment: radius
 // 1e30 with the centre that far on the side away from the bulge. Returns 1.
 int ArcFromChord(const CFPoint& p0, const CFPoint& p1, float rise, CFPoint& centre, float& radius, float tol);
+// Whether angle a lies strictly inside the sweep from a1 to a2 (radians,
+// counter-clockwise unless clockwise ≠ 0); the fraction of the sweep at a
+// (1e6 when outside a degenerate sweep) is written when not null.
+bool IsAngleBetween(float a1, float a2, float a, int clockwise, float* fraction);

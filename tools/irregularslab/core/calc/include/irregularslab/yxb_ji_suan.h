@@ -11,12 +11,16 @@
 // Moments keep the thin plate's sign: positive loads give positive
 // (sagging) mid-span moments.
 
+#include <array>
+#include <vector>
+
 #include <calcframe/ji_suan_base.h>
 
 class CBase_SGT;
 class CChang;
 class CFemDataEasy2D;
 class CFemEasyH2D;
+class CFemNode;
 class CRTF;
 class CYxbBianPeiJin;
 class CYxbData;
@@ -73,6 +77,16 @@ public:
     // Nodes with the design moments and the characteristic displacement
     // (mm), triangles of the plate elements.
     int BuildContour(CChang* contour);
+    // The averaged moments (Mx, My, Mxy) that a node reports for the current
+    // combination: those of its first plate triangle (its first element when
+    // it has none) at the node; 0 for a node without elements.
+    static int NodeMoments(const CFemNode& node, double out[3]);
+    // The same for every model node in order, each plate's moments worked
+    // out once.
+    int AllNodeMoments(std::vector<std::array<double, 3>>& out);
+    // The design combination's moments of every node, worked out once per
+    // solve (the design combination stays selected).
+    const std::vector<std::array<double, 3>>& DesignNodeMoments();
     // The plotted value of a contour kind: 5 Mx, 6 My, 7 displacement, 8
     // displacement / long-term stiffness factor.
     int SetContourValue(int kind);
@@ -132,4 +146,7 @@ private:
     // characteristic (both 1).
     int SelectDesign();
     int SelectCase(int loadCase);
+
+    std::vector<std::array<double, 3>> m_designMoments;
+    bool m_bDesignMoments = false;  // m_designMoments holds the current solve's
 };

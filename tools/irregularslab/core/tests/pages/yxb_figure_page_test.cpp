@@ -1,0 +1,72 @@
+// The figure page after a calculation: the two reinforcement tabs switch
+// the display grid's kind and redraw; a row of grid 1 or a pick near an edge
+// highlights that edge; far picks and rows beyond the records do nothing.
+
+#include <gtest/gtest.h>
+
+#include <ui/backend.h>
+#include <ui/messages.h>
+#include <ui/script_backend.h>
+#include <ui/user_input.h>
+
+#include "irregularslab/yxb_figure_page.h"
+#include "yxb_slab_runs.h"
+
+namespace yxb_figure_page_test {
+
+class YxbPageFigure : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(run.Calculate(), 1);
+        figure.SetObjects(&run.data, &run.calc);
+        ASSERT_EQ(figure.CreatePage(nullptr), 1);
+        ASSERT_EQ(figure.PostCreate(), 1);
+        figure.Show(ui::ShowCmd::Show);
+    }
+    ui::ScriptBackend script{ui::ScriptBackend::Mode::Strict};
+    ui::ScopedBackend installed{script};
+    yxbtest::SlabRun run{yxbtest::ExampleSlab("square")};
+    CDlgYxbTuXing figure;
+};
+
+TEST_F(YxbPageFigure, TabsSwitchTheKindAndRedraw) {
+    ASSERT_EQ(figure.m_tab.GetItemCount(), 2);
+    EXPECT_EQ(figure.m_tab.GetItemText(0), "重直板边、跨中");
+    EXPECT_EQ(figure.m_tab.GetItemText(1), "平行板边");
+    EXPECT_EQ(figure.m_switches.m_nKind, 2);
+    EXPECT_EQ(figure.m_peiJin[0].m_grid1.m_nHangNum, CTabYxbPeiJin::kLeastRows);
+    const CBase_SGT* sketch = figure.m_pCanvas.get();
+    ASSERT_NE(sketch, nullptr);
+    EXPECT_GT(sketch->GetEntityCount(), 4);
+    ASSERT_TRUE(ui::UserInput::Select(figure.m_tab, 1));
+    EXPECT_EQ(figure.m_switches.m_nKind, 4);
+    EXPECT_NE(figure.m_pCanvas.get(), sketch);
+    ASSERT_TRUE(ui::UserInput::Select(figure.m_tab, 0));
+    EXPECT_EQ(figure.m_switches.m_nKind, 2);
+    // The page's record comes from the figure settings with selected bars on.
+    EXPECT_EQ(run.data.m_PageSet.m_nResult[7], 1);
+}
+
+TEST_F(YxbPageFigure, RowsAndPicksHighlightAnEdge) {
+    CYxbDrawSet& set = run.data.m_PageSet;
+    set.m_nHighlightEdge = 0;
+    ASSERT_TRUE(figure.m_peiJin[0].m_grid1.SelectRow(3));
+    EXPECT_EQ(set.m_nHighlightEdge, 2);
+    const CBase_SGT* sketch = figure.m_pCanvas.get();
+    ASSERT_TRUE(figure.m_peiJin[0].m_grid1.SelectRow(7));  // beyond the four edges
+    EXPECT_EQ(set.m_nHighlightEdge, 2);
+    EXPECT_EQ(figure.m_pCanvas.get(), sketch);
+    // Picks (drawing mm) near edge 2 (x = 6 m), then far from every edge.
+    figure.PickAt(CFPoint(5400, 3000));
+    EXPECT_EQ(set.m_nHighlightEdge, 1);
+    figure.PickAt(CFPoint(3000, 3000));
+    EXPECT_EQ(set.m_nHighlightEdge, 1);
+    // The highlighted edge shows in the sketch (drawn thick once more).
+    figure.RedrawSketch();
+    const int highlighted = figure.m_pCanvas->GetEntityCount();
+    set.m_nHighlightEdge = 99;
+    figure.RedrawSketch();
+    EXPECT_GT(highlighted, figure.m_pCanvas->GetEntityCount());
+}
+
+}  // namespace yxb_figure_page_test
