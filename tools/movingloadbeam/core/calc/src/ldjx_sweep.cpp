@@ -39,13 +39,15 @@ bool SurelyLoses(const CLdjxVec3& stored, const CLdjxVec3& candidate, int c0, in
     return (d0 < -tie) | ((d0 <= tie) & (d1 < -tie));
 }
 
-// 1 when no extreme of the envelope's blocks [first, last] can take either
-// candidate: the item's update can be left out.
-bool NoExtremeChanges(const CLdjxVec3 candidate[2], const CLdjxEnvelope& envelope, int kind) {
+// 1 when no extreme of the envelope's blocks can take either candidate: the
+// item's update can be left out. After an item's first update both sides
+// hold the same extremes (ApplyItemCandidates reconciles every block it
+// changes), so equal candidates need the left side's check alone.
+bool NoExtremeChanges(const CLdjxVec3 candidate[2], const CLdjxEnvelope& envelope, int kind, bool sameCandidates) {
     // The second component compared for each quantity (LdjxCandidateWins' order).
     constexpr int second[3] = {2, 2, 1};
     bool loses = true;
-    for (int side = 0; side < 2; ++side) {
+    for (int side = 0; side < (sameCandidates ? 1 : 2); ++side) {
         CLdjxVec3 c = candidate[side];
         if (kind == 1) std::swap(c.m_f[0], c.m_f[1]);
         for (int q = kind == 0 ? 0 : 1; q <= (kind == 0 ? 2 : 1); ++q) {
@@ -294,12 +296,15 @@ void CLdjxSweep::ApplySlice(const std::vector<Gathered>& chunk, std::size_t coun
                 candidate[0].m_f[c] = sums[0][at + static_cast<std::size_t>(c)];
                 candidate[1].m_f[c] = right[at + static_cast<std::size_t>(c)];
             }
-            if (g.side[0].HasWheelOn(item.m_nElement)) g.side[0].AddLocal(item, m_model, candidate[0], fields);
-            if (g.side[1].HasWheelOn(item.m_nElement)) g.side[1].AddLocal(item, m_model, candidate[1], fields);
+            const bool local0 = g.side[0].HasWheelOn(item.m_nElement);
+            const bool local1 = g.side[1].HasWheelOn(item.m_nElement);
+            if (local0) g.side[0].AddLocal(item, m_model, candidate[0], fields);
+            if (local1) g.side[1].AddLocal(item, m_model, candidate[1], fields);
             CLdjxZuiBuLi& record = section ? m_model.m_sectionPos[i] : m_model.m_supportPos[i];
             CLdjxEnvelope& envelope = section ? m_envelope.m_section[i] : m_envelope.m_support[i];
             // Most items keep their extremes: decided here without the update.
-            if (record.m_bFilled && NoExtremeChanges(candidate, envelope, section ? 0 : 1)) continue;
+            const bool sameCandidates = g.sameSides && !local0 && !local1;
+            if (record.m_bFilled && NoExtremeChanges(candidate, envelope, section ? 0 : 1, sameCandidates)) continue;
             ApplyItemCandidates(candidate, g.placement, record, envelope, section ? 0 : 1);
         }
     }

@@ -332,6 +332,12 @@ TEST(LxlSweep, TheFirstPlacementInitialisesTheEnvelope) {
     // Its placements are stored for both extremes.
     for (const CLdjxPlacement& p : run.result.m_yxx.m_sectionPos[static_cast<std::size_t>(mid)].m_placements[2])
         EXPECT_FALSE(CLdjxZuiBuLi::IsEmpty(p));
+    // The machinery stage run again starts afresh: the same envelopes.
+    const CLdjxCaseResult first = m;
+    ASSERT_EQ(run.calc.CalMachineryNeiLi(), 1);
+    EXPECT_LT(BeamRun::At(m, mid, 2, 0, 1), 0.0);
+    for (std::size_t k = 0; k < m.m_section.size(); ++k)
+        ASSERT_EQ(std::memcmp(&first.m_section[k], &m.m_section[k], sizeof(CLdjxEnvelope)), 0) << k;
 }
 
 }  // namespace sweep_test
