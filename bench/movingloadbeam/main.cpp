@@ -19,8 +19,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <time.h>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -83,22 +85,36 @@ Beam& OneMachine(int spans) {
 
 std::map<std::string, double> g_extra;
 
+double ThreadSeconds() {
+    timespec t{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
 void Stage(benchmark::State& state) {
     Beam& beam = OneMachine(static_cast<int>(state.range(0)));
     if (!beam.ok) state.SkipWithError("run failed");
     double lines = 0.0;
+    double linesCpu = 1e30, sweepCpu = 1e30;
     for (auto _ : state) {
+        const double c0 = ThreadSeconds();
         const auto t0 = std::chrono::steady_clock::now();
         beam.calc.CalInfluenceLines();
         const auto t1 = std::chrono::steady_clock::now();
+        const double c1 = ThreadSeconds();
         beam.calc.CalMachineryNeiLi();
         const auto t2 = std::chrono::steady_clock::now();
+        linesCpu = std::min(linesCpu, c1 - c0);
+        sweepCpu = std::min(sweepCpu, ThreadSeconds() - c1);
         lines = std::chrono::duration<double>(t1 - t0).count();
         g_extra["lines/" + std::to_string(state.range(0))] = lines;
         g_extra["sweep/" + std::to_string(state.range(0))] = std::chrono::duration<double>(t2 - t1).count();
     }
     state.counters["placements"] = static_cast<double>(beam.calc.m_nPlacements);
     state.counters["lines"] = beam.result.m_yxx.m_nLines;
+    // The best thread CPU time of each part (a loaded machine stretches the wall time).
+    state.counters["lines_cpu_ms"] = 1e3 * linesCpu;
+    state.counters["sweep_cpu_ms"] = 1e3 * sweepCpu;
 }
 
 // The placements of the one-machine train, each as one load case of the

@@ -1,6 +1,8 @@
 #include "gravitymodel/domain_weight.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include <calcframe/geo_measure.h>
 #include <calcframe/numerics/interpolation.h>
@@ -73,30 +75,73 @@ Measure MeasurePiece(const CDPtArray& piece) {
     return m;
 }
 
+// Bounding boxes: layers well clear of a region are left out before any
+// clipping (the clipper would only return nothing for them).
+struct LayerBox {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+LayerBox LayerBoxOf(const CDPtArray& pts) {
+    LayerBox b{pts[0].x, pts[0].y, pts[0].x, pts[0].y};
+    for (const CDPoint& p : pts) {
+        b.x0 = std::min(b.x0, p.x);
+        b.y0 = std::min(b.y0, p.y);
+        b.x1 = std::max(b.x1, p.x);
+        b.y1 = std::max(b.y1, p.y);
+    }
+    return b;
+}
+
+LayerBox LayerBoxOf(const std::vector<double>& xs, const std::vector<double>& ys) {
+    LayerBox b{xs[0], ys[0], xs[0], ys[0]};
+    for (std::size_t k = 0; k < xs.size(); ++k) {
+        b.x0 = std::min(b.x0, xs[k]);
+        b.y0 = std::min(b.y0, ys[k]);
+        b.x1 = std::max(b.x1, xs[k]);
+        b.y1 = std::max(b.y1, ys[k]);
+    }
+    return b;
+}
+
+// Far more than the clipper's grid apart: their intersection is empty (a
+// coordinate the clipper refuses gives nothing either way).
+bool LayerBoxesApart(const LayerBox& a, const LayerBox& b) {
+    constexpr double kClearance = 1e-3;
+    return a.x1 + kClearance < b.x0 || b.x1 + kClearance < a.x0 || a.y1 + kClearance < b.y0 ||
+           b.y1 + kClearance < a.y0;
+}
+
 }  // namespace
 
 void GetDomains(const CDPtArray& region, const CDPtArray& line, const CSoilLayerDomain& domain,
                 std::vector<CDPtArray>& parts, std::vector<int>* layerOf, std::vector<int>* sideOf) {
     if (region.IsEmpty() || domain.Layers.empty()) return;
-    const CYqPolygonSet regionSet = detail::AsPolygonSet(region);
+    const LayerBox regionBox = LayerBoxOf(region);
     const bool split = !line.IsEmpty();
-    const CYqPolygonSet upper = split ? detail::AsPolygonSet(HalfPlane(line, true)) : CYqPolygonSet();
-    const CYqPolygonSet lower = split ? detail::AsPolygonSet(HalfPlane(line, false)) : CYqPolygonSet();
+    // The clipping operands, formed when a first layer comes near the region.
+    std::optional<CYqPolygonSet> regionSet, upper, lower;
     for (int i = 0; i < static_cast<int>(domain.Layers.size()); ++i) {
         std::vector<double> xs, ys;
         domain.GetLayerNode(i, xs, ys);
         if (xs.size() < 3) continue;
+        // A layer clear of the region has no part in it.
+        if (LayerBoxesApart(regionBox, LayerBoxOf(xs, ys))) continue;
+        if (!regionSet) {
+            regionSet = detail::AsPolygonSet(region);
+            upper = split ? detail::AsPolygonSet(HalfPlane(line, true)) : CYqPolygonSet();
+            lower = split ? detail::AsPolygonSet(HalfPlane(line, false)) : CYqPolygonSet();
+        }
         CYqPolygonSet layer;
         layer.Add_Polygon(static_cast<int>(xs.size()), xs.data(), ys.data(), 0);
         CYqPolygonSet inLayer;
-        PolyA_InterSect_PolyB(regionSet, layer, inLayer);
+        PolyA_InterSect_PolyB(*regionSet, layer, inLayer);
         if (!split) {
             AppendPieces(inLayer, i, 0, parts, layerOf, sideOf);
             continue;
         }
         for (int side = 0; side < 2; ++side) {
             CYqPolygonSet onSide;
-            PolyA_InterSect_PolyB(inLayer, side == 0 ? upper : lower, onSide);
+            PolyA_InterSect_PolyB(inLayer, side == 0 ? *upper : *lower, onSide);
             AppendPieces(onSide, i, side, parts, layerOf, sideOf);
         }
     }

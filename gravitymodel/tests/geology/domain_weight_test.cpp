@@ -79,6 +79,41 @@ TEST(GmDomainWeight, PiecesAboveAndBelowALevel) {
     EXPECT_EQ(untouched.x, 7);
 }
 
+TEST(GmDomainWeight, LayersClearOfTheRegion) {
+    // A third layer far to the right, one touching the region's corner and
+    // one overlapping it by a sliver of 1 mm: the far one adds nothing, the
+    // others keep their shares.
+    CSoilLayerDomain d = TwoLayers();
+    d.NodesFix.push_back({7, 100, 0});
+    d.NodesFix.push_back({8, 110, 0});
+    d.NodesFix.push_back({9, 110, -10});
+    CDomainTuCeng far;
+    far.NodeNos = {7, 8, 9};
+    far.GamaAbove = 50;
+    d.Layers.push_back(far);
+    const CDPtArray region = Poly({{2, -8}, {6, -8}, {6, -2}, {2, -2}});
+    const CDPtArray water = Poly({{-50, -5}, {50, -5}});
+    std::vector<CDPtArray> parts;
+    std::vector<int> layerOf, sideOf;
+    GetDomains(region, water, d, parts, &layerOf, &sideOf);
+    EXPECT_EQ(layerOf, (std::vector<int>{0, 0}));
+    EXPECT_NEAR(GetDomainW(region, water, d, 0, nullptr, nullptr, nullptr), 324, 1e-6);
+    // The region alone in the far layer: only its part there.
+    const CDPtArray inFar = Poly({{104, -2}, {106, -2}, {106, -1}, {104, -1}});
+    GetDomains(inFar, water, d, parts, &layerOf, &sideOf);
+    EXPECT_EQ(layerOf, (std::vector<int>{0, 0, 2}));
+    EXPECT_NEAR(GetDomainW(inFar, water, d, 0, nullptr, nullptr, nullptr), 2 * 50, 1e-6);
+    // A region reaching 1 mm into the left layer (x −5 … 0.001) takes that sliver.
+    const CDPtArray edge = Poly({{-5, -8}, {0.001, -8}, {0.001, -6}, {-5, -6}});
+    EXPECT_NEAR(GetDomainW(edge, water, d, 0, nullptr, nullptr, nullptr), 0.001 * 2 * 9, 1e-6);
+    // Quadrilateral form, with loading times: the far layer does not count.
+    const CDPoint quad[4] = {{2, -8, 0}, {6, -8, 0}, {6, -2, 0}, {2, -2, 0}};
+    const CDPoint level[2] = {{-50, -5, 0}, {50, -5, 0}};
+    double cy = 0;
+    EXPECT_NEAR(GetDomainW(quad, level, d, nullptr, &cy, 0), 324, 1e-6);
+    EXPECT_NEAR(cy, (216 * -3.5 + 108 * -6.5) / 324, 1e-9);
+}
+
 TEST(GmDomainWeight, LayersByLoadingTime) {
     CSoilLayerDomain d = TwoLayers();
     d.Layers[0].LoadStartDay = 10;

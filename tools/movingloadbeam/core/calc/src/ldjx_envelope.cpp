@@ -7,25 +7,7 @@
 
 namespace {
 
-constexpr double kTieTol = 1e-6;
-
-// Components compared for quantity q, the first signed.
-constexpr int kCompareOrder[3][3] = {{0, 2, 1}, {1, 2, 0}, {2, 1, 0}};
-
 bool InRange(int index, int count) { return index >= -1 && index < count; }
-
-// 1: the candidate is more extreme (sign +1 for the maximum, −1 for the
-// minimum), 0: the stored vector stays.
-bool CandidateWins(const CLdjxVec3& stored, const CLdjxVec3& candidate, int q, double sign) {
-    for (int k = 0; k < 3; ++k) {
-        const int c = kCompareOrder[q][k];
-        const double d = k == 0 ? sign * (candidate.m_f[c] - stored.m_f[c])
-                                : std::fabs(candidate.m_f[c]) - std::fabs(stored.m_f[c]);
-        if (d > kTieTol) return true;
-        if (d < -kTieTol) return false;
-    }
-    return false;
-}
 
 template <class F>
 void ForSelected(int q, int s, F f) {
@@ -77,11 +59,11 @@ CLdjxReplaced UpdateMinMax(CLdjxVec3* pair, const CLdjxVec3* candidate, int mode
         pair[1].Apply(candidate[1], kLdjxAdd);
         return replaced;
     }
-    if (CandidateWins(pair[0], candidate[0], q, -1.0)) {
+    if (LdjxCandidateWins(pair[0], candidate[0], q, -1.0)) {
         pair[0] = candidate[0];
         replaced.minimum = 1;
     }
-    if (CandidateWins(pair[1], candidate[1], q, 1.0)) {
+    if (LdjxCandidateWins(pair[1], candidate[1], q, 1.0)) {
         pair[1] = candidate[1];
         replaced.maximum = 1;
     }

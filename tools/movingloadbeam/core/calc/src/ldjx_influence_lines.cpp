@@ -86,6 +86,9 @@ int CLdjxJiSuan::CalMachineryNeiLi() {
     const int c = d.m_jiXie.m_nCase;
     if (c < 0 || c >= static_cast<int>(r.m_cases.size())) return 0;
     r.m_cases[static_cast<std::size_t>(c)].Reset();
+    // A repeated sweep starts afresh: its first placement sets every extreme.
+    for (auto* records : {&r.m_yxx.m_sectionPos, &r.m_yxx.m_supportPos})
+        for (CLdjxZuiBuLi& record : *records) record.m_bFilled = 0;
     CLdjxJiXieZu& zu = d.m_jiXie.m_zu;
     zu.m_critical.clear();
     for (int i = 0; i < r.m_sections.SpanCount(); ++i)

@@ -4,7 +4,9 @@
 #include "movingloadbeam/ldjx_sweep.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <thread>
 
 namespace {
@@ -20,7 +22,60 @@ void DeflectionWeights(double L, double x, int side, double w[4]) {
     HermiteDeflectionWeights(L, x, w);
 }
 
+bool SameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
+// The line results an item takes part with (EvalLoadList's count).
+int SweepResultCount(const CLdjxYxxItem& item) {
+    return std::max(std::min({item.m_nResults, 3, static_cast<int>(item.m_yxx.size())}), 0);
+}
+
+// 1 when the candidate certainly loses against the stored extreme (sign −1
+// minimum, +1 maximum) by LdjxCandidateWins' first two comparisons; 0 when
+// the full rule must decide. Bitwise operators keep it free of branches.
+bool SurelyLoses(const CLdjxVec3& stored, const CLdjxVec3& candidate, int c0, int c1, double sign) {
+    constexpr double tie = 1e-6;
+    const double d0 = sign * (candidate.m_f[c0] - stored.m_f[c0]);
+    const double d1 = std::fabs(candidate.m_f[c1]) - std::fabs(stored.m_f[c1]);
+    return (d0 < -tie) | ((d0 <= tie) & (d1 < -tie));
+}
+
+// 1 when no extreme of the envelope's blocks can take either candidate: the
+// item's update can be left out. After an item's first update both sides
+// hold the same extremes (ApplyItemCandidates reconciles every block it
+// changes), so equal candidates need the left side's check alone.
+bool NoExtremeChanges(const CLdjxVec3 candidate[2], const CLdjxEnvelope& envelope, int kind, bool sameCandidates) {
+    // The second component compared for each quantity (LdjxCandidateWins' order).
+    constexpr int second[3] = {2, 2, 1};
+    bool loses = true;
+    for (int side = 0; side < (sameCandidates ? 1 : 2); ++side) {
+        CLdjxVec3 c = candidate[side];
+        if (kind == 1) std::swap(c.m_f[0], c.m_f[1]);
+        for (int q = kind == 0 ? 0 : 1; q <= (kind == 0 ? 2 : 1); ++q) {
+            const CLdjxVec3* pair = envelope.Pair(q, side);
+            loses = loses & SurelyLoses(pair[0], c, q, second[q], -1.0) & SurelyLoses(pair[1], c, q, second[q], 1.0);
+        }
+    }
+    return loses;
+}
+
 }  // namespace
+
+bool CLdjxSweepSide::SameLoading(const CLdjxSweepSide& other) const {
+    if (m_spans.size() != other.m_spans.size() || m_wheels.size() != other.m_wheels.size()) return false;
+    for (std::size_t k = 0; k < m_spans.size(); ++k) {
+        const SpanWeights& a = m_spans[k];
+        const SpanWeights& b = other.m_spans[k];
+        if (a.span != b.span) return false;
+        for (int j = 0; j < 4; ++j)
+            if (!SameBits(a.w[j], b.w[j])) return false;
+    }
+    for (std::size_t k = 0; k < m_wheels.size(); ++k) {
+        const Wheel& a = m_wheels[k];
+        const Wheel& b = other.m_wheels[k];
+        if (a.span != b.span || !SameBits(a.x, b.x) || !SameBits(a.force, b.force)) return false;
+    }
+    return true;
+}
 
 void CLdjxSweepSide::Build(const std::vector<CLdjxHeZai>& wheels, const CLdjxYxxLiang& beam, int side) {
     m_nSide = side;
@@ -56,7 +111,7 @@ void CLdjxSweepSide::Build(const std::vector<CLdjxHeZai>& wheels, const CLdjxYxx
 void CLdjxSweepSide::Evaluate(const CLdjxYxxItem& item, const CLdjxYxxLiang& beam, CLdjxVec3& result,
                               const std::array<CLdjxVec6, 3>* fields) const {
     result = CLdjxVec3();
-    const int count = std::min({item.m_nResults, 3, static_cast<int>(item.m_yxx.size())});
+    const int count = SweepResultCount(item);
     for (int i = 0; i < count; ++i) {
         const CLdjxYxx& line = item.m_yxx[static_cast<std::size_t>(i)];
         double sum = 0.0;
@@ -67,7 +122,14 @@ void CLdjxSweepSide::Evaluate(const CLdjxYxxItem& item, const CLdjxYxxLiang& bea
         }
         result.m_f[i] = sum;
     }
+    AddLocal(item, beam, result, fields);
+}
+
+void CLdjxSweepSide::AddLocal(const CLdjxYxxItem& item, const CLdjxYxxLiang& beam, CLdjxVec3& result,
+                              const std::array<CLdjxVec6, 3>* fields) const {
     if (item.m_nElement >= beam.m_nElements) return;
+    if (!HasWheelOn(item.m_nElement)) return;
+    const int count = SweepResultCount(item);
     const std::size_t e = static_cast<std::size_t>(item.m_nElement);
     const bool cached = fields && !item.m_bDisp && item.m_nKind != 1 && item.m_nResults > 0 && !item.m_yxx.empty() &&
                         item.m_nElement < item.m_yxx[0].m_nRecords;
@@ -102,14 +164,15 @@ void ApplyItemCandidates(const CLdjxVec3 candidate[2], const CLdjxPlacement& pla
     for (int side = 0; side < 2; ++side) {
         CLdjxVec3 c = candidate[side];
         if (kind == 1) std::swap(c.m_f[0], c.m_f[1]);
-        const CLdjxVec3 pairOf[2] = {c, c};
         for (int q = first; q <= last; ++q) {
             CLdjxVec3* pair = envelope.Pair(q, side);
             // Most candidates lie clearly between the stored extremes of
             // their component: nothing to compare further.
             const double v = c.m_f[q];
             if (!fresh && v > pair[0].m_f[q] + 1e-6 && v < pair[1].m_f[q] - 1e-6) continue;
-            const CLdjxReplaced replaced = fresh ? CLdjxReplaced{1, 1} : UpdateMinMax(pair, pairOf, 1, q);
+            const CLdjxReplaced replaced = fresh ? CLdjxReplaced{1, 1}
+                                                 : CLdjxReplaced{LdjxCandidateWins(pair[0], c, q, -1.0),
+                                                                 LdjxCandidateWins(pair[1], c, q, 1.0)};
             if (!replaced.minimum && !replaced.maximum) continue;
             std::vector<CLdjxPlacement>& stored = record.m_placements[static_cast<std::size_t>(q - first)];
             if (replaced.minimum) {
@@ -158,6 +221,28 @@ CLdjxSweep::CLdjxSweep(CLdjxYxxModel& model, CLdjxCaseResult& envelope, int thre
         for (int type = 0; type < 3; ++type)
             DislocationField(type, L, item.m_fSection, m_fields[k][static_cast<std::size_t>(type)]);
     }
+    // The lines transposed, span by span.
+    const std::size_t sections = m_model.m_section.size();
+    const std::size_t items = sections + m_model.m_support.size();
+    m_slotBegin.assign(items + 1, 0);
+    for (std::size_t k = 0; k < items; ++k)
+        m_slotBegin[k + 1] = m_slotBegin[k] + SweepResultCount(k < sections ? m_model.m_section[k]
+                                                                           : m_model.m_support[k - sections]);
+    m_nSlots = m_slotBegin[items];
+    const std::size_t slots = static_cast<std::size_t>(m_nSlots);
+    const std::size_t spans = static_cast<std::size_t>(std::max(m_model.m_nElements, 0));
+    m_coef.assign(spans * 4 * slots, 0.0);
+    constexpr int kRecordIndex[4] = {1, 2, 4, 5};
+    for (std::size_t k = 0; k < items; ++k) {
+        const CLdjxYxxItem& item = k < sections ? m_model.m_section[k] : m_model.m_support[k - sections];
+        for (int i = 0; i < m_slotBegin[k + 1] - m_slotBegin[k]; ++i) {
+            const CLdjxYxx& line = item.m_yxx[static_cast<std::size_t>(i)];
+            const std::size_t slot = static_cast<std::size_t>(m_slotBegin[k] + i);
+            for (std::size_t e = 0; e < spans && e < static_cast<std::size_t>(std::max(line.m_nRecords, 0)); ++e)
+                for (std::size_t j = 0; j < 4; ++j)
+                    m_coef[(e * 4 + j) * slots + slot] = line.m_records[e].m_f[kRecordIndex[j]];
+        }
+    }
 }
 
 CLdjxSweep::~CLdjxSweep() { Wait(); }
@@ -168,24 +253,59 @@ void CLdjxSweep::Add(const CLdjxJiXieZu& set) {
     set.SavePlacement(g.placement);
     g.side[0].Build(set.m_loads[1], m_model, -1);
     g.side[1].Build(set.m_loads[1], m_model, 1);
+    g.sameSides = g.side[1].SameLoading(g.side[0]);
     ++m_nPlacements;
     if (m_nUsed == chunk.size()) Launch();
 }
 
+void CLdjxSweep::SlotSums(const CLdjxSweepSide& side, int first, int last, std::vector<double>& sums) const {
+    const std::size_t width = static_cast<std::size_t>(last - first);
+    sums.assign(width, 0.0);
+    const std::size_t slots = static_cast<std::size_t>(m_nSlots);
+    double* out = sums.data();
+    // Per line the same terms in the same order as Evaluate's dot products.
+    for (const CLdjxSweepSide::SpanWeights& sw : side.m_spans) {
+        const double* c0 = m_coef.data() + (static_cast<std::size_t>(sw.span) * 4) * slots + static_cast<std::size_t>(first);
+        const double* c1 = c0 + slots;
+        const double* c2 = c1 + slots;
+        const double* c3 = c2 + slots;
+        const double w0 = sw.w[0], w1 = sw.w[1], w2 = sw.w[2], w3 = sw.w[3];
+        for (std::size_t j = 0; j < width; ++j) out[j] += w0 * c0[j] + w1 * c1[j] + w2 * c2[j] + w3 * c3[j];
+    }
+}
+
 void CLdjxSweep::ApplySlice(const std::vector<Gathered>& chunk, std::size_t count, int first, int last) {
     const int sections = static_cast<int>(m_model.m_section.size());
+    const int slot0 = m_slotBegin[static_cast<std::size_t>(first)];
+    const int slot1 = m_slotBegin[static_cast<std::size_t>(last)];
+    std::array<std::vector<double>, 2> sums;
     for (std::size_t p = 0; p < count; ++p) {
         const Gathered& g = chunk[p];
+        SlotSums(g.side[0], slot0, slot1, sums[0]);
+        if (!g.sameSides) SlotSums(g.side[1], slot0, slot1, sums[1]);
+        const std::vector<double>& right = g.sameSides ? sums[0] : sums[1];
         for (int k = first; k < last; ++k) {
             const bool section = k < sections;
             const std::size_t i = static_cast<std::size_t>(section ? k : k - sections);
             const CLdjxYxxItem& item = section ? m_model.m_section[i] : m_model.m_support[i];
             const std::array<CLdjxVec6, 3>* fields = section ? &m_fields[i] : nullptr;
+            const std::size_t at = static_cast<std::size_t>(m_slotBegin[static_cast<std::size_t>(k)] - slot0);
+            const int lines = m_slotBegin[static_cast<std::size_t>(k) + 1] - m_slotBegin[static_cast<std::size_t>(k)];
             CLdjxVec3 candidate[2];
-            g.side[0].Evaluate(item, m_model, candidate[0], fields);
-            g.side[1].Evaluate(item, m_model, candidate[1], fields);
-            ApplyItemCandidates(candidate, g.placement, section ? m_model.m_sectionPos[i] : m_model.m_supportPos[i],
-                                section ? m_envelope.m_section[i] : m_envelope.m_support[i], section ? 0 : 1);
+            for (int c = 0; c < lines; ++c) {
+                candidate[0].m_f[c] = sums[0][at + static_cast<std::size_t>(c)];
+                candidate[1].m_f[c] = right[at + static_cast<std::size_t>(c)];
+            }
+            const bool local0 = g.side[0].HasWheelOn(item.m_nElement);
+            const bool local1 = g.side[1].HasWheelOn(item.m_nElement);
+            if (local0) g.side[0].AddLocal(item, m_model, candidate[0], fields);
+            if (local1) g.side[1].AddLocal(item, m_model, candidate[1], fields);
+            CLdjxZuiBuLi& record = section ? m_model.m_sectionPos[i] : m_model.m_supportPos[i];
+            CLdjxEnvelope& envelope = section ? m_envelope.m_section[i] : m_envelope.m_support[i];
+            // Most items keep their extremes: decided here without the update.
+            const bool sameCandidates = g.sameSides && !local0 && !local1;
+            if (record.m_bFilled && NoExtremeChanges(candidate, envelope, section ? 0 : 1, sameCandidates)) continue;
+            ApplyItemCandidates(candidate, g.placement, record, envelope, section ? 0 : 1);
         }
     }
 }

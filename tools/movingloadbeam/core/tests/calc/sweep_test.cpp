@@ -101,6 +101,83 @@ TEST(LxlSweep, AnyThreadCountGivesTheSameEnvelopesAndPlacements) {
     }
 }
 
+// Every placement of the search applied item by item: both sides through
+// CLdjxSweepSide::Evaluate (the per-line dot products) and the full update.
+struct ItemByItem {
+    const CLdjxYxxModel* model = nullptr;
+    CLdjxCaseResult envelope;
+    std::vector<CLdjxZuiBuLi> sectionPos, supportPos;
+    std::vector<std::array<CLdjxVec6, 3>> fields;
+    long long placements = 0;
+    int sidesDiffer = 0;
+
+    static int Apply(CLdjxJiXieZu* set, void* context, CBase_SGT*, int) {
+        auto& self = *static_cast<ItemByItem*>(context);
+        CLdjxPlacement placement;
+        set->SavePlacement(placement);
+        std::array<CLdjxSweepSide, 2> side;
+        side[0].Build(set->m_loads[1], *self.model, -1);
+        side[1].Build(set->m_loads[1], *self.model, 1);
+        if (!side[1].SameLoading(side[0])) ++self.sidesDiffer;
+        for (std::size_t k = 0; k < self.model->m_section.size() + self.model->m_support.size(); ++k) {
+            const bool section = k < self.model->m_section.size();
+            const std::size_t i = section ? k : k - self.model->m_section.size();
+            const CLdjxYxxItem& item = section ? self.model->m_section[i] : self.model->m_support[i];
+            CLdjxVec3 candidate[2];
+            for (int s = 0; s < 2; ++s)
+                side[static_cast<std::size_t>(s)].Evaluate(item, *self.model, candidate[s], section ? &self.fields[i] : nullptr);
+            ApplyItemCandidates(candidate, placement, section ? self.sectionPos[i] : self.supportPos[i],
+                                section ? self.envelope.m_section[i] : self.envelope.m_support[i], section ? 0 : 1);
+        }
+        ++self.placements;
+        return 1;
+    }
+};
+
+TEST(LxlSweep, SweepEqualsTheItemByItemUpdate) {
+    BeamRun run;
+    run.Spans(3, 6.0f, 0.5f);
+    SetTrain(run, 2);
+    run.calc.m_nThreads = 3;
+    ASSERT_EQ(run.Calculate(), 1);
+    const CLdjxYxxModel& model = run.result.m_yxx;
+    const CLdjxCaseResult& swept = run.result.m_cases[static_cast<std::size_t>(run.data.m_jiXie.m_nCase)];
+    ItemByItem plain;
+    plain.model = &model;
+    plain.envelope = swept;
+    plain.envelope.Reset();
+    plain.sectionPos = model.m_sectionPos;
+    plain.supportPos = model.m_supportPos;
+    for (auto* records : {&plain.sectionPos, &plain.supportPos})
+        for (CLdjxZuiBuLi& r : *records) r.m_bFilled = 0;
+    for (const CLdjxYxxItem& item : model.m_section) {
+        std::array<CLdjxVec6, 3> f;
+        for (int type = 0; type < 3; ++type)
+            DislocationField(type, model.m_fLength[static_cast<std::size_t>(item.m_nElement)], item.m_fSection,
+                             f[static_cast<std::size_t>(type)]);
+        plain.fields.push_back(f);
+    }
+    run.data.m_jiXie.m_zu.SearchBothWays(&ItemByItem::Apply, &plain, nullptr, run.data.m_jiXie.m_nCase);
+    EXPECT_EQ(plain.placements, run.calc.m_nPlacements);
+    EXPECT_GT(plain.sidesDiffer, 0);  // wheels on nodes load the sides differently
+    ASSERT_EQ(plain.envelope.m_section.size(), swept.m_section.size());
+    for (std::size_t k = 0; k < swept.m_section.size(); ++k) {
+        ASSERT_EQ(std::memcmp(&plain.envelope.m_section[k], &swept.m_section[k], sizeof(CLdjxEnvelope)), 0) << k;
+        for (std::size_t q = 0; q < 3; ++q)
+            for (std::size_t e = 0; e < 4; ++e) {
+                const CLdjxPlacement& a = plain.sectionPos[k].m_placements[q][e];
+                const CLdjxPlacement& b = model.m_sectionPos[k].m_placements[q][e];
+                ASSERT_EQ(a.m_posBits, b.m_posBits) << k;
+                ASSERT_EQ(a.m_nWord[4], b.m_nWord[4]) << k;
+            }
+    }
+    for (std::size_t k = 0; k < swept.m_support.size(); ++k) {
+        ASSERT_EQ(std::memcmp(&plain.envelope.m_support[k], &swept.m_support[k], sizeof(CLdjxEnvelope)), 0) << k;
+        for (std::size_t e = 0; e < 4; ++e)
+            ASSERT_EQ(plain.supportPos[k].m_placements[0][e].m_posBits, model.m_supportPos[k].m_placements[0][e].m_posBits);
+    }
+}
+
 TEST(LxlSweep, SearchExtremesAgainstTheSteppedTrain) {
     for (int machines : {1, 2}) {
         SCOPED_TRACE(machines);
@@ -255,6 +332,12 @@ TEST(LxlSweep, TheFirstPlacementInitialisesTheEnvelope) {
     // Its placements are stored for both extremes.
     for (const CLdjxPlacement& p : run.result.m_yxx.m_sectionPos[static_cast<std::size_t>(mid)].m_placements[2])
         EXPECT_FALSE(CLdjxZuiBuLi::IsEmpty(p));
+    // The machinery stage run again starts afresh: the same envelopes.
+    const CLdjxCaseResult first = m;
+    ASSERT_EQ(run.calc.CalMachineryNeiLi(), 1);
+    EXPECT_LT(BeamRun::At(m, mid, 2, 0, 1), 0.0);
+    for (std::size_t k = 0; k < m.m_section.size(); ++k)
+        ASSERT_EQ(std::memcmp(&first.m_section[k], &m.m_section[k], sizeof(CLdjxEnvelope)), 0) << k;
 }
 
 }  // namespace sweep_test

@@ -6,6 +6,7 @@
 // are the values acting together with it. One load case is a degenerate
 // envelope (minimum = maximum).
 
+#include <cmath>
 #include <vector>
 
 #include "movingloadbeam/ldjx_vec.h"
@@ -35,6 +36,23 @@ struct CLdjxReplaced {
     int minimum = 0;
     int maximum = 0;
 };
+
+// 1: the candidate is more extreme than the stored vector for quantity q
+// (sign +1 for the maximum, −1 for the minimum), 0: the stored one stays;
+// the rule of UpdateMinMax's mode 1, inline for the machinery sweep.
+inline int LdjxCandidateWins(const CLdjxVec3& stored, const CLdjxVec3& candidate, int q, double sign) {
+    // Components compared for quantity q, the first signed; ties within 1e-6.
+    constexpr int order[3][3] = {{0, 2, 1}, {1, 2, 0}, {2, 1, 0}};
+    constexpr double tie = 1e-6;
+    for (int k = 0; k < 3; ++k) {
+        const int c = order[q][k];
+        const double d = k == 0 ? sign * (candidate.m_f[c] - stored.m_f[c])
+                                : std::fabs(candidate.m_f[c]) - std::fabs(stored.m_f[c]);
+        if (d > tie) return 1;
+        if (d < -tie) return 0;
+    }
+    return 0;
+}
 
 // Mode 0: the candidate pair is added. Mode 1: the more extreme vector of
 // component q (signed), ties within 1e-6 broken by the larger absolute

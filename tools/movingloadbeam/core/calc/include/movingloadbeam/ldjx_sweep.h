@@ -38,6 +38,19 @@ public:
     // given, are the item's three dislocation fields (force items).
     void Evaluate(const CLdjxYxxItem& item, const CLdjxYxxLiang& beam, CLdjxVec3& result,
                   const std::array<CLdjxVec6, 3>* fields = nullptr) const;
+    // Adds the local fields of the wheels on the item's own element to the
+    // line sums in `result` (the second half of Evaluate).
+    void AddLocal(const CLdjxYxxItem& item, const CLdjxYxxLiang& beam, CLdjxVec3& result,
+                  const std::array<CLdjxVec6, 3>* fields) const;
+    // Whether a wheel stands on the element (its local field counts).
+    bool HasWheelOn(int element) const {
+        for (const Wheel& w : m_wheels)
+            if (w.span == element) return true;
+        return false;
+    }
+    // The same spans, weights and wheels bit for bit: the other side's line
+    // sums serve for this one (only a wheel on a node tells the sides apart).
+    bool SameLoading(const CLdjxSweepSide& other) const;
 
     int m_nSide = 0;
     std::vector<SpanWeights> m_spans;
@@ -67,7 +80,10 @@ private:
     struct Gathered {
         CLdjxPlacement placement;
         std::array<CLdjxSweepSide, 2> side;  // −1, +1
+        bool sameSides = false;              // side +1 loads the lines as −1 does
     };
+    // The line sums of one side for the slots [first, last) (sized to them).
+    void SlotSums(const CLdjxSweepSide& side, int first, int last, std::vector<double>& sums) const;
     // Hands the chunk being gathered to the workers (one thread: applies it
     // here) and gathers into the other one.
     void Launch();
@@ -84,6 +100,13 @@ private:
     long long m_nPlacements = 0;
     std::vector<std::jthread> m_workers;  // applying the other chunk
     std::vector<std::array<CLdjxVec6, 3>> m_fields;  // per section item
+    // The lines' records transposed so that a loaded span's weights meet
+    // every line contiguously: slot of line i of item k = m_slotBegin[k] + i
+    // (sections, then supports); per span, four arrays of m_nSlots
+    // coefficients (v_i, θ_i, v_j, θ_j), 0 beyond a line's records.
+    std::vector<int> m_slotBegin;
+    int m_nSlots = 0;
+    std::vector<double> m_coef;
 };
 
 // One item's update from its two candidates (left and right side) for the
