@@ -7,6 +7,8 @@ qb_part(LABEL PF-2
     src/field_scan.cpp
     src/file_utils.cpp
     src/tag_line.cpp
+    src/load_fault.cpp
+    src/whole_record.cpp
     src/js_data_base.cpp
     src/ji_suan_base.cpp
     src/js_result_base.cpp

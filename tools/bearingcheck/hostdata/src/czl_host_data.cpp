@@ -9,7 +9,7 @@
 #include <subsidence/bed_actions.h>
 #include <subsidence/bed_host_reads.h>
 #include <subsidence/exchange_files.h>
-#include <subsidence/whole_record.h>
+#include <calcframe/whole_record.h>
 
 #include "bearingcheck/czl_host_data.h"
 
@@ -95,7 +95,7 @@ int CDiJiCZLHostData::ReadFrom(calcframe::TextFile* f) {
     }
     gravitymodel::CMTBZZK hole = borehole;
     if (version > 1 &&
-        !subsidence::ReadWholeRecord(
+        !calcframe::ReadWholeRecord(
             *f, [&hole](calcframe::TextFile* file) { return hole.Load_Data(file); },
             [&hole](calcframe::TextFile* file) { hole.Save_Data(file); }))
         return 0;

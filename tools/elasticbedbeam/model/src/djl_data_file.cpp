@@ -19,7 +19,9 @@ int CDJLData::SaveData(const std::string& path) {
 int CDJLData::LoadData(const std::string& path) {
     auto file = calcframe::TextFile::Open(path, "rt");
     if (!file) return 0;
-    return ReadData(*file);
+    if (ReadData(*file) == 1) return 1;
+    NoteReadStop(*file);
+    return -1;
 }
 
 int CDJLData::WriteData(calcframe::TextFile& f) const {

@@ -8,7 +8,7 @@
 #include <calcframe/line_reader.h>
 #include <calcframe/text_file.h>
 
-#include "subsidence/whole_record.h"
+#include <calcframe/whole_record.h>
 
 namespace subsidence {
 
@@ -51,7 +51,7 @@ int CChenJiangHostData::ReadFrom(calcframe::TextFile* f) {
                            &next.sideCrane, &next.sideCustom, &next.soilState);
     }
     gravitymodel::CMTDiZhi& geo = next.geology;
-    if (!ReadWholeRecord(
+    if (!calcframe::ReadWholeRecord(
             *f, [&geo](calcframe::TextFile* file) { return geo.Load_Data(file); },
             [&geo](calcframe::TextFile* file) { geo.Save_Data(file); }))
         return 0;
