@@ -77,7 +77,14 @@ int CMTGongCheng::LoadData(const std::string& path) {
     // own format and read back when the file is refused.
     auto before = calcframe::TextFile::ToMemory();
     Save_Data(before.get());
-    if (Load_Data(f.get()) == 1) return 1;
+    {
+        // A number that is not finite makes no project.
+        calcframe::NonFiniteWatch nonFinite;
+        if (Load_Data(f.get()) == 1) {
+            if (nonFinite.First().empty()) return 1;
+            LoadFault = calcframe::NonFiniteText(nonFinite.First());
+        }
+    }
     const std::string fault = LoadFault;
     auto back = calcframe::TextFile::FromBytes(before->Bytes());
     Load_Data(back.get());

@@ -2,6 +2,9 @@
 
 #include "toolframe/tool_data.h"
 
+#include <calcframe/field_scan.h>
+#include <calcframe/load_fault.h>
+
 int CToolData::SaveDataToPath(const std::string& path) {
     auto file = calcframe::TextFile::Open(path, "wt");
     if (!file) return 0;
@@ -18,8 +21,15 @@ int CToolData::LoadDataFromPath(const std::string& path) {
     // its own format and read back when the file is refused.
     auto before = calcframe::TextFile::ToMemory();
     WriteData(*before);
-    if (ReadData(*file) == 1) return 1;
-    if (m_strLoadFault.empty()) NoteReadStop(*file);
+    {
+        // A number that is not finite makes no input, whatever the reader.
+        calcframe::NonFiniteWatch nonFinite;
+        const int read = ReadData(*file);
+        if (read == 1 && nonFinite.First().empty()) return 1;
+        if (m_strLoadFault.empty())
+            m_strLoadFault = nonFinite.First().empty() ? calcframe::ReadStopText(*file)
+                                                       : calcframe::NonFiniteText(nonFinite.First());
+    }
     const std::string fault = m_strLoadFault;
     const bool newer = m_bLoadNewer;
     auto back = calcframe::TextFile::FromBytes(before->Bytes());

@@ -18,4 +18,8 @@ std::string NewerVersionText(long long version, int newest) {
            std::to_string(newest) + "），请用更高版本的程序打开";
 }
 
+std::string NonFiniteText(const std::string& field) {
+    return "数值“" + field + "”不是有限数";
+}
+
 }  // namespace calcframe

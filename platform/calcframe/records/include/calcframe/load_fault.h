@@ -14,4 +14,8 @@ std::string ReadStopText(const TextFile& file);
 // A file of `version`, newer than `newest`, the last this program reads.
 std::string NewerVersionText(long long version, int newest);
 
+// A number field of the file that is not a finite number ("nan", "inf",
+// "1e999").
+std::string NonFiniteText(const std::string& field);
+
 }  // namespace calcframe
