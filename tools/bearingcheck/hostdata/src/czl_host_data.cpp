@@ -69,9 +69,8 @@ int CDiJiCZLHostData::WriteTo(calcframe::TextFile* f) const {
 int CDiJiCZLHostData::ReadFrom(calcframe::TextFile* f) {
     if (!f) return 0;
     std::string line;
-    int version = 0;
-    if (fgets_skip_comment(line, kHostLineBytes, f)) calcframe::vsscanf(line, "%d", &version);
-    if (version <= 0) return 1;
+    const int version = ReadVersionLine(f, kFileVersion);
+    if (version == 0) return 0;
 
     if (!fgets_skip_comment(line, kHostValueLineBytes, f)) return 0;
     double length = calcLength, g0 = gamma0, gs = gammaSigma, gsb = gammaSigmaBottom, bed = bedCapacity,

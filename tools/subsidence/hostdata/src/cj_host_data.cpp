@@ -34,9 +34,8 @@ int CChenJiangHostData::WriteTo(calcframe::TextFile* f) const {
 int CChenJiangHostData::ReadFrom(calcframe::TextFile* f) {
     if (!f) return 0;
     std::string line;
-    int version = 0;
-    if (fgets_skip_comment(line, kHostLineBytes, f)) calcframe::vsscanf(line, "%d\n", &version);
-    if (version <= 0) return 1;
+    const int version = ReadVersionLine(f, kFileVersion);
+    if (version == 0) return 0;
 
     CChenJiangHostData next(*this);
     if (!fgets_skip_comment(line, kHostLineBytes, f)) return 0;
