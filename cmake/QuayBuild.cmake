@@ -346,12 +346,15 @@ endfunction()
 
 # With QB_FUZZ (Clang only) every library is also built for libFuzzer's
 # coverage, so that long fuzz runs (scripts/fuzz.sh <seconds>, the fuzz
-# preset) see the code they exercise. Replaying the corpora needs no
-# coverage: the dev build links its fuzz targets with libFuzzer already.
+# preset) see the code they exercise, and optimised (-O1, the sanitizers
+# kept): the readers' per-line work (strings, field splitting, formatting)
+# runs several times slower unoptimised, which made the large-file readers
+# run a few inputs a second. Replaying the corpora needs neither: the dev
+# build links its fuzz targets with libFuzzer already.
 option(QB_FUZZ "Instrument every target for the libFuzzer targets (Clang)" OFF)
 if(QB_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     message(FATAL_ERROR "QB_FUZZ needs Clang (CC=clang CXX=clang++)")
   endif()
-  target_compile_options(qb_options INTERFACE -fsanitize=fuzzer-no-link)
+  target_compile_options(qb_options INTERFACE -fsanitize=fuzzer-no-link -O1)
 endif()

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fuzzes every fuzz target from a copy of its seed corpus for the given
-# seconds (default 60), printing its executions and its coverage (edges) at
-# the start and the end. The targets and the libraries they exercise are
+# seconds (default 60), printing its executions (and per second) and its
+# coverage (edges) at the start and the end. The targets and the libraries they exercise are
 # built in their own tree (the fuzz preset: the dev build with every library
 # instrumented for coverage). With 0 seconds each corpus is only replayed
 # once, from the dev build as ./test.sh builds it (no coverage needed); any
@@ -44,7 +44,9 @@ fuzz_one() {
   execs=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$work/log" | grep -o '[0-9]*$' || echo '?')
   {
     ((found)) && echo "$name: FINDING, see $work/log and $work/findings/"
-    echo "$name: $execs executions, coverage $start -> $end edges"
+    local rate='?'
+    [[ $execs =~ ^[0-9]+$ ]] && rate=$((execs / seconds))
+    echo "$name: $execs executions ($rate per second), coverage $start -> $end edges"
   } >"$work/summary"
 }
 parallel=${PARALLEL:-1}

@@ -47,3 +47,6 @@ function(qb_gravitymodel_default_materials part_dir)
   endif()
 endfunction()
 cmake_language(EVAL CODE "cmake_language(DEFER CALL qb_gravitymodel_default_materials [[${QB_PART_DIR}]])")
+
+# A project file that is damaged or from a newer version is refused whole.
+qb_part(LABEL RL-2 TESTS ../tests/conditions/project_refused_test.cpp TEST_FILTER "GmRefusedProject*")

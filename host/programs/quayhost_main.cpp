@@ -1,7 +1,8 @@
 // QuayHost: runs the one tool its command line names, then ends. The
 // command line is one argument of five comma-separated fields (work path,
 // tool code, plug-in path, entry export, title). Exit status 0 when the
-// tool ran; otherwise one line on stderr says why, and a tool that cannot
+// tool ran and did not lose a finished calculation (none of its files could
+// be saved); otherwise one line on stderr says why, and a tool that cannot
 // start says so in a message box too. A command line that is refused on its
 // face is refused before the window system starts, display or not.
 //
@@ -16,6 +17,7 @@
 
 #include <QApplication>
 
+#include <dialogshell/run_record.h>
 #include <qtui/qtui.h>
 #include <winport/message_box.h>
 #include <winport/paths.h>
@@ -52,7 +54,11 @@ int main(int argc, char** argv) {
         services.installFolder = winport::InstallFolder();
         services.window = &window;
         const quayhost::LaunchReport report = quayhost::LaunchTool(fields, services);
-        if (!report.Ran()) status = Refuse(report.reason);
+        if (!report.Ran())
+            status = Refuse(report.reason);
+        else if (dialogshell::SavedNothing(dialogshell::LastRunRecord()))
+            // A finished calculation of which nothing could be saved is lost.
+            status = Refuse(fields.toolCode + ": no file could be saved in " + fields.workPath);
     }
     ui::qt::Uninstall();
     return status;

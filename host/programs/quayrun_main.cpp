@@ -60,6 +60,6 @@ int main(int argc, char** argv) {
         return Fail(code + ": the calculation stopped: " + run.stop);
     }
     // A finished calculation of which nothing could be saved is lost.
-    if (run.calculated && run.files.empty()) return Fail(code + ": no file could be saved in " + fields.workPath);
+    if (dialogshell::SavedNothing(run)) return Fail(code + ": no file could be saved in " + fields.workPath);
     return 0;
 }

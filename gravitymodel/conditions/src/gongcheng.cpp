@@ -2,6 +2,7 @@
 
 #include <calcframe/field_scan.h>
 #include <calcframe/globals.h>
+#include <calcframe/load_fault.h>
 #include <calcframe/text_file.h>
 
 #include "counted_records.h"
@@ -72,8 +73,23 @@ int CMTGongCheng::Save_MatTL(calcframe::TextFile* f) const { return SaveMaterial
 int CMTGongCheng::LoadData(const std::string& path) {
     auto f = calcframe::TextFile::Open(path, "rt");
     if (!f) return 0;
-    Load_Data(f.get());
-    return 1;
+    // The records are read in place: the project as it was is kept in its
+    // own format and read back when the file is refused.
+    auto before = calcframe::TextFile::ToMemory();
+    Save_Data(before.get());
+    {
+        // A number that is not finite makes no project.
+        calcframe::NonFiniteWatch nonFinite;
+        if (Load_Data(f.get()) == 1) {
+            if (nonFinite.First().empty()) return 1;
+            LoadFault = calcframe::NonFiniteText(nonFinite.First());
+        }
+    }
+    const std::string fault = LoadFault;
+    auto back = calcframe::TextFile::FromBytes(before->Bytes());
+    Load_Data(back.get());
+    LoadFault = fault;
+    return -1;
 }
 
 int CMTGongCheng::SaveData(const std::string& path) {
@@ -112,11 +128,24 @@ int CMTGongCheng::Save_Data(calcframe::TextFile* f) const {
 // version 0 has no backfill top.
 int CMTGongCheng::Load_Data(calcframe::TextFile* f) {
     if (!f) return 0;
-    BaseInfo.Load_Data(f);
+    LoadFault.clear();
+    long long newer = 0;
+    if (BaseInfo.Load_Data(f, &newer) != 1) {
+        LoadFault = newer ? calcframe::NewerVersionText(newer, CMTBaseInfo::kVersion) : calcframe::ReadStopText(*f);
+        return 0;
+    }
     std::string line;
     int ships = ShipCount;
     int version = 0;
-    if (ReadRecordLine(f, kRecordLineCap, line)) calcframe::vsscanf(line, "%d,%d\n", &ships, &version);
+    if (!ReadRecordLine(f, kRecordLineCap, line) || calcframe::vsscanf(line, "%d,%d\n", &ships, &version) < 1 ||
+        version < 0) {
+        LoadFault = calcframe::ReadStopText(*f);
+        return 0;
+    }
+    if (version > kFileVersion) {
+        LoadFault = calcframe::NewerVersionText(version, kFileVersion);
+        return 0;
+    }
     if (version < 2 && ships < 1) {
         ShipCount = 1;
         Ships[0] = CMTShipInfo();
@@ -132,6 +161,11 @@ int CMTGongCheng::Load_Data(calcframe::TextFile* f) {
     DiZhen.Load_Data(f);
     GongYi[0].Load_Data(f);
     if (version >= 3) GongYi[1].Load_Data(f);
+    // A file that ends before the geology is cut short.
+    if (f->BytesLeft() == 0) {
+        LoadFault = calcframe::ReadStopText(*f);
+        return 0;
+    }
     DiZhi.Load_Data(f);
     // A file that ends early keeps the lists it does not reach.
     if (f->BytesLeft() > 0) Load_MatGJ(f);

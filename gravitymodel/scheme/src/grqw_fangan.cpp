@@ -28,8 +28,9 @@ int CGRQWFangAn::Save_Data(calcframe::TextFile* f) const {
     return 1;
 }
 
-void CGRQWFangAn::LoadHeader(calcframe::TextFile* f) {
+bool CGRQWFangAn::LoadHeader(calcframe::TextFile* f) {
     const int version = ReadIntLine(f, kRecordLineCap);
+    if (version > kRecordVersion) return false;
     std::string line;
     if (version >= 2) {
         // The name stands whole on its own line, whatever its length.
@@ -42,14 +43,12 @@ void CGRQWFangAn::LoadHeader(calcframe::TextFile* f) {
             calcframe::vsscanf(line, "%d,%d,%s,%s,%s,%d,%d,%d,%d\n", &m_nInt2, &m_nInt1, &Name, &Text2, &Text3,
                                &StructureType, &CaissonType, &Int3, &Int4);
     }
+    return true;
 }
 
 int CGRQWFangAn::Load_Data(calcframe::TextFile* f) {
-    if (!f) return 0;
-    LoadHeader(f);
-    if (!DuanMian) return 0;
-    DuanMian->Load_Data(f);
-    return 1;
+    if (!f || !LoadHeader(f) || !DuanMian) return 0;
+    return DuanMian->Load_Data(f) == 1 ? 1 : 0;
 }
 
 }  // namespace gravitymodel

@@ -25,6 +25,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     scheme.CreateData();
     const int rc = scheme.Load_Data(file.get());
     if (rc != 0 && rc != 1) std::abort();
+    // A refused file has nothing to write back: the defaults' round trip is
+    // the seed's, and redoing it for every refused input only slows the
+    // search.
+    if (rc != 1) return 0;
     // A scheme whose structure type was read as another one still holds the
     // section it was made with; it is written and read as such.
     const std::string bytes = Written(scheme);

@@ -29,6 +29,9 @@ void SetLine(CMTGeoTerrain& line, double x0, double y0, std::initializer_list<st
     line.Forward = forward;
 }
 
+// The section record's version: the only one written and read.
+constexpr int kSectionVersion = 1;
+
 // Number, name and unit weights of a material into a member's.
 void CopyMaterial(CMTMaterial& to, const CMTMaterial& from) {
     to.Flag = from.Flag;
@@ -48,7 +51,7 @@ CGRQWDuanMianBase::CGRQWDuanMianBase() {
 
 int CGRQWDuanMianBase::Save_Data(calcframe::TextFile* f) const {
     if (!f) return 0;
-    f->Printf("%d,%d\n", 1, BackFaceOption);
+    f->Printf("%d,%d\n", kSectionVersion, BackFaceOption);
     GroundLine.Save_Data(f);
     FrontExcavation.Save_Data(f);
     BackExcavation.Save_Data(f);
@@ -64,16 +67,15 @@ int CGRQWDuanMianBase::Load_Data(calcframe::TextFile* f) {
     std::string line;
     int version = 0, option = BackFaceOption;
     if (!ReadRecordLine(f, kHeaderCap, line) || calcframe::vsscanf(line, "%d,%d", &version, &option) < 1 ||
-        version <= 0)
+        version <= 0 || version > kSectionVersion)
         return 0;
     BackFaceOption = option;
-    GroundLine.Load_Data(f);
-    FrontExcavation.Load_Data(f);
-    BackExcavation.Load_Data(f);
-    XiongQiang.Load_Data(f);
-    JiChuang.Load_Data(f);
-    DiCeng.LoadData(f);
-    HeZai.Load_Data(f);
+    // Every record is there, or the file is cut short.
+    auto present = [f] { return f->BytesLeft() > 0; };
+    if (!present() || !GroundLine.Load_Data(f) || !present() || !FrontExcavation.Load_Data(f) || !present() ||
+        !BackExcavation.Load_Data(f) || !present() || !XiongQiang.Load_Data(f) || !present() ||
+        !JiChuang.Load_Data(f) || !present() || !DiCeng.LoadData(f) || !present() || !HeZai.Load_Data(f))
+        return 0;
     return 1;
 }
 
@@ -182,9 +184,9 @@ int CGRQWDuanMian_ChenXiang::Load_Data(calcframe::TextFile* f) {
     if (!f || !ChenXiang) return 0;
     // A base header that fails leaves the lines after it unread: the slab
     // and the caisson are not read from lines that are not theirs.
-    if (!CGRQWDuanMianBase::Load_Data(f)) return 0;
-    GaiBan.Load_Data(f);
-    ChenXiang->Load_Data(f);
+    if (!CGRQWDuanMianBase::Load_Data(f) || f->BytesLeft() == 0 || !GaiBan.Load_Data(f) || f->BytesLeft() == 0 ||
+        !ChenXiang->Load_Data(f))
+        return 0;
     return 1;
 }
 

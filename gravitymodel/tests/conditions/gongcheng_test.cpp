@@ -205,7 +205,7 @@ TEST(GmProject, OlderFiles) {
 }
 
 // A wharf name of 400 GBK bytes is read whole and the records after it stay
-// in step; a file that ends early keeps what it does not reach.
+// in step; a file that ends before the geology is refused.
 TEST(GmProject, LongNameAndShortFile) {
     auto folder = PluginFolder();
     CMTGongCheng p;
@@ -222,15 +222,11 @@ TEST(GmProject, LongNameAndShortFile) {
     EXPECT_EQ(q.BackfillTop, -3.5);
     EXPECT_EQ(SavedBytes(q), SavedBytes(p));
 
-    // Only the base information and the ship line: the rest keeps its values.
+    // Only the base information and the ship line: cut short.
     CMTGongCheng r;
     in = calcframe::TextFile::FromBytes("1,1,0,0,1,1,6.1,-9,-17,1,1,0,2\nA\nB\n2\n1,3\n");
-    ASSERT_EQ(r.Load_Data(in.get()), 1);
-    EXPECT_EQ(r.BaseInfo.FrontBottom, -9.0);
-    EXPECT_EQ(r.ShipCount, 1);
-    EXPECT_EQ(r.ShuiWei[0].Elevation, 5.82);
-    EXPECT_EQ(r.MatGJ.size(), 3u);
-    EXPECT_EQ(r.MatTL.size(), 4u);
+    EXPECT_EQ(r.Load_Data(in.get()), 0);
+    EXPECT_NE(r.LoadFault.find("文件可能不完整"), std::string::npos) << r.LoadFault;
 }
 
 TEST(GmProject, CheckData) {

@@ -1,6 +1,7 @@
 // QuayBench: the launcher. One instance per user; a second start raises
 // the first and ends. The main window runs until it is closed or the menu's
-// exit is chosen. Exit status 0 in every case.
+// exit is chosen. Exit status 0, except without a display that answers:
+// one line on stderr and 1, before Qt would abort.
 
 #include <cstdio>
 
@@ -43,6 +44,10 @@ void Raise(launcher::CDlgMain* main) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (!ui::qt::HasDisplay()) {
+        std::fprintf(stderr, "QuayBench: no display: set DISPLAY, or run under xvfb-run\n");
+        return 1;
+    }
     QApplication app(argc, argv);
     quaybench::SingleInstance instance;
     launcher::CDlgMain* main = nullptr;

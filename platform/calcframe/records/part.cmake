@@ -7,6 +7,8 @@ qb_part(LABEL PF-2
     src/field_scan.cpp
     src/file_utils.cpp
     src/tag_line.cpp
+    src/load_fault.cpp
+    src/whole_record.cpp
     src/js_data_base.cpp
     src/ji_suan_base.cpp
     src/js_result_base.cpp
@@ -30,3 +32,6 @@ qb_part(LABEL PF-2
 # User texts that would read as comment lines.
 list(APPEND QB_PART_TESTS ${QB_PART_DIR}/tests/line_start_escape_test.cpp)
 list(APPEND QB_PART_LABELS "FIX-1|CfLineStartEscape*")
+
+# Numbers that are not finite are noted while a file is read.
+qb_part(LABEL RL-2 TESTS tests/non_finite_watch_test.cpp TEST_FILTER "NonFiniteWatch*")

@@ -3,6 +3,7 @@
 #include "dialogshell/dlg_ji_suan.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 #include <calcframe/globals.h>
@@ -14,6 +15,7 @@
 #include <ui/requests.h>
 #include <ui/script_backend.h>
 
+#include "dialogshell/data_file_open.h"
 #include "dialogshell/run_record.h"
 #include "output_tab.h"
 #include "shell_layout.h"
@@ -67,6 +69,20 @@ int CDlgJiSuan::DoModal() {
         return record.result = ui::IDCANCEL;
     }
 
+    // A data file that is there but cannot be read is kept, never replaced.
+    m_bDefaultsOverDamaged = false;
+    if (m_bStandAlone) {
+        const dialogshell::DataFileOpen opened =
+            dialogshell::OpenDataFile(*m_pData, WorkFile(m_pData->GetDataFileName(0)), GetOwner());
+        Step("LoadData=" + std::to_string(static_cast<int>(opened)));
+        if (opened == dialogshell::DataFileOpen::Refused) {
+            if (dialogshell::IsBatchMode())
+                std::fprintf(stderr, "dialogshell: %s: stopped: %s\n", record.tool.c_str(), record.stop.c_str());
+            return record.result = ui::IDCANCEL;
+        }
+        m_bDefaultsOverDamaged = opened == dialogshell::DataFileOpen::Defaults;
+    }
+
     // Batch: open, calculate and end on the script backend, the GUI's path.
     const bool batch = dialogshell::IsBatchMode();
     std::unique_ptr<ui::ScriptBackend> lenient;
@@ -112,10 +128,6 @@ bool CDlgJiSuan::OnInitDialog() {
         return 0;
     });
 
-    if (m_bStandAlone) {
-        const int loaded = m_pData->LoadData(WorkFile(m_pData->GetDataFileName(0)));
-        Step("LoadData=" + std::to_string(loaded));
-    }
     for (CDlgBase* page : {m_pInputPage, m_pFigurePage, m_pTablePage, m_pSparePage[0], m_pSparePage[1]}) {
         if (!page) continue;
         page->SetPromptView(&m_prompt);
@@ -127,7 +139,8 @@ bool CDlgJiSuan::OnInitDialog() {
     PlacePages();
     Step("Pages");
 
-    if (m_bStandAlone && m_pResult->LoadData(WorkFile(m_pData->GetResFileName())) == 1) {
+    // The results beside a damaged data file are not of the defaults.
+    if (m_bStandAlone && !m_bDefaultsOverDamaged && m_pResult->LoadData(WorkFile(m_pData->GetResFileName())) == 1) {
         Step("Reopen");
         RunCalculation(true);
     }
@@ -221,6 +234,13 @@ int CDlgJiSuan::RunCalculation(bool reopen) {
     if (computed != 1) return Stop(kCalcStop, !reopen);
     Step("JiSuan_AfterModify=" + std::to_string(m_pCalc->JiSuan_AfterModify()));
 
+    // The result file marks a finished run: the old one goes before anything
+    // is written and the new one comes last, after the figures, documents
+    // and data, so a run cut short never leaves a result beside a data file
+    // it does not belong to.
+    if (!reopen) RemoveResult();
+    WriteFigures();
+    WriteReports();
     if (!reopen) {
         if (m_bStandAlone) SaveData();
         SaveResult();
@@ -235,10 +255,6 @@ int CDlgJiSuan::RunCalculation(bool reopen) {
 }
 
 void CDlgJiSuan::ShowOutputs() {
-    // Every figure file exists before the first report is written: reports
-    // embed them.
-    WriteFigures();
-    WriteReports();
     Step("CreatePrompt=" + std::to_string(m_pCalc->CreatePrompt()));
     if (m_pInputPage) m_pInputPage->LoadPrompt(0);
     for (CDlgBase* page : {m_pInputPage, m_pFigurePage, m_pTablePage, m_pSparePage[0], m_pSparePage[1]})
@@ -275,6 +291,14 @@ void CDlgJiSuan::SaveData() {
         dialogshell::MutableRunRecord().files.push_back(FileName(path));
     else
         ui::MessageBox(this, "数据文件保存失败：" + path, kNotice, ui::MB_OK | ui::MB_ICONWARNING);
+}
+
+void CDlgJiSuan::RemoveResult() {
+    const std::string path = WorkFile(m_pData->GetResFileName());
+    std::error_code error;
+    if (std::filesystem::is_regular_file(std::filesystem::symlink_status(path, error)))
+        std::filesystem::remove(path, error);
+    Step("RemoveResult");
 }
 
 void CDlgJiSuan::SaveResult() {

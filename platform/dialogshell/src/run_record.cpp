@@ -25,6 +25,8 @@ std::size_t FilesLeft(const RunRecord& record, const std::string& folder) {
     return left.size();
 }
 
+bool SavedNothing(const RunRecord& record) { return record.calculated && record.files.empty(); }
+
 void SetBatchMode(bool on) { g_batch = on; }
 
 bool IsBatchMode() {

@@ -61,11 +61,18 @@ public:
     int LoadData(const std::string& path) override {
         Log("LoadData " + FilesPresent());
         auto f = calcframe::TextFile::Open(path, "rt");
-        if (!f || !CheckBiaoShi(f.get(), "DummyData1")) return 0;
-        LoadBaseData(f.get());
+        if (!f) return 0;
         std::string line;
-        if (fgets_skip_comment(line, 290, f.get()) != 1) return 0;
-        return calcframe::vsscanf(line, "%lf,%d", &a, &k) == 2 ? 1 : 0;
+        double readA = 0;
+        int readK = 0;
+        if (!CheckBiaoShi(f.get(), "DummyData1") || !LoadBaseData(f.get()) ||
+            fgets_skip_comment(line, 290, f.get()) != 1 || calcframe::vsscanf(line, "%lf,%d", &readA, &readK) != 2) {
+            NoteReadStop(*f);
+            return -1;
+        }
+        a = readA;
+        k = readK;
+        return 1;
     }
     int SaveData(const std::string& path) override {
         Log("SaveData " + path.substr(path.find_last_of('/') + 1));

@@ -4,19 +4,31 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <sstream>
+#include <thread>
 
 #include <calcframe/chang.h>
 #include <calcframe/dxf_wnd.h>
 #include <calcframe/globals.h>
 #include <calcframe/messages.h>
 #include <dialogshell/dlg_ji_suan.h>
+#include <dialogshell/run_record.h>
 #include <dialogshell/shell_runner.h>
 #include <winport/module.h>
 #include <winport/process.h>
+#include <ui/backend.h>
 #include <ui/controls.h>
 #include <ui/messages.h>
 
@@ -83,8 +95,8 @@ TEST_F(ShellRun, ScriptedEditCalculateAndOk) {
     const dialogshell::HeadlessRun run = Run(std::move(options));
     EXPECT_TRUE(run.clean) << dialogshell::DescribeRun(run);
     EXPECT_EQ(run.result, ui::IDOK);
+    // No data file yet: nothing to load, the defaults stand.
     EXPECT_EQ(std::string(log()),
-              "LoadData []\n"
               "AfterDataChange(1,2) a=45\n"
               "page 0x1611 1 table\n"
               "page 0x1610 0 0\n"
@@ -93,10 +105,10 @@ TEST_F(ShellRun, ScriptedEditCalculateAndOk) {
               "CheckData []\n"
               "JiSuan []\n"
               "JiSuan_AfterModify\n"
+              "CreateJt(0) []\n"
+              "CreateJss(0) [Dummy_jt0.dxf]\n"
               "SaveData Dummy.dat\n"
               "SaveData Dummy.res\n"
-              "CreateJt(0) [Dummy.dat Dummy.res]\n"
-              "CreateJss(0) [Dummy.dat Dummy.res Dummy_jt0.dxf]\n"
               "CreatePrompt [Dummy.dat Dummy.res Dummy_jss0.rtf Dummy_jt0.dxf]\n"
               "SaveData Dummy.dat\n"
               "result 45\n");
@@ -104,7 +116,7 @@ TEST_F(ShellRun, ScriptedEditCalculateAndOk) {
               (std::vector<std::string>{"Dummy.dat", "Dummy.res", "Dummy_jss0.rtf", "Dummy_jt0.dxf", "Prompt.txt"}));
     EXPECT_TRUE(run.record.calculated);
     EXPECT_EQ(run.record.files,
-              (std::vector<std::string>{"Dummy.dat", "Dummy.res", "Dummy_jt0.dxf", "Dummy_jss0.rtf", "Dummy.dat"}));
+              (std::vector<std::string>{"Dummy_jt0.dxf", "Dummy_jss0.rtf", "Dummy.dat", "Dummy.res", "Dummy.dat"}));
 }
 
 TEST_F(ShellRun, FigureAndReportTabsShowTheOutputs) {
@@ -179,7 +191,7 @@ TEST_F(ShellRun, ReportWrittenByTheCalculationIsShownAsItStands) {
     EXPECT_TRUE(Has("Dummy_jss0.rtf"));
     // The shell did not write over it.
     EXPECT_EQ(run.record.files,
-              (std::vector<std::string>{"Dummy.dat", "Dummy.res", "Dummy_jt0.dxf", "Dummy.dat"}));
+              (std::vector<std::string>{"Dummy_jt0.dxf", "Dummy.dat", "Dummy.res", "Dummy.dat"}));
 }
 
 TEST_F(ShellRun, CheckDataStopsBeforeJiSuan) {
@@ -256,6 +268,128 @@ TEST_F(ShellRun, StoppedReopenShowsNoOutputsAndLeavesTheFiles) {
     EXPECT_EQ(run.listing,
               (std::vector<std::string>{"Dummy.dat", "Dummy.res", "Dummy_jss0.rtf", "Dummy_jt0.dxf", "Prompt.txt"}));
     EXPECT_EQ(std::filesystem::last_write_time(folder + "Dummy_jt0.dxf"), figureTime);
+}
+
+// A damaged data file in the GUI: the box names it; No opens nothing and
+// changes nothing; Yes keeps the file under a new name (a second time under
+// a stamped one) and opens on the defaults without recomputing the old
+// results.
+class ShellDamagedData : public ShellRun {};
+
+TEST_F(ShellDamagedData, KeptOrLeftAlone) {
+    const std::string damaged = "DummyData1\n1,1,0,0,0,0,0,0,0,0,0,0,1,1\nnot numbers\n";
+    const std::string oldResult = "DummyRes1\n5.000000\n";
+    std::ofstream(folder + "Dummy.dat", std::ios::binary) << damaged;
+    std::ofstream(folder + "Dummy.res", std::ios::binary) << oldResult;
+    auto bytes = [this](const std::string& name) {
+        std::ifstream in(folder + name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    auto names = [this] {
+        std::vector<std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            found.push_back(entry.path().filename().string());
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    auto runEntry = [this](ui::ScriptBackend& script) {
+        ui::ScopedBackend installed(script);
+        dialogshell::SetBatchMode(false);
+        reset(1, 1, 1);
+        entry(nullptr, folder.c_str(), "");
+        EXPECT_TRUE(script.CheckDone()) << script.ErrorText();
+    };
+
+    {
+        ui::ScriptBackend script(ui::ScriptBackend::Mode::Strict);
+        script.AnswerBox(ui::IDNO, "提示", "数据文件已损坏，无法读取：" + folder + "Dummy.dat\n第3行");
+        runEntry(script);
+        EXPECT_EQ(std::string(log()).find("CheckData"), std::string::npos);
+        EXPECT_TRUE(dialogshell::LastRunRecord().stopped);
+        EXPECT_EQ(names(), (std::vector<std::string>{"Dummy.dat", "Dummy.res"}));
+        EXPECT_EQ(bytes("Dummy.dat"), damaged);
+        EXPECT_EQ(bytes("Dummy.res"), oldResult);
+    }
+    for (const std::string kept : {"Dummy.dat.damaged", "Dummy.dat.damaged-"}) {
+        std::ofstream(folder + "Dummy.dat", std::ios::binary) << damaged;
+        ui::ScriptBackend script(ui::ScriptBackend::Mode::Strict);
+        script.AnswerBox(ui::IDYES, "提示", "数据文件已损坏");
+        script.AnswerBox(ui::IDOK, "提示", "损坏的数据文件已保留为：" + folder + kept);
+        script.OnDialog(kDlgJiSuanId, [](ui::ScriptDialog& d) {
+            EXPECT_EQ(Tabs(d), std::vector<std::string>{"输入数据"});  // no recomputed old results
+            EXPECT_TRUE(d.Click(ui::IDCANCEL));
+        });
+        runEntry(script);
+        EXPECT_FALSE(Has("Dummy.dat"));  // Cancel saves nothing
+        EXPECT_EQ(bytes("Dummy.res"), oldResult);
+    }
+    const std::vector<std::string> left = names();
+    ASSERT_EQ(left.size(), 3u);
+    EXPECT_EQ(left[0], "Dummy.dat.damaged");
+    EXPECT_EQ(left[1].rfind("Dummy.dat.damaged-", 0), 0u);
+    EXPECT_EQ(bytes(left[0]), damaged);
+    EXPECT_EQ(bytes(left[1]), damaged);
+}
+
+class ShellKilledRun : public ShellRun {
+protected:
+    // The number on the last line of a file ("" when the file is absent).
+    std::string LastNumber(const std::string& name) const {
+        std::ifstream in(folder + name, std::ios::binary);
+        std::string line, last;
+        while (std::getline(in, line))
+            if (!line.empty()) last = line;
+        return last.substr(0, last.find(','));
+    }
+    // The a of the report ("a = 45.0"), or "" when it has none.
+    std::string ReportA() const {
+        std::ifstream in(folder + "Dummy_jss0.rtf", std::ios::binary);
+        const std::string text(std::istreambuf_iterator<char>(in), {});
+        const std::size_t at = text.find("a = ");
+        return at == std::string::npos ? std::string() : text.substr(at + 4, text.find_first_not_of("0123456789.", at + 4) - at - 4);
+    }
+    // Runs a calculation of a = `a` in a child process, killed after
+    // `delay` (never when negative); the child's wait status.
+    int RunChild(int a, std::chrono::microseconds delay) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            dialogshell::RunOptions options;
+            options.handlers.push_back({kDlgJiSuanId, [a](ui::ScriptDialog& d) {
+                std::optional<ui::ScriptDialog> page = d.Page(kDummyInputTemplate);
+                if (page) page->Table(kDummyTableId).Commit(1, 2, std::to_string(a));
+                d.Click(kShellCalculateId);
+                d.Click(ui::IDOK);
+            }});
+            Run(std::move(options));
+            std::_Exit(0);
+        }
+        if (delay.count() >= 0) {
+            std::this_thread::sleep_for(delay);
+            ::kill(child, SIGKILL);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        return status;
+    }
+};
+
+// Killed at any moment, a run leaves its result file either absent or of
+// the data file and the report beside it.
+TEST_F(ShellKilledRun, ResultBelongsToTheDataOrIsAbsent) {
+    ASSERT_EQ(Run().result, ui::IDOK);  // a finished pair, a = 30
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(RunChild(45, std::chrono::microseconds(-1)), 0);
+    const auto whole = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+    ASSERT_EQ(LastNumber("Dummy.res"), LastNumber("Dummy.dat"));
+    ASSERT_EQ(std::stod(LastNumber("Dummy.res")), 45.0);
+    constexpr int kKills = 40;
+    for (int k = 0; k < kKills; ++k) {
+        RunChild(31 + k % 29, whole * k / kKills);
+        const std::string result = LastNumber("Dummy.res");
+        if (result.empty()) continue;
+        EXPECT_EQ(std::stod(result), std::stod(LastNumber("Dummy.dat"))) << "kill " << k;
+        EXPECT_EQ(std::stod(result), std::stod(ReportA())) << "kill " << k;
+    }
 }
 
 TEST_F(ShellRun, HostModeLeavesTheDataFile) {

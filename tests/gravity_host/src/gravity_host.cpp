@@ -41,8 +41,8 @@ std::vector<std::string> Listing(const fs::path& folder) {
 // its section up to date before it calls a tool. Empty, or the reason.
 std::string LoadHostModel(const fs::path& fixture, gravitymodel::CGRQWGongCheng& project,
                           gravitymodel::CGRQWFangAn& scheme) {
-    if (project.LoadData((fixture / "project.txt").string()) != 1)
-        return "cannot read " + (fixture / "project.txt").string();
+    if (const int loaded = project.LoadData((fixture / "project.txt").string()); loaded != 1)
+        return "cannot read " + (fixture / "project.txt").string() + (loaded == -1 ? ": " + project.LoadFault : "");
     scheme.CreateData();
     auto f = calcframe::TextFile::Open((fixture / "scheme.txt").string(), "rt");
     if (!f || scheme.Load_Data(f.get()) != 1) return "cannot read " + (fixture / "scheme.txt").string();

@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
     std::string folder = argv[1];
     if (!folder.empty() && folder.back() != '/') folder += '/';
     CTuYaLiData data;
-    if (!data.LoadDataFromPath(folder + "ZadeZuz_TYL.dat")) {
+    if (data.LoadDataFromPath(folder + "ZadeZuz_TYL.dat") != 1) {
         std::fprintf(stderr, "cannot read %sZadeZuz_TYL.dat\n", folder.c_str());
         return 1;
     }

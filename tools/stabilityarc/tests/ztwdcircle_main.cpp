@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     gravitymodel::CSoilLayerDomain domain;
     CZhengTiWenDingData data;
     data.m_pDomain = &domain;
-    if (!data.LoadData(path)) {
+    if (data.LoadData(path) != 1) {
         std::fprintf(stderr, "ztwdcircle: cannot read %s\n", path.c_str());
         return 1;
     }

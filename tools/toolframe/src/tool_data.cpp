@@ -2,6 +2,9 @@
 
 #include "toolframe/tool_data.h"
 
+#include <calcframe/field_scan.h>
+#include <calcframe/load_fault.h>
+
 int CToolData::SaveDataToPath(const std::string& path) {
     auto file = calcframe::TextFile::Open(path, "wt");
     if (!file) return 0;
@@ -9,14 +12,29 @@ int CToolData::SaveDataToPath(const std::string& path) {
     return file->Close() ? 1 : 0;
 }
 
-int CToolData::ReadPath(const std::string& path) {
+int CToolData::LoadDataFromPath(const std::string& path) {
     auto file = calcframe::TextFile::Open(path, "rt");
-    if (!file) return -1;
-    const int read = ReadData(*file);
-    file->Close();
-    return read;
+    if (!file) return 0;
+    m_strLoadFault.clear();
+    m_bLoadNewer = false;
+    // Readers may fill the object as they go: what it held before is kept in
+    // its own format and read back when the file is refused.
+    auto before = calcframe::TextFile::ToMemory();
+    WriteData(*before);
+    {
+        // A number that is not finite makes no input, whatever the reader.
+        calcframe::NonFiniteWatch nonFinite;
+        const int read = ReadData(*file);
+        if (read == 1 && nonFinite.First().empty()) return 1;
+        if (m_strLoadFault.empty())
+            m_strLoadFault = nonFinite.First().empty() ? calcframe::ReadStopText(*file)
+                                                       : calcframe::NonFiniteText(nonFinite.First());
+    }
+    const std::string fault = m_strLoadFault;
+    const bool newer = m_bLoadNewer;
+    auto back = calcframe::TextFile::FromBytes(before->Bytes());
+    ReadData(*back);
+    m_strLoadFault = fault;
+    m_bLoadNewer = newer;
+    return -1;
 }
-
-int CToolData::LoadDataFromPath(const std::string& path) { return ReadPath(path) == -1 ? 0 : 1; }
-
-int CToolData::LoadDataCheckedFromPath(const std::string& path) { return ReadPath(path) == 1 ? 1 : 0; }

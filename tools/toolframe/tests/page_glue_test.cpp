@@ -224,7 +224,7 @@ protected:
     int ReadData(calcframe::TextFile& file) override {
         std::string line;
         if (!file.ReadPhysicalLine(line)) return 0;
-        // A short file: the reader reports it, the wrapper does not.
+        // A short line fills what it gives and reports the rest.
         return std::sscanf(line.c_str(), "%lf,%d", &a, &k) == 2 ? 1 : 0;
     }
 };
@@ -248,11 +248,16 @@ TEST_F(PageGlue, PathWrappersOpenReadAndWrite) {
     EXPECT_EQ(data.SaveDataToPath(folder + "plain/pair.dat"), 0);
     EXPECT_FALSE(fs::exists(folder + "plain/pair.dat"));
 
-    // The inner reader's result is not passed on.
-    std::ofstream(folder + "short.dat") << "";
+    // A refused file: -1, the object put back as it was, the fault named.
     PairData shortRead;
-    EXPECT_EQ(shortRead.LoadDataFromPath(folder + "short.dat"), 1);
+    std::ofstream(folder + "short.dat") << "4.5\n";
+    EXPECT_EQ(shortRead.LoadDataFromPath(folder + "short.dat"), -1);
     EXPECT_EQ(shortRead.a, 1.5);
+    EXPECT_EQ(shortRead.m_strLoadFault, "第1行（文件末尾）处读取失败，文件可能不完整");
+    std::ofstream(folder + "empty.dat") << "";
+    EXPECT_EQ(shortRead.LoadDataFromPath(folder + "empty.dat"), -1);
+    EXPECT_EQ(shortRead.m_strLoadFault, "文件是空的");
+    EXPECT_FALSE(shortRead.m_bLoadNewer);
 }
 
 TEST_F(PageGlue, WorkPathGuardRestoresOnEveryWayOut) {

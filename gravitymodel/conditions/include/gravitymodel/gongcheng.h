@@ -26,6 +26,8 @@ class CMTBaseInfo {
 public:
     // Name and number of a version-0 record keep at most 31 GBK bytes.
     static constexpr std::size_t kOldTextBytes = 31;
+    // Version of the record written.
+    static constexpr int kVersion = 2;
 
     virtual ~CMTBaseInfo() = default;
 
@@ -33,8 +35,10 @@ public:
     // i1,i2,i3,2", the wharf name and the project number on lines of their
     // own (read whole, any length), the crane rail count. Version 0 holds
     // the name and number in the first two fields; version 1 has no rail
-    // count. 1, or 0 for a null file.
-    int Load_Data(calcframe::TextFile* f);
+    // count. 1; 0 for a null file or a first line that is not this record
+    // (missing, fewer than twelve fields, a negative version), or a version
+    // newer than kVersion, which goes to `newerVersion` when given.
+    int Load_Data(calcframe::TextFile* f, long long* newerVersion = nullptr);
     int Save_Data(calcframe::TextFile* f) const;
 
     std::string WharfName = "xxx码头";  // "码头名称"
@@ -68,12 +72,15 @@ public:
 
     // Open the file at the path and hand it to the virtual Load_Data or
     // Save_Data. 1; 0 when the file cannot be opened (nothing changes or is
-    // written) or the written file cannot be stored.
+    // written) or the written file cannot be stored; loading, -1 when
+    // Load_Data refuses the file: the project is put back as it was and
+    // LoadFault says why.
     int LoadData(const std::string& path);
     int SaveData(const std::string& path);
 
-    // The records of the project file in order (see gongcheng.cpp). 1, or 0
-    // for a null file.
+    // The records of the project file in order (see gongcheng.cpp). 1; 0
+    // for a null file or a file that is not a whole project of a version
+    // this program reads (LoadFault says why; what was read stays).
     virtual int Load_Data(calcframe::TextFile* f);
     virtual int Save_Data(calcframe::TextFile* f) const;
 
@@ -97,6 +104,9 @@ public:
     // above the front bottom, wave periods) to the two lists. 0 when both
     // lists are empty afterwards, 1 errors only, 2 warnings only, 3 both.
     int CheckData(std::vector<std::string>& errors, std::vector<std::string>& warnings) const;
+
+    // Why the last LoadData or Load_Data refused its file, for the user.
+    std::string LoadFault;
 
     // Copied with the project; not in the project file.
     std::string Text1, Text2, Text3;

@@ -33,9 +33,10 @@ public:
     // Record: "2", the name on a line of its own, "int2,int1,text2,text3,
     // structure type,caisson type,int3,int4", then the section record.
     // Reading also takes the one-line version-1 header (name third) and no
-    // header for a version of 0 or less. 1; 0 for a null file, and 0 after
-    // the header when the scheme has no section (nothing more read or
-    // written).
+    // header for a version of 0 or less. 1; 0 for a null file, a version
+    // newer than 2 (nothing more read), after the header when the scheme has
+    // no section (nothing more read or written), and when the section
+    // record is refused.
     int Load_Data(calcframe::TextFile* f);
     int Save_Data(calcframe::TextFile* f) const;
 
@@ -52,7 +53,8 @@ public:
     std::unique_ptr<CGRQWDuanMian_ChenXiang> DuanMian;
 
 private:
-    void LoadHeader(calcframe::TextFile* f);
+    // False for a version newer than this program writes.
+    bool LoadHeader(calcframe::TextFile* f);
 };
 
 }  // namespace gravitymodel

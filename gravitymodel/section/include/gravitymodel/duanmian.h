@@ -69,8 +69,9 @@ public:
     virtual int GetBoLangLiExtPos(std::vector<double>& levels) { return static_cast<int>(levels.size()); }
 
     // Record: "version,backFaceOption", the three terrain lines, breast
-    // wall, bed, soil model, actions. 1; 0 for a null file or a header of
-    // version 0 or less (nothing further read).
+    // wall, bed, soil model, actions. 1; 0 for a null file, a header of
+    // version 0 or less or newer than 1 (nothing further read), or a record
+    // missing or refused (the file is cut short).
     virtual int Load_Data(calcframe::TextFile* f);
     virtual int Save_Data(calcframe::TextFile* f) const;
     // The section file at a path: 1, or 0 (nothing read or written) when it

@@ -2,12 +2,16 @@
 
 #include <cassert>
 #include <climits>
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include <winport/format.h>
 
 namespace calcframe {
 namespace {
+
+thread_local NonFiniteWatch* g_nonFiniteWatch = nullptr;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -99,6 +103,7 @@ bool ScanField(std::string_view field, double* out) {
     char* end = nullptr;
     const double value = winport::StrToDouble(text.c_str(), &end);
     if (end == text.c_str()) return false;
+    if (!std::isfinite(value) && g_nonFiniteWatch) g_nonFiniteWatch->Note(field);
     *out = value;
     return true;
 }
@@ -106,8 +111,24 @@ bool ScanField(std::string_view field, double* out) {
 bool ScanField(std::string_view field, float* out) {
     double value = 0;
     if (!out || !ScanField(field, &value)) return false;
+    // A double beyond the float range has no float value: infinity, noted.
+    if (std::isfinite(value) && std::fabs(value) > std::numeric_limits<float>::max()) {
+        if (g_nonFiniteWatch) g_nonFiniteWatch->Note(field);
+        *out = std::copysign(std::numeric_limits<float>::infinity(), static_cast<float>(value > 0 ? 1 : -1));
+        return true;
+    }
     *out = static_cast<float>(value);
     return true;
+}
+
+NonFiniteWatch::NonFiniteWatch() : outer_(g_nonFiniteWatch) { g_nonFiniteWatch = this; }
+
+NonFiniteWatch::~NonFiniteWatch() { g_nonFiniteWatch = outer_; }
+
+void NonFiniteWatch::Note(std::string_view field) {
+    field = SkipBlanks(field);
+    while (!field.empty() && IsBlank(field.back())) field.remove_suffix(1);
+    if (first_.empty()) first_ = std::string(field);
 }
 
 bool ScanField(std::string_view field, int* out) {

@@ -8,6 +8,7 @@
 
 #include "calcframe/field_scan.h"
 #include "calcframe/line_reader.h"
+#include "calcframe/load_fault.h"
 #include "calcframe/tag_line.h"
 
 namespace {
@@ -83,6 +84,35 @@ std::string CJsDataBase::GetJssFileName(int index) {
 }
 
 int CJsDataBase::LoadData(const std::string&) { return 0; }
+
+void CJsDataBase::NoteReadStop(const calcframe::TextFile& file) {
+    m_bLoadNewer = false;
+    m_strLoadFault = calcframe::ReadStopText(file);
+}
+
+void CJsDataBase::NoteNewerVersion(long long version, int newest) {
+    m_bLoadNewer = true;
+    m_strLoadFault = calcframe::NewerVersionText(version, newest);
+}
+
+int CJsDataBase::ReadVersionLine(calcframe::TextFile* f, int newest) {
+    constexpr int kVersionLineBytes = 64;
+    std::string line;
+    if (fgets_skip_comment(line, kVersionLineBytes, f) != 1) return 0;
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r' || line.back() == ' ')) line.pop_back();
+    // One whole number of at most 18 digits (it fits a long long).
+    const std::size_t digitsFrom = !line.empty() && line[0] == '-' ? 1 : 0;
+    if (line.size() == digitsFrom || line.size() > digitsFrom + 18 ||
+        line.find_first_not_of("0123456789", digitsFrom) != std::string::npos)
+        return 0;
+    const long long version = std::stoll(line);
+    if (version > newest) {
+        NoteNewerVersion(version, newest);
+        return 0;
+    }
+    return version >= 1 ? static_cast<int>(version) : 0;
+}
+
 int CJsDataBase::SaveData(const std::string&) { return 0; }
 int CJsDataBase::DrawJianTu(CBase_SGT*) { return 0; }
 int CJsDataBase::LoadData_Ex(const std::string& path) { return LoadData(path); }

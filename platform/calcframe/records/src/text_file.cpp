@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <filesystem>
 #include <system_error>
 
@@ -123,6 +125,11 @@ std::string TextFile::ReadBytes(std::size_t n) {
     std::string out = bytes_.substr(pos_, count);
     pos_ += count;
     return out;
+}
+
+std::size_t TextFile::LinesRead() const {
+    if (writing_) return 0;
+    return static_cast<std::size_t>(std::count(bytes_.begin(), bytes_.begin() + static_cast<std::ptrdiff_t>(pos_), '\n'));
 }
 
 }  // namespace calcframe

@@ -4,13 +4,16 @@
 // runs DoModal. The shell takes the data, calculation and result objects
 // from the input page and drives them:
 //
-//   open       stand-alone: LoadData(W + data file) (defaults when missing);
+//   open       stand-alone: LoadData(W + data file) (defaults when missing;
+//              a damaged file is refused or kept, see data_file_open.h);
 //              the pages are created, finished and refreshed; a result file
 //              that loads (1) means a reopened example, recomputed quietly
 //   calculate  page Check ≠ 0; JS_ERROR_CODE = 0 and the message state
 //              reset; CheckData ≠ 1 stops; JiSuan ≠ 1 stops;
-//              JiSuan_AfterModify; data (stand-alone) and result saved;
-//              figures; reports; CreatePrompt, LoadPrompt(0), RefreshAll
+//              JiSuan_AfterModify; the old result file removed; figures;
+//              reports; data (stand-alone) and result saved, the result
+//              last (it marks a finished run); CreatePrompt, LoadPrompt(0),
+//              RefreshAll
 //   figures    per figure tab: CreateJt into a new canvas, written to
 //              W + GetJtFileName(i) and shown in a preview tab (with the
 //              field when the tool filled one); all before any report
@@ -90,7 +93,11 @@ private:
     int Stop(const std::string& message, bool removeFiles);
     void SaveData();
     void SaveResult();
+    void RemoveResult();
+    // Prompt and page refresh after the outputs are written.
     void ShowOutputs();
+    // Every figure file exists before the first report is written: reports
+    // embed them.
     void WriteFigures();
     void WriteReports();
     // Draws figure tab `tab` into a new canvas; 1 when CreateJt answered 1.
@@ -114,6 +121,7 @@ private:
     CJsDataBase* m_pData = nullptr;
     CJiSuanBase* m_pCalc = nullptr;
     CJsResultBase* m_pResult = nullptr;
+    bool m_bDefaultsOverDamaged = false;  // opened on the defaults in place of a damaged data file
     std::vector<std::unique_ptr<dialogshell::OutputTab>> m_outputs;  // tab n is m_outputs[n - 1]
     CEnTabCtrl m_tabs;
     ui::RichText m_prompt;

@@ -24,6 +24,10 @@ struct RunRecord {
 // "/"): what a run left, not what it wrote and later removed or wrote twice.
 std::size_t FilesLeft(const RunRecord& record, const std::string& folder);
 
+// A calculation finished but none of its files could be saved: its results
+// are lost, and the program that ran it must not report success.
+bool SavedNothing(const RunRecord& record);
+
 // The record of the last run (UI thread).
 const RunRecord& LastRunRecord();
 RunRecord& MutableRunRecord();

@@ -4,12 +4,13 @@
 #include <string>
 
 #include <calcframe/globals.h>
-#include <calcframe/text_file.h>
+#include <dialogshell/data_file_open.h>
 #include <dialogshell/dlg_ji_suan.h>
 #include <dialogshell/shell_controls.h>
 #include <gravitymodel/grqw_fangan.h>
 #include <gravitymodel/grqw_gongcheng.h>
 #include <toolframe/tool_entry_run.h>
+#include <ui/messages.h>
 
 #include "bearingcheck/czl_host_run.h"
 
@@ -43,10 +44,10 @@ int RunDiJiCZLHost(gravitymodel::CGRQWGongCheng* project, gravitymodel::CGRQWFan
     InitDiJiCZLHostData(project, scheme, *data, G_strWorkPath);
     const double calcLength = data->calcLength;
     const std::string path = G_strWorkPath + data->m_strFileStem + ".dat";
-    int read = 0;
-    if (auto file = calcframe::TextFile::Open(path, "rt")) read = data->ReadFrom(file.get());
+    const dialogshell::DataFileOpen opened = dialogshell::OpenDataFile(*data, path, nullptr);
+    if (opened == dialogshell::DataFileOpen::Refused) return ui::IDCANCEL;
     const gravitymodel::CMTBZZK& projectHole = project->DiZhi.Holes[0];
-    if (read == 1) {
+    if (opened == dialogshell::DataFileOpen::Read) {
         const gravitymodel::CMTBZZK fromFile = data->borehole;
         MergeDiJiCZLBorehole(fromFile, projectHole, data->borehole);
     } else {

@@ -9,7 +9,7 @@
 #include <subsidence/bed_actions.h>
 #include <subsidence/bed_host_reads.h>
 #include <subsidence/exchange_files.h>
-#include <subsidence/whole_record.h>
+#include <calcframe/whole_record.h>
 
 #include "bearingcheck/czl_host_data.h"
 
@@ -69,9 +69,8 @@ int CDiJiCZLHostData::WriteTo(calcframe::TextFile* f) const {
 int CDiJiCZLHostData::ReadFrom(calcframe::TextFile* f) {
     if (!f) return 0;
     std::string line;
-    int version = 0;
-    if (fgets_skip_comment(line, kHostLineBytes, f)) calcframe::vsscanf(line, "%d", &version);
-    if (version <= 0) return 1;
+    const int version = ReadVersionLine(f, kFileVersion);
+    if (version == 0) return 0;
 
     if (!fgets_skip_comment(line, kHostValueLineBytes, f)) return 0;
     double length = calcLength, g0 = gamma0, gs = gammaSigma, gsb = gammaSigmaBottom, bed = bedCapacity,
@@ -95,7 +94,7 @@ int CDiJiCZLHostData::ReadFrom(calcframe::TextFile* f) {
     }
     gravitymodel::CMTBZZK hole = borehole;
     if (version > 1 &&
-        !subsidence::ReadWholeRecord(
+        !calcframe::ReadWholeRecord(
             *f, [&hole](calcframe::TextFile* file) { return hole.Load_Data(file); },
             [&hole](calcframe::TextFile* file) { hole.Save_Data(file); }))
         return 0;

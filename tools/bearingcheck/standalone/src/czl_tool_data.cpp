@@ -5,14 +5,13 @@
 #include <calcframe/field_scan.h>
 #include <calcframe/line_reader.h>
 #include <calcframe/text_file.h>
-#include <subsidence/whole_record.h>
+#include <calcframe/whole_record.h>
 
 #include "bearingcheck/czl_tool_data.h"
 
 namespace bearingcheck {
 
 namespace {
-constexpr int kVersionLineBytes = 280;
 constexpr int kValueLineBytes = 300;
 }  // namespace
 
@@ -32,9 +31,8 @@ int CDiJiCZLToolData::WriteTo(calcframe::TextFile* f) const {
 int CDiJiCZLToolData::ReadFrom(calcframe::TextFile* f) {
     if (!f) return 0;
     std::string line;
-    int version = 0;
-    if (fgets_skip_comment(line, kVersionLineBytes, f)) calcframe::vsscanf(line, "%d", &version);
-    if (version <= 0) return 0;
+    const int version = ReadVersionLine(f, kFileVersion);
+    if (version == 0) return 0;
 
     CDiJiChengZaiLiJiSuan next = bearing;
     if (!fgets_skip_comment(line, kValueLineBytes, f)) return 0;
@@ -50,7 +48,7 @@ int CDiJiCZLToolData::ReadFrom(calcframe::TextFile* f) {
         calcframe::vsscanf(line, "%g", &next.surcharge);
     }
     gravitymodel::CMTDiZhi& geology = next.geology;
-    if (!subsidence::ReadWholeRecord(
+    if (!calcframe::ReadWholeRecord(
             *f, [&geology](calcframe::TextFile* file) { return geology.Load_Data(file); },
             [&geology](calcframe::TextFile* file) { geology.Save_Data(file); }))
         return 0;

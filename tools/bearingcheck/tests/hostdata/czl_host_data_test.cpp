@@ -115,10 +115,10 @@ TEST(CzlHostData, VersionGates) {
         EXPECT_EQ(target.m_strJtTitle[0], c.firstTab);
         EXPECT_EQ(target.borehole.Layers[0].CAbove, c.version > 1 ? 33.0 : CDiJiCZLHostData().borehole.Layers[0].CAbove);
     }
-    // Version 0 reads nothing and counts as read.
+    // Version 0 reads nothing and is refused.
     CDiJiCZLHostData untouched;
     auto zero = calcframe::TextFile::FromBytes("0\n" + Bytes(d).substr(2));
-    EXPECT_EQ(untouched.ReadFrom(zero.get()), 1);
+    EXPECT_EQ(untouched.ReadFrom(zero.get()), 0);
     EXPECT_EQ(Bytes(untouched), Bytes(CDiJiCZLHostData()));
 }
 

@@ -68,6 +68,11 @@ int CTuYaLiData::ReadFile(calcframe::TextFile& f) {
                        &next.platformOn, &next.platformDepth, &next.platformOverhang, &next.groundLoad,
                        &fileFailureAngle, &next.alwaysZeroFriction, &version, &fileSeismic,
                        &next.zeroFrictionAboveCover);
+    if (version < 0) return 0;
+    if (version > kVersion) {
+        NoteNewerVersion(version, kVersion);
+        return 0;
+    }
     const bool host = next.standAlone == 0;
     if (!host) {
         next.seismic = version >= 2 ? fileSeismic : 0;

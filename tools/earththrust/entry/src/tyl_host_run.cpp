@@ -5,8 +5,10 @@
 
 #include <memory>
 
+#include <dialogshell/data_file_open.h>
 #include <gravitymodel/grqw_gongcheng.h>
 #include <toolframe/tool_entry_run.h>
+#include <ui/messages.h>
 
 #include "earththrust/tuyali_ji_suan.h"
 #include "earththrust/tyl_entry.h"
@@ -43,7 +45,10 @@ int RunHost(gravitymodel::CGRQWGongCheng* project, gravitymodel::CGRQWFangAn* sc
     }
     GetLayersFromModel(project, scheme, *data);
     const std::string path = G_strWorkPath + data->m_strFileStem + ".dat";
-    data->LoadData(path);
+    // A data file that cannot be read is kept, and the tool does not open
+    // without the engineer's word.
+    if (dialogshell::OpenDataFile(*data, path, nullptr) == dialogshell::DataFileOpen::Refused)
+        return seismic ? 1 : ui::IDCANCEL;
     GetLoadsFromModel(project, scheme, *data);
 
     std::unique_ptr<CTuYaLiData> build;

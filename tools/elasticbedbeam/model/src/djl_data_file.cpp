@@ -6,6 +6,7 @@
 
 #include <calcframe/field_scan.h>
 #include <calcframe/line_reader.h>
+#include <calcframe/load_fault.h>
 
 #include "elasticbedbeam/djl_data.h"
 
@@ -19,7 +20,21 @@ int CDJLData::SaveData(const std::string& path) {
 int CDJLData::LoadData(const std::string& path) {
     auto file = calcframe::TextFile::Open(path, "rt");
     if (!file) return 0;
-    return ReadData(*file);
+    auto before = calcframe::TextFile::ToMemory();
+    WriteData(*before);
+    calcframe::NonFiniteWatch nonFinite;
+    const int read = ReadData(*file);
+    if (read == 1 && nonFinite.First().empty()) return 1;
+    if (read == 1) {
+        // Read whole but with a number that is not finite: the object is
+        // put back.
+        m_strLoadFault = calcframe::NonFiniteText(nonFinite.First());
+        m_bLoadNewer = false;
+        ReadData(*calcframe::TextFile::FromBytes(before->Bytes()));
+    } else {
+        NoteReadStop(*file);
+    }
+    return -1;
 }
 
 int CDJLData::WriteData(calcframe::TextFile& f) const {

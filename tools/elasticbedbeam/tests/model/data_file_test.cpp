@@ -157,7 +157,8 @@ TEST(DjlDataFile, RefusedFilesLeaveTheObject) {
         ASSERT_TRUE(winport::ReadFileBytes(path, stored)) << name;
         CDJLData data;
         data.m_aKua[0]->m_fLen = 3.5f;
-        EXPECT_EQ(data.LoadData(path), 0) << name;
+        EXPECT_EQ(data.LoadData(path), -1) << name;
+        EXPECT_FALSE(data.m_strLoadFault.empty()) << name;
         EXPECT_EQ(Written(data), before) << name;
     }
     CDJLData data;

@@ -8,18 +8,19 @@
 #include <calcframe/line_reader.h>
 #include <calcframe/messages.h>
 #include <calcframe/text_file.h>
+#include <calcframe/whole_record.h>
 
 #include "floatcheck/fywd_tool.h"
 
 namespace floatcheck {
 
 namespace {
-constexpr int kFywdLineBytes = 180;
+constexpr int kFywdVersion = 1;
 }  // namespace
 
 int CFuYouToolData::WriteTo(calcframe::TextFile* f) const {
     if (!f) return 0;
-    f->Printf("%d\n", 1);
+    f->Printf("%d\n", kFywdVersion);
     m_ChenXiang.Save_Data(f);
     m_Param.SaveData(f);
     return 1;
@@ -27,13 +28,17 @@ int CFuYouToolData::WriteTo(calcframe::TextFile* f) const {
 
 int CFuYouToolData::ReadFrom(calcframe::TextFile* f) {
     if (!f) return 0;
-    std::string line;
-    int version = 0;
-    if (fgets_skip_comment(line, kFywdLineBytes, f)) calcframe::vsscanf(line, "%d", &version);
-    if (version < 1) return 1;
-    m_ChenXiang.Load_Data(f);
-    m_Param.LoadData(f);
-    return 1;
+    if (ReadVersionLine(f, kFywdVersion) == 0) return 0;
+    // Both records whole, or the file is not taken (the load puts the
+    // object back).
+    const bool whole =
+        calcframe::ReadWholeRecord(
+            *f, [this](calcframe::TextFile* file) { return m_ChenXiang.Load_Data(file); },
+            [this](calcframe::TextFile* file) { m_ChenXiang.Save_Data(file); }) &&
+        calcframe::ReadWholeRecord(
+            *f, [this](calcframe::TextFile* file) { return m_Param.LoadData(file); },
+            [this](calcframe::TextFile* file) { m_Param.SaveData(file); });
+    return whole ? 1 : 0;
 }
 
 void CFuYouToolData::DrawCaissonSketch(CBase_SGT& canvas, double x0, double y0, double scale) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include <dialogshell/data_file_open.h>
 #include <gravitychecks/fuyou_jisuan.h>
 #include <gravitymodel/duanmian.h>
 #include <gravitymodel/grqw_fangan.h>
@@ -56,7 +57,7 @@ int RunFuYouHost(const double* host, gravitymodel::CGRQWFangAn* scheme, const do
     Set_DialogShell_ForOcxUse(1);
     auto data = std::make_unique<CFuYouToolData>();
     const std::string path = G_strWorkPath + "FYWDJS.dat";
-    data->LoadData(path);
+    if (dialogshell::OpenDataFile(*data, path, nullptr) == dialogshell::DataFileOpen::Refused) return 2;
     TakeOverFromHost(*data, *caisson, host, ballast, gamma);
 
     CDlgFuYouCalc dialog(data.get());

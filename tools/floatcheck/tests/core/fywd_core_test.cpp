@@ -61,7 +61,7 @@ std::string ScratchFolder() {
     return ::mkdtemp(pattern.data()) ? pattern + "/" : std::string();
 }
 
-TEST(FywdCoreFile, VersionZeroKeepsDefaultsAndBallastRoundTrips) {
+TEST(FywdCoreFile, VersionZeroIsRefusedAndBallastRoundTrips) {
     CFuYouToolData fresh;
     const std::string defaults = Bytes(fresh);
     EXPECT_EQ(defaults.rfind("1\n", 0), 0u);
@@ -69,12 +69,8 @@ TEST(FywdCoreFile, VersionZeroKeepsDefaultsAndBallastRoundTrips) {
     CFuYouToolData data;
     data.m_ChenXiang.m_B = 99.0;
     auto zero = calcframe::TextFile::FromBytes("0\n");
-    EXPECT_EQ(data.ReadFrom(zero.get()), 1);
+    EXPECT_EQ(data.ReadFrom(zero.get()), 0);  // refused
     EXPECT_EQ(data.m_ChenXiang.m_B, 99.0);  // the object as it was
-    CFuYouToolData loaded;
-    zero = calcframe::TextFile::FromBytes("0\n");
-    loaded.ReadFrom(zero.get());
-    EXPECT_EQ(Bytes(loaded), defaults);
 
     CFuYouToolData ballast;
     ballast.m_Param.m_nHengQiang = 4;

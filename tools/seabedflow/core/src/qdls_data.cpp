@@ -10,11 +10,12 @@ namespace seabedflow {
 
 namespace {
 constexpr int kQdlsLineBytes = 180;
+constexpr int kQdlsVersion = 1;
 }  // namespace
 
 int CQianDiLiuSuData::WriteTo(calcframe::TextFile* f) const {
     if (!f) return 0;
-    f->Printf("%d\n", 1);
+    f->Printf("%d\n", kQdlsVersion);
     f->Printf("%d,%d,%f,%f,%f,%f\n", m_nType, m_nWaveType, m_dD, m_dH, m_dL, m_dG);
     return 1;
 }
@@ -22,12 +23,11 @@ int CQianDiLiuSuData::WriteTo(calcframe::TextFile* f) const {
 int CQianDiLiuSuData::ReadFrom(calcframe::TextFile* f) {
     if (!f) return 0;
     std::string line;
-    int version = 0;
-    if (fgets_skip_comment(line, kQdlsLineBytes, f)) calcframe::vsscanf(line, "%d\n", &version);
-    if (version <= 0) return 0;
-    if (fgets_skip_comment(line, kQdlsLineBytes, f))
-        calcframe::vsscanf(line, "%d,%d,%g,%g,%g,%g\n", &m_nType, &m_nWaveType, &m_dD, &m_dH, &m_dL, &m_dG);
-    return 1;
+    if (ReadVersionLine(f, kQdlsVersion) == 0) return 0;
+    if (!fgets_skip_comment(line, kQdlsLineBytes, f)) return 0;
+    return calcframe::vsscanf(line, "%d,%d,%g,%g,%g,%g\n", &m_nType, &m_nWaveType, &m_dD, &m_dH, &m_dL, &m_dG) == 6
+               ? 1
+               : 0;
 }
 
 void DescribeQianDiLiuSu(CQianDiLiuSuData& data) {

@@ -101,9 +101,9 @@ TEST(QdlsData, FileRoundTripAndVersionZero) {
     EXPECT_EQ(back.ReadFrom(nullptr), 0);
     EXPECT_EQ(back.WriteTo(nullptr), 0);
 
-    // A version-0 file fails to load and the defaults stay.
+    // A version-0 file is refused and the defaults stay.
     CQianDiLiuSuData fresh;
-    EXPECT_EQ(fresh.LoadData(std::string(SEABEDFLOW_FIXTURES) + "/data/version0.dat"), 0);
+    EXPECT_EQ(fresh.LoadData(std::string(SEABEDFLOW_FIXTURES) + "/data/version0.dat"), -1);
     EXPECT_EQ(fresh.m_nType, kVertical);
     EXPECT_EQ(fresh.m_dD, 7.0);
     EXPECT_EQ(fresh.LoadData("/nonexistent/ZadeZuz_QianDiLiuSu.dat"), 0);

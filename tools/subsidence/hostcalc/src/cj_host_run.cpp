@@ -6,12 +6,13 @@
 #include <string>
 
 #include <calcframe/globals.h>
-#include <calcframe/text_file.h>
+#include <dialogshell/data_file_open.h>
 #include <dialogshell/dlg_ji_suan.h>
 #include <dialogshell/shell_controls.h>
 #include <gravitymodel/grqw_fangan.h>
 #include <gravitymodel/grqw_gongcheng.h>
 #include <toolframe/tool_entry_run.h>
+#include <ui/messages.h>
 
 #include "subsidence/bed_actions.h"
 #include "subsidence/bed_host_reads.h"
@@ -78,9 +79,9 @@ int RunChenJiangHost(gravitymodel::CGRQWGongCheng* project, gravitymodel::CGRQWF
         AssembleChenJiangActions(k, project, &section, &data->combinations[static_cast<std::size_t>(k)]);
 
     const std::string path = G_strWorkPath + data->m_strFileStem + ".dat";
-    int read = 0;
-    if (auto file = calcframe::TextFile::Open(path, "rt")) read = data->ReadFrom(file.get());
-    if (read == 1) {
+    const dialogshell::DataFileOpen opened = dialogshell::OpenDataFile(*data, path, nullptr);
+    if (opened == dialogshell::DataFileOpen::Refused) return ui::IDCANCEL;
+    if (opened == dialogshell::DataFileOpen::Read) {
         const gravitymodel::CMTDiZhi fromFile = data->geology;
         MergeGeology(fromFile, project->DiZhi, data->geology);
     } else {

@@ -8,7 +8,7 @@
 #include <calcframe/line_reader.h>
 #include <calcframe/text_file.h>
 
-#include "subsidence/whole_record.h"
+#include <calcframe/whole_record.h>
 
 namespace subsidence {
 
@@ -34,9 +34,8 @@ int CChenJiangHostData::WriteTo(calcframe::TextFile* f) const {
 int CChenJiangHostData::ReadFrom(calcframe::TextFile* f) {
     if (!f) return 0;
     std::string line;
-    int version = 0;
-    if (fgets_skip_comment(line, kHostLineBytes, f)) calcframe::vsscanf(line, "%d\n", &version);
-    if (version <= 0) return 1;
+    const int version = ReadVersionLine(f, kFileVersion);
+    if (version == 0) return 0;
 
     CChenJiangHostData next(*this);
     if (!fgets_skip_comment(line, kHostLineBytes, f)) return 0;
@@ -51,7 +50,7 @@ int CChenJiangHostData::ReadFrom(calcframe::TextFile* f) {
                            &next.sideCrane, &next.sideCustom, &next.soilState);
     }
     gravitymodel::CMTDiZhi& geo = next.geology;
-    if (!ReadWholeRecord(
+    if (!calcframe::ReadWholeRecord(
             *f, [&geo](calcframe::TextFile* file) { return geo.Load_Data(file); },
             [&geo](calcframe::TextFile* file) { geo.Save_Data(file); }))
         return 0;

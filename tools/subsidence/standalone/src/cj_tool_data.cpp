@@ -7,7 +7,7 @@
 #include <calcframe/text_file.h>
 
 #include "subsidence/cj_tool_data.h"
-#include "subsidence/whole_record.h"
+#include <calcframe/whole_record.h>
 
 namespace subsidence {
 
@@ -46,9 +46,7 @@ int CChenJiangToolData::WriteTo(calcframe::TextFile* f) const {
 int CChenJiangToolData::ReadFrom(calcframe::TextFile* f) {
     if (!f) return 0;
     std::string line;
-    int version = 0;
-    if (fgets_skip_comment(line, kToolLineBytes, f)) calcframe::vsscanf(line, "%d\n", &version);
-    if (version <= 0) return 1;
+    if (ReadVersionLine(f, kFileVersion) == 0) return 0;
 
     CChenJiangToolData next(*this);
     if (!fgets_skip_comment(line, kToolLineBytes, f)) return 0;
@@ -63,13 +61,13 @@ int CChenJiangToolData::ReadFrom(calcframe::TextFile* f) {
         if (static_cast<std::size_t>(count) > f->BytesLeft() / kMinSideLoadBytes) return 0;
         next.sideLoads.resize(static_cast<std::size_t>(count));
         for (gravitymodel::CMTChenJiangLoad& load : next.sideLoads)
-            if (!ReadWholeRecord(
+            if (!calcframe::ReadWholeRecord(
                     *f, [&load](calcframe::TextFile* file) { return load.LoadData(file); },
                     [&load](calcframe::TextFile* file) { load.SaveData(file); }))
                 return 0;
     }
     gravitymodel::CMTBZZK& hole = next.borehole;
-    if (!ReadWholeRecord(
+    if (!calcframe::ReadWholeRecord(
             *f, [&hole](calcframe::TextFile* file) { return hole.Load_Data(file); },
             [&hole](calcframe::TextFile* file) { hole.Save_Data(file); }))
         return 0;

@@ -73,7 +73,7 @@ TEST(CjHostData, RoundTripAndVersionOne) {
 TEST(CjHostData, VersionZeroAndCutFiles) {
     const std::string fresh = Bytes(CChenJiangHostData());
     CChenJiangHostData zero;
-    EXPECT_EQ(zero.ReadFrom(calcframe::TextFile::FromBytes("0\n1,1,1,1,1,1,0,0,0,0,2\n").get()), 1);
+    EXPECT_EQ(zero.ReadFrom(calcframe::TextFile::FromBytes("0\n1,1,1,1,1,1,0,0,0,0,2\n").get()), 0);  // refused
     EXPECT_EQ(Bytes(zero), fresh);
 
     CChenJiangHostData d;

@@ -79,9 +79,9 @@ TEST(CjStandData, RoundTripKeepsTheWaterLevelAndNames) {
 TEST(CjStandData, VersionAndCountLines) {
     CChenJiangToolData fresh;
     const std::string defaults = cj_test::FileBytes(fresh);
-    // Version 0: read, nothing taken.
+    // Version 0: refused, nothing taken.
     CChenJiangToolData zero;
-    EXPECT_EQ(zero.ReadFrom(Reader("0\n9,9,9,9,9,9,9,9,9,1,9,9,1\n").get()), 1);
+    EXPECT_EQ(zero.ReadFrom(Reader("0\n9,9,9,9,9,9,9,9,9,1,9,9,1\n").get()), 0);
     EXPECT_EQ(cj_test::FileBytes(zero), defaults);
 
     // Count "0": the borehole follows at once and the list is emptied.

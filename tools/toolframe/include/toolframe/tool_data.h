@@ -15,19 +15,12 @@ public:
     // Writes the data file: 0 when the file cannot be opened or written
     // (stored files are replaced only by a whole new file), else 1.
     int SaveDataToPath(const std::string& path);
-    // Reads the data file: 0 when it cannot be opened (the object stays as
-    // it was), else 1 whatever the reader made of it.
+    // Reads the data file: 1 when the reader took it whole, 0 when it cannot
+    // be opened (the object stays as it was), -1 when the reader refused it:
+    // the object is then put back as it was and m_strLoadFault says why.
     int LoadDataFromPath(const std::string& path);
-    // Reads the data file and reports the reader's verdict: 1 only when the
-    // file opened and the reader returned 1, else 0 (what the reader read
-    // before it stopped stays in the object).
-    int LoadDataCheckedFromPath(const std::string& path);
 
 protected:
     virtual int WriteData(calcframe::TextFile& file) = 0;
     virtual int ReadData(calcframe::TextFile& file) = 0;
-
-private:
-    // The reader's result, or -1 when the file cannot be opened.
-    int ReadPath(const std::string& path);
 };

@@ -5,7 +5,6 @@
 #include <string>
 
 #include <calcframe/field_scan.h>
-#include <calcframe/messages.h>
 #include <calcframe/text_file.h>
 #include <quaytables/record_arrays.h>
 
@@ -16,6 +15,7 @@ namespace vesselloads {
 
 namespace {
 
+constexpr int kCbhzVersion = 1;
 constexpr int kRowReals = 4;
 constexpr int kReservedReals = 5;
 
@@ -89,7 +89,7 @@ int CChuanBoHeZaiData::UsedShips() const { return std::clamp(ShipCount, 0, kMaxS
 
 int CChuanBoHeZaiData::WriteTo(calcframe::TextFile* f) const {
     if (!f) return 0;
-    f->Printf("%d\n", 1);
+    f->Printf("%d\n", kCbhzVersion);
     f->Printf("%f,%d,%f,%f,%d,%d\n", FrontBottom, UsedShips(), MooringDistance, MooringHeight, PortType, WharfType);
     ShuiLiu.Save_Data(f);
     for (const auto& level : ShuiWei) level.Save_Data(f);
@@ -101,32 +101,27 @@ int CChuanBoHeZaiData::WriteTo(calcframe::TextFile* f) const {
 int CChuanBoHeZaiData::ReadFrom(calcframe::TextFile* f) {
     if (!f) return 0;
     std::string line;
-    int version = 0;
-    if (detail::ReadRecordLine(f, line)) calcframe::vsscanf(line, "%d\n", &version);
-    if (version <= 0) return 1;
+    if (ReadVersionLine(f, kCbhzVersion) == 0) return 0;
 
     // Read into a copy and take it only when the file held every line, so a
     // file cut short leaves this object as it was.
     auto next = std::make_unique<CChuanBoHeZaiData>(*this);
-    if (!detail::ReadRecordLine(f, line)) return 1;
+    if (!detail::ReadRecordLine(f, line)) return 0;
     calcframe::vsscanf(line, "%g,%d,%g,%g,%d,%d\n", &next->FrontBottom, &next->ShipCount, &next->MooringDistance,
                        &next->MooringHeight, &next->PortType, &next->WharfType);
-    if (next->ShipCount != next->UsedShips()) {
-        tell_error1(0, "船型数%d超出0～%d，按%d读取。", next->ShipCount, kMaxShips, next->UsedShips());
-        next->ShipCount = next->UsedShips();
-    }
-    if (f->BytesLeft() == 0) return 1;
+    if (next->ShipCount != next->UsedShips()) return 0;
+    if (f->BytesLeft() == 0) return 0;
     next->ShuiLiu.Load_Data(f);
     for (auto& level : next->ShuiWei) {
-        if (f->BytesLeft() == 0) return 1;
+        if (f->BytesLeft() == 0) return 0;
         level.Load_Data(f);
     }
     for (auto& wind : next->Winds) {
-        if (f->BytesLeft() == 0) return 1;
+        if (f->BytesLeft() == 0) return 0;
         wind.Load_Data(f);
     }
     for (int s = 0; s < next->ShipCount; ++s)
-        if (!next->Ships[static_cast<std::size_t>(s)].LoadData(f)) return 1;
+        if (!next->Ships[static_cast<std::size_t>(s)].LoadData(f)) return 0;
     *this = *next;
     return 1;
 }

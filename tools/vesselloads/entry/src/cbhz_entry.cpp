@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include <dialogshell/data_file_open.h>
 #include <gravitymodel/grqw_fangan.h>
 #include <gravitymodel/grqw_gongcheng.h>
 #include <toolframe/tool_entry_run.h>
@@ -80,7 +81,7 @@ int RunHost(gravitymodel::CGRQWGongCheng* project, gravitymodel::CGRQWFangAn* sc
     toolframe::WorkPathGuard guard(workPath);
     if (title && *title) data->m_strFullName = title;
     const std::string path = G_strWorkPath + data->m_strFileStem + ".dat";
-    data->LoadData(path);
+    if (dialogshell::OpenDataFile(*data, path, nullptr) == dialogshell::DataFileOpen::Refused) return 1;
     TakeOverFromHost(*data, *project, *scheme);
 
     toolframe::ShellMode mode;

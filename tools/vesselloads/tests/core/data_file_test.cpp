@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <calcframe/messages.h>
 #include <calcframe/text_file.h>
 
 #include "vesselloads/cbhz_data.h"
@@ -146,12 +145,12 @@ TEST(VlDataFile, OnlyTheUsedBlocksAreStored) {
     }
 }
 
-TEST(VlDataFile, VersionZeroOrLessReadsNothing) {
+TEST(VlDataFile, VersionZeroOrLessIsRefused) {
     for (const char* text : {"0\n", "-2\n1.0,2,0.5,0.5,0,0\n", "", "garbage\n"}) {
         SCOPED_TRACE(text);
         auto data = std::make_unique<CChuanBoHeZaiData>();
         const std::string before = Saved(*data);
-        EXPECT_EQ(Read(*data, text), 1);
+        EXPECT_EQ(Read(*data, text), 0);
         EXPECT_EQ(Saved(*data), before);
     }
     CChuanBoHeZaiData data;
@@ -159,7 +158,7 @@ TEST(VlDataFile, VersionZeroOrLessReadsNothing) {
     EXPECT_EQ(data.WriteTo(nullptr), 0);
 }
 
-TEST(VlDataFile, ACutFileChangesNothing) {
+TEST(VlDataFile, ACutFileIsRefusedAndChangesNothing) {
     const std::string bytes = Saved(*TwoShips());
     // (A cut inside the last number of the file leaves a whole number: no
     // file format can tell that.)
@@ -168,7 +167,7 @@ TEST(VlDataFile, ACutFileChangesNothing) {
         SCOPED_TRACE(cut);
         auto data = std::make_unique<CChuanBoHeZaiData>();
         const std::string before = Saved(*data);
-        EXPECT_EQ(Read(*data, bytes.substr(0, cut)), 1);
+        EXPECT_EQ(Read(*data, bytes.substr(0, cut)), 0);
         EXPECT_EQ(Saved(*data), before);
     }
 }
@@ -181,24 +180,17 @@ TEST(VlDataFile, ShipCountOutsideTheBlocks) {
     auto withCount = [&](const std::string& count) {
         return bytes.substr(0, comma + 1) + count + bytes.substr(next);
     };
-    calcframe::ResetMessageState();
-    // 25 is taken as 20, and the file holds two blocks: a cut file.
+    // A count outside 0..20 is refused, the object as it was.
     auto data = std::make_unique<CChuanBoHeZaiData>();
     const std::string before = Saved(*data);
-    EXPECT_EQ(Read(*data, withCount("25")), 1);
-    EXPECT_EQ(Saved(*data), before);
-    ASSERT_EQ(calcframe::Messages().size(), 1u);
-    EXPECT_EQ(calcframe::Messages()[0].text, "船型数25超出0～20，按20读取。");
-    // −3 is taken as 0: the berth, levels, current and winds, no ship.
-    EXPECT_EQ(Read(*data, withCount("-3")), 1);
-    EXPECT_EQ(data->ShipCount, 0);
-    EXPECT_EQ(data->FrontBottom, -14.5);
-    EXPECT_EQ(data->Ships[1].ShipA.DW, 50000.0);
-    ASSERT_EQ(calcframe::Messages().size(), 2u);
-    // 0 stays 0 without a message.
+    for (const char* count : {"25", "-3"}) {
+        EXPECT_EQ(Read(*data, withCount(count)), 0) << count;
+        EXPECT_EQ(Saved(*data), before) << count;
+    }
+    // 0: the berth, levels, current and winds, no ship.
     EXPECT_EQ(Read(*data, withCount("0")), 1);
     EXPECT_EQ(data->ShipCount, 0);
-    EXPECT_EQ(calcframe::Messages().size(), 2u);
+    EXPECT_EQ(data->FrontBottom, -14.5);
     EXPECT_EQ(Saved(*data).substr(line2, 14), "-14.500000,0,0");
 }
 

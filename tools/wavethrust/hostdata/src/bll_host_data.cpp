@@ -13,6 +13,7 @@ namespace wavethrust {
 namespace {
 
 constexpr int kHeadLineBytes = 300;
+constexpr int kBllHostVersion = 2;
 constexpr int kRecordLineBytes = 290;
 constexpr double kNear = 1e-5;
 
@@ -59,15 +60,15 @@ int CBLSectionData::WriteBody(calcframe::TextFile* f) const {
 
 int CBoLangLiHostData::WriteFile(calcframe::TextFile* f) const {
     if (!f) return 0;
-    f->Printf("%d\n", 2);
+    f->Printf("%d\n", kBllHostVersion);
     f->Printf("%d\n", m_nConstruction);
     return m_section.WriteBody(f);
 }
 
 int CBoLangLiHostData::ReadFile(calcframe::TextFile* f) {
     if (!f) return 0;
-    const int version = ReadInt(f, kHeadLineBytes);
-    if (version <= 0) return 1;
+    const int version = ReadVersionLine(f, kBllHostVersion);
+    if (version == 0) return 0;
     m_nConstruction = ReadInt(f, kHeadLineBytes);
     if (version < 2)
         m_section.ReadV1(f);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include <calcframe/globals.h>
+#include <dialogshell/data_file_open.h>
 #include <dialogshell/dlg_ji_suan.h>
 #include <dialogshell/shell_controls.h>
 #include <gravitymodel/grqw_fangan.h>
@@ -81,7 +82,7 @@ int RunWaveHostEntry(gravitymodel::CGRQWGongCheng* project, gravitymodel::CGRQWF
     toolframe::WorkPathGuard guard(workPath);
     if (title && *title) data->m_strFullName = title;
     const std::string path = G_strWorkPath + data->m_strFileStem + ".dat";
-    data->LoadData(path);
+    if (dialogshell::OpenDataFile(*data, path, nullptr) == dialogshell::DataFileOpen::Refused) return 1;
     data->SetHostFigureNames();
     data->m_pDuanMian = CurrentSection(scheme);
     ReadHostModel(project, scheme, &data->m_section);

@@ -10,11 +10,12 @@ namespace wavethrust {
 
 namespace {
 constexpr int kLineBytes = 180;
+constexpr int kBllVersion = 1;
 }  // namespace
 
 int CBoLangLiToolData::WriteFile(calcframe::TextFile* f) const {
     if (!f) return 0;
-    f->Printf("%d\n", 1);
+    f->Printf("%d\n", kBllVersion);
     f->Printf("%f,%f,%f,%f,%f\n", m_dH, m_dT, m_dL, m_dD, m_dD1);
     f->Printf("%d,%f,%f,%f,%f\n", m_nShoulderBlock, m_dD2, m_dI, m_dReserved, m_dGamma);
     return 1;
@@ -23,13 +24,14 @@ int CBoLangLiToolData::WriteFile(calcframe::TextFile* f) const {
 int CBoLangLiToolData::ReadFile(calcframe::TextFile* f) {
     if (!f) return 0;
     std::string line;
-    int version = 0;
-    if (fgets_skip_comment(line, kLineBytes, f)) calcframe::vsscanf(line, "%d\n", &version);
-    if (version <= 0) return 0;
-    if (fgets_skip_comment(line, kLineBytes, f))
-        calcframe::vsscanf(line, "%g,%g,%g,%g,%g\n", &m_dH, &m_dT, &m_dL, &m_dD, &m_dD1);
-    if (fgets_skip_comment(line, kLineBytes, f))
-        calcframe::vsscanf(line, "%d,%g,%g,%g,%g\n", &m_nShoulderBlock, &m_dD2, &m_dI, &m_dReserved, &m_dGamma);
+    if (ReadVersionLine(f, kBllVersion) == 0) return 0;
+    // Both value lines whole: a file cut short is not taken for the input.
+    if (!fgets_skip_comment(line, kLineBytes, f) ||
+        calcframe::vsscanf(line, "%g,%g,%g,%g,%g\n", &m_dH, &m_dT, &m_dL, &m_dD, &m_dD1) != 5)
+        return 0;
+    if (!fgets_skip_comment(line, kLineBytes, f) ||
+        calcframe::vsscanf(line, "%d,%g,%g,%g,%g\n", &m_nShoulderBlock, &m_dD2, &m_dI, &m_dReserved, &m_dGamma) != 5)
+        return 0;
     return 1;
 }
 

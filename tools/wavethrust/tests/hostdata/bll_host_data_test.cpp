@@ -58,9 +58,9 @@ TEST(WtHdataFile, VersionTwoRoundTripAndDefaults) {
     EXPECT_EQ(zero.m_section.m_ext.ShoulderBlockHeight, 1.0);
     EXPECT_EQ(zero.m_section.m_nOverride, 0);
 
-    // Version 0 or less: everything kept.
+    // Version 0 or less: refused, everything kept.
     in = calcframe::TextFile::FromBytes("0\n1\n");
-    ASSERT_EQ(zero.ReadFile(in.get()), 1);
+    ASSERT_EQ(zero.ReadFile(in.get()), 0);
     EXPECT_EQ(zero.m_nConstruction, 1);
     EXPECT_EQ(zero.ReadFile(nullptr), 0);
     EXPECT_EQ(zero.WriteFile(nullptr), 0);

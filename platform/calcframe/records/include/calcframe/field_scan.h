@@ -42,6 +42,26 @@ int vsscanf(std::string_view line, std::string_view format, T*... out) {
 // One value at a time (see sscanf_next).
 int ScanNext(std::string_view text, std::string_view format, const ScanTarget& target);
 
+// While one is alive on a thread, the number fields scanned there that are
+// not finite (nan, inf, or beyond the range of their float or double
+// target, which then gets an infinity) are noted: a file reader refuses a
+// file that holds one. Watches nest; the innermost notes.
+class NonFiniteWatch {
+public:
+    NonFiniteWatch();
+    ~NonFiniteWatch();
+    NonFiniteWatch(const NonFiniteWatch&) = delete;
+    NonFiniteWatch& operator=(const NonFiniteWatch&) = delete;
+
+    // The first such field as it stood in the file, or "" for none.
+    const std::string& First() const { return first_; }
+    void Note(std::string_view field);
+
+private:
+    NonFiniteWatch* outer_;
+    std::string first_;
+};
+
 }  // namespace calcframe
 
 // Resets the thread's position for sscanf_next.

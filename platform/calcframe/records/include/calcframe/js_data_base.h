@@ -38,7 +38,10 @@ public:
     virtual std::string GetYunTuFileName(int index);
     virtual std::string GetJssFileName(int index);
     virtual ~CJsDataBase();
-    // Tools override these; the base reads and writes nothing (0).
+    // Tools override these; the base reads and writes nothing (0). A tool's
+    // LoadData returns 1 when it read the file whole, 0 when the file could
+    // not be opened, and -1 when the file is not one it can take: the object
+    // is then as it was before and m_strLoadFault says why.
     virtual int LoadData(const std::string& path);
     virtual int SaveData(const std::string& path);
     virtual int DrawJianTu(CBase_SGT* canvas);
@@ -81,7 +84,24 @@ public:
     bool m_bHideForces = false;  // force sketches leave out shear and torque; not stored
     int m_nFirstBarMark = 1;  // number of the first bar mark
 
+    // Why the last LoadData refused the file, in words for the user;
+    // m_bLoadNewer when a newer version of the program saved it.
+    std::string m_strLoadFault;
+    bool m_bLoadNewer = false;
+
 protected:
+    // Notes where a reader over `file` stopped as the load fault: an empty
+    // file, the last line (the file may be cut short), or the line it could
+    // not take.
+    void NoteReadStop(const calcframe::TextFile& file);
+    // Notes a file of `version`, newer than `newest`, the last this program reads.
+    void NoteNewerVersion(long long version, int newest);
+    // Reads the line of one whole number that starts a tool's data file: the
+    // version when it is 1..newest, else 0 (a file without that line, with
+    // other text on it or with a version of 0 or less is damaged; a newer
+    // one is noted).
+    int ReadVersionLine(calcframe::TextFile* f, int newest);
+
     // The stem names files inside the folder: not empty, no separator, no "..".
     bool StemIsSafe() const;
     // A regular file (a link is not followed).

@@ -66,6 +66,8 @@ public:
     // Up to n stored bytes.
     std::string ReadBytes(std::size_t n);
     std::size_t BytesLeft() const { return writing_ ? 0 : bytes_.size() - pos_; }
+    // Line ends before the read position: the lines a reader has taken.
+    std::size_t LinesRead() const;
 
     // The bytes held: a reader's content or what a writer has written.
     const std::string& Bytes() const { return bytes_; }

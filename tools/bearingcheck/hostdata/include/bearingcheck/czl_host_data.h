@@ -33,9 +33,9 @@ public:
     // the combination records; the borehole; the figure-tab titles.
     // 0 for a null file.
     int WriteTo(calcframe::TextFile* f) const;
-    // Versions 1 to 7 as they were written. A version of 0 or less reads
-    // nothing (1). Reads into scratch values and takes them only when the
-    // file is whole: 0 for a null file, a count the file cannot hold or a
+    // Versions 1 to 7 as they were written. A version line missing, of 0 or
+    // less or newer is refused (0). Reads into scratch values and takes them
+    // only when the file is whole: 0 for a null file, a count the file cannot hold or a
     // record cut short (object unchanged), else 1. With a one-route
     // project the route-2 records are read and dropped.
     int ReadFrom(calcframe::TextFile* f);

@@ -45,8 +45,9 @@ public:
     // Always version 5. 1, 0 when the file cannot be written.
     int WriteFile(calcframe::TextFile& f) const;
     // Versions 0 to 5. 0, with the object unchanged, when a record the
-    // file's version needs is missing or a count lies outside its range
-    // (loads 0..30, water levels 1..5).
+    // file's version needs is missing, a count lies outside its range
+    // (loads 0..30, water levels 1..5) or the version is negative or newer
+    // (the load fault says so).
     int ReadFile(calcframe::TextFile& f);
 
     // Load j (0..29) of load group g (0, 1), in the pair layout.

@@ -81,8 +81,9 @@ public:
 
     int bHaveCanShu() override { return 1; }
     // The data file. Load: 1 for a whole file of this tool, which replaces
-    // the input; 0 (nothing changes) when the file cannot be read, its tag
-    // differs or it is not whole. Save: 0 when the file cannot be written.
+    // the input; nothing changes when the file cannot be opened (0) or its
+    // tag differs or it is not whole (-1, m_strLoadFault says where). Save:
+    // 0 when the file cannot be written.
     int LoadData(const std::string& path) override;
     int SaveData(const std::string& path) override;
     // The same at a file's position.

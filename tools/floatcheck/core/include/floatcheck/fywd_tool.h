@@ -22,8 +22,9 @@ public:
     // "1", the caisson's record, the parameters' record. 1, or 0 for a null
     // file.
     int WriteTo(calcframe::TextFile* f) const;
-    // 0 for a null file; a version below 1 ends the reading with 1 and the
-    // object as it was.
+    // 1 for a whole file of version 1; 0 for a null file, a version line
+    // missing, below 1 or newer, or a record cut short (read in place: the
+    // path load puts the object back).
     int ReadFrom(calcframe::TextFile* f);
 
     // The caisson's side view with the ballast water of every cell, at the

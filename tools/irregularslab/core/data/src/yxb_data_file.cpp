@@ -64,13 +64,9 @@ int CYxbData::LoadData(calcframe::TextFile* file) {
 }
 
 int CYxbData::LoadData(const std::string& path) {
-    auto file = calcframe::TextFile::Open(path, "rt");
-    if (!file) return 0;
-    const int read = LoadData(file.get());
-    file->Close();
-    if (!read) return 0;
-    BuildFigureTabs();
-    return 1;
+    const int read = LoadDataFromPath(path);
+    if (read == 1) BuildFigureTabs();
+    return read;
 }
 
 int CYxbData::Remove_Result_Files(const std::string& folder) {

@@ -154,11 +154,11 @@ TEST(YxbDataFile, PathLoadAndSave) {
     EXPECT_EQ(read.m_nNumJss, 1);
     EXPECT_EQ(read.m_strJssTitle[0], "详细计算书");
 
-    // A wrong tag: 0 and nothing changed.
+    // A wrong tag: refused and nothing changed.
     std::ofstream(path, std::ios::binary) << "Yq_other\n1,120,0.1\n";
     CYxbData keep = yxbtest::FullSlab();
     const std::string before = Saved(keep);
-    EXPECT_EQ(keep.LoadData(path), 0);
+    EXPECT_EQ(keep.LoadData(path), -1);
     EXPECT_EQ(Saved(keep), before);
     EXPECT_EQ(keep.LoadData((folder / "missing.dat").string()), 0);
     fs::remove_all(folder);

@@ -127,14 +127,6 @@ void CLdjxData::ResetDrawSet(CLdjxDrawSet& record) const {
     record.m_fOffsetX = record.m_fOffsetY = 0.0f;
 }
 
-int CLdjxData::LoadData(const std::string& path) {
-    auto file = calcframe::TextFile::Open(path, "rt");
-    if (!file) return 0;
-    const int result = ReadData(*file);
-    file->Close();
-    return result;
-}
-
 int CLdjxData::Remove_Result_Files(const std::string& folder) {
     if (!CToolData::Remove_Result_Files(folder)) return 0;
     for (const char* extension : kModelExtensions) {

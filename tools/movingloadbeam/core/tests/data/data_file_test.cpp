@@ -198,7 +198,7 @@ TEST_F(LxlDataFile, VariantsOfOlderAndDamagedFiles) {
                             EXPECT_FLOAT_EQ(d.m_kua[1].m_fB, 7.0f);
                         }});
     variants.push_back({"wrong tag: nothing read",
-                        edited([](auto& l) { l[0] = "DockBench_YXXData_V2.0"; }), 0, [](const CLdjxData& d) {
+                        edited([](auto& l) { l[0] = "DockBench_YXXData_V2.0"; }), -1, [](const CLdjxData& d) {
                             EXPECT_FLOAT_EQ(d.m_fE, 12345.0f);
                             EXPECT_EQ(d.m_kua[0].m_nLoads, 0);
                         }});

@@ -21,12 +21,11 @@ enum WaveType { kStanding = 0, kFarBreaking = 1, kNearBreaking = 2 };
 
 class CQianDiLiuSuData : public CToolData {
 public:
-    // A version line of 0 or less fails the load (the defaults stay).
-    int LoadData(const std::string& path) override { return LoadDataCheckedFromPath(path); }
-
     // "1" and "type,wave,d,H,L,g". 1, or 0 for a null file.
     int WriteTo(calcframe::TextFile* f) const;
-    // 0 for a null file or a version of 0 or less (nothing more read), else 1.
+    // 1 for the version line and the whole value line; 0 for a null file, a
+    // version of 0 or less or one newer than this program writes (nothing
+    // more read), or a value line missing or short.
     int ReadFrom(calcframe::TextFile* f);
 
     // Whether the calculation uses L: every case but the far-breaking wave

@@ -31,8 +31,8 @@ public:
     // 0 for a null file, else 1.
     int WriteTo(calcframe::TextFile* f) const;
     // Versions 1 (twelve fields, the seventh dropped, combination 1 only)
-    // and 2; a version of 0 or less (or no version line) reads nothing and
-    // gives 1. Reads into a copy: 0 for a null file or a file that ends
+    // and 2; a version line missing, of 0 or less or newer reads nothing
+    // and gives 0. Reads into a copy: 0 for a null file or a file that ends
     // inside a record (object unchanged), else 1. `calcLength` is never read.
     int ReadFrom(calcframe::TextFile* f);
 

@@ -28,9 +28,9 @@ public:
     int WriteTo(calcframe::TextFile* f) const;
     // Reads into a copy that replaces this object only when the file is
     // whole: 0 for a null file, a file that ends inside a record or a count
-    // the file cannot hold (object unchanged); 1 otherwise. A version of 0
-    // or less ends the reading at once (1, nothing taken); a negative count
-    // keeps the side loads as they are and reads no record.
+    // the file cannot hold, or a version line missing, of 0 or less or newer
+    // (object unchanged); 1 otherwise. A negative count keeps the side loads
+    // as they are and reads no record.
     int ReadFrom(calcframe::TextFile* f);
 
     // The input sketch: side loads, ground line, base pressure, the

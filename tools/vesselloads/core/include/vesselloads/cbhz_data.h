@@ -84,9 +84,9 @@ public:
     CChuanBoHeZaiData& operator=(const CChuanBoHeZaiData&) = default;
     ~CChuanBoHeZaiData() override = default;
 
-    // The data file: 1, or 0 for a null file. A version of 0 or less reads
-    // nothing; a file cut short leaves the object as it was. A ship count
-    // outside 0..20 is clamped and reported through the message sink.
+    // The data file: 1 for a whole file of version 1; 0 (the object as it
+    // was) for a null file, a version line missing, of 0 or less or newer, a
+    // file cut short or a ship count outside 0..20.
     int WriteTo(calcframe::TextFile* f) const;
     int ReadFrom(calcframe::TextFile* f);
 

@@ -70,8 +70,8 @@ public:
     // "2", the construction flag, then the record's body. 1, or 0 for a
     // null file.
     int WriteFile(calcframe::TextFile* f) const;
-    // Version ≤ 0: defaults kept; version 1: the old record; 2 and above:
-    // the body. 1, or 0 for a null file.
+    // Version 1: the old record; 2: the body. 1; 0 for a null file or a
+    // version line missing, of 0 or less or newer than 2 (nothing read).
     int ReadFile(calcframe::TextFile* f);
 
     // The figure tabs from the override and the construction flag.

@@ -31,8 +31,9 @@ public:
 
     // "1", "H,T,L,d,d1", "flag,d2,i,reserved,γ". 1, or 0 for a null file.
     int WriteFile(calcframe::TextFile* f) const;
-    // 0 for a null file or a version of 0 or less (nothing more read), else
-    // 1; fields a line does not give keep their values.
+    // 1 for the version line and both value lines whole; 0 for a null file,
+    // a version of 0 or less or newer than this program writes, or a value
+    // line missing or short.
     int ReadFile(calcframe::TextFile* f);
 
     double m_dH = 2.0;    // wave height at the structure (m)

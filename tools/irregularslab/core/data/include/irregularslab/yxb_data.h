@@ -57,9 +57,9 @@ public:
     CYxbData& operator=(const CYxbData& other);
     ~CYxbData() override = default;
 
-    // Loads the data file: 0 with the object unchanged when it cannot be
-    // opened or is refused (LoadData(TextFile*)); else the figure tabs are
-    // rebuilt and 1.
+    // Loads the data file: 0 (cannot be opened) or -1 (refused by
+    // LoadData(TextFile*)) with the object unchanged; else the figure tabs
+    // are rebuilt and 1.
     int LoadData(const std::string& path) override;
     int SaveData(const std::string& path) override { return SaveDataToPath(path); }
     // The framework's result, figure and report files and the result's

@@ -34,9 +34,6 @@ public:
     // settings, the derived data; E 30000.
     void SetDefault();
 
-    // The reader's result: 0 when the file cannot be opened or its tag
-    // differs (nothing read), else 1.
-    int LoadData(const std::string& path) override;
     // The model files beside the result file go and come with it.
     int Remove_Result_Files(const std::string& folder) override;
     int CopyModelFiles(const std::string& fromFolder, const std::string& toFolder) override;

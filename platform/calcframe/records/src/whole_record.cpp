@@ -1,12 +1,11 @@
-// The whole-record check of the settlement files.
+// The whole-record check of record readers.
 
-#include "subsidence/whole_record.h"
+#include "calcframe/whole_record.h"
 
 #include <string_view>
 
-#include <calcframe/text_file.h>
 
-namespace subsidence {
+namespace calcframe {
 
 namespace {
 
@@ -25,16 +24,16 @@ int DataLines(std::string_view bytes) {
 
 }  // namespace
 
-bool ReadWholeRecord(calcframe::TextFile& f, const std::function<int(calcframe::TextFile*)>& read,
-                     const std::function<void(calcframe::TextFile*)>& write) {
+bool ReadWholeRecord(TextFile& f, const std::function<int(TextFile*)>& read,
+                     const std::function<void(TextFile*)>& write) {
     if (f.BytesLeft() == 0) return false;
     const std::size_t start = f.Bytes().size() - f.BytesLeft();
     if (!read(&f)) return false;
     if (f.BytesLeft() > 0) return true;
     const std::string_view taken = std::string_view(f.Bytes()).substr(start);
-    auto copy = calcframe::TextFile::ToMemory();
+    auto copy = TextFile::ToMemory();
     write(copy.get());
     return DataLines(taken) >= DataLines(copy->Bytes());
 }
 
-}  // namespace subsidence
+}  // namespace calcframe

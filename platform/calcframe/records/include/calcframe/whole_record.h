@@ -1,14 +1,12 @@
 #pragma once
 // Whether a record reader that does not report an early end of the file
-// read a whole record: the settlement files are taken only when whole.
+// read a whole record: data files are taken only when whole.
 
 #include <functional>
 
-namespace calcframe {
-class TextFile;
-}
+#include "calcframe/text_file.h"
 
-namespace subsidence {
+namespace calcframe {
 
 // Runs `read` on the file. false when the file had nothing left, when
 // `read` returns 0, or when the file ran out during the read and the record
@@ -18,4 +16,4 @@ namespace subsidence {
 bool ReadWholeRecord(calcframe::TextFile& f, const std::function<int(calcframe::TextFile*)>& read,
                      const std::function<void(calcframe::TextFile*)>& write);
 
-}  // namespace subsidence
+}  // namespace calcframe

@@ -1,0 +1,12 @@
+// Fuzz target of the floating-stability data file (see toolframe/data_file_fuzz.h).
+
+#include <cstddef>
+#include <cstdint>
+
+#include <toolframe/data_file_fuzz.h>
+
+#include "floatcheck/fywd_tool.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+    return toolframe::FuzzDataFile<floatcheck::CFuYouToolData>(bytes, size);
+}
