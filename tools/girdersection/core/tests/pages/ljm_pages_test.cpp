@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <calcframe/globals.h>
+#include <calcframe/resources.h>
+#include <calcframe/yq_metafile.h>
 #include <dialogshell/dlg_ji_suan.h>
 #include <dialogshell/shell_runner.h>
 #include <ui/dialog.h>
@@ -98,6 +100,26 @@ TEST(LjmPage, DefaultBeamOffersBothBoxesAndTheButtonsFollowTheTicks) {
         EXPECT_TRUE(design.Check(ljmpage::kAsbCheckId, true));
         EXPECT_TRUE(design.Item(ljmpage::kAsbButtonId)->IsEnabled());
     });
+}
+
+}  // namespace ljm_pages_test
+
+namespace ljm_pages_test {
+
+// Every chosen picture is embedded and reads with ink; the write of a
+// picture file is gone (nothing in the temporary folder).
+TEST(LjmPicture, EveryChoiceIsEmbeddedAndReads) {
+    for (int kind = 0; kind <= 4; ++kind)
+        for (int shape = 0; shape <= 5; ++shape)
+            for (int deep = 0; deep <= 1; ++deep) {
+                const std::string name = ljmpage::PictureName(Member(kind, shape, deep));
+                if (name.empty()) continue;
+                const auto bytes = calcframe::FindResourceData("WMF", name);
+                ASSERT_TRUE(bytes.has_value()) << name;
+                CYqMetaFile picture;
+                EXPECT_EQ(picture.LoadBytes(*bytes), 1) << name;
+                EXPECT_GT(picture.GetEntityCount(), 4) << name;
+            }
 }
 
 }  // namespace ljm_pages_test
