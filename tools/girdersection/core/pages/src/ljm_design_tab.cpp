@@ -120,7 +120,8 @@ void CDlgLiangJMSheJi::OnPrestressEditor() {
     CTabYYL table;
     table.m_pYYLData = &copy;
     table.m_nMemberKind = ljmpage::PrestressTableMode(*m_pData);
-    table.m_nDocMode = 1;
+    // An editor, not a document; the release row offers the hoisting ratio.
+    table.m_bHoisting = 1;
     table.m_nMaxNum = 100;
     if (table.DoInput("预应力参数", 1, 1, 0) == 1) *m_pData->m_pYYLData = copy;
 }

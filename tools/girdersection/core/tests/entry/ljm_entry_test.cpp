@@ -2,6 +2,8 @@
 // call, the title, the files a calculation leaves in a fresh folder and an
 // empty temporary folder; and the fixtures as the data object writes them.
 
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <calcframe/doc_rtf.h>
 #include <calcframe/globals.h>
 #include <dialogshell/dlg_ji_suan.h>
 #include <dialogshell/shell_runner.h>
@@ -134,6 +137,25 @@ TEST_F(LjmEntry, CalculationLeavesItsFilesAndNoTemporaryOne) {
                              "ZadeZuz_LJM_jss0.rtf", "Prompt.txt"})
         EXPECT_TRUE(fs::exists(scratch.path / name)) << name;
     EXPECT_TRUE(fs::is_empty(tmp.path));
+
+    // The singly reinforced rectangle by the code's stress block: C25 fc
+    // 11.9, HRB335 fy 300, h0 = 500 − 35.
+    const double fc = 11.9, fy = 300, b = 250, h0 = 465, m = 150e6;
+    const double alphaS = m / (fc * b * h0 * h0);
+    const double xi = 1 - std::sqrt(1 - 2 * alphaS);
+    const double as = xi * fc * b * h0 / fy;
+    char area[32], depth[32];
+    std::snprintf(area, sizeof area, "=%.0fmm", as);
+    std::snprintf(depth, sizeof depth, "ξ=x/h0=%.3f", xi);
+    calcframe::doc::Document document;
+    ASSERT_EQ(calcframe::doc::ReadRtf(ReadAll(scratch.path / "ZadeZuz_LJM_jss0.rtf"), document), 1);
+    bool areaPrinted = false, depthPrinted = false;
+    for (const std::string& line : calcframe::doc::PlainTextLines(document)) {
+        if (line.find("下部纵筋") != std::string::npos && line.find(area) != std::string::npos) areaPrinted = true;
+        if (line.find(depth) != std::string::npos) depthPrinted = true;
+    }
+    EXPECT_TRUE(areaPrinted) << area;
+    EXPECT_TRUE(depthPrinted) << depth;
 }
 
 }  // namespace ljm_entry_test

@@ -9,6 +9,7 @@
 
 #include <calcframe/globals.h>
 #include <calcframe/resources.h>
+#include <calcframe/tab_input.h>
 #include <calcframe/yq_metafile.h>
 #include <dialogshell/dlg_ji_suan.h>
 #include <dialogshell/shell_runner.h>
@@ -120,6 +121,116 @@ TEST(LjmPicture, EveryChoiceIsEmbeddedAndReads) {
                 EXPECT_EQ(picture.LoadBytes(*bytes), 1) << name;
                 EXPECT_GT(picture.GetEntityCount(), 4) << name;
             }
+}
+
+}  // namespace ljm_pages_test
+
+namespace ljm_pages_test {
+
+CDlgLiangJMSheJi& DesignPage(ui::ScriptDialog& design) { return dynamic_cast<CDlgLiangJMSheJi&>(design.GetDialog()); }
+
+TEST(LjmSwitch, PileCapClearsPrestressAndADeepBeamShowsNoBentUpTick) {
+    RunOnDesignTab([](ui::ScriptDialog&, ui::ScriptDialog& design) {
+        CDlgLiangJMSheJi& page = DesignPage(design);
+        CLiangJMData& d = *page.m_pData;
+        EXPECT_EQ(d.m_pYYLData->m_bDiameterGiven, 1);
+        d.m_bYYL = 1;
+        d.m_bCrackBack = 0;
+        page.RefreshGrids();
+        EXPECT_EQ(d.m_bCrackBack, 1);  // the design switch follows prestress
+        d.m_nKind = 4;
+        page.RefreshGrids();
+        EXPECT_EQ(d.m_bYYL, 0);
+        EXPECT_FALSE(design.Item(ljmpage::kYylCheckId)->IsEnabled());
+        EXPECT_FALSE(design.Item(ljmpage::kYylButtonId)->IsEnabled());
+        d.m_nKind = 0;
+        page.RefreshGrids();
+        EXPECT_EQ(d.m_bYYL, 0);
+        EXPECT_EQ(design.Checked(ljmpage::kYylCheckId), 0);
+
+        d.m_bAsb = 1;
+        d.m_nBeamType = 1;
+        page.RefreshGrids();
+        EXPECT_EQ(design.Checked(ljmpage::kAsbCheckId), 0);
+        EXPECT_FALSE(design.Item(ljmpage::kAsbCheckId)->IsEnabled());
+        EXPECT_FALSE(design.Item(ljmpage::kAsbButtonId)->IsEnabled());
+        EXPECT_EQ(d.m_bAsb, 1);
+    });
+}
+
+TEST(LjmEditor, CancelKeepsTheDataOkAssignsBack) {
+    RunOnDesignTab([](ui::ScriptDialog&, ui::ScriptDialog& design) {
+        CDlgLiangJMSheJi& page = DesignPage(design);
+        CLiangJMData& d = *page.m_pData;
+        d.m_pYYLData->m_nClass = 0;
+        auto editPrestress = [](int button) {
+            return [button](ui::ScriptDialog& dialog) {
+                dynamic_cast<CTabYYL*>(dialog.Item(kTabInputTableId))->m_pYYLData->m_nClass = 2;
+                dialog.Click(button);
+            };
+        };
+        design.Backend().OnDialog("预应力参数", editPrestress(ui::IDCANCEL));
+        page.OnPrestressEditor();
+        EXPECT_EQ(d.m_pYYLData->m_nClass, 0);
+        design.Backend().OnDialog("预应力参数", editPrestress(ui::IDOK));
+        page.OnPrestressEditor();
+        EXPECT_EQ(d.m_pYYLData->m_nClass, 2);
+
+        d.m_Asb.m_nNum = 2;
+        auto editAsb = [](int button) {
+            return [button](ui::ScriptDialog& dialog) {
+                dynamic_cast<CTabBeamAsb*>(dialog.Item(kTabInputTableId))->m_pAsb->m_nNum = 7;
+                dialog.Click(button);
+            };
+        };
+        design.Backend().OnDialog("弯起钢筋参数", editAsb(ui::IDCANCEL));
+        page.OnBentUpEditor();
+        EXPECT_EQ(d.m_Asb.m_nNum, 2);
+        design.Backend().OnDialog("弯起钢筋参数", editAsb(ui::IDOK));
+        page.OnBentUpEditor();
+        EXPECT_EQ(d.m_Asb.m_nNum, 7);
+
+        // The cross-beam editor edits in place: a cancel puts the values back.
+        d.m_nKind = 1;
+        d.m_bCrossBeam = 1;
+        d.m_dLayerH[1] = 300;
+        d.m_pYYLData->m_dAs[3] = 10;
+        auto editCrossBeam = [](int button) {
+            return [button](ui::ScriptDialog& dialog) {
+                auto& editor = dynamic_cast<CDlgBotCrossBeam&>(dialog.GetDialog());
+                editor.m_pData->m_dLayerH[1] = 450;
+                editor.m_pData->m_pYYLData->m_dAs[3] = 20;
+                dialog.Click(button);
+            };
+        };
+        design.Backend().OnDialog(ljmpage::kCrossBeamDialogId, editCrossBeam(ui::IDCANCEL));
+        page.OnCellButton(0, 20140418);
+        EXPECT_EQ(d.m_dLayerH[1], 300);
+        EXPECT_EQ(d.m_pYYLData->m_dAs[3], 10);
+        design.Backend().OnDialog(ljmpage::kCrossBeamDialogId, editCrossBeam(ui::IDOK));
+        page.OnCellButton(0, 20140418);
+        EXPECT_EQ(d.m_dLayerH[1], 450);
+        EXPECT_EQ(d.m_pYYLData->m_dAs[3], 20);
+    });
+}
+
+TEST(LjmPick, WithoutADatabaseTheDataKeepsItsMaterials) {
+    const auto install = std::filesystem::temp_directory_path() / "ljm-pick-install";
+    std::filesystem::create_directories(install);
+    RunOnDesignTab([&](ui::ScriptDialog&, ui::ScriptDialog& design) {
+        calcframe::Scoped<std::string> exe(G_strExePath, install.string() + "/");
+        CDlgLiangJMSheJi& page = DesignPage(design);
+        CLiangJMData& d = *page.m_pData;
+        const std::string concrete = d.m_CustomRC.m_strConName[0], bar = d.m_CustomRC.m_strZJName[0];
+        design.Backend().AnswerBox(ui::IDOK);
+        design.Backend().AnswerBox(ui::IDOK);
+        EXPECT_EQ(page.OnCellButton(0, 20120518), 0);
+        EXPECT_EQ(page.OnCellButton(0, 20120619), 0);
+        EXPECT_EQ(page.OnCellButton(0, 12345), 0);
+        EXPECT_EQ(d.m_CustomRC.m_strConName[0], concrete);
+        EXPECT_EQ(d.m_CustomRC.m_strZJName[0], bar);
+    });
+    std::filesystem::remove_all(install);
 }
 
 }  // namespace ljm_pages_test
