@@ -20,7 +20,7 @@ constexpr int kPickBar1 = 20120619;
 constexpr int kPickBar2 = 20120620;
 constexpr int kPickBar3 = 20120621;
 constexpr int kPickStirrup = 20141014;
-constexpr int kCrossBeamEditor = 20140418;
+constexpr int kCrossBeamEditor = CTabDengJiLiang::kCrossBeamButton;
 
 ui::Button* BoxOf(ui::Window& page, int id) { return dynamic_cast<ui::Button*>(page.GetDlgItem(id)); }
 
