@@ -79,6 +79,27 @@ void CDlgLiangJMInput::DrawInputSketch(CBase_SGT& canvas, int, float, float, flo
     if (CLiangJMData* data = Data()) data->DrawJianTu(&canvas);
 }
 
+void CDlgLiangJMInput::OnSize(ui::Size client) {
+    CToolInputPage::OnSize(client);
+    ui::Window* prompt = GetDlgItem(ljmpage::kPromptId);
+    if (!m_preview.IsCreated() || !m_tab.IsCreated() || !m_picture.IsCreated() || !prompt || client.cx <= 0 ||
+        client.cy <= 0)
+        return;
+    // The template's split: the left column 238 of 453, the upper row 232 of 364.
+    const int left = client.cx * 238 / 453, upper = client.cy * 232 / 364, gap = 4;
+    m_preview.Move({0, 0, left - gap, upper - gap});
+    m_picture.Move({0, upper, left - gap, client.cy});
+    m_tab.Move({left, 0, client.cx, upper - gap});
+    prompt->Move({left, upper, client.cx, client.cy});
+    const ui::Rect inside = m_tab.ClientRect();
+    for (int i = 0; i < GetPageCount(); ++i)
+        if (ui::Window* page = GetPage(i))
+            page->Move({m_pageFrame.left, m_pageFrame.top, m_pageFrame.left + inside.Width() - m_pageFrame.widthLess,
+                        m_pageFrame.top + inside.Height() - m_pageFrame.heightLess});
+    m_preview.All();
+    m_picture.All();
+}
+
 int CDlgLiangJMInput::LoadPrompt(int clear) {
     return ::LoadPrompt(dynamic_cast<ui::RichText*>(GetDlgItem(ljmpage::kPromptId)), clear);
 }

@@ -118,4 +118,8 @@ protected:
     void DrawInputSketch(CBase_SGT& canvas, int loadGroup, float x0, float y0, float scale) override;
     void OnSelChangeTab() override;
     void OnDataChanged() override;
+    // The four areas keep the template's proportions in the place the shell
+    // gives the page: sketch and picture on the left, tabs and prompt on the
+    // right.
+    void OnSize(ui::Size client) override;
 };
