@@ -7,10 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <calcframe/globals.h>
 #include <calcframe/resources.h>
 #include <calcframe/tab_input.h>
 #include <calcframe/yq_metafile.h>
+#include <piermodel/sel_custom.h>
+#include <stockcatalog/stock_catalog.h>
 #include <dialogshell/dlg_ji_suan.h>
 #include <dialogshell/shell_runner.h>
 #include <ui/dialog.h>
@@ -260,6 +264,45 @@ TEST(LjmPage, GradesTableOffersTheCrossBeamEditor) {
     EXPECT_EQ(CrossBeamButton(without), 0);
     CLiangJMData ordinary = Member(0, 0, 0, 1);
     EXPECT_EQ(CrossBeamButton(ordinary), 0);
+}
+
+}  // namespace ljm_pages_test
+
+namespace ljm_pages_test {
+
+// The install folder's database, and the chooser scripted: the picked
+// concrete's name and record land in the data's first concrete.
+TEST(LjmPick, ChooserOnTheInstallDatabaseWritesNameAndRecord) {
+    const auto install = std::filesystem::temp_directory_path() / "ljm-pick-database";
+    std::filesystem::remove_all(install);
+    std::filesystem::create_directories(install / "DataBase");
+    const std::string db = (install / "DataBase" / "标准构件.db").string();
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(db.c_str(), &raw), SQLITE_OK);
+    const char* sql =
+        "CREATE TABLE CUSTOM_HNT (ID INTEGER PRIMARY KEY, Name TEXT UNIQUE NOT NULL, fcuk INTEGER, fc REAL, "
+        "fcm REAL, ft REAL, fck REAL, fcmk REAL, ftk REAL, Ec REAL, Ecc REAL, Vc REAL, at REAL);"
+        "INSERT INTO CUSTOM_HNT VALUES (1, '高强C65', 65, 29.7, 29.7, 2.09, 41.5, 41.5, 2.93, 36500, 14600, 0.2, "
+        "1e-5);";
+    EXPECT_EQ(sqlite3_exec(raw, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(raw);
+    sqlite3_close(raw);
+    pier::ScopedStockCatalogFolder real(
+        std::filesystem::path(LJM_STOCKCATALOG_PATH).parent_path().parent_path().string());
+    ASSERT_TRUE(real.Applied());
+
+    RunOnDesignTab([&](ui::ScriptDialog&, ui::ScriptDialog& design) {
+        calcframe::Scoped<std::string> exe(G_strExePath, install.string() + "/");
+        CDlgLiangJMSheJi& page = DesignPage(design);
+        design.Backend().OnDialog(stockcatalog::kDlgConcreteChooser, [](ui::ScriptDialog& d) {
+            EXPECT_TRUE(d.Select(stockcatalog::kIdList, 0));
+            EXPECT_TRUE(d.Click(stockcatalog::kIdPick));
+        });
+        EXPECT_EQ(page.OnCellButton(0, 20120518), 0);
+        EXPECT_EQ(page.m_pData->m_CustomRC.m_strConName[0], "高强C65");
+        EXPECT_EQ(page.m_pData->m_CustomRC.m_ConProp[0].fcuk, 65);
+        EXPECT_FLOAT_EQ(page.m_pData->m_CustomRC.m_ConProp[0].fck, 41.5f);
+    });
+    std::filesystem::remove_all(install);
 }
 
 }  // namespace ljm_pages_test
