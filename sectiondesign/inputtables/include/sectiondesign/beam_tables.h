@@ -104,6 +104,10 @@ private:
 // A steel grade change resets the diameter ranges of the bar selection.
 class CTabDengJiLiang : public CTabCustomRC {
 public:
+    // The button code of the cross-beam row (composite beam with a bottom
+    // cross beam): the owner opens the cross-beam editor.
+    static constexpr int kCrossBeamButton = 20140418;
+
     CTabDengJiLiang() = default;
 
     CLiangJMData* m_pData = nullptr;
