@@ -4,12 +4,19 @@
 #   check-rtf-libreoffice.sh <rtfdemo> <work folder>
 #       writes the demo document and looks for its texts;
 #   check-rtf-libreoffice.sh --rtf <document.rtf> <work folder> <text>...
-#       converts a document written before and looks for the given texts.
+#       converts a document written before and looks for the given texts;
+#   check-rtf-libreoffice.sh --max-pages <n> --rtf ...
+#       also fails when the PDF has more than n pages.
 # Exit 77 (skipped) when LibreOffice or pdftotext is not installed; under CI
 # (QUAY_CI=1) that is a failure.
 set -eu
 document=
 demo=
+max_pages=
+if [ "$1" = "--max-pages" ]; then
+    max_pages=$2
+    shift 2
+fi
 if [ "$1" = "--rtf" ]; then
     document=$2
     work=$3
@@ -39,6 +46,14 @@ fi
 "$office" -env:UserInstallation="file://$work/profile" --headless --convert-to pdf --outdir "$work" "$work/demo.rtf" >"$work/convert.log" 2>&1
 pdftotext -enc UTF-8 "$work/demo.pdf" "$work/demo.txt"
 status=0
+if [ -n "$max_pages" ]; then
+    pages=$(pdfinfo "$work/demo.pdf" | sed -n 's/^Pages: *//p')
+    echo "$pages pages"
+    if [ -z "$pages" ] || [ "$pages" -gt "$max_pages" ]; then
+        echo "the PDF has ${pages:-no} pages, more than $max_pages"
+        status=1
+    fi
+fi
 for text in "$@"; do
     if ! grep -qF -- "$text" "$work/demo.txt"; then
         echo "missing in the PDF text: $text"

@@ -60,11 +60,13 @@ void CBoLangLiHostJiSuan::WriteReport(CRTF& writer) {
                 writer.InsertText("\n%d、波浪力实际采用的值\n", 3);
                 writer.InsertText("\n  1)波峰作用下实际采用的值：\n");
                 OutProfileTable(adopted, c, w, 1, writer);
-                writer.InsertText("%4s", " ");
-                InsertProfileSketch(adopted, c, w, 1, writer);
                 writer.InsertText("\n  2)波谷作用下实际采用的值：\n");
                 OutProfileTable(adopted, c, w, 0, writer);
-                writer.InsertText("%4s", " ");
+                // Both sketches on one line below the tables, each named,
+                // so that a case's diagrams take one band of the page.
+                writer.InsertText("%4s波峰", " ");
+                InsertProfileSketch(adopted, c, w, 1, writer);
+                writer.InsertText("%4s波谷", " ");
                 InsertProfileSketch(adopted, c, w, 0, writer);
 
                 double force = 0.0, moment = 0.0;

@@ -1,0 +1,24 @@
+# A host-mode entry run by the gravity-host harness on a host example, then
+# its calculation document converted by LibreOffice must not exceed a page
+# count.
+# -DGRAVITYHOST=<gravityhost> -DPLUGIN=<GRQW/<tool>.so> -DENTRY=<export> -DFIXTURE=<folder>
+# -DOUT=<scratch folder> -DDOCUMENT=<document file name> -DMAX_PAGES=<n> -DRTF_CHECK=<script>
+file(REMOVE_RECURSE ${OUT})
+execute_process(COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
+                        ${GRAVITYHOST} ${PLUGIN} ${ENTRY} ${FIXTURE} ${OUT}/work
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "gravityhost failed (${rc}): ${out}${err}")
+endif()
+if(NOT EXISTS ${OUT}/work/${DOCUMENT})
+  message(FATAL_ERROR "no ${DOCUMENT}: ${out}${err}")
+endif()
+execute_process(COMMAND sh ${RTF_CHECK} --max-pages ${MAX_PAGES} --rtf ${OUT}/work/${DOCUMENT} ${OUT}/office
+                RESULT_VARIABLE checked OUTPUT_VARIABLE report ERROR_VARIABLE report)
+if(checked EQUAL 77)
+  message(STATUS "LibreOffice not installed: page count skipped")
+elseif(NOT checked EQUAL 0)
+  message(FATAL_ERROR "page count of ${DOCUMENT}: ${report}")
+else()
+  message(STATUS "${DOCUMENT}: ${report}")
+endif()
