@@ -1,0 +1,40 @@
+// " 选筋信息": bar ranges, other settings and the calculation content.
+
+#include <calcframe/easy_table.h>
+#include <ui/messages.h>
+
+#include "girdersection/ljm_pages.h"
+#include "girdersection/ljm_templates.h"
+
+CDlgLiangJMXuanJin::CDlgLiangJMXuanJin() : CToolSubPage(ljmpage::SelectionPageTemplate()) {
+    OnMessage(ui::kMsgRefresh, [this](ui::WPARAM, ui::LPARAM) -> ui::LRESULT {
+        RefreshGrids();
+        if (ui::Window* parent = GetParent())
+            if (ui::Window* page = parent->GetParent()) {
+                page->Send(ui::kMsgDataChanged);
+                page->Send(ui::kMsgRefresh);
+            }
+        return 0;
+    });
+}
+
+bool CDlgLiangJMXuanJin::OnInitDialog() {
+    CToolSubPage::OnInitDialog();
+    if (!m_pData) return true;
+    m_ranges.m_pData = m_pData;
+    m_other.m_pData = m_pData;
+    m_content.m_pLiangData = m_pData;
+    // The anticrack rows of a prestressed member stand in this table.
+    m_content.m_nAntiCrackInContent = 1;
+    CreateEasyTable(this, &m_ranges, ljmpage::kRangeTableId, 5);
+    CreateEasyTable(this, &m_other, ljmpage::kOtherTableId, 5);
+    CreateEasyTable(this, &m_content, ljmpage::kContentTableId, 5);
+    RefreshGrids();
+    return true;
+}
+
+void CDlgLiangJMXuanJin::RefreshGrids() {
+    for (CEasyTableWnd* table : {static_cast<CEasyTableWnd*>(&m_ranges), static_cast<CEasyTableWnd*>(&m_other),
+                                 static_cast<CEasyTableWnd*>(&m_content)})
+        if (table->IsCreated()) table->UpdateTable();
+}

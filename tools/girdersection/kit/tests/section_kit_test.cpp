@@ -1,0 +1,70 @@
+// The shared rules of the section tools and the picture shown from memory.
+
+#include <cstdlib>
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include <calcframe/dxf.h>
+#include <calcframe/dxf_render.h>
+#include <calcframe/globals.h>
+#include <calcframe/resources.h>
+
+#include "sectionkit/section_picture.h"
+#include "sectionkit/section_rules.h"
+
+namespace section_kit_test {
+
+TEST(SectionKitRules, DesignSwitchFollowsPrestress) {
+    struct Case {
+        int prestress, crack, before, after;
+    };
+    for (const Case& c : {Case{1, 0, 0, 1}, Case{1, 1, 0, 1}, Case{1, 0, 1, 1}, Case{0, 0, 1, 0},
+                          Case{0, 1, 1, 1}, Case{0, 0, 0, 0}, Case{0, 1, 0, 0}}) {
+        int designSwitch = c.before;
+        sectionkit::FollowPrestress(c.prestress, c.crack, designSwitch);
+        EXPECT_EQ(designSwitch, c.after) << c.prestress << c.crack << c.before;
+    }
+}
+
+TEST(SectionKitRules, DatabaseComesFromTheInstallFolderNotTheWorkPath) {
+    calcframe::Scoped<std::string> exe(G_strExePath, "/opt/qb/PDQW/");
+    calcframe::Scoped<std::string> work(G_strWorkPath, "/home/u/Work/LJM/ex1/../../../etc/");
+    EXPECT_EQ(sectionkit::MaterialDatabasePath(), "/opt/qb/PDQW/DataBase/标准构件.db");
+}
+
+TEST(SectionKitPicture, ReadsTheResourceFromMemoryAndWritesNoFile) {
+    const auto tmp = std::filesystem::temp_directory_path() / "sectionkit-picture-tmp";
+    std::filesystem::remove_all(tmp);
+    std::filesystem::create_directories(tmp);
+    ::setenv("TMPDIR", tmp.c_str(), 1);
+
+    DXF drawing;
+    drawing.New_MemDxf();
+    drawing.Write_Line(0, 0, 0, 100, 0, 0, 0, "0", "7", "CONTINUOUS");
+    drawing.Write_Line(100, 0, 0, 100, 60, 0, 0, "0", "7", "CONTINUOUS");
+    const std::string wmf = calcframe::RenderWmf(drawing, 40, 24);
+    ASSERT_FALSE(wmf.empty());
+    calcframe::ResourceRegistration registration(
+        "sectionkit-test", {{"WMF", "IDR_WMF_TEST", reinterpret_cast<const unsigned char*>(wmf.data()), wmf.size()}});
+
+    CDxfWnd view;
+    CYqMetaFile picture;
+    view.m_crBack = ui::RGB(0, 0, 0);
+    EXPECT_EQ(sectionkit::ShowSectionPicture(view, picture, "IDR_WMF_TEST"), 1);
+    EXPECT_GT(picture.GetEntityCount(), 0);
+    EXPECT_EQ(view.m_pDxf, &picture);
+    EXPECT_EQ(view.m_crBack, ui::RGB(255, 255, 255));
+
+    // A name without a resource and no name at all: an empty picture.
+    EXPECT_EQ(sectionkit::ShowSectionPicture(view, picture, "IDR_WMF_NONE"), 0);
+    EXPECT_EQ(picture.GetEntityCount(), 0);
+    EXPECT_EQ(sectionkit::ShowSectionPicture(view, picture, ""), 0);
+    EXPECT_EQ(picture.GetEntityCount(), 0);
+
+    EXPECT_TRUE(std::filesystem::is_empty(tmp));
+    ::unsetenv("TMPDIR");
+    std::filesystem::remove_all(tmp);
+}
+
+}  // namespace section_kit_test
