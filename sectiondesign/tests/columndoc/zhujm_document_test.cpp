@@ -94,6 +94,33 @@ TEST(SdColumnDocJss, PassingRectangleMatchesTheSymmetricLargeEccentricForm) {
     EXPECT_EQ(Count(doc, "[wmf ") + Count(doc, "[png "), 2) << doc;
 }
 
+TEST(SdColumnDocJss, CrackWidthSectionOfTheSelectedBars) {
+    Column c;
+    c.data.bLieFeng = 1;
+    c.data.fNq = 600;
+    c.data.fMq = 250;
+    c.driver.JiSuan();
+    c.driver.JiSuan_AfterModify();
+    const std::string doc = c.Document(false);
+    EXPECT_TRUE(Has(doc, "5 裂缝计算(上下侧)：")) << doc;
+    EXPECT_TRUE(Has(doc, "(1)计算参数：Nk=600.00kN，Mkx=250.00kN.m，最大裂缝宽度限值0.200mm。")) << doc;
+    EXPECT_TRUE(Has(doc, "(2)受拉钢筋应力：")) << doc;
+    // σsk above fyk: no width is written.
+    ASSERT_EQ(c.result.vsWan["Wan.bChaoStress"], "1");
+    EXPECT_FALSE(Has(doc, "裂缝宽度：")) << doc;
+
+    Column lighter;
+    lighter.data.bLieFeng = 1;
+    lighter.data.fNq = 600;
+    lighter.data.fMq = 150;
+    lighter.driver.JiSuan();
+    lighter.driver.JiSuan_AfterModify();
+    const std::string width = lighter.Document(false);
+    ASSERT_NE(lighter.result.vsWan["Wan.bChaoStress"], "1");
+    EXPECT_TRUE(Has(width, calcframe::FormatTyped("=%.3fmm", lighter.result.Wmax()))) << width;
+    EXPECT_TRUE(Has(width, "(3)裂缝宽度：")) << width;
+}
+
 TEST(SdColumnDocJss, CircleWithFailedSelection) {
     Column c;
     c.data.nJMType = 1;
