@@ -71,6 +71,9 @@ public:
     // Kind 0 the reinforcement sketch (scale 20), 1 the size and force
     // sketch, into the canvas; other kinds draw nothing. 1.
     int CreateJt(int kind, CBase_SGT* canvas, CChang* unused = nullptr) override;
+    // The calculation document of the last run, both sketches drawn into
+    // it from memory; 1.
+    int CreateJss(int tab, CRTF* writer) override;
 
     // ---- added operations ----
     // Required areas without bar selection (the caisson design's entry).

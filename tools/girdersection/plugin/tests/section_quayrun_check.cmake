@@ -4,6 +4,10 @@
 # temporary file in a private temporary folder.
 # -DQUAYRUN=<exe> -DCODE=<LJM|ZJM> -DSTEM=<file stem> -DEXAMPLE=<folder> -DWORK=<folder>
 # -DPYTHON=<python3> -DEZDXF_CHECK=<script> -DRTF_CHECK=<script>
+# [-DTYPES=<entity kinds every figure holds>, default POLYLINE,TEXT]
+if(NOT DEFINED TYPES)
+  set(TYPES POLYLINE,TEXT)
+endif()
 file(REMOVE_RECURSE ${WORK} ${WORK}-tmp)
 file(MAKE_DIRECTORY ${WORK} ${WORK}-tmp)
 file(COPY ${EXAMPLE}/${STEM}.dat DESTINATION ${WORK})
@@ -55,7 +59,7 @@ endif()
 set(title_0 "计算钢筋面积简图")
 set(title_1 "尺寸简图")
 foreach(i 0 1)
-  execute_process(COMMAND ${PYTHON} ${EZDXF_CHECK} ${WORK}/${STEM}_jt${i}.dxf --types POLYLINE,TEXT
+  execute_process(COMMAND ${PYTHON} ${EZDXF_CHECK} ${WORK}/${STEM}_jt${i}.dxf --types ${TYPES}
                           --texts "${title_${i}}"
                   RESULT_VARIABLE audit OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(audit EQUAL 77)

@@ -1,0 +1,8 @@
+# The entry sequence: code edition, work path, data with its prestress
+# record, descriptor, calculation and the shell with its pages.
+qb_part(LABEL S21-C
+  SOURCES
+    src/zjm_entry.cpp
+  TESTS
+    ../tests/entry/zjm_entry_test.cpp
+  TEST_FILTER "ZjmEntry*")

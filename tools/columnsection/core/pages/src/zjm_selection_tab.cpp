@@ -1,0 +1,44 @@
+// " 选筋信息": bar ranges, other settings and the calculation content.
+
+#include <calcframe/easy_table.h>
+#include <ui/messages.h>
+
+#include "columnsection/zjm_pages.h"
+#include "columnsection/zjm_templates.h"
+
+CDlgZhuJMXuanJin::CDlgZhuJMXuanJin() : CToolSubPage(zjmpage::SelectionPageTemplate()) {
+    OnMessage(ui::kMsgRefresh, [this](ui::WPARAM, ui::LPARAM) -> ui::LRESULT {
+        RefreshGrids();
+        if (ui::Window* parent = GetParent())
+            if (ui::Window* page = parent->GetParent()) {
+                page->Send(ui::kMsgDataChanged);
+                page->Send(ui::kMsgRefresh);
+            }
+        return 0;
+    });
+}
+
+bool CDlgZhuJMXuanJin::OnInitDialog() {
+    CToolSubPage::OnInitDialog();
+    if (!m_pData) return true;
+    m_ranges.m_pData = m_pData;
+    m_other.m_pData = m_pData;
+    m_content.m_pZhuData = m_pData;
+    m_content.m_pYYLData = m_pData->pYYLData;
+    // The anticrack rows of a prestressed column stand in this table.
+    m_content.m_nAntiCrackInContent = 1;
+    // The tool always designs both the shear and the normal section.
+    m_pData->bJianJS = 1;
+    m_pData->bZhengJMJS = 1;
+    CreateEasyTable(this, &m_ranges, zjmpage::kRangeTableId, 5);
+    CreateEasyTable(this, &m_other, zjmpage::kOtherTableId, 5);
+    CreateEasyTable(this, &m_content, zjmpage::kContentTableId, 5);
+    RefreshGrids();
+    return true;
+}
+
+void CDlgZhuJMXuanJin::RefreshGrids() {
+    for (CEasyTableWnd* table : {static_cast<CEasyTableWnd*>(&m_ranges), static_cast<CEasyTableWnd*>(&m_other),
+                                 static_cast<CEasyTableWnd*>(&m_content)})
+        if (table->IsCreated()) table->UpdateTable();
+}

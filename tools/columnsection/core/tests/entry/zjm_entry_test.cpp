@@ -1,0 +1,242 @@
+// The entry through the headless shell: code edition and work path for the
+// call, the title, the files a calculation leaves in a fresh folder and an
+// empty temporary folder; and the fixtures as the data object writes them.
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include <calcframe/doc_rtf.h>
+#include <calcframe/globals.h>
+#include <calcframe/typed_format.h>
+#include <dialogshell/dlg_ji_suan.h>
+#include <dialogshell/shell_runner.h>
+#include <ui/dialog.h>
+
+#include "columnsection/zjm_entry.h"
+#include "columnsection/zjm_templates.h"
+
+namespace zjm_entry_test {
+
+namespace fs = std::filesystem;
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+struct Scratch {
+    explicit Scratch(const std::string& name) : path(fs::temp_directory_path() / ("zjm-entry-" + name)) {
+        fs::remove_all(path);
+        fs::create_directories(path);
+    }
+    ~Scratch() { fs::remove_all(path); }
+    std::string Folder() const { return path.string() + "/"; }
+    fs::path path;
+};
+
+// 400 × 600, as 40, C30, HRB400, ρmin 0.5 %, N 800 kN, M 300 kN·m, l0 1 m.
+void FillRectangle(CZhuJMData& d) {
+    d.nJMType = 0;
+    d.fB = 400;
+    d.fH = 600;
+    d.asXia = d.asShang = d.asZuo = d.asYou = 40;
+    d.nCGrade = 30;
+    d.nZJGrade = 3;
+    d.fRouMin = 0.5f;
+    d.fN = 800;
+    d.fM1 = 300;
+    d.fM2 = d.fV1 = d.fV2 = 0;
+    d.fL0 = 1;
+}
+
+// A ring D 1000, d 600 in eccentric compression.
+void FillRing(CZhuJMData& d) {
+    d.nJMType = 2;
+    d.fD = 1000;
+    d.fd = 600;
+    d.nCGrade = 30;
+    d.nZJGrade = 3;
+    d.fN = 3000;
+    d.fM1 = 1500;
+    d.fM2 = d.fV1 = d.fV2 = 0;
+    d.fL0 = 4;
+}
+
+// A 1000 × 1000 square with a 600 hole in axial compression.
+void FillHole(CZhuJMData& d) {
+    d.nJMType = 3;
+    d.fB = d.fH = 1000;
+    d.fD = 600;
+    d.nCGrade = 30;
+    d.nZJGrade = 3;
+    d.fN = 16000;
+    d.fM1 = d.fM2 = d.fV1 = d.fV2 = 0;
+    d.fL0 = 8;
+}
+
+TEST(ZjmEntryFixtures, AreWhatTheDataWrites) {
+    Scratch scratch("fixtures");
+    struct Case {
+        const char* name;
+        void (*fill)(CZhuJMData&);
+    };
+    for (const Case& c : {Case{"zjm-default", [](CZhuJMData&) {}}, Case{"zjm-rect", FillRectangle},
+                          Case{"zjm-ring", FillRing}, Case{"zjm-hole", FillHole}}) {
+        CZjmToolData data;
+        DescribeZjm(data);
+        c.fill(data);
+        const fs::path written = scratch.path / (std::string(c.name) + ".dat");
+        ASSERT_EQ(data.SaveData(written.string()), 1);
+        const fs::path fixture = fs::path(ZJM_FIXTURES) / c.name / "ZadeZuz_ZJM.dat";
+        if (std::getenv("QB_UPDATE_FIXTURES")) {
+            fs::create_directories(fixture.parent_path());
+            fs::copy_file(written, fixture, fs::copy_options::overwrite_existing);
+        }
+        EXPECT_EQ(ReadAll(written), ReadAll(fixture)) << c.name;
+    }
+}
+
+class ZjmEntry : public ::testing::Test {
+protected:
+    calcframe::Scoped<std::string> earlierPath{G_strWorkPath, std::string("/earlier/")};
+    calcframe::Scoped<int> earlierEdition{G_guifan, 98};
+};
+
+TEST_F(ZjmEntry, EditionAndWorkPathForTheCallTitleKeepsTheFullName) {
+    Scratch scratch("call");
+    int editionSeen = 0;
+    std::string pathSeen;
+    bool inputPage = false;
+    dialogshell::RunOptions options;
+    options.folder = scratch.Folder();
+    options.handlers.push_back({kDlgJiSuanId, [&](ui::ScriptDialog& d) {
+                                    editionSeen = G_guifan;
+                                    pathSeen = G_strWorkPath;
+                                    inputPage = d.Page(zjmpage::kInputPageId).has_value();
+                                    EXPECT_TRUE(d.Click(ui::IDOK));
+                                }});
+    const std::string folder = scratch.Folder();
+    auto run = dialogshell::RunHeadless([&] { return RunZjmEntry(folder.c_str(), ""); }, std::move(options));
+    EXPECT_EQ(editionSeen, 2011);
+    EXPECT_EQ(pathSeen, folder);
+    EXPECT_TRUE(inputPage);
+    EXPECT_EQ(run.record.tool, "压弯构件配筋");
+    EXPECT_EQ(G_strWorkPath, "/earlier/");
+    EXPECT_EQ(G_guifan, 98);
+
+    dialogshell::RunOptions titled;
+    titled.folder = folder;
+    titled.handlers.push_back({kDlgJiSuanId, [](ui::ScriptDialog& d) { EXPECT_TRUE(d.Click(ui::IDOK)); }});
+    auto named = dialogshell::RunHeadless([&] { return RunZjmEntry(folder.c_str(), "柱A"); }, std::move(titled));
+    EXPECT_EQ(named.record.tool, "柱A");
+}
+
+TEST_F(ZjmEntry, CalculationLeavesItsFilesAndNoTemporaryOne) {
+    Scratch scratch("calc");
+    Scratch tmp("tmpdir");
+    const char* earlierTmp = std::getenv("TMPDIR");
+    const std::string savedTmp = earlierTmp ? earlierTmp : "";
+    ::setenv("TMPDIR", tmp.path.c_str(), 1);
+    fs::copy_file(fs::path(ZJM_FIXTURES) / "zjm-rect" / "ZadeZuz_ZJM.dat", scratch.path / "ZadeZuz_ZJM.dat");
+    dialogshell::RunOptions options;
+    options.folder = scratch.Folder();
+    options.handlers.push_back({kDlgJiSuanId, [](ui::ScriptDialog& d) {
+                                    EXPECT_TRUE(d.Click(kShellCalculateId));
+                                    EXPECT_TRUE(d.Click(ui::IDOK));
+                                }});
+    const std::string folder = scratch.Folder();
+    auto run = dialogshell::RunHeadless([&] { return RunZjmEntry(folder.c_str(), ""); }, std::move(options));
+    if (earlierTmp)
+        ::setenv("TMPDIR", savedTmp.c_str(), 1);
+    else
+        ::unsetenv("TMPDIR");
+    EXPECT_TRUE(run.record.calculated);
+    for (const char* name : {"ZadeZuz_ZJM.dat", "ZadeZuz_ZJM.res", "ZadeZuz_ZJM_jt0.dxf", "ZadeZuz_ZJM_jt1.dxf",
+                             "ZadeZuz_ZJM_jss0.rtf", "Prompt.txt"})
+        EXPECT_TRUE(fs::exists(scratch.path / name)) << name;
+    EXPECT_TRUE(fs::is_empty(tmp.path));
+    // The document holds the rectangle's faces: 619 mm² by the closed form.
+    const std::string rtf = ReadAll(scratch.path / "ZadeZuz_ZJM_jss0.rtf");
+    EXPECT_NE(rtf.find("619mm"), std::string::npos);
+}
+
+// The document of a fixture calculated through the shell, as plain lines.
+std::string CalculatedDocument(const char* fixture) {
+    Scratch scratch(std::string("doc-") + fixture);
+    fs::copy_file(fs::path(ZJM_FIXTURES) / fixture / "ZadeZuz_ZJM.dat", scratch.path / "ZadeZuz_ZJM.dat");
+    dialogshell::RunOptions options;
+    options.folder = scratch.Folder();
+    options.handlers.push_back({kDlgJiSuanId, [](ui::ScriptDialog& d) {
+                                    EXPECT_TRUE(d.Click(kShellCalculateId));
+                                    EXPECT_TRUE(d.Click(ui::IDOK));
+                                }});
+    const std::string folder = scratch.Folder();
+    dialogshell::RunHeadless([&] { return RunZjmEntry(folder.c_str(), ""); }, std::move(options));
+    calcframe::doc::Document doc;
+    EXPECT_EQ(calcframe::doc::ReadRtf(ReadAll(scratch.path / "ZadeZuz_ZJM_jss0.rtf"), doc), 1) << fixture;
+    std::string text;
+    for (const std::string& line : calcframe::doc::PlainTextLines(doc)) text += line + "\n";
+    return text;
+}
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// The rectangle: the symmetric large-eccentric form of JTS 151-2011,
+// x = N/(α1·fc·b) = 139.86, e = M/N + h/2 − as = 635, As = 619.
+TEST_F(ZjmEntry, RectangleDocumentMatchesTheClosedForm) {
+    const std::string text = CalculatedDocument("zjm-rect");
+    const double x = 800e3 / (14.3 * 400), e = 300e6 / 800e3 + 300 - 40;
+    const double As = (800e3 * e - 14.3 * 400 * x * (560 - x / 2)) / (360 * 520);
+    EXPECT_TRUE(Contains(text, calcframe::FormatTyped("上部纵筋：As=%.0fmm2", As))) << text;
+    EXPECT_TRUE(Contains(text, calcframe::FormatTyped("下部纵筋：As=%.0fmm2", As))) << text;
+}
+
+// The ring (D 1000, d 600, as 35, C30, HRB400, N 3000 kN, M 1500 kN·m, η 1):
+// the least As for which the stress block of the ring holds both
+// N = α·α1·fc·A − αt·fy·As + α·f'y·As (αt = 1 − 1.5α) and
+// N·e ≤ α1·fc·A·(r1 + r2)/2·sin(πα)/π + fy·As·rs·(sin(πα) + sin(παt))/π,
+// solved here by bisection.
+TEST_F(ZjmEntry, RingDocumentMatchesTheStressBlockEquilibrium) {
+    const double N = 3000e3, e = 1500e6 / 3000e3, fc = 14.3, fy = 360, r1 = 300, r2 = 500, rs = r2 - 35;
+    const double A = M_PI * (r2 * r2 - r1 * r1);
+    const auto capacity = [&](double As) {
+        double alpha = (N + fy * As) / (fc * A + 2.5 * fy * As);
+        double alphaT = 1 - 1.5 * alpha;
+        if (alpha > 2.0 / 3) {
+            alpha = N / (fc * A + fy * As);
+            alphaT = 0;
+        }
+        return fc * A * (r1 + r2) / 2 * std::sin(M_PI * alpha) / M_PI +
+               fy * As * rs * (std::sin(M_PI * alpha) + std::sin(M_PI * alphaT)) / M_PI;
+    };
+    double low = 0, high = 1e6;
+    for (int i = 0; i < 200; ++i) ((capacity((low + high) / 2) >= N * e) ? high : low) = (low + high) / 2;
+    const std::string text = CalculatedDocument("zjm-ring");
+    const std::string tag = "纵筋：As=";
+    const auto at = text.find(tag);
+    ASSERT_NE(at, std::string::npos) << text;
+    EXPECT_NEAR(std::stod(text.substr(at + tag.size())), high, 1.0) << text;
+}
+
+// The holed square in axial compression: As = (N/(0.9φ) − fc·A)/f'y with
+// A = b·h − π·D²/4, φ as printed.
+TEST_F(ZjmEntry, HoledSquareDocumentMatchesTheAxialForm) {
+    const std::string text = CalculatedDocument("zjm-hole");
+    const std::string tag = "稳定系数φ=";
+    const auto at = text.find(tag);
+    ASSERT_NE(at, std::string::npos) << text;
+    const double phi = std::stod(text.substr(at + tag.size()));
+    const double A = 1000.0 * 1000.0 - M_PI * 600.0 * 600.0 / 4;
+    const double As = (16000e3 / (0.9 * phi) - 14.3 * A) / 360;
+    EXPECT_TRUE(Contains(text, calcframe::FormatTyped("=%.0fmm2，按边长分配纵筋面积。", As))) << As << "\n" << text;
+}
+
+}  // namespace zjm_entry_test
