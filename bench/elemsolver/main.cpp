@@ -102,8 +102,8 @@ private:
 void ReportModel(benchmark::State& state, CFemBase& model) {
     const Profiles profiles = NotedProfiles();
     state.counters["neq"] = model.m_nEquationNum;
-    state.counters["node_profile_before"] = profiles.before;
-    state.counters["node_profile_after"] = profiles.after;
+    state.counters["node_profile_before"] = static_cast<double>(profiles.before);
+    state.counters["node_profile_after"] = static_cast<double>(profiles.after);
     state.counters["skyline_entries"] = model.m_address.empty() ? 0 : model.m_address.back();
 }
 
@@ -297,6 +297,39 @@ void Cholmod(benchmark::State& state, const std::string& name, int side) {
 }
 #endif
 
+// A model past the size where the renumbering's profile of the shuffled
+// order passed 2^31: it must solve with the default settings and agree
+// with Eigen's solution.
+constexpr Size kLarge{"300k", 388, 1};
+
+void LargeDefault(benchmark::State& state, const std::string& name, int side) {
+    WorkFolder folder;
+    std::unique_ptr<femtest::TestModel> model;
+    int solved = 1;
+    Timings timings;
+    for (auto _ : state) {
+        state.PauseTiming();
+        calcframe::ResetMessageState();
+        model.reset();
+        model = MakeGrid(side);
+        state.ResumeTiming();
+        const Stopwatch watch;
+        solved = model->Calculate(nullptr, nullptr, nullptr) && solved;
+        timings.Add(watch);
+    }
+    if (!solved) {
+        state.SkipWithError("Calculate failed");
+        return;
+    }
+    ReportModel(state, *model);
+    state.counters["blocks"] = model->m_nBlockNum;
+    state.counters["peak_rss_bytes"] = double(PeakRssBytes());
+    const Eigen::VectorXd x = CaseOneSolution(*model);
+    const Eigen::SimplicialLDLT<SparseMatrix> reference(AssembleGlobal(*model));
+    Check(state, x, reference.solve(CaseOneLoads(*model)));
+    timings.Keep(name);
+}
+
 void Register() {
     for (const Size& size : kSizes) {
         const std::string suffix = std::string("/neq:") + size.label;
@@ -315,6 +348,11 @@ void Register() {
         tune(benchmark::RegisterBenchmark(cholmod.c_str(), [=](benchmark::State& s) { Cholmod(s, cholmod, side); }));
 #endif
     }
+    const std::string large = std::string("Skyline/Default/neq:") + kLarge.label;
+    benchmark::RegisterBenchmark(large.c_str(), [=](benchmark::State& s) { LargeDefault(s, large, kLarge.side); })
+        ->Iterations(kLarge.rounds)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
 }
 
 void PrintSummary() {
