@@ -5,7 +5,6 @@
 // GetMidNeiLi and the rigid-zone stiffness within 2x the plain one.
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -18,27 +17,15 @@
 #include "elemsolver/beam_v2d_fenbu_load.h"
 #include "elemsolver/ele_beam3d.h"
 #include "elemsolver/ele_beam_v2d.h"
+#include "alternating_rounds.h"
 #include "elemsolver/fem_node.h"
 
 namespace {
 
 constexpr int kMembers = 100000;
 
-using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
-
-// The fastest of several runs, so that a busy machine disturbs less.
-template <class Work>
-double Fastest(Work work) {
-    double best = 1e30;
-    for (int run = 0; run < 7; ++run) {
-        const auto start = Clock::now();
-        work();
-        best = std::min(best, Seconds(start));
-    }
-    return best;
-}
+// Rounds of each pair of works, alternating (the medians are compared).
+constexpr int kRounds = 9;
 
 // The peer: the same local stiffness and full-span load vector of a member
 // with θ = -dv/dx, from its node coordinates.
@@ -79,18 +66,20 @@ int main() {
     }
 
     double sink = 0.0, K[36], F[6];
-    const double ours = Fastest([&] {
-        for (auto& beam : beams) {
-            beam->GetEleStiff(K);
-            beam->m_loads[0]->GetEquLoad(beam.get(), F);
-            sink += K[7] + F[1];
-        }
-    });
-    const double peer = Fastest([&] {
-        for (int i = 0; i < kMembers; ++i)
-            sink += PeerMember(nodes[i]->m_x, nodes[i]->m_y, nodes[i + 1]->m_x, nodes[i + 1]->m_y, 0.2 * 3e7,
-                               0.004 * 3e7, -10.0);
-    });
+    const auto [ours, peer] = benchrounds::AlternatingPair(
+        kRounds,
+        [&] {
+            for (auto& beam : beams) {
+                beam->GetEleStiff(K);
+                beam->m_loads[0]->GetEquLoad(beam.get(), F);
+                sink += K[7] + F[1];
+            }
+        },
+        [&] {
+            for (int i = 0; i < kMembers; ++i)
+                sink += PeerMember(nodes[i]->m_x, nodes[i]->m_y, nodes[i + 1]->m_x, nodes[i + 1]->m_y, 0.2 * 3e7,
+                                   0.004 * 3e7, -10.0);
+        });
 
     // Maximum over eleven stations against one section, on a solved state.
     const double factor = 1.0;
@@ -99,15 +88,17 @@ int main() {
     nodes[1]->m_fDisp[1] = -0.001;
     constexpr int kRepeats = 20000;
     double f[3];
-    const double section = Fastest([&] {
-        for (int i = 0; i < kRepeats; ++i) {
-            beam.GetMidNeiLi(f, 0.37 + 1e-6 * i);
-            sink += f[0];
-        }
-    });
-    const double maximum = Fastest([&] {
-        for (int i = 0; i < kRepeats; ++i) sink += beam.GetMaxNeiLi(7);
-    });
+    const auto [section, maximum] = benchrounds::AlternatingPair(
+        kRounds,
+        [&] {
+            for (int i = 0; i < kRepeats; ++i) {
+                beam.GetMidNeiLi(f, 0.37 + 1e-6 * i);
+                sink += f[0];
+            }
+        },
+        [&] {
+            for (int i = 0; i < kRepeats; ++i) sink += beam.GetMaxNeiLi(7);
+        });
 
     // The space beam: a loaded cantilever state.
     CFemNode a(6), b(6);
@@ -121,33 +112,37 @@ int main() {
     point->m_fF[2] = -10.0, point->m_fPos = 1.0;
     space.m_loads.push_back(std::move(point));
     space.SetCaseFactors(&factor, 1);
-    const double spaceSection = Fastest([&] {
-        for (int i = 0; i < kRepeats; ++i) {
-            double g[6];
-            space.GetMidNeiLi(g, 0.5 + 1e-6 * i);
-            sink += g[4];
-        }
-    });
-    const double spaceMaxMin = Fastest([&] {
-        for (int i = 0; i < kRepeats; ++i) {
-            double hi, lo;
-            space.GetMaxMinNeiLi(4, hi, lo);
-            sink += hi - lo;
-        }
-    });
+    const auto [spaceSection, spaceMaxMin] = benchrounds::AlternatingPair(
+        kRounds,
+        [&] {
+            for (int i = 0; i < kRepeats; ++i) {
+                double g[6];
+                space.GetMidNeiLi(g, 0.5 + 1e-6 * i);
+                sink += g[4];
+            }
+        },
+        [&] {
+            for (int i = 0; i < kRepeats; ++i) {
+                double hi, lo;
+                space.GetMaxMinNeiLi(4, hi, lo);
+                sink += hi - lo;
+            }
+        });
     double K12[144], plainEnds[3] = {0.0, 1.0, 0.0}, zoneEnds[3] = {0.1, 0.8, 0.1};
-    const double plainStiff = Fastest([&] {
-        for (int i = 0; i < kMembers; ++i) {
-            CBeamPuTong::stiff_beam_3d(K12, 3.0 + 1e-6 * i, 0.2, 0.01, 0.004, 0.006, 3e7, 1.2e7, 0.0, plainEnds);
-            sink += K12[13];
-        }
-    });
-    const double zoneStiff = Fastest([&] {
-        for (int i = 0; i < kMembers; ++i) {
-            CBeamPuTong::stiff_beam_3d(K12, 3.0 + 1e-6 * i, 0.2, 0.01, 0.004, 0.006, 3e7, 1.2e7, 0.0, zoneEnds);
-            sink += K12[13];
-        }
-    });
+    const auto [plainStiff, zoneStiff] = benchrounds::AlternatingPair(
+        kRounds,
+        [&] {
+            for (int i = 0; i < kMembers; ++i) {
+                CBeamPuTong::stiff_beam_3d(K12, 3.0 + 1e-6 * i, 0.2, 0.01, 0.004, 0.006, 3e7, 1.2e7, 0.0, plainEnds);
+                sink += K12[13];
+            }
+        },
+        [&] {
+            for (int i = 0; i < kMembers; ++i) {
+                CBeamPuTong::stiff_beam_3d(K12, 3.0 + 1e-6 * i, 0.2, 0.01, 0.004, 0.006, 3e7, 1.2e7, 0.0, zoneEnds);
+                sink += K12[13];
+            }
+        });
     const double maxMinRatio = spaceMaxMin / spaceSection, zoneRatio = zoneStiff / plainStiff;
 
     const double stiffRatio = ours / peer, maxRatio = maximum / section;

@@ -1,29 +1,29 @@
 // Benchmark of the 2D mesh generator against the triangulator core alone.
 //
-// GeneratorQuality: elemsolver::CTriGenerator::Generator on the quality
-// domain (a circular outline of 2 000 edges, 50 circular holes of 160
-// edges), defaults with the area bound 0.05: checks, preparation and the
-// core run are timed. CoreQuality: the same prepared input (segments, hole
-// seed edges, switch string) through the core's triangulate alone. Both
-// check once that the mesh covers the outline minus the holes.
+// Every ratio compares works timed in alternating rounds of this process
+// (bench/common/alternating_rounds.h), their medians; set-up is not timed.
+//
+// Generator: elemsolver::CTriGenerator::Generator on the quality domain (a
+// circular outline of 2 000 edges, 50 circular holes of 160 edges),
+// defaults with the area bound 0.05: checks, preparation and the core run
+// are timed. Core: the same prepared input (segments, hole seed edges,
+// switch string) through the core's triangulate alone. Every round checks
+// that the mesh covers the outline minus the holes.
 //
 // Goal: the generator costs at most 1.3 times the core.
 //
-// SlabFill/n: Clear, Init and FillFemData of CFemEasyH2D on the benchmark
-// slab (slab_model.h, without loads) at division n / 10 m, after one fill
-// that is not timed. SlabCore/n: the
-// core alone on the input the driver writes for that slab. Goals: the
+// Slab fill at n / 10 m: Clear, Init and FillFemData of CFemEasyH2D on the
+// benchmark slab (slab_model.h, without loads), after one fill that is not
+// timed. Slab core: the core alone on the input the driver writes for that
+// slab. Goals: the
 // driver costs at most 3 times the core at 0.4 m, and halving the division
 // (about 4 times the nodes) costs at most 5 times as much.
 //
-// Stages at 0.2 m on the slab with and without loads (timed by hand after
-// the benchmarks, alternating): the meshing stage PouFen (which applies the
+// Stages at 0.2 m on the slab with and without loads: the meshing stage PouFen (which applies the
 // area and line loads of the members) and the point-load and transfer stage
 // FenPeiHeZai. Load work = PouFen(loaded) - PouFen(bare) +
 // FenPeiHeZai(loaded). Goal: at most 0.5 times PouFen(bare). The same for
 // CFemEasyV2D on the benchmark wall (tag-24 triangles at 0.2 m).
-
-#include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
@@ -34,6 +34,7 @@
 #include <string>
 #include <vector>
 
+#include "alternating_rounds.h"
 #include "elemsolver/fem_easy_h2d.h"
 #include "elemsolver/fem_easy_v2d.h"
 #include "elemsolver/tri_generator.h"
@@ -54,26 +55,24 @@ bool covers(double area) {
     return std::fabs(area - expected) <= 1e-9 * expected;
 }
 
-void GeneratorQuality(benchmark::State& state) {
+// One run of the generator on the quality domain; `ok` cleared when the
+// mesh does not cover it.
+double GeneratorRound(bool& ok) {
     const bench::QualityDomain& domain = bench::quality_domain();
     elemsolver::CTriGenerator generator;
-    int result = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        generator.Init();
-        for (std::size_t i = 0; i < domain.xy.size(); i += 2) generator.m_cPoint.push_back({domain.xy[i], domain.xy[i + 1], 0});
-        generator.m_nNumberOfPoints = static_cast<int>(generator.m_cPoint.size());
-        for (const bench::Polygon& polygon : domain.polygons) {
-            elemsolver::CRegion region;
-            region.m_cPointIndex = polygon.points;
-            region.m_nflag = polygon.flag;
-            generator.m_cRegion.push_back(region);
-        }
-        generator.m_nRegions = static_cast<int>(generator.m_cRegion.size());
-        generator.m_fAreaConstraint = 0.05;
-        state.ResumeTiming();
-        result = generator.Generator();
+    generator.Init();
+    for (std::size_t i = 0; i < domain.xy.size(); i += 2) generator.m_cPoint.push_back({domain.xy[i], domain.xy[i + 1], 0});
+    generator.m_nNumberOfPoints = static_cast<int>(generator.m_cPoint.size());
+    for (const bench::Polygon& polygon : domain.polygons) {
+        elemsolver::CRegion region;
+        region.m_cPointIndex = polygon.points;
+        region.m_nflag = polygon.flag;
+        generator.m_cRegion.push_back(region);
     }
+    generator.m_nRegions = static_cast<int>(generator.m_cRegion.size());
+    generator.m_fAreaConstraint = 0.05;
+    int result = 0;
+    const double seconds = benchrounds::TimeOnce([&] { result = generator.Generator(); });
     double area = 0;
     for (int t = 0; t < generator.m_nNumberOfTriangles; ++t) {
         const elemsolver::CTriTri tri = generator.gettriangle(t);
@@ -81,36 +80,31 @@ void GeneratorQuality(benchmark::State& state) {
                                     c = generator.getpoint(tri.p3);
         area += 0.5 * ((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x));
     }
-    if (result != 1 || !covers(area)) state.SkipWithError("the mesh does not cover the outline minus the holes");
+    ok = ok && result == 1 && covers(area);
+    return seconds;
 }
 
-void CoreQuality(benchmark::State& state) {
+// One run of the core alone on the same prepared input.
+double CoreRound(bool& ok) {
     const bench::QualityDomain& domain = bench::quality_domain();
     tricore::CTriangulator core;
     core.m_fEqualTol = 0.0;
-    tricore::TriIORecord out;
-    int result = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        tricore::TriIORecord in;
-        in.pointList = domain.xy;
-        in.numberOfPoints = static_cast<int>(domain.xy.size() / 2);
-        core.m_holeEdges.clear();
-        for (const bench::Polygon& polygon : domain.polygons) {
-            const std::size_t n = polygon.points.size();
-            for (std::size_t k = 0; k < n; ++k) {
-                in.segmentList.push_back(polygon.points[k]);
-                in.segmentList.push_back(polygon.points[(k + 1) % n]);
-            }
-            if (polygon.flag == 0) core.m_holeEdges.push_back({polygon.points[0], polygon.points[1]});
+    tricore::TriIORecord in, out;
+    in.pointList = domain.xy;
+    in.numberOfPoints = static_cast<int>(domain.xy.size() / 2);
+    for (const bench::Polygon& polygon : domain.polygons) {
+        const std::size_t n = polygon.points.size();
+        for (std::size_t k = 0; k < n; ++k) {
+            in.segmentList.push_back(polygon.points[k]);
+            in.segmentList.push_back(polygon.points[(k + 1) % n]);
         }
-        in.numberOfSegments = static_cast<int>(in.segmentList.size() / 2);
-        in.numberOfHoles = static_cast<int>(core.m_holeEdges.size());
-        in.holeList.assign(2 * static_cast<std::size_t>(in.numberOfHoles), 0.0);
-        out = tricore::TriIORecord{};
-        state.ResumeTiming();
-        result = core.triangulate(kSwitches, in, out, nullptr);
+        if (polygon.flag == 0) core.m_holeEdges.push_back({polygon.points[0], polygon.points[1]});
     }
+    in.numberOfSegments = static_cast<int>(in.segmentList.size() / 2);
+    in.numberOfHoles = static_cast<int>(core.m_holeEdges.size());
+    in.holeList.assign(2 * static_cast<std::size_t>(in.numberOfHoles), 0.0);
+    int result = 0;
+    const double seconds = benchrounds::TimeOnce([&] { result = core.triangulate(kSwitches, in, out, nullptr); });
     double area = 0;
     for (int t = 0; t < out.numberOfTriangles; ++t) {
         const int* c = &out.triangleList[static_cast<std::size_t>(out.numberOfCorners) * static_cast<std::size_t>(t)];
@@ -119,30 +113,35 @@ void CoreQuality(benchmark::State& state) {
         const double* d = &out.pointList[2 * static_cast<std::size_t>(c[2])];
         area += 0.5 * ((b[0] - a[0]) * (d[1] - a[1]) - (b[1] - a[1]) * (d[0] - a[0]));
     }
-    if (result != 1 || !covers(area)) state.SkipWithError("the mesh does not cover the outline minus the holes");
+    ok = ok && result == 1 && covers(area);
+    return seconds;
 }
 
-void SlabFill(benchmark::State& state) {
-    CFemDataEasy2D model;
-    bench::BuildBenchSlab(model, static_cast<double>(state.range(0)) / 10.0, false);
-    CFemEasyH2D driver;
-    driver.m_pFemData = &model;
-    // One fill before timing: the first fill of a process pays for touching
-    // fresh memory (page faults, costly on virtual machines), and at 0.2 m
-    // the timing would rest on that one fill alone.
-    driver.Clear();
-    driver.Init();
-    driver.FillFemData();
-    int result = 0;
-    for (auto _ : state) {
-        driver.Clear();
-        driver.Init();
-        result = driver.FillFemData();
+// The driver's fill of the slab at one division, round after round.
+class SlabFill {
+public:
+    explicit SlabFill(double division) {
+        bench::BuildBenchSlab(model_, division, false);
+        driver_.m_pFemData = &model_;
+        // One fill before timing: the first fill of a process pays for
+        // touching fresh memory (page faults, costly on virtual machines).
+        Round();
     }
-    state.counters["nodes"] = static_cast<double>(driver.m_nodes.size());
-    state.counters["elements"] = static_cast<double>(driver.m_elements.size());
-    if (result != 1) state.SkipWithError("the slab was not filled");
-}
+    double Round() {
+        return benchrounds::TimeOnce([&] {
+            driver_.Clear();
+            driver_.Init();
+            ok_ = driver_.FillFemData() == 1 && ok_;
+        });
+    }
+    bool Ok() const { return ok_; }
+    std::size_t Nodes() const { return driver_.m_nodes.size(); }
+
+private:
+    CFemDataEasy2D model_;
+    CFemEasyH2D driver_;
+    bool ok_ = true;
+};
 
 // The protected steps that turn the description into the core's input.
 class PreparedGenerator : public elemsolver::CTriGenerator {
@@ -152,57 +151,58 @@ public:
     using CTriGenerator::ValidData;
 };
 
-void SlabCore(benchmark::State& state) {
-    CFemDataEasy2D model;
-    bench::BuildBenchSlab(model, static_cast<double>(state.range(0)) / 10.0, false);
-    model.SetPtrByID();
-    CFemEasyH2D driver;
-    driver.m_pFemData = &model;
-    PreparedGenerator g;
-    g.m_fAngleConstraint = 27.0;
-    driver.FormMianPouFenData(&g, model.m_cMianGJ[0].get());
-    if (!g.ValidData() || !g.GenData()) {
-        state.SkipWithError("the slab's input was refused");
-        return;
+// The core alone on the input the driver writes for the slab at one
+// division, round after round.
+class SlabCore {
+public:
+    explicit SlabCore(double division) {
+        bench::BuildBenchSlab(model_, division, false);
+        model_.SetPtrByID();
+        driver_.m_pFemData = &model_;
+        g_.m_fAngleConstraint = 27.0;
+        driver_.FormMianPouFenData(&g_, model_.m_cMianGJ[0].get());
+        ok_ = g_.ValidData() && g_.GenData();
+        if (ok_) g_.ArgumentStr();
+        switches_ = g_.m_Core.Switches();
     }
-    g.ArgumentStr();
-    const std::string switches = g.m_Core.Switches();
-    tricore::CTriangulator core;
-    core.m_fEqualTol = 0.0;
-    core.m_nMaxRecursion = driver.m_nMeshRecursion;
-    int result = 0;
-    int triangles = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
+    double Round() {
+        if (!ok_) return 0.0;
+        tricore::CTriangulator core;
+        core.m_fEqualTol = 0.0;
+        core.m_nMaxRecursion = driver_.m_nMeshRecursion;
         tricore::TriIORecord in, out;
-        for (int i = 0; i < g.m_nNumberOfPoints; ++i) {
-            in.pointList.push_back(g.m_cPoint[static_cast<std::size_t>(i)].x);
-            in.pointList.push_back(g.m_cPoint[static_cast<std::size_t>(i)].y);
+        for (int i = 0; i < g_.m_nNumberOfPoints; ++i) {
+            in.pointList.push_back(g_.m_cPoint[static_cast<std::size_t>(i)].x);
+            in.pointList.push_back(g_.m_cPoint[static_cast<std::size_t>(i)].y);
         }
-        in.numberOfPoints = g.m_nNumberOfPoints;
-        for (const elemsolver::CTriSegment& s : g.m_cBoundSegment) {
+        in.numberOfPoints = g_.m_nNumberOfPoints;
+        for (const elemsolver::CTriSegment& s : g_.m_cBoundSegment) {
             in.segmentList.push_back(s.p1);
             in.segmentList.push_back(s.p2);
         }
-        in.numberOfSegments = g.m_nNumberOfBoundSegments;
-        core.m_holeEdges.clear();
-        for (const elemsolver::CTriHoleSeed& h : g.m_cHoleSeed) core.m_holeEdges.push_back({h.from, h.to});
+        in.numberOfSegments = g_.m_nNumberOfBoundSegments;
+        for (const elemsolver::CTriHoleSeed& h : g_.m_cHoleSeed) core.m_holeEdges.push_back({h.from, h.to});
         in.numberOfHoles = static_cast<int>(core.m_holeEdges.size());
         in.holeList.assign(2 * core.m_holeEdges.size(), 0.0);
-        core.m_regionEdges.clear();
-        in.regionList.clear();
-        for (const elemsolver::CTriRegionSeed& r : g.m_cRegionSeed) {
+        for (const elemsolver::CTriRegionSeed& r : g_.m_cRegionSeed) {
             core.m_regionEdges.push_back({r.from, r.to});
             in.regionList.insert(in.regionList.end(), {0.0, 0.0, 0.0, r.area});
         }
-        in.numberOfRegions = static_cast<int>(g.m_cRegionSeed.size());
-        state.ResumeTiming();
-        result = core.triangulate(switches.c_str(), in, out, nullptr);
-        triangles = out.numberOfTriangles;
+        in.numberOfRegions = static_cast<int>(g_.m_cRegionSeed.size());
+        int result = 0;
+        const double seconds = benchrounds::TimeOnce([&] { result = core.triangulate(switches_.c_str(), in, out, nullptr); });
+        ok_ = ok_ && result == 1;
+        return seconds;
     }
-    state.counters["triangles"] = triangles;
-    if (result != 1) state.SkipWithError("the core failed on the slab");
-}
+    bool Ok() const { return ok_; }
+
+private:
+    CFemDataEasy2D model_;
+    CFemEasyH2D driver_;
+    PreparedGenerator g_;
+    std::string switches_;
+    bool ok_ = true;
+};
 
 // The meshing stage and the point-load stage of one fill, timed apart.
 template <class Driver>
@@ -251,35 +251,26 @@ double LoadWorkRatio(const char* name, void (*build)(CFemDataEasy2D&, double, bo
     return (loaded - bare + points) / bare;
 }
 
-class Recorder : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (!run.error_occurred) seconds[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> seconds;
-};
+// Rounds of each comparison.
+constexpr int kRounds = 5;
 
 }  // namespace
 
-BENCHMARK(GeneratorQuality)->Unit(benchmark::kMillisecond);
-BENCHMARK(CoreQuality)->Unit(benchmark::kMillisecond);
-BENCHMARK(SlabFill)->Arg(4)->Arg(2)->Unit(benchmark::kMillisecond);
-BENCHMARK(SlabCore)->Arg(4)->Arg(2)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    Recorder recorder;
-    benchmark::RunSpecifiedBenchmarks(&recorder);
-    benchmark::Shutdown();
-    auto seconds = [&](const char* name) { return recorder.seconds[name]; };
-    const double generator = seconds("GeneratorQuality"), core = seconds("CoreQuality");
-    const double fill4 = seconds("SlabFill/4"), fill2 = seconds("SlabFill/2");
-    const double core4 = seconds("SlabCore/4");
-    if (generator <= 0 || core <= 0 || fill4 <= 0 || fill2 <= 0 || core4 <= 0) {
-        std::printf("bench_drive2d: run every case (no filter) to check the goals\n");
+int main() {
+    bool meshed = true;
+    const std::vector<double> quality = benchrounds::AlternatingMedians(
+        kRounds, {[&] { return GeneratorRound(meshed); }, [&] { return CoreRound(meshed); }});
+    const double generator = quality[0], core = quality[1];
+    std::printf("quality domain: generator %.1f ms, core %.1f ms\n", generator * 1e3, core * 1e3);
+    SlabFill fill4(0.4), fill2(0.2);
+    SlabCore core4(0.4);
+    const std::vector<double> slab = benchrounds::AlternatingMedians(
+        kRounds, {[&] { return fill4.Round(); }, [&] { return core4.Round(); }, [&] { return fill2.Round(); }});
+    const double fillAt4 = slab[0], coreAt4 = slab[1], fillAt2 = slab[2];
+    std::printf("slab: driver fill %.1f ms at 0.4 m (%zu nodes), %.1f ms at 0.2 m (%zu nodes); core %.1f ms at 0.4 m\n",
+                fillAt4 * 1e3, fill4.Nodes(), fillAt2 * 1e3, fill2.Nodes(), coreAt4 * 1e3);
+    if (!meshed || !fill4.Ok() || !fill2.Ok() || !core4.Ok()) {
+        std::printf("bench_drive2d: a mesh failed or does not cover its domain\n");
         return 1;
     }
     struct Goal {
@@ -287,8 +278,8 @@ int main(int argc, char** argv) {
         double ratio, goal;
     } goals[] = {
         {"generator / core", generator / core, kGeneratorGoal},
-        {"driver fill / core at 0.4 m", fill4 / core4, kSlabGoal},
-        {"driver fill at 0.2 m / at 0.4 m", fill2 / fill4, kHalfDivisionGoal},
+        {"driver fill / core at 0.4 m", fillAt4 / coreAt4, kSlabGoal},
+        {"driver fill at 0.2 m / at 0.4 m", fillAt2 / fillAt4, kHalfDivisionGoal},
         {"load work / meshing stage at 0.2 m",
          LoadWorkRatio<CFemEasyH2D>("slab", bench::BuildBenchSlab), kLoadGoal},
         {"vertical load work / meshing stage at 0.2 m",

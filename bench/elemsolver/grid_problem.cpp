@@ -36,8 +36,8 @@ std::unique_ptr<femtest::TestModel> MakeGrid(int side) {
 Profiles NotedProfiles() {
     Profiles profiles;
     for (const auto& line : femtest::InfoLines())
-        if (std::sscanf(line.c_str(), "优化节点编号成功...(%d)->(%d)", &profiles.before, &profiles.after) == 2 ||
-            std::sscanf(line.c_str(), "优化节点编号不需要优化...(%d)->(%d)", &profiles.before, &profiles.after) == 2)
+        if (std::sscanf(line.c_str(), "优化节点编号成功...(%lld)->(%lld)", &profiles.before, &profiles.after) == 2 ||
+            std::sscanf(line.c_str(), "优化节点编号不需要优化...(%lld)->(%lld)", &profiles.before, &profiles.after) == 2)
             break;
     return profiles;
 }

@@ -34,8 +34,8 @@ std::unique_ptr<femtest::TestModel> MakeGrid(int side);
 
 // The node profiles before and after renumbering, as the kernel noted them.
 struct Profiles {
-    int before = 0;
-    int after = 0;
+    long long before = 0;
+    long long after = 0;
 };
 Profiles NotedProfiles();
 

@@ -1,20 +1,27 @@
-// Skyline solution of the finite-element model (in core and blocked) beside
-// Eigen's SimplicialLDLT and CHOLMOD on the same matrices. Each case checks
-// its solution against another solver before it reports, to 1e-8.
+// Skyline solution of the finite-element model, in core and blocked, on
+// shuffled truss grids; each case checks its solution against Eigen's
+// SimplicialLDLT to 1e-8.
 //
 //   bench_elemsolver --benchmark_filter='Skyline/InCore/neq:20k$'
 //
 // runs one case; run each case in its own process to tell the peaks apart.
-// Every case first solves once outside the timing (the cold solve, kept as
-// "cold_ms" for the skyline cases), so that all of them run on memory the
-// process already holds. After the cases that ran, a summary gives per size
-// the in-core time over Eigen's and CHOLMOD's, the blocked time over the
-// in-core one, and the shares of the in-core time taken by the whole
-// preparation (element lists, renumbering, profile and the zeroed store)
-// and by the renumbering and the zeroed store alone, once in wall time and
-// once in the thread's CPU time (which leaves out the time the thread waits
-// for a core on a shared machine; page faults count in both). Run CHOLMOD
-// single-threaded (OPENBLAS_NUM_THREADS=1) to compare like with like.
+// Every skyline case first solves once outside the timing (the cold solve,
+// kept as "cold_ms"), so that its rounds run on memory the process already
+// holds. After the cases that ran, a summary gives per size the blocked
+// time over the in-core one and the shares of the in-core time taken by
+// the whole preparation (element lists, renumbering, profile and the
+// zeroed store) and by the renumbering and the zeroed store alone, once in
+// wall time and once in the thread's CPU time (which leaves out the time
+// the thread waits for a core on a shared machine; page faults count in
+// both).
+//
+// The comparison with the peers (Eigen's SimplicialLDLT, CHOLMOD's
+// supernodal factorization) is made only by the "SideBySide" cases, which
+// time all three in alternating rounds of one process on the same matrix
+// (side_by_side.cpp); run them through run_side_by_side.sh, which gives
+// CHOLMOD serial OpenBLAS and one thread and pins the process to one core.
+// A 300 000-equation grid ("Skyline/Default/neq:300k") must solve with the
+// default settings.
 
 #include <benchmark/benchmark.h>
 
@@ -29,12 +36,10 @@
 #include <vector>
 
 #include <Eigen/SparseCholesky>
-#ifdef QB_HAVE_CHOLMOD
-#include <Eigen/CholmodSupport>
-#endif
 
 #include "calcframe/messages.h"
 #include "grid_problem.h"
+#include "side_by_side.h"
 
 namespace {
 
@@ -102,25 +107,9 @@ private:
 void ReportModel(benchmark::State& state, CFemBase& model) {
     const Profiles profiles = NotedProfiles();
     state.counters["neq"] = model.m_nEquationNum;
-    state.counters["node_profile_before"] = profiles.before;
-    state.counters["node_profile_after"] = profiles.after;
+    state.counters["node_profile_before"] = static_cast<double>(profiles.before);
+    state.counters["node_profile_after"] = static_cast<double>(profiles.after);
     state.counters["skyline_entries"] = model.m_address.empty() ? 0 : model.m_address.back();
-}
-
-// Numbers the model without solving it, with block buffers small enough
-// not to count against the case's memory.
-bool NumberOnly(CFemBase& model) {
-    model.m_nBlockSize = 2 * static_cast<int>(model.m_nodes.size()) * model.m_nNodeFreeNum;
-    const bool numbered = model.CheckData() && model.Prepare();
-    for (auto* buffer : {&model.m_block, &model.m_block2, &model.m_diagonal}) buffer->clear();
-    return numbered;
-}
-
-// The kernel's solution with the default block size.
-Eigen::VectorXd SkylineReference(CFemBase& model) {
-    model.m_nBlockSize = 1000000;
-    if (!model.Calculate(nullptr, nullptr, nullptr)) return {};
-    return CaseOneSolution(model);
 }
 
 void Check(benchmark::State& state, const Eigen::VectorXd& x, const Eigen::VectorXd& reference) {
@@ -234,68 +223,38 @@ void Skyline(benchmark::State& state, const std::string& name, int side, bool in
     }
 }
 
-void SimplicialLdlt(benchmark::State& state, const std::string& name, int side) {
-    WorkFolder folder;
-    calcframe::ResetMessageState();
-    auto model = MakeGrid(side);
-    if (!NumberOnly(*model)) {
-        state.SkipWithError("numbering failed");
-        return;
-    }
-    const Eigen::VectorXd rhs = CaseOneLoads(*model);
-    const SparseMatrix matrix = AssembleGlobal(*model);
-    Eigen::VectorXd x;
-    double factorEntries = 0;
-    { const Eigen::SimplicialLDLT<SparseMatrix> cold(matrix); }  // untimed, as ColdSolve
-    Timings timings;
-    for (auto _ : state) {
-        const Stopwatch watch;
-        Eigen::SimplicialLDLT<SparseMatrix> solver;
-        solver.analyzePattern(matrix);
-        solver.factorize(matrix);
-        x = solver.solve(rhs);
-        timings.Add(watch);
-        factorEntries = double(solver.matrixL().nestedExpression().nonZeros());
-    }
-    timings.Keep(name);
-    state.counters["peak_rss_bytes"] = double(PeakRssBytes());
-    ReportModel(state, *model);
-    state.counters["nnz_L"] = factorEntries;
-    state.counters["factor_bytes"] = factorEntries * 12;
-    Check(state, x, SkylineReference(*model));
-}
+// A model past the size where the renumbering's profile of the shuffled
+// order passed 2^31: it must solve with the default settings and agree
+// with Eigen's solution.
+constexpr Size kLarge{"300k", 388, 1};
 
-#ifdef QB_HAVE_CHOLMOD
-void Cholmod(benchmark::State& state, const std::string& name, int side) {
+void LargeDefault(benchmark::State& state, const std::string& name, int side) {
     WorkFolder folder;
-    calcframe::ResetMessageState();
-    auto model = MakeGrid(side);
-    if (!NumberOnly(*model)) {
-        state.SkipWithError("numbering failed");
-        return;
-    }
-    const Eigen::VectorXd rhs = CaseOneLoads(*model);
-    const SparseMatrix matrix = AssembleGlobal(*model);
-    Eigen::VectorXd x;
-    double cholmodPeak = 0;
-    { const Eigen::CholmodDecomposition<SparseMatrix, Eigen::Lower> cold(matrix); }  // untimed, as ColdSolve
+    std::unique_ptr<femtest::TestModel> model;
+    int solved = 1;
     Timings timings;
     for (auto _ : state) {
+        state.PauseTiming();
+        calcframe::ResetMessageState();
+        model.reset();
+        model = MakeGrid(side);
+        state.ResumeTiming();
         const Stopwatch watch;
-        Eigen::CholmodDecomposition<SparseMatrix, Eigen::Lower> solver;
-        solver.analyzePattern(matrix);
-        solver.factorize(matrix);
-        x = solver.solve(rhs);
+        solved = model->Calculate(nullptr, nullptr, nullptr) && solved;
         timings.Add(watch);
-        cholmodPeak = double(solver.cholmod().memory_usage);
     }
-    timings.Keep(name);
-    state.counters["peak_rss_bytes"] = double(PeakRssBytes());
+    if (!solved) {
+        state.SkipWithError("Calculate failed");
+        return;
+    }
     ReportModel(state, *model);
-    state.counters["cholmod_peak_bytes"] = cholmodPeak;
-    Check(state, x, SkylineReference(*model));
+    state.counters["blocks"] = model->m_nBlockNum;
+    state.counters["peak_rss_bytes"] = double(PeakRssBytes());
+    const Eigen::VectorXd x = CaseOneSolution(*model);
+    const Eigen::SimplicialLDLT<SparseMatrix> reference(AssembleGlobal(*model));
+    Check(state, x, reference.solve(CaseOneLoads(*model)));
+    timings.Keep(name);
 }
-#endif
 
 void Register() {
     for (const Size& size : kSizes) {
@@ -305,16 +264,16 @@ void Register() {
             b->Iterations(rounds)->Unit(benchmark::kMillisecond)->UseRealTime();
         };
         const std::string inCore = "Skyline/InCore" + suffix, blocked = "Skyline/Blocked" + suffix;
-        const std::string ldlt = "Eigen/SimplicialLDLT" + suffix;
         tune(benchmark::RegisterBenchmark(inCore.c_str(), [=](benchmark::State& s) { Skyline(s, inCore, side, true); }));
         tune(benchmark::RegisterBenchmark(blocked.c_str(),
                                           [=](benchmark::State& s) { Skyline(s, blocked, side, false); }));
-        tune(benchmark::RegisterBenchmark(ldlt.c_str(), [=](benchmark::State& s) { SimplicialLdlt(s, ldlt, side); }));
-#ifdef QB_HAVE_CHOLMOD
-        const std::string cholmod = "Cholmod" + suffix;
-        tune(benchmark::RegisterBenchmark(cholmod.c_str(), [=](benchmark::State& s) { Cholmod(s, cholmod, side); }));
-#endif
     }
+    const std::string large = std::string("Skyline/Default/neq:") + kLarge.label;
+    benchmark::RegisterBenchmark(large.c_str(), [=](benchmark::State& s) { LargeDefault(s, large, kLarge.side); })
+        ->Iterations(kLarge.rounds)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    RegisterSideBySide();
 }
 
 void PrintSummary() {
@@ -329,16 +288,12 @@ void PrintSummary() {
     };
     for (const char* clock : {"", "@cpu"}) {
         const std::string c = clock;
-        std::printf("\nSummary (ratios of %s times)\n%-6s %14s %16s %16s %18s %25s\n", c.empty() ? "wall" : "thread CPU",
-                    "neq", "in core/Eigen", "in core/CHOLMOD", "blocked/in core", "prepare/in core",
-                    "renumber+zero/in core");
+        std::printf("\nSummary (ratios of %s times)\n%-6s %16s %18s %25s\n", c.empty() ? "wall" : "thread CPU", "neq",
+                    "blocked/in core", "prepare/in core", "renumber+zero/in core");
         for (const Size& size : kSizes) {
             const std::string suffix = std::string("/neq:") + size.label;
             const std::string inCore = "Skyline/InCore" + suffix;
-            std::printf("%-6s %14s %16s %16s %18s %25s\n", size.label,
-                        ratio(inCore + c, "Eigen/SimplicialLDLT" + suffix + c).c_str(),
-                        ratio(inCore + c, "Cholmod" + suffix + c).c_str(),
-                        ratio("Skyline/Blocked" + suffix + c, inCore + c).c_str(),
+            std::printf("%-6s %16s %18s %25s\n", size.label, ratio("Skyline/Blocked" + suffix + c, inCore + c).c_str(),
                         ratio(inCore + "/prepare" + c, inCore + c).c_str(),
                         ratio(inCore + "/renumber" + c, inCore + c).c_str());
         }
@@ -354,5 +309,5 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     PrintSummary();
-    return 0;
+    return PrintSideBySide() ? 0 : 1;
 }

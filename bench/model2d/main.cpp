@@ -4,7 +4,6 @@
 // within 3x a std::map keyed by the lattice indices.
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -12,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "alternating_rounds.h"
 #include "elemsolver/braided_search_tree.h"
 #include "elemsolver/fem_data_easy2d.h"
 #include "elemsolver/fem_node.h"
@@ -76,35 +76,29 @@ int main() {
     for (std::size_t k = 0; k < order.size(); ++k) order[k] = k;
     std::shuffle(order.begin(), order.end(), std::mt19937(3));
 
-    using Clock = std::chrono::steady_clock;
-    auto fastest = [](auto work) {
-        double best = 1e30;
-        for (int run = 0; run < 5; ++run) {
-            const auto start = Clock::now();
-            work();
-            best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
-        }
-        return best;
-    };
+    // Each pair in alternating rounds, medians compared.
+    constexpr int kRounds = 5;
     std::size_t found = 0;
-    const double tree = fastest([&] {
-        BraidedSearchTree<CFemNode*> t(CompareFemNodeXY);
-        for (std::size_t k : order) t.Insert(nodes[k].get(), 0);
-        for (std::size_t k : order) found += t.Find(nodes[k].get()) != nullptr;
-    });
-    const double map = fastest([&] {
-        std::map<std::pair<int, int>, CFemNode*> m;
-        for (std::size_t k : order) m.emplace(index[k], nodes[k].get());
-        for (std::size_t k : order) found += m.find(index[k]) != m.end();
-    });
+    const auto [tree, map] = benchrounds::AlternatingPair(
+        kRounds,
+        [&] {
+            BraidedSearchTree<CFemNode*> t(CompareFemNodeXY);
+            for (std::size_t k : order) t.Insert(nodes[k].get(), 0);
+            for (std::size_t k : order) found += t.Find(nodes[k].get()) != nullptr;
+        },
+        [&] {
+            std::map<std::pair<int, int>, CFemNode*> m;
+            for (std::size_t k : order) m.emplace(index[k], nodes[k].get());
+            for (std::size_t k : order) found += m.find(index[k]) != m.end();
+        });
     const double ratio = tree / map;
 
     CFemDataEasy2D small, large;
     Grid(small, 40);
     Grid(large, 160);  // 16 times the objects
     double linked = 0;
-    const double smallTime = fastest([&] { linked += small.SetPtrByID(); });
-    const double largeTime = fastest([&] { linked += large.SetPtrByID(); });
+    const auto [smallTime, largeTime] = benchrounds::AlternatingPair(
+        kRounds, [&] { linked += small.SetPtrByID(); }, [&] { linked += large.SetPtrByID(); });
     const double growth = largeTime / smallTime;
     std::printf("bench_model2d: SetPtrByID %zu objects %.2f ms, 16x the objects %.2f ms, ratio %.1f (goal <= 24)\n",
                 small.m_cNode.size() + small.m_cLine.size() + small.m_cDomain.size() + small.m_cLineGJ.size() +

@@ -5,11 +5,13 @@
 // element moments only and no such pass).
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <span>
+#include <vector>
 
+#include "alternating_rounds.h"
 #include "calcframe/messages.h"
 #include "elemsolver/ele_plate_qua4.h"
 #include "elemsolver/ele_plate_qua4_thick.h"
@@ -25,10 +27,6 @@
 namespace {
 
 constexpr int kCells = 100;
-
-using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 // The slab model: elements built in place with their nodes bound.
 class SlabModel : public CFemBase {
@@ -90,40 +88,58 @@ void Build(SlabModel& model) {
     model.SetNodeInElement();
 }
 
+// Rounds of the solution, the forming and the averaging, alternating (the
+// medians are compared).
+constexpr int kRounds = 3;
+
+// Solves the slab; false (reported) when it does not solve.
+bool Solve(SlabModel& model, const char* name) {
+    if (model.Calculate(nullptr, nullptr, nullptr)) return true;
+    const auto& messages = calcframe::Messages();
+    std::printf("bench_plates: %s: the slab did not solve: %s\n", name,
+                messages.empty() ? "" : messages.back().text.c_str());
+    return false;
+}
+
 template <class Element, class Load, bool Averaged = true>
 bool Measure(const char* name) {
+    // The forming and the averaging run on a solved model; each round of
+    // the solution solves a model of its own, built outside the timing.
     SlabModel model;
     Build<Element, Load>(model);
-    auto start = Clock::now();
-    if (!model.Calculate(nullptr, nullptr, nullptr)) {
-        const auto& messages = calcframe::Messages();
-        std::printf("bench_plates: %s: the slab did not solve: %s\n", name,
-                    messages.empty() ? "" : messages.back().text.c_str());
-        return false;
-    }
-    const double solve = Seconds(start);
+    if (!Solve(model, name)) return false;
     const double one = 1.0;
     model.Out_Disp(&one);
 
     double sink = 0.0, K[144], F[12], M[20];
-    double forming = 1e30, averaging = 1e30;
-    for (int run = 0; run < 3; ++run) {
-        start = Clock::now();
-        for (const auto& e : model.m_elements) {
-            e->GetEleStiff(K);
-            e->m_loads[0]->GetEquLoad(e.get(), F);
-            sink += K[10] + F[0];
-        }
-        forming = std::min(forming, Seconds(start));
-        if constexpr (Averaged) {
-            start = Clock::now();
-            for (const auto& e : model.m_elements) {
-                static_cast<Element&>(*e).GetNodeNeiLiEven(M);
-                sink += M[0];
-            }
-            averaging = std::min(averaging, Seconds(start));
-        }
-    }
+    bool solved = true;
+    std::vector<std::function<double()>> contenders = {
+        [&] {
+            SlabModel fresh;
+            Build<Element, Load>(fresh);
+            return benchrounds::TimeOnce([&] { solved = Solve(fresh, name) && solved; });
+        },
+        [&] {
+            return benchrounds::TimeOnce([&] {
+                for (const auto& e : model.m_elements) {
+                    e->GetEleStiff(K);
+                    e->m_loads[0]->GetEquLoad(e.get(), F);
+                    sink += K[10] + F[0];
+                }
+            });
+        }};
+    if constexpr (Averaged)
+        contenders.push_back([&] {
+            return benchrounds::TimeOnce([&] {
+                for (const auto& e : model.m_elements) {
+                    static_cast<Element&>(*e).GetNodeNeiLiEven(M);
+                    sink += M[0];
+                }
+            });
+        });
+    const std::vector<double> medians = benchrounds::AlternatingMedians(kRounds, contenders);
+    if (!solved) return false;
+    const double solve = medians[0], forming = medians[1];
     const double formRatio = forming / solve;
     std::printf("bench_plates: %s: Calculate %.1f ms; forming %.1f ms, ratio %.3f (goal <= 0.3)", name,
                 solve * 1e3, forming * 1e3, formRatio);
@@ -131,6 +147,7 @@ bool Measure(const char* name) {
         std::printf("   [%g]\n", sink);
         return formRatio <= 0.3;
     }
+    const double averaging = medians[2];
     const double averageRatio = averaging / solve;
     std::printf("; averaged results %.1f ms, ratio %.2f (goal <= 4)   [%g]\n", averaging * 1e3, averageRatio, sink);
     return formRatio <= 0.3 && averageRatio <= 4.0;

@@ -3,7 +3,11 @@
 // Constructions of the core on uniformly random points in the unit square
 // (fixed seeds, generated before timing): divide and conquer, incremental
 // insertion, sweepline and divide and conquer with vertical cuts only, each
-// with 100 000 and 1 000 000 points. Timed:
+// with 100 000 and 1 000 000 points; divide and conquer also on 4 000 000
+// uniform points, on 1 000 000 points in 100 Gaussian clusters (sigma
+// 0.005) and on a 1000 x 1000 grid jittered by 1e-4 of its spacing, with
+// the count of constructions begun again on the exact order after a
+// failed join ("order_restarts", goal 0). Timed:
 // filling the point pool, build_delaunay, releasing the mesh. Before the
 // timed runs each case triangulates its points once through the entry, at
 // tolerance 1e-7 and at 0, and hands the output to the independent
@@ -42,16 +46,19 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <map>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "quality_domain.h"
@@ -71,10 +78,66 @@ Points uniform_points(std::size_t count, std::uint64_t seed) {
     return xy;
 }
 
-const Points& point_set(std::size_t count) {
-    static std::map<std::size_t, Points> sets;
-    auto found = sets.find(count);
-    if (found == sets.end()) found = sets.emplace(count, uniform_points(count, 20240601u + count)).first;
+// 100 Gaussian clusters (sigma 0.005) at uniformly random centres.
+Points clustered_points(std::size_t count, std::uint64_t seed) {
+    std::mt19937_64 engine(seed);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    std::normal_distribution<double> spread(0.0, 0.005);
+    constexpr std::size_t kClusters = 100;
+    Points centres(2 * kClusters);
+    for (double& v : centres) v = unit(engine);
+    Points xy(2 * count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t c = i % kClusters;
+        xy[2 * i] = centres[2 * c] + spread(engine);
+        xy[2 * i + 1] = centres[2 * c + 1] + spread(engine);
+    }
+    return xy;
+}
+
+// A square grid of `count` points (count a square) with spacing h, each
+// point moved by up to 1e-4 h along each axis: the columns and rows stay
+// within about the default tolerance (1e-7) of straight lines.
+Points jittered_grid(std::size_t count, std::uint64_t seed) {
+    const auto side = static_cast<std::size_t>(std::llround(std::sqrt(static_cast<double>(count))));
+    const double h = 1.0 / static_cast<double>(side);
+    std::mt19937_64 engine(seed);
+    std::uniform_real_distribution<double> jitter(-1e-4 * h, 1e-4 * h);
+    Points xy;
+    xy.reserve(2 * side * side);
+    for (std::size_t i = 0; i < side; ++i)
+        for (std::size_t j = 0; j < side; ++j) {
+            xy.push_back(static_cast<double>(i) * h + jitter(engine));
+            xy.push_back(static_cast<double>(j) * h + jitter(engine));
+        }
+    return xy;
+}
+
+enum class Spread { Uniform, Clustered, JitteredGrid };
+
+const char* spread_name(Spread spread) {
+    switch (spread) {
+        case Spread::Clustered:
+            return "clustered";
+        case Spread::JitteredGrid:
+            return "jittered";
+        case Spread::Uniform:
+            break;
+    }
+    return "uniform";
+}
+
+const Points& point_set(std::size_t count, Spread spread = Spread::Uniform) {
+    static std::map<std::pair<std::size_t, Spread>, Points> sets;
+    const auto key = std::make_pair(count, spread);
+    auto found = sets.find(key);
+    if (found == sets.end()) {
+        const std::uint64_t seed = 20240601u + count;
+        Points xy = spread == Spread::Clustered      ? clustered_points(count, seed)
+                    : spread == Spread::JitteredGrid ? jittered_grid(count, seed)
+                                                     : uniform_points(count, seed);
+        found = sets.emplace(key, std::move(xy)).first;
+    }
     return found->second;
 }
 
@@ -92,6 +155,7 @@ bool dump_points(const std::filesystem::path& folder, std::size_t count) {
 struct BuildResult {
     int hull = 0;
     long triangles = 0;
+    long orderRestarts = 0;  // divide and conquer begun again on the exact order
 };
 
 BuildResult build_mesh(tricore::CTriangulator& tri, const char* switches, const Points& xy) {
@@ -118,6 +182,7 @@ BuildResult build_mesh(tricore::CTriangulator& tri, const char* switches, const 
         return tri.build_delaunay();
     });
     result.triangles = tri.m_triangles.items;
+    result.orderRestarts = tri.m_nOrderRestarts;
     tri.free_mesh_memory();
     return result;
 }
@@ -127,6 +192,7 @@ struct Figures {
     double seconds = 0;  // per iteration
     double count = 0;    // points or edges
     bool valid = true;
+    long orderRestarts = 0;  // in the last timed construction
     double cpuSeconds = 0;  // per iteration, the process's CPU time (constructions only)
 };
 
@@ -161,10 +227,12 @@ std::string validate_method(const char* switches, const Points& xy) {
     return {};
 }
 
-void run_construction(benchmark::State& state, const char* method, const char* switches) {
+void run_construction(benchmark::State& state, const char* method, const char* switches,
+                      Spread spread = Spread::Uniform) {
     const std::size_t count = static_cast<std::size_t>(state.range(0));
-    const Points& xy = point_set(count);
-    const std::string name = std::string(method) + "/" + std::to_string(count);
+    const Points& xy = point_set(count, spread);
+    const std::string name = std::string(method) + (spread == Spread::Uniform ? "" : std::string("/") + spread_name(spread)) +
+                             "/" + std::to_string(count);
     const std::string fault = validate_method(switches, xy);
     state.counters["valid"] = fault.empty() ? 1 : 0;
     Figures& mine = figures()[name];
@@ -186,7 +254,9 @@ void run_construction(benchmark::State& state, const char* method, const char* s
         benchmark::DoNotOptimize(last);
     }
     const double cpuTotal = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
-    const long n = static_cast<long>(count);
+    const long n = static_cast<long>(xy.size() / 2);
+    mine.orderRestarts = last.orderRestarts;
+    state.counters["order_restarts"] = static_cast<double>(last.orderRestarts);
     if (last.hull < 3 || last.triangles != 2 * n - last.hull - 2) {
         mine.valid = false;
         state.SkipWithError("triangle count is not 2n - h - 2");
@@ -203,8 +273,16 @@ void BM_DivideAndConquer(benchmark::State& state) { run_construction(state, "Div
 void BM_Incremental(benchmark::State& state) { run_construction(state, "Incremental", "Qzi"); }
 void BM_Sweepline(benchmark::State& state) { run_construction(state, "Sweepline", "QzF"); }
 void BM_VerticalCuts(benchmark::State& state) { run_construction(state, "VerticalCuts", "Qzl"); }
+void BM_DivideAndConquerClustered(benchmark::State& state) {
+    run_construction(state, "DivideAndConquer", "Qz", Spread::Clustered);
+}
+void BM_DivideAndConquerJittered(benchmark::State& state) {
+    run_construction(state, "DivideAndConquer", "Qz", Spread::JitteredGrid);
+}
 
-BENCHMARK(BM_DivideAndConquer)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DivideAndConquer)->Arg(100000)->Arg(1000000)->Arg(4000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DivideAndConquerClustered)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DivideAndConquerJittered)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Incremental)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Sweepline)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_VerticalCuts)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
@@ -388,18 +466,19 @@ void print_summary() {
     if (all.empty()) return;
     // Wall time, and the process's CPU time, which leaves out waiting for a
     // core on a shared machine.
-    std::printf("\nSummary\n%-24s %8s %8s %9s %9s %8s %8s %8s\n", "construction", "seconds", "cpu s", "Mpoints/s",
-                "(cpu)", "valid", "vs D&C", "(cpu)");
+    std::printf("\nSummary\n%-34s %8s %8s %9s %9s %8s %9s %8s %8s\n", "construction", "seconds", "cpu s", "Mpoints/s",
+                "(cpu)", "valid", "restarts", "vs D&C", "(cpu)");
     for (const char* method : {"DivideAndConquer", "Incremental", "Sweepline", "VerticalCuts"}) {
-        for (const char* size : {"100000", "1000000"}) {
+        for (const char* size : {"100000", "1000000", "clustered/1000000", "jittered/1000000", "4000000"}) {
             const auto found = all.find(std::string(method) + "/" + size);
             if (found == all.end()) continue;
             const Figures& f = found->second;
             const auto base = all.find(std::string("DivideAndConquer/") + size);
             const bool timed = f.seconds > 0;
-            std::printf("%-24s %8.3f %8.3f %9.3f %9.3f %8s", (std::string(method) + "/" + size).c_str(), f.seconds,
+            std::printf("%-34s %8.3f %8.3f %9.3f %9.3f %8s %9ld", (std::string(method) + "/" + size).c_str(), f.seconds,
                         f.cpuSeconds, timed ? f.count / f.seconds / 1e6 : 0.0,
-                        timed && f.cpuSeconds > 0 ? f.count / f.cpuSeconds / 1e6 : 0.0, f.valid ? "valid" : "INVALID");
+                        timed && f.cpuSeconds > 0 ? f.count / f.cpuSeconds / 1e6 : 0.0, f.valid ? "valid" : "INVALID",
+                        f.orderRestarts);
             if (timed && base != all.end() && base->second.seconds > 0 && base->second.cpuSeconds > 0) {
                 std::printf(" %8.2f %8.2f", f.seconds / base->second.seconds, f.cpuSeconds / base->second.cpuSeconds);
             }

@@ -28,14 +28,14 @@ std::vector<int> NumberingOrder(CFemBase& model, const ElementNodeLists* lists) 
     else
         renumber.BuildGraph();
     renumber.Run(0, 0);
-    const int first = renumber.GetProfile();
+    const long long first = renumber.GetProfile();
     renumber.Run(16, 1);
-    const int second = renumber.GetProfile();
+    const long long second = renumber.GetProfile();
     if (second == 0) return order;
     if (first == second)
-        tell_js_msg(100, "优化节点编号不需要优化...(%d)->(%d)", first, second);
+        tell_js_msg(100, "优化节点编号不需要优化...(%lld)->(%lld)", first, second);
     else
-        tell_js_msg(100, "优化节点编号成功...(%d)->(%d)", first, second);
+        tell_js_msg(100, "优化节点编号成功...(%lld)->(%lld)", first, second);
     return renumber.GetOrder();
 }
 

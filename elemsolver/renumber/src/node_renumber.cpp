@@ -120,7 +120,7 @@ void CNodeRenumber::BuildGraph(const ElementNodeLists& lists) {
             m_adjacency[kept++] = j;
             lowest = std::min(lowest, j);
         }
-        m_nModelOrderProfile += i - lowest + 1;
+        m_nModelOrderProfile += static_cast<std::int64_t>(i - lowest) + 1;
         std::reverse(m_adjacency.begin() + static_cast<std::ptrdiff_t>(first),
                      m_adjacency.begin() + static_cast<std::ptrdiff_t>(kept));
         m_adjacencyStarts[static_cast<std::size_t>(i)] = static_cast<int>(first);
@@ -134,10 +134,10 @@ void CNodeRenumber::Run(int weightOfDegree, int weightOfDistance) {
     if (weightOfDegree >= 0) m_nWeightOfDegree = weightOfDegree;
     if (weightOfDistance >= 0) m_nWeightOfDistance = weightOfDistance;
     if (static_cast<int>(m_nodes.size()) != m_nNodes) BuildGraph();
-    int profile = m_nModelOrderProfile;
+    std::int64_t profile = m_nModelOrderProfile;
     if (m_nWeightOfDegree != 0 || m_nWeightOfDistance != 0) {
         NumberSloan();
-        profile = static_cast<int>(m_nSloanProfile);
+        profile = m_nSloanProfile;
     } else {
         NumberIdentity();
     }
@@ -357,7 +357,7 @@ void CNodeRenumber::NumberFrom(int start, int& next) {
         const int number = next++;
         // An active node's row started when it became active; a preactive
         // one's starts here.
-        m_nSloanProfile += taken.m_nStatus == kActive ? number + 1 : 1;
+        m_nSloanProfile += taken.m_nStatus == kActive ? std::int64_t{number} + 1 : 1;
         taken.m_nNewNum = number;
         taken.m_nStatus = kPostactive;
         for (const int j : Neighbours(p)) {
@@ -398,12 +398,12 @@ void CNodeRenumber::PrintParameters(std::FILE* out) const {
     std::fprintf(out, "  3) diameter quality    = %d\n", m_nDiameterQuality);
 }
 
-long long CNodeRenumber::FullProfile() const {
-    return static_cast<long long>(m_nNodes) * (m_nNodes + 1);
+std::int64_t CNodeRenumber::FullProfile() const {
+    return static_cast<std::int64_t>(m_nNodes) * (m_nNodes + 1);
 }
 
 double CNodeRenumber::ProfilePercent() const {
-    return m_nNodes <= 0 ? 0.0 : m_nBestProfile * 100.0 / static_cast<double>(FullProfile());
+    return m_nNodes <= 0 ? 0.0 : static_cast<double>(m_nBestProfile) * 100.0 / static_cast<double>(FullProfile());
 }
 
 int CNodeRenumber::DeepestDepth() {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <memory_resource>
 #include <random>
@@ -62,6 +63,46 @@ TEST(FemRenumberTest, ScrambledChainIsNumberedFromAnEnd) {
     // Consecutive numbers are neighbours along the chain.
     auto position = [&](int node) { return std::find(chain.begin(), chain.end(), node) - chain.begin(); };
     for (int i = 0; i + 1 < n; ++i) EXPECT_EQ(std::abs(position(order[i]) - position(order[i + 1])), 1);
+}
+
+TEST(RenumberLargeProfile, CountedWholePastTwoToThe31) {
+    // A chain that zigzags between the lowest and highest node numbers:
+    // in the model's order nearly every row reaches back half the nodes,
+    // a profile past 2^31 that a 32-bit count wrapped to a negative one,
+    // which then won over the chain order.
+    const int n = 100000;
+    std::vector<int> chain;
+    for (int low = 0, high = n - 1; low <= high; ++low, --high) {
+        chain.push_back(low);
+        if (low != high) chain.push_back(high);
+    }
+    std::vector<std::pair<int, int>> bars;
+    for (int p = 0; p + 1 < n; ++p) bars.emplace_back(chain[p] + 1, chain[p + 1] + 1);
+    std::int64_t modelOrderProfile = 0;
+    for (int p = 0; p < n; ++p) {
+        int lowest = chain[p];
+        if (p > 0) lowest = std::min(lowest, chain[p - 1]);
+        if (p + 1 < n) lowest = std::min(lowest, chain[p + 1]);
+        modelOrderProfile += chain[p] - lowest + 1;
+    }
+    ASSERT_GT(modelOrderProfile, std::int64_t{INT_MAX});
+    TestModel model;
+    BuildGraph(model, n, bars);
+    CNodeRenumber renumber(&model);
+    renumber.BuildGraph();
+    renumber.Run(0, 0);
+    EXPECT_EQ(renumber.GetProfile(), modelOrderProfile);
+    renumber.Run(16, 1);
+    EXPECT_EQ(renumber.GetProfile(), 2 * n - 1);
+    // The order kept runs along the chain from one end.
+    const std::vector<int>& order = renumber.GetOrder();
+    ASSERT_EQ(order.size(), chain.size());
+    std::vector<int> position(static_cast<std::size_t>(n));
+    for (int p = 0; p < n; ++p) position[static_cast<std::size_t>(chain[p])] = p;
+    int steps = 0;
+    for (int i = 0; i + 1 < n; ++i)
+        steps += std::abs(position[static_cast<std::size_t>(order[i])] - position[static_cast<std::size_t>(order[i + 1])]) == 1;
+    EXPECT_EQ(steps, n - 1);
 }
 
 TEST(FemRenumberTest, HandWorkedGraphWithTies) {

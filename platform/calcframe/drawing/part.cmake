@@ -2,6 +2,7 @@
 # contour fields, R12 DXF files, the renderers and Show_DXF.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(QB_CAIRO REQUIRED IMPORTED_TARGET cairo)
+pkg_check_modules(QB_ZLIB REQUIRED IMPORTED_TARGET zlib)
 pkg_check_modules(QB_FREETYPE REQUIRED IMPORTED_TARGET freetype2 fontconfig)
 
 # The stroke source of the Western font, compiled into the library as the
@@ -33,6 +34,7 @@ qb_part(LABEL PF-5
     src/dxf_render.cpp
     src/render_svg.cpp
     src/render_png.cpp
+    src/png_encode.cpp
     src/render_wmf.cpp
     src/show_dxf.cpp
   TESTS
@@ -51,9 +53,10 @@ qb_part(LABEL PF-R TESTS tests/greek_glyph_test.cpp tests/taper_render_test.cpp
         TEST_FILTER "GreekGlyph*:TaperRender*")
 qb_part(LABEL UX-1 SOURCES src/text_overlap.cpp TESTS tests/text_overlap_test.cpp TEST_FILTER "TextOverlap*")
 qb_part(LABEL RL-1 TESTS tests/dxf_hostile_test.cpp TEST_FILTER "DxfHostile*")
+qb_part(LABEL PERF-2 TESTS tests/png_encoding_test.cpp TEST_FILTER "PngEncoding*")
 qb_part(LABEL RL-2 TESTS tests/non_finite_sizes_test.cpp TEST_FILTER "NonFiniteSizes*")
 
-cmake_language(DEFER CALL target_link_libraries CalcFrame PRIVATE PkgConfig::QB_CAIRO)
+cmake_language(DEFER CALL target_link_libraries CalcFrame PRIVATE PkgConfig::QB_CAIRO PkgConfig::QB_ZLIB)
 
 # Shape fonts, generated at build time into the install folder and each
 # plug-in folder.

@@ -299,6 +299,7 @@ int CTriangulator::build_divide_and_conquer() {
     if (triangulate_points(points.data(), static_cast<int>(points.size()), 0, checks, farLeft, farRight) ==
         PartState::Unsound) {
         if (m_nVerbose) tri_message(3, "  Points too close in x or y for their order: forming it again.\n");
+        ++m_nOrderRestarts;
         pool_restart(m_triangles);
         sort_exactly(*this, sorted);
         arrange_for_construction(*this, sorted, 0.0, points);

@@ -146,8 +146,9 @@ public:
     // strictly smaller one. A negative weight keeps the current value.
     void Run(int weightOfDegree, int weightOfDistance);
     // The best profile kept (0: none) and its order (node index by new
-    // number; empty when none).
-    int GetProfile() const { return m_nBestProfile; }
+    // number; empty when none). A profile grows with the square of the
+    // node count and passes 2^31 near 80 000 nodes in a poor order.
+    std::int64_t GetProfile() const { return m_nBestProfile; }
     const std::vector<int>& GetOrder() const { return m_bestOrder; }
 
     int NodeCount() const { return m_nNodes; }
@@ -171,7 +172,7 @@ public:
     // The best profile as a percentage of the full triangle n (n + 1);
     // 0 for no nodes.
     double ProfilePercent() const;
-    long long FullProfile() const;
+    std::int64_t FullProfile() const;
     // Depth of the level structure rooted at the deepest start node.
     int DeepestDepth();
     // Stores every node's distance from the end node, once.
@@ -205,9 +206,9 @@ private:
     RenumberQueue m_queue;
     int m_nWeightOfDistance = 1;
     int m_nWeightOfDegree = 2;
-    int m_nBestProfile = 0;
-    int m_nModelOrderProfile = 0;    // of the model's own order, found with the graph
-    long long m_nSloanProfile = 0;   // of the last Sloan numbering, summed while numbering
+    std::int64_t m_nBestProfile = 0;
+    std::int64_t m_nModelOrderProfile = 0;  // of the model's own order, found with the graph
+    std::int64_t m_nSloanProfile = 0;       // of the last Sloan numbering, summed while numbering
     int m_nBestWeightOfDegree = 0;
     int m_nBestWeightOfDistance = 0;
     int m_nDistancesStored = 0;

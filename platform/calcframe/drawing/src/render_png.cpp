@@ -1,4 +1,4 @@
-// PNG back end through cairo.
+// PNG back end: drawn through cairo, encoded for speed.
 #include <cairo.h>
 
 #include <cmath>
@@ -7,6 +7,7 @@
 #include <winport/text_file.h>
 
 #include "calcframe/dxf_render.h"
+#include "png_encode.h"
 
 namespace calcframe {
 
@@ -72,13 +73,8 @@ std::string RenderPng(const DXF& dxf, int widthPx, int heightPx, const RenderOpt
     CairoSink sink(cr.get());
     RenderDxf(dxf, o, sink);
     cairo_surface_flush(surface.get());
-    std::string bytes;
-    const auto write = [](void* closure, const unsigned char* data, unsigned int length) {
-        static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-        return CAIRO_STATUS_SUCCESS;
-    };
-    if (cairo_surface_write_to_png_stream(surface.get(), write, &bytes) != CAIRO_STATUS_SUCCESS) return {};
-    return bytes;
+    return EncodeRgb24Png(cairo_image_surface_get_data(surface.get()), widthPx, heightPx,
+                          cairo_image_surface_get_stride(surface.get()));
 }
 
 int WritePng(const DXF& dxf, const std::string& path, int widthPx, int heightPx, const RenderOptions& base) {

@@ -337,6 +337,9 @@ public:
            m_fIccErrBoundA = 0, m_fIccErrBoundB = 0, m_fIccErrBoundC = 0;
     long m_nInCircleCount = 0, m_nOrientCount = 0, m_nHyperbolaCount = 0, m_nCircumcenterCount = 0,
          m_nCircleTopCount = 0;
+    // Divide-and-conquer constructions begun again on the exact order after
+    // a join of parts ordered within the tolerance failed.
+    long m_nOrderRestarts = 0;
 
     // Settings read from the switch string.
     int m_bPslg = 0, m_bRefine = 0, m_bQuality = 0, m_bVarArea = 0, m_bFixedArea = 0, m_bRegionAttrib = 0,
