@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,9 +21,6 @@ namespace elemsolver {
 
 namespace {
 
-using tricore::kDescriptionMinAngle;
-using tricore::kDescriptionMinArea;
-using tricore::kDescriptionMinLength;
 using tricore::WithinRange;
 constexpr int kLevel = 200;
 
@@ -43,24 +41,11 @@ int no_crossing(const std::vector<CTriPoint>& points, const std::vector<int>& fr
 int CTriGenerator::ValidData() {
     std::string& error = m_strError;
     error.clear();
-    if (!WithinRange(m_nNumberOfPoints, 3, 100000)) error += "m_nNumberOfPoints应该在(3~100000)范围内!\n";
-    if (m_nArea != 0 && m_nArea != 1) error += "m_nArea只能为0或1!\n";
-    if (m_nArea == 1 && !WithinRange(m_fAreaConstraint, kDescriptionMinArea, 10000.0)) {
-        error += "m_fAreaConstraint应该在(0.0001f~10000.0f)范围内!\n";
-    }
-    if (m_nAngle != 0 && m_nAngle != 1) error += "m_nAngle只能为0或1!\n";
-    if (m_nAngle == 1 && !WithinRange(m_fAngleConstraint, kDescriptionMinAngle, 30.0)) {
-        error += "m_fAngleConstraint应该在(0.01f~30.0f)范围内!\n";
-    }
-    if (m_nDiv != 0 && m_nDiv != 1) error += "m_nDiv只能为0或1!\n";
-    if (m_nDiv == 1 && !WithinRange(m_fDivLen, kDescriptionMinLength, 10000.0)) error += "m_fDivLen应该在(0.001f~10000.0f)范围内!\n";
-    if (m_nDivSegment != 0 && m_nDivSegment != 1) error += "m_nDivSegment只能为0或1!\n";
-    if (m_nSteiner != 0 && m_nSteiner != 1) error += "m_nSteiner只能为0或1!\n";
-    if (m_nSteiner == 1 && !WithinRange(m_nNumberOfSteiners, 0, 100000)) {
-        error += "m_nNumberOfSteiners应该在(0~100000)范围内!\n";
-    }
-    if (!WithinRange(m_nNumberOfInnerSegments, 0, 10000)) error += "m_nNumberOfInnerSegments应该在(0~10000)范围内!\n";
-    if (!WithinRange(m_nRegions, 1, 10000)) error += "m_nRegions应该在(1~10000)范围内!\n";
+    const tricore::DescriptionControls controls{m_nNumberOfPoints, m_nArea,       m_fAreaConstraint,
+                                                m_nAngle,          m_fAngleConstraint, m_nDiv,
+                                                m_fDivLen,         m_nDivSegment, m_nSteiner,
+                                                m_nNumberOfSteiners, m_nNumberOfInnerSegments, m_nRegions};
+    tricore::AppendControlFindings(controls, error, [](tricore::ControlStep) {});
     // Counts beyond their lists would be read past the lists' ends.
     if (m_nNumberOfPoints > static_cast<int>(m_cPoint.size()) ||
         m_nNumberOfInnerSegments > static_cast<int>(m_cSegment.size()) ||
@@ -80,38 +65,21 @@ int CTriGenerator::ValidData() {
     }
     if (repeated) error += "输入点重复，请检查!\n";
 
-    auto in_range = [&](int index) { return index >= 0 && index < m_nNumberOfPoints; };
-    auto all_in_range = [&](const std::vector<int>& list) { return std::all_of(list.begin(), list.end(), in_range); };
+    // The outline is checked only when m_nRegions lists it.
     const int regions = std::clamp(m_nRegions, 0, static_cast<int>(m_cRegion.size()));
-    if (regions > 0) {
-        const CRegion& outline = m_cRegion[0];
-        if (outline.m_nflag != 2) error += "多边形轮廓m_nflag只能为2!\n";
-        if (!WithinRange(static_cast<double>(outline.m_cPointIndex.size()), 3, 10000)) {
-            error += "多边形轮廓节点数应该在[3~10000]范围内!\n";
-        } else if (!all_in_range(outline.m_cPointIndex)) {
-            error += "多边形轮廓节点编号越界!\n";
-        }
-    }
+    std::optional<tricore::PolygonView> outline;
+    if (regions > 0) outline = {&m_cRegion[0].m_cPointIndex, m_cRegion[0].m_nflag, m_cRegion[0].m_fAreaConstraint};
+    std::vector<tricore::PolygonView> polygons;
     for (int i = 1; i < regions; ++i) {
         const CRegion& region = m_cRegion[static_cast<std::size_t>(i)];
-        if (!WithinRange(region.m_nflag, 0, 2)) error += "区域m_nflag越界!\n";
-        if (!WithinRange(region.m_fAreaConstraint, kDescriptionMinLength, 10000.0)) {
-            error += "区域m_fAreaConstraint应该在(0.001f~10000.0f)范围内!\n";
-        }
-        if (!WithinRange(static_cast<double>(region.m_cPointIndex.size()), 3, 10000)) {
-            error += "区域节点数应该在[3~10000]范围内!\n";
-        } else if (!all_in_range(region.m_cPointIndex)) {
-            error += "区域节点编号越界!\n";
-        }
+        polygons.push_back({&region.m_cPointIndex, region.m_nflag, region.m_fAreaConstraint});
     }
+    std::vector<std::pair<int, int>> segmentEnds;
     const int segments = std::clamp(m_nNumberOfInnerSegments, 0, static_cast<int>(m_cSegment.size()));
     for (int i = 0; i < segments; ++i) {
-        const CTriSegment& segment = m_cSegment[static_cast<std::size_t>(i)];
-        if (!in_range(segment.p1) || !in_range(segment.p2)) {
-            error += "线段端点编号越界!\n";
-            break;
-        }
+        segmentEnds.emplace_back(m_cSegment[static_cast<std::size_t>(i)].p1, m_cSegment[static_cast<std::size_t>(i)].p2);
     }
+    tricore::AppendNumberingFindings(outline ? &*outline : nullptr, polygons, segmentEnds, m_nNumberOfPoints, error);
     if (error.empty()) return 1;
     tell_error(kLevel, error);
     return 0;

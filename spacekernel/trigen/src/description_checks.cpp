@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <winport/format.h>
@@ -18,10 +20,6 @@ namespace SpaceCore {
 
 namespace {
 
-using tricore::kDescriptionMinAngle;
-using tricore::kDescriptionMinArea;
-using tricore::kDescriptionMinLength;
-using tricore::WithinRange;
 constexpr int kMessageLevel = 200;
 
 }  // namespace
@@ -29,35 +27,33 @@ constexpr int kMessageLevel = 200;
 int CTriGenerator::ValidData() {
     std::string& error = m_strError;
     error.clear();
-    if (!WithinRange(m_nNumberOfPoints, 3, 100000)) error += "m_nNumberOfPoints应该在(3~100000)范围内!\n";
     // Counts beyond their lists would be read past the end.
     const bool pointsShort = m_nNumberOfPoints > static_cast<int>(m_aPoints.size());
-    if (pointsShort) error += "m_aPoints中的点数少于m_nNumberOfPoints!\n";
-    if (m_nArea != 0 && m_nArea != 1) error += "m_nArea只能为0或1!\n";
-    if (m_nArea == 1 && !WithinRange(m_fAreaConstraint, kDescriptionMinArea, 10000.0)) {
-        error += "m_fAreaConstraint应该在(0.0001f~10000.0f)范围内!\n";
-    }
-    if (m_nAngle != 0 && m_nAngle != 1) error += "m_nAngle只能为0或1!\n";
-    if (m_nAngle == 1 && !WithinRange(m_fAngleConstraint, kDescriptionMinAngle, 30.0)) {
-        error += "m_fAngleConstraint应该在(0.01f~30.0f)范围内!\n";
-    }
-    if (m_nDiv != 0 && m_nDiv != 1) error += "m_nDiv只能为0或1!\n";
-    if (m_nDiv == 1 && !WithinRange(m_fDivLen, kDescriptionMinLength, 10000.0)) error += "m_fDivLen应该在(0.001f~10000.0f)范围内!\n";
-    // New outline points are appended after the given ones.
-    if (m_nDiv == 1 && !pointsShort && m_nNumberOfPoints != static_cast<int>(m_aPoints.size())) {
-        error += "m_nDiv为1时m_aPoints中的点数应等于m_nNumberOfPoints!\n";
-    }
-    if (m_nDivSegment != 0 && m_nDivSegment != 1) error += "m_nDivSegment只能为0或1!\n";
-    if (m_nSteiner != 0 && m_nSteiner != 1) error += "m_nSteiner只能为0或1!\n";
-    if (m_nSteiner == 1 && !WithinRange(m_nNumberOfSteiners, 0, 100000)) {
-        error += "m_nNumberOfSteiners应该在(0~100000)范围内!\n";
-    }
-    if (!WithinRange(m_nNumberOfInnerSegments, 0, 10000)) error += "m_nNumberOfInnerSegments应该在(0~10000)范围内!\n";
-    if (m_nNumberOfInnerSegments > static_cast<int>(m_aInnerSegments.size())) {
-        error += "m_aInnerSegments中的线段数少于m_nNumberOfInnerSegments!\n";
-    }
-    if (!WithinRange(m_nRegions, 1, 10000)) error += "m_nRegions应该在(1~10000)范围内!\n";
-    if (m_nRegions > static_cast<int>(m_aRegions.size())) error += "m_aRegions中的区域数少于m_nRegions!\n";
+    const tricore::DescriptionControls controls{m_nNumberOfPoints, m_nArea,       m_fAreaConstraint,
+                                                m_nAngle,          m_fAngleConstraint, m_nDiv,
+                                                m_fDivLen,         m_nDivSegment, m_nSteiner,
+                                                m_nNumberOfSteiners, m_nNumberOfInnerSegments, m_nRegions};
+    tricore::AppendControlFindings(controls, error, [&](tricore::ControlStep step) {
+        switch (step) {
+            case tricore::ControlStep::Points:
+                if (pointsShort) error += "m_aPoints中的点数少于m_nNumberOfPoints!\n";
+                break;
+            case tricore::ControlStep::Division:
+                // New outline points are appended after the given ones.
+                if (m_nDiv == 1 && !pointsShort && m_nNumberOfPoints != static_cast<int>(m_aPoints.size())) {
+                    error += "m_nDiv为1时m_aPoints中的点数应等于m_nNumberOfPoints!\n";
+                }
+                break;
+            case tricore::ControlStep::InnerSegments:
+                if (m_nNumberOfInnerSegments > static_cast<int>(m_aInnerSegments.size())) {
+                    error += "m_aInnerSegments中的线段数少于m_nNumberOfInnerSegments!\n";
+                }
+                break;
+            case tricore::ControlStep::Regions:
+                if (m_nRegions > static_cast<int>(m_aRegions.size())) error += "m_aRegions中的区域数少于m_nRegions!\n";
+                break;
+        }
+    });
 
     // Repeated points: one message at most; after an earlier failure only
     // the first point is compared with the others.
@@ -72,38 +68,22 @@ int CTriGenerator::ValidData() {
     }
     if (repeated) error += "输入点重复，请检查!\n";
 
-    auto in_range = [&](int number) { return number >= 0 && number < m_nNumberOfPoints; };
-    auto all_in_range = [&](const std::vector<int>& list) { return std::all_of(list.begin(), list.end(), in_range); };
-    if (!m_aRegions.empty()) {
-        const CRegion& outline = m_aRegions[0];
-        if (outline.m_nflag != 2) error += "多边形轮廓m_nflag只能为2!\n";
-        if (!WithinRange(static_cast<double>(outline.m_aPointIndex.size()), 3, 10000)) {
-            error += "多边形轮廓节点数应该在[3~10000]范围内!\n";
-        } else if (!all_in_range(outline.m_aPointIndex)) {
-            error += "多边形轮廓节点编号越界!\n";
-        }
-    }
+    // The outline is checked whenever it is listed, even when m_nRegions
+    // is out of range.
+    std::optional<tricore::PolygonView> outline;
+    if (!m_aRegions.empty()) outline = {&m_aRegions[0].m_aPointIndex, m_aRegions[0].m_nflag, m_aRegions[0].m_fAreaConstraint};
+    std::vector<tricore::PolygonView> polygons;
     const int regions = std::clamp(m_nRegions, 0, static_cast<int>(m_aRegions.size()));
     for (int i = 1; i < regions; ++i) {
         const CRegion& region = m_aRegions[static_cast<std::size_t>(i)];
-        if (!WithinRange(region.m_nflag, 0, 2)) error += "区域m_nflag越界!\n";
-        if (!WithinRange(region.m_fAreaConstraint, kDescriptionMinLength, 10000.0)) {
-            error += "区域m_fAreaConstraint应该在(0.001f~10000.0f)范围内!\n";
-        }
-        if (!WithinRange(static_cast<double>(region.m_aPointIndex.size()), 3, 10000)) {
-            error += "区域节点数应该在[3~10000]范围内!\n";
-        } else if (!all_in_range(region.m_aPointIndex)) {
-            error += "区域节点编号越界!\n";
-        }
+        polygons.push_back({&region.m_aPointIndex, region.m_nflag, region.m_fAreaConstraint});
     }
+    std::vector<std::pair<int, int>> segmentEnds;
     const int segments = std::clamp(m_nNumberOfInnerSegments, 0, static_cast<int>(m_aInnerSegments.size()));
     for (int i = 0; i < segments; ++i) {
-        const CTriSegment& segment = m_aInnerSegments[static_cast<std::size_t>(i)];
-        if (!in_range(segment.p1) || !in_range(segment.p2)) {
-            error += "线段端点编号越界!\n";
-            break;
-        }
+        segmentEnds.emplace_back(m_aInnerSegments[static_cast<std::size_t>(i)].p1, m_aInnerSegments[static_cast<std::size_t>(i)].p2);
     }
+    tricore::AppendNumberingFindings(outline ? &*outline : nullptr, polygons, segmentEnds, m_nNumberOfPoints, error);
 
     if (error.empty()) return 1;
     tell_error(kMessageLevel, error);

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <string>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -20,6 +21,43 @@ inline constexpr double kDescriptionMinAngle = static_cast<double>(0.01f);
 inline constexpr double kDescriptionMinLength = static_cast<double>(0.001f);
 
 inline bool WithinRange(double value, double low, double high) { return value >= low && value <= high; }
+
+// The controls and counts of a description, as its generator holds them.
+struct DescriptionControls {
+    int points = 0;
+    int area = 1;
+    double areaBound = 0;
+    int angle = 1;
+    double angleBound = 0;
+    int divide = 0;
+    double divideLength = 0;
+    int divideSegments = 1;
+    int steiner = 0;
+    int steiners = 0;
+    int innerSegments = 0;
+    int regions = 0;
+};
+
+// The points after which a generator may add findings of its own.
+enum class ControlStep { Points, Division, InnerSegments, Regions };
+
+// Appends a line to `error` for every control or count out of its range,
+// in a fixed order; after(step) runs after each step's lines.
+void AppendControlFindings(const DescriptionControls& controls, std::string& error,
+                           const std::function<void(ControlStep)>& after);
+
+// A polygon of a description: its point numbers, flag and area bound.
+struct PolygonView {
+    const std::vector<int>* numbers = nullptr;
+    int flag = 0;
+    double areaBound = 0;
+};
+
+// Appends the findings of the outline's flag and corners (when given),
+// of every further polygon's flag, area bound and corners, and of the
+// segments' end numbers, each against `points` numbered points.
+void AppendNumberingFindings(const PolygonView* outline, const std::vector<PolygonView>& polygons,
+                             const std::vector<std::pair<int, int>>& segmentEnds, int points, std::string& error);
 
 // A segment between two numbered points of a description.
 struct CrossingSegment {
