@@ -21,6 +21,10 @@ qb_part(LABEL S12-B
               ../tests/model/blocked_steps_test.cpp
         TEST_FILTER "FemCheck*:FemContainer*:FemFrames*:FemBlocked*:FemIteration*:*/FemIteration*:FemModelFile*")
 
+# An element with diagonal stiffness assembled as nodal springs are.
+list(APPEND QB_PART_TESTS ${QB_PART_DIR}/../tests/model/diagonal_element_test.cpp)
+list(APPEND QB_PART_LABELS "S30-B|FemDiagonalElement*")
+
 # Block files without a work path, and block files that cannot be written.
 list(APPEND QB_PART_TESTS ${QB_PART_DIR}/../tests/model/block_files_test.cpp)
 list(APPEND QB_PART_LABELS "FIX-1|FemBlockFiles*")

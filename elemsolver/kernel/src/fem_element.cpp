@@ -14,6 +14,16 @@ int CFemElement::IsSuperEle() { return 0; }
 
 double CFemElement::get_ee_ij(int, int) { return 0.0; }
 
+int CFemElement::IsDiagonalStiff() { return 0; }
+
+int CFemElement::GetEleStiffDiagonal(double* d) {
+    const auto nf = static_cast<std::size_t>(GetNumFreedom());
+    std::vector<double> stiffness(nf * nf);
+    GetEleStiff(stiffness.data());
+    for (std::size_t i = 0; i < nf; ++i) d[i] = stiffness[i * nf + i];
+    return 1;
+}
+
 int CFemElement::GetNodeFreeNum() { return 6; }
 
 int CFemElement::GetNodeFreeMap(int* out) {

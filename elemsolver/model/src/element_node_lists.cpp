@@ -34,7 +34,7 @@ ElementNodeLists::ElementNodeLists(CFemBase& model, std::pmr::memory_resource* m
         elemsolver::FetchAhead(e, elements.size(), [&](std::size_t ahead) { return elements[ahead].get(); },
                                [](const CFemNode& node) { return &node.m_nNum; });
         CFemElement& element = *elements[e];
-        if (element.IsSuperEle()) {
+        if (element.IsSuperEle() || element.IsDiagonalStiff()) {
             starts_.push_back(static_cast<int>(nodes_.size()));
             maps_.push_back(-1);
             continue;

@@ -71,7 +71,8 @@ ElementsByBlock::ElementsByBlock(const CFemBase& model, const ElementNodeLists& 
     blockStarts_.assign(static_cast<std::size_t>(blocks) + 1, 0);
     std::vector<int> own;
     for (int j = 0; j < count; ++j) {
-        if (lists.Positions(j).empty()) {
+        // A diagonal element is assembled apart from the lists: it has none.
+        if (lists.Positions(j).empty() && !model.m_elements[static_cast<std::size_t>(j)]->IsDiagonalStiff()) {
             ElementNodeLists::ReadFromElement(model, j, own);
             equations_.insert(equations_.end(), own.begin(), own.end());
         } else {

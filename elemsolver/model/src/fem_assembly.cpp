@@ -24,12 +24,14 @@ bool HasSpring(const CFemNode& node, int n) {
 }
 
 // add(j, equations) for each element j (0-based) with an equation in
-// block b of a model of one block; stops at the first false.
+// block b of a model of one block, diagonal elements left out (they are
+// added apart); stops at the first false.
 template <class Add>
 bool ForEachElementInCore(CFemBase& model, int b, Add&& add) {
     std::vector<int> equations;
     const int elements = static_cast<int>(model.m_elements.size());
     for (int j = 0; j < elements; ++j) {
+        if (model.m_elements[static_cast<std::size_t>(j)]->IsDiagonalStiff()) continue;
         ElementNodeLists::ReadFromElement(model, j, equations);
         const int count = static_cast<int>(equations.size());
         if (model.if_in_this_blk(equations.data(), count, b, model.m_blockBounds.data()) && !add(j, equations))
@@ -71,6 +73,44 @@ int CFemBase::AddElementStiffness(CFemElement& element, int block, std::vector<i
                         m_address.data(), m_columnTops.data());
 }
 
+int CFemBase::AddDiagonalElements(int block, const std::vector<CFemElement*>& diagonal, bool symmetric) {
+    std::vector<int> equations;
+    std::vector<double> d;
+    for (CFemElement* element : diagonal) {
+        equations.resize(static_cast<std::size_t>(std::max(element->GetNumFreedom(), 1)));
+        d.assign(equations.size(), 0.0);
+        const int used = element->Get_ijk_fr(equations.data(), m_nNodeFreeNum, m_nFreedomMap);
+        if (!if_in_this_blk(equations.data(), used, block, m_blockBounds.data())) continue;
+        element->GetEleStiffDiagonal(d.data());
+        for (int i = 0; i < used; ++i) {
+            const int e = equations[static_cast<std::size_t>(i)];
+            if (!if_in_this_blk(&e, 1, block, m_blockBounds.data())) continue;
+            if (symmetric)
+                sum_symmetri(block, &d[static_cast<std::size_t>(i)], 1, &e, m_block.data(), m_blockBounds.data(),
+                             m_address.data(), m_columnTops.data());
+            else
+                sum_not_symmetri(block, &d[static_cast<std::size_t>(i)], 1, &e, m_block.data(), m_block2.data(),
+                                 m_blockBounds.data(), m_address.data(), m_columnTops.data());
+        }
+    }
+    return 1;
+}
+
+std::vector<CFemElement*> CFemBase::DiagonalElements() {
+    std::vector<CFemElement*> diagonal;
+    for (const auto& element : m_elements)
+        if (element->IsDiagonalStiff()) diagonal.push_back(element.get());
+    return diagonal;
+}
+
+int CFemBase::Get_Max_EleFreedomNumber_Coupled() {
+    int largest = 0;
+    for (const auto& element : m_elements)
+        if ((m_nSuperAsOrdinary || !element->IsSuperEle()) && !element->IsDiagonalStiff())
+            largest = std::max(largest, element->GetNumFreedom());
+    return largest;
+}
+
 int CFemBase::AddNodeSprings(int block, const std::vector<CFemNode*>& springNodes) {
     const int n = m_nNodeFreeNum;
     double spring[kFemMaxNodeFreedoms * kFemMaxNodeFreedoms];
@@ -89,12 +129,15 @@ int CFemBase::AddNodeSprings(int block, const std::vector<CFemNode*>& springNode
 }
 
 int CFemBase::Form_Stiff(std::FILE*) {
-    const int matrixSize = m_nSuperAsOrdinary ? Get_Max_EleFreedomNumber() : Get_Max_EleFreedomNumber_NoSuperEle();
+    // Diagonal elements take no element matrix: they are added apart.
+    const int matrixSize = Get_Max_EleFreedomNumber_Coupled();
     std::vector<double> K, work;
     std::vector<CFemNode*> springNodes;
+    std::vector<CFemElement*> diagonal;
     try {
         K.resize(static_cast<std::size_t>(matrixSize) * matrixSize);
         work.resize(K.size());
+        diagonal = DiagonalElements();
         if (m_nBlockNum > 1 && !m_blockElements) {
             ElementNodeLists lists(*this);
             lists.ReadEquations(*this);
@@ -135,6 +178,7 @@ int CFemBase::Form_Stiff(std::FILE*) {
             }
         }
         AddNodeSprings(b, springNodes);
+        AddDiagonalElements(b, diagonal, true);
         const int* bounds = m_blockBounds.data();
         dirty = static_cast<std::size_t>(m_address[static_cast<std::size_t>(bounds[b])] -
                                          m_address[static_cast<std::size_t>(bounds[b - 1])]);

@@ -122,8 +122,10 @@ int CFemBase::FormAddresses(ElementNodeLists& lists) {
         std::vector<int> equations;
         for (int j = 0; j < lists.ElementCount(); ++j) {
             if (lists.Positions(j).empty()) {
-                // Read from the element itself.
+                // Read from the element itself; a diagonal element raises no
+                // column (every equation keeps its diagonal below).
                 CFemElement& element = *m_elements[static_cast<std::size_t>(j)];
+                if (element.IsDiagonalStiff()) continue;
                 int limit = 0;
                 if (element.IsSuperEle() && !GetSuperEleBandLimit(&element, limit)) return 0;
                 ElementNodeLists::ReadFromElement(*this, j, equations);

@@ -96,13 +96,15 @@ int CFemBase::sum_pile_stiff_super(int block, CFemElement* superElement, int cou
 
 int CFemBase::Form_Stiff_UnSymmetry() {
     const int n = m_nNodeFreeNum;
-    const int matrixSize = m_nSuperAsOrdinary ? Get_Max_EleFreedomNumber() : Get_Max_EleFreedomNumber_NoSuperEle();
+    const int matrixSize = Get_Max_EleFreedomNumber_Coupled();
     std::vector<int> equations;
     std::vector<double> K, work;
+    std::vector<CFemElement*> diagonal;
     try {
         equations.resize(static_cast<std::size_t>(Get_Max_EleFreedomNumber()));
         K.resize(static_cast<std::size_t>(std::max(matrixSize, n)) * std::max(matrixSize, n));
         work.resize(K.size());
+        diagonal = DiagonalElements();
     } catch (const std::bad_alloc&) {
         return 0;
     }
@@ -119,6 +121,7 @@ int CFemBase::Form_Stiff_UnSymmetry() {
         for (int j = 0; j < count; ++j) {
             Show_JsProgress((j + 1) * 100 / count);
             CFemElement& element = *m_elements[static_cast<std::size_t>(j)];
+            if (element.IsDiagonalStiff()) continue;  // added with the springs
             const int used = element.Get_ijk_fr(equations.data(), m_nNodeFreeNum, m_nFreedomMap);
             if (!if_in_this_blk(equations.data(), used, b, m_blockBounds.data())) continue;
             if (element.IsSuperEle() && !m_nSuperAsOrdinary) {
@@ -144,6 +147,7 @@ int CFemBase::Form_Stiff_UnSymmetry() {
             sum_not_symmetri(b, K.data(), n, node->m_nEq, m_block.data(), m_block2.data(), m_blockBounds.data(),
                              m_address.data(), m_columnTops.data());
         }
+        AddDiagonalElements(b, diagonal, false);
         if (!WriteBothStores(*this, b)) return 0;
     }
     tell_js_msg(-2, "集成刚度矩阵结束");

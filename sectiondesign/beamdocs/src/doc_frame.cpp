@@ -29,11 +29,16 @@ int CLiangJMJiSuan::CreateJss(int tab, CRTF* writer) {
     if (!writer) return 1;
     const CLiangJMData& d = *Data();
     writer->SetProcessTab(1);
-    // Prestressed members write the documents of their own steps,
-    // dispatched here as they are added.
-    if (d.m_nKind == 1 && !d.m_bYYL)
+    if (d.m_bYYL || d.IsComposite()) {
+        m_StageCheck.m_bTopTensionC = IsBotTen(1) ? 0 : 1;
+        m_StageCheck.m_bTopTensionS = IsBotTen(0) ? 0 : 1;
+        m_StageCheck.FormStageCheck(Result(), m_GuJinCalc);
+    }
+    if (d.m_bYYL)
+        CreatJSS_Prestressed(*writer);
+    else if (d.m_nKind == 1)
         CreatJSS_DieHeBeam(tab, *writer);
-    else if (d.m_nKind == 3 && !d.m_bYYL)
+    else if (d.m_nKind == 3)
         CreatJSS_DieHeBoard(tab, *writer);
     else if (d.m_nKind == 0 && d.m_nBeamType == 1)
         CreatJSS_ShenBeam(tab, *writer);
@@ -41,8 +46,28 @@ int CLiangJMJiSuan::CreateJss(int tab, CRTF* writer) {
         CreatJSS_Board(tab, *writer);
     else if (d.m_nKind == 4)
         CreatJSS_ZhuangMao(tab, *writer);
-    else if (!d.m_bYYL && d.m_nKind == 0)
+    else if (d.m_nKind == 0)
         CreatJSS_Beam(tab, *writer);
+    return 1;
+}
+
+int CLiangJMJiSuan::CreatJSS_Prestressed(CRTF& rtf) {
+    CLiangJMData& d = *Data();
+    CLiangJMResult& r = *Result();
+    r.m_XuanJin.m_pJMData = &d;
+    r.m_XuanJin.Get_A_as_Beam(beamres::TendonPlacement(r));
+    Get_TextStyle(1, rtf);
+    JSS_BiaoTi(rtf);
+    Get_TextStyle(1, rtf);
+    rtf.InsertText("纯弯构件配筋验算\n");
+    Get_TextStyle(3, rtf);
+    rtf.InsertText(beamdoc::kDoubleRule);
+    Get_TextStyle(2, rtf);
+    rtf.InsertText("\n%d 已知条件及计算要求：\n", 1);
+    Get_TextStyle(3, rtf);
+    JSS_TiaoJian(rtf);
+    m_StageCheck.CreatJSS_Stage(rtf);
+    JSS_InsertJT(rtf);
     return 1;
 }
 

@@ -25,8 +25,16 @@ using beamdoc::WritePromptFile;
 
 int CLiangJMJiSuan::CreatePrompt() {
     const CLiangJMData& d = *Data();
-    // Prestressed members write the prompt of their own steps.
-    if (d.m_bYYL) return 1;
+    if (d.m_bYYL) {
+        return WritePromptFile([this](CRTF& rtf) {
+            const std::tm now = m_Clock();
+            rtf.SetCurTextStyle(0, 21, 1, 1, 0, 0);
+            rtf.InsertText("计算结果(%s):\n",
+                           FormatTyped("%02d:%02d:%02d", now.tm_hour, now.tm_min, now.tm_sec));
+            rtf.SetCurTextStyle(0, 21, 1, 0, 0, 0);
+            m_StageCheck.CreatePrompt_Stage(rtf);
+        });
+    }
     if (d.IsComposite()) return CreatePrompt_DieHeBeam();
     if (d.m_nKind == 0 && d.m_nBeamType == 1) return CreatePrompt_ShenBeam();
     if (d.m_nKind == 4) return CreatePrompt_ZhuangMao();

@@ -12,7 +12,9 @@
 #include <calcframe/globals.h>
 #include <calcframe/messages.h>
 #include <calcframe/rtf.h>
+#include <sectiondesign/beam_yyl_calc.h>
 #include <sectiondesign/liang_jm_ji_suan.h>
+#include <sectiondesign/yyl_data.h>
 
 namespace {
 
@@ -35,7 +37,11 @@ int main(int argc, char** argv) {
     calcframe::SetWorkPath(folder);
     G_guifan = 2011;
 
+    // The owner of a member attaches its prestress record and calculator.
+    CBeamYYLData tendons;
+    CBeamYYLCalc calculator;
     CLiangJMData data;
+    data.m_pYYLData = &tendons;
     if (data.LoadData(member.string()) != 1) {
         std::fprintf(stderr, "cannot read the member file %s\n", member.c_str());
         return 2;
@@ -46,6 +52,7 @@ int main(int argc, char** argv) {
     CLiangJMJiSuan driver;
     driver.SetData(&data);
     driver.SetResult(&result);
+    driver.SetYYLCalc(&calculator);
 
     calcframe::ResetMessageState();
     if (driver.CheckData() != 1 || driver.JiSuan() != 1) {

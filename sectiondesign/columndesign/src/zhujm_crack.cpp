@@ -12,6 +12,7 @@
 #include <drawpens/gang_jin.h>
 #include <drawpens/tb_env.h>
 #include <materials/material_lookup.h>
+#include <sectiondesign/bar_records.h>
 
 #include "sectiondesign/zhujm_jisuan.h"
 #include "sectiondesign/zhujm_result_access.h"
@@ -319,9 +320,9 @@ int CZhuJMJiSuan::JiSuan_KangLie() {
     zhures::TransferEc(r) = GetEc(grade);
     zhures::A0(r) = calc->GetA0();
     // The top face's tendons give the calculator its diameter.
-    CGangJin top;
-    top.m_nGrade = 3;
-    if (top.FromString(r.XuanJin.ZJShang.m_szOneEdgePJ) == 1 && top.d1 > 0) calc->m_dd = top.d1;
+    double count = 0, diameter = 0;
+    if (sectiondesign::ParseCountedTendons(r.XuanJin.ZJShang.m_szOneEdgePJ, 's', count, diameter) && diameter > 0)
+        calc->m_dd = diameter;
     zhures::W0(r) = calc->GetW0();
     const double sigmal = calc->m_dSigmal;
     zhures::Sigmal1(r) = calc->m_dSigmal1;

@@ -37,6 +37,11 @@ std::string TrimmedDiameter(double d) {
     return text;
 }
 
+// Tendons "<count>s<diameter>".
+std::string TendonText(int count, double diameter) {
+    return calcframe::FormatTyped("%ds%s", count, TrimmedDiameter(diameter));
+}
+
 }  // namespace
 
 int CZhuJMJiSuan::ColumnJMXuanJin(CZhuJMResult* rp) {
@@ -106,17 +111,13 @@ int CZhuJMJiSuan::ColumnJMXuanJin(CZhuJMResult* rp) {
                 }
             }
             phi = std::max(phi, static_cast<double>(p->m_nDMin));
-            CGangJin tendon;
-            tendon.m_nType = GJ_COUNTED;
-            tendon.m_nGrade = 3;
-            tendon.n1 = n;
-            tendon.d1 = static_cast<int>(phi);
-            std::string faceText = tendon.ToString(0);
-            std::replace(faceText.begin(), faceText.end(), 'E', 'C');
+            // The tendon notation the selection record reads back.
+            const int diameter = static_cast<int>(phi);
+            const std::string faceText = TendonText(n, diameter);
             for (std::string& row : faces[i]->m_szPJ) row.clear();
             faces[i]->m_szPJ[0] = faceText;
             faces[i]->m_szOneEdgePJ = faceText;
-            faces[i]->m_dArea = tendon.Area();
+            faces[i]->m_dArea = n * p->Get_YYLGJ_Ap(diameter);
         }
     }
 
@@ -183,7 +184,7 @@ int CZhuJMJiSuan::XuanZongJinYYL(double area, std::string& text) {
             if (found) break;
         }
     }
-    text = calcframe::FormatTyped("%ds%s", count, TrimmedDiameter(diameter));
+    text = TendonText(count, diameter);
     return found;
 }
 

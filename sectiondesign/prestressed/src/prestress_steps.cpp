@@ -374,6 +374,8 @@ void CLiangJMJiSuan::CheckResult() {
     CBeamYYLData& y = *d.m_pYYLData;
     const bool composite = d.IsComposite();
     const bool slab = IsSlabKind(d);
+    // Top tendons only where the pre-tensioned zone must not crack.
+    TendonPlacement(r) = y.m_bCrackAllowed ? 1 : 2;
     if (composite) {
         CalGamma(1);
         if (IsTwoLayer()) CalGamma(2);

@@ -10,8 +10,11 @@
 
 #include <calcframe/typed_format.h>
 #include <sectiondesign/liang_jm_result.h>
+#include <sectiondesign/sketch_width.h>
 
 #include "sketch_pen_styles.h"
+
+using sectiondesign::SetWidthInUnits;
 
 namespace {
 
@@ -19,11 +22,6 @@ using calcframe::FormatTyped;
 
 // Sets the pen's line width to `units` drawing units (the pen takes paper
 // millimetres times its scale).
-void SetWidthInUnits(CPenSGT* pen, float units) {
-    const float base = pen->GetBaseBiLi() != 0 ? pen->GetBaseBiLi() : 1.0f;
-    pen->SetCurBiKuan(pen->BiLiScale != 0 ? units * base / pen->BiLiScale : 0.0f);
-}
-
 // A ratio in percent over a measure; 0 without a measure.
 double Percent(double area, double measure) { return measure > 0 ? area / measure * 100.0 : 0.0; }
 

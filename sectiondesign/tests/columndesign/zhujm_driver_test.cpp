@@ -13,6 +13,7 @@
 #include <calcframe/messages.h>
 #include <drawpens/gang_jin.h>
 #include <drawpens/tb_env.h>
+#include <materials/material_lookup.h>
 #include <sectiondesign/bar_records.h>
 #include <sectiondesign/js_liefen.h>
 #include <sectiondesign/zhujm_jisuan.h>
@@ -523,7 +524,49 @@ TEST(SdColumnDesignPrestress, NoAnticrackAreaAndAFailedCapacity) {
     EXPECT_DOUBLE_EQ(f.result.ApFace[0], Apx);
     EXPECT_DOUBLE_EQ(f.result.ApFace[1], Apx);
     EXPECT_NEAR(f.result.ApAllow, (2 * Apx + 2 * f.driver.column.Apy) * 3 / 4, 1e-9 * Apx);
-    EXPECT_EQ(f.result.XuanJin.ZJShang.m_szOneEdgePJ.find('C') != std::string::npos, true);
+    // Tendon faces in the notation the selection record reads back.
+    CZhuXuanJinRes reread = f.result.XuanJin;
+    reread.pData = &f.data;
+    reread.Get_A_as_YYL();
+    EXPECT_GT(reread.ZJShang.m_dArea, 0);
+    EXPECT_DOUBLE_EQ(reread.ZJShang.m_dArea, f.result.XuanJin.ZJShang.m_dArea);
+}
+
+TEST(SdColumnDesignPrestress, AnticrackCheckAfterTheBarsWereEdited) {
+    for (int grade : {0, 1}) {
+        Column c;
+        CColuYYLData tendons;
+        tendons.m_nNum = 4;
+        tendons.m_nCrackGrade = grade;
+        tendons.m_dNk = 300;
+        tendons.m_dMk = 40;
+        c.data.bYYL = 1;
+        c.data.pYYLData = &tendons;
+        c.data.fB = c.data.fH = 400;
+        c.data.fN = 500;
+        c.data.fM1 = 60;
+        c.data.fNq = 250;
+        c.data.fMq = 30;
+        ASSERT_EQ(c.driver.JiSuan(), 1);
+        ASSERT_EQ(c.result.nXJStatus, 1);
+        EXPECT_EQ(c.driver.JiSuan_AfterModify(), 1);
+        const double ck = c.result.SigmaCk(), pc = c.result.SigmaPc();
+        EXPECT_GT(pc, 0);
+        const std::string k = c.result.vsWan["Wan.RTF.Anticrackk"];
+        EXPECT_NE(k.find(calcframe::FormatTyped("=%.3f-%.3f=%.3f(N/mm^2~)", ck, pc, ck - pc)), std::string::npos) << k;
+        const bool passK = grade == 1 ? ck - pc <= tendons.m_dAlphaCt * zhures::Gamma(c.result) * Getftk(30)
+                                      : ck - pc <= 0;
+        EXPECT_EQ(k.find("不满足") == std::string::npos, passK) << k;
+        EXPECT_EQ(c.result.vsWan.Contains("Wan.RTF.Anticrackq"), grade == 1);
+        EXPECT_NEAR(zhures::TransferGrade(c.result), 30 * tendons.m_dTransferRatio, 1e-9);
+        // The calculator's tendon diameter is the top face's.
+        double count = 0, diameter = 0;
+        ASSERT_TRUE(sectiondesign::ParseCountedTendons(c.result.XuanJin.ZJShang.m_szOneEdgePJ, 's', count, diameter));
+        CColuYYLCalc calc;
+        c.driver.SetYYLParam(1, &calc);
+        calc.m_dd = diameter;
+        EXPECT_NEAR(zhures::W0(c.result), calc.GetW0(), 1e-9 * calc.GetW0());
+    }
 }
 
 TEST(SdColumnDesignFlow, DefaultReinforcementRestoresTheData) {

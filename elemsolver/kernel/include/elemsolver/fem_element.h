@@ -24,6 +24,15 @@ public:
     virtual int IsSuperEle();
     // One stiffness entry by 1-based element freedoms; super elements only.
     virtual double get_ee_ij(int i, int j);
+    // Nonzero for an element whose stiffness couples none of its freedoms:
+    // a diagonal matrix in global axes (no GetEleLamda, no node axes of its
+    // own). The numbering and the profile leave its nodes unconnected and
+    // the symmetric and unsymmetric assemblies add its diagonal alone, so a
+    // soil under every node of a beam costs what nodal springs cost.
+    virtual int IsDiagonalStiff();
+    // The diagonal of the stiffness, one entry per element freedom. The
+    // base takes it from GetEleStiff. Returns 1.
+    virtual int GetEleStiffDiagonal(double* d);
     // Element freedom displacements in local axes: lambda * u when
     // GetEleLamda gives lambda, else u (from GetGlobalDisp); returns 1.
     virtual int GetUe(double* out);

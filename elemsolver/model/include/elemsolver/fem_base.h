@@ -236,6 +236,13 @@ private:
     // Adds the springs of those of the nodes (listed in model order) with
     // an equation in the block.
     int AddNodeSprings(int block, const std::vector<CFemNode*>& springNodes);
+    // Adds the diagonals of the diagonal elements to the block's
+    // equations: into the symmetric store, or into both unsymmetric ones.
+    int AddDiagonalElements(int block, const std::vector<CFemElement*>& diagonal, bool symmetric);
+    std::vector<CFemElement*> DiagonalElements();
+    // The largest element matrix the assembly forms: super elements only
+    // when assembled as ordinary ones, diagonal elements never.
+    int Get_Max_EleFreedomNumber_Coupled();
     int SolveBlocks(int* iteration, bool inCore);
     // Form_Freedom_ID and Form_m on the elements as read once for both (none:
     // the renumbering reads them itself); FormAddresses first takes the

@@ -35,6 +35,7 @@
 #include <sectiondesign/pj_beam_i.h>
 #include <sectiondesign/pj_beam_shen.h>
 #include <sectiondesign/pj_beam_zhuangmao.h>
+#include <sectiondesign/stage_check.h>
 #include <sectiondesign/yyl_gujin_calc.h>
 
 class CLiangJMJiSuan : public CJiSuanBase {
@@ -122,16 +123,17 @@ public:
     static void SwapDouble(double& a, double& b);
 
     // Routines of the other member kinds and steps, declared here and
-    // defined by the files that add them together with the lines that call
-    // them: BeamJMJiSuan dispatches deep beams, slabs and pile caps
+    // defined by the parts of each kind (beamkinds, composite, prestressed):
+    // BeamJMJiSuan dispatches deep beams, slabs and pile caps
     // (CallShenBeam, CallPuTongBoard, CallZhuangMao) and composite members
     // (CalCompositeBeam, CalCompositeBoard); JMXuanJin selects for deep
     // beams, pile caps and slabs (ShenBeamJMXuanJin, ZhuangMaoJMXuanJin,
     // DieHeBoardJMXuanJin); ResetPeiJinMsg maps composite members' keys
     // (ResetPeiJinMsg_DH); JiSuan_MianJi raises the tension steel for the
     // crack width (CalAsByWmax); JiSuan_AfterModify checks prestressed
-    // members (CheckResult) and crack widths (JiSuan_LieFeng). Prestressed
-    // checks answer 0 until their routines are added.
+    // members (CheckResult) and crack widths (JiSuan_LieFeng). The
+    // prestressed steps answer 0 when the member has no prestress record or
+    // the driver no calculator.
     // Texts go into std::string where the routines were described with
     // character buffers, and candidate lists into arrays of their size.
     //   Crack width.
@@ -252,6 +254,9 @@ public:
     int JSS_LeiFeng(CRTF& rtf, int stage);
     int JSS_InsertJT(CRTF& rtf);
     int CreatJSS_Beam(int tab, CRTF& rtf);
+    // The document of a prestressed member: title, conditions and the
+    // stage-check sections.
+    int CreatJSS_Prestressed(CRTF& rtf);
     int JSS_JMYS_Beam(int& counter, CRTF& rtf);
     int JSS_WanJS_Beam(int& counter, CRTF& rtf);
     int JSS_Jian_Niu_Beam(int& counter, CRTF& rtf);
@@ -304,6 +309,7 @@ public:
     PJ_BEAM_ChengZai_GangGong2011 m_ChengZai;  // capacity checker
     CLiangXuanJinRes m_XuanJin;
     CYYLGuJinCalc m_GuJinCalc;  // stirrups of prestressed members
+    CBeamYYLStageCheck m_StageCheck;  // what a prestressed member's document reports
 
     float m_fZero = 0.0001f;      // zero tolerance of the document tests
     float m_fTenLimit = -0.0001f;  // M above it puts the bottom in tension

@@ -71,6 +71,9 @@ EquivalentI YkfxEquivalentI(double width, double depth, double D);
 
 }  // namespace sectiondesign
 
+class CBase_SGT;
+class CPenSGT;
+
 class CZhuJMData : public CQuayTablesBase {
 public:
     // Extra load pairs the arrays hold.
@@ -87,6 +90,17 @@ public:
     ~CZhuJMData() override;  // never touches the prestress record
 
     int bHaveCanShu() override { return 0; }
+
+    // ---- the input sketch (its bodies live with the documents) ----
+    // The dimensioned outline with the grid axes into the canvas; 1.
+    int DrawJianTu(CBase_SGT* canvas) override;
+    // The outline at (x, y) (bottom-left corner, or the centre of a circle)
+    // with the section drawn 2000 units deep; scale only spaces the holed
+    // square's dimensions. The I-section member is reached by no shape.
+    int Draw_JianTu_JH(float x, float y, CPenSGT* pen, float scale);
+    int Draw_JianTu_JH_JX(float x, float y, CPenSGT* pen, float scale);
+    int Draw_JianTu_JH_YX(float x, float y, CPenSGT* pen, float scale);
+    int Draw_JianTu_JH_GZX(float x, float y, CPenSGT* pen, float scale);
 
     // The member data file: tag line, kind mark, body. Save: 1, or 0 when
     // the prestress flag is set without a record or the body's prestress

@@ -33,6 +33,8 @@
 #include <sectiondesign/section_result.h>
 #include <sectiondesign/zhuxuanjin.h>
 
+class CPenSGT;
+
 class CZhuJMResult : public CJsResultBase {
 public:
     CZhuJMResult() = default;
@@ -59,6 +61,35 @@ public:
     // writes the selections actually held.
     int LoadData(calcframe::TextFile* f);
     int SaveData(calcframe::TextFile* f) const;
+
+    // ---- the reinforcement sketch (its bodies live with the documents) ----
+    // Texts of a section part: top (or the ring of bars), bottom, left,
+    // right, stirrups, second stirrups.
+    static constexpr int kSketchTexts = 6;
+    using SketchTexts = std::string[kSketchTexts];
+    // The selected bars (when the selection succeeded), then the required
+    // areas above them; 1.
+    int Draw_JianTu_PJ(CPenSGT* pen);
+    // The size sketch below and the design-force sketch above, with their
+    // titles; shapes 0 to 3, others draw nothing; 1.
+    int Draw_JianTu_SY(CPenSGT* pen);
+    // The design forces on the outline (1000 units deep) at (x, y): the
+    // rectangle and holed square, or the circle form (every other shape);
+    // the pen's symbol state is restored, its line width is not. 1.
+    int Draw_JianTu_JB(float x, float y, CPenSGT* pen, float scale);
+    int Draw_JianTu_JB_JX(float x, float y, CPenSGT* pen, float scale);
+    int Draw_JianTu_JB_YX(float x, float y, CPenSGT* pen, float scale);
+    int Draw_JianTu_JB_GZX(float x, float y, CPenSGT* pen, float scale);
+    // Gross area of shapes 0 to 3; other shapes leave it; 1.
+    int JS_PJArea(float& area) const;
+    // The larger diameter of a bar text (unchanged when empty); 1.
+    int Get_DJiao(int& diameter, const std::string& notation) const;
+    // The section parts: (X, Y) the bottom centre (rectangle, I) or the
+    // centre (circle). The circle draws its selected bars or the
+    // computed-area dot as `selectedBars` says: 0 for more than 1000 bars.
+    int Draw_JianTu_PJ_JieMian_JX(float X, float Y, const SketchTexts& texts, CPenSGT* pen);
+    int Draw_JianTu_PJ_JieMian_YX(float X, float Y, const SketchTexts& texts, bool selectedBars, CPenSGT* pen);
+    int Draw_JianTu_PJ_JieMian_GZX(float X, float Y, const SketchTexts& texts, CPenSGT* pen);
 
     double& Wmax() { return SecRes.m_dFirst[3]; }
     double& SigmaSk() { return SecRes.m_dFirst[2]; }

@@ -66,6 +66,11 @@ public:
     int DrawSGT(DXF* drawing, int figure, int mode) override;  // draws nothing; 1
     int ChengZaiLi_JiSuan() override;                          // 1
     int ChengZaiLi_YanSuan() override;                         // 1
+    // "Prompt.txt" of the work folder: the short result of the last run; 1.
+    int CreatePrompt() override;
+    // Kind 0 the reinforcement sketch (scale 20), 1 the size and force
+    // sketch, into the canvas; other kinds draw nothing. 1.
+    int CreateJt(int kind, CBase_SGT* canvas, CChang* unused = nullptr) override;
 
     // ---- added operations ----
     // Required areas without bar selection (the caisson design's entry).
@@ -141,6 +146,8 @@ public:
     int Jss_ChengZaiLiYanSuan(CRTF* rtf, int& counter);
     int Jss_KangLie(CRTF* rtf, int& counter);
     int Jss_InsertJT(CRTF* rtf);
+    // The prompt into a writer; 1.
+    int CreatePrompt(CRTF* rtf);
     int CreatePrompt_JX(CRTF* rtf, int& counter);
     int CreatePrompt_YX(CRTF* rtf, int& counter);
     int CreatePrompt_HX(CRTF* rtf, int& counter);
@@ -162,7 +169,7 @@ public:
     std::vector<int> allowedZJDiameters;
     std::vector<int> allowedGJDiameters;
     std::vector<int> allowedGJSpacings;
-    // Clock of the prompt heading (tests fix it).
+    // Clock of the prompt heading (tests fix it); the local time when unset.
     std::function<std::tm()> clock;
 
 private:

@@ -269,6 +269,8 @@ int CDJLCraneTable::ReSetCellData() {
     case 1: {
         TitledColumns(*this, {0, 60, 140, 200}, {"编号", "名称", "轮数"}, 25);
         AddReact(5, ui::kMsgDataChanged, 0, 0);
+        // The page follows the chosen crane.
+        AddReact(5, ui::kMsgRowSelected, 0, 0);
         const int n = std::min(d.m_nNumMenJi, static_cast<int>(d.m_aMenJi.size()));
         for (int i = 0; i < n; ++i) {
             AddText(i + 1, 1, " %d", i + 1);

@@ -23,6 +23,7 @@
 #include "elasticbedbeam/fem_di_ji_h2d.h"
 
 class CBase_SGT;
+class CRTF;
 
 // The part of the data object that owns the finite-element model and
 // answers the foundation element.
@@ -108,6 +109,11 @@ public:
     float GetGama() const { return m_cCanShu.m_fGama; }
     int NumKua() const { return static_cast<int>(m_aKua.size()); }
 
+    // ---- documents ----
+    // "一、计算条件": the input tables, dead loads, cranes and
+    // reinforcement options. 0 for a null writer, else 1.
+    int WriteConditions(CRTF* doc);
+
     // ---- sketches ----
     int DrawInput(float x, float y, CBase_SGT* canvas, int keepZiGao);
     int DrawJianTuAll(float x, float y, CBase_SGT* canvas);
@@ -123,6 +129,10 @@ public:
     int DrawTriangle(CBase_SGT* canvas, float x0, float y0, float half, float q, const std::string& label);
     int DrawFoundation(CBase_SGT* canvas, float x, float y);
     int DrawHatchLine(CBase_SGT* canvas, float x1, float y1, float x2, float y2, float spacing);
+    // The self-weight bands of the spans at y + m_fLoadH: 1 when drawn.
+    int DrawSelfWeight(CBase_SGT* canvas, float x, float y);
+    // The local loads of every span stacked upwards from y. 1.
+    int DrawLocalLoads(CBase_SGT* canvas, float x, float y);
 
     int m_nCurMenJi = 0;  // current crane of the crane tables
     int m_nCurPos = -1;   // crane position shown; −1 none
@@ -149,6 +159,15 @@ protected:
     int SideLoadOption() const override { return m_nBianZai; }
 
 private:
+    // The three input sketches of DrawInput.
+    int DrawBeamSketch(float x, float y, CBase_SGT* canvas);
+    int DrawDeadLoadSketch(float x, float y, CBase_SGT* canvas);
+    int DrawCraneSketch(float x, float y, CBase_SGT* canvas);
+    // The cranes with their wheel arrows and dimensions: M1's left end at
+    // x1 and M2's at x2 (drawing units) when `placed`, else at their
+    // leftmost placement.
+    void DrawCranes(float x, float y, CBase_SGT* canvas, bool placed, float x1, float x2);
+
     // Takes the stored input of a whole file read into other.
     void TakeInput(CDJLData& other);
 };

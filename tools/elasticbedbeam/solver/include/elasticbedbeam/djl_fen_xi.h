@@ -11,6 +11,7 @@
 #include "elasticbedbeam/djl_result.h"
 
 class CDJLData;
+class CRTF;
 class CFemDiJiH2D;
 class CFemDataEasy2D;
 
@@ -61,6 +62,18 @@ public:
     // appended to the result object; 0 for an index outside −1 … count−1 or
     // a model that could not be built or solved.
     int RunPosition(int index);
+
+    // ---- documents (the tool's documents step) ----
+    // The brief and the detailed document in the work path under the
+    // descriptor's document names. 1.
+    int WriteDocuments();
+    // One document after its title: detailed 0 the brief, 1 the detailed
+    // document. 1.
+    int WriteDocument(CRTF* doc, int detailed);
+    // The per-span forces and reinforcement. 1.
+    int WriteKuaResults(CRTF* doc, int detailed);
+    // The section tables of every envelope kind. 1.
+    int WriteSectionResults(CRTF* doc);
 
     CDJLData* m_pData = nullptr;        // not owned
     CDJLResult* m_pResult = nullptr;    // not owned

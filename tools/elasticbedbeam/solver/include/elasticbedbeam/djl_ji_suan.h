@@ -28,6 +28,10 @@ public:
     int JiSuan() override;
     // The documents are written by the calculation itself.
     int CreateJss(int tab, CRTF* writer) override;
+    // The figure tabs: 0 the calculation sketch, 1 the envelopes, 2 the most
+    // unfavourable position of the chosen force and extreme, 3 the current
+    // position. Result figures draw nothing before a calculation. 1.
+    int CreateJt(int tab, CBase_SGT* canvas, CChang* fill = nullptr) override;
 
     int m_nNumKua = 0;   // spans of the last calculation
     int m_bAddDead = 1;  // single-position diagrams add the dead loads

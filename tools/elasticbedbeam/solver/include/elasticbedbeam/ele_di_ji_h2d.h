@@ -29,6 +29,9 @@ public:
     // [Ks] from the data object (n × n), kept, and {P} = [Ks]{W'}; 1.
     int GetEleStiff(double* K) override;
     int GetEleLamda(double* L) override;
+    // [Ks] is diagonal (each node on its own soil), in global axes: the
+    // driver assembles it as it assembles nodal springs.
+    int IsDiagonalStiff() override { return 1; }
     int DrawDXF(int kind, DXF* dxf, float* sizes) override;
     // Each node's x and y; 1.
     int GetNodeXY(double* x, double* y);

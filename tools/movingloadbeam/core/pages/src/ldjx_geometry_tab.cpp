@@ -39,7 +39,7 @@ void ReplaceByColourButton(ui::Window& page, int id, CButtonST& button, const ch
 
 }  // namespace ldjxpage
 
-CDlgLdjxJiHe::CDlgLdjxJiHe() : CToolSubPage(ldjxpage::GeometryPageTemplate()) {
+CDlgLdjxJiHe::CDlgLdjxJiHe() : CLdjxInputTab(ldjxpage::GeometryPageTemplate()) {
     OnMessage(ui::kMsgRefresh, [this](ui::WPARAM, ui::LPARAM) -> ui::LRESULT {
         RefreshGrids();
         return 0;
@@ -54,7 +54,7 @@ CDlgLdjxJiHe::CDlgLdjxJiHe() : CToolSubPage(ldjxpage::GeometryPageTemplate()) {
 }
 
 bool CDlgLdjxJiHe::OnInitDialog() {
-    CToolSubPage::OnInitDialog();
+    CLdjxInputTab::OnInitDialog();
     ldjxpage::ReplaceByColourButton(*this, ldjxpage::kCopySpanButtonId, m_copyButton, "将当前跨的信息拷贝到其它跨");
     m_spanCount.m_nKind = 0;
     m_leftEnd.m_nKind = -1;
@@ -154,5 +154,5 @@ void CDlgLdjxJiHe::OnMouse(const ui::MouseEvent& event) {
             }
         g_bLdjxTestButtons = show ? 1 : 0;
     }
-    CToolSubPage::OnMouse(event);
+    CLdjxInputTab::OnMouse(event);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <calcframe/base_sgt.h>
+#include <ui/dialog.h>
 #include <toolframe/page_glue.h>
 #include <ui/messages.h>
 
@@ -112,4 +113,30 @@ void CDlgLdjxShuRu::OnSize(ui::Size client) {
             page->Move({m_pageFrame.left, m_pageFrame.top, m_pageFrame.left + inside.Width() - m_pageFrame.widthLess,
                         m_pageFrame.top + inside.Height() - m_pageFrame.heightLess});
     m_preview.All();
+}
+
+void CLdjxInputTab::OnSize(ui::Size client) {
+    CToolSubPage::OnSize(client);
+    // Controls made since the last fit join with their layout as it stands.
+    for (ui::Window* child : Children())
+        if (std::none_of(m_designed.begin(), m_designed.end(), [child](const auto& d) { return d.first == child; }))
+            m_designed.emplace_back(child, child->GetRect());
+    const ui::Size designed = ui::DluToPixels(Template().size);
+    if (designed.cx <= 0 || designed.cy <= 0 || client.cx <= 0 || client.cy <= 0) return;
+    const double fx = std::min(1.0, static_cast<double>(client.cx) / designed.cx);
+    const double fy = std::min(1.0, static_cast<double>(client.cy) / designed.cy);
+    // A small control (one-row grids, buttons, the scroll bar) keeps its size,
+    // kept inside the tab; larger ones (the tables) shrink with the tab.
+    auto place = [](int low, int high, double f, bool keep, int limit) {
+        int start = static_cast<int>(low * f + 0.5);
+        const int size = keep ? high - low : static_cast<int>(high * f + 0.5) - start;
+        if (start + size > limit) start = std::max(0, limit - size);
+        return std::pair{start, start + size};
+    };
+    for (const auto& [child, rect] : m_designed) {
+        const bool small = rect.Width() <= designed.cx / 4 && rect.Height() <= designed.cy / 8;
+        const auto [left, right] = place(rect.left, rect.right, fx, small, client.cx);
+        const auto [top, bottom] = place(rect.top, rect.bottom, fy, small, client.cy);
+        child->Move({left, top, right, bottom}, false);
+    }
 }

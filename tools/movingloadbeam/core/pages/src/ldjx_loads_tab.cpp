@@ -24,7 +24,7 @@ ui::Button* PictureButton(ui::Window& page) { return dynamic_cast<ui::Button*>(p
 
 }  // namespace
 
-CDlgLdjxHeZai::CDlgLdjxHeZai() : CToolSubPage(ldjxpage::LoadsPageTemplate()) {
+CDlgLdjxHeZai::CDlgLdjxHeZai() : CLdjxInputTab(ldjxpage::LoadsPageTemplate()) {
     OnMessage(ui::kMsgRefresh, [this](ui::WPARAM, ui::LPARAM) -> ui::LRESULT {
         RefreshGrids();
         return 0;
@@ -41,7 +41,7 @@ CDlgLdjxHeZai::CDlgLdjxHeZai() : CToolSubPage(ldjxpage::LoadsPageTemplate()) {
 }
 
 bool CDlgLdjxHeZai::OnInitDialog() {
-    CToolSubPage::OnInitDialog();
+    CLdjxInputTab::OnInitDialog();
     RegisterLdjxLoadPictures();
     ldjxpage::ReplaceByColourButton(*this, ldjxpage::kLoadMenuButtonId, m_menuButton, "对荷载的拷贝、删除等操作");
     m_factors.m_pData = m_current.m_pData = m_loads.m_pData = m_pData;

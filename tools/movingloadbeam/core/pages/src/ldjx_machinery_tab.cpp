@@ -6,7 +6,7 @@
 #include "movingloadbeam/ldjx_pages.h"
 #include "movingloadbeam/ldjx_templates.h"
 
-CDlgLdjxJiXie::CDlgLdjxJiXie() : CToolSubPage(ldjxpage::MachineryPageTemplate()) {
+CDlgLdjxJiXie::CDlgLdjxJiXie() : CLdjxInputTab(ldjxpage::MachineryPageTemplate()) {
     OnMessage(ui::kMsgRefresh, [this](ui::WPARAM, ui::LPARAM) -> ui::LRESULT {
         RefreshGrids();
         return 0;
@@ -15,7 +15,7 @@ CDlgLdjxJiXie::CDlgLdjxJiXie() : CToolSubPage(ldjxpage::MachineryPageTemplate())
 }
 
 bool CDlgLdjxJiXie::OnInitDialog() {
-    CToolSubPage::OnInitDialog();
+    CLdjxInputTab::OnInitDialog();
     constexpr int kModes[2] = {3, 4};
     constexpr int kPlaceholders[2] = {ldjxpage::kMachineGridId, ldjxpage::kLimitGridId};
     for (int k = 0; k < 2; ++k) {

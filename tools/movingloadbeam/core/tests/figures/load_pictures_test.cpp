@@ -14,13 +14,13 @@ namespace load_pictures_test {
 
 TEST(LxlSymbols, LoadTypePicturesAreRegisteredOnce) {
     RegisterLdjxLoadPictures();
-    std::set<std::vector<std::uint8_t>> distinct;
+    std::set<std::string> distinct;
     for (int type = 0; type < 6; ++type) {
         const auto png = ui::FindImage(LdjxLoadPictureName(type));
         ASSERT_TRUE(png) << type;
         ASSERT_GT(png->size(), 8u);
         EXPECT_EQ(std::string(png->begin() + 1, png->begin() + 4), "PNG");
-        distinct.insert(*png);
+        distinct.insert(std::string(png->begin(), png->end()));
         // The loads grid's drop list shows the same picture.
         const auto listed = ui::FindImage("bmp" + std::to_string(kLdjxLoadPictureIds[type]));
         ASSERT_TRUE(listed) << type;

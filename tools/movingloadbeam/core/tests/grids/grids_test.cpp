@@ -136,7 +136,9 @@ TEST_F(LxlGrids, CellsOfEveryGrid) {
             EXPECT_DOUBLE_EQ(cell->Limits()->first, c.limits->first);
             EXPECT_DOUBLE_EQ(cell->Limits()->second, c.limits->second);
         }
-        if (c.note) EXPECT_EQ(cell->TipText(), c.note);
+        if (c.note) {
+            EXPECT_EQ(cell->TipText(), c.note);
+        }
         EXPECT_EQ(cell->GetState(), c.state);
         if (!c.choices.empty()) {
             const auto& shown = cell->ChoiceTexts();

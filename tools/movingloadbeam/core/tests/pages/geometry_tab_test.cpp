@@ -78,10 +78,14 @@ TEST(LxlGeometryTab, OnlyTheSupportIsCopied) {
         EXPECT_FLOAT_EQ(span.m_fB, 300.0f);
         EXPECT_FLOAT_EQ(span.m_fL, 4.0f + static_cast<float>(i));
     }
-    // Lengths and loads, and the support positions follow.
+    // Lengths and every load (more than the 20 a load copy stops at), and
+    // the support positions follow.
+    first.m_nLoads = 25;
+    first.m_loads[24].m_fP[0] = 24.0f;
     CopyWith(r, {0, 2, true, true, false});
     EXPECT_FLOAT_EQ(r.Data().m_kua[2].m_fL, 4.0f);
-    EXPECT_EQ(r.Data().m_kua[2].m_nLoads, 2);
+    EXPECT_EQ(r.Data().m_kua[2].m_nLoads, 25);
+    EXPECT_FLOAT_EQ(r.Data().m_kua[2].m_loads[24].m_fP[0], 24.0f);
     EXPECT_FLOAT_EQ(r.Data().m_fZhiZuoX[3], 12.0f);
     EXPECT_EQ(r.page.m_geometry.m_spans.GetHangLieString(3, 2), "4.000");
 }

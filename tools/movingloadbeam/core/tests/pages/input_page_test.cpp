@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <ui/controls.h>
+#include <ui/dialog.h>
 
 #include "support/ldjx_canvas_reading.h"
 #include "support/ldjx_page_fixture.h"
@@ -41,6 +42,30 @@ TEST(LxlPage, SubPagesSitInTheTabControl) {
     EXPECT_TRUE(r.page.m_geometry.IsVisible());
     EXPECT_FALSE(r.page.m_loads.IsVisible());
     EXPECT_EQ(tab.GetMinTabWidth(), 10);
+}
+
+// In the shell's smaller tab area every control of every tab stays in
+// sight, and the sketch takes the page's width.
+TEST(LxlPage, TabsFitThePlaceTheShellGives) {
+    ldjxtest::InputPageRun r;
+    r.page.Move({2, 35, 515, 438});
+    const ui::Rect page = r.page.ClientRect();
+    EXPECT_EQ(r.page.GetPreview().GetRect().Width(), page.Width());
+    for (CLdjxInputTab* tab : std::initializer_list<CLdjxInputTab*>{&r.page.m_geometry, &r.page.m_loads,
+                                                                    &r.page.m_machinery}) {
+        const ui::Rect inside = tab->ClientRect();
+        EXPECT_LE(tab->GetRect().right, r.page.GetTabCtrl().ClientRect().right);
+        for (ui::Window* control : tab->Children()) {
+            if (!control->IsVisible()) continue;
+            const ui::Rect rect = control->GetRect();
+            EXPECT_GE(rect.left, 0) << control->GetDlgCtrlID();
+            EXPECT_LE(rect.right, inside.right) << control->GetDlgCtrlID();
+            EXPECT_LE(rect.bottom, inside.bottom) << control->GetDlgCtrlID();
+        }
+    }
+    // The span-count grid keeps its size; the span table shrinks.
+    EXPECT_EQ(r.page.m_geometry.m_spanCount.GetRect().Height(),
+              ui::DluToPixels(ldjxpage::GeometryPageTemplate().controls[0].rect).Height());
 }
 
 TEST(LxlPage, TabSwitchRefreshesTheShownTabAndRedraws) {

@@ -62,7 +62,7 @@ TEST(LxlWindow, InputTabsThenFiguresAndAQuery) {
     ASSERT_FALSE(work.empty());
     fs::copy(fs::path(EXAMPLE_DIR) / "ZadeZuz_LDJX.dat", work + "ZadeZuz_LDJX.dat");
 
-    QImage input, figures;
+    QImage input, loads, figures;
     QStringList inputTabs, allTabs;
     int sketchInk = 0;
     std::string picture;
@@ -80,6 +80,15 @@ TEST(LxlWindow, InputTabsThenFiguresAndAQuery) {
             if (auto* button = dynamic_cast<ui::Button*>(&w); button && !button->GetImage().empty())
                 picture = button->GetImage();
         });
+        // The loads tab with its picture.
+        ForEachDescendant(*shell.m_pInputPage, [&](ui::Window& w) {
+            auto* inputTabs = dynamic_cast<ui::TabControl*>(&w);
+            if (!inputTabs || inputTabs->GetItemCount() != 3 || !inputTabs->GetParent()) return;
+            inputTabs->SetCurSel(1);
+            inputTabs->GetParent()->DeliverNotification({inputTabs->GetDlgCtrlID(), ui::Notify::TabSelChanged, inputTabs});
+        });
+        QApplication::processEvents();
+        loads = ui::qt::Screenshot(shell);
         shell.Calculate();
         QWidget* widget = ui::qt::WidgetOf(shell);
         if (!widget) return;
@@ -119,6 +128,7 @@ TEST(LxlWindow, InputTabsThenFiguresAndAQuery) {
     fs::create_directories(SCREENSHOT_DIR);
     EXPECT_TRUE(input.save(QStringLiteral(SCREENSHOT_DIR "/lxl-input.png"), "PNG"));
     EXPECT_TRUE(!figures.isNull() && figures.save(QStringLiteral(SCREENSHOT_DIR "/lxl-figures.png"), "PNG"));
+    if (!loads.isNull()) loads.save(QStringLiteral(SCREENSHOT_DIR "/lxl-loads.png"), "PNG");
     fs::remove_all(work);
 }
 

@@ -9,6 +9,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <calcframe/dxf_wnd.h>
@@ -69,8 +70,24 @@ public:
     std::string m_strCaption;
 };
 
+// A tab of the input page. Its template is larger than the place the shell
+// gives the input page: the controls are fitted to the tab (their places
+// scaled from the template's layout, by one factor across and one down; the
+// tables shrink, small controls keep their size), so none lies out of
+// sight; tables smaller than their cells scroll.
+class CLdjxInputTab : public CToolSubPage {
+public:
+    using CToolSubPage::CToolSubPage;
+
+protected:
+    void OnSize(ui::Size client) override;
+
+private:
+    std::vector<std::pair<ui::Window*, ui::Rect>> m_designed;  // the controls as laid out
+};
+
 // "几何信息": span count and ends, the span table, modulus and element length.
-class CDlgLdjxJiHe : public CToolSubPage {
+class CDlgLdjxJiHe : public CLdjxInputTab {
 public:
     CDlgLdjxJiHe();
     bool OnInitDialog() override;
@@ -97,7 +114,7 @@ private:
 };
 
 // "荷载信息": load factors, the current span, its loads and their picture.
-class CDlgLdjxHeZai : public CToolSubPage {
+class CDlgLdjxHeZai : public CLdjxInputTab {
 public:
     CDlgLdjxHeZai();
     bool OnInitDialog() override;
@@ -128,7 +145,7 @@ private:
 };
 
 // "流动机械": the machines (mode 3) and their travel limits (mode 4).
-class CDlgLdjxJiXie : public CToolSubPage {
+class CDlgLdjxJiXie : public CLdjxInputTab {
 public:
     CDlgLdjxJiXie();
     bool OnInitDialog() override;

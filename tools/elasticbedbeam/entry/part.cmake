@@ -1,0 +1,7 @@
+# The tool's descriptor and its entry run.
+qb_part(LABEL S30-C
+  SOURCES
+    src/djl_entry.cpp
+  TESTS
+    ../tests/entry/entry_test.cpp
+  TEST_FILTER "DjlEntry*")

@@ -1,0 +1,18 @@
+# The plug-in's dynamic symbol table defines exactly the one entry.
+# -DMODULE=<ElasticBedBeam.so>
+execute_process(COMMAND nm -D --defined-only ${MODULE} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "nm failed: ${err}")
+endif()
+string(REGEX MATCHALL "[^\n]+" lines "${out}")
+set(names)
+foreach(line IN LISTS lines)
+  string(REGEX REPLACE "^[0-9a-fA-F]* *[A-Za-z] " "" name "${line}")
+  if(NOT name MATCHES "^(_init|_fini|__bss_start|_edata|_end|__end__)$")
+    list(APPEND names ${name})
+  endif()
+endforeach()
+list(SORT names)
+if(NOT names STREQUAL "JiSuan_TXLiang_Box")
+  message(FATAL_ERROR "exports: ${names}")
+endif()

@@ -1,0 +1,96 @@
+# quayrun DJL on a copy of an example folder (or a fresh folder when
+# EXAMPLE is empty): the data file with its tag, the tag-only result file,
+# the figures (ezdxf audit clean, each with its title: four with cranes, two
+# without) and both documents, which LibreOffice opens. The uniform example
+# (10 kN/m on a free beam, k 1500 kN/m³, contact width 1.2 m) settles by
+# q/(k·b) = 5.556 mm with p = 10 kN/m on every detailed row; the Hetényi
+# example (infinite beam, P = 100 kN, λ = 0.11997 m⁻¹) prints the span
+# moment P/(4λ) = 208.4 kN·m within 1 % and w = Pλ/(2kb) = 4.0 mm at the load.
+# -DQUAYRUN=<quayrun> -DEXAMPLE=<folder or ""> -DNAME=<example> -DOUT=<scratch folder>
+# -DPYTHON=<python3> -DEZDXF_CHECK=<script> -DRTF_CHECK=<script>
+file(REMOVE_RECURSE ${OUT})
+file(MAKE_DIRECTORY ${OUT}/work)
+if(EXAMPLE)
+  file(COPY ${EXAMPLE}/ DESTINATION ${OUT}/work)
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 ${QUAYRUN} DJL ${OUT}/work
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "quayrun failed (${rc}): ${out}${err}")
+endif()
+set(work ${OUT}/work)
+set(titles "计算简图" "弯矩包络图(kN-m)" "弯矩图(kN-m)" "剪力图(kN)")
+set(figures 4)
+if(NAME STREQUAL "uniform" OR NAME STREQUAL "hetenyi")
+  set(figures 2)
+endif()
+math(EXPR last "${figures} - 1")
+foreach(name ZadeZuz_DJL.dat ZadeZuz_DJL.res ZadeZuz_DJL_jss0.rtf ZadeZuz_DJL_jss1.rtf)
+  if(NOT EXISTS ${work}/${name})
+    message(FATAL_ERROR "missing ${name}: ${out}${err}")
+  endif()
+endforeach()
+if(EXISTS ${work}/ZadeZuz_DJL_jt${figures}.dxf)
+  message(FATAL_ERROR "more than ${figures} figures")
+endif()
+file(STRINGS ${work}/ZadeZuz_DJL.dat first LIMIT_COUNT 1)
+if(NOT first STREQUAL "HEXAM_RUANJIAN_TXLiang_V10")
+  message(FATAL_ERROR "data file line 1: '${first}'")
+endif()
+file(READ ${work}/ZadeZuz_DJL.res res)
+if(NOT res STREQUAL "TXLiang_Result10\n")
+  message(FATAL_ERROR "result file: '${res}'")
+endif()
+
+foreach(i RANGE ${last})
+  list(GET titles ${i} title)
+  set(figure ${work}/ZadeZuz_DJL_jt${i}.dxf)
+  if(NOT EXISTS ${figure})
+    message(FATAL_ERROR "missing figure ${i}")
+  endif()
+  execute_process(COMMAND ${PYTHON} ${EZDXF_CHECK} ${figure} --types LINE,TEXT --texts ${title}
+                  RESULT_VARIABLE audit OUTPUT_VARIABLE report ERROR_VARIABLE report)
+  if(audit EQUAL 77)
+    message(STATUS "ezdxf not installed: audit skipped")
+  elseif(NOT audit EQUAL 0)
+    message(FATAL_ERROR "ezdxf audit of figure ${i}: ${report}")
+  endif()
+endforeach()
+
+foreach(doc jss0 jss1)
+  execute_process(COMMAND sh ${RTF_CHECK} --rtf ${work}/ZadeZuz_DJL_${doc}.rtf ${OUT}/office-${doc}
+                          "一、计算条件" "各跨内力配筋计算结果"
+                  RESULT_VARIABLE office OUTPUT_VARIABLE report ERROR_VARIABLE report)
+  if(office EQUAL 77)
+    message(STATUS "LibreOffice not installed: document check skipped")
+  elseif(NOT office EQUAL 0)
+    message(FATAL_ERROR "document ${doc}: ${report}")
+  endif()
+endforeach()
+
+# The detailed rows "%4d %7.3f %7.1f %8.2f…" of the detailed document.
+file(STRINGS ${work}/ZadeZuz_DJL_jss1.rtf rows REGEX "cf1 +[0-9]+ +[0-9]+\\.[0-9][0-9][0-9] +-?[0-9]+\\.[0-9] ")
+list(LENGTH rows count)
+if(count EQUAL 0)
+  message(FATAL_ERROR "the detailed document has no section rows")
+endif()
+if(NAME STREQUAL "uniform")
+  foreach(row IN LISTS rows)
+    if(NOT row MATCHES "cf1 +[0-9]+ +[0-9.]+ +5\\.6 +10\\.00 ")
+      message(FATAL_ERROR "uniform settlement row: ${row}")
+    endif()
+  endforeach()
+elseif(NAME STREQUAL "hetenyi")
+  list(FILTER rows INCLUDE REGEX "cf1 +[0-9]+ +40\\.000 ")
+  if(NOT rows MATCHES "40\\.000 +4\\.0 ")
+    message(FATAL_ERROR "deflection at the load: ${rows}")
+  endif()
+  file(STRINGS ${work}/ZadeZuz_DJL_jss0.rtf moment REGEX "\\(\\+\\)")
+  if(NOT moment MATCHES "\\(\\+\\).* +0\\.00 +(2[0-9][0-9]\\.[0-9][0-9]) ")
+    message(FATAL_ERROR "no span moment line: ${moment}")
+  endif()
+  set(M ${CMAKE_MATCH_1})
+  if(M LESS 206.3 OR M GREATER 210.5)
+    message(FATAL_ERROR "span moment ${M} is not P/(4λ) = 208.4 within 1 %")
+  endif()
+endif()

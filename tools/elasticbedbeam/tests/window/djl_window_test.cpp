@@ -1,0 +1,115 @@
+// The elastic-foundation beam in real (offscreen) windows, started by the
+// host core as QuayHost starts it on the one-crane example: the input page
+// with its four tabs and the sketch, Calculate, the crane-run dialog on its
+// real 500 ms timer run to the end and confirmed, then the four figures
+// and both documents. Screenshots go to <build>/screenshots.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QTabBar>
+#include <QTimer>
+#include <QWidget>
+
+#include <dialogshell/dlg_ji_suan.h>
+#include <qtui/qtui.h>
+#include <ui/controls.h>
+
+#include "qt_tool_run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The crane-run dialog while it is the focused top-level window.
+ui::Window* ShownCraneRun() {
+    ui::Window* window = ui::Window::GetFocus();
+    while (window && window->GetParent()) window = window->GetParent();
+    return window && window->GetText() == "门机位置示意图" && window->IsVisible() ? window : nullptr;
+}
+
+QImage ShowDjlTab(CDlgJiSuan& shell, const QString& title) {
+    QWidget* widget = ui::qt::WidgetOf(shell);
+    if (!widget) return {};
+    for (QTabBar* bar : widget->findChildren<QTabBar*>())
+        for (int i = 0; i < bar->count(); ++i)
+            if (bar->tabText(i) == title) {
+                bar->setCurrentIndex(i);
+                QApplication::processEvents();
+                return ui::qt::Screenshot(shell);
+            }
+    return {};
+}
+
+TEST(DjlWindow, InputCalculateCraneRunFiguresAndDocuments) {
+    ASSERT_FALSE(ui::qt::CjkFamily().isEmpty()) << "no font with Chinese glyphs: install fonts-wqy-microhei";
+    const std::string work = qtprobe::MakeWorkFolder("djl-qt");
+    ASSERT_FALSE(work.empty());
+    fs::copy_file(EXAMPLE_DIR "/ZadeZuz_DJL.dat", work + "ZadeZuz_DJL.dat");
+
+    QImage input, cranes, running, envelope, position, brief;
+    QStringList inputTabs, shellTabs;
+    int sketchInk = 0;
+    bool seen = false, confirmed = false;
+    // Watches for the crane-run dialog: a screenshot while it runs, another
+    // once "确定" is enabled, which it then presses.
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        ui::Window* dialog = ShownCraneRun();
+        if (!dialog || confirmed) return;
+        if (running.isNull()) running = ui::qt::Screenshot(*dialog);
+        ui::Window* ok = dialog->GetDlgItem(ui::IDOK);
+        if (!ok || !ok->IsEnabled()) return;
+        confirmed = true;
+        running = ui::qt::Screenshot(*dialog);
+        dialog->SendCommand(ui::IDOK);
+    });
+    watch.start(50);
+    const HostCommandLine fields{work, "DJL", DJL_PLUGIN, "JiSuan_TXLiang_Box", ""};
+    const quayhost::LaunchReport report = qtprobe::RunWhileShown(fields, QB_INSTALL_FOLDER, [&](CDlgJiSuan& shell) {
+        input = ui::qt::Screenshot(shell);
+        if (QWidget* widget = ui::qt::WidgetOf(shell)) inputTabs = qtprobe::TabTexts(*widget);
+        for (ui::Window* child : shell.m_pInputPage->Children())
+            if (child->GetKind() == ui::Kind::PaintedView)
+                sketchInk += qtprobe::InkIn(input, qtprobe::InShell(shell, *child));
+        cranes = ShowDjlTab(shell, QStringLiteral(" 移动荷载"));
+        shell.Calculate();
+        if (QWidget* widget = ui::qt::WidgetOf(shell)) shellTabs = qtprobe::TabTexts(*widget);
+        envelope = ShowDjlTab(shell, QStringLiteral("包络图结果"));
+        position = ShowDjlTab(shell, QStringLiteral("最不利位置查询"));
+        brief = ShowDjlTab(shell, QStringLiteral("简明计算书"));
+    }, seen);
+    watch.stop();
+    ASSERT_TRUE(report.Ran()) << report.reason;
+    ASSERT_TRUE(seen) << "the shell never showed";
+    EXPECT_TRUE(confirmed) << "the crane run never completed";
+
+    for (const char* tab : {" 基本信息", " 恒载信息", " 移动荷载", " 配筋信息"})
+        EXPECT_TRUE(inputTabs.contains(QString::fromUtf8(tab))) << inputTabs.join(',').toStdString();
+    EXPECT_GT(sketchInk, 50) << "no beam sketch";
+    for (const char* tab : {"计算简图", "包络图结果", "最不利位置查询", "计算结果查询", "简明计算书", "详细计算书"})
+        EXPECT_TRUE(shellTabs.contains(QString::fromUtf8(tab))) << shellTabs.join(',').toStdString();
+    for (const char* name : {"ZadeZuz_DJL.res", "ZadeZuz_DJL_jt0.dxf", "ZadeZuz_DJL_jt3.dxf", "ZadeZuz_DJL_jss0.rtf",
+                             "ZadeZuz_DJL_jss1.rtf"})
+        EXPECT_TRUE(fs::exists(work + name)) << name;
+
+    QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
+    EXPECT_TRUE(input.save(QStringLiteral(SCREENSHOT_DIR "/elasticbedbeam-input.png"), "PNG"));
+    const struct {
+        const QImage& image;
+        const char* name;
+    } shots[] = {{cranes, "cranes"}, {running, "crane-run"}, {envelope, "envelope"}, {position, "worst-position"},
+                 {brief, "brief-document"}};
+    for (const auto& shot : shots) {
+        EXPECT_FALSE(shot.image.isNull()) << shot.name;
+        if (!shot.image.isNull())
+            shot.image.save(QString(SCREENSHOT_DIR "/elasticbedbeam-%1.png").arg(shot.name), "PNG");
+    }
+    fs::remove_all(work);
+}
+
+}  // namespace
