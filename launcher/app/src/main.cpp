@@ -17,6 +17,7 @@
 #include <skinui/window.h>
 #include <winport/paths.h>
 
+#include "raise_target.h"
 #include "single_instance.h"
 
 namespace {
@@ -32,7 +33,7 @@ void Raise(launcher::CDlgMain* main) {
     if (!skinui::IsLiveWindow(main)) return;
     main->SendMessage(skinui::WM_SYSCOMMAND, skinui::SC_RESTORE, 0);
     if (ui::Window* model = main->GetHWND()) {
-        if (QWidget* widget = ui::qt::WidgetOf(*model)) {
+        if (QWidget* widget = quaybench::WindowToRaise(ui::qt::WidgetOf(*model))) {
             widget->raise();
             widget->activateWindow();
         }

@@ -10,6 +10,10 @@
 
 #include <qtui/qtui.h>
 
+// On an X server (scripts/wm-check.sh) Qt reaches the session bus and
+// fontconfig, whose libraries keep allocations to the end.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\nleak:libfontconfig.so\n"; }
+
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);

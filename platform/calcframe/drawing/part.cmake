@@ -49,6 +49,7 @@ qb_part(LABEL PF-5
   TEST_FILTER "Drawing*")
 qb_part(LABEL PF-R TESTS tests/greek_glyph_test.cpp tests/taper_render_test.cpp
         TEST_FILTER "GreekGlyph*:TaperRender*")
+qb_part(LABEL UX-1 SOURCES src/text_overlap.cpp TESTS tests/text_overlap_test.cpp TEST_FILTER "TextOverlap*")
 qb_part(LABEL RL-1 TESTS tests/dxf_hostile_test.cpp TEST_FILTER "DxfHostile*")
 qb_part(LABEL RL-2 TESTS tests/non_finite_sizes_test.cpp TEST_FILTER "NonFiniteSizes*")
 
@@ -73,6 +74,13 @@ function(qb_drawing_shape_fonts part_dir)
     list(APPEND outputs ${txt} ${hz})
   endforeach()
   add_custom_target(qb_shape_fonts ALL DEPENDS ${outputs})
+
+  # The label check of the figures' tests (overlapping text pairs).
+  add_executable(dxflabels ${part_dir}/tools/dxflabels.cpp)
+  set_target_properties(dxflabels PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+  target_compile_definitions(dxflabels PRIVATE QB_FONT_DIR="${QB_INSTALL_DIR}/")
+  target_link_libraries(dxflabels PRIVATE qb_options CalcFrame WinPort)
+  add_dependencies(dxflabels qb_shape_fonts)
 
   add_executable(dxfrender ${part_dir}/tools/dxfrender.cpp)
   set_target_properties(dxfrender PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)

@@ -32,6 +32,8 @@ int CDlgBase::LoadPrompt(int clear) {
     return 1;
 }
 
+void CDlgBase::OnSize(ui::Size client) { m_growLayout.Apply(*this, client); }
+
 int CDlgBase::GetDataFromModel() { return 0; }
 int CDlgBase::Alive() { return IsCreated() ? 1 : 0; }
 int CDlgBase::Check() { return 1; }

@@ -31,7 +31,7 @@ const ui::DialogTemplate& ShellTemplate() {
     namespace st = ui::style;
     static const ui::DialogTemplate tmpl{
         kDlgJiSuanId, "计算", {520, 325}, {"宋体", 9},
-        st::Caption | st::SysMenu | st::ModalFrame | st::Popup,
+        st::Caption | st::SysMenu | st::ModalFrame | st::Popup | st::Sizable,
         {{kShellHostNoteId, Kind::Static, "计算结果将返回主程序。", {7, 302, 260, 12}, st::Hidden},
          {kShellCalculateId, Kind::PushButton, "计算", {300, 300, 60, 16}, st::TabStop},
          {ui::IDOK, Kind::PushButton, "确定", {373, 300, 60, 16}, st::Default | st::TabStop},
@@ -98,10 +98,11 @@ int CDlgJiSuan::DoModal() {
 bool CDlgJiSuan::OnInitDialog() {
     ui::Dialog::OnInitDialog();
     SetText(m_pData->m_strFullName);
-    m_tabs.Create(this, kTabRect, kShellTabId, ui::style::TabStop);
-    m_figureArea.Create(this, kFigureRect, kShellFigureAreaId);
-    m_prompt.Create(this, kPromptRect, kShellPromptId, ui::style::MultiLine | ui::style::ReadOnly | ui::style::Border);
-    m_info.Create(this, kInfoRect, kShellInfoId, ui::style::MultiLine | ui::style::ReadOnly | ui::style::Border);
+    const ShellRects rects = ShellLayout(TemplateClient(), HasFigurePanel());
+    m_tabs.Create(this, rects.tab, kShellTabId, ui::style::TabStop);
+    m_figureArea.Create(this, rects.figure, kShellFigureAreaId, HasFigurePanel() ? 0u : ui::style::Hidden);
+    m_prompt.Create(this, rects.prompt, kShellPromptId, ui::style::MultiLine | ui::style::ReadOnly | ui::style::Border);
+    m_info.Create(this, rects.info, kShellInfoId, ui::style::MultiLine | ui::style::ReadOnly | ui::style::Border);
     if (ui::Window* note = GetDlgItem(kShellHostNoteId)) note->Show(m_nHost[0] == 3 ? ui::ShowCmd::Show : ui::ShowCmd::Hide);
     OnCommand(kShellCalculateId, [this] { Calculate(); });
     OnNotify(kShellTabId, ui::Notify::TabSelChanged, [this](const ui::Notification&) { ShowCurrentTab(); });
@@ -122,6 +123,7 @@ bool CDlgJiSuan::OnInitDialog() {
         page->PostCreate();
         page->RefreshAll();
     }
+    FitInputPage();
     PlacePages();
     Step("Pages");
 
@@ -136,17 +138,62 @@ void CDlgJiSuan::PlacePages() {
     m_tabs.DeleteAllItems();
     m_tabs.InsertItem(-1, "输入数据");
     m_tabs.SetCurSel(0);
-    if (m_pInputPage && m_pInputPage->IsCreated()) {
-        m_pInputPage->Move(kTabPageRect);
-        m_pInputPage->Show(ui::ShowCmd::Show);
-    }
+    LayOut();
+    if (m_pInputPage && m_pInputPage->IsCreated()) m_pInputPage->Show(ui::ShowCmd::Show);
     // The figure area shows the table page; a figure page shows there only
     // when the tool has no table page (its own figures are the tabs').
     const bool tableShown = m_pTablePage && m_pTablePage->IsCreated();
-    for (CDlgBase* page : {m_pFigurePage, m_pTablePage}) {
-        if (!page || !page->IsCreated()) continue;
-        page->Move(kFigureRect);
-        page->Show(page == m_pFigurePage && tableShown ? ui::ShowCmd::Hide : ui::ShowCmd::Show);
+    for (CDlgBase* page : {m_pFigurePage, m_pTablePage})
+        if (page && page->IsCreated())
+            page->Show(page == m_pFigurePage && tableShown ? ui::ShowCmd::Hide : ui::ShowCmd::Show);
+}
+
+ui::Size CDlgJiSuan::TemplateClient() const { return ui::DluToPixels(Template().size); }
+
+bool CDlgJiSuan::HasFigurePanel() const { return m_pFigurePage || m_pTablePage; }
+
+void CDlgJiSuan::FitInputPage() {
+    const ui::Size page = m_pInputPage ? ui::DluToPixels(m_pInputPage->Template().size) : ui::Size{};
+    m_minClient = ShellMinClient(TemplateClient(), page);
+    const ui::Rect client = ClientRect();
+    if (client.Width() >= m_minClient.cx && client.Height() >= m_minClient.cy) return;
+    const ui::Rect outer = GetRect();
+    Move({outer.left, outer.top, outer.left + std::max(outer.Width(), m_minClient.cx),
+          outer.top + std::max(outer.Height(), m_minClient.cy)});
+    CenterWindow();
+}
+
+ui::Rect CDlgJiSuan::PageRect() const { return ShellLayout(LaidOutClient(), HasFigurePanel()).page; }
+
+ui::Size CDlgJiSuan::LaidOutClient() const {
+    const ui::Rect client = ClientRect();
+    return {std::max(client.Width(), m_minClient.cx), std::max(client.Height(), m_minClient.cy)};
+}
+
+void CDlgJiSuan::OnSize(ui::Size) {
+    if (m_tabs.IsCreated()) LayOut();
+}
+
+void CDlgJiSuan::LayOut() {
+    const ui::Size client = LaidOutClient();
+    const ShellRects rects = ShellLayout(client, HasFigurePanel());
+    m_tabs.Move(rects.tab);
+    m_figureArea.Move(rects.figure);
+    m_prompt.Move(rects.prompt);
+    m_info.Move(rects.info);
+    if (m_pInputPage && m_pInputPage->IsCreated()) m_pInputPage->Move(rects.page);
+    for (CDlgBase* page : {m_pFigurePage, m_pTablePage})
+        if (page && page->IsCreated()) page->Move(rects.figure);
+    for (const auto& output : m_outputs) output->View()->Move(rects.page);
+    // The template's own controls (the buttons' row and the host note) keep
+    // to the bottom edge; those in its right half also to the right edge.
+    const ui::Size base = TemplateClient();
+    for (const ui::ControlTemplate& control : Template().controls) {
+        ui::Window* window = GetDlgItem(control.id);
+        if (!window) continue;
+        const ui::Rect placed = ui::DluToPixels(control.rect);
+        const int dx = placed.left * 2 >= base.cx ? client.cx - base.cx : 0;
+        window->Move(placed.Offset(dx, client.cy - base.cy));
     }
 }
 

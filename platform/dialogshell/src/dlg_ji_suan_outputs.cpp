@@ -54,7 +54,7 @@ void CDlgJiSuan::WriteFigures() {
 
         const int tabIndex = m_tabs.InsertItem(-1, m_pData->m_strJtTitle[i]);
         tab->preview = std::make_unique<CDxfWnd>();
-        tab->preview->Create(kTabPageRect, this, kShellFirstViewId + tabIndex);
+        tab->preview->Create(PageRect(), this, kShellFirstViewId + tabIndex);
         tab->preview->Show(ui::ShowCmd::Hide);
         tab->preview->SetDxf(tab->canvas.get());
         tab->preview->m_pChang = tab->fill.m_aTri.empty() ? nullptr : &tab->fill;
@@ -85,7 +85,7 @@ void CDlgJiSuan::WriteReports() {
         tab->index = j;
         const int tabIndex = m_tabs.InsertItem(-1, m_pData->m_strJssTitle[j]);
         tab->report = std::make_unique<ui::RichText>();
-        tab->report->Create(this, kTabPageRect, kShellFirstViewId + tabIndex,
+        tab->report->Create(this, PageRect(), kShellFirstViewId + tabIndex,
                             ui::style::MultiLine | ui::style::ReadOnly | ui::style::Border);
         tab->report->Show(ui::ShowCmd::Hide);
         LoadFileToRichEdit(tab->report.get(), name);

@@ -12,7 +12,20 @@ void* G_hinstRE41 = nullptr;
 void Set_DialogShell_ForOcxUse(int flag) { g_forOcxUse = flag; }
 int DialogShell_ForOcxUse() { return g_forOcxUse; }
 
-void CEnTabCtrl::OnCreated() { SetMinTabWidth(kMinTabWidth); }
+void CEnTabCtrl::OnCreated() {
+    SetMinTabWidth(kMinTabWidth);
+    const ui::Rect client = ClientRect();
+    m_client = {client.Width(), client.Height()};
+}
+
+void CEnTabCtrl::OnSize(ui::Size client) {
+    const int dx = client.cx - m_client.cx, dy = client.cy - m_client.cy;
+    m_client = client;
+    for (ui::Window* page : Children()) {
+        const ui::Rect r = page->GetRect();
+        page->Move({r.left, r.top, r.right + dx, r.bottom + dy});
+    }
+}
 
 int CButtonST::OffsetColor(int slot, int offset) {
     const int previous = ColorOffset(slot);

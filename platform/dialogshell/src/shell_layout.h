@@ -10,13 +10,21 @@
 
 namespace dialogshell::detail {
 
-constexpr ui::Rect kTabRect{5, 5, 520, 440};
-constexpr int kTabHeader = 30;
-// Where the input page and the result views of the tabs sit.
-constexpr ui::Rect kTabPageRect{kTabRect.left + 2, kTabRect.top + kTabHeader, kTabRect.right - 2, kTabRect.bottom - 2};
-constexpr ui::Rect kFigureRect{530, 5, 775, 200};
-constexpr ui::Rect kPromptRect{530, 205, 775, 320};
-constexpr ui::Rect kInfoRect{530, 325, 775, 440};
+// The shell's windows for a client area. The tab control on the left takes
+// every pixel the window gains; the column of figure, prompt and info panels
+// on the right keeps its width; without a figure or table page the figure
+// panel is left out and the prompt and info panels share the column.
+struct ShellRects {
+    ui::Rect tab;
+    ui::Rect page;  // where the input page and the result views sit
+    ui::Rect figure;
+    ui::Rect prompt;
+    ui::Rect info;
+};
+ShellRects ShellLayout(ui::Size client, bool figurePanel);
+// The smallest client area at least `templateClient` whose page rectangle
+// holds `page`.
+ui::Size ShellMinClient(ui::Size templateClient, ui::Size page);
 
 inline constexpr const char* kNotice = "提示";
 

@@ -83,6 +83,19 @@ void TopLevelWidget::resizeEvent(QResizeEvent* event) {
     if (event->spontaneous()) GeometryFromUser();
 }
 
+void TopLevelWidget::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange) return;
+    Window* window = window_.Resolve();
+    if (!window || window->GetShowState() == ShowCmd::Hide) return;
+    ShowCmd shown = ShowCmd::Show;
+    if (isMinimized())
+        shown = ShowCmd::Minimized;
+    else if (isMaximized())
+        shown = ShowCmd::Maximized;
+    if (window->GetShowState() != shown) window->Show(shown);
+}
+
 void TopLevelWidget::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);
     PaintBorder(window_, *this);

@@ -40,6 +40,9 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // A window maximised, minimised or restored by the user or the window
+    // manager tells the model, so that the model's next show keeps it so.
+    void changeEvent(QEvent* event) override;
 
 private:
     void GeometryFromUser();

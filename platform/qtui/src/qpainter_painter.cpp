@@ -58,7 +58,12 @@ QPainterPainter::QPainterPainter(QPainter& painter) : painter_(painter) {
 void QPainterPainter::SetPen(const Pen& pen) {
     QPen qpen(ToQColor(pen.colour));
     qpen.setWidthF(pen.width);  // 0: cosmetic, one pixel
-    qpen.setStyle(pen.style == PenStyle::Dash ? Qt::DashLine : pen.style == PenStyle::Dot ? Qt::DotLine : Qt::SolidLine);
+    switch (pen.style) {
+        case PenStyle::Solid: qpen.setStyle(Qt::SolidLine); break;
+        case PenStyle::Dash: qpen.setStyle(Qt::DashLine); break;
+        case PenStyle::Dot: qpen.setStyle(Qt::DotLine); break;
+        case PenStyle::None: qpen.setStyle(Qt::NoPen); break;
+    }
     painter_.setPen(qpen);
 }
 

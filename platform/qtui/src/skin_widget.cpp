@@ -37,7 +37,9 @@ Qt::WindowFlags FlagsOf(const SkinHost& host) {
         case skinui::HostKind::Tool: return Qt::Tool | Qt::FramelessWindowHint;
         case skinui::HostKind::Normal: break;
     }
-    return Qt::Window | Qt::FramelessWindowHint;
+    // An owned window is a dialog: only then does the X window carry
+    // WM_TRANSIENT_FOR, which keeps it above its owner.
+    return (host.GetOwner() != nullptr ? Qt::Dialog : Qt::Window) | Qt::FramelessWindowHint;
 }
 
 SkinHost* HostOf(WindowHandle handle) { return dynamic_cast<SkinHost*>(handle.Resolve()); }

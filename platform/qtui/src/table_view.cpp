@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QScrollBar>
 #include <QTextDocument>
 #include <QTimer>
 
@@ -312,6 +313,11 @@ void TableWidget::ShowContent() {
 void TableWidget::ShowShape() {
     model_.ShapeChanged();
     ApplySizes();
+    // One row more than shown before: a row added ("+"), which the user
+    // looks for at the end.
+    const int rows = model_.rowCount();
+    if (shownRows_ > 0 && rows == shownRows_ + 1) scrollToBottom();
+    shownRows_ = rows;
 }
 
 void TableWidget::ApplySizes() {
@@ -359,6 +365,16 @@ void TableWidget::ShowRowMenu(const QPoint& pos) {
     if (!chosen) return;
     const int id = chosen->data().toInt();
     backend_.UserAction(view_, [row, id](Window& w) { UserInput::TableRowMenu(static_cast<TableView&>(w), row, id); });
+}
+
+void TableWidget::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    // A cell already partly in view stays where it is sideways: scrolling
+    // it whole into view would push the labels on its left out of view.
+    const int x = index.isValid() ? columnViewportPosition(index.column()) : -1;
+    const bool partlyShown = index.isValid() && x < viewport()->width() && x + columnWidth(index.column()) > 0;
+    const int sideways = horizontalScrollBar()->value();
+    QTableView::scrollTo(index, hint);
+    if (partlyShown) horizontalScrollBar()->setValue(sideways);
 }
 
 bool TableWidget::viewportEvent(QEvent* event) {

@@ -88,6 +88,8 @@ public:
     // editor there (after an edit).
     void OpenEditPosition();
 
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
 protected:
     bool viewportEvent(QEvent* event) override;
 
@@ -101,6 +103,7 @@ private:
     CellDelegate delegate_;
     std::unique_ptr<QLabel> tipPicture_;  // the tooltip popup of a tip image
     bool moving_ = false;                 // a programmatic current-cell move
+    int shownRows_ = 0;                   // the row count of the last shape shown
 };
 
 }  // namespace ui::qt

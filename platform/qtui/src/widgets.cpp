@@ -38,6 +38,7 @@ Qt::WindowFlags TopLevelFlags(const Window& window) {
     if (!(s & style::Caption)) return flags | Qt::FramelessWindowHint;
     flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (s & style::SysMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (s & style::Sizable) flags |= Qt::WindowMaximizeButtonHint;
     return flags;
 }
 

@@ -31,6 +31,7 @@ const char* PenName(PenStyle s) {
         case PenStyle::Solid: return "solid";
         case PenStyle::Dash: return "dash";
         case PenStyle::Dot: return "dot";
+        case PenStyle::None: return "none";
     }
     return "?";
 }

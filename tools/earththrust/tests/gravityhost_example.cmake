@@ -7,6 +7,7 @@
 # -DFIXTURE=<folder> -DOUT=<scratch folder> -DPYTHON=<python3> -DEZDXF_CHECK=<script>
 # -DRTF_CHECK=<script> -DDOCUMENT=<report index> -DTEXTS=<texts separated by |, or empty>
 # -DWIDTH_CHECK=<scripts/check-rtf-width.py>: every document fits the page.
+# -DLABELS_CHECK=<dxflabels>: no label of a figure sits on another.
 file(REMOVE_RECURSE ${OUT})
 execute_process(COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
                         ${GRAVITYHOST} GRQW/EarthThrust.so ${ENTRY} ${FIXTURE} ${OUT}/work
@@ -55,6 +56,12 @@ foreach(i RANGE ${lastFigure})
     message(FATAL_ERROR "ezdxf audit of figure ${i}: ${report}")
   endif()
 endforeach()
+file(GLOB figures ${work}/${STEM}_jt*.dxf)
+execute_process(COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 ${LABELS_CHECK} ${figures}
+                RESULT_VARIABLE apart OUTPUT_VARIABLE report ERROR_VARIABLE err)
+if(NOT apart EQUAL 0)
+  message(FATAL_ERROR "labels on each other:\n${report}${err}")
+endif()
 file(GLOB documents ${work}/${STEM}_jss*.rtf)
 execute_process(COMMAND ${PYTHON} ${WIDTH_CHECK} ${documents} RESULT_VARIABLE fits OUTPUT_VARIABLE report)
 if(NOT fits EQUAL 0)

@@ -10,6 +10,7 @@
 #include <calcframe/globals.h>
 #include <calcframe/messages.h>
 #include <calcframe/shx.h>
+#include <calcframe/text_overlap.h>
 #include <ui/messages.h>
 #include <winport/encoding.h>
 
@@ -117,6 +118,7 @@ void CToolInputPage::DrawSketch() {
     canvas->Add_Default_LineType();
     canvas->SetCurStyle("HZ");
     DrawInputSketch(*canvas, m_nLoadGroup, 0.0f, 0.0f, 1000.0f);
+    calcframe::SeparateLabels(*canvas);
     m_preview.All();
 }
 

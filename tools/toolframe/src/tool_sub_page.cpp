@@ -5,3 +5,5 @@
 #include "toolframe/page_glue.h"
 
 CToolSubPage::CToolSubPage(const ui::DialogTemplate& tmpl) : ui::Dialog(tmpl) { InstallSubPageForwarders(*this); }
+
+void CToolSubPage::OnSize(ui::Size client) { m_growLayout.Apply(*this, client); }

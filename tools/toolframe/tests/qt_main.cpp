@@ -10,8 +10,9 @@
 
 #include <qtui/qtui.h>
 
-// Fontconfig keeps the fallback lists Qt asks for until exit; not ours.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+// Fontconfig keeps the fallback lists Qt asks for until exit, and on an X
+// server D-Bus what Qt asked of the session bus; not ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\nleak:libfontconfig.so\n"; }
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -26,7 +26,8 @@ public:
     }
     void Fill(const std::vector<std::vector<calcframe::DevicePoint>>& rings, int rgb) override {
         // One polygon: the rings joined through the first ring's start,
-        // which adds no area under the alternate rule.
+        // which adds no area under the alternate rule. Several rings (a
+        // label's glyphs) are not outlined: the outline would draw the joins.
         std::vector<ui::PointF> points;
         for (const auto& ring : rings) {
             for (const auto& q : ring) points.push_back({q.x, q.y});
@@ -34,7 +35,7 @@ public:
             if (!rings.front().empty()) points.push_back({rings.front().front().x, rings.front().front().y});
         }
         if (points.size() < 3) return;
-        p_.SetPen({ToColour(rgb), 0, ui::PenStyle::Solid});
+        p_.SetPen({ToColour(rgb), 0, rings.size() > 1 ? ui::PenStyle::None : ui::PenStyle::Solid});
         p_.SetBrush({ui::BrushStyle::Solid, ToColour(rgb)});
         p_.Polygon(points, ui::FillRule::Alternate);
         p_.SetBrush({});
@@ -110,7 +111,13 @@ void CDxfWnd::All() {
     m_cCoor.m_dX0 = (r.x1 + r.x2) / 2.0 - cw / 2 / scale;
     m_cCoor.m_dY0 = (r.y1 + r.y2) / 2.0 + ch / 2 / scale;
     fitted_ = true;
+    showingAll_ = true;
     Refresh();
+}
+
+void CDxfWnd::OnSize(ui::Size client) {
+    ui::PaintedView::OnSize(client);
+    if (showingAll_) All();
 }
 
 void CDxfWnd::MouseWheel(int delta, ui::Point at) {
@@ -121,6 +128,7 @@ void CDxfWnd::MouseWheel(int delta, ui::Point at) {
     // The same world point under the same pixel.
     m_cCoor.m_dX0 = keep.x - at.x / m_cCoor.m_dScale;
     m_cCoor.m_dY0 = keep.y + at.y / m_cCoor.m_dScale;
+    showingAll_ = false;
     Refresh();
 }
 
@@ -128,6 +136,7 @@ void CDxfWnd::Pan(double fx, double fy) {
     const ui::Rect client = ClientRect();
     m_cCoor.m_dX0 += fx * client.Width() / m_cCoor.m_dScale;
     m_cCoor.m_dY0 += fy * client.Height() / m_cCoor.m_dScale;
+    showingAll_ = false;
     Refresh();
 }
 

@@ -7,6 +7,8 @@
 #include <ui/controls.h>
 #include <ui/dialog.h>
 
+#include <dialogshell/grow_layout.h>
+
 class CJsDataBase;
 class CJiSuanBase;
 class CJsResultBase;
@@ -41,6 +43,11 @@ public:
     void SetPromptView(ui::RichText* view) { m_pPromptView = view; }
     ui::RichText* GetPromptView() const { return m_pPromptView; }
 
+protected:
+    // The page grows with the room the shell gives it.
+    void OnSize(ui::Size client) override;
+
 private:
     ui::RichText* m_pPromptView = nullptr;
+    dialogshell::GrowLayout m_growLayout;
 };

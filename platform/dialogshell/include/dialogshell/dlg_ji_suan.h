@@ -80,6 +80,8 @@ protected:
     bool OnInitDialog() override;
     void OnOK() override;
     void OnCancel() override;
+    // The tab page takes what the window gains.
+    void OnSize(ui::Size client) override;
 
 private:
     // Runs the calculation; reopen: without the page check, quietly, writing
@@ -99,6 +101,14 @@ private:
     void RedrawShownFigure();
     void ClearOutputTabs();
     void PlacePages();
+    // Widens the window so that the input page's template fits the tab page.
+    void FitInputPage();
+    // Places the shell's windows and pages for the client area.
+    void LayOut();
+    ui::Size TemplateClient() const;
+    ui::Size LaidOutClient() const;  // the client area, at least m_minClient
+    ui::Rect PageRect() const;
+    bool HasFigurePanel() const;
     std::string WorkFile(const std::string& name) const;
 
     CJsDataBase* m_pData = nullptr;
@@ -109,4 +119,5 @@ private:
     ui::RichText m_prompt;
     ui::RichText m_info;
     ui::Window m_figureArea;
+    ui::Size m_minClient;
 };

@@ -7,10 +7,15 @@
 #include <calcframe/table_wnd.h>
 #include <ui/controls.h>
 
-// The pages' tab control: tabs at least 20 pixels wide.
+// The pages' tab control: tabs at least 20 pixels wide. The pages it
+// carries grow and shrink with it.
 class CEnTabCtrl : public ui::TabControl {
 protected:
     void OnCreated() override;
+    void OnSize(ui::Size client) override;
+
+private:
+    ui::Size m_client;
 };
 
 // A push button with colours per state and an image.

@@ -29,7 +29,7 @@ struct RectF {
     friend bool operator==(const RectF&, const RectF&) = default;
 };
 
-enum class PenStyle { Solid, Dash, Dot };
+enum class PenStyle { Solid, Dash, Dot, None };  // None: shapes are filled, not outlined
 
 struct Pen {
     Colour colour = 0;

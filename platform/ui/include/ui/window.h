@@ -78,6 +78,7 @@ inline constexpr unsigned OwnerDraw = 1u << 17;   // placeholder buttons
 inline constexpr unsigned Vertical = 1u << 18;    // scroll bar
 inline constexpr unsigned ToolWindow = 1u << 19;
 inline constexpr unsigned Visible = 1u << 20;     // dialog templates of pages
+inline constexpr unsigned Sizable = 1u << 21;     // a top-level frame the user resizes and maximises
 }  // namespace style
 
 enum class ShowCmd { Hide, Show, Minimized, Maximized };

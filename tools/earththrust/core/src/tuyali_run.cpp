@@ -3,6 +3,7 @@
 // their cut pressure turns); the hand-over to the host; the figure dispatch.
 
 #include <calcframe/base_sgt.h>
+#include <calcframe/text_overlap.h>
 
 #include "earththrust/earth_host_seam.h"
 #include "earththrust/tuyali_ji_suan.h"
@@ -159,5 +160,6 @@ int CTuYaLiToolJiSuan::CreateJt(int figure, CBase_SGT* canvas, CChang*) {
     const FigureRole role = GetFigureRole(figure);
     if (role.kind == FigureRole::kInputSketch) DrawInputSketch(canvas, role.group);
     if (role.kind == FigureRole::kResult) DrawResultSketch(canvas, role.phase, role.group);
+    calcframe::SeparateLabels(*canvas);
     return 1;
 }

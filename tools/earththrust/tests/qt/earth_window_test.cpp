@@ -7,13 +7,22 @@
 
 #include <filesystem>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QImage>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTableView>
+#include <QTest>
 #include <QWidget>
 
 #include <calcframe/dxf_wnd.h>
 #include <dialogshell/dlg_ji_suan.h>
 #include <qtui/qtui.h>
+#include <ui/dialog.h>
 
 #include "qt_tool_run.h"
 
@@ -60,6 +69,141 @@ TEST(EtWindowRun, HostShowsTheInputPageAndCalculateAddsFiguresAndDocument) {
     QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
     EXPECT_TRUE(input.save(QStringLiteral(SCREENSHOT_DIR "/earththrust-input.png"), "PNG"));
     EXPECT_TRUE(calculated.save(QStringLiteral(SCREENSHOT_DIR "/earththrust-calculated.png"), "PNG"));
+    fs::remove_all(work);
+}
+
+// The input page's first child of a kind (its tab control, its preview).
+ui::Window* FirstOfKind(const ui::Window& page, ui::Kind kind) {
+    for (ui::Window* child : page.Children())
+        if (child->GetKind() == kind && child->IsVisible()) return child;
+    return nullptr;
+}
+
+// Lets Qt deliver events until `done` holds or two seconds passed.
+bool WaitFor(const std::function<bool()>& done) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < 2000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+// The sub-page of the input page's tab control that shows, and its table.
+QTableView* ShownTable(QWidget& shell) {
+    for (QTableView* table : shell.findChildren<QTableView*>())
+        if (table->isVisible()) return table;
+    return nullptr;
+}
+
+TEST(EtWindowGrowth, ALayerAddedWithPlusShowsAndLabelsStayInView) {
+    const std::string work = qtprobe::MakeWorkFolder("earththrust-rows");
+    ASSERT_FALSE(work.empty());
+    fs::copy_file(EXAMPLE_DIR "/ZadeZuz_TYL.dat", work + "ZadeZuz_TYL.dat");
+    int rowsBefore = -1, rowsAfter = -1;
+    bool lastRowShown = false, labelsShown = false;
+    bool seen = false;
+    const HostCommandLine fields{work, "TYL", EARTHTHRUST_MODULE, "ZADEZUZ_TuYaLi", "土压力"};
+    const quayhost::LaunchReport report = qtprobe::RunWhileShown(fields, INSTALL_DIR, [&](CDlgJiSuan& shell) {
+        QWidget* widget = ui::qt::WidgetOf(shell);
+        if (!widget) return;
+        // The property grid of the first tab: a value cell chosen, its label
+        // column stays in view.
+        if (QTableView* grid = ShownTable(*widget)) {
+            const QModelIndex value = grid->model()->index(0, grid->model()->columnCount() - 1);
+            // As the view moves to a cell (keys, the edit position after an entry).
+            grid->setCurrentIndex(value);
+            grid->scrollTo(value);
+            QCoreApplication::processEvents();
+            labelsShown = grid->visualRect(grid->model()->index(0, 0)).left() >= 0;
+        }
+        for (QTabBar* bar : widget->findChildren<QTabBar*>())
+            for (int i = 0; i < bar->count(); ++i)
+                if (bar->tabText(i) == QStringLiteral("墙后填料")) bar->setCurrentIndex(i);
+        QCoreApplication::processEvents();
+        QTableView* layers = ShownTable(*widget);
+        if (!layers) return;
+        rowsBefore = layers->model()->rowCount();
+        for (QPushButton* plus : widget->findChildren<QPushButton*>())
+            if (plus->isVisible() && plus->text() == QStringLiteral("+")) QTest::mouseClick(plus, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        rowsAfter = layers->model()->rowCount();
+        const QRect last = layers->visualRect(layers->model()->index(rowsAfter - 1, 0));
+        lastRowShown = last.isValid() && layers->viewport()->rect().contains(last.center());
+    }, seen);
+    ASSERT_TRUE(report.Ran()) << report.reason;
+    ASSERT_TRUE(seen);
+    EXPECT_TRUE(labelsShown) << "the label column scrolled out of view";
+    EXPECT_EQ(rowsAfter, rowsBefore + 1);
+    EXPECT_TRUE(lastRowShown) << "the new layer's row is not in view";
+    fs::remove_all(work);
+}
+
+TEST(EtWindowGrowth, TheInputPageFitsAndGrowsWithTheWindow) {
+    const std::string work = qtprobe::MakeWorkFolder("earththrust-grow");
+    ASSERT_FALSE(work.empty());
+    fs::copy_file(EXAMPLE_DIR "/ZadeZuz_TYL.dat", work + "ZadeZuz_TYL.dat");
+
+    ui::Size pageTemplate;
+    ui::Rect pageBefore, pageAfter, tabsBefore, tabsAfter, previewBefore, previewAfter, shellBefore, shellAfter;
+    ui::Rect maximisedPage, maximisedShell;
+    bool maximised = false;
+    QImage grown;
+    bool seen = false;
+    const HostCommandLine fields{work, "TYL", EARTHTHRUST_MODULE, "ZADEZUZ_TuYaLi", "土压力"};
+    const quayhost::LaunchReport report = qtprobe::RunWhileShown(fields, INSTALL_DIR, [&](CDlgJiSuan& shell) {
+        CDlgBase& page = *shell.m_pInputPage;
+        pageTemplate = ui::DluToPixels(page.Template().size);
+        shellBefore = shell.GetRect();
+        pageBefore = page.GetRect();
+        if (ui::Window* tabs = FirstOfKind(page, ui::Kind::TabControl)) tabsBefore = tabs->GetRect();
+        if (ui::Window* preview = page.GetDlgItem(24000)) previewBefore = preview->GetRect();
+        QWidget* widget = ui::qt::WidgetOf(shell);
+        if (!widget) return;
+        widget->resize(shellBefore.Width() + 400, shellBefore.Height() + 250);
+        WaitFor([&] { return shell.GetRect().Width() > shellBefore.Width(); });
+        shellAfter = shell.GetRect();
+        pageAfter = page.GetRect();
+        if (ui::Window* tabs = FirstOfKind(page, ui::Kind::TabControl)) tabsAfter = tabs->GetRect();
+        if (ui::Window* preview = page.GetDlgItem(24000)) previewAfter = preview->GetRect();
+        grown = ui::qt::Screenshot(shell);
+        // Under a window manager (scripts/wm-check.sh): maximised, the input
+        // page and the pressure figure as the user sees them.
+        if (QGuiApplication::platformName() != QStringLiteral("xcb")) return;
+        const int before = shell.GetRect().Width();
+        widget->showMaximized();
+        maximised = WaitFor([&] { return shell.GetRect().Width() > before; });
+        maximisedPage = page.GetRect();
+        maximisedShell = shell.GetRect();
+        QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
+        ui::qt::Screenshot(shell).save(QStringLiteral(SCREENSHOT_DIR "/earththrust-input-maximised.png"), "PNG");
+        shell.Calculate();
+        for (QTabBar* bar : widget->findChildren<QTabBar*>())
+            for (int i = 0; i < bar->count(); ++i)
+                if (bar->tabText(i) == QStringLiteral("土压力分布图")) bar->setCurrentIndex(i);
+        WaitFor([] { return false; });  // let the figure paint
+        ui::qt::Screenshot(shell).save(QStringLiteral(SCREENSHOT_DIR "/earththrust-pressure-maximised.png"), "PNG");
+    }, seen);
+    ASSERT_TRUE(report.Ran()) << report.reason;
+    ASSERT_TRUE(seen) << "the shell never showed";
+
+    // The page's template fits the shell's tab page: nothing cut off.
+    EXPECT_GE(pageBefore.Width(), pageTemplate.cx);
+    EXPECT_GE(pageBefore.Height(), pageTemplate.cy);
+    // The page takes what the window gained; its tab control and sketch grow.
+    ASSERT_EQ(shellAfter.Width(), shellBefore.Width() + 400) << "the window did not take the user's size";
+    EXPECT_EQ(pageAfter.Width(), pageBefore.Width() + 400);
+    EXPECT_EQ(pageAfter.Height(), pageBefore.Height() + 250);
+    EXPECT_GT(tabsAfter.Width(), tabsBefore.Width() + 300);
+    EXPECT_GT(tabsAfter.Height(), tabsBefore.Height() + 80);
+    EXPECT_GT(previewAfter.Width(), previewBefore.Width() + 300);
+    EXPECT_LE(tabsAfter.bottom, pageAfter.Height());
+    EXPECT_LE(tabsAfter.right, pageAfter.Width());
+
+    if (QGuiApplication::platformName() == QStringLiteral("xcb")) {
+        ASSERT_TRUE(maximised) << "the window manager did not maximise the shell";
+        EXPECT_EQ(maximisedPage.Width() - pageBefore.Width(), maximisedShell.Width() - shellBefore.Width());
+    }
+    QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
+    EXPECT_TRUE(grown.save(QStringLiteral(SCREENSHOT_DIR "/earththrust-input-grown.png"), "PNG"));
     fs::remove_all(work);
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include <calcframe/base_sgt.h>
+#include <calcframe/text_overlap.h>
 #include <drawpens/opt_item.h>
 #include <drawpens/pen_sgt.h>
 #include <gravitymodel/option_lists.h>
@@ -69,6 +70,7 @@ int CBoLangLiHostJiSuan::CreateJt(int figure, CBase_SGT* canvas, CChang*) {
     if (c >= kConditions) return 1;
     DrawConditionFigure(canvas, 0.0f, 0.0f, c, 0, adopted);
     DrawConditionFigure(canvas, 0.0f, 0.0f, c, 1, adopted);
+    calcframe::SeparateLabels(*canvas);
     return 1;
 }
 

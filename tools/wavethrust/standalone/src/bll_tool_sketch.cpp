@@ -2,6 +2,7 @@
 // profiles with their titles and a sheet of the resultants.
 
 #include <calcframe/base_sgt.h>
+#include <calcframe/text_overlap.h>
 #include <drawpens/opt_item.h>
 #include <drawpens/pen_sgt.h>
 #include <winport/format.h>
@@ -67,6 +68,7 @@ int CBoLangLiToolJiSuan::CreateJt(int tab, CBase_SGT* canvas, CChang*) {
     };
     pen.draw_sheet(Cp_dbl2{0.0, 0.0}, 0, {first, other, other}, 2.0 * h, rows);
     canvas->InsertDxf(&pen, r.x2, (r.y1 + r.y2) / 2, 0.0f, kFigureScale);
+    calcframe::SeparateLabels(*canvas);
     return 1;
 }
 

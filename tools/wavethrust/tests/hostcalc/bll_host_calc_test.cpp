@@ -9,6 +9,7 @@
 
 #include <calcframe/tab_input.h>
 #include <calcframe/base_sgt.h>
+#include <calcframe/text_overlap.h>
 #include <winport/format.h>
 #include <calcframe/rtf.h>
 #include <variant>
@@ -249,6 +250,8 @@ TEST_F(WtHostCalc, FiguresByTab) {
     // For review: <build>/screenshots/wavethrust_host_figure.dxf.
     std::filesystem::create_directories(WAVETHRUST_REVIEW_DIR);
     EXPECT_EQ(draw(0)->Write_MemDxf_To_File(WAVETHRUST_REVIEW_DIR "/wavethrust_host_figure.dxf"), 1);
+    // No label sits on another.
+    for (int f = 0; f < 4; ++f) EXPECT_TRUE(calcframe::OverlappingTexts(*draw(f)).empty()) << "figure " << f;
     EXPECT_TRUE(draw(4)->m_aEntity.empty());
     EXPECT_TRUE(draw(-1)->m_aEntity.empty());
 }

@@ -77,6 +77,10 @@ public:
     void OnMouse(const ui::MouseEvent& event) override;
     void OnKey(const ui::KeyEvent& event) override;
 
+protected:
+    // A view showing the whole drawing shows it whole at its new size.
+    void OnSize(ui::Size client) override;
+
 private:
     void Report(int code);
     void Pan(double fx, double fy);
@@ -84,6 +88,7 @@ private:
 
     ui::RecordingPainter overlay_;
     bool fitted_ = false;
+    bool showingAll_ = false;  // All() and no zoom or pan since
 };
 
 // Creates the view over the page's placeholder control (hidden; the view

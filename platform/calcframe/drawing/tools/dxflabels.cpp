@@ -1,0 +1,49 @@
+// Drawing check: the text entities of DXF files that sit on each other.
+//   dxflabels file.dxf... [--fonts DIR]
+// Prints each overlapping pair; exit 1 when a file has one (or cannot be
+// read), else 0. Fonts: TXT.SHX and HZTXT.SHX from DIR (default: the
+// build's install folder).
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "calcframe/dxf.h"
+#include "calcframe/shx.h"
+#include "calcframe/text_overlap.h"
+
+int main(int argc, char** argv) {
+    std::string fonts = QB_FONT_DIR;
+    std::vector<std::string> files;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--fonts" && i + 1 < argc)
+            fonts = argv[++i];
+        else
+            files.push_back(arg);
+    }
+    if (files.empty()) {
+        std::fprintf(stderr, "usage: dxflabels file.dxf... [--fonts DIR]\n");
+        return 2;
+    }
+    G_ShapeFont.SetTxtFont(fonts, "TXT.SHX");
+    G_ShapeFont.SetHzFont(fonts, "HZTXT.SHX");
+    int status = 0;
+    for (const std::string& file : files) {
+        DXF dxf;
+        if (dxf.Read_FileDxf_To_Mem(file) != 1) {
+            std::printf("%s: cannot read\n", file.c_str());
+            status = 1;
+            continue;
+        }
+        const std::vector<calcframe::TextOverlap> overlaps = calcframe::OverlappingTexts(dxf);
+        std::printf("%s: %zu overlapping label pairs\n", file.c_str(), overlaps.size());
+        for (const calcframe::TextOverlap& o : overlaps) {
+            const auto& a = static_cast<const ACAD_TEXT&>(*dxf.GetEntity(o.first));
+            const auto& b = static_cast<const ACAD_TEXT&>(*dxf.GetEntity(o.second));
+            std::printf("  \"%s\" at (%.3f, %.3f) and \"%s\" at (%.3f, %.3f)\n", a.text.c_str(), a.pt.x, a.pt.y,
+                        b.text.c_str(), b.pt.x, b.pt.y);
+        }
+        if (!overlaps.empty()) status = 1;
+    }
+    return status;
+}

@@ -1,0 +1,42 @@
+#pragma once
+// A page laid out for more room than its template gives: the controls a
+// page placed for its template size follow the page when it grows. Along
+// each axis a control that spans at least a quarter of the page scales
+// with it (both edges); a smaller one (a label, a button) keeps its size
+// and moves with the scaled position of its leading edge, so neighbours
+// never overlap. Below its template size a page keeps the template's
+// layout and is clipped.
+
+#include <vector>
+
+#include <ui/types.h>
+#include <ui/window.h>
+
+namespace ui {
+class Dialog;
+}
+
+namespace dialogshell {
+
+// Where a control placed at `placed` for a client of `base` goes in a client
+// of `client` (each axis at least the base).
+ui::Rect GrownRect(const ui::Rect& placed, ui::Size base, ui::Size client);
+
+class GrowLayout {
+public:
+    // Places the page's controls for its new client size. The first call
+    // records the controls the page has then and where they sit, for the
+    // template's client size.
+    void Apply(ui::Dialog& page, ui::Size client);
+
+private:
+    struct Placed {
+        ui::WindowHandle control;
+        ui::Rect rect;
+    };
+    bool recorded_ = false;
+    ui::Size base_;
+    std::vector<Placed> placed_;
+};
+
+}  // namespace dialogshell

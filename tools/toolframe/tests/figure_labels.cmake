@@ -1,0 +1,22 @@
+# quayrun on a copy of an example folder, then no two labels of any figure
+# it left may sit on each other.
+# -DQUAYRUN=<quayrun> -DCODE=<tool code> -DEXAMPLE=<folder> -DOUT=<scratch folder>
+# -DLABELS_CHECK=<dxflabels>
+file(REMOVE_RECURSE ${OUT})
+file(MAKE_DIRECTORY ${OUT})
+file(GLOB inputs ${EXAMPLE}/*)
+file(COPY ${inputs} DESTINATION ${OUT})
+execute_process(COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 ${QUAYRUN} ${CODE} ${OUT}/
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "quayrun ${CODE} failed (${rc}): ${out}${err}")
+endif()
+file(GLOB figures ${OUT}/*.dxf)
+if(NOT figures)
+  message(FATAL_ERROR "quayrun ${CODE} left no figure")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 ${LABELS_CHECK} ${figures}
+                RESULT_VARIABLE apart OUTPUT_VARIABLE report ERROR_VARIABLE err)
+if(NOT apart EQUAL 0)
+  message(FATAL_ERROR "labels on each other:\n${report}${err}")
+endif()
