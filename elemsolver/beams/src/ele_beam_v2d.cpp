@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "beam_element_common.h"
-#include "calcframe/geo_measure.h"
 #include "calcframe/numerics/matrix_products.h"
 #include "elemsolver/beam_putong.h"
 #include "elemsolver/beam_v2d_fenbu_load.h"
