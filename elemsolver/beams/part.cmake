@@ -22,6 +22,7 @@ qb_part(LABEL S13-A
               ../tests/beams/records_test.cpp
               ../tests/beams/drawing_test.cpp
               ../tests/beams/kernel_test.cpp
+              ../tests/beams/same_matrices_test.cpp
         TEST_FILTER "FemBeam*")
 
 # The two-span frame drawing that FemBeamKernelTest writes to

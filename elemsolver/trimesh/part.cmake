@@ -6,9 +6,7 @@ qb_part(LABEL S15-B
                 src/tri_checks.cpp
                 src/tri_data.cpp
                 src/tri_generator_regular.cpp
-                src/edge_crossing.cpp
                 src/tri_polygon_splitter.cpp
         TESTS ../tests/trimesh/tri_generator_test.cpp
-              ../tests/trimesh/edge_crossing_test.cpp
               ../tests/trimesh/polygon_splitter_test.cpp
         TEST_FILTER "TriMesh*")

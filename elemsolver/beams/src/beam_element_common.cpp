@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calcframe/geo_measure.h"
 #include "calcframe/messages.h"
+#include "elemsolver/fem_node.h"
 #include "elemsolver/fem_fun.h"
 #include "elemsolver/fem_sorts.h"
 #include "elemsolver/record_io.h"
@@ -107,6 +109,25 @@ double LargestOverStations(double L, int k, const SectionForces& section) {
         largest = std::max(largest, std::fabs(f[k]));
     }
     return largest;
+}
+
+void EndCoordinates(const CFemElement& element, double x[2], double y[2]) {
+    for (std::size_t i = 0; i < 2; ++i) {
+        x[i] = element.m_nodes[i]->m_x;
+        y[i] = element.m_nodes[i]->m_y;
+    }
+}
+
+double EndDistance(const CFemElement& element) {
+    double x[2], y[2];
+    EndCoordinates(element, x, y);
+    return get_dist(x[0], y[0], x[1], y[1]);
+}
+
+double AxisAngle(const CFemElement& element) {
+    double x[2], y[2];
+    EndCoordinates(element, x, y);
+    return get_line_angle(x[0], y[0], x[1], y[1]);
 }
 
 }  // namespace elemsolver::beams

@@ -1,8 +1,10 @@
 #pragma once
 // Mechanisms the two plane beams share: hinge condensation, load-case
-// factors, node transformation blocks, load records and result stations.
+// factors, node transformation blocks, load records, result stations and
+// the steps of their results that do not depend on the plane they lie in.
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -53,6 +55,25 @@ void AppendSectionCurve(int n, double L, const std::vector<double>& positions, i
 // The largest |component k| over the 11 stations j L / 10.
 double LargestOverStations(double L, int k, const SectionForces& section);
 
+// The plan coordinates of a two-node element's ends.
+void EndCoordinates(const CFemElement& element, double x[2], double y[2]);
+// The distance between a two-node element's ends.
+double EndDistance(const CFemElement& element);
+// The angle of a two-node element's axis in the plan.
+double AxisAngle(const CFemElement& element);
+
+// visit(load, factor) for each load of class Load that acts on the beam
+// and has a factor in the current combination.
+template <class Load, class Beam, class Visit>
+void ForEachFactoredLoad(Beam& beam, Visit visit) {
+    for (const auto& load : beam.m_loads) {
+        auto* own = dynamic_cast<Load*>(load.get());
+        double w = 0.0;
+        if (!own || !own->ActsOn(beam) || !CaseFactor(beam, *load, w)) continue;
+        visit(*own, w);
+    }
+}
+
 // The factored sum of the nodal vectors of the element's loads of class
 // Load that act on it (GetEquLoad_NoRelease); 0, F zeroed, while a factor
 // is missing.
@@ -60,15 +81,11 @@ template <class Load, class Beam>
 int FactoredNodalLoads(Beam& beam, double* F) {
     std::fill(F, F + 6, 0.0);
     if (!FactorsReady(beam)) return 0;
-    double unit[6];
-    for (const auto& load : beam.m_loads) {
-        auto* own = dynamic_cast<Load*>(load.get());
-        double w = 0.0;
-        if (!own || !own->ActsOn(beam) || !CaseFactor(beam, *load, w)) continue;
-        std::fill(unit, unit + 6, 0.0);
-        own->NodalLoads(beam, unit);
+    ForEachFactoredLoad<Load>(beam, [&](Load& own, double w) {
+        double unit[6] = {};
+        own.NodalLoads(beam, unit);
         for (int i = 0; i < 6; ++i) F[i] += w * unit[i];
-    }
+    });
     return 1;
 }
 
@@ -103,6 +120,60 @@ int LocalEndForces(Beam& beam, double* end) {
         for (int j = 0; j < 6; ++j) end[i] += K[i * 6 + j] * ue[j];
     }
     return 1;
+}
+
+// The section forces at x from the local end forces (a beam's SectionFromEnds).
+using EndsToSection = std::function<void(const double* end, double x, double* f)>;
+
+// The first three section forces at x (GetMidNeiLi); zeros and 0 while
+// the end forces cannot be had.
+template <class Beam>
+int SectionForcesAt(Beam& beam, double x, double* f, const EndsToSection& fromEnds) {
+    std::fill(f, f + 3, 0.0);
+    double end[6];
+    if (!LocalEndForces(beam, end)) return 0;
+    fromEnds(end, x, f);
+    return 1;
+}
+
+// The section-force curve of one kind (GetCurveNeiLi), with stations added
+// at the point loads and the ends of the distributed loads.
+template <class PointLoad, class SpreadLoad, class Beam>
+int SectionForceCurve(Beam& beam, int kind, int n, const EndsToSection& fromEnds, std::vector<float>& xs,
+                      std::vector<float>& before, std::vector<float>& after) {
+    if (!FactorsReady(beam)) return 0;
+    std::vector<double> positions;
+    for (const auto& load : beam.m_loads) {
+        if (auto* p = dynamic_cast<PointLoad*>(load.get())) positions.push_back(p->m_fPos);
+        if (auto* q = dynamic_cast<SpreadLoad*>(load.get())) {
+            positions.push_back(q->m_fX1);
+            positions.push_back(q->m_fX1 + q->m_fLength);
+        }
+    }
+    double end[6];
+    if (!LocalEndForces(beam, end)) return 0;
+    AppendSectionCurve(n, beam.Length(), positions, beam.DxfType2NeiLiIndex(kind),
+                       [&](double x, double* f) { fromEnds(end, x, f); }, xs, before, after);
+    return 1;
+}
+
+// The largest |section force| of one kind along the beam (GetMaxNeiLi).
+template <class Beam>
+double LargestSectionForce(Beam& beam, int kind, const EndsToSection& fromEnds) {
+    double end[6];
+    if (!LocalEndForces(beam, end)) return 0.0;
+    return LargestOverStations(beam.Length(), beam.DxfType2NeiLiIndex(kind),
+                               [&](double x, double* f) { fromEnds(end, x, f); });
+}
+
+// The largest |end intensity| of the beam's distributed loads (GetMaxFenBuLi).
+template <class SpreadLoad, class Beam>
+double LargestSpreadIntensity(const Beam& beam) {
+    double largest = 0.0;
+    for (const auto& load : beam.m_loads)
+        if (auto* q = dynamic_cast<const SpreadLoad*>(load.get()))
+            largest = std::max({largest, std::fabs(q->m_fQ1), std::fabs(q->m_fQ2)});
+    return largest;
 }
 
 }  // namespace elemsolver::beams

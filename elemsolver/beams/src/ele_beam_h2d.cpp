@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "beam_element_common.h"
-#include "calcframe/geo_measure.h"
 #include "calcframe/numerics/matrix_products.h"
 #include "elemsolver/beam_h2d_fenbu_load.h"
 #include "elemsolver/beam_h2d_jizhong_load.h"
@@ -72,18 +71,11 @@ int CEleBeamH2D::SaveData(std::FILE* file) {
 int CEleBeamH2D::IsDiJiLiang() const { return m_fFoundWidth * m_fFoundModulus > 1e-7 ? 1 : 0; }
 
 int CEleBeamH2D::GetNodeXY(double* x, double* y) {
-    for (int i = 0; i < 2; ++i) {
-        x[i] = m_nodes[static_cast<std::size_t>(i)]->m_x;
-        y[i] = m_nodes[static_cast<std::size_t>(i)]->m_y;
-    }
+    EndCoordinates(*this, x, y);
     return 1;
 }
 
-double CEleBeamH2D::Length() {
-    double x[2], y[2];
-    GetNodeXY(x, y);
-    return get_dist(x[0], y[0], x[1], y[1]);
-}
+double CEleBeamH2D::Length() { return EndDistance(*this); }
 
 int CEleBeamH2D::GetNodeFreeMap(int* map) {
     map[0] = 2;
@@ -116,9 +108,7 @@ int CEleBeamH2D::GetStiffELoad(double* K, double* F) {
 int CEleBeamH2D::GetEleStiff(double* K) { return GetStiffELoad(K, nullptr); }
 
 int CEleBeamH2D::GetEleLamda(double* T) {
-    double x[2], y[2];
-    GetNodeXY(x, y);
-    const double a = get_line_angle(x[0], y[0], x[1], y[1]);
+    const double a = AxisAngle(*this);
     const double c = std::cos(a), s = std::sin(a);
     const double R[9] = {1.0, 0.0, 0.0, 0.0, c, s, 0.0, -s, c};
     BlockDiagonal(R, T);
@@ -144,23 +134,15 @@ int CEleBeamH2D::GetMidWeiYi(double* d, double x, int noLoads) {
     const double L = Length();
     double w = CBeamPuTong::disp_hbeam_2d_shape(L, x, ue);
     if (!noLoads && std::fabs(x) >= kEndTolerance && std::fabs(x - L) >= kEndTolerance) {
-        for (const auto& load : m_loads) {
-            auto* own = dynamic_cast<CBeamH2D_Load*>(load.get());
-            double factor = 0.0;
-            if (!own || !own->ActsOn(*this) || !CaseFactor(*this, *load, factor)) continue;
-            w += factor * own->SpanDeflection(*this, x, ue);
-        }
+        ForEachFactoredLoad<CBeamH2D_Load>(
+            *this, [&](CBeamH2D_Load& own, double factor) { w += factor * own.SpanDeflection(*this, x, ue); });
     }
     d[0] = w;
     return 1;
 }
 
 int CEleBeamH2D::GetMidNeiLi(double* f, double x) {
-    std::fill(f, f + 3, 0.0);
-    double end[6];
-    if (!LocalEndForces(*this, end)) return 0;
-    SectionFromEnds(end, x, f);
-    return 1;
+    return SectionForcesAt(*this, x, f, [this](const double* end, double at, double* g) { SectionFromEnds(end, at, g); });
 }
 
 void CEleBeamH2D::SectionFromEnds(const double* end, double x, double* f) {
@@ -168,13 +150,11 @@ void CEleBeamH2D::SectionFromEnds(const double* end, double x, double* f) {
     f[0] = end[0];
     f[1] = -end[1] + (end[4] + end[1]) * x / L;
     f[2] = end[2] + (-end[5] - end[2]) * x / L;
-    for (const auto& load : m_loads) {
-        auto* own = dynamic_cast<CBeamH2D_Load*>(load.get());
-        double w = 0.0, r[3];
-        if (!own || !own->ActsOn(*this) || !CaseFactor(*this, *load, w)) continue;
-        own->SpanForces(*this, x, r);
+    ForEachFactoredLoad<CBeamH2D_Load>(*this, [&](CBeamH2D_Load& own, double w) {
+        double r[3];
+        own.SpanForces(*this, x, r);
         for (int i = 0; i < 3; ++i) f[i] += w * r[i];
-    }
+    });
     if (IsDiJiLiang()) {
         // The soil pushes back with K B w, taken as linear on each segment.
         const double KB = m_fFoundModulus * m_fFoundWidth;
@@ -202,20 +182,9 @@ int CEleBeamH2D::GetCurveWeiYi(int n, double* xs, double* ws) {
 
 int CEleBeamH2D::GetCurveNeiLi(int kind, int n, std::vector<float>& xs, std::vector<float>& before,
                                std::vector<float>& after) {
-    if (!FactorsReady(*this)) return 0;
-    std::vector<double> positions;
-    for (const auto& load : m_loads) {
-        if (auto* p = dynamic_cast<CBeamH2D_JiZhongLoad*>(load.get())) positions.push_back(p->m_fPos);
-        if (auto* q = dynamic_cast<CBeamH2D_FenBuLoad*>(load.get())) {
-            positions.push_back(q->m_fX1);
-            positions.push_back(q->m_fX1 + q->m_fLength);
-        }
-    }
-    double end[6];
-    if (!LocalEndForces(*this, end)) return 0;
-    AppendSectionCurve(n, Length(), positions, DxfType2NeiLiIndex(kind),
-                       [&](double x, double* f) { SectionFromEnds(end, x, f); }, xs, before, after);
-    return 1;
+    return SectionForceCurve<CBeamH2D_JiZhongLoad, CBeamH2D_FenBuLoad>(
+        *this, kind, n, [this](const double* end, double x, double* f) { SectionFromEnds(end, x, f); }, xs, before,
+        after);
 }
 
 // ---- maxima -------------------------------------------------------------------------
@@ -228,10 +197,7 @@ double CEleBeamH2D::GetMaxDisp() {
 }
 
 double CEleBeamH2D::GetMaxNeiLi(int kind) {
-    double end[6];
-    if (!LocalEndForces(*this, end)) return 0.0;
-    return LargestOverStations(Length(), DxfType2NeiLiIndex(kind),
-                               [&](double x, double* f) { SectionFromEnds(end, x, f); });
+    return LargestSectionForce(*this, kind, [this](const double* end, double x, double* f) { SectionFromEnds(end, x, f); });
 }
 
 double CEleBeamH2D::GetMaxJiZhongLi() {
@@ -241,13 +207,7 @@ double CEleBeamH2D::GetMaxJiZhongLi() {
     return largest;
 }
 
-double CEleBeamH2D::GetMaxFenBuLi() {
-    double largest = 0.0;
-    for (const auto& load : m_loads)
-        if (auto* q = dynamic_cast<CBeamH2D_FenBuLoad*>(load.get()))
-            largest = std::max({largest, std::fabs(q->m_fQ1), std::fabs(q->m_fQ2)});
-    return largest;
-}
+double CEleBeamH2D::GetMaxFenBuLi() { return LargestSpreadIntensity<CBeamH2D_FenBuLoad>(*this); }
 
 int CEleBeamH2D::DxfType2NeiLiIndex(int kind) {
     if (kind == 6) return 1;

@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "beam_element_common.h"
-#include "calcframe/geo_measure.h"
 #include "calcframe/numerics/matrix_products.h"
 #include "elemsolver/beam_putong.h"
 #include "elemsolver/beam_v2d_fenbu_load.h"
@@ -31,8 +30,6 @@ std::unique_ptr<CFemEleLoad> MakeV2DLoad(int tag) {
         default: return nullptr;
     }
 }
-
-// Within this distance of an end the span shares are left out.
 
 }  // namespace
 
@@ -60,18 +57,11 @@ int CEleBeamV2D::SaveData(std::FILE* file) {
 // ---- geometry, stiffness, transformation -----------------------------------------
 
 int CEleBeamV2D::GetNodeXY(double* x, double* y) {
-    for (int i = 0; i < 2; ++i) {
-        x[i] = m_nodes[static_cast<std::size_t>(i)]->m_x;
-        y[i] = m_nodes[static_cast<std::size_t>(i)]->m_y;
-    }
+    EndCoordinates(*this, x, y);
     return 1;
 }
 
-double CEleBeamV2D::Length() {
-    double x[2], y[2];
-    GetNodeXY(x, y);
-    return get_dist(x[0], y[0], x[1], y[1]);
-}
+double CEleBeamV2D::Length() { return EndDistance(*this); }
 
 int CEleBeamV2D::GetNodeFreeMap(int* map) {
     map[0] = 0;
@@ -91,9 +81,7 @@ int CEleBeamV2D::GetStiffELoad(double* K, double* F) {
 int CEleBeamV2D::GetEleStiff(double* K) { return GetStiffELoad(K, nullptr); }
 
 int CEleBeamV2D::GetEleLamda(double* T) {
-    double x[2], y[2];
-    GetNodeXY(x, y);
-    const double a = get_line_angle(x[0], y[0], x[1], y[1]);
+    const double a = AxisAngle(*this);
     const double c = std::cos(a), s = std::sin(a);
     const double R[9] = {c, s, 0.0, -s, c, 0.0, 0.0, 0.0, 1.0};
     BlockDiagonal(R, T);
@@ -121,29 +109,21 @@ int CEleBeamV2D::GetMidWeiYi(double* d, double x) {
     double u, v;
     CBeamPuTong::disp_vbeam_2d_shape(L, x, ue, u, v);
     if (std::fabs(x) >= kEndTolerance && std::fabs(x - L) >= kEndTolerance) {
-        for (const auto& load : m_loads) {
-            auto* own = dynamic_cast<CBeamV2D_Load*>(load.get());
-            double w = 0.0, du = 0.0, dv = 0.0;
-            if (!own || !CaseFactor(*this, *load, w)) continue;
-            own->SpanDisplacement(*this, x, ue, du, dv);
+        ForEachFactoredLoad<CBeamV2D_Load>(*this, [&](CBeamV2D_Load& own, double w) {
+            double du = 0.0, dv = 0.0;
+            own.SpanDisplacement(*this, x, ue, du, dv);
             u += w * du;
             v += w * dv;
-        }
+        });
     }
-    double xs[2], ys[2];
-    GetNodeXY(xs, ys);
-    const double a = get_line_angle(xs[0], ys[0], xs[1], ys[1]);
+    const double a = AxisAngle(*this);
     d[0] = std::cos(a) * u - std::sin(a) * v;
     d[1] = std::sin(a) * u + std::cos(a) * v;
     return 1;
 }
 
 int CEleBeamV2D::GetMidNeiLi(double* f, double x) {
-    std::fill(f, f + 3, 0.0);
-    double end[6];
-    if (!LocalEndForces(*this, end)) return 0;
-    SectionFromEnds(end, x, f);
-    return 1;
+    return SectionForcesAt(*this, x, f, [this](const double* end, double at, double* g) { SectionFromEnds(end, at, g); });
 }
 
 void CEleBeamV2D::SectionFromEnds(const double* end, double x, double* f) {
@@ -151,13 +131,11 @@ void CEleBeamV2D::SectionFromEnds(const double* end, double x, double* f) {
     f[0] = end[2] + (-end[5] - end[2]) * x / L;
     f[1] = end[1];
     f[2] = -end[0];
-    for (const auto& load : m_loads) {
-        auto* own = dynamic_cast<CBeamV2D_Load*>(load.get());
-        double w = 0.0, r[3];
-        if (!own || !CaseFactor(*this, *load, w)) continue;
-        own->SpanForces(*this, x, r);
+    ForEachFactoredLoad<CBeamV2D_Load>(*this, [&](CBeamV2D_Load& own, double w) {
+        double r[3];
+        own.SpanForces(*this, x, r);
         for (int i = 0; i < 3; ++i) f[i] += w * r[i];
-    }
+    });
 }
 
 int CEleBeamV2D::GetCurveWeiYi(int n, double* xs, double* dx, double* dy) {
@@ -175,20 +153,9 @@ int CEleBeamV2D::GetCurveWeiYi(int n, double* xs, double* dx, double* dy) {
 
 int CEleBeamV2D::GetCurveNeiLi(int kind, int n, std::vector<float>& xs, std::vector<float>& before,
                                std::vector<float>& after) {
-    if (!FactorsReady(*this)) return 0;
-    std::vector<double> positions;
-    for (const auto& load : m_loads) {
-        if (auto* p = dynamic_cast<CBeamV2D_JiZhongLoad*>(load.get())) positions.push_back(p->m_fPos);
-        if (auto* q = dynamic_cast<CBeamV2D_FenBuLoad*>(load.get())) {
-            positions.push_back(q->m_fX1);
-            positions.push_back(q->m_fX1 + q->m_fLength);
-        }
-    }
-    double end[6];
-    if (!LocalEndForces(*this, end)) return 0;
-    AppendSectionCurve(n, Length(), positions, DxfType2NeiLiIndex(kind),
-                       [&](double x, double* f) { SectionFromEnds(end, x, f); }, xs, before, after);
-    return 1;
+    return SectionForceCurve<CBeamV2D_JiZhongLoad, CBeamV2D_FenBuLoad>(
+        *this, kind, n, [this](const double* end, double x, double* f) { SectionFromEnds(end, x, f); }, xs, before,
+        after);
 }
 
 // ---- maxima -------------------------------------------------------------------------
@@ -203,10 +170,7 @@ double CEleBeamV2D::GetMaxDisp() {
 }
 
 double CEleBeamV2D::GetMaxNeiLi(int kind) {
-    double end[6];
-    if (!LocalEndForces(*this, end)) return 0.0;
-    return LargestOverStations(Length(), DxfType2NeiLiIndex(kind),
-                               [&](double x, double* f) { SectionFromEnds(end, x, f); });
+    return LargestSectionForce(*this, kind, [this](const double* end, double x, double* f) { SectionFromEnds(end, x, f); });
 }
 
 double CEleBeamV2D::GetMaxJiZhongLi() {
@@ -217,13 +181,7 @@ double CEleBeamV2D::GetMaxJiZhongLi() {
     return largest;
 }
 
-double CEleBeamV2D::GetMaxFenBuLi() {
-    double largest = 0.0;
-    for (const auto& load : m_loads)
-        if (auto* q = dynamic_cast<CBeamV2D_FenBuLoad*>(load.get()))
-            largest = std::max({largest, std::fabs(q->m_fQ1), std::fabs(q->m_fQ2)});
-    return largest;
-}
+double CEleBeamV2D::GetMaxFenBuLi() { return LargestSpreadIntensity<CBeamV2D_FenBuLoad>(*this); }
 
 int CEleBeamV2D::DxfType2NeiLiIndex(int kind) {
     if (kind == 5) return 1;

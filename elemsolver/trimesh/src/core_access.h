@@ -10,6 +10,7 @@
 #include <vector>
 
 #pragma GCC visibility push(hidden)
+#include "tricore/description_checks.h"
 #include "tricore/triangulator.h"
 #pragma GCC visibility pop
 

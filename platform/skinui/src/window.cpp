@@ -15,8 +15,6 @@
 namespace skinui {
 namespace {
 
-ui::Rect ToUi(const RECT& rc) { return {rc.left, rc.top, rc.right, rc.bottom}; }
-
 // A modal run ended outside user input (a timer, a socket): an empty
 // posted message makes the front end's loop look at its runs again.
 void WakeLoops(SkinHost& host) {
@@ -84,7 +82,7 @@ bool CWindowWnd::Create(CWindowWnd* owner, std::string_view name, std::uint32_t 
 ui::Window* CWindowWnd::GetHWND() const { return host_.get(); }
 
 void CWindowWnd::RealiseModeless() {
-    host_->ui::Window::Create(nullptr, ToUi(rect_), 0, ui::style::Popup | ui::style::Hidden,
+    host_->ui::Window::Create(nullptr, rect_, 0, ui::style::Popup | ui::style::Hidden,
                               text_.empty() ? GetWindowClassName() : text_);
     host_->Show(minimised_ ? ui::ShowCmd::Minimized : ui::ShowCmd::Show);
 }
@@ -134,8 +132,7 @@ void CWindowWnd::CenterWindow() {
     if (owner_ != nullptr && owner_->IsWindow()) {
         area = owner_->GetWindowRect();
     } else if (const ui::Backend* backend = ui::GetBackend()) {
-        const ui::Rect desktop = backend->DesktopRect();
-        area = {desktop.left, desktop.top, desktop.right, desktop.bottom};
+        area = backend->DesktopRect();
     }
     const int x = area.left + (area.Width() - rect_.Width()) / 2;
     const int y = area.top + (area.Height() - rect_.Height()) / 2;
@@ -155,13 +152,13 @@ bool CWindowWnd::PostMessage(unsigned msg, WPARAM wParam, LPARAM lParam, std::op
 void CWindowWnd::MoveWindow(int x, int y, int cx, int cy) {
     const bool resized = cx != rect_.Width() || cy != rect_.Height();
     rect_ = {x, y, x + cx, y + cy};
-    if (host_ && host_->IsCreated()) host_->Move(ToUi(rect_));
+    if (host_ && host_->IsCreated()) host_->Move(rect_);
     if (resized && IsWindow()) SendMessage(WM_SIZE, minimised_ ? SIZE_MINIMIZED : SIZE_RESTORED, MAKELPARAM(cx, cy));
 }
 
 void CWindowWnd::NoteMoved(int x, int y) {
     rect_ = {x, y, x + rect_.Width(), y + rect_.Height()};
-    if (host_ && host_->IsCreated()) host_->Move(ToUi(rect_));
+    if (host_ && host_->IsCreated()) host_->Move(rect_);
 }
 
 void CWindowWnd::SetWindowText(std::string text) {

@@ -17,30 +17,11 @@ using ui::WPARAM;
 // Colours of the skin are 0xAARRGGBB.
 using ARGB = std::uint32_t;
 
-struct POINT {
-    int x = 0;
-    int y = 0;
-    friend bool operator==(const POINT&, const POINT&) = default;
-};
-
-struct SIZE {
-    int cx = 0;
-    int cy = 0;
-    friend bool operator==(const SIZE&, const SIZE&) = default;
-};
-
-// Right and bottom are exclusive.
-struct RECT {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-    int Width() const { return right - left; }
-    int Height() const { return bottom - top; }
-    bool Contains(POINT p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
-    bool IsEmpty() const { return right <= left || bottom <= top; }
-    friend bool operator==(const RECT&, const RECT&) = default;
-};
+// The window layer's points, sizes and rectangles (right and bottom
+// exclusive) under the names the skin's callers use.
+using POINT = ui::Point;
+using SIZE = ui::Size;
+using RECT = ui::Rect;
 
 constexpr LPARAM MAKELPARAM(int low, int high) {
     return static_cast<LPARAM>((static_cast<std::uint32_t>(low) & 0xFFFFu) |

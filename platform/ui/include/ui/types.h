@@ -41,6 +41,7 @@ struct Rect {
     int Height() const { return bottom - top; }
     Point TopLeft() const { return {left, top}; }
     bool Contains(Point p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
+    bool IsEmpty() const { return right <= left || bottom <= top; }
     Rect Offset(int dx, int dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
     friend bool operator==(const Rect&, const Rect&) = default;
 };

@@ -1,5 +1,5 @@
-// The sweep's first crossing against a scan of all pairs kept here, on
-// random segment sets: same verdict and same pair.
+// The grid search for the first crossing against a scan of all pairs kept
+// here, on random segment sets: same verdict and same pair.
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,11 @@
 
 #include <random>
 
-#include "elemsolver/edge_crossing.h"
+#include "tricore/description_checks.h"
 
-namespace elemsolver {
+namespace first_crossing_test {
+using tricore::CrossingSegment;
+using tricore::FindFirstCrossing;
 namespace {
 
 bool Meets(const CrossingSegment& s, const CrossingSegment& t, double tolerance) {
@@ -31,7 +33,7 @@ bool ScanAllPairs(const std::vector<CrossingSegment>& s, double tolerance, std::
     return false;
 }
 
-TEST(TriMeshCrossing, SweepAgreesWithPairwiseScan) {
+TEST(FirstCrossing, GridSearchAgreesWithPairwiseScan) {
     std::mt19937 random(12345);
     std::uniform_real_distribution<double> coordinate(0.0, 100.0);
     std::uniform_real_distribution<double> step(-3.0, 3.0);
@@ -77,4 +79,4 @@ TEST(TriMeshCrossing, SweepAgreesWithPairwiseScan) {
 }
 
 }  // namespace
-}  // namespace elemsolver
+}  // namespace first_crossing_test
