@@ -72,7 +72,7 @@ int CTabDengJiLiang::ReSetCellData() {
     }
     // The cast-in-place upper section of a composite beam on a bottom cross
     // beam has its own editor, opened from this row's button.
-    if (d.m_nKind == 1 && d.m_bCrossBeam) {
+    if (m_bOffersCrossBeamEditor && d.m_nKind == 1 && d.m_bCrossBeam) {
         ++row;
         AddText(row, 1, "现浇下横梁参数");
         if (CETCell* cell = AddText(row, 2, "编辑...")) cell->SetButton(1, kCrossBeamButton);

@@ -111,6 +111,9 @@ public:
     CTabDengJiLiang() = default;
 
     CLiangJMData* m_pData = nullptr;
+    // An input page's table offers the cross-beam editor's row; a document's
+    // table lists values only.
+    bool m_bOffersCrossBeamEditor = false;
 
     int ReSetCellData() override;
     void AfterDataChange(int row, int column) override;

@@ -56,6 +56,7 @@ bool CDlgLiangJMSheJi::OnInitDialog() {
     m_loads.m_pData = m_pData;
     m_geometry.m_pData = m_pData;
     m_grades.m_pData = m_pData;
+    m_grades.m_bOffersCrossBeamEditor = true;
     CreateEasyTable(this, &m_type, ljmpage::kTypeTableId, 5);
     CreateEasyTable(this, &m_loads, ljmpage::kLoadsTableId, 5);
     CreateEasyTable(this, &m_geometry, ljmpage::kGeometryTableId, 5);

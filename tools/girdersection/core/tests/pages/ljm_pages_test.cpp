@@ -241,12 +241,14 @@ TEST(LjmPick, WithoutADatabaseTheDataKeepsItsMaterials) {
 
 namespace ljm_pages_test {
 
-// The grades table offers the cross-beam editor's button on a composite
-// beam with the cross-beam switch on, and only there: the code of the
-// row's button, or 0 without the row.
-int CrossBeamButton(CLiangJMData& d) {
+// The page's grades table offers the cross-beam editor's button on a
+// composite beam with the cross-beam switch on, and only there; a
+// document's table never does: the code of the row's button, or 0 without
+// the row.
+int CrossBeamButton(CLiangJMData& d, bool onPage = true) {
     CTabDengJiLiang table;
     table.m_pData = &d;
+    table.m_bOffersCrossBeamEditor = onPage;
     table.UpdateTable();
     for (int r = 1; r <= table.m_nHangNum; ++r)
         if (const CETCell* c = table.GetCell(r, 1); c && c->Text() == "现浇下横梁参数") {
@@ -260,6 +262,7 @@ TEST(LjmPage, GradesTableOffersTheCrossBeamEditor) {
     calcframe::Scoped<int> edition(G_guifan, 2011);
     CLiangJMData crossBeam = Member(1, 0, 0, 1);
     EXPECT_EQ(CrossBeamButton(crossBeam), 20140418);
+    EXPECT_EQ(CrossBeamButton(crossBeam, false), 0);
     CLiangJMData without = Member(1, 0);
     EXPECT_EQ(CrossBeamButton(without), 0);
     CLiangJMData ordinary = Member(0, 0, 0, 1);
