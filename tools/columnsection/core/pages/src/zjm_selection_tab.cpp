@@ -1,6 +1,7 @@
 // " 选筋信息": bar ranges, other settings and the calculation content.
 
 #include <calcframe/easy_table.h>
+#include <toolframe/page_glue.h>
 #include <ui/messages.h>
 
 #include "columnsection/zjm_pages.h"
@@ -9,11 +10,8 @@
 CDlgZhuJMXuanJin::CDlgZhuJMXuanJin() : CToolSubPage(zjmpage::SelectionPageTemplate()) {
     OnMessage(ui::kMsgRefresh, [this](ui::WPARAM, ui::LPARAM) -> ui::LRESULT {
         RefreshGrids();
-        if (ui::Window* parent = GetParent())
-            if (ui::Window* page = parent->GetParent()) {
-                page->Send(ui::kMsgDataChanged);
-                page->Send(ui::kMsgRefresh);
-            }
+        ForwardToInputPage(this, ui::kMsgDataChanged, 0, 0);
+        ForwardToInputPage(this, ui::kMsgRefresh, 0, 0);
         return 0;
     });
 }

@@ -4,6 +4,7 @@
 #include <calcframe/easy_table.h>
 #include <piermodel/sel_custom.h>
 #include <sectionkit/section_rules.h>
+#include <toolframe/page_glue.h>
 #include <ui/controls.h>
 #include <ui/messages.h>
 #include <ui/types.h>
@@ -36,11 +37,8 @@ CDlgLiangJMSheJi::CDlgLiangJMSheJi() : CToolSubPage(ljmpage::DesignPageTemplate(
             if (ui::Button* box = BoxOf(*this, ljmpage::kYylCheckId); box && box->IsEnabled())
                 m_pData->m_bYYL = box->GetCheck();
         RefreshGrids();
-        if (ui::Window* parent = GetParent())
-            if (ui::Window* page = parent->GetParent()) {
-                page->Send(ui::kMsgDataChanged);
-                page->Send(ui::kMsgRefresh);
-            }
+        ForwardToInputPage(this, ui::kMsgDataChanged, 0, 0);
+        ForwardToInputPage(this, ui::kMsgRefresh, 0, 0);
         return 0;
     });
     OnMessage(ui::kMsgCellButton, [this](ui::WPARAM w, ui::LPARAM code) { return OnCellButton(w, code); });
