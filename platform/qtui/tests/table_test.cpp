@@ -1,6 +1,7 @@
 // The table view over a generic ui::TableSource.
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTest>
@@ -122,7 +123,10 @@ TEST_F(TableTest, ShapeTextsAndRolesComeFromTheSource) {
     EXPECT_EQ(model.columnCount(), 5);
     EXPECT_EQ(widget->columnWidth(0), 51);
     EXPECT_EQ(widget->rowHeight(1), 22);
-    EXPECT_EQ(widget->horizontalHeader()->height(), 30);
+    // At least the source's title height, and room for both caption lines.
+    EXPECT_GE(widget->horizontalHeader()->height(), 30);
+    EXPECT_GE(widget->horizontalHeader()->height(),
+              2 * QFontMetrics(widget->horizontalHeader()->font()).lineSpacing());
     EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("角度\n(°)"));
     EXPECT_EQ(Display(0, 0), QStringLiteral("30"));
     EXPECT_EQ(model.index(0, 0).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(255, 0, 0));
