@@ -381,12 +381,14 @@ void TableWidget::FitHeaders(const TableSource& source) {
         const QString html = CaptionHtml(model_, c, Qt::Horizontal);
         const int given = columnWidth(c);
         int width = given;
-        const int widest = static_cast<int>(std::ceil(CaptionLayout(html, font, 0)->size().width())) + kCaptionPaddingX;
+        const QSizeF natural = CaptionLayout(html, font, 0)->size();
+        const int widest = static_cast<int>(std::ceil(natural.width())) + kCaptionPaddingX;
         if (widest > given) {
             // A caption of one line may wrap into two; other captions keep
             // their lines and widen the column.
-            const bool oneLine = CaptionLayout(html, font, 0)->lineCount() <= 1;
-            width = oneLine && CaptionLayout(html, font, given)->lineCount() <= 2 ? given : widest;
+            const bool oneLine = !html.contains(QStringLiteral("<br>"));
+            const bool twoLines = CaptionLayout(html, font, given)->size().height() < 2.5 * natural.height();
+            width = oneLine && twoLines ? given : widest;
         }
         if (width != given) setColumnWidth(c, width);
         const int needed =
