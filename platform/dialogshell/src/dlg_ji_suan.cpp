@@ -2,6 +2,7 @@
 
 #include "dialogshell/dlg_ji_suan.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -150,23 +151,33 @@ bool CDlgJiSuan::OnInitDialog() {
 void CDlgJiSuan::PlacePages() {
     m_tabs.DeleteAllItems();
     m_tabs.InsertItem(-1, "输入数据");
+    if (HasFigurePageTab()) m_tabs.InsertItem(-1, m_pFigurePage->Template().caption);
     m_tabs.SetCurSel(0);
     LayOut();
     if (m_pInputPage && m_pInputPage->IsCreated()) m_pInputPage->Show(ui::ShowCmd::Show);
-    // The figure area shows the table page; a figure page shows there only
-    // when the tool has no table page (its own figures are the tabs').
-    const bool tableShown = m_pTablePage && m_pTablePage->IsCreated();
-    for (CDlgBase* page : {m_pFigurePage, m_pTablePage})
-        if (page && page->IsCreated())
-            page->Show(page == m_pFigurePage && tableShown ? ui::ShowCmd::Hide : ui::ShowCmd::Show);
+    if (m_pTablePage && m_pTablePage->IsCreated()) m_pTablePage->Show(ui::ShowCmd::Show);
+    // A figure page without a tab of its own shares the figure area only
+    // with no table page there.
+    if (m_pFigurePage && m_pFigurePage->IsCreated())
+        m_pFigurePage->Show(!HasFigurePageTab() && !m_pTablePage ? ui::ShowCmd::Show : ui::ShowCmd::Hide);
 }
 
 ui::Size CDlgJiSuan::TemplateClient() const { return ui::DluToPixels(Template().size); }
 
-bool CDlgJiSuan::HasFigurePanel() const { return m_pFigurePage || m_pTablePage; }
+bool CDlgJiSuan::HasFigurePageTab() const { return m_pFigurePage && !m_pFigurePage->Template().caption.empty(); }
+
+int CDlgJiSuan::FirstOutputTab() const { return HasFigurePageTab() ? 2 : 1; }
+
+bool CDlgJiSuan::HasFigurePanel() const { return m_pTablePage || (m_pFigurePage && !HasFigurePageTab()); }
 
 void CDlgJiSuan::FitInputPage() {
-    const ui::Size page = m_pInputPage ? ui::DluToPixels(m_pInputPage->Template().size) : ui::Size{};
+    // The tab page holds the input page's template, and the figure page's
+    // when that is a tab too.
+    ui::Size page = m_pInputPage ? ui::DluToPixels(m_pInputPage->Template().size) : ui::Size{};
+    if (HasFigurePageTab()) {
+        const ui::Size figure = ui::DluToPixels(m_pFigurePage->Template().size);
+        page = {std::max(page.cx, figure.cx), std::max(page.cy, figure.cy)};
+    }
     m_minClient = ShellMinClient(TemplateClient(), page);
     const ui::Rect client = ClientRect();
     if (client.Width() >= m_minClient.cx && client.Height() >= m_minClient.cy) return;
@@ -195,8 +206,8 @@ void CDlgJiSuan::LayOut() {
     m_prompt.Move(rects.prompt);
     m_info.Move(rects.info);
     if (m_pInputPage && m_pInputPage->IsCreated()) m_pInputPage->Move(rects.page);
-    for (CDlgBase* page : {m_pFigurePage, m_pTablePage})
-        if (page && page->IsCreated()) page->Move(rects.figure);
+    if (m_pFigurePage && m_pFigurePage->IsCreated()) m_pFigurePage->Move(HasFigurePageTab() ? rects.page : rects.figure);
+    if (m_pTablePage && m_pTablePage->IsCreated()) m_pTablePage->Move(rects.figure);
     for (const auto& output : m_outputs) output->View()->Move(rects.page);
     // The template's own controls (the buttons' row and the host note) keep
     // to the bottom edge; those in its right half also to the right edge.
