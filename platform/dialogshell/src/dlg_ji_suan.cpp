@@ -115,7 +115,7 @@ int CDlgJiSuan::DoModal() {
 bool CDlgJiSuan::OnInitDialog() {
     ui::Dialog::OnInitDialog();
     SetText(m_pData->m_strFullName);
-    const ShellRects rects = ShellLayout(TemplateClient(), HasFigurePanel());
+    const ShellRects rects = ShellLayout(TemplateClient(), FigureHeight());
     m_tabs.Create(this, rects.tab, kShellTabId, ui::style::TabStop);
     m_figureArea.Create(this, rects.figure, kShellFigureAreaId, HasFigurePanel() ? 0u : ui::style::Hidden);
     m_prompt.Create(this, rects.prompt, kShellPromptId, ui::style::MultiLine | ui::style::ReadOnly | ui::style::Border);
@@ -170,6 +170,14 @@ int CDlgJiSuan::FirstOutputTab() const { return HasFigurePageTab() ? 2 : 1; }
 
 bool CDlgJiSuan::HasFigurePanel() const { return m_pTablePage || (m_pFigurePage && !HasFigurePageTab()); }
 
+int CDlgJiSuan::FigureHeight() const {
+    if (!HasFigurePanel()) return 0;
+    // Beside a tabbed figure page the table page shows whole; the other
+    // tools keep the panel they always had.
+    const bool whole = HasFigurePageTab() && m_pTablePage;
+    return FigurePanelHeight(whole ? ui::DluToPixels(m_pTablePage->Template().size) : ui::Size{});
+}
+
 void CDlgJiSuan::FitInputPage() {
     // The tab page holds the input page's template, and the figure page's
     // when that is a tab too.
@@ -178,7 +186,7 @@ void CDlgJiSuan::FitInputPage() {
         const ui::Size figure = ui::DluToPixels(m_pFigurePage->Template().size);
         page = {std::max(page.cx, figure.cx), std::max(page.cy, figure.cy)};
     }
-    m_minClient = ShellMinClient(TemplateClient(), page);
+    m_minClient = ShellMinClient(TemplateClient(), page, FigureHeight());
     const ui::Rect client = ClientRect();
     if (client.Width() >= m_minClient.cx && client.Height() >= m_minClient.cy) return;
     const ui::Rect outer = GetRect();
@@ -187,7 +195,7 @@ void CDlgJiSuan::FitInputPage() {
     CenterWindow();
 }
 
-ui::Rect CDlgJiSuan::PageRect() const { return ShellLayout(LaidOutClient(), HasFigurePanel()).page; }
+ui::Rect CDlgJiSuan::PageRect() const { return ShellLayout(LaidOutClient(), FigureHeight()).page; }
 
 ui::Size CDlgJiSuan::LaidOutClient() const {
     const ui::Rect client = ClientRect();
@@ -200,7 +208,7 @@ void CDlgJiSuan::OnSize(ui::Size) {
 
 void CDlgJiSuan::LayOut() {
     const ui::Size client = LaidOutClient();
-    const ShellRects rects = ShellLayout(client, HasFigurePanel());
+    const ShellRects rects = ShellLayout(client, FigureHeight());
     m_tabs.Move(rects.tab);
     m_figureArea.Move(rects.figure);
     m_prompt.Move(rects.prompt);

@@ -256,9 +256,10 @@ ui::DialogTemplate DummyFigureTemplate() {
             {{1000, ui::Kind::Static, "DXF", {5, 5, 270, 170}}}};
 }
 
+// Taller than the shell's figure panel by default.
 const ui::DialogTemplate kDummyTablePage{
-    kDummyTablePageTemplate, "", {110, 100}, {"宋体", 9}, ui::style::Child,
-    {{1103, ui::Kind::Static, "TABLE", {5, 5, 100, 90}}}};
+    kDummyTablePageTemplate, "", {110, kDummyTablePageHeight}, {"宋体", 9}, ui::style::Child,
+    {{1103, ui::Kind::Static, "TABLE", {5, 5, 100, kDummyTablePageHeight - 10}}}};
 
 }  // namespace
 

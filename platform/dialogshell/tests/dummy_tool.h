@@ -9,6 +9,7 @@ inline constexpr int kDummyInputTemplate = 30300;
 inline constexpr int kDummyTableId = 1103;
 inline constexpr int kDummyFigureTemplate = 30301;
 inline constexpr int kDummyTablePageTemplate = 30302;
+inline constexpr int kDummyTablePageHeight = 160;  // dialog units
 
 extern "C" {
 using DummyEntry = int (*)(ui::Window*, const char*, const char*);

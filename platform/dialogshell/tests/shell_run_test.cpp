@@ -196,7 +196,11 @@ TEST_F(ShellRun, CaptionedFigurePageIsATabBesideTheInputPage) {
         EXPECT_FALSE(figurePage.IsVisible());
         EXPECT_TRUE(table->GetDialog().IsVisible());
         EXPECT_EQ(figurePage.GetRect(), input->GetDialog().GetRect());
-        EXPECT_EQ(table->GetDialog().GetRect(), d.Item(kShellFigureAreaId)->GetRect());
+        // The figure area holds the table page whole, above the prompt.
+        const ui::Rect area = d.Item(kShellFigureAreaId)->GetRect();
+        EXPECT_EQ(table->GetDialog().GetRect(), area);
+        EXPECT_EQ(area.Height(), ui::DluToPixels(ui::Size{110, kDummyTablePageHeight}).cy);
+        EXPECT_GT(d.Item(kShellPromptId)->GetRect().top, area.bottom);
 
         ASSERT_TRUE(d.Select(kShellTabId, 1));
         EXPECT_TRUE(figurePage.IsVisible());
@@ -235,7 +239,8 @@ TEST_F(ShellRun, CaptionedFigurePageIsATabBesideTheInputPage) {
 }
 
 // Without a caption the figure page has no tab: it stays hidden beside a
-// table page, as the shell always kept it.
+// table page, and the figure area keeps its 195 pixels, as the shell always
+// had them.
 TEST_F(ShellRun, FigurePageWithoutCaptionStaysOutOfTheTabs) {
     dialogshell::RunOptions options;
     options.strict = true;
@@ -246,6 +251,7 @@ TEST_F(ShellRun, FigurePageWithoutCaptionStaysOutOfTheTabs) {
         EXPECT_EQ(Tabs(d), std::vector<std::string>{"输入数据"});
         EXPECT_FALSE(figure->GetDialog().IsVisible());
         EXPECT_TRUE(table->GetDialog().IsVisible());
+        EXPECT_EQ(d.Item(kShellFigureAreaId)->GetRect().Height(), 195);
         ASSERT_TRUE(d.Click(kShellCalculateId));
         EXPECT_EQ(Tabs(d), (std::vector<std::string>{"输入数据", "计算简图", "计算书"}));
         ASSERT_TRUE(d.Select(kShellTabId, 1));

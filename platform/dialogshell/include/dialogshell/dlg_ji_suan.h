@@ -27,7 +27,8 @@
 //   pages      the input page in the first tab; a figure page whose
 //              template has a caption in the second tab, so titled (the
 //              result tabs follow it); the table page in the figure area
-//              beside the tabs; a figure page without a caption there
+//              beside the tabs (shown whole beside a tabbed figure page);
+//              a figure page without a caption there
 //              only when there is no table page
 //   stop       the messages are shown (or the shell's own, code 300); the
 //              tabs of figures and reports go; the result files are removed
@@ -121,6 +122,9 @@ private:
     ui::Size LaidOutClient() const;  // the client area, at least m_minClient
     ui::Rect PageRect() const;
     bool HasFigurePanel() const;
+    // The figure panel's height in pixels (0: none); beside a tabbed figure
+    // page it shows the table page whole.
+    int FigureHeight() const;
     // The figure page is a tab of its own (its template has a caption).
     bool HasFigurePageTab() const;
     int FirstOutputTab() const;  // the tab of the first figure or report

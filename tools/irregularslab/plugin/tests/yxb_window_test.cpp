@@ -107,7 +107,7 @@ TEST(YxbWindowRun, HostShowsTheInputPageAndCalculateAddsFiguresAndDocument) {
     std::string lastEdgeRow;
     bool edgeRowChosen = false;
     int settingRowsSketch = -1, settingRowsMoments = -1, currentMoments = -1;
-    bool figurePageShown = false;
+    bool figurePageShown = false, tablePageWhole = false;
     bool seen = false;
     const HostCommandLine fields{work, "YXB", YXB_MODULE, "ZADEZUZ_YXBJS", "异形板内力"};
     const quayhost::LaunchReport report = qtprobe::RunWhileShown(fields, INSTALL_DIR, [&](CDlgJiSuan& shell) {
@@ -135,6 +135,7 @@ TEST(YxbWindowRun, HostShowsTheInputPageAndCalculateAddsFiguresAndDocument) {
         CDlgBase* tablePage = shell.m_pTablePage;
         if (!tabs || !figurePage || !tablePage || TabIndex(*tabs, "配筋图") != 1) return;
 
+        tablePageWhole = tablePage->GetRect().Height() >= ui::DluToPixels(tablePage->Template().size).cy;
         // The figure page: the reinforcement sketch and its two tabs.
         ShowTab(*tabs, 1);
         reinforcement = ui::qt::Screenshot(shell);
@@ -191,6 +192,7 @@ TEST(YxbWindowRun, HostShowsTheInputPageAndCalculateAddsFiguresAndDocument) {
     for (const char* name : {"ZadeZuz_YXB.res", "ZadeZuz_YXB.res.chg", "ZadeZuz_YXB_jt5.dxf", "ZadeZuz_YXB_jss0.rtf"})
         EXPECT_TRUE(fs::exists(work + name)) << name;
     EXPECT_TRUE(figurePageShown);
+    EXPECT_TRUE(tablePageWhole);
     EXPECT_GT(sketchInk, 50) << "no reinforcement sketch";
     EXPECT_GT(sketchEntities, 0);
     EXPECT_EQ(reinforcementTabs, (QStringList{QString::fromUtf8("重直板边、跨中"), QString::fromUtf8("平行板边")}));

@@ -64,7 +64,7 @@ TEST(LxlWindow, InputTabsThenFiguresAndAQuery) {
     fs::copy(fs::path(EXAMPLE_DIR) / "ZadeZuz_LDJX.dat", work + "ZadeZuz_LDJX.dat");
 
     QImage input, loads, figures, figurePage;
-    bool figurePageShown = false;
+    bool figurePageShown = false, tablePageWhole = false;
     QStringList inputTabs, allTabs;
     int sketchInk = 0;
     std::string picture;
@@ -102,6 +102,9 @@ TEST(LxlWindow, InputTabsThenFiguresAndAQuery) {
             shell.DeliverNotification({kShellTabId, ui::Notify::TabSelChanged, tabs});
             QApplication::processEvents();
         };
+        // The table page beside the tabs shows whole: every query row.
+        tablePageWhole = shell.m_pTablePage->GetRect().Height() >=
+                         ui::DluToPixels(shell.m_pTablePage->Template().size).cy;
         showTab(1);
         figurePage = ui::qt::Screenshot(shell);
         figurePageShown = shell.m_pFigurePage->IsVisible() && !shell.m_pInputPage->IsVisible();
@@ -128,6 +131,7 @@ TEST(LxlWindow, InputTabsThenFiguresAndAQuery) {
     for (const char* title : {"结果图形", "计算简图", "内力简图", "内力与荷载位置查询", "计算书"})
         EXPECT_TRUE(allTabs.contains(QString::fromUtf8(title))) << allTabs.join(',').toStdString();
     EXPECT_TRUE(figurePageShown);
+    EXPECT_TRUE(tablePageWhole);
     EXPECT_TRUE(redrawn);
     EXPECT_TRUE(HasTextWith(before, "梁1-1截面(x=0.000m"));
     EXPECT_TRUE(HasTextWith(after, "梁1-3截面(")) << ::testing::PrintToString(after);
