@@ -214,7 +214,8 @@ void CDlgJiSuan::LayOut() {
     m_prompt.Move(rects.prompt);
     m_info.Move(rects.info);
     if (m_pInputPage && m_pInputPage->IsCreated()) m_pInputPage->Move(rects.page);
-    if (m_pFigurePage && m_pFigurePage->IsCreated()) m_pFigurePage->Move(HasFigurePageTab() ? rects.page : rects.figure);
+    if (m_pFigurePage && m_pFigurePage->IsCreated())
+        m_pFigurePage->Move(HasFigurePageTab() ? rects.page : rects.figure);
     if (m_pTablePage && m_pTablePage->IsCreated()) m_pTablePage->Move(rects.figure);
     for (const auto& output : m_outputs) output->View()->Move(rects.page);
     // The template's own controls (the buttons' row and the host note) keep

@@ -28,8 +28,8 @@
 //              template has a caption in the second tab, so titled (the
 //              result tabs follow it); the table page in the figure area
 //              beside the tabs (shown whole beside a tabbed figure page);
-//              a figure page without a caption there
-//              only when there is no table page
+//              a figure page without a caption there only when there is
+//              no table page
 //   stop       the messages are shown (or the shell's own, code 300); the
 //              tabs of figures and reports go; the result files are removed
 //   close      stand-alone: the data is saved on OK; Cancel leaves the

@@ -173,8 +173,8 @@ void CDlgYxbTuXing::RefreshAll() {
 void CDlgYxbTuXing::RedrawSketch() {
     CBase_SGT* canvas = CreatePageCanvas(m_pCanvas, nullptr);
     if (m_pCalc && m_pSet) {
-        // A record copied from settings never drawn (before a first
-        // calculation) keeps sizes of no slab.
+        // Sized for the slab as it is: a record copied before a first
+        // calculation holds the sizes of no slab.
         if (m_pData) m_pData->ResetDrawSizes(m_pSet);
         m_pSet->m_nHighlight = 1;
         m_pCalc->DrawReinforcementSketch(canvas, m_pSet, m_tab.GetCurSel() == 1 ? 1 : 0);
