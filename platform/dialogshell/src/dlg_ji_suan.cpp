@@ -116,7 +116,7 @@ int CDlgJiSuan::DoModal() {
 bool CDlgJiSuan::OnInitDialog() {
     ui::Dialog::OnInitDialog();
     SetText(m_pData->m_strFullName);
-    const ShellRects rects = ShellLayout(TemplateClient(), HasFigurePanel());
+    const ShellRects rects = ShellLayout(TemplateClient(), FigureHeight());
     m_tabs.Create(this, rects.tab, kShellTabId, ui::style::TabStop);
     m_figureArea.Create(this, rects.figure, kShellFigureAreaId, HasFigurePanel() ? 0u : ui::style::Hidden);
     m_prompt.Create(this, rects.prompt, kShellPromptId, ui::style::MultiLine | ui::style::ReadOnly | ui::style::Border);
@@ -152,24 +152,42 @@ bool CDlgJiSuan::OnInitDialog() {
 void CDlgJiSuan::PlacePages() {
     m_tabs.DeleteAllItems();
     m_tabs.InsertItem(-1, "输入数据");
+    if (HasFigurePageTab()) m_tabs.InsertItem(-1, m_pFigurePage->Template().caption);
     m_tabs.SetCurSel(0);
     LayOut();
     if (m_pInputPage && m_pInputPage->IsCreated()) m_pInputPage->Show(ui::ShowCmd::Show);
-    // The figure area shows the table page; a figure page shows there only
-    // when the tool has no table page (its own figures are the tabs').
-    const bool tableShown = m_pTablePage && m_pTablePage->IsCreated();
-    for (CDlgBase* page : {m_pFigurePage, m_pTablePage})
-        if (page && page->IsCreated())
-            page->Show(page == m_pFigurePage && tableShown ? ui::ShowCmd::Hide : ui::ShowCmd::Show);
+    if (m_pTablePage && m_pTablePage->IsCreated()) m_pTablePage->Show(ui::ShowCmd::Show);
+    // A figure page without a tab of its own shares the figure area only
+    // with no table page there.
+    if (m_pFigurePage && m_pFigurePage->IsCreated())
+        m_pFigurePage->Show(!HasFigurePageTab() && !m_pTablePage ? ui::ShowCmd::Show : ui::ShowCmd::Hide);
 }
 
 ui::Size CDlgJiSuan::TemplateClient() const { return ui::DluToPixels(Template().size); }
 
-bool CDlgJiSuan::HasFigurePanel() const { return m_pFigurePage || m_pTablePage; }
+bool CDlgJiSuan::HasFigurePageTab() const { return m_pFigurePage && !m_pFigurePage->Template().caption.empty(); }
+
+int CDlgJiSuan::FirstOutputTab() const { return HasFigurePageTab() ? 2 : 1; }
+
+bool CDlgJiSuan::HasFigurePanel() const { return m_pTablePage || (m_pFigurePage && !HasFigurePageTab()); }
+
+int CDlgJiSuan::FigureHeight() const {
+    if (!HasFigurePanel()) return 0;
+    // Beside a tabbed figure page the table page shows whole; the other
+    // tools keep the panel they always had.
+    const bool whole = HasFigurePageTab() && m_pTablePage;
+    return FigurePanelHeight(whole ? ui::DluToPixels(m_pTablePage->Template().size) : ui::Size{});
+}
 
 void CDlgJiSuan::FitInputPage() {
-    const ui::Size page = m_pInputPage ? ui::DluToPixels(m_pInputPage->Template().size) : ui::Size{};
-    m_minClient = ShellMinClient(TemplateClient(), page);
+    // The tab page holds the input page's template, and the figure page's
+    // when that is a tab too.
+    ui::Size page = m_pInputPage ? ui::DluToPixels(m_pInputPage->Template().size) : ui::Size{};
+    if (HasFigurePageTab()) {
+        const ui::Size figure = ui::DluToPixels(m_pFigurePage->Template().size);
+        page = {std::max(page.cx, figure.cx), std::max(page.cy, figure.cy)};
+    }
+    m_minClient = ShellMinClient(TemplateClient(), page, FigureHeight());
     GrowForInputPage();
     const ui::Rect client = ClientRect();
     if (client.Width() >= m_minClient.cx && client.Height() >= m_minClient.cy) return;
@@ -192,7 +210,7 @@ void CDlgJiSuan::GrowForInputPage() {
     }
 }
 
-ui::Rect CDlgJiSuan::PageRect() const { return ShellLayout(LaidOutClient(), HasFigurePanel()).page; }
+ui::Rect CDlgJiSuan::PageRect() const { return ShellLayout(LaidOutClient(), FigureHeight()).page; }
 
 ui::Size CDlgJiSuan::LaidOutClient() const {
     const ui::Rect client = ClientRect();
@@ -205,14 +223,15 @@ void CDlgJiSuan::OnSize(ui::Size) {
 
 void CDlgJiSuan::LayOut() {
     const ui::Size client = LaidOutClient();
-    const ShellRects rects = ShellLayout(client, HasFigurePanel());
+    const ShellRects rects = ShellLayout(client, FigureHeight());
     m_tabs.Move(rects.tab);
     m_figureArea.Move(rects.figure);
     m_prompt.Move(rects.prompt);
     m_info.Move(rects.info);
     if (m_pInputPage && m_pInputPage->IsCreated()) m_pInputPage->Move(rects.page);
-    for (CDlgBase* page : {m_pFigurePage, m_pTablePage})
-        if (page && page->IsCreated()) page->Move(rects.figure);
+    if (m_pFigurePage && m_pFigurePage->IsCreated())
+        m_pFigurePage->Move(HasFigurePageTab() ? rects.page : rects.figure);
+    if (m_pTablePage && m_pTablePage->IsCreated()) m_pTablePage->Move(rects.figure);
     for (const auto& output : m_outputs) output->View()->Move(rects.page);
     // The template's own controls (the buttons' row and the host note) keep
     // to the bottom edge; those in its right half also to the right edge.

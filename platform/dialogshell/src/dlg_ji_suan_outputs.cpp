@@ -93,32 +93,37 @@ void CDlgJiSuan::WriteReports() {
     }
 }
 
+OutputTab* CDlgJiSuan::OutputAt(int tabIndex) const {
+    const int n = tabIndex - FirstOutputTab();
+    return n >= 0 && n < static_cast<int>(m_outputs.size()) ? m_outputs[static_cast<std::size_t>(n)].get() : nullptr;
+}
+
 void CDlgJiSuan::ShowCurrentTab() {
     const int index = m_tabs.GetCurSel();
     if (m_pInputPage && m_pInputPage->IsCreated())
         m_pInputPage->Show(index == 0 ? ui::ShowCmd::Show : ui::ShowCmd::Hide);
-    for (std::size_t n = 0; n < m_outputs.size(); ++n)
-        m_outputs[n]->View()->Show(static_cast<int>(n) + 1 == index ? ui::ShowCmd::Show : ui::ShowCmd::Hide);
+    if (HasFigurePageTab() && m_pFigurePage->IsCreated())
+        m_pFigurePage->Show(index == 1 ? ui::ShowCmd::Show : ui::ShowCmd::Hide);
+    const OutputTab* shown = OutputAt(index);
+    for (const auto& output : m_outputs)
+        output->View()->Show(output.get() == shown ? ui::ShowCmd::Show : ui::ShowCmd::Hide);
     // The figure shown is the tool's current one; the table page, whose
     // rows follow it, reads the data again.
-    if (index >= 1 && index <= static_cast<int>(m_outputs.size()) &&
-        m_outputs[static_cast<std::size_t>(index - 1)]->kind == OutputTab::Kind::Figure) {
-        m_pData->m_nCurJt = m_outputs[static_cast<std::size_t>(index - 1)]->index;
+    if (shown && shown->kind == OutputTab::Kind::Figure) {
+        m_pData->m_nCurJt = shown->index;
         if (m_pTablePage && m_pTablePage->IsCreated()) m_pTablePage->Send(ui::kMsgRefresh, 0, 0);
     }
     RedrawShownFigure();
 }
 
 void CDlgJiSuan::RedrawShownFigure() {
-    const int index = m_tabs.GetCurSel();
-    if (index < 1 || index > static_cast<int>(m_outputs.size())) return;
-    OutputTab& tab = *m_outputs[index - 1];
-    if (tab.kind == OutputTab::Kind::Figure)
-        Step("CreateJt(" + std::to_string(tab.index) + ") view=" + std::to_string(DrawFigure(tab)));
+    OutputTab* tab = OutputAt(m_tabs.GetCurSel());
+    if (tab && tab->kind == OutputTab::Kind::Figure)
+        Step("CreateJt(" + std::to_string(tab->index) + ") view=" + std::to_string(DrawFigure(*tab)));
 }
 
 void CDlgJiSuan::ClearOutputTabs() {
-    while (m_tabs.GetItemCount() > 1) m_tabs.DeleteItem(m_tabs.GetItemCount() - 1);
+    while (m_tabs.GetItemCount() > FirstOutputTab()) m_tabs.DeleteItem(m_tabs.GetItemCount() - 1);
     m_tabs.SetCurSel(0);
     m_outputs.clear();
     ShowCurrentTab();

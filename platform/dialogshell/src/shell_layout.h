@@ -12,8 +12,9 @@ namespace dialogshell::detail {
 
 // The shell's windows for a client area. The tab control on the left takes
 // every pixel the window gains; the column of figure, prompt and info panels
-// on the right keeps its width; without a figure or table page the figure
-// panel is left out and the prompt and info panels share the column.
+// on the right keeps its width; the figure panel is `figureHeight` pixels
+// high, and left out at 0 (no figure or table page), the prompt and info
+// panels sharing the rest of the column.
 struct ShellRects {
     ui::Rect tab;
     ui::Rect page;  // where the input page and the result views sit
@@ -21,10 +22,14 @@ struct ShellRects {
     ui::Rect prompt;
     ui::Rect info;
 };
-ShellRects ShellLayout(ui::Size client, bool figurePanel);
+ShellRects ShellLayout(ui::Size client, int figureHeight);
+// The figure panel's height for a page it shows whole (its template size in
+// pixels; none: {}): at least the panel's own 195 pixels.
+int FigurePanelHeight(ui::Size page);
 // The smallest client area at least `templateClient` whose page rectangle
-// holds `page`.
-ui::Size ShellMinClient(ui::Size templateClient, ui::Size page);
+// holds `page` and whose prompt and info panels keep some room below a
+// figure panel `figureHeight` high.
+ui::Size ShellMinClient(ui::Size templateClient, ui::Size page, int figureHeight);
 
 inline constexpr const char* kNotice = "提示";
 

@@ -33,6 +33,8 @@ int g_checkResult = 1;
 int g_jiSuanResult = 1;
 int g_standAlone = 1;
 int g_documentInJiSuan = 0;
+bool g_resultPages = false;
+std::string g_figureCaption;
 
 void Log(const std::string& line) { g_log += line + "\n"; }
 
@@ -235,6 +237,30 @@ public:
     CDummyTable m_table;
 };
 
+// A result page that logs the refreshes the shell sends it with the data's
+// current figure.
+class CDlgDummyResultPage : public CDlgBase {
+public:
+    CDlgDummyResultPage(const ui::DialogTemplate& tmpl, const char* name) : CDlgBase(tmpl) {
+        OnMessage(ui::kMsgRefresh, [this, name](ui::WPARAM, ui::LPARAM) -> ui::LRESULT {
+            Log(std::string(name) + " 0x1601 m_nCurJt=" + std::to_string(m_pData ? m_pData->m_nCurJt : -1));
+            return 0;
+        });
+    }
+    CJsDataBase* GetDataObject() override { return m_pData; }
+    CDummyData* m_pData = nullptr;
+};
+
+ui::DialogTemplate DummyFigureTemplate() {
+    return {kDummyFigureTemplate, g_figureCaption, {280, 180}, {"宋体", 9}, ui::style::Child,
+            {{1000, ui::Kind::Static, "DXF", {5, 5, 270, 170}}}};
+}
+
+// Taller than the shell's figure panel by default.
+const ui::DialogTemplate kDummyTablePage{
+    kDummyTablePageTemplate, "", {110, kDummyTablePageHeight}, {"宋体", 9}, ui::style::Child,
+    {{1103, ui::Kind::Static, "TABLE", {5, 5, 100, kDummyTablePageHeight - 10}}}};
+
 }  // namespace
 
 extern "C" int ZADEZUZ_Dummy(ui::Window*, const char* workPath, const char* title) {
@@ -251,8 +277,16 @@ extern "C" int ZADEZUZ_Dummy(ui::Window*, const char* workPath, const char* titl
     page.m_pResult = &result;
     calc.m_pData = data.get();
     calc.m_pResult = &result;
+    const ui::DialogTemplate figureTemplate = DummyFigureTemplate();
+    CDlgDummyResultPage figure(figureTemplate, "figure");
+    CDlgDummyResultPage table(kDummyTablePage, "table");
+    figure.m_pData = table.m_pData = data.get();
     CDlgJiSuan shell(nullptr);
     shell.m_pInputPage = &page;
+    if (g_resultPages) {
+        shell.m_pFigurePage = &figure;
+        shell.m_pTablePage = &table;
+    }
     shell.m_bStandAlone = g_standAlone;
     const int answer = shell.DoModal();
     Log("result " + std::to_string(static_cast<int>(result.value)));
@@ -268,6 +302,12 @@ extern "C" void DummyTool_Reset(int checkData, int jiSuan, int standAlone) {
     g_jiSuanResult = jiSuan;
     g_standAlone = standAlone;
     g_documentInJiSuan = 0;
+    g_resultPages = false;
+    g_figureCaption.clear();
 }
 // 1: JiSuan writes report 0 itself and CreateJss answers −1.
 extern "C" void DummyTool_DocumentInJiSuan(int on) { g_documentInJiSuan = on; }
+extern "C" void DummyTool_ResultPages(const char* figureCaption) {
+    g_resultPages = figureCaption != nullptr;
+    g_figureCaption = figureCaption ? figureCaption : "";
+}

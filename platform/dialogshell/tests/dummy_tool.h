@@ -7,6 +7,9 @@ class Window;
 
 inline constexpr int kDummyInputTemplate = 30300;
 inline constexpr int kDummyTableId = 1103;
+inline constexpr int kDummyFigureTemplate = 30301;
+inline constexpr int kDummyTablePageTemplate = 30302;
+inline constexpr int kDummyTablePageHeight = 160;  // dialog units
 
 extern "C" {
 using DummyEntry = int (*)(ui::Window*, const char*, const char*);
@@ -16,4 +19,8 @@ using DummyLog = const char* (*)();
 using DummyReset = void (*)(int checkData, int jiSuan, int standAlone);
 // After a reset: 1 makes JiSuan write report 0 itself (CreateJss answers −1).
 using DummyDocumentInJiSuan = void (*)(int on);
+// After a reset: the entry also hands the shell a figure page and a table
+// page; the figure page's template has the caption `figureCaption` (may be
+// empty). Null: no such pages.
+using DummyResultPages = void (*)(const char* figureCaption);
 }

@@ -44,15 +44,20 @@ protected:
         log = reinterpret_cast<DummyLog>(module.Find("DummyTool_Log"));
         reset = reinterpret_cast<DummyReset>(module.Find("DummyTool_Reset"));
         documentInJiSuan = reinterpret_cast<DummyDocumentInJiSuan>(module.Find("DummyTool_DocumentInJiSuan"));
-        ASSERT_TRUE(entry && log && reset && documentInJiSuan);
+        resultPages = reinterpret_cast<DummyResultPages>(module.Find("DummyTool_ResultPages"));
+        ASSERT_TRUE(entry && log && reset && documentInJiSuan && resultPages);
         std::string pattern = (std::filesystem::temp_directory_path() / "shellrun-XXXXXX").string();
         ASSERT_TRUE(::mkdtemp(pattern.data()));
         folder = pattern + "/";
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
 
-    dialogshell::HeadlessRun Run(dialogshell::RunOptions options = {}, int check = 1, int jiSuan = 1, int standAlone = 1) {
+    // figureCaption: the figure page's caption when the tool hands the shell
+    // a figure and a table page.
+    dialogshell::HeadlessRun Run(dialogshell::RunOptions options = {}, int check = 1, int jiSuan = 1, int standAlone = 1,
+                                 const char* figureCaption = nullptr) {
         reset(check, jiSuan, standAlone);
+        resultPages(figureCaption);
         options.folder = folder;
         return dialogshell::RunHeadless([&] { return entry(nullptr, folder.c_str(), ""); }, std::move(options));
     }
@@ -75,6 +80,7 @@ protected:
     DummyLog log = nullptr;
     DummyReset reset = nullptr;
     DummyDocumentInJiSuan documentInJiSuan = nullptr;
+    DummyResultPages resultPages = nullptr;
     std::string folder;
 };
 
@@ -171,6 +177,91 @@ TEST_F(ShellRun, FigureAndReportTabsShowTheOutputs) {
               "page 0x1610 0 0\n"
               "SaveData Dummy.dat\n"
               "result 30\n");
+}
+
+// A figure page with a caption is a tab of its own, after the input page
+// and before the results, in the tab page; the table page sits in the
+// figure area; a figure tab shown becomes the current figure and the table
+// page reads again.
+TEST_F(ShellRun, CaptionedFigurePageIsATabBesideTheInputPage) {
+    dialogshell::RunOptions options;
+    options.strict = true;
+    options.handlers.push_back({kDlgJiSuanId, [&](ui::ScriptDialog& d) {
+        std::optional<ui::ScriptDialog> input = d.Page(kDummyInputTemplate);
+        std::optional<ui::ScriptDialog> figure = d.Page(kDummyFigureTemplate);
+        std::optional<ui::ScriptDialog> table = d.Page(kDummyTablePageTemplate);
+        ASSERT_TRUE(input && figure && table);
+        ui::Dialog& figurePage = figure->GetDialog();
+        EXPECT_EQ(Tabs(d), (std::vector<std::string>{"输入数据", "示例配筋图"}));
+        EXPECT_FALSE(figurePage.IsVisible());
+        EXPECT_TRUE(table->GetDialog().IsVisible());
+        EXPECT_EQ(figurePage.GetRect(), input->GetDialog().GetRect());
+        // The figure area holds the table page whole, above the prompt.
+        const ui::Rect area = d.Item(kShellFigureAreaId)->GetRect();
+        EXPECT_EQ(table->GetDialog().GetRect(), area);
+        EXPECT_EQ(area.Height(), ui::DluToPixels(ui::Size{110, kDummyTablePageHeight}).cy);
+        EXPECT_GT(d.Item(kShellPromptId)->GetRect().top, area.bottom);
+
+        ASSERT_TRUE(d.Select(kShellTabId, 1));
+        EXPECT_TRUE(figurePage.IsVisible());
+        EXPECT_FALSE(input->GetDialog().IsVisible());
+
+        for (int run = 0; run < 2; ++run) {  // a second run leaves one figure page tab
+            ASSERT_TRUE(d.Click(kShellCalculateId));
+            EXPECT_EQ(Tabs(d), (std::vector<std::string>{"输入数据", "示例配筋图", "计算简图", "计算书"}));
+            EXPECT_EQ(d.CurSel(kShellTabId), 0);
+            EXPECT_FALSE(figurePage.IsVisible());
+        }
+        EXPECT_NE(ReportText(d, 3).find("示例计算书"), std::string::npos);
+
+        d.GetDialog().Send(ui::kMsgDataChanged);  // the figure page shown draws no figure
+        ASSERT_TRUE(d.Select(kShellTabId, 1));
+        d.GetDialog().Send(ui::kMsgDataChanged);
+        ASSERT_TRUE(d.Select(kShellTabId, 2));
+        auto* preview = dynamic_cast<CDxfWnd*>(d.Item(kShellFirstViewId + 2));
+        ASSERT_TRUE(preview);
+        EXPECT_TRUE(preview->IsVisible());
+        EXPECT_FALSE(figurePage.IsVisible());
+        EXPECT_EQ(preview->GetRect(), input->GetDialog().GetRect());
+        ASSERT_TRUE(d.Select(kShellTabId, 3));
+        EXPECT_TRUE(d.IsVisible(kShellFirstViewId + 3));
+        EXPECT_FALSE(preview->IsVisible());
+        EXPECT_TRUE(d.Click(ui::IDCANCEL));
+    }});
+    const dialogshell::HeadlessRun run = Run(std::move(options), 1, 1, 1, "示例配筋图");
+    EXPECT_TRUE(run.clean) << dialogshell::DescribeRun(run);
+    const std::string text = log();
+    const std::string tail = text.substr(text.rfind("CreatePrompt"));
+    EXPECT_EQ(tail.substr(tail.find('\n') + 1),
+              "table 0x1601 m_nCurJt=0\n"
+              "CreateJt(0) [Dummy.dat Dummy.res Dummy_jss0.rtf Dummy_jt0.dxf Prompt.txt]\n"
+              "result 30\n");
+}
+
+// Without a caption the figure page has no tab: it stays hidden beside a
+// table page, and the figure area keeps its 195 pixels, as the shell always
+// had them.
+TEST_F(ShellRun, FigurePageWithoutCaptionStaysOutOfTheTabs) {
+    dialogshell::RunOptions options;
+    options.strict = true;
+    options.handlers.push_back({kDlgJiSuanId, [&](ui::ScriptDialog& d) {
+        std::optional<ui::ScriptDialog> figure = d.Page(kDummyFigureTemplate);
+        std::optional<ui::ScriptDialog> table = d.Page(kDummyTablePageTemplate);
+        ASSERT_TRUE(figure && table);
+        EXPECT_EQ(Tabs(d), std::vector<std::string>{"输入数据"});
+        EXPECT_FALSE(figure->GetDialog().IsVisible());
+        EXPECT_TRUE(table->GetDialog().IsVisible());
+        EXPECT_EQ(d.Item(kShellFigureAreaId)->GetRect().Height(), 195);
+        ASSERT_TRUE(d.Click(kShellCalculateId));
+        EXPECT_EQ(Tabs(d), (std::vector<std::string>{"输入数据", "计算简图", "计算书"}));
+        ASSERT_TRUE(d.Select(kShellTabId, 1));
+        EXPECT_TRUE(d.IsVisible(kShellFirstViewId + 1));
+        EXPECT_FALSE(figure->GetDialog().IsVisible());
+        EXPECT_TRUE(d.Click(ui::IDCANCEL));
+    }});
+    const dialogshell::HeadlessRun run = Run(std::move(options), 1, 1, 1, "");
+    EXPECT_TRUE(run.clean) << dialogshell::DescribeRun(run);
+    EXPECT_NE(std::string(log()).find("table 0x1601 m_nCurJt=0\n"), std::string::npos);
 }
 
 TEST_F(ShellRun, ReportWrittenByTheCalculationIsShownAsItStands) {

@@ -24,9 +24,12 @@
 //              figure tab is shown: CreateJt again for the view only; a
 //              figure tab shown becomes the data's current figure
 //              (m_nCurJt) and the table page gets 0x1601
-//   pages      the input page in the first tab; the table page in the
-//              figure area beside the tabs, the figure page there only
-//              when there is no table page
+//   pages      the input page in the first tab; a figure page whose
+//              template has a caption in the second tab, so titled (the
+//              result tabs follow it); the table page in the figure area
+//              beside the tabs (shown whole beside a tabbed figure page);
+//              a figure page without a caption there only when there is
+//              no table page
 //   stop       the messages are shown (or the shell's own, code 300); the
 //              tabs of figures and reports go; the result files are removed
 //   close      stand-alone: the data is saved on OK; Cancel leaves the
@@ -52,7 +55,8 @@ inline constexpr int kShellInfoId = 1003;
 inline constexpr int kShellHostNoteId = 1004;
 inline constexpr int kShellFigureAreaId = 1005;
 inline constexpr int kShellCalculateId = 1010;
-// The view of tab n (n ≥ 1: figures, then reports) has id kShellFirstViewId + n.
+// The view of tab n (figures, then reports, after the input page and a
+// figure page's tab) has id kShellFirstViewId + n.
 inline constexpr int kShellFirstViewId = 1100;
 
 namespace dialogshell {
@@ -102,7 +106,9 @@ private:
     void WriteReports();
     // Draws figure tab `tab` into a new canvas; 1 when CreateJt answered 1.
     int DrawFigure(dialogshell::OutputTab& tab);
-    // Shows the view of the selected tab (a figure is drawn again).
+    // The figure or report of tab `tabIndex`, or null.
+    dialogshell::OutputTab* OutputAt(int tabIndex) const;
+    // Shows the page or view of the selected tab (a figure is drawn again).
     void ShowCurrentTab();
     // Draws the figure of the selected tab again, for its view only.
     void RedrawShownFigure();
@@ -120,6 +126,12 @@ private:
     ui::Size LaidOutClient() const;  // the client area, at least m_minClient
     ui::Rect PageRect() const;
     bool HasFigurePanel() const;
+    // The figure panel's height in pixels (0: none); beside a tabbed figure
+    // page it shows the table page whole.
+    int FigureHeight() const;
+    // The figure page is a tab of its own (its template has a caption).
+    bool HasFigurePageTab() const;
+    int FirstOutputTab() const;  // the tab of the first figure or report
     std::string WorkFile(const std::string& name) const;
 
     CJsDataBase* m_pData = nullptr;

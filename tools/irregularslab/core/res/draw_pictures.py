@@ -66,8 +66,10 @@ ax.text(-0.75, -0.95, "α0:始边方向  β:相邻边内角", fontproperties=sma
 fig.savefig("161.png")
 
 # 142: the input page's picture, a slab with openings, a local uniform
-# load, a concentrated and a line load.
-fig = plt.figure(figsize=(2.96, 1.48), dpi=100)
+# load, a concentrated and a line load; as large as the inside of its
+# sunken frame on the page (148 x 74 units at the ten-point base: 270 x 127
+# pixels), since a picture is shown unscaled.
+fig = plt.figure(figsize=(2.70, 1.27), dpi=100)
 ax = fig.add_axes([0, 0, 1, 1])
 ax.set_xlim(-0.5, 10.5)
 ax.set_ylim(-0.6, 5.2)

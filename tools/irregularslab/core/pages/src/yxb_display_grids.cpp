@@ -16,6 +16,11 @@ namespace {
 constexpr int kYxbCellOff = 2;  // disabled cell state
 const char* const kYxbModeTexts[2] = {"相对坐标", "极坐标"};
 
+// A check cell shows its box and its text.
+constexpr int kYxbCheckWidth = 38;
+// The figure page's two rows of switches fill their 27 units.
+constexpr int kYxbSwitchRowHeight = 20;
+
 void LabelAndValue(CEasyTableWnd& grid, int label, int value) {
     int widths[] = {0, label, value, -1};
     CEasyTableWnd::LieWid2LiePos(widths);
@@ -118,11 +123,11 @@ int CTabYxbJianTuXianShi::ReSetCellData() {
     AddReact(5, ui::kMsgDataChanged, 0, 0);
     m_nHangNum = 0;
     if (m_nOneRow) {
-        int widths[] = {0, 60, 30, 60, 30, 60, 30, -1};
+        int widths[] = {0, 60, kYxbCheckWidth, 60, kYxbCheckWidth, 60, kYxbCheckWidth, -1};
         CEasyTableWnd::LieWid2LiePos(widths);
         IniEasyTable(0, 0, widths, static_cast<const char* const*>(nullptr));
     } else {
-        LabelAndValue(*this, 80, 30);
+        LabelAndValue(*this, 78, kYxbCheckWidth);
     }
     if (!m_pData) return 1;
     CYxbDrawSet& s = m_pData->m_InputSet;
@@ -150,9 +155,10 @@ int CTabYxbJianTuXianShi::ReSetCellData() {
 
 int CTabYxbJieGuoXianShi::ReSetCellData() {
     ClearEasyTable();
-    int widths[] = {0, 80, 30, 80, 50, 80, 30, -1};
+    int widths[] = {0, 80, kYxbCheckWidth, 80, 50, 80, kYxbCheckWidth, -1};
     CEasyTableWnd::LieWid2LiePos(widths);
     IniEasyTable(0, 0, widths, static_cast<const char* const*>(nullptr));
+    m_nHangHeight = kYxbSwitchRowHeight;
     AddReact(5, ui::kMsgDataChanged, 0, 0);
     m_nHangNum = 0;
     if (!m_pSet) return 1;
@@ -184,8 +190,9 @@ int CTabYxbPeiJin::ReSetCellData() {
         titles.insert(titles.end(), {"平行跨中\n配筋方向", "垂直跨中\n配筋方向"});
     else
         titles.insert(titles.end(), {"左", "中", "右"});
-    std::vector<int> widths = {0, 40};
-    for (std::size_t i = 1; i < titles.size(); ++i) widths.push_back(midSpan ? 90 : 70);
+    // Within the tab's 130 and 94 units, beside the vertical scroll bar.
+    std::vector<int> widths = {0, 36};
+    for (std::size_t i = 1; i < titles.size(); ++i) widths.push_back(midSpan ? 55 : 56);
     widths.push_back(-1);
     CEasyTableWnd::LieWid2LiePos(widths.data());
     IniEasyTable(1, 0, widths.data(), titles);

@@ -17,7 +17,7 @@ namespace {
 using ui::Kind;
 
 const ui::DialogTemplate kYxbFigureLayout = toolframe::AtTenPointBase({
-    kYxbFigurePageTemplate, "", {453, 241}, {"宋体", 10}, ui::style::Child,
+    kYxbFigurePageTemplate, "配筋图", {453, 241}, {"宋体", 10}, ui::style::Child,
     {{kYxbFigureViewId, Kind::Static, "DXF0", {0, 5, 199, 231}, ui::style::Hidden},
      {kYxbFigureTabId, Kind::Static, "Tab2", {203, 5, 247, 190}, ui::style::Hidden},
      {1201, Kind::Static, "图形显示控制:", {204, 198, 70, 10}},
@@ -159,9 +159,23 @@ void CDlgYxbTuXing::OnSelChangeTab() {
     RedrawSketch();
 }
 
+void CDlgYxbTuXing::RefreshAll() {
+    if (m_pCalc && m_pSet) {
+        const int highlighted = m_pSet->m_nHighlightEdge;
+        m_pCalc->CopyResultDrawSet(m_pSet);
+        m_pSet->m_nHighlightEdge = highlighted;
+    }
+    for (CDlgYxbPeiJin& tab : m_peiJin) tab.RefreshGrids();
+    m_switches.UpdateTable();
+    RedrawSketch();
+}
+
 void CDlgYxbTuXing::RedrawSketch() {
     CBase_SGT* canvas = CreatePageCanvas(m_pCanvas, nullptr);
     if (m_pCalc && m_pSet) {
+        // Sized for the slab as it is: a record copied before a first
+        // calculation holds the sizes of no slab.
+        if (m_pData) m_pData->ResetDrawSizes(m_pSet);
         m_pSet->m_nHighlight = 1;
         m_pCalc->DrawReinforcementSketch(canvas, m_pSet, m_tab.GetCurSel() == 1 ? 1 : 0);
         m_pSet->m_nHighlight = 0;

@@ -23,11 +23,17 @@ constexpr const char* kYxbPointLoadNote =
     "注意:\n    当集中荷载产生的内力起控制作用时，\n应该考虑荷载的尺寸效应，改成局部线性荷\n载或局部均布荷载。\n";
 constexpr int kYxbDisabled = 2;
 
+// Titles of up to two lines; the columns of the widest grids fit their
+// 183-unit placeholders (337 pixels inside), the corner grids' with room
+// for a vertical scroll bar.
+constexpr int kYxbTwoLineTitleHeight = 36;
+
 void Columns(CEasyTableWnd& grid, std::vector<int> widths, const std::vector<std::string>& titles) {
     widths.insert(widths.begin(), 0);
     widths.push_back(-1);
     CEasyTableWnd::LieWid2LiePos(widths.data());
     grid.IniEasyTable(1, 0, widths.data(), titles);
+    grid.m_nTitleHeight = kYxbTwoLineTitleHeight;
 }
 
 // Redraw, and re-read with the grid as the target.
@@ -110,13 +116,13 @@ void CYxbCornerGrid::AfterRows() {
 
 int CYxbCornerGrid::ReSetCellData() {
     ClearEasyTable();
-    std::vector<int> widths = {40, 70, 70};
+    std::vector<int> widths = {28, 44, 44};
     std::vector<std::string> titles = {"编号", "x(m)", "y(m)"};
-    if (HasRestraints()) widths.push_back(60), titles.emplace_back("角点约束");
-    widths.insert(widths.end(), {80, 70});
-    titles.insert(titles.end(), {"边类型", "半径(m)"});
-    if (HasRestraints()) widths.push_back(60), titles.emplace_back("边约束");
-    if (HasDivisions()) widths.push_back(60), titles.emplace_back("划分段数");
+    if (HasRestraints()) widths.push_back(34), titles.emplace_back("角点\n约束");
+    widths.insert(widths.end(), {58, 44});
+    titles.insert(titles.end(), {"边类型", "半径\n(m)"});
+    if (HasRestraints()) widths.push_back(34), titles.emplace_back("边界\n约束");
+    if (HasDivisions()) widths.push_back(34), titles.emplace_back("划分\n段数");
     Columns(*this, widths, titles);
     EnableRowMenu("个角点");
     RedrawAndReread(*this);
@@ -184,7 +190,7 @@ void CTabYxbJiZhong::AfterRows() { m_pData->m_HeZai.RenumberJiZhong(); }
 
 int CTabYxbJiZhong::ReSetCellData() {
     ClearEasyTable();
-    Columns(*this, {40, 60, 70, 70, 90}, {"编号", "荷载属性", "x(m)", "y(m)", "荷载数值(kN)"});
+    Columns(*this, {28, 40, 56, 56, 70}, {"编号", "荷载\n属性", "x(m)", "y(m)", "荷载数值\n(kN)"});
     EnableRowMenu("个荷载");
     AddReact(5, ui::kMsgDataChanged, 0, 0);
     m_nHangNum = 0;
@@ -210,8 +216,8 @@ void CTabYxbXian::AfterRows() { m_pData->m_HeZai.RenumberXianZai(); }
 
 int CTabYxbXian::ReSetCellData() {
     ClearEasyTable();
-    Columns(*this, {40, 60, 70, 70, 80, 70, 70, 80},
-            {"编号", "荷载属性", "x1(m)", "y1(m)", "q1(kN/m)", "x2(m)", "y2(m)", "q2(kN/m)"});
+    Columns(*this, {28, 34, 40, 40, 44, 40, 40, 44},
+            {"编号", "荷载\n属性", "x1(m)", "y1(m)", "q1\n(kN/m)", "x2(m)", "y2(m)", "q2\n(kN/m)"});
     EnableRowMenu("个荷载");
     AddReact(5, ui::kMsgDataChanged, 0, 0);
     m_nHangNum = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <calcframe/messages.h>
@@ -20,12 +21,23 @@ constexpr const char* kYxbBlanks = "               ";
 const char* const kYxbCountTexts[6] = {"0", "1", "2", "3", "4", "5"};
 const char* const kYxbNumberTexts[5] = {"1", "2", "3", "4", "5"};
 
+// The rows of the grids whose placeholders hold their one or two rows (or
+// six in 133 pixels) exactly: lower than the default 25 pixels, so that
+// they show whole.
+constexpr int kYxbCompactRowHeight = 20;
+
 // A label column and a value column (or the given widths).
 void LabelColumns(CEasyTableWnd& grid, std::vector<int> widths) {
     widths.insert(widths.begin(), 0);
     widths.push_back(-1);
     CEasyTableWnd::LieWid2LiePos(widths.data());
     grid.IniEasyTable(0, 0, widths.data(), static_cast<const char* const*>(nullptr));
+}
+
+// The same, with compact rows.
+void CompactLabelColumns(CEasyTableWnd& grid, std::vector<int> widths) {
+    LabelColumns(grid, std::move(widths));
+    grid.m_nHangHeight = kYxbCompactRowHeight;
 }
 
 ui::LPARAM Target(CEasyTableWnd& grid) { return reinterpret_cast<ui::LPARAM>(static_cast<ui::Window*>(&grid)); }
@@ -127,7 +139,7 @@ int CTabYxbGangJin::ReSetCellData() {
 
 int CTabYxbBanHou::ReSetCellData() {
     ClearEasyTable();
-    LabelColumns(*this, {110, 90});
+    CompactLabelColumns(*this, {90, 75});
     m_nHangNum = 0;
     if (!m_pData) return 1;
     CLdjxCellMaker maker;
@@ -151,7 +163,7 @@ void CTabYxbBanHou::AfterDataChange(int row, int column) {
 
 int CTabYxbKaiDong::ReSetCellData() {
     ClearEasyTable();
-    LabelColumns(*this, {70, 40, 70, 40, 70, 50});
+    CompactLabelColumns(*this, {60, 52, 60, 52, 60, 52});
     AddReact(5, ui::kMsgDataChanged, 0, 0);
     m_nHangNum = 0;
     if (!m_pData) return 1;
@@ -184,7 +196,7 @@ void CTabYxbKaiDong::AfterDataChange(int row, int column) {
 
 int CTabYxbDanYuan::ReSetCellData() {
     ClearEasyTable();
-    LabelColumns(*this, {110, 90});
+    CompactLabelColumns(*this, {110, 90});
     m_nHangNum = 0;
     if (!m_pData) return 1;
     AddText(1, 1, "%s", "单元划分长度(m)");
@@ -200,7 +212,7 @@ int CTabYxbDanYuan::ReSetCellData() {
 
 int CTabYxbHeZai::ReSetCellData() {
     ClearEasyTable();
-    LabelColumns(*this, {150, 90});
+    CompactLabelColumns(*this, {150, 90});
     m_nHangNum = 0;
     if (!m_pData) return 1;
     CYxbHeZai& h = m_pData->m_HeZai;
@@ -226,7 +238,7 @@ int CTabYxbHeZai::ReSetCellData() {
 
 int CTabYxbJunBuShu::ReSetCellData() {
     ClearEasyTable();
-    LabelColumns(*this, {80, 60});
+    CompactLabelColumns(*this, {58, 56});
     AddReact(5, ui::kMsgDataChanged, 0, 0);
     AddReact(5, ui::kMsgRefresh, 0, Target(*this));
     m_nHangNum = 0;
@@ -246,7 +258,7 @@ void CTabYxbJunBuShu::AfterDataChange(int row, int column) {
 
 int CTabYxbJunBu::ReSetCellData() {
     ClearEasyTable();
-    LabelColumns(*this, {60, 50, 60, 70, 60, 40});
+    CompactLabelColumns(*this, {56, 50, 56, 62, 56, 56});
     AddReact(5, ui::kMsgDataChanged, 0, 0);
     m_nHangNum = 0;
     if (!m_pData) return 1;
@@ -278,7 +290,7 @@ void CTabYxbJunBu::AfterDataChange(int row, int column) {
 
 int CTabYxbJiZhongShu::ReSetCellData() {
     ClearEasyTable();
-    LabelColumns(*this, {60, 60});
+    CompactLabelColumns(*this, {60, 60});
     AddReact(5, ui::kMsgDataChanged, 0, 0);
     AddReact(5, ui::kMsgRefresh, 0, 0);
     m_nHangNum = 0;
@@ -297,7 +309,7 @@ void CTabYxbJiZhongShu::AfterDataChange(int row, int column) {
 
 int CTabYxbXianShu::ReSetCellData() {
     ClearEasyTable();
-    LabelColumns(*this, {60, 60});
+    CompactLabelColumns(*this, {60, 60});
     AddReact(5, ui::kMsgDataChanged, 0, 0);
     AddReact(5, ui::kMsgRefresh, 0, 0);
     m_nHangNum = 0;

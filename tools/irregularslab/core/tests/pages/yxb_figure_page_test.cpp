@@ -1,6 +1,8 @@
 // The figure page after a calculation: the two reinforcement tabs switch
 // the display grid's kind and redraw; a row of grid 1 or a pick near an edge
-// highlights that edge; far picks and rows beyond the records do nothing.
+// highlights that edge; far picks and rows beyond the records do nothing; a
+// page made before the calculation, as the shell makes it, shows the
+// calculation's records and a sketch sized for the slab once refreshed.
 
 #include <gtest/gtest.h>
 
@@ -67,6 +69,29 @@ TEST_F(YxbPageFigure, RowsAndPicksHighlightAnEdge) {
     set.m_nHighlightEdge = 99;
     figure.RedrawSketch();
     EXPECT_GT(highlighted, figure.m_pCanvas->GetEntityCount());
+}
+
+TEST(YxbPageFigureInTheShell, RefreshAfterTheCalculationShowsItsRecords) {
+    ui::ScriptBackend script{ui::ScriptBackend::Mode::Strict};
+    ui::ScopedBackend installed{script};
+    yxbtest::SlabRun run{yxbtest::ExampleSlab("square")};
+    ASSERT_EQ(run.calc.BindResultForOutput(), 1);  // as the input page does first
+    CDlgYxbTuXing figure;
+    figure.SetObjects(&run.data, &run.calc);
+    ASSERT_EQ(figure.CreatePage(nullptr), 1);
+    ASSERT_EQ(figure.PostCreate(), 1);
+    CTabYxbPeiJin& edges = figure.m_peiJin[1].m_grid1;
+    EXPECT_EQ(edges.GetHangLieString(1, 1), "");
+    // The settings of no slab yet: the sketch is sized for the slab.
+    EXPECT_FLOAT_EQ(run.data.m_FigureSet.m_fSymbol, CYxbDrawSet().m_fSymbol);
+    EXPECT_FLOAT_EQ(run.data.m_PageSet.m_fSymbol, 6.0f * 0.025f);
+    run.data.m_PageSet.m_nHighlightEdge = 2;
+    ASSERT_EQ(run.Calculate(), 1);
+    figure.RefreshAll();
+    EXPECT_EQ(edges.GetHangLieString(4, 1), "4");
+    EXPECT_EQ(figure.m_peiJin[0].m_grid1.GetHangLieString(4, 1), "4");
+    EXPECT_EQ(run.data.m_PageSet.m_nHighlightEdge, 2);
+    EXPECT_EQ(run.data.m_PageSet.m_nResult[7], 1);
 }
 
 }  // namespace yxb_figure_page_test

@@ -86,9 +86,9 @@ TEST_F(LxlResultPages, EmptyFigurePageRedrawsItsEmptyCanvas) {
     EXPECT_TRUE(got.empty());
 }
 
-// The real pages in the shell: the figure tab shown decides the table
-// page's rows; the table page sits in the figure area, the empty figure
-// page stays hidden.
+// The real pages in the shell: the figure page is the tab "结果图形" beside
+// the input page, the table page sits in the figure area, and the figure
+// tab shown decides the table page's rows.
 TEST(LxlResultPagesInTheShell, FigureTabShownGivesTheGridItsRows) {
     ldjxtest::TempFolder folder;
     ldjxtest::WriteBytes(folder.File("ZadeZuz_LDJX.dat"),
@@ -96,20 +96,26 @@ TEST(LxlResultPagesInTheShell, FigureTabShownGivesTheGridItsRows) {
     dialogshell::RunOptions options;
     options.folder = folder.Path();
     int rowsQuery = -1, rowsSketch = -1, currentQuery = -1;
-    bool tableShown = false, figureShown = true;
+    bool tableShown = false, figureShownFirst = true, figureShownOnItsTab = false;
+    std::string figureTab;
     options.handlers.push_back({kDlgJiSuanId, [&](ui::ScriptDialog& d) {
         std::optional<ui::ScriptDialog> tablePage = d.Page(ldjxpage::kTablePageId);
         std::optional<ui::ScriptDialog> figurePage = d.Page(ldjxpage::kFigurePageId);
         ASSERT_TRUE(tablePage && figurePage);
         auto* table = dynamic_cast<CDlgLdjxBiaoGe*>(&tablePage->GetDialog());
         ASSERT_NE(table, nullptr);
+        auto* tabs = dynamic_cast<ui::TabControl*>(d.Item(kShellTabId));
+        ASSERT_NE(tabs, nullptr);
+        figureTab = tabs->GetItemText(1);
         tableShown = table->IsVisible();
-        figureShown = figurePage->GetDialog().IsVisible();
+        figureShownFirst = figurePage->GetDialog().IsVisible();
+        ASSERT_TRUE(d.Select(kShellTabId, 1));
+        figureShownOnItsTab = figurePage->GetDialog().IsVisible();
         ASSERT_TRUE(d.Click(kShellCalculateId));
-        ASSERT_TRUE(d.Select(kShellTabId, 3));  // "内力与荷载位置查询"
+        ASSERT_TRUE(d.Select(kShellTabId, 4));  // "内力与荷载位置查询"
         rowsQuery = table->m_grid.m_nHangNum;
         currentQuery = table->m_grid.m_pData->m_nCurJt;
-        ASSERT_TRUE(d.Select(kShellTabId, 1));  // "计算简图"
+        ASSERT_TRUE(d.Select(kShellTabId, 2));  // "计算简图"
         rowsSketch = table->m_grid.m_nHangNum;
         EXPECT_TRUE(d.Click(ui::IDCANCEL));
     }});
@@ -120,8 +126,10 @@ TEST(LxlResultPagesInTheShell, FigureTabShownGivesTheGridItsRows) {
         },
         std::move(options));
     EXPECT_TRUE(run.record.calculated) << dialogshell::DescribeRun(run);
+    EXPECT_EQ(figureTab, "结果图形");
     EXPECT_TRUE(tableShown);
-    EXPECT_FALSE(figureShown);
+    EXPECT_FALSE(figureShownFirst);
+    EXPECT_TRUE(figureShownOnItsTab);
     EXPECT_EQ(currentQuery, 2);
     EXPECT_EQ(rowsQuery, 10);
     EXPECT_EQ(rowsSketch, 3);

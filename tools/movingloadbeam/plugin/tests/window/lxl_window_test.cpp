@@ -1,7 +1,8 @@
 // The moving-load beam tool in real (offscreen) windows, started by the
 // host core as QuayHost starts it from the tool table's row: the input tabs
 // with the sketch and the load picture, then Calculate, the figure tabs and
-// a query change that redraws the query figure; screenshots go to
+// a query change that redraws the query figure, and the figure page on its
+// own tab "结果图形"; screenshots go to
 // <build>/screenshots.
 
 #include <gtest/gtest.h>
@@ -62,7 +63,8 @@ TEST(LxlWindow, InputTabsThenFiguresAndAQuery) {
     ASSERT_FALSE(work.empty());
     fs::copy(fs::path(EXAMPLE_DIR) / "ZadeZuz_LDJX.dat", work + "ZadeZuz_LDJX.dat");
 
-    QImage input, loads, figures;
+    QImage input, loads, figures, figurePage;
+    bool figurePageShown = false, tablePageWhole = false;
     QStringList inputTabs, allTabs;
     int sketchInk = 0;
     std::string picture;
@@ -95,11 +97,20 @@ TEST(LxlWindow, InputTabsThenFiguresAndAQuery) {
         allTabs = LxlTabTexts(*widget);
         auto* tabs = dynamic_cast<ui::TabControl*>(shell.GetDlgItem(kShellTabId));
         if (!tabs) return;
-        tabs->SetCurSel(3);
-        shell.DeliverNotification({kShellTabId, ui::Notify::TabSelChanged, tabs});
-        QApplication::processEvents();
+        const auto showTab = [&](int index) {
+            tabs->SetCurSel(index);
+            shell.DeliverNotification({kShellTabId, ui::Notify::TabSelChanged, tabs});
+            QApplication::processEvents();
+        };
+        // The table page beside the tabs shows whole: every query row.
+        tablePageWhole = shell.m_pTablePage->GetRect().Height() >=
+                         ui::DluToPixels(shell.m_pTablePage->Template().size).cy;
+        showTab(1);
+        figurePage = ui::qt::Screenshot(shell);
+        figurePageShown = shell.m_pFigurePage->IsVisible() && !shell.m_pInputPage->IsVisible();
+        showTab(4);
         figures = ui::qt::Screenshot(shell);
-        auto* preview = dynamic_cast<CDxfWnd*>(shell.GetDlgItem(kShellFirstViewId + 3));
+        auto* preview = dynamic_cast<CDxfWnd*>(shell.GetDlgItem(kShellFirstViewId + 4));
         if (!preview) return;
         before = DrawingTexts(preview->m_pDxf);
         // The query of the table page: the third section of span 1.
@@ -117,8 +128,10 @@ TEST(LxlWindow, InputTabsThenFiguresAndAQuery) {
         EXPECT_TRUE(inputTabs.contains(QString::fromUtf8(title))) << inputTabs.join(',').toStdString();
     EXPECT_GT(sketchInk, 50) << "no beam sketch";
     EXPECT_EQ(picture.rfind("IDB_BITMAP_HZLXTU", 0), 0u) << picture;
-    for (const char* title : {"计算简图", "内力简图", "内力与荷载位置查询", "计算书"})
+    for (const char* title : {"结果图形", "计算简图", "内力简图", "内力与荷载位置查询", "计算书"})
         EXPECT_TRUE(allTabs.contains(QString::fromUtf8(title))) << allTabs.join(',').toStdString();
+    EXPECT_TRUE(figurePageShown);
+    EXPECT_TRUE(tablePageWhole);
     EXPECT_TRUE(redrawn);
     EXPECT_TRUE(HasTextWith(before, "梁1-1截面(x=0.000m"));
     EXPECT_TRUE(HasTextWith(after, "梁1-3截面(")) << ::testing::PrintToString(after);
@@ -129,6 +142,7 @@ TEST(LxlWindow, InputTabsThenFiguresAndAQuery) {
     EXPECT_TRUE(input.save(QStringLiteral(SCREENSHOT_DIR "/lxl-input.png"), "PNG"));
     EXPECT_TRUE(!figures.isNull() && figures.save(QStringLiteral(SCREENSHOT_DIR "/lxl-figures.png"), "PNG"));
     if (!loads.isNull()) loads.save(QStringLiteral(SCREENSHOT_DIR "/lxl-loads.png"), "PNG");
+    EXPECT_TRUE(!figurePage.isNull() && figurePage.save(QStringLiteral(SCREENSHOT_DIR "/lxl-figure-page.png"), "PNG"));
     fs::remove_all(work);
 }
 

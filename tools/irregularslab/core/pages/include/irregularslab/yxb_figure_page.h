@@ -53,12 +53,16 @@ public:
     bool OnInitDialog() override;
     void OnOK() override {}
     int PostCreate() override;
-    void RefreshAll() override { RedrawSketch(); }
+    // After a calculation: the record copied again from the figure settings
+    // the calculation made (the highlighted edge kept), the tables of both
+    // reinforcement tabs and the switches refilled, the sketch redrawn.
+    void RefreshAll() override;
     CJsDataBase* GetDataObject() override;
     CJiSuanBase* GetJiSuanObject() override;
     int LoadPrompt(int) override { return 1; }
 
-    // The slab and the reinforcement marks of the shown tab, highlight on.
+    // The slab and the reinforcement marks of the shown tab, highlight on,
+    // with symbols and labels sized for the slab as it is.
     void RedrawSketch();
     // Tab 0: the first tab's grids and figure kind 2; tab 1: the second's
     // and kind 4; then the sketch.
