@@ -6,6 +6,7 @@
 #include <string>
 
 #include <calcframe/messages.h>
+#include <calcframe/typed_format.h>
 #include <calcframe/var_store.h>
 #include <materials/material_lookup.h>
 
@@ -68,6 +69,23 @@ void SetDeepMaterials(Beam& beam, int grade, int kangZhen, int gjCode) {
     Rein_Prop gj;
     get_rein_property(gjCode, &gj);
     beam.fyv = std::min(gj.fy, kSteelCap);
+}
+
+// The relative depth ξ of the deep beam's flexure from αs: above αsb less
+// eps the single reinforcement does not suffice (flag and note) and αs is
+// held at αsb.
+template <class Beam>
+float DeepBeamKsi(Beam& beam, float alfas) {
+    if (alfas > beam.Alfasb - beam.eps) {
+        beam.bChaoXian1 = 1;
+        Beam::SetMsgText(beam.szMsg[0],
+                         calcframe::FormatTyped("单筋不够: M/(A*b*hd*hd)=%.4f   >   ξb(1-0.5ξb)=%.4f\n", alfas,
+                                                beam.Alfasb));
+        alfas = beam.Alfasb;
+    }
+    float ksi = 0;
+    beam.JS_csi(alfas, ksi);
+    return ksi;
 }
 
 // Section factor of the shear limit by r = depth/b: λ + narrow up to 4,

@@ -66,16 +66,8 @@ void PJ_BEAM_Shen_GangGong2011::Bent_DJ() {
     Ini_CJCX();
     const float alfa1 = Get_Alfa1();
     const float alfad = Get_Alfad(Get_l0h());
-    float alfas = M / (alfad * alfa1 * fc * b * h0 * h0);
-    if (alfas > Alfasb - eps) {
-        bChaoXian1 = 1;
-        SetMsgText(szMsg[0],
-                   FormatTyped("单筋不够: M/(A*b*hd*hd)=%.4f   >   ξb(1-0.5ξb)=%.4f\n", alfas,
-                               Alfasb));
-        alfas = Alfasb;
-    }
-    float ksi = 0;
-    JS_csi(alfas, ksi);
+    const float alfas = M / (alfad * alfa1 * fc * b * h0 * h0);
+    float ksi = coderules::DeepBeamKsi(*this, alfas);
     ksi = std::max(ksi, 0.2f);
     const double calculated = Js_As_DJ(ksi * alfa1 * b * h0 * fc);
     const double tension = As + Ap;  // before the minimum

@@ -70,16 +70,8 @@ void PJ_BEAM_Shen_GangGong98::Bent_DJ() {
     JS_Shen_KuaGaoBi(lam);
     JS_Shen_hd(lam, hd);
     JS_Shen_Atemp(lam, a);
-    float alfas = M / (a * fc * b * hd * hd);
-    if (alfas > Alfasb - eps) {
-        bChaoXian1 = 1;
-        SetMsgText(szMsg[0],
-                   FormatTyped("单筋不够: M/(A*b*hd*hd)=%.4f   >   ξb(1-0.5ξb)=%.4f\n", alfas,
-                               Alfasb));
-        alfas = Alfasb;
-    }
-    float ksi = 0;
-    JS_csi(alfas, ksi);
+    const float alfas = M / (a * fc * b * hd * hd);
+    const float ksi = coderules::DeepBeamKsi(*this, alfas);
     As = ksi * b * hd * fc / fy;
     As1 = 0;
     const float calculated = As;
