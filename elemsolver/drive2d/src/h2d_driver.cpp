@@ -108,12 +108,8 @@ int CFemEasyH2D::AddEleBeamH2D(CFemNode* first, CFemNode* second, CJsLineGouJian
     return elemsolver::CommitMemberBeam(
         *m_pEleTree, m_elements, std::move(beam), *member,
         [member](CEleBeamH2D& raw) {
-            auto weight = std::make_unique<CBeamH2D_FenBuLoad>();
+            auto weight = elemsolver::WholeBeamWeight<CBeamH2D_FenBuLoad>(raw.Length());
             weight->m_fQ1 = weight->m_fQ2 = -member->m_fGama * member->m_fA;
-            weight->m_fX1 = 0.0;
-            weight->m_fLength = raw.Length();
-            weight->m_nCase = 1;
-            weight->m_nID = 0;
             return weight;
         },
         out);

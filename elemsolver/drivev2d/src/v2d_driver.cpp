@@ -127,13 +127,9 @@ int CFemEasyV2D::AddEleBeamV2D(CFemNode* first, CFemNode* second, CJsLineGouJian
             const CFemNode& a = *raw.m_nodes[0];
             const CFemNode& b = *raw.m_nodes[1];
             const double theta = get_line_angle(a.m_x, a.m_y, b.m_x, b.m_y);
-            auto weight = std::make_unique<CBeamV2D_FenBuLoad>();
+            auto weight = elemsolver::WholeBeamWeight<CBeamV2D_FenBuLoad>(raw.Length());
             weight->m_fQ1 = weight->m_fQ2 = -w * std::cos(theta);
             weight->m_fP1 = weight->m_fP2 = -w * std::sin(theta);
-            weight->m_fX1 = 0.0;
-            weight->m_fLength = raw.Length();
-            weight->m_nCase = 1;
-            weight->m_nID = 0;
             return weight;
         },
         out);

@@ -286,6 +286,18 @@ std::unique_ptr<Beam> BeamBetween(const FemNodeList& nodes, const CFemNode& firs
     return beam;
 }
 
+// A self-weight load of a beam's class over its whole length: load case 1,
+// id 0; the caller sets its intensities.
+template <class Load>
+std::unique_ptr<Load> WholeBeamWeight(double length) {
+    auto weight = std::make_unique<Load>();
+    weight->m_fX1 = 0.0;
+    weight->m_fLength = length;
+    weight->m_nCase = 1;
+    weight->m_nID = 0;
+    return weight;
+}
+
 // A beam built by BeamBetween enters the element tree and the model, listed
 // at its nodes and in the member's list; with a unit weight above 1e-5 in
 // the member, weight(beam) gives its self-weight load first. 0 (out null)
