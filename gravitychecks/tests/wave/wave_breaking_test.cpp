@@ -64,11 +64,11 @@ TEST(GcWaveBreaking, FarBreakingWave) {
         EXPECT_NEAR(trough.BasePressure, 0.5 * gamma * h, 1e-12);
         CRTF w;
         Calc::JiSuan_8_1_6(crest, trough, H, L, d, 0, gamma, i, &w, 0);
-        EXPECT_TRUE(Has(w, "静水面以上高度 H = 3.900m")) << Text(w);
-        EXPECT_TRUE(Has(w, "Pd = 0.6Ps = " + F3(0.6 * ps)));
+        EXPECT_TRUE(Has(w, "|静水面以上高度|H|3.900|m|")) << Text(w);
+        EXPECT_TRUE(Has(w, "Pd|0.6Ps|" + F3(0.6 * ps) + "|kPa|"));
     }
     for (const auto& [dOverH, factor, line] :
-         {std::tuple{1.7, 0.6, "Pd = 0.6Ps"}, std::tuple{1.8, 0.5, "Pd = 0.5Ps"}}) {
+         {std::tuple{1.7, 0.6, "Pd|0.6Ps|"}, std::tuple{1.8, 0.5, "Pd|0.5Ps|"}}) {
         SCOPED_TRACE(dOverH);
         CBLOneResData crest, trough;
         const double H = 2, d = dOverH * H;
@@ -114,7 +114,7 @@ TEST(GcWaveBreaking, NearBreakingWaveCases) {
         CRTF w;
         w.SetCurColor(3);
         Calc::JiSuan_8_1_9(crest, trough, H, 40, d, c.d1, gamma, 0, &w, 0);
-        EXPECT_TRUE(Has(w, "Pb = 0.6Ps = " + F3(crest.Pressures[2]))) << Text(w);
+        EXPECT_TRUE(Has(w, "Pb|0.6Ps|" + F3(crest.Pressures[2]) + "|kPa|")) << Text(w);
         if (*c.note) {
             EXPECT_TRUE(Has(w, c.note)) << Text(w);
             EXPECT_EQ(gcwave_test::ColourOf(w, "不在规范"), calcframe::doc::StandardColour(1));
@@ -151,7 +151,7 @@ TEST(GcWaveBreaking, ShallowFootTakesTheFullPressureInProfileAndReport) {
     EXPECT_NEAR(crest.BasePressure, 0.7 * ps, 1e-9);
     CRTF w;
     Calc::JiSuan_8_1_9(crest, trough, H, 30, d, d1, gamma, 0, &w, 0);
-    EXPECT_TRUE(Has(w, "墙底处的波浪压力强度 Pb = Ps = " + F3(ps) + "kPa")) << Text(w);
+    EXPECT_TRUE(Has(w, "|墙底处的波浪压力强度 Pb|Ps|" + F3(ps) + "|kPa|")) << Text(w);
     EXPECT_FALSE(Has(w, "0.6Ps"));
 }
 

@@ -97,8 +97,10 @@ TEST(GcWaveStanding, DefaultExampleByClause814MatchesAiry) {
     const std::string text = Text(w);
     for (double v : {crest.Pressures[2], crest.Pressures[3], crest.Pressures[4], trough.Pressures[1], pb})
         EXPECT_TRUE(Has(text, v)) << v << "\n" << text;
-    EXPECT_NE(text.find("依据规范8.1.4.1 (6)"), std::string::npos);
-    EXPECT_NE(text.find("依据规范8.1.3.2 (4)"), std::string::npos);  // the trough cites 8.1.3.2
+    // A step a row beside the clause it follows.
+    EXPECT_NE(text.find("|8.1.4.1 (6)|墙底处波浪压力强度 pb||" + calcframe::FormatTyped("%.3f", crest.Pressures[4]) + "|kPa|"),
+              std::string::npos) << text;
+    EXPECT_NE(text.find("|8.1.3.2 (4)|"), std::string::npos);  // the trough cites 8.1.3.2
 }
 
 TEST(GcWaveStanding, DeepWaterHalvesTheDepth) {
@@ -174,7 +176,7 @@ TEST(GcWaveStanding, Clause813AgainstClosedForms) {
     EXPECT_DOUBLE_EQ(steepTrough.Pressures[1], 0);
     CRTF w;
     Calc::JiSuan_8_1_3(steepCrest, steepTrough, 3, 8, 0, 1.2, 1, gamma, &w, 0);
-    EXPECT_NE(Text(w).find("> H = 3.000, 取hs = 3.000m"), std::string::npos) << Text(w);
+    EXPECT_NE(Text(w).find("> H = 3.000, 取hs = H|3.000|m|"), std::string::npos) << Text(w);
 }
 
 TEST(GcWaveStanding, Clause812StoresSignedTroughAndOneLimitRule) {
@@ -235,7 +237,7 @@ TEST(GcWaveStanding, Clause812StoresSignedTroughAndOneLimitRule) {
         Calc::JiSuan_8_1_2(c2, t2, H, T, d, gamma, &w, 0);
         ExpectSame(c2, Filled());
         ExpectSame(t2, Filled());
-        EXPECT_NE(Text(w).find("pdt > pot，取pdt = pot = " + calcframe::FormatTyped("%.3f", pot) + "kPa"),
+        EXPECT_NE(Text(w).find("|pdt|pdt > pot，取pdt = pot|" + calcframe::FormatTyped("%.3f", pot) + "|kPa|"),
                   std::string::npos)
             << Text(w);
     }

@@ -73,8 +73,10 @@ TEST(GcWaveState, DecisionEdges) {
         if (*c.line) {
             EXPECT_TRUE(Has(w, c.line)) << Text(w);
         }
+        // The given values on one line, the tests and the state on the next.
+        EXPECT_EQ(Lines(w).size(), 2u) << Text(w);
         if (c.state >= 0) {
-            EXPECT_EQ(Lines(w).back(), "波态为：" + G_strWaveState[c.state]);
+            EXPECT_TRUE(Lines(w).back().ends_with("；波态为：" + G_strWaveState[c.state])) << Text(w);
         }
         // The result does not depend on the writer.
         int quiet = 99;
@@ -121,12 +123,15 @@ TEST(GcWaveClause, ChoiceEdges) {
         EXPECT_TRUE(Has(w, c.line)) << Text(w);
         EXPECT_EQ(Calc::GetStandWaveGuiFan(c.state, c.H, c.L, c.d, nullptr), c.clause);
     }
-    // The two first-line comma forms of clauses 1 and 2.
+    // The two comma forms of clauses 1 and 2; the ratios and the clause
+    // share one line.
     CRTF one, two;
     Calc::GetStandWaveGuiFan(MT_WAVE_STANDING, 1, 20, 3.4, &one);
     Calc::GetStandWaveGuiFan(MT_WAVE_STANDING, 1, 20, 6, &two);
-    EXPECT_EQ(Lines(one).front(), "L = 20.000, H/L = 0.050 , d/L = 0.170");
-    EXPECT_EQ(Lines(two).front(), "L = 20.000, H/L = 0.050，d/L = 0.300");
+    ASSERT_EQ(Lines(one).size(), 1u);
+    ASSERT_EQ(Lines(two).size(), 1u);
+    EXPECT_TRUE(Lines(one).front().starts_with("L = 20.000, H/L = 0.050 , d/L = 0.170；H/L ≥ 1/30")) << Text(one);
+    EXPECT_TRUE(Lines(two).front().starts_with("L = 20.000, H/L = 0.050，d/L = 0.300；H/L ≥ 1/30")) << Text(two);
     // A near-breaking wave has no clause and prints nothing.
     CRTF near;
     EXPECT_EQ(Calc::GetStandWaveGuiFan(MT_WAVE_NEAR_BREAKING, 2, 40, 4, &near), -1);

@@ -6,14 +6,41 @@
 
 namespace gcwave_test {
 
+namespace {
+
+// Every paragraph of the document, those of table cells in row order.
+std::vector<const calcframe::doc::Paragraph*> Paragraphs(const calcframe::doc::Document& document) {
+    std::vector<const calcframe::doc::Paragraph*> paragraphs;
+    for (const auto& block : document.blocks) {
+        if (const auto* paragraph = std::get_if<calcframe::doc::Paragraph>(&block)) {
+            paragraphs.push_back(paragraph);
+            continue;
+        }
+        for (const auto& row : std::get<calcframe::doc::Table>(block).rows)
+            for (const auto& cell : row.cells)
+                for (const auto& paragraph : cell.paragraphs) paragraphs.push_back(&paragraph);
+    }
+    return paragraphs;
+}
+
+}  // namespace
+
 std::vector<std::string> Lines(const CRTF& writer) {
     std::vector<std::string> lines;
-    for (const auto& block : writer.GetDocument().blocks)
+    for (const auto& block : writer.GetDocument().blocks) {
         if (const auto* paragraph = std::get_if<calcframe::doc::Paragraph>(&block)) {
-            std::string text;
-            for (const auto& run : paragraph->runs) text += run.text;
-            lines.push_back(text);
+            lines.push_back(calcframe::doc::PlainText(*paragraph));
+            continue;
         }
+        for (const auto& row : std::get<calcframe::doc::Table>(block).rows) {
+            std::string line;
+            for (const auto& cell : row.cells) {
+                line += "|";
+                for (const auto& paragraph : cell.paragraphs) line += calcframe::doc::PlainText(paragraph);
+            }
+            lines.push_back(line + "|");
+        }
+    }
     return lines;
 }
 
@@ -24,10 +51,10 @@ std::string Text(const CRTF& writer) {
 }
 
 int ColourOf(const CRTF& writer, const std::string& part) {
-    for (const auto& block : writer.GetDocument().blocks)
-        if (const auto* paragraph = std::get_if<calcframe::doc::Paragraph>(&block))
-            for (const auto& run : paragraph->runs)
-                if (run.text.find(part) != std::string::npos) return run.rgb;
+    const calcframe::doc::Document document = writer.GetDocument();
+    for (const auto* paragraph : Paragraphs(document))
+        for (const auto& run : paragraph->runs)
+            if (run.text.find(part) != std::string::npos) return run.rgb;
     return -1;
 }
 

@@ -10,7 +10,8 @@
 namespace gcwave_test {
 
 // The document's paragraphs as plain text (markup resolved: "d`1~" reads
-// "d1").
+// "d1"); a table row is one line of its cells, each closed by "|"
+// ("|8.1.2.1 (1)|T*||8.000|s|").
 std::vector<std::string> Lines(const CRTF& writer);
 // All paragraphs joined with "\n".
 std::string Text(const CRTF& writer);

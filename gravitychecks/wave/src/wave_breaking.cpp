@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstddef>
 
+#include <calcframe/formula_steps.h>
+#include <calcframe/typed_format.h>
 #include <quaytables/mt_liner_inter.h>
 
 #include "clause_support.h"
@@ -83,24 +85,31 @@ int Calc::JiSuan_8_1_6(Profile& crest, Profile& trough, double H, double L, doub
         return 1;
     }
     const auto& code = G_strJTS145Clause;
-    Print(w, "\n1)波峰作用下的远破波作用力: \n");
-    Print(w, "  依据规范%s：\n", code[jts145::k8_1_6_1_1]);
-    Print(w, "  静水面以上高度 H = %.3fm 处的波浪压力强度 P`s~ = 0kPa \n", H);
-    Print(w, "  依据规范%s：\n", code[jts145::k8_1_6_1_2]);
-    Print(w, "  取两个K值: K`1~ = %.3fm, K`2~ = %.3fm \n", K1, K2);
-    Print(w, "  计算静水面处的波浪压力强度 P`s~ = γK`1~K`2~H = %.3fkPa \n", ps);
-    Print(w, "  依据规范%s：\n", code[jts145::k8_1_6_1_4]);
-    Print(w, "  静水面以下深度 H/2 = %.3fm 处的波浪压力强度 P`z~ = 0.7P`s~ = %.3fkPa \n", H / 2, pz);
-    Print(w, "  依据规范%s：\n", code[jts145::k8_1_6_1_5]);
-    if (steepFoot)
-        Print(w, "  水底处波浪压力强度 P`d~ = 0.6P`s~ = %.3fkPa \n", pd);
-    else
-        Print(w, "  水底处波浪压力强度 P`d~ = 0.5P`s~ = %.3fkPa \n", pd);
+    Print(w, "1)波峰作用下的远破波作用力: \n");
+    {
+        CFormulaSteps steps(w);
+        steps.Clause(code[jts145::k8_1_6_1_1]);
+        steps.Step("静水面以上高度", "H", H, "m");
+        steps.Step("该处波浪压力强度 P`s~", "", "0", "kPa");
+        steps.Clause(code[jts145::k8_1_6_1_2]);
+        steps.Step("系数 K`1~", "", K1);
+        steps.Step("系数 K`2~", "", K2);
+        steps.Step("静水面处波浪压力强度 P`s~", "γK`1~K`2~H", ps, "kPa");
+        steps.Clause(code[jts145::k8_1_6_1_4]);
+        steps.Step("静水面以下深度", "H/2", H / 2, "m");
+        steps.Step("该处波浪压力强度 P`z~", "0.7P`s~", pz, "kPa");
+        steps.Clause(code[jts145::k8_1_6_1_5]);
+        steps.Step("水底处波浪压力强度 P`d~", steepFoot ? "0.6P`s~" : "0.5P`s~", pd, "kPa");
+    }
     Print(w, "\n2)波谷作用下的远破波作用力：\n");
-    Print(w, "  依据规范%s：\n", code[jts145::k8_1_6_3_1]);
-    Print(w, "  静水面处波浪压力强度 p`s~ = 0kPa \n");
-    Print(w, "  依据规范%s：\n", code[jts145::k8_1_6_3_2]);
-    Print(w, "  静水面以下, 从深度 H/2 = %.3fm 至水底处的波浪压力强度 p`z~ = 0.5γH = %.3fkPa \n", H / 2, pt);
+    {
+        CFormulaSteps steps(w);
+        steps.Clause(code[jts145::k8_1_6_3_1]);
+        steps.Step("静水面处波浪压力强度 p`s~", "", "0", "kPa");
+        steps.Clause(code[jts145::k8_1_6_3_2]);
+        steps.Step("静水面以下深度", "H/2", H / 2, "m");
+        steps.Step("该深度至水底的波浪压力强度 p`z~", "0.5γH", pt, "kPa");
+    }
     return 1;
 }
 
@@ -133,33 +142,29 @@ int Calc::JiSuan_8_1_9(Profile& crest, Profile& trough, double H, double, double
         return 1;
     }
     const auto& code = G_strJTS145Clause;
-    Print(w, "\n波峰作用下的近破波作用力: \n");
-    Print(w, "  依据规范%s：\n", code[jts145::k8_1_9_1_1]);
-    Print(w, "  静水面以上高度 z = (0.27 + 0.53d`1~/H) * H = %.3fm 处的波浪压力强度 P`s~ = 0kPa \n", z);
-    Print(w, "  依据规范%s：\n", code[jts145::k8_1_9_1_2]);
-    if (shallowFormula)
-        Print(w, "  静水面处的波浪压力强度 P`s~ = 1.25γH(1.8H/d`1~ - 0.16)(1 - 0.13H/d`1~) = %.3fkPa \n", ps);
-    else
-        Print(w,
-              "  静水面处的波浪压力强度 P`s~ = 1.25γH[(13.9 - 36.4d`1~/d)(H/d`1~ - 0.67) + 1.03](1 - "
-              "0.13H/d`1~) = %.3fkPa \n",
-              ps);
+    Print(w, "波峰作用下的近破波作用力: \n");
+    CFormulaSteps steps(w);
+    steps.Clause(code[jts145::k8_1_9_1_1]);
+    steps.Step("静水面以上高度 z", "(0.27 + 0.53d`1~/H)H", z, "m");
+    steps.Step("该处波浪压力强度 P`s~", "", "0", "kPa");
+    steps.Clause(code[jts145::k8_1_9_1_2]);
+    steps.Step("静水面处的波浪压力强度 P`s~",
+               shallowFormula ? "1.25γH(1.8H/d`1~ - 0.16)(1 - 0.13H/d`1~)"
+                              : "1.25γH[(13.9 - 36.4d`1~/d)(H/d`1~ - 0.67) + 1.03](1 - 0.13H/d`1~)",
+               ps, "kPa");
     if (caseA || caseD) {
         const int colour = w->GetCurColor();
         w->SetCurColor(1);
         if (caseA)
-            Print(w, "  d1/d > 2/3不在规范%s的范围内，但仍然采用公式%s \n", code[jts145::k8_1_9],
-                  code[jts145::k8_1_9_eq2]);
+            steps.Remark(calcframe::FormatTyped("d1/d > 2/3不在规范%s的范围内，但仍然采用公式%s", code[jts145::k8_1_9],
+                                                code[jts145::k8_1_9_eq2]));
         else
-            Print(w, "  d1/d < 1/4不在规范%s的范围内，但仍然采用公式%s \n", code[jts145::k8_1_9],
-                  code[jts145::k8_1_9_eq3]);
+            steps.Remark(calcframe::FormatTyped("d1/d < 1/4不在规范%s的范围内，但仍然采用公式%s", code[jts145::k8_1_9],
+                                                code[jts145::k8_1_9_eq3]));
         w->SetCurColor(colour);
     }
-    Print(w, "  依据规范%s：\n", code[jts145::k8_1_9_1_3]);
-    if (fullAtFoot)
-        Print(w, "  墙底处的波浪压力强度 P`b~ = P`s~ = %.3fkPa \n", pb);
-    else
-        Print(w, "  墙底处的波浪压力强度 P`b~ = 0.6P`s~ = %.3fkPa \n", pb);
+    steps.Clause(code[jts145::k8_1_9_1_3]);
+    steps.Step("墙底处的波浪压力强度 P`b~", fullAtFoot ? "P`s~" : "0.6P`s~", pb, "kPa");
     return 1;
 }
 

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
+
+#include <calcframe/formula_steps.h>
+#include <calcframe/typed_format.h>
 
 #include "clause_support.h"
 #include "gravitychecks/bo_lang_li_ji_suan.h"
@@ -146,46 +150,40 @@ int Calc::JiSuan_8_1_2(Profile& crest, Profile& trough, double H, double T, doub
         return 1;
     }
     const auto& code = G_strJTS145Clause;
-    Print(w, "\n1）波峰作用下立波作用力：\n");
-    Print(w, "  依据规范%s：\n", code[jts145::k8_1_2_1_1]);
-    Print(w, "  T`*~ = %.3f(s)\n", Tx);
-    Print(w, "  m = T`*~/(0.00913T`*~^2~ + 0.636T`*~ + 1.2515) = %.3f\n", m);
-    Print(w, "  B`η~ = 2.3104 - 2.5907T`*~^-0.5941~ = %.3f\n", Byt);
-    Print(w, "  由 η`c~/d = B`η~(H/d)^m~ 得：\n");
-    Print(w, "  波面η`c~ = %.3f(m)\n", etac);
-    Print(w, "\n");
-    Print(w, "  依据规范%s：\n", code[jts145::k8_1_2_1_2]);
-    Print(w, "  n = max[0.636618 + 4.23264(H/d)^1.67~,1.0] = %.3f\n", n);
-    Print(w, "  由 h`c~/d = (2η`c~/d)/(n+2) 得：\n");
-    Print(w, "  h`c~ = %.3f(m)\n", hc);
-    Print(w, "\n");
-    Print(w, "  依据规范%s：\n", code[jts145::k8_1_2_1_3]);
-    Print(w, "  计算p`oc~：\n");
-    Print(w, "  A`p~ = %.3f，B`p~ = %.3f，q = %.3f\n", A[0], B[0], q[0]);
-    Print(w, "  p`oc~ = (A`p~ + B`p~(H/d)^q~)γd = %.3f\n", poc);
-    Print(w, "  计算p`bc~：\n");
-    Print(w, "  A`p~ = %.3f，B`p~ = %.3f，q = %.3f\n", A[1], B[1], q[1]);
-    Print(w, "  p`bc~ = (A`p~ + B`p~(H/d)^q~)γd = %.3f\n", pbc);
-    if (bcLimited) Print(w, "p`bc~ > p`oc~，取p`bc~ = p`oc~ = %.3f\n", poc);
-    Print(w, "  计算p`dc~：\n");
-    Print(w, "  A`p~ = %.3f，B`p~ = %.3f，q = %.3f\n", A[2], B[2], q[2]);
-    Print(w, "  p`dc~ = (A`p~ + B`p~(H/d)^q~)γd = %.3f\n", pdc);
-    if (dcLimited) Print(w, "  p`dc~ > p`bc~，取p`dc~ = p`bc~ = %.3f\n", pbcUsed);
-    Print(w, "  计算p`ac~：\n  p`ac~ = 2p`oc~ /((n+1)(n+2)) = %.3fkPa\n", pac);
+    // The coefficients of a pressure point, after its formula.
+    const auto coefficients = [](double a, double b, double q) {
+        return calcframe::FormatTyped("；A`p~ = %.3f，B`p~ = %.3f，q = %.3f", a, b, q);
+    };
+    const std::string pressure = "(A`p~ + B`p~(H/d)^q~)γd";
+    Print(w, "1）波峰作用下立波作用力：\n");
+    {
+        CFormulaSteps steps(w);
+        steps.Clause(code[jts145::k8_1_2_1_1]);
+        steps.Step("T`*~", "", Tx, "s");
+        steps.Step("m", "T`*~/(0.00913T`*~^2~ + 0.636T`*~ + 1.2515)", m);
+        steps.Step("B`η~", "2.3104 - 2.5907T`*~^-0.5941~", Byt);
+        steps.Step("波面η`c~", "由 η`c~/d = B`η~(H/d)^m~", etac, "m");
+        steps.Clause(code[jts145::k8_1_2_1_2]);
+        steps.Step("n", "max[0.636618 + 4.23264(H/d)^1.67~,1.0]", n);
+        steps.Step("h`c~", "由 h`c~/d = (2η`c~/d)/(n+2)", hc, "m");
+        steps.Clause(code[jts145::k8_1_2_1_3]);
+        steps.Step("p`oc~", pressure + coefficients(A[0], B[0], q[0]), poc, "kPa");
+        steps.Step("p`bc~", pressure + coefficients(A[1], B[1], q[1]), pbc, "kPa");
+        if (bcLimited) steps.Step("p`bc~", "p`bc~ > p`oc~，取p`bc~ = p`oc~", poc, "kPa");
+        steps.Step("p`dc~", pressure + coefficients(A[2], B[2], q[2]), pdc, "kPa");
+        if (dcLimited) steps.Step("p`dc~", "p`dc~ > p`bc~，取p`dc~ = p`bc~", pbcUsed, "kPa");
+        steps.Step("p`ac~", "2p`oc~/((n+1)(n+2))", pac, "kPa");
+    }
     Print(w, "\n2）波谷作用下立波作用力：\n");
-    Print(w, "  依据规范%s: \n", code[jts145::k8_1_2_2_1]);
-    Print(w, "  计算 η`t~：\n");
-    Print(w, "  A`p~ = %.3f，B`p~ = %.3f，q = %.3f \n", At[0], Bt[0], qt[0]);
-    Print(w, "  由 η`t~/d = A`p~ + B`p~(H/d)^q~ 得：\n");
-    Print(w, "  波谷波面η`t~ = %.3f(m)\n", etat);
-    Print(w, "  依据规范%s：\n", code[jts145::k8_1_2_2_2]);
-    Print(w, "  计算p`ot~：\n");
-    Print(w, "  A`p~ = %.3f，B`p~ = %.3f，q = %.3f\n", At[0], Bt[0], qt[0]);
-    Print(w, "  p`ot~ = (A`p~ + B`p~(H/d)^q~)γd = %.3fkPa \n", pot);
-    Print(w, "  计算p`dt~：\n");
-    Print(w, "  A`p~ = %.3f，B`p~ = %.3f，q = %.3f\n", At[1], Bt[1], qt[1]);
-    Print(w, "  p`dt~ = (A`p~ + B`p~(H/d)^q~)γd = %.3fkPa\n", pdt);
-    if (dtLimited) Print(w, "p`dt~ > p`ot~，取p`dt~ = p`ot~ = %.3fkPa\n", pot);
+    {
+        CFormulaSteps steps(w);
+        steps.Clause(code[jts145::k8_1_2_2_1]);
+        steps.Step("波谷波面η`t~", "由 η`t~/d = A`p~ + B`p~(H/d)^q~" + coefficients(At[0], Bt[0], qt[0]), etat, "m");
+        steps.Clause(code[jts145::k8_1_2_2_2]);
+        steps.Step("p`ot~", pressure + coefficients(At[0], Bt[0], qt[0]), pot, "kPa");
+        steps.Step("p`dt~", pressure + coefficients(At[1], Bt[1], qt[1]), pdt, "kPa");
+        if (dtLimited) steps.Step("p`dt~", "p`dt~ > p`ot~，取p`dt~ = p`ot~", pot, "kPa");
+    }
     return 1;
 }
 
@@ -216,28 +214,37 @@ int Calc::JiSuan_8_1_3(Profile& crest, Profile& trough, double H, double L, doub
         return 1;
     }
     const auto& code = G_strJTS145Clause;
-    Print(w, "\n1)波峰作用下的立波作用力：\n");
-    Print(w, "  依据规范%s：\n", code[jts145::k8_1_3_1_1]);
-    Print(w, "  波浪中线超出静水面的高度 h`s~ = πH^2~/Lcth(2πd/L)");
-    if (H < hs0) Print(w, " = %.3f > H = %.3f, 取h`s~", hs0, H);
-    Print(w, " = %.3fm \n", hs);
-    Print(w, "  依据规范%s：\n", code[jts145::k8_1_3_1_2]);
-    Print(w, "  静水面以上高度 hs + H = %.3fm 处的波浪压力强度 P`s~ = 0kPa \n", hs + H);
-    Print(w, "  依据规范%s：\n", code[jts145::k8_1_3_1_3]);
-    Print(w, "  水底处波浪压力强度 P`d~ = γH/ch(2πd/L) = %.3fkPa \n", pd);
-    Print(w, "  依据规范%s：\n", code[jts145::k8_1_3_1_4]);
-    Print(w, "  静水面处波浪压力强度 P`s~ = (P`d~ + γd)(H + h`s~)/(d + H + h`s~) = %.3fkPa \n", ps);
-    Print(w, "  依据规范%s：\n", code[jts145::k8_1_3_1_5]);
-    Print(w, "  墙底处波浪压力强度 P`b~ = P`s~ - (P`s~ - P`d~)d`1~/d = %.3fkPa \n", pb);
+    Print(w, "1)波峰作用下的立波作用力：\n");
+    {
+        CFormulaSteps steps(w);
+        steps.Clause(code[jts145::k8_1_3_1_1]);
+        std::string centre = "πH^2~/Lcth(2πd/L)";
+        if (H < hs0) centre += calcframe::FormatTyped(" = %.3f > H = %.3f, 取h`s~ = H", hs0, H);
+        steps.Step("波浪中线超出静水面的高度 h`s~", centre, hs, "m");
+        steps.Clause(code[jts145::k8_1_3_1_2]);
+        steps.Step("静水面以上高度", "h`s~ + H", hs + H, "m");
+        steps.Step("该处波浪压力强度 P`s~", "", "0", "kPa");
+        steps.Clause(code[jts145::k8_1_3_1_3]);
+        steps.Step("水底处波浪压力强度 P`d~", "γH/ch(2πd/L)", pd, "kPa");
+        steps.Clause(code[jts145::k8_1_3_1_4]);
+        steps.Step("静水面处波浪压力强度 P`s~", "(P`d~ + γd)(H + h`s~)/(d + H + h`s~)", ps, "kPa");
+        steps.Clause(code[jts145::k8_1_3_1_5]);
+        steps.Step("墙底处波浪压力强度 P`b~", "P`s~ - (P`s~ - P`d~)d`1~/d", pb, "kPa");
+    }
     Print(w, "\n2)波谷作用下的立波作用力：\n");
-    Print(w, "  依据规范%s：\n", code[jts145::k8_1_3_2_1]);
-    Print(w, "  水底处波浪压力强度 P^'`d~ = γH/ch(2πd/L) = %.3fkPa \n", pd1);
-    Print(w, "  依据规范%s：\n", code[jts145::k8_1_3_2_2]);
-    Print(w, "  静水面处波浪压力强度：P`s~ = 0kPa \n");
-    Print(w, "  依据规范%s：\n", code[jts145::k8_1_3_2_3]);
-    Print(w, "  静水面以下深度 H - hs = %.3fm 处波浪压力强度 P^'`s~ = γ(H - hs) = %.3fkPa \n", H - hs, ps1);
-    Print(w, "  依据规范%s：\n", code[jts145::k8_1_3_2_4]);
-    Print(w, "  墙底处波浪压力强度 P^'`b~ = P^'`s~ - (P^'`s~ - P^'`d~)(d`1~ + h`s~ - H)/(d + h`s~ - H) = %.3fkPa \n", pb1);
+    {
+        CFormulaSteps steps(w);
+        steps.Clause(code[jts145::k8_1_3_2_1]);
+        steps.Step("水底处波浪压力强度 P^'`d~", "γH/ch(2πd/L)", pd1, "kPa");
+        steps.Clause(code[jts145::k8_1_3_2_2]);
+        steps.Step("静水面处波浪压力强度 P`s~", "", "0", "kPa");
+        steps.Clause(code[jts145::k8_1_3_2_3]);
+        steps.Step("静水面以下深度", "H - h`s~", H - hs, "m");
+        steps.Step("该处波浪压力强度 P^'`s~", "γ(H - h`s~)", ps1, "kPa");
+        steps.Clause(code[jts145::k8_1_3_2_4]);
+        steps.Step("墙底处波浪压力强度 P^'`b~", "P^'`s~ - (P^'`s~ - P^'`d~)(d`1~ + h`s~ - H)/(d + h`s~ - H)", pb1,
+                   "kPa");
+    }
     return 1;
 }
 
@@ -290,27 +297,37 @@ int Calc::JiSuan_8_1_4(Profile& crest, Profile& trough, double H, double L, doub
         return 1;
     }
     const auto& code = G_strJTS145Clause;
-    if (halved) Print(w, "依据规范%s，d/L ≥ 0.5，d取为L/2", code[jts145::k8_1_4_2]);
-    Print(w, "\n1）波峰作用下的立波作用力：\n");
-    Print(w, "  依据规范%s：\n", code[jts145::k8_1_4_1_1]);
-    Print(w, "  静水面以上高度 H = %.3fm 处波浪压力强度 p = 0kPa：\n", H);
-    Print(w, "  依据规范%s：\n", code[jts145::k8_1_4_1_2]);
-    Print(w, "  静水面处波浪压力强度 p`s~ = γH = %.3f(kPa)\n", ps);
-    Print(w, "  依据规范%s：\n", code[jts145::k8_1_4_1_4]);
-    Print(w, "  取2个z值分别计算：%.3fm，%.3fm\n", z1, z2);
-    Print(w, "  对应的静水面以下z处的波浪压力强度p`z~分别为：%.3fkPa，%.3fkPa\n", p1, p2);
-    Print(w, "  依据规范%s：\n", code[jts145::k8_1_4_1_5]);
-    Print(w, "  水底处波浪压力强度 p`d~ = (γH)/ch(2πd/L) =  %.3f(kPa)\n", pd1);
-    Print(w, "  依据规范%s：\n", code[jts145::k8_1_4_1_6]);
-    Print(w, "  墙底处波浪压力强度 p`b~ = %.3f(kPa)\n", pb);
+    if (halved) Print(w, "依据规范%s，d/L ≥ 0.5，d取为L/2\n", code[jts145::k8_1_4_2]);
+    Print(w, "1）波峰作用下的立波作用力：\n");
+    {
+        CFormulaSteps steps(w);
+        steps.Clause(code[jts145::k8_1_4_1_1]);
+        steps.Step("静水面以上高度", "H", H, "m");
+        steps.Step("该处波浪压力强度 p", "", "0", "kPa");
+        steps.Clause(code[jts145::k8_1_4_1_2]);
+        steps.Step("静水面处波浪压力强度 p`s~", "γH", ps, "kPa");
+        steps.Clause(code[jts145::k8_1_4_1_4]);
+        steps.Step("静水面以下深度 z", "", z1, "m");
+        steps.Step("该处波浪压力强度 p`z~", "", p1, "kPa");
+        steps.Step("静水面以下深度 z", "", z2, "m");
+        steps.Step("该处波浪压力强度 p`z~", "", p2, "kPa");
+        steps.Clause(code[jts145::k8_1_4_1_5]);
+        steps.Step("水底处波浪压力强度 p`d~", "(γH)/ch(2πd/L)", pd1, "kPa");
+        steps.Clause(code[jts145::k8_1_4_1_6]);
+        steps.Step("墙底处波浪压力强度 p`b~", "", pb, "kPa");
+    }
     Print(w, "\n2）波谷作用下的立波作用力：\n");
-    Print(w, "  依据规范%s：\n", code[jts145::k8_1_3_2_1]);
-    Print(w, "  水底处波浪压力强度 p^'`d~ = (γH)/ch(2πd/L) = %.3f(kPa)\n", pd1);
-    Print(w, "  依据规范%s：\n", code[jts145::k8_1_3_2_2]);
-    Print(w, "  静水面处波浪压力强度 p = 0kPa\n");
-    Print(w, "  依据规范%s：\n", code[jts145::k8_1_3_2_3]);
-    Print(w, "  静水面以下深度 H-hs = %.3fm处波浪压力强度 p^'`s~ = γ(H-h`s~) = %.3f(kPa)\n", H - hs, ps1);
-    Print(w, "  依据规范%s：\n", code[jts145::k8_1_3_2_4]);
-    Print(w, "  墙底处波浪压力强度 p^'`b~ = %.3f(kPa)\n", pb1);
+    {
+        CFormulaSteps steps(w);
+        steps.Clause(code[jts145::k8_1_3_2_1]);
+        steps.Step("水底处波浪压力强度 p^'`d~", "(γH)/ch(2πd/L)", pd1, "kPa");
+        steps.Clause(code[jts145::k8_1_3_2_2]);
+        steps.Step("静水面处波浪压力强度 p", "", "0", "kPa");
+        steps.Clause(code[jts145::k8_1_3_2_3]);
+        steps.Step("静水面以下深度", "H - h`s~", H - hs, "m");
+        steps.Step("该处波浪压力强度 p^'`s~", "γ(H - h`s~)", ps1, "kPa");
+        steps.Clause(code[jts145::k8_1_3_2_4]);
+        steps.Step("墙底处波浪压力强度 p^'`b~", "", pb1, "kPa");
+    }
     return 1;
 }

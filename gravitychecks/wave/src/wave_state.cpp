@@ -3,14 +3,37 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <string_view>
 
 #include <calcframe/rtf.h>
+#include <calcframe/typed_format.h>
 
 #include "clause_support.h"
 #include "gravitychecks/bo_lang_li_ji_suan.h"
 
 using gravitychecks::detail::kEps;
 using gravitychecks::detail::Print;
+
+namespace {
+
+// Steps of reasoning joined into one line of the document.
+class ReasoningLine {
+public:
+    template <class... Args>
+    void Add(std::string_view format, const Args&... args) {
+        if (!line_.empty()) line_ += "；";
+        line_ += calcframe::FormatTyped(format, args...);
+    }
+    void Write(CRTF* w) const {
+        if (!line_.empty()) Print(w, "%s\n", line_);
+    }
+
+private:
+    std::string line_;
+};
+
+}  // namespace
 
 double CBoLangLiJiSuan_JTS145_2_2013::GetTx_8124(double T, double d, double g) { return T * std::sqrt(g / d); }
 
@@ -21,62 +44,65 @@ int CBoLangLiJiSuan_JTS145_2_2013::GetWaveState(double H, double T, double d, do
     Print(w, "d = %.3fm, d`1~ = %.3fm, T`*~ = %.3fs, H = %.3fm\n", d, d1, Tx, H);
     if (d1 <= kEps) d1 = kEps;
     const double r = d / d1;
+    // The tests that decide the state, on one line.
+    ReasoningLine tests;
     int bed = 0;
     int state = -1;
     if (r < 1.5) {
         bed = 0;
-        Print(w, "d`1~/d = %.3f > 2/3\n", d1 / d);
+        tests.Add("d`1~/d = %.3f > 2/3", d1 / d);
         if (Tx - 8 >= -kEps) {
-            Print(w, "T`*~ = %.3f >= 8\n", Tx);
+            tests.Add("T`*~ = %.3f >= 8", Tx);
             if (d / H - 1.8 >= -kEps) {
                 state = MT_WAVE_STANDING;
-                Print(w, "d = %.3f >= 1.8H = %.3f\n", d, 1.8 * H);
+                tests.Add("d = %.3f >= 1.8H = %.3f", d, 1.8 * H);
             } else if (i - 0.1 <= kEps) {
                 state = MT_WAVE_FAR_BREAKING;
-                Print(w, "d = %.3f < 1.8H = %.3f\n", d, 1.8 * H);
-                Print(w, "i = %.3f <= 1/10\n", i);
+                tests.Add("d = %.3f < 1.8H = %.3f", d, 1.8 * H);
+                tests.Add("i = %.3f <= 1/10", i);
             } else {
-                Print(w, "d = %.3f < 1.8H = %.3f\n", d, 1.8 * H);
-                Print(w, "i = %.3f > 1/10\n", i);
-                Print(w, "条件超出规范范围，无法判断!\n");
+                tests.Add("d = %.3f < 1.8H = %.3f", d, 1.8 * H);
+                tests.Add("i = %.3f > 1/10", i);
+                tests.Add("条件超出规范范围，无法判断!");
             }
         } else {
-            Print(w, "T`*~ = %.3f < 8\n", Tx);
+            tests.Add("T`*~ = %.3f < 8", Tx);
             if (d / H - 2 >= -kEps) {
                 state = MT_WAVE_STANDING;
-                Print(w, "d = %.3f >= 2H = %.3f\n", d, 2 * H);
+                tests.Add("d = %.3f >= 2H = %.3f", d, 2 * H);
             } else if (i <= 0.1) {  // exact here
                 state = MT_WAVE_FAR_BREAKING;
-                Print(w, "d = %.3f < 2H = %.3f\n", d, 2 * H);
-                Print(w, "i = %.3f <= 1/10\n", i);
+                tests.Add("d = %.3f < 2H = %.3f", d, 2 * H);
+                tests.Add("i = %.3f <= 1/10", i);
             } else {
-                Print(w, "d = %.3f < 2H = %.3f\n", d, 2 * H);
-                Print(w, "i = %.3f > 1/10\n", i);
-                Print(w, "条件超出规范范围，无法判断!\n");
+                tests.Add("d = %.3f < 2H = %.3f", d, 2 * H);
+                tests.Add("i = %.3f > 1/10", i);
+                tests.Add("条件超出规范范围，无法判断!");
             }
         }
     } else if (r < 3) {
         bed = 2;
-        Print(w, "1/3 < d`1~/d = %.3f <= 2/3\n", d1 / d);
+        tests.Add("1/3 < d`1~/d = %.3f <= 2/3", d1 / d);
         if (d1 / H - 1.8 >= -kEps) {
             state = MT_WAVE_STANDING;
-            Print(w, "d`1~ = %.3f >= 1.8H = %.3f\n", d1, 1.8 * H);
+            tests.Add("d`1~ = %.3f >= 1.8H = %.3f", d1, 1.8 * H);
         } else {
             state = MT_WAVE_NEAR_BREAKING;
-            Print(w, "d`1~ = %.3f < 1.8H = %.3f\n", d1, 1.8 * H);
+            tests.Add("d`1~ = %.3f < 1.8H = %.3f", d1, 1.8 * H);
         }
     } else {
         bed = 1;
-        Print(w, "d`1~/d = %.3f <= 1/3\n", d1 / d);
+        tests.Add("d`1~/d = %.3f <= 1/3", d1 / d);
         if (d1 / H - 1.5 >= -kEps) {
             state = MT_WAVE_STANDING;
-            Print(w, "d`1~ = %.3f >= 1.5H = %.3f\n", d1, 1.5 * H);
+            tests.Add("d`1~ = %.3f >= 1.5H = %.3f", d1, 1.5 * H);
         } else {
             state = MT_WAVE_NEAR_BREAKING;
-            Print(w, "d`1~ = %.3f < 1.5H = %.3f\n", d1, 1.5 * H);
+            tests.Add("d`1~ = %.3f < 1.5H = %.3f", d1, 1.5 * H);
         }
     }
-    if (state >= 0) Print(w, "波态为：%s\n", G_strWaveState[state]);
+    if (state >= 0) tests.Add("波态为：%s", G_strWaveState[state]);
+    tests.Write(w);
     if (bedType) *bedType = bed;
     return state;
 }
@@ -97,27 +123,30 @@ int CBoLangLiJiSuan_JTS145_2_2013::GetStandWaveGuiFan(MT_WAVE_STATE state, doubl
     else if (LH - 30 <= kEps && dL - 0.2 > kEps)
         clause = 2;
     const auto& code = G_strJTS145Clause;
+    // The wave's ratios and the clause they lead to, on one line.
+    ReasoningLine choice;
     switch (clause) {
     case 0:
-        Print(w, "L = %.3f, d/L = %.3f\n", L, dL);
-        Print(w, "d ≥ 1.8H，d/L 在[0.05,0.12]区间，按规范%s条计算。\n", code[jts145::k8_1_2]);
+        choice.Add("L = %.3f, d/L = %.3f", L, dL);
+        choice.Add("d ≥ 1.8H，d/L 在[0.05,0.12]区间，按规范%s条计算。", code[jts145::k8_1_2]);
         break;
     case 1:
-        Print(w, "L = %.3f, H/L = %.3f , d/L = %.3f\n", L, HL, dL);
-        Print(w, "H/L ≥ 1/30，d/L 在[0.139,0.2]区间，按规范%s条计算。\n", code[jts145::k8_1_3]);
+        choice.Add("L = %.3f, H/L = %.3f , d/L = %.3f", L, HL, dL);
+        choice.Add("H/L ≥ 1/30，d/L 在[0.139,0.2]区间，按规范%s条计算。", code[jts145::k8_1_3]);
         break;
     case 2:
-        Print(w, "L = %.3f, H/L = %.3f，d/L = %.3f\n", L, HL, dL);
+        choice.Add("L = %.3f, H/L = %.3f，d/L = %.3f", L, HL, dL);
         if (dL - 0.5 >= -kEps)
-            Print(w, "H/L ≥ 1/30，d/L ≥ 0.5，按规范%s条d/L≥ 0.5的情况计算。\n", code[jts145::k8_1_4_2]);
+            choice.Add("H/L ≥ 1/30，d/L ≥ 0.5，按规范%s条d/L≥ 0.5的情况计算。", code[jts145::k8_1_4_2]);
         else
-            Print(w, "H/L ≥ 1/30，d/L 在(0.2,0.5)区间，按规范%s条计算。\n", code[jts145::k8_1_4]);
+            choice.Add("H/L ≥ 1/30，d/L 在(0.2,0.5)区间，按规范%s条计算。", code[jts145::k8_1_4]);
         break;
     default:
-        Print(w, "L = %.3f, d/H = %.3f, H/L = %.3f, d/L = %.3f\n", L, dH, HL, dL);
-        Print(w, "不在规范规定的范围\n");
+        choice.Add("L = %.3f, d/H = %.3f, H/L = %.3f, d/L = %.3f", L, dH, HL, dL);
+        choice.Add("不在规范规定的范围");
         break;
     }
+    choice.Write(w);
     return clause;
 }
 

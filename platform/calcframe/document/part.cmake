@@ -29,7 +29,9 @@ qb_part(LABEL PF-8
     tests/document_fuzz_test.cpp
   TEST_FILTER "CfDoc*")
 qb_part(LABEL PF-R TESTS tests/document_fixes_test.cpp TEST_FILTER "DocumentFixes*")
-qb_part(LABEL UX-1 TESTS tests/markup_runs_test.cpp tests/paper_layout_test.cpp TEST_FILTER "MarkupRuns*:PaperLayout*")
+qb_part(LABEL UX-1 SOURCES src/formula_steps.cpp
+  TESTS tests/markup_runs_test.cpp tests/paper_layout_test.cpp tests/formula_steps_test.cpp
+  TEST_FILTER "MarkupRuns*:PaperLayout*:FormulaSteps*")
 
 # Resources embedded in a module, registered under the target's name:
 #   calcframe_add_resources(<target> TYPE <type> FILES <file>...)

@@ -9,4 +9,5 @@ qb_part(LABEL PF-7
     tests/grid_fill_test.cpp
     tests/grid_edit_test.cpp
   TEST_FILTER "CfGrid*")
-qb_part(LABEL UX-1 TESTS tests/grid_refusal_test.cpp TEST_FILTER "GridRefusalMessage*")
+qb_part(LABEL UX-1 TESTS tests/grid_refusal_test.cpp tests/grid_shape_test.cpp
+  TEST_FILTER "GridRefusalMessage*:GridShape*")

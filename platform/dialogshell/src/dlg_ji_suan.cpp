@@ -2,6 +2,7 @@
 
 #include "dialogshell/dlg_ji_suan.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -25,6 +26,7 @@ using namespace dialogshell::detail;
 namespace {
 
 constexpr int kStopCode = 300;
+constexpr int kContentGrowthPasses = 6;
 const char* const kCheckStop = "数据检查未通过，计算终止!";
 const char* const kCalcStop = "计算失败，计算终止!";
 
@@ -168,12 +170,26 @@ bool CDlgJiSuan::HasFigurePanel() const { return m_pFigurePage || m_pTablePage; 
 void CDlgJiSuan::FitInputPage() {
     const ui::Size page = m_pInputPage ? ui::DluToPixels(m_pInputPage->Template().size) : ui::Size{};
     m_minClient = ShellMinClient(TemplateClient(), page);
+    GrowForInputPage();
     const ui::Rect client = ClientRect();
     if (client.Width() >= m_minClient.cx && client.Height() >= m_minClient.cy) return;
     const ui::Rect outer = GetRect();
     Move({outer.left, outer.top, outer.left + std::max(outer.Width(), m_minClient.cx),
           outer.top + std::max(outer.Height(), m_minClient.cy)});
     CenterWindow();
+}
+
+void CDlgJiSuan::GrowForInputPage() {
+    if (!m_pInputPage || !m_pInputPage->IsCreated()) return;
+    const int start = m_minClient.cy;
+    // The page passes some of its growth to what lacks it: measured again
+    // after each step.
+    for (int pass = 0; pass < kContentGrowthPasses; ++pass) {
+        LayOut();
+        const int lacking = m_pInputPage->HeightLacking();
+        if (lacking <= 0 || m_minClient.cy >= start + kMaxContentGrowth) break;
+        m_minClient.cy = std::min(start + kMaxContentGrowth, m_minClient.cy + lacking);
+    }
 }
 
 ui::Rect CDlgJiSuan::PageRect() const { return ShellLayout(LaidOutClient(), HasFigurePanel()).page; }

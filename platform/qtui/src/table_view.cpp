@@ -2,6 +2,10 @@
 
 #include "table_view.h"
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
@@ -13,6 +17,7 @@
 #include <QPixmap>
 #include <QScrollBar>
 #include <QTextDocument>
+#include <QTextOption>
 #include <QTimer>
 
 #include "backend.h"
@@ -23,6 +28,9 @@ namespace ui::qt {
 namespace {
 
 constexpr int kButtonWidth = 18;
+// Room around a header caption inside its section.
+constexpr int kCaptionPaddingX = 8;
+constexpr int kCaptionPaddingY = 6;
 
 }  // namespace
 
@@ -152,12 +160,18 @@ CellKind KindOf(const QModelIndex& index) {
 }
 
 // Draws rich text (GridRichText) in `box`, aligned as given, in `colour`
-// where its runs name none.
+// where its runs name none; `wrap` breaks its lines at the box's width.
 void PaintRichText(QPainter& painter, const QRect& box, const QString& html, Qt::Alignment alignment,
-                   const QFont& font, const QColor& colour) {
+                   const QFont& font, const QColor& colour, bool wrap = false) {
     QTextDocument document;
     document.setDefaultFont(font);
     document.setDocumentMargin(0);
+    if (wrap) {
+        document.setTextWidth(std::max(1, box.width() - 4));
+        QTextOption option = document.defaultTextOption();
+        option.setAlignment(alignment & Qt::AlignHorizontal_Mask);
+        document.setDefaultTextOption(option);
+    }
     document.setHtml(QStringLiteral("<span style='color:%1'>%2</span>").arg(colour.name(), html));
     const QSizeF size = document.size();
     double x = box.left() + 2;
@@ -171,6 +185,26 @@ void PaintRichText(QPainter& painter, const QRect& box, const QString& html, Qt:
     painter.restore();
 }
 
+// A header caption as rich text: its marks, or its plain text with its
+// line breaks.
+QString CaptionHtml(const QAbstractItemModel& model, int section, Qt::Orientation orientation) {
+    const QString html = model.headerData(section, orientation, TableModel::kRichTextRole).toString();
+    if (!html.isEmpty()) return html;
+    return model.headerData(section, orientation, Qt::DisplayRole).toString().toHtmlEscaped().replace(
+        QLatin1Char('\n'), QStringLiteral("<br>"));
+}
+
+// A caption laid out in `font`, its lines broken at `width` (0: only at
+// its own breaks).
+std::unique_ptr<QTextDocument> CaptionLayout(const QString& html, const QFont& font, int width) {
+    auto document = std::make_unique<QTextDocument>();
+    document->setDefaultFont(font);
+    document->setDocumentMargin(0);
+    if (width > 0) document->setTextWidth(std::max(1, width - kCaptionPaddingX));
+    document->setHtml(html);
+    return document;
+}
+
 }  // namespace
 
 MarkupHeader::MarkupHeader(Qt::Orientation orientation, QWidget* parent) : QHeaderView(orientation, parent) {
@@ -179,15 +213,16 @@ MarkupHeader::MarkupHeader(Qt::Orientation orientation, QWidget* parent) : QHead
 }
 
 void MarkupHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
-    const QString html =
-        model() ? model()->headerData(logicalIndex, orientation(), TableModel::kRichTextRole).toString() : QString();
+    const QString html = model() ? CaptionHtml(*model(), logicalIndex, orientation()) : QString();
     if (html.isEmpty()) return QHeaderView::paintSection(painter, rect, logicalIndex);
     QStyleOptionHeader option;
     initStyleOptionForIndex(&option, logicalIndex);
     option.rect = rect;
     option.text.clear();
     style()->drawControl(QStyle::CE_Header, &option, painter, this);
-    PaintRichText(*painter, rect, html, defaultAlignment(), font(), palette().color(QPalette::ButtonText));
+    // Captions break where they were sized to (TableWidget::FitHeaders).
+    PaintRichText(*painter, rect, html, defaultAlignment(), font(), palette().color(QPalette::ButtonText),
+                  orientation() == Qt::Horizontal);
 }
 
 QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
@@ -290,6 +325,9 @@ TableWidget::TableWidget(QtBackend& backend, WindowHandle view, QWidget* parent)
     // spacer column (a grid's 1-pixel first column) to some 20 pixels.
     horizontalHeader()->setMinimumSectionSize(0);
     verticalHeader()->setMinimumSectionSize(0);
+    // Pixel steps sideways, so that a cell can be brought out from under
+    // the frozen columns.
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     model_.afterCommit = [this] { QTimer::singleShot(0, this, [this] { OpenEditPosition(); }); };
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
         if (moving_ || !current.isValid()) return;
@@ -325,14 +363,109 @@ void TableWidget::ApplySizes() {
     if (!source) return;
     const int titleHeight = source->TitleHeight();
     horizontalHeader()->setVisible(titleHeight > 0);
-    if (titleHeight > 0) horizontalHeader()->setFixedHeight(titleHeight);
     const int headerWidth = source->RowHeaderWidth();
     verticalHeader()->setVisible(headerWidth > 0);
     if (headerWidth > 0) verticalHeader()->setFixedWidth(headerWidth);
     for (int c = 0; c < model_.columnCount(); ++c)
         if (columnWidth(c) != source->ColumnWidth(c + 1)) setColumnWidth(c, source->ColumnWidth(c + 1));
+    if (titleHeight > 0) FitHeaders(*source);
     for (int r = 0; r < model_.rowCount(); ++r)
         if (rowHeight(r) != source->RowHeight(r + 1)) setRowHeight(r, source->RowHeight(r + 1));
+    ShowFrozenColumns();
+}
+
+void TableWidget::FitHeaders(const TableSource& source) {
+    const QFont font = horizontalHeader()->font();
+    int height = source.TitleHeight();
+    for (int c = 0; c < model_.columnCount(); ++c) {
+        const QString html = CaptionHtml(model_, c, Qt::Horizontal);
+        const int given = columnWidth(c);
+        int width = given;
+        const QSizeF natural = CaptionLayout(html, font, 0)->size();
+        const int widest = static_cast<int>(std::ceil(natural.width())) + kCaptionPaddingX;
+        if (widest > given) {
+            // A caption of one line may wrap into two; other captions keep
+            // their lines and widen the column.
+            const bool oneLine = !html.contains(QStringLiteral("<br>"));
+            const bool twoLines = CaptionLayout(html, font, given)->size().height() < 2.5 * natural.height();
+            width = oneLine && twoLines ? given : widest;
+        }
+        if (width != given) setColumnWidth(c, width);
+        const int needed =
+            static_cast<int>(std::ceil(CaptionLayout(html, font, width)->size().height())) + kCaptionPaddingY;
+        height = std::max(height, needed);
+    }
+    horizontalHeader()->setFixedHeight(height);
+}
+
+int TableWidget::FrozenWidth() const {
+    int width = 0;
+    if (frozen_ && !frozen_->isHidden())
+        for (int c = 0; c < frozenColumns_; ++c) width += columnWidth(c);
+    return width;
+}
+
+void TableWidget::ShowFrozenColumns() {
+    TableSource* source = model_.Source();
+    const int columns = model_.columnCount();
+    frozenColumns_ = source ? std::clamp(source->FrozenColumns(), 0, std::max(0, columns - 1)) : 0;
+    if (frozenColumns_ == 0) {
+        if (frozen_) frozen_->hide();
+        return;
+    }
+    if (!frozen_) {
+        frozen_ = new QTableView(this);  // owned by the view
+        frozen_->setModel(&model_);
+        frozen_->setSelectionModel(selectionModel());
+        frozen_->setItemDelegate(&delegate_);
+        auto* heads = new MarkupHeader(Qt::Horizontal, frozen_);  // owned by the frozen view
+        heads->setSectionResizeMode(QHeaderView::Fixed);
+        heads->setDefaultAlignment(Qt::AlignCenter);
+        heads->setMinimumSectionSize(0);
+        frozen_->setHorizontalHeader(heads);
+        frozen_->verticalHeader()->hide();
+        frozen_->verticalHeader()->setMinimumSectionSize(0);
+        frozen_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        frozen_->setFrameShape(QFrame::NoFrame);
+        frozen_->setFocusPolicy(Qt::NoFocus);
+        frozen_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        frozen_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        frozen_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        frozen_->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(frozen_, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+            ShowRowMenu(viewport()->mapFromGlobal(frozen_->viewport()->mapToGlobal(pos)));
+        });
+        connect(verticalScrollBar(), &QAbstractSlider::valueChanged, frozen_->verticalScrollBar(),
+                &QAbstractSlider::setValue);
+        connect(frozen_->verticalScrollBar(), &QAbstractSlider::valueChanged, verticalScrollBar(),
+                &QAbstractSlider::setValue);
+        viewport()->stackUnder(frozen_);
+    }
+    for (int c = 0; c < columns; ++c) {
+        frozen_->setColumnHidden(c, c >= frozenColumns_);
+        if (c < frozenColumns_) frozen_->setColumnWidth(c, columnWidth(c));
+    }
+    // isHidden: the view may not be shown yet.
+    frozen_->horizontalHeader()->setVisible(!horizontalHeader()->isHidden());
+    frozen_->horizontalHeader()->setFixedHeight(horizontalHeader()->height());
+    for (int r = 0; r < model_.rowCount(); ++r) frozen_->setRowHeight(r, rowHeight(r));
+    frozen_->show();
+    PlaceFrozenColumns();
+}
+
+void TableWidget::PlaceFrozenColumns() {
+    if (!frozen_ || frozenColumns_ == 0) return;
+    const int left = frameWidth() + (verticalHeader()->isHidden() ? 0 : verticalHeader()->width());
+    const int header = horizontalHeader()->isHidden() ? 0 : horizontalHeader()->height();
+    int width = 0;
+    for (int c = 0; c < frozenColumns_; ++c) width += columnWidth(c);
+    frozen_->setGeometry(left, frameWidth(), width, header + viewport()->height());
+    frozen_->verticalScrollBar()->setValue(verticalScrollBar()->value());
+}
+
+void TableWidget::updateGeometries() {
+    QTableView::updateGeometries();
+    PlaceFrozenColumns();
 }
 
 void TableWidget::OpenEditPosition() {
@@ -368,13 +501,23 @@ void TableWidget::ShowRowMenu(const QPoint& pos) {
 }
 
 void TableWidget::scrollTo(const QModelIndex& index, ScrollHint hint) {
-    // A cell already partly in view stays where it is sideways: scrolling
-    // it whole into view would push the labels on its left out of view.
+    // A cell already partly in view beside the frozen columns, or one of
+    // them, stays where it is sideways: scrolling it whole into view would
+    // push the labels on its left out of view.
+    const int frozenWidth = FrozenWidth();
     const int x = index.isValid() ? columnViewportPosition(index.column()) : -1;
-    const bool partlyShown = index.isValid() && x < viewport()->width() && x + columnWidth(index.column()) > 0;
+    const bool frozenCell = index.isValid() && frozenWidth > 0 && index.column() < frozenColumns_;
+    const bool partlyShown =
+        index.isValid() && x < viewport()->width() && x + columnWidth(index.column()) > frozenWidth;
     const int sideways = horizontalScrollBar()->value();
     QTableView::scrollTo(index, hint);
-    if (partlyShown) horizontalScrollBar()->setValue(sideways);
+    if (partlyShown || frozenCell) {
+        horizontalScrollBar()->setValue(sideways);
+    } else if (index.isValid() && frozenWidth > 0) {
+        // Not under the frozen columns.
+        const int left = columnViewportPosition(index.column());
+        if (left < frozenWidth) horizontalScrollBar()->setValue(horizontalScrollBar()->value() - (frozenWidth - left));
+    }
 }
 
 bool TableWidget::viewportEvent(QEvent* event) {

@@ -76,6 +76,9 @@ protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
 };
 
+// A table whose first columns (a source's FrozenColumns) stay in view when
+// it scrolls sideways: a second view over the same model and selection
+// shows them on top of the table's left edge and follows its rows.
 class TableWidget : public QTableView {
 public:
     TableWidget(QtBackend& backend, WindowHandle view, QWidget* parent);
@@ -92,10 +95,18 @@ public:
 
 protected:
     bool viewportEvent(QEvent* event) override;
+    void updateGeometries() override;
 
 private:
     void ShowRowMenu(const QPoint& pos);
     void ApplySizes();
+    // Header widths and height that show every caption: a column at least
+    // as wide as its caption's widest line (a one-line caption may wrap
+    // into two), the header as high as the most lines.
+    void FitHeaders(const TableSource& source);
+    void ShowFrozenColumns();
+    void PlaceFrozenColumns();
+    int FrozenWidth() const;
 
     QtBackend& backend_;
     WindowHandle view_;
@@ -104,6 +115,8 @@ private:
     std::unique_ptr<QLabel> tipPicture_;  // the tooltip popup of a tip image
     bool moving_ = false;                 // a programmatic current-cell move
     int shownRows_ = 0;                   // the row count of the last shape shown
+    QTableView* frozen_ = nullptr;        // the frozen columns' view (a child)
+    int frozenColumns_ = 0;
 };
 
 }  // namespace ui::qt

@@ -1,8 +1,11 @@
 // The table view over a generic ui::TableSource.
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 
 #include <winport/format.h>
@@ -122,7 +125,10 @@ TEST_F(TableTest, ShapeTextsAndRolesComeFromTheSource) {
     EXPECT_EQ(model.columnCount(), 5);
     EXPECT_EQ(widget->columnWidth(0), 51);
     EXPECT_EQ(widget->rowHeight(1), 22);
-    EXPECT_EQ(widget->horizontalHeader()->height(), 30);
+    // At least the source's title height, and room for both caption lines.
+    EXPECT_GE(widget->horizontalHeader()->height(), 30);
+    EXPECT_GE(widget->horizontalHeader()->height(),
+              2 * QFontMetrics(widget->horizontalHeader()->font()).lineSpacing());
     EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("角度\n(°)"));
     EXPECT_EQ(Display(0, 0), QStringLiteral("30"));
     EXPECT_EQ(model.index(0, 0).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(255, 0, 0));
@@ -226,4 +232,68 @@ TEST_F(TableSizes, NarrowSpacerColumnAndLowRowsAsGiven) {
     EXPECT_EQ(widget.columnWidth(0), 1);
     EXPECT_EQ(widget.columnWidth(1), 180);
     EXPECT_EQ(widget.rowHeight(0), 4);
+}
+
+// Labels and four wide value columns under captions: one caption of one
+// long line, one of two lines the longer of which is wider than its column.
+class LabelledSource : public ui::TableSource {
+public:
+    int RowCount() const override { return 3; }
+    int ColumnCount() const override { return 5; }
+    int ColumnWidth(int column) const override { return column == 1 ? 70 : column == 2 ? 40 : 160; }
+    int TitleHeight() const override { return 20; }
+    std::string ColumnTitle(int column) const override {
+        if (column == 2) return "摩擦角度";
+        if (column == 3) return "短\n一行很长很长很长很长很长很长的标题";
+        return "值";
+    }
+    int RowHeight(int) const override { return 22; }
+    int FrozenColumns() const override { return 1; }
+    std::string CellText(int row, int column) const override {
+        return column == 1 ? "标签" + std::to_string(row) : std::to_string(row * 10 + column);
+    }
+    ui::CellKind GetCellKind(int, int column) const override {
+        return column == 1 ? ui::CellKind::Text : ui::CellKind::Edit;
+    }
+    ui::CellState GetCellState(int, int column) const override {
+        return column == 1 ? ui::CellState::ReadOnly : ui::CellState::Editable;
+    }
+    bool Commit(int, int, const std::string&) override { return true; }
+};
+
+class FrozenColumns : public QtUiTest {};
+
+TEST_F(FrozenColumns, LabelsStayWhileValuesScrollAndCaptionsShowWhole) {
+    ui::Window page;
+    page.Create(nullptr, {20, 20, 320, 220}, 0, ui::style::Caption, "表格");
+    ui::TableView view;
+    view.Create(&page, {5, 5, 295, 195}, 62);
+    LabelledSource source;
+    view.SetSource(&source);
+    auto& widget = WidgetAs<ui::qt::TableWidget>(view);
+    PumpUntil([&] { return widget.isVisible(); });
+    const QFontMetrics metrics(widget.horizontalHeader()->font());
+    // The one-line caption wraps in its column; the two-line one widens its
+    // column to its longer line; the header holds two lines.
+    EXPECT_EQ(widget.columnWidth(1), 40);
+    EXPECT_GE(widget.columnWidth(2), metrics.horizontalAdvance(QStringLiteral("一行很长很长很长很长很长很长的标题")));
+    EXPECT_GE(widget.horizontalHeader()->height(), 2 * metrics.lineSpacing());
+
+    QTableView* frozen = nullptr;
+    for (QTableView* child : widget.findChildren<QTableView*>())
+        if (child != &widget) frozen = child;
+    ASSERT_NE(frozen, nullptr);
+    ASSERT_TRUE(frozen->isVisible());
+    EXPECT_EQ(frozen->width(), widget.columnWidth(0));
+    for (int c = 1; c < 5; ++c) EXPECT_TRUE(frozen->isColumnHidden(c));
+    EXPECT_FALSE(frozen->isColumnHidden(0));
+    // Moving to the last value brings it out from under the labels.
+    const QModelIndex last = widget.model()->index(2, 4);
+    widget.setCurrentIndex(last);
+    widget.scrollTo(last);
+    QCoreApplication::processEvents();
+    EXPECT_GT(widget.horizontalScrollBar()->value(), 0);
+    EXPECT_GE(widget.columnViewportPosition(4), widget.columnWidth(0));
+    EXPECT_EQ(frozen->currentIndex(), last);  // one selection for both views
+    EXPECT_EQ(frozen->geometry().left(), widget.frameWidth());
 }

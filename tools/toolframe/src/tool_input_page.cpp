@@ -20,6 +20,12 @@ namespace {
 // An address inside the plug-in that links this frame: it names the
 // plug-in's module file.
 void ModuleAnchor() {}
+// A row table's room besides its rows: a sideways scroll bar, the frame.
+constexpr int kScrollBarPixels = 18;
+constexpr int kTableFramePixels = 4;
+constexpr int kLayoutPasses = 4;
+// The share of its height the sketch preview may give to the tables.
+constexpr int kPreviewSpareFifths = 3;
 }  // namespace
 
 CToolInputPage::CToolInputPage(const ui::DialogTemplate& tmpl, int tabPlaceholderId, int previewPlaceholderId)
@@ -102,6 +108,52 @@ int CToolInputPage::PostCreate() {
     OnSelChangeTab();
     OnDataChanged();
     return made;
+}
+
+void CToolInputPage::OnSize(ui::Size client) {
+    CDlgBase::OnSize(client);
+    GiveRowTablesTheirRows();
+}
+
+int CToolInputPage::RowTablesLacking() const {
+    int lacking = 0;
+    for (ui::Window* page : m_tab.Children()) {
+        const int pageHeight = page->ClientRect().Height();
+        for (ui::Window* child : page->Children()) {
+            const auto* table = dynamic_cast<const CEasyTableWnd*>(child);
+            if (!table || !table->HasTitles()) continue;
+            const ui::Rect rect = table->GetRect();
+            if (rect.Height() * 2 < pageHeight) continue;
+            // What shows of the table: a page below its template size clips it.
+            const int shown = std::min(rect.bottom, pageHeight) - rect.top;
+            const int needed =
+                table->ShownTitleHeight() + kMinVisibleRows * table->m_nHangHeight + kScrollBarPixels + kTableFramePixels;
+            lacking = std::max(lacking, needed - shown);
+        }
+    }
+    return lacking;
+}
+
+int CToolInputPage::HeightLacking() const { return m_nPreviewGiven + std::max(0, RowTablesLacking()); }
+
+void CToolInputPage::GiveRowTablesTheirRows() {
+    m_nPreviewGiven = 0;
+    if (!m_tab.IsCreated() || !m_preview.IsCreated()) return;
+    const ui::Rect preview = m_preview.GetRect();
+    const ui::Rect tab = m_tab.GetRect();
+    if (preview.bottom > tab.top) return;  // the preview is not above the tab control
+    const int spare = preview.Height() * kPreviewSpareFifths / 5;
+    int given = 0;
+    // A page grows its table by the table's share of the page's height, so
+    // the step is measured again after each move.
+    for (int pass = 0; pass < kLayoutPasses && given < spare; ++pass) {
+        const int lacking = RowTablesLacking();
+        if (lacking <= 0) break;
+        given = std::min(spare, given + lacking + lacking / 2);
+        m_preview.Move({preview.left, preview.top, preview.right, preview.bottom - given});
+        m_tab.Move({tab.left, tab.top - given, tab.right, tab.bottom});
+    }
+    m_nPreviewGiven = given;
 }
 
 void CToolInputPage::OnSelChangeTab() {

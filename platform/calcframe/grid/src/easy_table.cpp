@@ -93,9 +93,17 @@ std::string CEasyTableWnd::ColumnTitle(int column) const {
     return column >= 1 && column <= static_cast<int>(m_titles.size()) ? m_titles[column - 1] : std::string();
 }
 
+int CEasyTableWnd::ShownTitleHeight() const {
+    if (!HasTitles()) return 0;
+    std::size_t lines = 1;
+    for (const std::string& title : m_titles)
+        lines = std::max(lines, static_cast<std::size_t>(std::count(title.begin(), title.end(), '\n')) + 1);
+    return std::max(m_nTitleHeight, static_cast<int>(lines) * kTitleLinePixels + kTitlePaddingPixels);
+}
+
 ui::Size CEasyTableWnd::TableArea() const {
     const int width = (m_positions.empty() ? 0 : m_positions.back()) + 2;
-    const int height = m_nHangNum * m_nHangHeight + (HasTitles() ? m_nTitleHeight : 0) + 4;
+    const int height = m_nHangNum * m_nHangHeight + ShownTitleHeight() + 4;
     return {width, height};
 }
 

@@ -31,7 +31,19 @@ int GridSource::ColumnCount() const {
 
 int GridSource::ColumnWidth(int column) const { return grid_.ColumnWidth(ModelColumn(column)); }
 
-int GridSource::TitleHeight() const { return grid_.HasTitles() ? grid_.m_nTitleHeight : 0; }
+int GridSource::TitleHeight() const { return grid_.ShownTitleHeight(); }
+
+int GridSource::FrozenColumns() const {
+    // A first column of fixed texts (the labels of a property grid, the
+    // numbers of a row table) stays in view.
+    if (ColumnCount() < 2 || RowCount() < 1) return 0;
+    const int first = ModelColumn(1);
+    for (int row = 1; row <= RowCount(); ++row) {
+        const CETCell* cell = grid_.GetCell(row, first);
+        if (cell && cell->GetType() != CETCell::Type::Text) return 0;
+    }
+    return 1;
+}
 
 std::string GridSource::ColumnTitle(int column) const { return grid_.ColumnTitle(ModelColumn(column)); }
 

@@ -17,6 +17,7 @@ public:
     int ColumnCount() const override;
     int ColumnWidth(int column) const override;
     int TitleHeight() const override;
+    int FrozenColumns() const override;
     std::string ColumnTitle(int column) const override;
     int RowHeight(int row) const override;
 

@@ -38,6 +38,10 @@ public:
     virtual int Alive();             // base: 1 while the page has a window
     virtual int Check();             // base: 1 (the data may be calculated)
     virtual int ShowSelfDialog();    // base: 0
+    // Pixels of height the page's contents lack at its present size (the
+    // rows its row tables should show); the shell's first size grows for
+    // them, within a bound. Base: 0.
+    virtual int HeightLacking() const { return 0; }
 
     // Set by the shell.
     void SetPromptView(ui::RichText* view) { m_pPromptView = view; }

@@ -110,6 +110,10 @@ private:
     void PlacePages();
     // Widens the window so that the input page's template fits the tab page.
     void FitInputPage();
+    // Grows the smallest client (taller, by at most kMaxContentGrowth) for
+    // the height the input page's contents lack.
+    void GrowForInputPage();
+    static constexpr int kMaxContentGrowth = 160;
     // Places the shell's windows and pages for the client area.
     void LayOut();
     ui::Size TemplateClient() const;

@@ -38,6 +38,9 @@ public:
     virtual int ColumnWidth(int column) const = 0;
     // 0: no title line.
     virtual int TitleHeight() const { return 0; }
+    // The columns on the left that stay in view when the table scrolls
+    // sideways (its labels).
+    virtual int FrozenColumns() const { return 0; }
     virtual std::string ColumnTitle(int column) const { (void)column; return {}; }
     virtual int RowHeight(int row) const = 0;
 

@@ -5,11 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPushButton>
@@ -21,6 +26,7 @@
 
 #include <calcframe/dxf_wnd.h>
 #include <dialogshell/dlg_ji_suan.h>
+#include <toolframe/tool_input_page.h>
 #include <qtui/qtui.h>
 #include <ui/dialog.h>
 
@@ -137,6 +143,87 @@ TEST(EtWindowGrowth, ALayerAddedWithPlusShowsAndLabelsStayInView) {
     fs::remove_all(work);
 }
 
+// Selects the input page's tab of this title.
+void ShowTab(QWidget& shell, const char* title) {
+    for (QTabBar* bar : shell.findChildren<QTabBar*>())
+        for (int i = 0; i < bar->count(); ++i)
+            if (bar->tabText(i) == QString::fromUtf8(title)) bar->setCurrentIndex(i);
+    QCoreApplication::processEvents();
+}
+
+// Whether the table's first column looks the same after it scrolled to its
+// right end, while the rest of it moved.
+struct SidewaysScroll {
+    bool scrolled = false;
+    bool labelsKept = false;
+};
+SidewaysScroll ScrollToTheRightEnd(QTableView& table) {
+    SidewaysScroll result;
+    table.horizontalScrollBar()->setValue(0);
+    QCoreApplication::processEvents();
+    const QImage before = table.grab().toImage();
+    table.horizontalScrollBar()->setValue(table.horizontalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+    const QImage after = table.grab().toImage();
+    result.scrolled = table.horizontalScrollBar()->value() > 0 && before != after;
+    // The first column with its caption, above the scroll bar (whose arrow
+    // greys at the left end).
+    const QRect labels(0, 0, table.frameWidth() + table.columnWidth(0),
+                       table.frameWidth() + table.horizontalHeader()->height() + table.viewport()->height());
+    result.labelsKept = before.copy(labels) == after.copy(labels);
+    return result;
+}
+
+TEST(EtWindowGrowth, RowTablesShowFiveRowsWithFrozenLabelsAndWholeCaptions) {
+    const std::string work = qtprobe::MakeWorkFolder("earththrust-frozen");
+    ASSERT_FALSE(work.empty());
+    fs::copy_file(EXAMPLE_DIR "/ZadeZuz_TYL.dat", work + "ZadeZuz_TYL.dat");
+    SidewaysScroll wall, layers;
+    int shownRows = 0, previewHeight = 0, previewPlaced = 0;
+    std::vector<std::string> clipped;
+    QImage layerPage;
+    bool seen = false;
+    const HostCommandLine fields{work, "TYL", EARTHTHRUST_MODULE, "ZADEZUZ_TuYaLi", "土压力"};
+    const quayhost::LaunchReport report = qtprobe::RunWhileShown(fields, INSTALL_DIR, [&](CDlgJiSuan& shell) {
+        QWidget* widget = ui::qt::WidgetOf(shell);
+        if (!widget) return;
+        CDlgBase& page = *shell.m_pInputPage;
+        if (ui::Window* preview = page.GetDlgItem(24000)) previewHeight = preview->GetRect().Height();
+        previewPlaced = ui::DluToPixels(ui::Size{0, 156}).cy;  // the template's sketch height
+        // The wall's property grid: its labels stay while its values scroll.
+        if (QTableView* grid = ShownTable(*widget)) wall = ScrollToTheRightEnd(*grid);
+        ShowTab(*widget, "墙后填料");
+        QTableView* table = ShownTable(*widget);
+        if (!table) return;
+        shownRows = table->viewport()->height() / std::max(1, table->rowHeight(0));
+        // Every caption whole: each line within its column, every line in
+        // the header's height.
+        const QFontMetrics metrics(table->horizontalHeader()->font());
+        for (int c = 0; c < table->model()->columnCount(); ++c) {
+            const QStringList lines = table->model()->headerData(c, Qt::Horizontal).toString().split(QLatin1Char('\n'));
+            int widest = 0;
+            for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
+            if (widest > table->columnWidth(c) ||
+                static_cast<int>(lines.size()) * metrics.lineSpacing() > table->horizontalHeader()->height())
+                clipped.push_back(lines.join(QLatin1Char(' ')).toStdString());
+        }
+        layerPage = ui::qt::Screenshot(shell);
+        layers = ScrollToTheRightEnd(*table);
+    }, seen);
+    ASSERT_TRUE(report.Ran()) << report.reason;
+    ASSERT_TRUE(seen);
+    EXPECT_TRUE(wall.scrolled) << "the wall grid did not scroll sideways";
+    EXPECT_TRUE(wall.labelsKept) << "the wall grid's labels moved";
+    EXPECT_TRUE(layers.scrolled);
+    EXPECT_TRUE(layers.labelsKept) << "the layer numbers moved";
+    EXPECT_GE(shownRows, CToolInputPage::kMinVisibleRows) << "rows in view of the layer table";
+    EXPECT_GE(previewHeight * 5, previewPlaced * 2) << "the sketch gave more than three fifths of its height";
+    EXPECT_TRUE(clipped.empty()) << clipped.front();
+    QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
+    EXPECT_TRUE(layerPage.save(QStringLiteral(SCREENSHOT_DIR "/earththrust-layers.png"), "PNG"));
+    fs::remove_all(work);
+}
+
 TEST(EtWindowGrowth, TheInputPageFitsAndGrowsWithTheWindow) {
     const std::string work = qtprobe::MakeWorkFolder("earththrust-grow");
     ASSERT_FALSE(work.empty());
@@ -175,6 +262,8 @@ TEST(EtWindowGrowth, TheInputPageFitsAndGrowsWithTheWindow) {
         maximisedShell = shell.GetRect();
         QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
         ui::qt::Screenshot(shell).save(QStringLiteral(SCREENSHOT_DIR "/earththrust-input-maximised.png"), "PNG");
+        ShowTab(*widget, "墙后填料");
+        ui::qt::Screenshot(shell).save(QStringLiteral(SCREENSHOT_DIR "/earththrust-layers-maximised.png"), "PNG");
         shell.Calculate();
         for (QTabBar* bar : widget->findChildren<QTabBar*>())
             for (int i = 0; i < bar->count(); ++i)
@@ -193,7 +282,10 @@ TEST(EtWindowGrowth, TheInputPageFitsAndGrowsWithTheWindow) {
     EXPECT_EQ(pageAfter.Width(), pageBefore.Width() + 400);
     EXPECT_EQ(pageAfter.Height(), pageBefore.Height() + 250);
     EXPECT_GT(tabsAfter.Width(), tabsBefore.Width() + 300);
-    EXPECT_GT(tabsAfter.Height(), tabsBefore.Height() + 80);
+    // The height goes to the sketch and the tab control together (the
+    // sketch takes back what it lent the row tables at the smaller size).
+    EXPECT_GE(tabsAfter.Height(), tabsBefore.Height());
+    EXPECT_GT(tabsAfter.Height() + previewAfter.Height(), tabsBefore.Height() + previewBefore.Height() + 200);
     EXPECT_GT(previewAfter.Width(), previewBefore.Width() + 300);
     EXPECT_LE(tabsAfter.bottom, pageAfter.Height());
     EXPECT_LE(tabsAfter.right, pageAfter.Width());

@@ -29,6 +29,9 @@ class CToolInputPage : public CDlgBase {
 public:
     static constexpr int kMaxPages = 30;
     static constexpr int kTitleSlotBytes = 50;  // one title: at most 49 GBK bytes
+    // Rows a table that fills its sub-page (one with titles, at least half
+    // the page high) shows at the least.
+    static constexpr int kMinVisibleRows = 5;
 
     CToolInputPage(const ui::DialogTemplate& tmpl, int tabPlaceholderId, int previewPlaceholderId);
     ~CToolInputPage() override;
@@ -59,6 +62,12 @@ public:
 
     bool OnInitDialog() override;
     int PostCreate() override;
+    // The page's controls follow its size; then the row tables get their
+    // rows (GiveRowTablesTheirRows).
+    void OnSize(ui::Size client) override;
+    // The height the preview gave the tab control and the pixels the row
+    // tables still lack: what the page would rather have from its window.
+    int HeightLacking() const override;
     void RefreshAll() override;
     CJsDataBase* GetDataObject() override { return m_pData; }
     CJsResultBase* GetResultObject() override { return m_pResult; }
@@ -92,6 +101,13 @@ protected:
 
 private:
     int CreateTabControl();
+    // The pixels the sub-pages' row tables lack to show kMinVisibleRows
+    // rows with their titles and a sideways scroll bar (0 when none lacks).
+    int RowTablesLacking() const;
+    // Gives the tab control, from the preview above it, the height the
+    // sub-pages' row tables lack; the preview keeps at least two fifths of
+    // its height.
+    void GiveRowTablesTheirRows();
 
     int m_nTabId;
     int m_nPreviewId;
@@ -99,4 +115,5 @@ private:
     int m_nPageCount = 0;
     std::array<std::string, kMaxPages> m_strPageTitle;
     std::vector<CEasyTableWnd*> m_tables;
+    int m_nPreviewGiven = 0;  // pixels the preview last gave the tab control
 };

@@ -1,12 +1,18 @@
 // The host-mode calculation report: for every computed case the wave-state
-// and clause reasoning with the clause's steps, the adopted profile as a
-// table and a sketch, and the resultants about the wall base.
+// and clause reasoning with the clause's steps, the adopted crest and
+// trough profiles in one table with their sketches, and the resultants
+// about the wall base in another.
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string_view>
+#include <variant>
 
 #include <calcframe/base_sgt.h>
+#include <calcframe/doc_model.h>
 #include <calcframe/rtf.h>
+#include <calcframe/typed_format.h>
 #include <gravitychecks/bo_lang_li_ji_suan.h>
 #include <gravitymodel/option_lists.h>
 #include <gravitymodel/report_header.h>
@@ -23,9 +29,16 @@ namespace {
 using Rules = CBoLangLiJiSuan_JTS145_2_2013;
 constexpr const char* kCutNote = "(对高出沉箱顶部分的波浪力进行了折减)";
 // A pressure sketch: the largest pressure drawn at this fraction of the
-// wall's height, the whole fitted into a square of this side.
+// wall's height, the whole fitted into a box that its table cell holds.
 constexpr double kSketchAspect = 0.4;
-constexpr double kSketchBoxMm = 70.0;
+constexpr double kSketchWidthMm = 34.0;
+constexpr double kSketchHeightMm = 36.0;
+// The case's tables: 9 pt, the columns in twips.
+constexpr int kTableHalfPoints = 18;
+constexpr int kAdoptedColumnTwips = 1150;
+constexpr int kSketchColumnTwips = 2100;
+constexpr int kResultantLabelTwips = 2400;
+constexpr int kResultantColumnTwips = 1600;
 
 }  // namespace
 
@@ -58,32 +71,9 @@ void CBoLangLiHostJiSuan::WriteReport(CRTF& writer) {
             writer.InsertText("%d.%d %s\n", part, n, gravitymodel::G_strShuiWei[static_cast<std::size_t>(w)]);
             if (OutCaseJss(writer, w, c)) {
                 writer.InsertText("\n%d、波浪力实际采用的值\n", 3);
-                writer.InsertText("\n  1)波峰作用下实际采用的值：\n");
-                OutProfileTable(adopted, c, w, 1, writer);
-                writer.InsertText("\n  2)波谷作用下实际采用的值：\n");
-                OutProfileTable(adopted, c, w, 0, writer);
-                // Both sketches on one line below the tables, each named,
-                // so that a case's diagrams take one band of the page.
-                writer.InsertText("%4s波峰", " ");
-                InsertProfileSketch(adopted, c, w, 1, writer);
-                writer.InsertText("%4s波谷", " ");
-                InsertProfileSketch(adopted, c, w, 0, writer);
-
-                double force = 0.0, moment = 0.0;
-                int cut = 0;
-                writer.InsertText("\n%d、波浪力对墙底的合力、合力矩\n", 4);
-                GetHeLi(adopted, c, w, 1, force, moment, 0, &cut);
-                writer.InsertText("\n  波峰作用下：合力 = %.3fkN/m, 合力矩 = %.3fkN.m/m", force, moment);
-                if (c == 0 && cut) writer.InsertText("%s", kCutNote);
-                GetHeLi(adopted, c, w, 0, force, moment, 0, &cut);
-                writer.InsertText("\n  波谷作用下：合力 = %.3fkN/m, 合力矩 = %.3fkN.m/m", force, moment);
-                if (c == 0 && cut) writer.InsertText("%s\n", kCutNote);
-
-                writer.InsertText("\n%d、浮托力对墙底的合力、合力矩\n", 5);
-                GetHeLi(adopted, c, w, 1, force, moment, 1, nullptr);
-                writer.InsertText("\n  波峰作用下(对后趾)：合力 = %.3fkN/m, 合力矩 = %.3fkN.m/m", force, moment);
-                GetHeLi(adopted, c, w, 0, force, moment, 1, nullptr);
-                writer.InsertText("\n  波谷作用下(对前趾)：合力 = %.3fkN/m, 合力矩 = %.3fkN.m/m\n", force, moment);
+                OutAdoptedTable(adopted, c, w, writer);
+                writer.InsertText("\n%d、波浪力、浮托力对墙底的合力、合力矩\n", 4);
+                OutResultantTable(adopted, c, w, writer);
                 ++n;
             }
             writer.InsertText("\n");
@@ -108,7 +98,7 @@ int CBoLangLiHostJiSuan::OutCaseJss(CRTF& writer, int w, int c) {
     if (data.m_section.m_ext.HasShoulderBlock == 1)
         writer.InsertText(" 有护肩方块，d2替换d1，d1 = d2 = %.3f\n", k.d1);
 
-    writer.InsertText("\n1、确定波态\n");
+    writer.InsertText("1、确定波态\n");
     writer.Push_ENV();
     writer.SetCurLeftMargin(3);
     Rules::GetWaveState(k.H, k.T, k.d, k.d1, k.i, &writer, kG, nullptr);
@@ -133,27 +123,90 @@ int CBoLangLiHostJiSuan::OutCaseJss(CRTF& writer, int w, int c) {
     return 1;
 }
 
-void CBoLangLiHostJiSuan::OutProfileTable(int adopted, int c, int w, int crest, CRTF& writer) const {
-    const gravitymodel::CBLOneResData* profile = Profile(adopted, c, w, crest);
-    const int points = profile ? profile->PointCount() : 0;
-    CRTFTable table(&writer);
-    table.StartRow(4, 25, 0, 0);
-    table.AddCell(1500, "采用高程(m)");
-    table.AddCell(2000, "采用值(kPa)");
-    // A profile without points: the table ends after its heads.
-    table.EndRow(points == 0 ? 1 : 0);
-    for (int j = 0; j < points; ++j) {
+void CBoLangLiHostJiSuan::OutAdoptedTable(int adopted, int c, int w, CRTF& writer) const {
+    const gravitymodel::CBLOneResData* profiles[2] = {Profile(adopted, c, w, 1), Profile(adopted, c, w, 0)};
+    int rows = 0;
+    for (const auto* profile : profiles) rows = std::max(rows, profile ? profile->PointCount() : 0);
+    writer.Push_ENV();
+    writer.SetCurZiGao(kTableHalfPoints);
+    const int left = calcframe::doc::MmToTwips(4);
+    const auto cell = [&](int width, std::string_view text) {
+        calcframe::doc::Cell made;
+        made.widthTwips = width;
+        made.paragraphs = writer.CellParagraphs(text);
+        // The table stays on one page: the sketches' row cannot break.
+        for (calcframe::doc::Paragraph& p : made.paragraphs) p.keepWithNext = true;
+        return made;
+    };
+    calcframe::doc::Row heads;
+    heads.leftTwips = left;
+    for (const char* head : {"波峰高程(m)", "波峰采用值\n(kPa)", "波谷高程(m)", "波谷采用值\n(kPa)"})
+        heads.cells.push_back(cell(kAdoptedColumnTwips, head));
+    for (const char* head : {"波峰简图", "波谷简图"}) heads.cells.push_back(cell(kSketchColumnTwips, head));
+    writer.EndTable();
+    writer.AppendRow(std::move(heads));
+    // The sketches stand beside the values, each in a cell merged down
+    // the rows; a profile without points leaves only the heads.
+    for (int j = 0; j < rows; ++j) {
+        calcframe::doc::Row row;
+        row.leftTwips = left;
         const std::size_t k = static_cast<std::size_t>(j);
-        table.StartRow(4, 25, 0, 0);
-        table.AddCell(1500, "%.3f", profile->Elevations[k]);
-        table.AddCell(2000, "%.3f", profile->Pressures[k]);
-        table.EndRow(j + 1 == points ? 1 : 0);
+        for (const auto* profile : profiles) {
+            const bool has = profile && j < profile->PointCount();
+            row.cells.push_back(cell(kAdoptedColumnTwips, has ? calcframe::FormatTyped("%.3f", profile->Elevations[k]) : ""));
+            row.cells.push_back(cell(kAdoptedColumnTwips, has ? calcframe::FormatTyped("%.3f", profile->Pressures[k]) : ""));
+        }
+        for (int crest : {1, 0}) {
+            calcframe::doc::Cell sketch = cell(kSketchColumnTwips, "");
+            sketch.vmerge = j == 0 ? 1 : 2;
+            if (j == 0)
+                if (auto picture = SketchParagraph(adopted, c, w, crest)) {
+                    picture->keepWithNext = true;
+                    sketch.paragraphs = {std::move(*picture)};
+                }
+            row.cells.push_back(std::move(sketch));
+        }
+        writer.AppendRow(std::move(row));
     }
+    writer.EndTable();
+    writer.Pop_ENV();
 }
 
-void CBoLangLiHostJiSuan::InsertProfileSketch(int adopted, int c, int w, int crest, CRTF& writer) const {
+void CBoLangLiHostJiSuan::OutResultantTable(int adopted, int c, int w, CRTF& writer) const {
+    writer.Push_ENV();
+    writer.SetCurZiGao(kTableHalfPoints);
+    CRTFTable table(&writer);
+    table.StartRow(4, 0, 0, 0);
+    table.AddCell(kResultantLabelTwips, "");
+    for (const char* head : {"波浪力合力\n(kN/m)", "波浪力合力矩\n(kN.m/m)", "浮托力合力\n(kN/m)", "浮托力合力矩\n(kN.m/m)"})
+        table.AddCell(kResultantColumnTwips, head);
+    table.EndRow();
+    std::vector<const char*> cutRows;
+    for (int crest : {1, 0}) {
+        double force = 0.0, moment = 0.0, upliftForce = 0.0, upliftMoment = 0.0;
+        int cut = 0;
+        GetHeLi(adopted, c, w, crest, force, moment, 0, &cut);
+        GetHeLi(adopted, c, w, crest, upliftForce, upliftMoment, 1, nullptr);
+        const char* label = crest ? "波峰作用下" : "波谷作用下";
+        if (c == 0 && cut) cutRows.push_back(label);
+        table.StartRow(4, 0, 0, 0);
+        // The uplift's moment is about the rear toe under a crest, the
+        // front toe under a trough.
+        table.AddCell(kResultantLabelTwips, "%s(浮托力对%s)", label, crest ? "后趾" : "前趾");
+        table.AddCell(kResultantColumnTwips, "%.3f", force);
+        table.AddCell(kResultantColumnTwips, "%.3f", moment);
+        table.AddCell(kResultantColumnTwips, "%.3f", upliftForce);
+        table.AddCell(kResultantColumnTwips, "%.3f", upliftMoment);
+        table.EndRow(crest ? 0 : 1);
+    }
+    writer.Pop_ENV();
+    for (const char* label : cutRows) writer.InsertText("  %s%s\n", label, kCutNote);
+}
+
+std::optional<calcframe::doc::Paragraph> CBoLangLiHostJiSuan::SketchParagraph(int adopted, int c, int w,
+                                                                               int crest) const {
     const gravitymodel::CBLOneResData* profile = Profile(adopted, c, w, crest);
-    if (!profile) return;
+    if (!profile) return std::nullopt;
     const CBLSectionData& s = Data().m_section;
     std::unique_ptr<CBase_SGT> canvas;
     CreatePageCanvas(canvas, nullptr);
@@ -167,11 +220,16 @@ void CBoLangLiHostJiSuan::InsertProfileSketch(int adopted, int c, int w, int cre
                            static_cast<float>(s.m_dCaissonBottom),
                            static_cast<float>(s.m_levels[static_cast<std::size_t>(w)].Elevation),
                            largest > 1e-5 ? static_cast<float>(kSketchAspect * wallHeight / largest) : 1.0f);
-    // The sketch goes into the report from memory, small enough that
-    // several share a page; one without extent is left out.
+    // A sketch without extent is left out. The writer renders the drawing
+    // from memory into a paragraph of its own, which the cell takes.
     const CFRect r = canvas->GetFRect();
-    if (r.Width() <= 0.0f) return;
-    writer.InsertDXF(*canvas, kSketchBoxMm, kSketchBoxMm);
+    if (r.Width() <= 0.0f) return std::nullopt;
+    CRTF scratch;
+    if (!scratch.InsertDXF(*canvas, kSketchWidthMm, kSketchHeightMm)) return std::nullopt;
+    calcframe::doc::Document drawn = scratch.GetDocument();
+    if (drawn.blocks.empty() || !std::holds_alternative<calcframe::doc::Paragraph>(drawn.blocks.back()))
+        return std::nullopt;
+    return std::get<calcframe::doc::Paragraph>(std::move(drawn.blocks.back()));
 }
 
 }  // namespace wavethrust

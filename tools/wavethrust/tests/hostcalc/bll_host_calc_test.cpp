@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <cmath>
+#include <utility>
 
 #include <calcframe/tab_input.h>
 #include <calcframe/base_sgt.h>
@@ -264,6 +265,24 @@ int Tables(const CRTF& writer) {
     return n;
 }
 
+// Pictures in table cells and in the text around them.
+std::pair<int, int> Pictures(const CRTF& writer) {
+    const auto count = [](const calcframe::doc::Paragraph& p) {
+        return static_cast<int>(std::count_if(p.runs.begin(), p.runs.end(), [](const auto& r) { return r.IsPicture(); }));
+    };
+    int inCells = 0, loose = 0;
+    for (const auto& block : writer.GetDocument().blocks) {
+        if (const auto* p = std::get_if<calcframe::doc::Paragraph>(&block)) {
+            loose += count(*p);
+            continue;
+        }
+        for (const auto& row : std::get<calcframe::doc::Table>(block).rows)
+            for (const auto& cell : row.cells)
+                for (const auto& p : cell.paragraphs) inCells += count(p);
+    }
+    return {inCells, loose};
+}
+
 }  // namespace
 
 // The calculation report: parts by condition, cases numbered within them
@@ -287,9 +306,12 @@ TEST_F(WtHostCalc, CalculationReport) {
                              "2、依据规范8.1.4计算立波作用力", "(对高出沉箱顶部分的波浪力进行了折减)"})
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
     EXPECT_EQ(text.find("1.3 "), std::string::npos);
-    // Two tables (crest, trough) per case written in full: 13 cases less
-    // the three of the design low level.
-    EXPECT_EQ(Tables(writer), 2 * 10);
+    // Four tables per case written in full (13 cases less the three of the
+    // design low level): the clause's steps under crest and under trough,
+    // the adopted values with both sketches beside them, the resultants.
+    EXPECT_EQ(Tables(writer), 4 * 10);
+    EXPECT_EQ(Pictures(writer), std::make_pair(2 * 10, 0));
+    EXPECT_NE(text.find("波浪力、浮托力对墙底的合力、合力矩"), std::string::npos);
 
     Host service(0);
     ASSERT_EQ(service.calc.JiSuan(), 1);

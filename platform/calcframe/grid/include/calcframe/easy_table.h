@@ -116,11 +116,16 @@ public:
     // value back. The three ints have no effect.
     int DoInput(std::string_view title, int a = 0, int b = 0, int c = 0);
     // The pixel area the grid needs: last column position + 2 wide, rows ×
-    // row height + title height + 4 high.
+    // row height + shown title height + 4 high.
     ui::Size TableArea() const;
     CETJournal& Journal() { return m_journal; }
 
     // --- Shape, read by the view -----------------------------------------
+    // The title line's height: at least m_nTitleHeight, and room for each
+    // line of the longest title ("\n" breaks it); 0 without titles.
+    int ShownTitleHeight() const;
+    static constexpr int kTitleLinePixels = 17;
+    static constexpr int kTitlePaddingPixels = 6;
     int ColumnCount() const;
     int ColumnWidth(int column) const;
     std::string ColumnTitle(int column) const;

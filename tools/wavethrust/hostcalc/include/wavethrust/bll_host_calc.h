@@ -5,9 +5,11 @@
 // cross-section's extra elevations, written back into the cross-section;
 // then the override step and the construction-period cut.
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include <calcframe/doc_model.h>
 #include <calcframe/ji_suan_base.h>
 
 class CPenSGT2;
@@ -72,9 +74,16 @@ public:
     // The reasoning and clause steps of case (w, c); 0 (with the reason
     // written) when it cannot be computed.
     int OutCaseJss(CRTF& writer, int w, int c);
-    // The adopted profile as a two-column table, and as a small sketch.
-    void OutProfileTable(int adopted, int c, int w, int crest, CRTF& writer) const;
-    void InsertProfileSketch(int adopted, int c, int w, int crest, CRTF& writer) const;
+    // The adopted crest and trough profiles side by side in one table,
+    // with their sketches beside them.
+    void OutAdoptedTable(int adopted, int c, int w, CRTF& writer) const;
+    // The resultants and moments about the wall base of the wave force and
+    // the uplift under crest and trough, as one table, with the cut note
+    // below it for a profile cut at the caisson top.
+    void OutResultantTable(int adopted, int c, int w, CRTF& writer) const;
+    // The adopted profile as a small sketch in a paragraph of its own;
+    // nothing for a profile without extent.
+    std::optional<calcframe::doc::Paragraph> SketchParagraph(int adopted, int c, int w, int crest) const;
 
     // ---- summaries (forces and moments from the cross-section) ----
     // Summary 1: per condition one table with a column per water level;
