@@ -10,6 +10,7 @@ qb_part(LABEL S15-B
                 src/h2d_loads.cpp
                 src/h2d_transfer.cpp
                 src/driver_pipeline.cpp
+                src/line_member_beams.cpp
                 src/load_pieces.cpp
         TESTS ../tests/drive2d/h2d_models.cpp
               ../tests/drive2d/h2d_driver_test.cpp

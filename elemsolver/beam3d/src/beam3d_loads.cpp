@@ -82,15 +82,11 @@ void CBeam3D_FenBuLoad::SpanDisplacement(CEleBeam3D& beam, double x, double& u, 
 }
 
 int CBeam3D_WenDuLoad::LoadData(std::FILE* file) {
-    double v[3];
-    if (!LoadBase(file) || !ReadDoubles(file, v, 3)) return 0;
-    m_fT1 = v[0], m_fT2 = v[1], m_fT3 = v[2];
-    return 1;
+    return LoadFields(file, {&m_fT1, &m_fT2, &m_fT3});
 }
 
 int CBeam3D_WenDuLoad::SaveData(std::FILE* file) {
-    const double v[3] = {m_fT1, m_fT2, m_fT3};
-    return SaveBase(file) && WriteDoubles(file, v, 3) ? 1 : 0;
+    return SaveFields(file, {m_fT1, m_fT2, m_fT3});
 }
 
 void CBeam3D_WenDuLoad::NodalLoads(CEleBeam3D& beam, double* F) {

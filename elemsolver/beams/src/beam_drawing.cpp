@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "beam_element_common.h"
 #include "calcframe/base_sgt.h"
 #include "calcframe/typed_format.h"
 
@@ -28,6 +29,28 @@ void DrawMemberSketch(CBase_SGT& sgt, const double x[2], const double y[2], int 
                         static_cast<float>(kRadius * kDrawingScale), 1.0f);
     }
     sgt.Pop_ENV();
+}
+
+BeamDrawingFrame::BeamDrawingFrame(const CFemElement& beam) {
+    EndCoordinates(beam, x, y);
+    length = EndDistance(beam);
+    angle = static_cast<float>(AxisAngle(beam));
+    for (int k = 0; k < 2; ++k) {
+        xs[k] = static_cast<float>(x[k]);
+        ys[k] = static_cast<float>(y[k]);
+    }
+}
+
+void BeamDrawingFrame::PointAt(double s, float& px, float& py) const {
+    px = static_cast<float>(x[0] + s / length * (x[1] - x[0]));
+    py = static_cast<float>(y[0] + s / length * (y[1] - y[0]));
+}
+
+int DrawBeamSketch(const CFemElement& beam, const int release[2], CBase_SGT& sgt, const float* param) {
+    double x[2], y[2];
+    EndCoordinates(beam, x, y);
+    DrawMemberSketch(sgt, x, y, beam.m_nNum, release, param[0]);
+    return 1;
 }
 
 std::string FormatNumbers(const char* format, double a, double b) { return calcframe::FormatTyped(format, a, b); }

@@ -3,7 +3,6 @@
 
 #include <cmath>
 #include <numbers>
-#include <vector>
 
 #include "beam_drawing.h"
 #include "calcframe/base_sgt.h"
@@ -16,45 +15,24 @@
 using namespace elemsolver::beams;
 
 int CEleBeamH2D::DrawDXF(int kind, DXF* dxf, float* param) {
-    auto* sgt = dynamic_cast<CBase_SGT*>(dxf);
-    if (!sgt) return 0;
-    switch (kind) {
-        case 0: return DrawJianTu(sgt, param);
-        case 1:
-        case 2: return DrawHeZai(kind, sgt, param);
-        case 4: return DrawWeiYi(sgt, param);
-        case 5:
-        case 6:
-        case 7: return DrawNeiLi(kind, sgt, param);
-        default: return 1;
-    }
+    return DrawBeamKind(*this, kind, dxf, param, {5, 6, 7});
 }
 
-int CEleBeamH2D::DrawJianTu(CBase_SGT* sgt, float* param) {
-    double x[2], y[2];
-    GetNodeXY(x, y);
-    DrawMemberSketch(*sgt, x, y, m_nNum, m_nRelease, param[0]);
-    return 1;
-}
+int CEleBeamH2D::DrawJianTu(CBase_SGT* sgt, float* param) { return DrawBeamSketch(*this, m_nRelease, *sgt, param); }
 
 int CEleBeamH2D::DrawHeZai(int kind, CBase_SGT* sgt, float* param) {
-    double x[2], y[2];
-    GetNodeXY(x, y);
-    const double L = Length();
-    const auto angle = static_cast<float>(get_line_angle(x[0], y[0], x[1], y[1]));
-    float xs[2] = {static_cast<float>(x[0]), static_cast<float>(x[1])};
-    float ys[2] = {static_cast<float>(y[0]), static_cast<float>(y[1])};
+    BeamDrawingFrame frame(*this);
     for (const auto& load : m_loads) {
         if (auto* p = dynamic_cast<CBeamH2D_JiZhongLoad*>(load.get()); p && kind == 1) {
-            const auto qx = static_cast<float>(x[0] + p->m_fPos / L * (x[1] - x[0]));
-            const auto qy = static_cast<float>(y[0] + p->m_fPos / L * (y[1] - y[0]));
+            float qx = 0.0f, qy = 0.0f;
+            frame.PointAt(p->m_fPos, qx, qy);
             const auto P = static_cast<float>(p->m_fP);
-            DrawOne2DJiZhongLi(sgt, qx, qy, 0, P, param[0] * P, param[1], angle + std::numbers::pi_v<float> / 2);
+            DrawOne2DJiZhongLi(sgt, qx, qy, 0, P, param[0] * P, param[1], frame.angle + std::numbers::pi_v<float> / 2);
             DrawOne2DJiZhongLi(sgt, qx, qy, 1, static_cast<float>(p->m_fT), param[2], param[1], 0.0f);
             DrawOne2DJiZhongLi(sgt, qx, qy, 1, static_cast<float>(p->m_fM), param[2], param[1], 0.0f);
         }
         if (auto* q = dynamic_cast<CBeamH2D_FenBuLoad*>(load.get()); q && kind == 2)
-            DrawOne2DXianLoad(sgt, xs, ys, static_cast<float>(q->m_fQ1), static_cast<float>(q->m_fQ2),
+            DrawOne2DXianLoad(sgt, frame.xs, frame.ys, static_cast<float>(q->m_fQ1), static_cast<float>(q->m_fQ2),
                               static_cast<float>(q->m_fX1), static_cast<float>(q->m_fX1 + q->m_fLength),
                               std::numbers::pi_v<float> / 2, param[0], param[2], param[1]);
     }
@@ -88,10 +66,5 @@ int CEleBeamH2D::DrawWeiYi(CBase_SGT* sgt, float* param) {
 }
 
 int CEleBeamH2D::DrawNeiLi(int kind, CBase_SGT* sgt, float* param) {
-    std::vector<float> stations, before, after;
-    GetCurveNeiLi(kind, 10, stations, before, after);
-    double x[2], y[2];
-    GetNodeXY(x, y);
-    DrawOne2DNeiLi(x, y, param[0], sgt, stations, before, after, kind == 7 ? -1.0f : 1.0f, param[1]);
-    return 1;
+    return DrawBeamForces(*this, kind, *sgt, param);
 }

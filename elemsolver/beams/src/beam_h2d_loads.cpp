@@ -43,15 +43,11 @@ bool CBeamH2D_Load::ActsOn(const CEleBeamH2D&) const { return true; }
 // ---- point load -----------------------------------------------------------------
 
 int CBeamH2D_JiZhongLoad::LoadData(std::FILE* file) {
-    double v[4];
-    if (!LoadBase(file) || !ReadDoubles(file, v, 4)) return 0;
-    m_fP = v[0], m_fT = v[1], m_fM = v[2], m_fPos = v[3];
-    return 1;
+    return LoadFields(file, {&m_fP, &m_fT, &m_fM, &m_fPos});
 }
 
 int CBeamH2D_JiZhongLoad::SaveData(std::FILE* file) {
-    const double v[4] = {m_fP, m_fT, m_fM, m_fPos};
-    return SaveBase(file) && WriteDoubles(file, v, 4) ? 1 : 0;
+    return SaveFields(file, {m_fP, m_fT, m_fM, m_fPos});
 }
 
 void CBeamH2D_JiZhongLoad::NodalLoads(CEleBeamH2D& beam, double* F) {
@@ -82,15 +78,11 @@ double CBeamH2D_JiZhongLoad::SpanDeflection(CEleBeamH2D& beam, double x, double*
 // ---- distributed load --------------------------------------------------------------
 
 int CBeamH2D_FenBuLoad::LoadData(std::FILE* file) {
-    double v[4];
-    if (!LoadBase(file) || !ReadDoubles(file, v, 4)) return 0;
-    m_fQ1 = v[0], m_fQ2 = v[1], m_fX1 = v[2], m_fLength = v[3];
-    return 1;
+    return LoadFields(file, {&m_fQ1, &m_fQ2, &m_fX1, &m_fLength});
 }
 
 int CBeamH2D_FenBuLoad::SaveData(std::FILE* file) {
-    const double v[4] = {m_fQ1, m_fQ2, m_fX1, m_fLength};
-    return SaveBase(file) && WriteDoubles(file, v, 4) ? 1 : 0;
+    return SaveFields(file, {m_fQ1, m_fQ2, m_fX1, m_fLength});
 }
 
 int CBeamH2D_FenBuLoad::GetEquLoad(CFemElement* element, double* F) {

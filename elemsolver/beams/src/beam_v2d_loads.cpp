@@ -32,15 +32,11 @@ void CBeamV2D_Load::SpanDisplacement(CEleBeamV2D&, double, double*, double& u, d
 // ---- point load ---------------------------------------------------------------
 
 int CBeamV2D_JiZhongLoad::LoadData(std::FILE* file) {
-    double v[4];
-    if (!LoadBase(file) || !ReadDoubles(file, v, 4)) return 0;
-    m_fN = v[0], m_fP = v[1], m_fM = v[2], m_fPos = v[3];
-    return 1;
+    return LoadFields(file, {&m_fN, &m_fP, &m_fM, &m_fPos});
 }
 
 int CBeamV2D_JiZhongLoad::SaveData(std::FILE* file) {
-    const double v[4] = {m_fN, m_fP, m_fM, m_fPos};
-    return SaveBase(file) && WriteDoubles(file, v, 4) ? 1 : 0;
+    return SaveFields(file, {m_fN, m_fP, m_fM, m_fPos});
 }
 
 void CBeamV2D_JiZhongLoad::NodalLoads(CEleBeamV2D& beam, double* F) {
@@ -59,15 +55,11 @@ void CBeamV2D_JiZhongLoad::SpanDisplacement(CEleBeamV2D& beam, double x, double*
 // ---- distributed load -----------------------------------------------------------
 
 int CBeamV2D_FenBuLoad::LoadData(std::FILE* file) {
-    double v[6];
-    if (!LoadBase(file) || !ReadDoubles(file, v, 6)) return 0;
-    m_fQ1 = v[0], m_fQ2 = v[1], m_fP1 = v[2], m_fP2 = v[3], m_fX1 = v[4], m_fLength = v[5];
-    return 1;
+    return LoadFields(file, {&m_fQ1, &m_fQ2, &m_fP1, &m_fP2, &m_fX1, &m_fLength});
 }
 
 int CBeamV2D_FenBuLoad::SaveData(std::FILE* file) {
-    const double v[6] = {m_fQ1, m_fQ2, m_fP1, m_fP2, m_fX1, m_fLength};
-    return SaveBase(file) && WriteDoubles(file, v, 6) ? 1 : 0;
+    return SaveFields(file, {m_fQ1, m_fQ2, m_fP1, m_fP2, m_fX1, m_fLength});
 }
 
 void CBeamV2D_FenBuLoad::NodalLoads(CEleBeamV2D& beam, double* F) {
@@ -110,15 +102,11 @@ void CBeamV2D_UnityDispLoad::SpanDisplacement(CEleBeamV2D& beam, double x, doubl
 // ---- temperature ------------------------------------------------------------------
 
 int CBeamV2D_WenDuLoad::LoadData(std::FILE* file) {
-    double v[2];
-    if (!LoadBase(file) || !ReadDoubles(file, v, 2)) return 0;
-    m_fT1 = v[0], m_fT2 = v[1];
-    return 1;
+    return LoadFields(file, {&m_fT1, &m_fT2});
 }
 
 int CBeamV2D_WenDuLoad::SaveData(std::FILE* file) {
-    const double v[2] = {m_fT1, m_fT2};
-    return SaveBase(file) && WriteDoubles(file, v, 2) ? 1 : 0;
+    return SaveFields(file, {m_fT1, m_fT2});
 }
 
 void CBeamV2D_WenDuLoad::NodalLoads(CEleBeamV2D& beam, double* F) {

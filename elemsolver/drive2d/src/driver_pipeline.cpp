@@ -41,6 +41,14 @@ void ReleaseDriverTrees(std::unique_ptr<DriverNodes>& nodes, BraidedSearchTree<C
     searches.Clear();
 }
 
+int InitDriverTrees(std::unique_ptr<DriverNodes>& nodes, BraidedSearchTree<CFemNode*>*& nodeTree,
+                    std::unique_ptr<BraidedSearchTree<CFemElement*>>& elementTree, const std::function<void()>& clear) {
+    if (MakeDriverTrees(nodes, nodeTree, elementTree)) return 1;
+    clear();
+    tell_error(6, "有限类初始化时分配内存出错");
+    return 0;
+}
+
 bool ResetForFill(const CFemDataEasy2D* model, DriverNodes* nodes, BraidedSearchTree<CFemElement*>* elementTree,
                   DriverSearches& searches) {
     if (!model || !nodes || !elementTree) return false;

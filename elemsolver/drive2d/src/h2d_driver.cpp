@@ -17,10 +17,7 @@ CFemEasyH2D::CFemEasyH2D() { Init(); }
 CFemEasyH2D::~CFemEasyH2D() { Clear(); }
 
 int CFemEasyH2D::Init() {
-    if (elemsolver::MakeDriverTrees(m_treeNodes, m_pNodeTree, m_pEleTree)) return 1;
-    Clear();
-    tell_error(6, "有限类初始化时分配内存出错");
-    return 0;
+    return elemsolver::InitDriverTrees(m_treeNodes, m_pNodeTree, m_pEleTree, [this] { Clear(); });
 }
 
 int CFemEasyH2D::Clear() {
@@ -72,29 +69,21 @@ int CFemEasyH2D::_AddArcSFemNode(CJsLine* line, std::vector<CFemNode*>& out) {
 }
 
 int CFemEasyH2D::PouFenLineGouJian() {
-    int number = m_pEleTree->Count() + 1;
-    std::vector<CFemNode*> division;
-    for (const auto& member : m_pFemData->m_cLineGJ) {
-        if (member->m_bVirtual) continue;
-        member->m_cFemEle.clear();
-        division.clear();
-        AddLineSFemNode(member->m_pJsLine, division);
-        for (std::size_t k = 1; k < division.size(); ++k) {
-            const double x[2] = {division[k - 1]->m_x, division[k]->m_x};
-            const double y[2] = {division[k - 1]->m_y, division[k]->m_y};
+    return elemsolver::MeshLineMembers(
+        *m_pFemData, *m_pEleTree,
+        [this](CJsLine* line, std::vector<CFemNode*>& out) { return AddLineSFemNode(line, out); },
+        [this](const double* x, const double* y, CJsLineGouJian& member) -> CFemElement* {
             CEleBeamH2D* beam = nullptr;
-            if (AddEleBeamH2D(x, y, member.get(), &beam) && beam) beam->m_nNum = number++;
-        }
-        AddLineLoad(member.get());
-    }
-    return 1;
+            AddEleBeamH2D(x, y, &member, &beam);
+            return beam;
+        },
+        [this](CJsLineGouJian& member) { AddLineLoad(&member); });
 }
 
 int CFemEasyH2D::AddEleBeamH2D(const double* x, const double* y, CJsLineGouJian* member, CEleBeamH2D** out) {
     if (out) *out = nullptr;
-    CFemNode* first = m_treeNodes->Find(x[0], y[0]);
-    CFemNode* second = m_treeNodes->Find(x[1], y[1]);
-    if (!first || !second) return 0;
+    CFemNode *first = nullptr, *second = nullptr;
+    if (!elemsolver::FindNodePair(*m_treeNodes, x, y, first, second)) return 0;
     return AddEleBeamH2D(first, second, member, out);
 }
 
@@ -105,16 +94,8 @@ void CFemEasyH2D::AddElementToModel(std::unique_ptr<CFemElement> element, std::v
 
 int CFemEasyH2D::AddEleBeamH2D(CFemNode* first, CFemNode* second, CJsLineGouJian* member, CEleBeamH2D** out) {
     if (out) *out = nullptr;
-    const int nodeCount = static_cast<int>(m_nodes.size());
-    const int numbers[2] = {first->m_nNum, second->m_nNum};
-    for (int number : numbers)
-        if (number < 1 || number > nodeCount) return 0;  // not a numbered node
-    auto beam = std::make_unique<CEleBeamH2D>();
-    beam->m_nodes.reserve(2);
-    for (int k = 0; k < 2; ++k) {
-        beam->m_nNodeNum[k] = numbers[k];
-        beam->m_nodes.push_back(m_nodes[static_cast<std::size_t>(numbers[k] - 1)].get());
-    }
+    auto beam = elemsolver::BeamBetween<CEleBeamH2D>(m_nodes, *first, *second, *member);
+    if (!beam) return 0;
     beam->m_fModulus = member->m_fE;
     beam->m_fInertia = member->m_fIy;
     beam->m_fTorsion = member->m_fIt;
@@ -124,28 +105,14 @@ int CFemEasyH2D::AddEleBeamH2D(CFemNode* first, CFemNode* second, CJsLineGouJian
     beam->m_fFoundModulus = member->m_fK;
     beam->m_fPoisson = member->m_fMju;
     beam->m_fArea = member->m_fA;
-    if (const CJsLine* line = member->m_pJsLine) {
-        const CJsNode* ends[2] = {line->m_pNode[0], line->m_pNode[1]};
-        const CFemNode* at[2] = {beam->m_nodes[0], beam->m_nodes[1]};
-        for (int k = 0; k < 2; ++k)
-            if (member->m_bJiao[k] && ends[k] && get_dist(at[k]->m_x, at[k]->m_y, ends[k]->m_fx, ends[k]->m_fy) < 1e-6)
-                beam->m_nRelease[k] = member->m_bJiao[k];
-    }
-    beam->m_nID = member->m_nID;
-    if (!m_pEleTree->Insert(beam.get(), 0)) return 0;
-    CEleBeamH2D* raw = beam.get();
-    if (std::fabs(member->m_fGama) > 1e-5) {
-        auto weight = std::make_unique<CBeamH2D_FenBuLoad>();
-        weight->m_fQ1 = weight->m_fQ2 = -member->m_fGama * member->m_fA;
-        weight->m_fX1 = 0.0;
-        weight->m_fLength = raw->Length();
-        weight->m_nCase = 1;
-        weight->m_nID = 0;
-        raw->m_loads.push_back(std::move(weight));
-    }
-    AddElementToModel(std::move(beam), member->m_cFemEle);
-    if (out) *out = raw;
-    return 1;
+    return elemsolver::CommitMemberBeam(
+        *m_pEleTree, m_elements, std::move(beam), *member,
+        [member](CEleBeamH2D& raw) {
+            auto weight = elemsolver::WholeBeamWeight<CBeamH2D_FenBuLoad>(raw.Length());
+            weight->m_fQ1 = weight->m_fQ2 = -member->m_fGama * member->m_fA;
+            return weight;
+        },
+        out);
 }
 
 int CFemEasyH2D::ChuLiYueShu() {

@@ -152,12 +152,8 @@ int CFemEasyH2D::AddOneLineLoad(CJsLineGouJian* member, CJsLineLoad* load) {
     const double L = elemsolver::LoadLineLength(line);
     const double* p = load->m_fP;
     const int loadCase = load->m_nGongKuangHao, id = load->m_nID;
-    // The beam of the member holding the point at distance d from A.
-    auto beamAt = [&](double d, double& x, double& y) -> CEleBeamH2D* {
-        line.GetXY(d / L, &x, &y);
-        CFemElement* element = nullptr;
-        FindFemElementByPoint(&member->m_cFemEle, x, y, &element, line.m_bArc);
-        return element && element->m_nType == CEleBeamH2D::kType ? static_cast<CEleBeamH2D*>(element) : nullptr;
+    auto beamAt = [&](double d, double& x, double& y) {
+        return elemsolver::MemberBeamAt<CEleBeamH2D>(m_searches.elements, m_elements, *member, d, L, x, y);
     };
     switch (load->m_nType) {
         case 1: {
@@ -167,14 +163,11 @@ int CFemEasyH2D::AddOneLineLoad(CJsLineGouJian* member, CJsLineLoad* load) {
                 tell_js_msg(7, "无法找到荷载(id=%d)所作用的单元", id);
                 break;
             }
-            const CFemNode& a = *beam->m_nodes[0];
-            const CFemNode& b = *beam->m_nodes[1];
-            const double d1 = get_dist(a.m_x, a.m_y, x, y), d2 = get_dist(b.m_x, b.m_y, x, y);
             auto point = std::make_unique<CBeamH2D_JiZhongLoad>();
             point->m_nCase = static_cast<std::int16_t>(loadCase);
             point->m_nID = id;
             point->m_fP = p[0], point->m_fT = p[1], point->m_fM = p[2];
-            point->m_fPos = d1 + d2 > 0 ? d1 / (d1 + d2) * beam->Length() : 0.0;
+            point->m_fPos = elemsolver::PositionAlong(*beam, x, y, beam->Length());
             beam->m_loads.push_back(std::move(point));
             break;
         }
@@ -199,14 +192,9 @@ int CFemEasyH2D::AddOneLineLoad(CJsLineGouJian* member, CJsLineLoad* load) {
         case 102:
         case 103: {
             double x = 0, y = 0;
-            if (CEleBeamH2D* beam = beamAt(p[3], x, y)) {
-                auto unit = std::make_unique<CBeamH2D_UnityDispLoad>();
-                unit->m_nKind = load->m_nType - 101;
-                unit->m_fPos = p[1];
-                unit->m_nCase = static_cast<std::int16_t>(loadCase);
-                unit->m_nID = id;
-                beam->m_loads.push_back(std::move(unit));
-            }
+            if (CEleBeamH2D* beam = beamAt(p[3], x, y))
+                elemsolver::AddUnitDisplacement<CBeamH2D_UnityDispLoad>(*beam, load->m_nType - 101, p[1], loadCase,
+                                                                        id);
             break;
         }
         default:

@@ -28,6 +28,21 @@ double LoadLineLength(CJsLine& line) {
     return length;
 }
 
+CFemElement* MemberElementAt(FemElementIndex& index, const FemElementList& elements, CJsLineGouJian& member, double d,
+                             double length, double& x, double& y) {
+    CJsLine& line = *member.m_pJsLine;
+    line.GetXY(d / length, &x, &y);
+    // Along an arc the point lies off the beams' chords: the arc rule.
+    return FindElementInList(index, elements, &member.m_cFemEle, x, y, x, y, false, 1e-5, line.m_bArc);
+}
+
+double PositionAlong(const CFemElement& element, double x, double y, double length) {
+    const CFemNode& a = *element.m_nodes[0];
+    const CFemNode& b = *element.m_nodes[1];
+    const double d1 = get_dist(a.m_x, a.m_y, x, y), d2 = get_dist(b.m_x, b.m_y, x, y);
+    return d1 + d2 > 0 ? d1 / (d1 + d2) * length : 0.0;
+}
+
 CFemElement* FindElementInList(FemElementIndex& index, const FemElementList& elements,
                                std::vector<CFemElement*>* list, double x1, double y1, double x2, double y2, bool edge,
                                double tol, int arc) {

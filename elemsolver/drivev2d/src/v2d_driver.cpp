@@ -24,10 +24,7 @@ CFemEasyV2D::CFemEasyV2D() { Init(); }
 CFemEasyV2D::~CFemEasyV2D() { Clear(); }
 
 int CFemEasyV2D::Init() {
-    if (elemsolver::MakeDriverTrees(m_treeNodes, m_pNodeTree, m_pEleTree)) return 1;
-    Clear();
-    tell_error(6, "有限类初始化时分配内存出错");
-    return 0;
+    return elemsolver::InitDriverTrees(m_treeNodes, m_pNodeTree, m_pEleTree, [this] { Clear(); });
 }
 
 int CFemEasyV2D::Clear() {
@@ -95,78 +92,47 @@ int CFemEasyV2D::_AddArcSFemNode(CJsLine* line, std::vector<CFemNode*>& out) {
 }
 
 int CFemEasyV2D::PouFenLineGouJian() {
-    int number = m_pEleTree->Count() + 1;
-    std::vector<CFemNode*> division;
-    for (const auto& member : m_pFemData->m_cLineGJ) {
-        member->m_cFemEle.clear();
-        if (member->m_bVirtual) continue;
-        division.clear();
-        AddLineSFemNode(member->m_pJsLine, division);
-        for (std::size_t k = 1; k < division.size(); ++k) {
-            const double x[2] = {division[k - 1]->m_x, division[k]->m_x};
-            const double y[2] = {division[k - 1]->m_y, division[k]->m_y};
+    return elemsolver::MeshLineMembers(
+        *m_pFemData, *m_pEleTree,
+        [this](CJsLine* line, std::vector<CFemNode*>& out) { return AddLineSFemNode(line, out); },
+        [this](const double* x, const double* y, CJsLineGouJian& member) -> CFemElement* {
             CEleBeamV2D* beam = nullptr;
-            if (AddEleBeamV2D(x, y, member.get(), &beam) && beam) beam->m_nNum = number++;
-        }
-        AddLineLoad(member.get());
-    }
-    return 1;
+            AddEleBeamV2D(x, y, &member, &beam);
+            return beam;
+        },
+        [this](CJsLineGouJian& member) { AddLineLoad(&member); });
 }
 
 int CFemEasyV2D::AddEleBeamV2D(const double* x, const double* y, CJsLineGouJian* member, CEleBeamV2D** out) {
     if (out) *out = nullptr;
-    CFemNode* first = m_treeNodes->Find(x[0], y[0]);
-    CFemNode* second = m_treeNodes->Find(x[1], y[1]);
-    if (!first || !second) return 0;
+    CFemNode *first = nullptr, *second = nullptr;
+    if (!elemsolver::FindNodePair(*m_treeNodes, x, y, first, second)) return 0;
     return AddEleBeamV2D(first, second, member, out);
 }
 
 int CFemEasyV2D::AddEleBeamV2D(CFemNode* first, CFemNode* second, CJsLineGouJian* member, CEleBeamV2D** out) {
     if (out) *out = nullptr;
-    const int nodeCount = static_cast<int>(m_nodes.size());
-    const int numbers[2] = {first->m_nNum, second->m_nNum};
-    for (int number : numbers)
-        if (number < 1 || number > nodeCount) return 0;  // not a numbered node
-    auto beam = std::make_unique<CEleBeamV2D>();
-    beam->m_nodes.reserve(2);
-    for (int k = 0; k < 2; ++k) {
-        beam->m_nNodeNum[k] = numbers[k];
-        beam->m_nodes.push_back(m_nodes[static_cast<std::size_t>(numbers[k] - 1)].get());
-    }
+    auto beam = elemsolver::BeamBetween<CEleBeamV2D>(m_nodes, *first, *second, *member);
+    if (!beam) return 0;
     beam->m_fModulus = member->m_fE;
     beam->m_fInertia = member->m_fIy;
     beam->m_fArea = member->m_fA;
     beam->m_fThermal = member->m_fAlfa;
-    if (const CJsLine* line = member->m_pJsLine) {
-        for (int k = 0; k < 2; ++k) {
-            const CJsNode* end = line->m_pNode[k];
-            const CFemNode* at = beam->m_nodes[static_cast<std::size_t>(k)];
-            if (member->m_bJiao[k] && end && get_dist(at->m_x, at->m_y, end->m_fx, end->m_fy) < 1e-6)
-                beam->m_nRelease[k] = member->m_bJiao[k];
-        }
-    }
-    beam->m_nID = member->m_nID;
-    if (!m_pEleTree->Insert(beam.get(), 0)) return 0;
-    CEleBeamV2D* raw = beam.get();
-    if (std::fabs(member->m_fGama) > 1e-5) {
-        // Self weight acts down, (0, -gamma A) per length, whichever way
-        // the beam runs: transverse -w cos(theta), axial -w sin(theta).
-        const double w = member->m_fGama * member->m_fA;
-        const CFemNode& a = *raw->m_nodes[0];
-        const CFemNode& b = *raw->m_nodes[1];
-        const double theta = get_line_angle(a.m_x, a.m_y, b.m_x, b.m_y);
-        auto weight = std::make_unique<CBeamV2D_FenBuLoad>();
-        weight->m_fQ1 = weight->m_fQ2 = -w * std::cos(theta);
-        weight->m_fP1 = weight->m_fP2 = -w * std::sin(theta);
-        weight->m_fX1 = 0.0;
-        weight->m_fLength = raw->Length();
-        weight->m_nCase = 1;
-        weight->m_nID = 0;
-        raw->m_loads.push_back(std::move(weight));
-    }
-    elemsolver::AttachElement(m_elements, std::move(beam), member->m_cFemEle);
-    if (out) *out = raw;
-    return 1;
+    // Self weight acts down, (0, -gamma A) per length, whichever way the
+    // beam runs: transverse -w cos(theta), axial -w sin(theta).
+    return elemsolver::CommitMemberBeam(
+        *m_pEleTree, m_elements, std::move(beam), *member,
+        [member](CEleBeamV2D& raw) {
+            const double w = member->m_fGama * member->m_fA;
+            const CFemNode& a = *raw.m_nodes[0];
+            const CFemNode& b = *raw.m_nodes[1];
+            const double theta = get_line_angle(a.m_x, a.m_y, b.m_x, b.m_y);
+            auto weight = elemsolver::WholeBeamWeight<CBeamV2D_FenBuLoad>(raw.Length());
+            weight->m_fQ1 = weight->m_fQ2 = -w * std::cos(theta);
+            weight->m_fP1 = weight->m_fP2 = -w * std::sin(theta);
+            return weight;
+        },
+        out);
 }
 
 int CFemEasyV2D::ChuLiYueShu() {

@@ -179,15 +179,6 @@ int CFemEasyV2D::AddLineLoad(CJsLineGouJian* member) {
     return 1;
 }
 
-CEleBeamV2D* CFemEasyV2D::BeamAt(CJsLineGouJian& member, double d, double length, double& x, double& y) {
-    CJsLine& line = *member.m_pJsLine;
-    line.GetXY(d / length, &x, &y);
-    // Along an arc the point lies off the beams' chords: the arc rule.
-    CFemElement* element = elemsolver::FindElementInList(m_searches.elements, m_elements, &member.m_cFemEle, x, y, x, y,
-                                                         false, 1e-5, line.m_bArc);
-    return element && element->m_nType == CEleBeamV2D::kType ? static_cast<CEleBeamV2D*>(element) : nullptr;
-}
-
 int CFemEasyV2D::AddOneLineLoad(CJsLineGouJian* member, CJsLineLoad* load) {
     if (!member->m_pJsLine || !member->m_pJsLine->m_pNode[0] || !member->m_pJsLine->m_pNode[1]) return 1;
     CJsLine& line = *member->m_pJsLine;
@@ -201,6 +192,9 @@ int CFemEasyV2D::AddOneLineLoad(CJsLineGouJian* member, CJsLineLoad* load) {
     const double* p = load->m_fP;
     const int loadCase = load->m_nGongKuangHao;
     const auto id = static_cast<unsigned long>(load->m_nID);
+    auto beamAt = [&](double d, double& x, double& y) {
+        return elemsolver::MemberBeamAt<CEleBeamV2D>(m_searches.elements, m_elements, *member, d, L, x, y);
+    };
     auto whole = [&](double q, double angle, int type) {
         LinearLoad(host, &line, xA, yA, xB, yB, loadCase, id, q, q, angle, type);
     };
@@ -217,17 +211,14 @@ int CFemEasyV2D::AddOneLineLoad(CJsLineGouJian* member, CJsLineLoad* load) {
     switch (load->m_nType) {
         case 1: {
             double x = 0, y = 0;
-            CEleBeamV2D* beam = BeamAt(*member, p[3], L, x, y);
+            CEleBeamV2D* beam = beamAt(p[3], x, y);
             if (!beam) {
                 tell_js_msg(7, "无法找到荷载(id=%d)所作用的单元", load->m_nID);
                 break;
             }
-            const CFemNode& a = *beam->m_nodes[0];
-            const CFemNode& b = *beam->m_nodes[1];
-            const double d1 = get_dist(a.m_x, a.m_y, x, y), d2 = get_dist(b.m_x, b.m_y, x, y);
             auto point = std::make_unique<CBeamV2D_JiZhongLoad>();
             point->m_fN = p[0], point->m_fP = p[1], point->m_fM = p[2];
-            point->m_fPos = d1 + d2 > 0 ? d1 / (d1 + d2) * beam->Length() : 0.0;
+            point->m_fPos = elemsolver::PositionAlong(*beam, x, y, beam->Length());
             point->m_nCase = static_cast<std::int16_t>(loadCase);
             point->m_nID = load->m_nID;
             beam->m_loads.push_back(std::move(point));
@@ -265,14 +256,9 @@ int CFemEasyV2D::AddOneLineLoad(CJsLineGouJian* member, CJsLineLoad* load) {
         case 102:
         case 103: {
             double x = 0, y = 0;
-            if (CEleBeamV2D* beam = BeamAt(*member, p[3], L, x, y)) {
-                auto unit = std::make_unique<CBeamV2D_UnityDispLoad>();
-                unit->m_nKind = load->m_nType - 101;
-                unit->m_fPos = p[0];
-                unit->m_nCase = static_cast<std::int16_t>(loadCase);
-                unit->m_nID = load->m_nID;
-                beam->m_loads.push_back(std::move(unit));
-            }
+            if (CEleBeamV2D* beam = beamAt(p[3], x, y))
+                elemsolver::AddUnitDisplacement<CBeamV2D_UnityDispLoad>(*beam, load->m_nType - 101, p[0], loadCase,
+                                                                        load->m_nID);
             break;
         }
         default:

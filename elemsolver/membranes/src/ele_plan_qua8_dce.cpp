@@ -104,15 +104,11 @@ CElePlanQua8DCe* Qua8Coordinates(CFemElement* element, double x[9], double y[9])
 }  // namespace
 
 int CPlanQua8DC_DianLoad::LoadData(std::FILE* file) {
-    double v[4];
-    if (!LoadBase(file) || !ReadDoubles(file, v, 4)) return 0;
-    m_fP = v[0], m_fTheta = v[1], m_fX = v[2], m_fY = v[3];
-    return 1;
+    return LoadFields(file, {&m_fP, &m_fTheta, &m_fX, &m_fY});
 }
 
 int CPlanQua8DC_DianLoad::SaveData(std::FILE* file) {
-    const double v[4] = {m_fP, m_fTheta, m_fX, m_fY};
-    return SaveBase(file) && WriteDoubles(file, v, 4) ? 1 : 0;
+    return SaveFields(file, {m_fP, m_fTheta, m_fX, m_fY});
 }
 
 int CPlanQua8DC_DianLoad::GetEquLoad(CFemElement* element, double* out) {
@@ -124,16 +120,11 @@ int CPlanQua8DC_DianLoad::GetEquLoad(CFemElement* element, double* out) {
 }
 
 int CPlanQua8DC_MianLoad::LoadData(std::FILE* file) {
-    double v[8];
-    if (!LoadBase(file) || !ReadDoubles(file, v, 8)) return 0;
-    m_fQn = v[0], m_fQt = v[1], m_fThird = v[2], m_fFactor = v[3];
-    m_fX1 = v[4], m_fX2 = v[5], m_fY1 = v[6], m_fY2 = v[7];
-    return 1;
+    return LoadFields(file, {&m_fQn, &m_fQt, &m_fThird, &m_fFactor, &m_fX1, &m_fX2, &m_fY1, &m_fY2});
 }
 
 int CPlanQua8DC_MianLoad::SaveData(std::FILE* file) {
-    const double v[8] = {m_fQn, m_fQt, m_fThird, m_fFactor, m_fX1, m_fX2, m_fY1, m_fY2};
-    return SaveBase(file) && WriteDoubles(file, v, 8) ? 1 : 0;
+    return SaveFields(file, {m_fQn, m_fQt, m_fThird, m_fFactor, m_fX1, m_fX2, m_fY1, m_fY2});
 }
 
 int CPlanQua8DC_MianLoad::GetEquLoad(CFemElement* element, double* out) {

@@ -114,28 +114,19 @@ double CElePlateQua4::GetMaxXianLi() {
 
 // ---- loads ---------------------------------------------------------------------
 int CPlateQua4_DianLoad::LoadData(std::FILE* file) {
-    double v[4];
-    if (!LoadBase(file) || !ReadDoubles(file, v, 4)) return 0;
-    m_fP = v[0], m_fX = v[1], m_fY = v[2], m_fAngle = v[3];
-    return 1;
+    return LoadFields(file, {&m_fP, &m_fX, &m_fY, &m_fAngle});
 }
 
 int CPlateQua4_DianLoad::SaveData(std::FILE* file) {
-    const double v[4] = {m_fP, m_fX, m_fY, m_fAngle};
-    return SaveBase(file) && WriteDoubles(file, v, 4) ? 1 : 0;
+    return SaveFields(file, {m_fP, m_fX, m_fY, m_fAngle});
 }
 
 int CPlateQua4_XianLoad::LoadData(std::FILE* file) {
-    double v[8];
-    if (!LoadBase(file) || !ReadDoubles(file, v, 8)) return 0;
-    m_fA = v[0], m_fB = v[1], m_fAngle = v[2], m_fC = v[3];
-    m_fX1 = v[4], m_fX2 = v[5], m_fY1 = v[6], m_fY2 = v[7];
-    return 1;
+    return LoadFields(file, {&m_fA, &m_fB, &m_fAngle, &m_fC, &m_fX1, &m_fX2, &m_fY1, &m_fY2});
 }
 
 int CPlateQua4_XianLoad::SaveData(std::FILE* file) {
-    const double v[8] = {m_fA, m_fB, m_fAngle, m_fC, m_fX1, m_fX2, m_fY1, m_fY2};
-    return SaveBase(file) && WriteDoubles(file, v, 8) ? 1 : 0;
+    return SaveFields(file, {m_fA, m_fB, m_fAngle, m_fC, m_fX1, m_fX2, m_fY1, m_fY2});
 }
 
 namespace {

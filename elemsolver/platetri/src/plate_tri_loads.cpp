@@ -22,25 +22,17 @@ int CPlateAreaLoadRecord::LoadData(std::FILE* file) { return LoadBase(file) && R
 int CPlateAreaLoadRecord::SaveData(std::FILE* file) { return SaveBase(file) && WriteDouble(file, m_fQ) ? 1 : 0; }
 
 int CPlateLineLoadRecord::LoadData(std::FILE* file) {
-    double v[6];
-    if (!LoadBase(file) || !ReadDoubles(file, v, 6)) return 0;
-    m_fQ1 = v[0], m_fQ2 = v[1], m_fX1 = v[2], m_fX2 = v[3], m_fY1 = v[4], m_fY2 = v[5];
-    return 1;
+    return LoadFields(file, {&m_fQ1, &m_fQ2, &m_fX1, &m_fX2, &m_fY1, &m_fY2});
 }
 int CPlateLineLoadRecord::SaveData(std::FILE* file) {
-    const double v[6] = {m_fQ1, m_fQ2, m_fX1, m_fX2, m_fY1, m_fY2};
-    return SaveBase(file) && WriteDoubles(file, v, 6) ? 1 : 0;
+    return SaveFields(file, {m_fQ1, m_fQ2, m_fX1, m_fX2, m_fY1, m_fY2});
 }
 
 int CPlatePointLoadRecord::LoadData(std::FILE* file) {
-    double v[3];
-    if (!LoadBase(file) || !ReadDoubles(file, v, 3)) return 0;
-    m_fP = v[0], m_fX = v[1], m_fY = v[2];
-    return 1;
+    return LoadFields(file, {&m_fP, &m_fX, &m_fY});
 }
 int CPlatePointLoadRecord::SaveData(std::FILE* file) {
-    const double v[3] = {m_fP, m_fX, m_fY};
-    return SaveBase(file) && WriteDoubles(file, v, 3) ? 1 : 0;
+    return SaveFields(file, {m_fP, m_fX, m_fY});
 }
 
 // ---- equivalent nodal loads -------------------------------------------------------

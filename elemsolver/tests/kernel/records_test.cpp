@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "elemsolver/fem_coordinate.h"
+#include "elemsolver/fem_loads.h"
 #include "elemsolver/fem_node.h"
 #include "elemsolver/fem_zhucong.h"
 #include "elemsolver/record_io.h"
@@ -185,6 +186,49 @@ TEST(FemRecordsTest, ElementLoadBaseCarriesTheCase) {
     ASSERT_EQ(bytes.size(), 10u);
     EXPECT_EQ(Int32At(bytes, 0), femtest::kTrussLoadType);
     EXPECT_EQ(bytes[8], 4);
+}
+
+// A load whose record holds its fields in another order than it declares
+// them, the way the element loads describe their records.
+class ReorderedLoad : public CFemEleLoad {
+public:
+    ReorderedLoad() { m_nType = 999; }
+    int LoadData(std::FILE* file) override { return LoadFields(file, {&m_fC, &m_fA, &m_fB}); }
+    int SaveData(std::FILE* file) override { return SaveFields(file, {m_fC, m_fA, m_fB}); }
+    int GetEquLoad(CFemElement*, double*) override { return 0; }
+    double m_fA = 0.0, m_fB = 0.0, m_fC = 0.0;
+};
+
+TEST(FemRecordsTest, LoadFieldsFollowTheRecordAndAShortOneChangesNothing) {
+    ReorderedLoad load;
+    load.m_nID = 7;
+    load.m_nCase = 2;
+    load.m_fA = 1.5, load.m_fB = -2.25, load.m_fC = 4.0;
+    File file = Temp();
+    ASSERT_EQ(load.SaveData(file.get()), 1);
+    const auto bytes = Bytes(file.get());
+    ASSERT_EQ(bytes.size(), 34u);
+    EXPECT_EQ(DoubleAt(bytes, 10), 4.0);
+    EXPECT_EQ(DoubleAt(bytes, 18), 1.5);
+    EXPECT_EQ(DoubleAt(bytes, 26), -2.25);
+
+    ReorderedLoad read;
+    ASSERT_EQ(read.LoadData(file.get()), 1);
+    EXPECT_EQ(read.m_nID, 7);
+    EXPECT_EQ(read.m_nCase, 2);
+    EXPECT_EQ(read.m_fA, 1.5);
+    EXPECT_EQ(read.m_fB, -2.25);
+    EXPECT_EQ(read.m_fC, 4.0);
+
+    File cut = Temp();
+    std::fwrite(bytes.data(), 1, bytes.size() - 1, cut.get());
+    std::rewind(cut.get());
+    ReorderedLoad kept;
+    kept.m_fA = 9.0, kept.m_fB = 8.0, kept.m_fC = 7.0;
+    EXPECT_EQ(kept.LoadData(cut.get()), 0);
+    EXPECT_EQ(kept.m_fA, 9.0);
+    EXPECT_EQ(kept.m_fB, 8.0);
+    EXPECT_EQ(kept.m_fC, 7.0);
 }
 
 TEST(FemRecordsTest, GetNextTypePeeksWithoutMoving) {

@@ -40,6 +40,8 @@ QFont PainterFont(const ui::Font& font) {
     if (!families.isEmpty()) qfont.setFamilies(families);
     qfont.setPixelSize(std::max(1, font.pixelHeight));
     qfont.setWeight(static_cast<QFont::Weight>(std::clamp(font.weight, 100, 900)));
+    qfont.setItalic(font.italic);
+    qfont.setUnderline(font.underline);
     return qfont;
 }
 

@@ -3,9 +3,14 @@
 #include "qtui/qpainter_painter.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QImage>
+#include <QLinearGradient>
 #include <QPainterPath>
 #include <QPolygonF>
+
+#include <memory>
+#include <vector>
 
 #include "fonts.h"
 #include "text.h"
@@ -35,6 +40,32 @@ Qt::BrushStyle HatchPattern(HatchStyle hatch) {
     return Qt::HorPattern;
 }
 
+QColor WithAlpha(Colour colour, std::uint8_t alpha) {
+    QColor qcolour = ToQColor(colour);
+    qcolour.setAlpha(alpha);
+    return qcolour;
+}
+
+// A registered image decoded once for as long as its name holds the same
+// bytes; null when there is none or it does not decode.
+const QImage* DecodedImage(std::string_view name) {
+    struct Decoded {
+        std::shared_ptr<const std::vector<std::uint8_t>> bytes;
+        QImage image;
+    };
+    static QHash<QString, Decoded> cache;
+    auto bytes = ui::FindImage(name);
+    if (!bytes) return nullptr;
+    const QString key = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    auto it = cache.find(key);
+    if (it == cache.end() || it->bytes != bytes) {
+        QImage image;
+        image.loadFromData(bytes->data(), static_cast<int>(bytes->size()));
+        it = cache.insert(key, Decoded{bytes, image});
+    }
+    return it->image.isNull() ? nullptr : &it->image;
+}
+
 Qt::Alignment ToQtAlignment(unsigned alignment) {
     Qt::Alignment flags = Qt::AlignLeft;
     if (alignment & align::HCenter) flags = Qt::AlignHCenter;
@@ -56,7 +87,8 @@ QPainterPainter::QPainterPainter(QPainter& painter) : painter_(painter) {
 }
 
 void QPainterPainter::SetPen(const Pen& pen) {
-    QPen qpen(ToQColor(pen.colour));
+    QPen qpen(WithAlpha(pen.colour, pen.alpha));
+    qpen.setJoinStyle(pen.join == PenJoin::Miter ? Qt::MiterJoin : Qt::BevelJoin);
     qpen.setWidthF(pen.width);  // 0: cosmetic, one pixel
     switch (pen.style) {
         case PenStyle::Solid: qpen.setStyle(Qt::SolidLine); break;
@@ -70,8 +102,19 @@ void QPainterPainter::SetPen(const Pen& pen) {
 void QPainterPainter::SetBrush(const Brush& brush) {
     switch (brush.style) {
         case BrushStyle::None: painter_.setBrush(Qt::NoBrush); break;
-        case BrushStyle::Solid: painter_.setBrush(ToQColor(brush.colour)); break;
-        case BrushStyle::Hatch: painter_.setBrush(QBrush(ToQColor(brush.colour), HatchPattern(brush.hatch))); break;
+        case BrushStyle::Solid: painter_.setBrush(WithAlpha(brush.colour, brush.alpha)); break;
+        case BrushStyle::Hatch:
+            painter_.setBrush(QBrush(WithAlpha(brush.colour, brush.alpha), HatchPattern(brush.hatch)));
+            break;
+        case BrushStyle::VerticalGradient: {
+            // Spans the bounding box of whatever shape it fills.
+            QLinearGradient gradient(0, 0, 0, 1);
+            gradient.setCoordinateMode(QGradient::ObjectMode);
+            gradient.setColorAt(0, WithAlpha(brush.colour, brush.alpha));
+            gradient.setColorAt(1, WithAlpha(brush.colour2, brush.alpha2));
+            painter_.setBrush(QBrush(gradient));
+            break;
+        }
     }
 }
 
@@ -108,7 +151,9 @@ void QPainterPainter::FillRect(const RectF& rect, Colour colour) { painter_.fill
 void QPainterPainter::Text(const RectF& rect, std::string_view text, unsigned alignment) {
     QPen pen = painter_.pen();
     painter_.setPen(textColour_);
-    painter_.drawText(ToQRectF(rect), static_cast<int>(ToQtAlignment(alignment)), DisplayText(text));
+    int flags = static_cast<int>(ToQtAlignment(alignment));
+    if (alignment & align::WordWrap) flags |= Qt::TextWordWrap;
+    painter_.drawText(ToQRectF(rect), flags, DisplayText(text));
     painter_.setPen(pen);
 }
 
@@ -117,17 +162,36 @@ Size QPainterPainter::TextExtent(std::string_view text) {
     return {metrics.horizontalAdvance(DisplayText(text)), metrics.height()};
 }
 
+TextMetrics QPainterPainter::MeasureText(std::string_view text) {
+    const QFontMetricsF metrics(painter_.font());
+    return {metrics.horizontalAdvance(DisplayText(text)), metrics.height(), metrics.ascent()};
+}
+
+void QPainterPainter::TextAt(PointF baseline, std::string_view text) {
+    QPen pen = painter_.pen();
+    painter_.setPen(textColour_);
+    painter_.drawText(QPointF(baseline.x, baseline.y), DisplayText(text));
+    painter_.setPen(pen);
+}
+
 void QPainterPainter::Image(const RectF& target, std::string_view imageName) {
-    auto bytes = ui::FindImage(imageName);
-    if (!bytes) return;
-    QImage image;
-    if (!image.loadFromData(bytes->data(), static_cast<int>(bytes->size()))) return;
-    painter_.drawImage(ToQRectF(target), image);
+    if (const QImage* image = DecodedImage(imageName)) painter_.drawImage(ToQRectF(target), *image);
+}
+
+void QPainterPainter::ImagePart(const RectF& target, std::string_view imageName, const RectF& source) {
+    if (const QImage* image = DecodedImage(imageName)) painter_.drawImage(ToQRectF(target), *image, ToQRectF(source));
 }
 
 void QPainterPainter::SetClip(const RectF& rect) { painter_.setClipRect(ToQRectF(rect)); }
 
 void QPainterPainter::ResetClip() { painter_.setClipping(false); }
+
+void QPainterPainter::PushClip(const RectF& rect) {
+    painter_.save();
+    painter_.setClipRect(ToQRectF(rect), Qt::IntersectClip);
+}
+
+void QPainterPainter::PopClip() { painter_.restore(); }
 
 QImage RenderPainted(ui::Window& window) {
     Rect client = window.ClientRect();

@@ -12,12 +12,13 @@
 #include <QWindow>
 
 #include <skinui/host.h>
+#include <skinui/skin_painting.h>
 #include <skinui/paint_manager.h>
 #include <skinui/window.h>
 
 #include "backend.h"
 #include "input.h"
-#include "skin_painter.h"
+#include "qtui/qpainter_painter.h"
 #include "text.h"
 #include "ui/user_input.h"
 
@@ -72,7 +73,12 @@ CWindowWnd* SkinWidget::Skin() const {
 void SkinWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().window());
-    if (CWindowWnd* skin = Skin(); skin && skin->GetManager()) PaintSkin(painter, *skin->GetManager());
+    CWindowWnd* skin = Skin();
+    if (!skin || !skin->GetManager()) return;
+    QPainterPainter adapter(painter);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    skinui::PaintSkin(adapter, *skin->GetManager());
 }
 
 void SkinWidget::Refresh() {

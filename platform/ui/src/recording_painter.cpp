@@ -20,6 +20,9 @@ std::string Rect4(const RectF& r) {
 
 std::string Hex(Colour c) { return winport::Format("#%06x", c); }
 
+// " alpha N" unless opaque.
+std::string Alpha(std::uint8_t alpha) { return alpha == 255 ? "" : " alpha " + std::to_string(alpha); }
+
 RecordingPainter::Call MakeCall(RecordingPainter::Op op) {
     RecordingPainter::Call call;
     call.op = op;
@@ -32,6 +35,16 @@ const char* PenName(PenStyle s) {
         case PenStyle::Dash: return "dash";
         case PenStyle::Dot: return "dot";
         case PenStyle::None: return "none";
+    }
+    return "?";
+}
+
+const char* BrushName(BrushStyle s) {
+    switch (s) {
+        case BrushStyle::None: return "none";
+        case BrushStyle::Solid: return "solid";
+        case BrushStyle::Hatch: return "hatch";
+        case BrushStyle::VerticalGradient: return "gradient";
     }
     return "?";
 }
@@ -120,6 +133,10 @@ void RecordingPainter::Text(const RectF& rect, std::string_view text, unsigned a
 }
 
 Size RecordingPainter::TextExtent(std::string_view text) {
+    return {static_cast<int>(MeasureText(text).width + 0.5), fontHeight_};
+}
+
+TextMetrics RecordingPainter::MeasureText(std::string_view text) {
     double width = 0;
     for (size_t i = 0; i < text.size(); ++i) {
         auto byte = static_cast<unsigned char>(text[i]);
@@ -128,12 +145,27 @@ Size RecordingPainter::TextExtent(std::string_view text) {
         else if ((byte & 0xC0) == 0xC0)  // the first byte of a multi-byte character
             width += fontHeight_;
     }
-    return {static_cast<int>(width + 0.5), fontHeight_};
+    return {width, static_cast<double>(fontHeight_), 0.8 * fontHeight_};
+}
+
+void RecordingPainter::TextAt(PointF baseline, std::string_view text) {
+    Call c = MakeCall(Op::TextAt);
+    c.points = {baseline};
+    c.text = std::string(text);
+    calls_.push_back(std::move(c));
 }
 
 void RecordingPainter::Image(const RectF& target, std::string_view imageName) {
     Call c = MakeCall(Op::Image);
     c.rect = target;
+    c.text = std::string(imageName);
+    calls_.push_back(std::move(c));
+}
+
+void RecordingPainter::ImagePart(const RectF& target, std::string_view imageName, const RectF& source) {
+    Call c = MakeCall(Op::ImagePart);
+    c.rect = target;
+    c.source = source;
     c.text = std::string(imageName);
     calls_.push_back(std::move(c));
 }
@@ -146,6 +178,14 @@ void RecordingPainter::SetClip(const RectF& rect) {
 
 void RecordingPainter::ResetClip() { calls_.push_back(MakeCall(Op::ResetClip)); }
 
+void RecordingPainter::PushClip(const RectF& rect) {
+    Call c = MakeCall(Op::PushClip);
+    c.rect = rect;
+    calls_.push_back(std::move(c));
+}
+
+void RecordingPainter::PopClip() { calls_.push_back(MakeCall(Op::PopClip)); }
+
 std::string RecordingPainter::ToText() const {
     std::string out;
     auto points = [](const std::vector<PointF>& pts) {
@@ -156,18 +196,19 @@ std::string RecordingPainter::ToText() const {
     for (const Call& c : calls_) {
         switch (c.op) {
             case Op::SetPen:
-                out += "pen " + Hex(c.pen.colour) + " " + Num(c.pen.width) + " " + PenName(c.pen.style);
+                out += "pen " + Hex(c.pen.colour) + " " + Num(c.pen.width) + " " + PenName(c.pen.style) +
+                       Alpha(c.pen.alpha) + (c.pen.join == PenJoin::Miter ? " miter" : "");
                 break;
             case Op::SetBrush:
-                out += "brush " + std::string(c.brush.style == BrushStyle::None    ? "none"
-                                              : c.brush.style == BrushStyle::Solid ? "solid"
-                                                                                   : "hatch") +
-                       " " + Hex(c.brush.colour);
+                out += "brush " + std::string(BrushName(c.brush.style)) + " " + Hex(c.brush.colour) + Alpha(c.brush.alpha);
                 if (c.brush.style == BrushStyle::Hatch) out += " " + std::to_string(static_cast<int>(c.brush.hatch));
+                if (c.brush.style == BrushStyle::VerticalGradient)
+                    out += " to " + Hex(c.brush.colour2) + Alpha(c.brush.alpha2);
                 break;
             case Op::SetFont:
                 out += "font \"" + c.font.face + "\" " + std::to_string(c.font.pixelHeight) + " " +
-                       std::to_string(c.font.weight) + " " + Hex(c.font.colour);
+                       std::to_string(c.font.weight) + " " + Hex(c.font.colour) + (c.font.italic ? " italic" : "") +
+                       (c.font.underline ? " underline" : "");
                 break;
             case Op::Line: out += "line" + points(c.points); break;
             case Op::Polyline: out += "polyline" + points(c.points); break;
@@ -183,9 +224,15 @@ std::string RecordingPainter::ToText() const {
             case Op::Text:
                 out += "text " + Rect4(c.rect) + " " + std::to_string(c.alignment) + " \"" + c.text + "\"";
                 break;
+            case Op::TextAt: out += "text at" + points(c.points) + " \"" + c.text + "\""; break;
             case Op::Image: out += "image " + Rect4(c.rect) + " \"" + c.text + "\""; break;
+            case Op::ImagePart:
+                out += "image " + Rect4(c.rect) + " \"" + c.text + "\" from " + Rect4(c.source);
+                break;
             case Op::SetClip: out += "clip " + Rect4(c.rect); break;
             case Op::ResetClip: out += "clip none"; break;
+            case Op::PushClip: out += "clip push " + Rect4(c.rect); break;
+            case Op::PopClip: out += "clip pop"; break;
         }
         out += '\n';
     }

@@ -9,34 +9,22 @@
 #include <calcframe/typed_format.h>
 
 #include <coderules/rule_common.h>
+#include <coderules/shear_direction.h>
 #include <coderules/shear_notes.h>
 
 #include "sectiondesign/pj_column_2011.h"
 
 using calcframe::FormatTyped;
+using coderules::ByDirection;
 using coderules::kColourMark;
+using coderules::SectionSizeKey;
+using coderules::ShearDirection;
+using coderules::ShearDirectionOf;
+using coderules::ShearSymbol;
+using coderules::StirrupAreaDescription;
+using coderules::StirrupAreaKey;
 
 namespace {
-
-enum class StirrupDirection { kX, kY, kWhole };
-
-StirrupDirection StirrupDirectionOf(const char* dir) {
-    const std::string_view word = dir ? dir : "";
-    if (word == "X向") return StirrupDirection::kX;
-    if (word == "Y向") return StirrupDirection::kY;
-    return StirrupDirection::kWhole;
-}
-
-const char* PickByDirection(StirrupDirection d, const char* x, const char* y, const char* whole) {
-    return d == StirrupDirection::kX ? x : d == StirrupDirection::kY ? y : whole;
-}
-
-const char* StirrupAreaKey(StirrupDirection d) {
-    return PickByDirection(d, "Zhu.Jian.RTF.Avx", "Zhu.Jian.RTF.Avy", "Zhu.Jian.RTF.Av");
-}
-const char* StirrupAreaDescription(StirrupDirection d) {
-    return PickByDirection(d, "X向箍筋面积计算", "Y向箍筋面积计算", "圆箍筋面积计算");
-}
 
 // The tension of the shear formulas does not lower Vc below this.
 constexpr float kStirrupTensionFactor = 0.2f;
@@ -57,38 +45,19 @@ void PJ_COLUMN_GangGong2011::Dan_LaYaJian(float s, float t, float l0Arg, float V
     else
         Dan_YaJian(s, t, l0Arg, V, NIn, Av, dir);
 
-    const StirrupDirection d = StirrupDirectionOf(dir);
-    const float avMin = s * rou_v_min;
-    if (*Av < avMin) {
-        bGZPJ[0] = 1;
-        std::string text;
-        if (d == StirrupDirection::kX)
-            text = FormatTyped("%s箍筋构造配筋:   Av/(h*s)=%.3f%%   <   Av_min/(h*s)=%.3f%%\n", dir, *Av / s * 100,
-                               avMin / s * 100);
-        else if (d == StirrupDirection::kY)
-            text = FormatTyped("%s箍筋构造配筋:   Av/(b*s)=%.3f%%   <   Av_min/(b*s)=%.3f%%\n", dir, *Av / s * 100,
-                               avMin / s * 100);
-        else
-            text = FormatTyped("%s箍筋构造配筋:   Av/(D*s)=%.3f%%   <   Av_min/(D*s)=%.3f%%\n", dir,
-                               *Av / (2 * D) * 100, avMin / (2 * D) * 100);
-        SetMsg(3, text);
-        *Av = avMin;
-    }
-    varJianNiu.SetVar("Zhu.Jian.bChaoJM", "抗剪截面是否不足", "%d", bCJCX[1] ? 1 : 0);
-    varJianNiu.SetVar(PickByDirection(d, "Zhu.Jian.bGouZao_X", "Zhu.Jian.bGouZao_Y", "Zhu.Jian.bGouZao_O"),
-                      "抗剪箍筋构造配筋", "%d", bGZPJ[0] ? 1 : 0);
+    ApplyStirrupMinimum(s, Av, dir);
 }
 
 void PJ_COLUMN_GangGong2011::YanSuan_JianJM(float s, float t, float /*l0Arg*/, float V, float /*NArg*/,
                                             float* /*Av*/, const char* dir) {
     if (bSeismic) return;
-    const StirrupDirection d = StirrupDirectionOf(dir);
+    const ShearDirection d = ShearDirectionOf(dir);
     const float v = std::fabs(V) / gammaRE_v;
     const float factor = coderules::ShearSectionFactor(Get_hw() / s);
     const float h0 = t - as;
     const float limit = static_cast<float>(factor * invGammaD * Get_Betac() * fc * s * h0);
-    const char* key = PickByDirection(d, "Zhu.Jian.RTF.JieMian_X", "Zhu.Jian.RTF.JieMian_Y", "Zhu.Jian.RTF.JieMian_O");
-    const std::string symbol = PickByDirection(d, "V`x~", "V`y~", "V`c~");
+    const char* key = SectionSizeKey(d);
+    const std::string symbol = ShearSymbol(d);
     if (v <= limit) {
         varJianNiu.SetVar(key, "柱截面尺寸是否不足", symbol + "=%.2fkN < (1/γ`d~)%.2fβ`c~f`c~bh`0~=%.2fkN 截面满足",
                           v / 1000, factor, limit / 1000);
@@ -113,19 +82,19 @@ void PJ_COLUMN_GangGong2011::Dan_LaJian(float s, float t, float /*l0Arg*/, float
     const float minimum = 0.36f * ft * s / fyv;
     *Av = std::max(computed, minimum);
 
-    const StirrupDirection d = StirrupDirectionOf(dir);
+    const ShearDirection d = ShearDirectionOf(dir);
     const char* format = nullptr;
     if (minimum > computed)
-        format = PickByDirection(d, "Asvx=0.36f`t~*h*b`0~/(f`yv~*b`0~)=%.0fmm^2~/m",
+        format = ByDirection(d, "Asvx=0.36f`t~*h*b`0~/(f`yv~*b`0~)=%.0fmm^2~/m",
                                  "Asvy=0.36f`t~*b*h`0~/(f`yv~*h`0~)=%.0fmm^2~/m", nullptr);
     else if (vc >= 1e-6f)
-        format = PickByDirection(
+        format = ByDirection(
             d, "Asvx=((V+0.2N)γ`d~-(1.75/(λ+1.5))β`h~*f`t~*h*b`0~)/(f`yv~*b`0~)=%.0fmm^2~/m",
             "Asvy=((V+0.2N)γ`d~-(1.75/(λ+1.5))β`h~*f`t~*b*h`0~)/(f`yv~*h`0~)=%.0fmm^2~/m", nullptr);
     else
-        format = PickByDirection(d, "Asvx=(Vγ`d~)/(f`yv~*b`0~)=%.0fmm^2~/m", "Asvy=(Vγ`d~)/(f`yv~*h`0~)=%.0fmm^2~/m",
+        format = ByDirection(d, "Asvx=(Vγ`d~)/(f`yv~*b`0~)=%.0fmm^2~/m", "Asvy=(Vγ`d~)/(f`yv~*h`0~)=%.0fmm^2~/m",
                                  nullptr);
-    if (d == StirrupDirection::kWhole)
+    if (d == ShearDirection::kWhole)
         varJianNiu.SetVar(StirrupAreaKey(d), StirrupAreaDescription(d),
                           "Asv=((V+0.2N)γ`d~-(1.75/(λ+1.5))β`h~*f`t~*b*h`0~)/(f`yv~*h`0~)=%.0fmm^2~/m，"
                           "按等惯性矩、等面积的小值转换为方形[b=%.0f，h`0~=%.0f]",
@@ -150,12 +119,12 @@ void PJ_COLUMN_GangGong2011::Dan_YaJian(float s, float t, float /*l0Arg*/, float
     const float vc = (1.75f / (Get_Jkb() + 1.5f)) * Get_Betah(h0) * ft * s * h0;
     *Av = ((V - 0.07f * n) / invGammaD - vc) / (h0 * fyv);
 
-    const StirrupDirection d = StirrupDirectionOf(dir);
-    if (d == StirrupDirection::kX)
+    const ShearDirection d = ShearDirectionOf(dir);
+    if (d == ShearDirection::kX)
         varJianNiu.SetVar(StirrupAreaKey(d), StirrupAreaDescription(d),
                           "Asvx=(Vγ`d~-(1.75/(λ+1.5)β`h~f`t~h*b`0~+0.07Nγ`d~))/(f`yv~b`0~)=%.0fmm^2~/m%s", *Av * 1000,
                           suffix);
-    else if (d == StirrupDirection::kY)
+    else if (d == ShearDirection::kY)
         varJianNiu.SetVar(StirrupAreaKey(d), StirrupAreaDescription(d),
                           "Asvy=(Vγ`d~-(1.75/(λ+1.5)β`h~f`t~bh`0~+0.07Nγ`d~))/(f`yv~h`0~)=%.0fmm^2~/m%s", *Av * 1000,
                           suffix);

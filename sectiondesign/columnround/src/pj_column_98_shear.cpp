@@ -12,41 +12,21 @@
 #include <sectiondesign/pj_yyl_param.h>
 
 #include <coderules/rule_common.h>
+#include <coderules/shear_direction.h>
 
 #include "sectiondesign/pj_column_98.h"
 
 using coderules::kColourMark;
+using coderules::SectionSizeKey;
+using coderules::ShearDirection;
+using coderules::ShearDirectionOf;
+using coderules::ShearSymbol;
+using coderules::StirrupAreaDescription;
+using coderules::StirrupAreaKey;
+using coderules::StirrupMinimumKey;
 using coderules::kFullSpace;
 
 namespace {
-
-enum class ShearDirection { kX, kY, kWhole };
-
-ShearDirection DirectionOf(const char* dir) {
-    const std::string_view word = dir ? dir : "";
-    if (word == "X向") return ShearDirection::kX;
-    if (word == "Y向") return ShearDirection::kY;
-    return ShearDirection::kWhole;
-}
-
-// The stirrup-formula key and its description by direction.
-const char* StirrupKey(ShearDirection d) {
-    return d == ShearDirection::kX ? "Zhu.Jian.RTF.Avx" : d == ShearDirection::kY ? "Zhu.Jian.RTF.Avy" : "Zhu.Jian.RTF.Av";
-}
-const char* StirrupDescription(ShearDirection d) {
-    return d == ShearDirection::kX ? "X向箍筋面积计算" : d == ShearDirection::kY ? "Y向箍筋面积计算" : "圆箍筋面积计算";
-}
-
-const char* SectionKey(ShearDirection d) {
-    return d == ShearDirection::kX   ? "Zhu.Jian.RTF.JieMian_X"
-           : d == ShearDirection::kY ? "Zhu.Jian.RTF.JieMian_Y"
-                                     : "Zhu.Jian.RTF.JieMian_O";
-}
-
-// The shear symbol of the section-size texts.
-const char* ShearSymbol(ShearDirection d) {
-    return d == ShearDirection::kX ? "V`x~" : d == ShearDirection::kY ? "V`y~" : "V`c~";
-}
 
 constexpr const char* kSectionDescription = "柱截面尺寸是否不足";
 constexpr const char* kStirrupMinimumDescription = "抗剪箍筋构造配筋";
@@ -97,7 +77,11 @@ void PJ_COLUMN_GangGong98::Dan_LaYaJian(float s, float t, float l0Arg, float V, 
         Dan_YaJian(s, t, l0Arg, V, NIn, Av, dir);
     fc = fcKept;
 
-    const ShearDirection d = DirectionOf(dir);
+    ApplyStirrupMinimum(s, Av, dir);
+}
+
+void PJ_COLUMN_GangGong98::ApplyStirrupMinimum(float s, float* Av, const char* dir) {
+    const ShearDirection d = ShearDirectionOf(dir);
     const float avMin = s * rou_v_min;
     if (*Av < avMin) {
         bGZPJ[0] = 1;
@@ -115,28 +99,25 @@ void PJ_COLUMN_GangGong98::Dan_LaYaJian(float s, float t, float l0Arg, float V, 
         *Av = avMin;
     }
     varJianNiu.SetVar("Zhu.Jian.bChaoJM", "抗剪截面是否不足", "%d", bCJCX[1] ? 1 : 0);
-    const char* minimumKey = d == ShearDirection::kX   ? "Zhu.Jian.bGouZao_X"
-                             : d == ShearDirection::kY ? "Zhu.Jian.bGouZao_Y"
-                                                       : "Zhu.Jian.bGouZao_O";
-    varJianNiu.SetVar(minimumKey, kStirrupMinimumDescription, "%d", bGZPJ[0] ? 1 : 0);
+    varJianNiu.SetVar(StirrupMinimumKey(d), kStirrupMinimumDescription, "%d", bGZPJ[0] ? 1 : 0);
 }
 
 void PJ_COLUMN_GangGong98::YanSuan_JianJM(float s, float t, float /*l0Arg*/, float V, float /*NArg*/,
                                           float* /*Av*/, const char* dir) {
     if (bSeismic) return;
-    const ShearDirection d = DirectionOf(dir);
+    const ShearDirection d = ShearDirectionOf(dir);
     const float v = std::fabs(V) / gammaRE_v;
     const float limit = invGammaD * 0.25f * fc * s * (t - as);
     const std::string symbol = ShearSymbol(d);
     if (v <= limit) {
-        varJianNiu.SetVar(SectionKey(d), kSectionDescription,
+        varJianNiu.SetVar(SectionSizeKey(d), kSectionDescription,
                           symbol + "=%.2fkN < (1/γ`d~)0.25~f`c~bh`0~=%.2fkN 截面满足", v / 1000, limit / 1000);
         return;
     }
     bCJCX[1] = 1;
     SetMsg(1, calcframe::FormatTyped("%s抗剪截面不足:   V=%.2f(kN)   >   截面强度=%.2f(kN)\n", dir, v / 1000,
                                      limit / 1000));
-    varJianNiu.SetVar(SectionKey(d), kSectionDescription,
+    varJianNiu.SetVar(SectionSizeKey(d), kSectionDescription,
                       kColourMark + symbol + "=%.2fkN > (1/γ`d~)0.25~f`c~bh`0~=%.2fkN 截面不足!", v / 1000,
                       limit / 1000);
 }
@@ -153,7 +134,7 @@ void PJ_COLUMN_GangGong98::Dan_LaJian(float s, float t, float /*l0Arg*/, float V
     const float minimum = 0.03f * fc * s / fyv;
     *Av = std::max(computed, minimum);
 
-    const ShearDirection d = DirectionOf(dir);
+    const ShearDirection d = ShearDirectionOf(dir);
     std::string format;
     if (computed < minimum) {
         format = d == ShearDirection::kX   ? "Asvx=0.03f`c~*h*b`0~/(f`yv~*b`0~)=%.0fmm^2~/m"
@@ -171,9 +152,9 @@ void PJ_COLUMN_GangGong98::Dan_LaJian(float s, float t, float /*l0Arg*/, float V
                      : "Asv=((V+0.2N)γ`d~-(0.2/(λ+1.5))α`h~*f`c~*b*h`0~)/(1.25f`yv~*h`0~)=%.0fmm^2~/m，按等惯性矩、等面积的小值转换为方形[b=%.0f，h`0~=%.0f]";
     }
     if (d == ShearDirection::kWhole)
-        varJianNiu.SetVar(StirrupKey(d), StirrupDescription(d), format, *Av * 1000, s, t0);
+        varJianNiu.SetVar(StirrupAreaKey(d), StirrupAreaDescription(d), format, *Av * 1000, s, t0);
     else
-        varJianNiu.SetVar(StirrupKey(d), StirrupDescription(d), format, *Av * 1000);
+        varJianNiu.SetVar(StirrupAreaKey(d), StirrupAreaDescription(d), format, *Av * 1000);
 }
 
 void PJ_COLUMN_GangGong98::Dan_YaJian(float s, float t, float /*l0Arg*/, float V, float NArg, float* Av,
@@ -192,17 +173,17 @@ void PJ_COLUMN_GangGong98::Dan_YaJian(float s, float t, float /*l0Arg*/, float V
     const float vc = 0.2f / (jkb + 1.5f) * alfah * fc * s * t0;
     *Av = ((V - 0.07f * n) / invGammaD - vc) / (1.25f * fyv * t0);
 
-    const ShearDirection d = DirectionOf(dir);
+    const ShearDirection d = ShearDirectionOf(dir);
     if (d == ShearDirection::kX)
-        varJianNiu.SetVar(StirrupKey(d), StirrupDescription(d),
+        varJianNiu.SetVar(StirrupAreaKey(d), StirrupAreaDescription(d),
                           "Asvx=(Vγ`d~-(0.2/(λ+1.5)α`h~f`c~h*b`0~+0.07Nγ`d~))/(1.25f`yv~b`0~)=%.0fmm^2~/m%s",
                           *Av * 1000, suffix);
     else if (d == ShearDirection::kY)
-        varJianNiu.SetVar(StirrupKey(d), StirrupDescription(d),
+        varJianNiu.SetVar(StirrupAreaKey(d), StirrupAreaDescription(d),
                           "Asvy=(Vγ`d~-(0.2/(λ+1.5)α`h~f`c~bh`0~+0.07Nγ`d~))/(1.25f`yv~h`0~)=%.0fmm^2~/m%s",
                           *Av * 1000, suffix);
     else
-        varJianNiu.SetVar(StirrupKey(d), StirrupDescription(d),
+        varJianNiu.SetVar(StirrupAreaKey(d), StirrupAreaDescription(d),
                           "Asv=(Vγ`d~-(0.2/(λ+1.5)α`h~f`c~bh`0~+0.07Nγ`d~))/(1.25f`yv~h`0~)=%.0fmm^2~/m，按等惯性矩、等面积的小值转换为方形[b=%.0f，h`0~=%.0f%s]计算。",
                           *Av * 1000, s, t0, suffix);
 }

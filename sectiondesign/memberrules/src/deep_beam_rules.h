@@ -1,11 +1,16 @@
 #pragma once
 // What the deep-beam classes of both editions share.
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include <calcframe/messages.h>
+#include <calcframe/typed_format.h>
 #include <calcframe/var_store.h>
+#include <materials/material_lookup.h>
+
+#include <coderules/rule_common.h>
 
 namespace coderules {
 
@@ -51,6 +56,38 @@ inline int CheckSeismicGrade(int kangZhen) {
     return kangZhen;
 }
 
+// The part of Ini both editions share: the seismic grade, the concrete of
+// the grade and the stirrup steel (its strength capped).
+template <class Beam>
+void SetDeepMaterials(Beam& beam, int grade, int kangZhen, int gjCode) {
+    beam.nKangZhen = CheckSeismicGrade(kangZhen);
+    beam.grade = grade;
+    beam.nGJ = gjCode;
+    const Con_Prop con = GetConProp(grade);
+    beam.fc = con.fc;
+    beam.ft = con.ft;
+    Rein_Prop gj;
+    get_rein_property(gjCode, &gj);
+    beam.fyv = std::min(gj.fy, kSteelCap);
+}
+
+// The relative depth ξ of the deep beam's flexure from αs: above αsb less
+// eps the single reinforcement does not suffice (flag and note) and αs is
+// held at αsb.
+template <class Beam>
+float DeepBeamKsi(Beam& beam, float alfas) {
+    if (alfas > beam.Alfasb - beam.eps) {
+        beam.bChaoXian1 = 1;
+        Beam::SetMsgText(beam.szMsg[0],
+                         calcframe::FormatTyped("单筋不够: M/(A*b*hd*hd)=%.4f   >   ξb(1-0.5ξb)=%.4f\n", alfas,
+                                                beam.Alfasb));
+        alfas = beam.Alfasb;
+    }
+    float ksi = 0;
+    beam.JS_csi(alfas, ksi);
+    return ksi;
+}
+
 // Section factor of the shear limit by r = depth/b: λ + narrow up to 4,
 // λ + wide from 6, λ + narrow − 2(r − 4) between.
 float DeepBeamSectionFactor(float lam, float r, float narrow, float wide);
@@ -77,5 +114,22 @@ void WriteDeepShearVars(CVarStore& store, const DeepShearVars& v);
 
 // The horizontal-steel minimum note.
 std::string DeepBeamHorizontalNote(float avCalc, float b, float rouShMin);
+
+// The end of the shear design both editions share: the horizontal steel Av
+// raised to its minimum (flags and note), the flag of the given vertical
+// steel below its minimum; the shear results with the Av calculated.
+template <class Beam>
+DeepShearVars ApplyDeepShearMinima(Beam& beam) {
+    const float calculated = beam.Av;
+    if (beam.rou_sh_min * beam.b > beam.Av) {
+        beam.bShenGouZao = 1;
+        beam.bGouZao1 = 1;
+        Beam::SetMsgText(beam.szMsg[2], DeepBeamHorizontalNote(beam.Av, beam.b, beam.rou_sh_min));
+        beam.Av = beam.rou_sh_min * beam.b;
+    }
+    if (beam.AsvShen < beam.rou_sv_min_shen * beam.b) beam.bGouZao3 = 1;
+    return {beam.bChaoXian1, beam.bShenGouZao, beam.bGouZao3, beam.rou_sv_min_shen, beam.rou_sh_min,
+            beam.Av, calculated, beam.b, beam.AsvShen, {}};
+}
 
 }  // namespace coderules

@@ -24,12 +24,7 @@ void PJ_BEAM_Shen_GangGong2011::Ini(float l0m, int gradeArg, const int* zjCodes,
     IniCommon(rouMinYaPercent, loadForm, s, static_cast<float>(asArg),
               static_cast<float>(as1Arg), BeamType, JMType);
     s_ = s;
-    nKangZhen = coderules::CheckSeismicGrade(kangZhen);
-    grade = gradeArg;
-    nGJ = gjCode;
-    const Con_Prop con = GetConProp(grade);
-    fc = con.fc;
-    ft = con.ft;
+    coderules::SetDeepMaterials(*this, gradeArg, kangZhen, gjCode);
     Rein_Prop zj;
     if (zjCodes) {
         nZJ = zjCodes[0];
@@ -37,9 +32,6 @@ void PJ_BEAM_Shen_GangGong2011::Ini(float l0m, int gradeArg, const int* zjCodes,
     }
     Es = zj.Es;
     fy = zj.fy;
-    Rein_Prop gj;
-    get_rein_property(gjCode, &gj);
-    fyv = std::min(gj.fy, kSteelCap);
     FinishIni();
 }
 
@@ -74,16 +66,8 @@ void PJ_BEAM_Shen_GangGong2011::Bent_DJ() {
     Ini_CJCX();
     const float alfa1 = Get_Alfa1();
     const float alfad = Get_Alfad(Get_l0h());
-    float alfas = M / (alfad * alfa1 * fc * b * h0 * h0);
-    if (alfas > Alfasb - eps) {
-        bChaoXian1 = 1;
-        SetMsgText(szMsg[0],
-                   FormatTyped("单筋不够: M/(A*b*hd*hd)=%.4f   >   ξb(1-0.5ξb)=%.4f\n", alfas,
-                               Alfasb));
-        alfas = Alfasb;
-    }
-    float ksi = 0;
-    JS_csi(alfas, ksi);
+    const float alfas = M / (alfad * alfa1 * fc * b * h0 * h0);
+    float ksi = coderules::DeepBeamKsi(*this, alfas);
     ksi = std::max(ksi, 0.2f);
     const double calculated = Js_As_DJ(ksi * alfa1 * b * h0 * fc);
     const double tension = As + Ap;  // before the minimum
@@ -145,17 +129,7 @@ void PJ_BEAM_Shen_GangGong2011::Sheer() {
     if (Av < eps) Av = 0;
     Av_calc = Av;
     Av_min = rou_sh_min * b;
-    const float calculated = Av;
-    if (rou_sh_min * b > Av) {
-        bShenGouZao = 1;
-        bGouZao1 = 1;
-        SetMsgText(szMsg[2], coderules::DeepBeamHorizontalNote(Av, b, rou_sh_min));
-        Av = rou_sh_min * b;
-    }
-    if (AsvShen < rou_sv_min_shen * b) bGouZao3 = 1;
-
-    coderules::DeepShearVars vars{bChaoXian1, bShenGouZao, bGouZao3, rou_sv_min_shen, rou_sh_min,
-                                  Av, calculated, b, AsvShen, {}};
+    coderules::DeepShearVars vars = coderules::ApplyDeepShearMinima(*this);
     const char* head = bChaoXian1 ? "V=%.2fkN > 1/(60γ`d~)*%.2f*%.2f*f`c~bh`0~=%.2fkN "
                                   : "V=%.2fkN < 1/(60γ`d~)*%.2f*%.2f*f`c~bh`0~=%.2fkN 截面满足";
     vars.jieMian = FormatTyped(head, std::fabs(V) / 1000, k, betac, vu / 1000);

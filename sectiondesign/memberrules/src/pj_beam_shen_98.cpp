@@ -24,20 +24,12 @@ void PJ_BEAM_Shen_GangGong98::Ini(float l0m, int gradeArg, int zjCode, int gjCod
     IniCommon(rouMinYaPercent, loadForm, s, static_cast<float>(asArg),
               static_cast<float>(as1Arg), BeamType, JMType);
     s_ = s;
-    nKangZhen = coderules::CheckSeismicGrade(kangZhen);
-    grade = gradeArg;
+    coderules::SetDeepMaterials(*this, gradeArg, kangZhen, gjCode);
     nZJ = zjCode;
-    nGJ = gjCode;
-    const Con_Prop con = GetConProp(grade);
-    fc = con.fc;
-    ft = con.ft;
     Rein_Prop zj;
     get_rein_property(zjCode, &zj);
     Es = zj.Es;
     fy = std::min(zj.fy, kSteelCap);
-    Rein_Prop gj;
-    get_rein_property(gjCode, &gj);
-    fyv = std::min(gj.fy, kSteelCap);
     FinishIni();
 }
 
@@ -78,16 +70,8 @@ void PJ_BEAM_Shen_GangGong98::Bent_DJ() {
     JS_Shen_KuaGaoBi(lam);
     JS_Shen_hd(lam, hd);
     JS_Shen_Atemp(lam, a);
-    float alfas = M / (a * fc * b * hd * hd);
-    if (alfas > Alfasb - eps) {
-        bChaoXian1 = 1;
-        SetMsgText(szMsg[0],
-                   FormatTyped("单筋不够: M/(A*b*hd*hd)=%.4f   >   ξb(1-0.5ξb)=%.4f\n", alfas,
-                               Alfasb));
-        alfas = Alfasb;
-    }
-    float ksi = 0;
-    JS_csi(alfas, ksi);
+    const float alfas = M / (a * fc * b * hd * hd);
+    const float ksi = coderules::DeepBeamKsi(*this, alfas);
     As = ksi * b * hd * fc / fy;
     As1 = 0;
     const float calculated = As;
@@ -145,17 +129,7 @@ void PJ_BEAM_Shen_GangGong98::Sheer() {
         Av = (V / gamma_d_inv - vc - c1 * AsvShen * fyh * hd) / (c2 * fyh * hd);
     }
     if (Av < eps) Av = 0;
-    const float calculated = Av;
-    if (rou_sh_min * b > Av) {
-        bShenGouZao = 1;
-        bGouZao1 = 1;
-        SetMsgText(szMsg[2], coderules::DeepBeamHorizontalNote(Av, b, rou_sh_min));
-        Av = rou_sh_min * b;
-    }
-    if (AsvShen < rou_sv_min_shen * b) bGouZao3 = 1;
-
-    coderules::DeepShearVars vars{bChaoXian1, bShenGouZao, bGouZao3, rou_sv_min_shen, rou_sh_min,
-                                  Av, calculated, b, AsvShen, {}};
+    coderules::DeepShearVars vars = coderules::ApplyDeepShearMinima(*this);
     if (bChaoXian1)
         vars.jieMian = FormatTyped("V=%.2fkN > 1/(80γ`d~)%.0f~f`c~bh`d~=%.2fkN ",
                                    std::fabs(V) / 1000, k, vu / 1000) +

@@ -105,10 +105,7 @@ void PJ_BEAM_GangGong2011::Sheer_Twist() {
     const float betac = Get_Betac();
     const float kt = k * gamma_d_inv;
     const float tauLimit = kt * betac * fc;
-    if (tau > tauLimit) {
-        bChaoXian1 = 1;
-        SetMsgText(szMsg[0], coderules::TorsionSectionNote(V, tau, kt, tauLimit));
-    }
+    coderules::CheckTorsionSection(*this, tau, kt, tauLimit);
     const float vp = Get_Vp();
 
     const bool pureShear = gamma_d_inv * 0.175f * ft * wt > T;
@@ -119,12 +116,10 @@ void PJ_BEAM_GangGong2011::Sheer_Twist() {
         Ast = Avt = Asv = 0;
         bGouZao2 = bGouZao3 = 1;
     } else {
-        const float betat =
-            std::clamp(1.5f / (1 + 0.5f * V * wt / (T * b * h0)), 0.5f, 1.0f);
-        const float bcor = bs - 2 * (as - 10);
-        const float hcor = hs - 2 * (as - 10);
-        const float acor = bcor * hcor;
-        const float ucor = 2 * (bcor + hcor);
+        const float betat = coderules::TorsionShareFactor(V, T, wt, b, h0);
+        const coderules::TorsionCore core = coderules::TorsionCoreOf(bs, hs, as);
+        const float acor = core.area;
+        const float ucor = core.perimeter;
         Ast = Avt = Asv = 0;
         if (tauDesign > gamma_d_inv * (0.7f * ft + vp / (b * h0))) {
             float tc = 0.35f * ft * wt;
@@ -160,11 +155,7 @@ void PJ_BEAM_GangGong2011::Sheer_Twist() {
         }
     }
 
-    coderules::TorsionVars vars;
-    vars.chaoJM = bChaoXian1;
-    vars.gouZao = bGouZao3;
-    vars.gouZaoZJ = bGouZao2;
-    vars.wt = wt;
+    coderules::TorsionVars vars = coderules::TorsionResultVars(*this, wt, astCalc, avtCalc, asvCalc);
     if (pureShear) {
         vars.type = "J";
         vars.panDuan = FormatTyped("T=%.2fkN.m < 1/γ`d~0.175f`t~W`t~=%.2fkN.m  按纯剪计算",
@@ -190,21 +181,12 @@ void PJ_BEAM_GangGong2011::Sheer_Twist() {
         vars.jieMian = FormatTyped("V/(bh`0~)+T/(0.8W`t~)=%.2f(N/mm^2~) < "
                                    "1/γ`d~%.2fβcf`c~=%.2f(N/mm^2~) 截面满足",
                                    tau, k, tauLimit);
-    vars.rouMin = rou_tsv_min;
-    vars.h0 = h0;
-    vars.ast = Ast;
-    vars.avt = Avt;
-    vars.asv = Asv;
     const float area = b * h;
-    if (bGouZao2)
-        vars.astText = coderules::TorsionBarMinimumText("Ast", astCalc, area, rou_tl_min);
-    else
+    if (!bGouZao2)
         vars.astText = FormatTyped("Ast=%.2fmm^2~  ρ`tlmin~=%.2f%% < ρ`tl~=%.2f%%", astCalc,
                                    rou_tl_min * 100, astCalc / area * 100);
     const float s = asvCalc + 2 * avtCalc;
-    if (bGouZao3)
-        vars.asvText = coderules::ShearTorsionMinimumText(s, b, rou_tsv_min);
-    else
+    if (!bGouZao3)
         vars.asvText = FormatTyped(
             "Asv=%.2fmm^2~/m Avt=%.2fmm^2~/m(单肢), 2*Avt+Asv=%.2fmm^2~/m ρ`svmin~=%.2f%% < "
             "ρ`sv~=%.2f%%",

@@ -120,10 +120,7 @@ void PJ_BEAM_GangGong98::Sheer_Twist() {
     const float kt = 0.25f * gamma_d_inv;
     if ((hs - as) / b > 6 - eps) tell_error(0, "hw/b >= 6 抗扭截面超出规范要求!");
     const float tauLimit = kt * fc;
-    if (tau > tauLimit) {
-        bChaoXian1 = 1;
-        SetMsgText(szMsg[0], coderules::TorsionSectionNote(V, tau, kt, tauLimit));
-    }
+    coderules::CheckTorsionSection(*this, tau, kt, tauLimit);
 
     const bool pureShear = gamma_d_inv * 0.175f * ft * wt > T;
     const float tauDesign = V / (b * h0) + T / wt;
@@ -134,12 +131,10 @@ void PJ_BEAM_GangGong98::Sheer_Twist() {
         Ast = Avt = Asv = 0;
         bGouZao2 = bGouZao3 = 1;
     } else {
-        const float betat =
-            std::clamp(1.5f / (1 + 0.5f * V * wt / (T * b * h0)), 0.5f, 1.0f);
-        const float bcor = bs - 2 * (as - 10);
-        const float hcor = hs - 2 * (as - 10);
-        const float acor = bcor * hcor;
-        ucor = 2 * (bcor + hcor);
+        const float betat = coderules::TorsionShareFactor(V, T, wt, b, h0);
+        const coderules::TorsionCore core = coderules::TorsionCoreOf(bs, hs, as);
+        const float acor = core.area;
+        ucor = core.perimeter;
         Ast = Avt = Asv = 0;
         float fyvTorsion = fyv;
         Get_Sheer_fy(fyvTorsion);
@@ -171,11 +166,7 @@ void PJ_BEAM_GangGong98::Sheer_Twist() {
         }
     }
 
-    coderules::TorsionVars vars;
-    vars.chaoJM = bChaoXian1;
-    vars.gouZao = bGouZao3;
-    vars.gouZaoZJ = bGouZao2;
-    vars.wt = wt;
+    coderules::TorsionVars vars = coderules::TorsionResultVars(*this, wt, astCalc, avtCalc, asvCalc);
     const float limit07 = 0.7f * ft;
     const float shearText = 0.35f * ft * b * h0 / 1000;
     if (pureShear) {
@@ -189,21 +180,12 @@ void PJ_BEAM_GangGong98::Sheer_Twist() {
         coderules::TorsionType(in, vars.type, vars.panDuan);
     }
     vars.jieMian = coderules::TorsionSectionText98(bChaoXian1 != 0, tau, tauLimit);
-    vars.rouMin = rou_tsv_min;
-    vars.h0 = h0;
-    vars.ast = Ast;
-    vars.avt = Avt;
-    vars.asv = Asv;
     const float area = b * h;
-    if (bGouZao2)
-        vars.astText = coderules::TorsionBarMinimumText("Ast", astCalc, area, rou_tl_min);
-    else
+    if (!bGouZao2)
         vars.astText = FormatTyped("A`st~=%.2fmm^2~  ρ`tl~=%.2f%% > ρ`tlmin~=%.2f%%", astCalc,
                                    astCalc / area * 100, rou_tl_min * 100);
     const float s = asvCalc + 2 * avtCalc;
-    if (bGouZao3)
-        vars.asvText = coderules::ShearTorsionMinimumText(s, b, rou_tsv_min);
-    else
+    if (!bGouZao3)
         vars.asvText = FormatTyped(
             "A`sv~=%.2fmm^2~/m A`vt~=%.2fmm^2~/m(单肢), 2A`vt~+A`sv~=%.2fmm^2~/m ρ`sv~=%.2f%% > "
             "ρ`svmin~=%.2f%%",

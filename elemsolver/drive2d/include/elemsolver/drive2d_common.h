@@ -5,6 +5,7 @@
 // triangulator input of one area member, the point-load stage and the
 // element search among all elements of a model.
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -188,6 +189,10 @@ struct DriverSearches {
 // memory ran out.
 bool MakeDriverTrees(std::unique_ptr<DriverNodes>& nodes, BraidedSearchTree<CFemNode*>*& nodeTree,
                      std::unique_ptr<BraidedSearchTree<CFemElement*>>& elementTree);
+// MakeDriverTrees for a driver's Init: 1, or 0 after clear() with "有限类
+// 初始化时分配内存出错" when memory ran out.
+int InitDriverTrees(std::unique_ptr<DriverNodes>& nodes, BraidedSearchTree<CFemNode*>*& nodeTree,
+                    std::unique_ptr<BraidedSearchTree<CFemElement*>>& elementTree, const std::function<void()>& clear);
 // Frees the trees and forgets the searches.
 void ReleaseDriverTrees(std::unique_ptr<DriverNodes>& nodes, BraidedSearchTree<CFemNode*>*& nodeTree,
                         std::unique_ptr<BraidedSearchTree<CFemElement*>>& elementTree, DriverSearches& searches);
@@ -237,6 +242,76 @@ void AttachElement(FemElementList& elements, std::unique_ptr<CFemElement> elemen
 template <int Corners>
 void CornerNumbers(CFemNode* const* corners, int* numbers) {
     for (int k = 0; k < Corners; ++k) numbers[k] = corners[k] ? corners[k]->m_nNum : 0;
+}
+
+// ---- line members ---------------------------------------------------------
+
+// The beams of every line member: its list is emptied, and a real member's
+// line is divided (divide) and each two neighbouring division nodes (x, y
+// of both) go to addBeam(x, y, member), which gives the beam added or null.
+// The beams are numbered on from the elements already in the tree, and
+// loads(member) runs after a real member's beams. 1.
+using DivideLine = std::function<int(CJsLine*, std::vector<CFemNode*>&)>;
+using AddLineBeam = std::function<CFemElement*(const double* x, const double* y, CJsLineGouJian& member)>;
+int MeshLineMembers(CFemDataEasy2D& model, BraidedSearchTree<CFemElement*>& tree, const DivideLine& divide,
+                    const AddLineBeam& addBeam, const std::function<void(CJsLineGouJian&)>& loads);
+
+// The nodes of the tree at both points (x[k], y[k]); false when one is missing.
+bool FindNodePair(DriverNodes& nodes, const double* x, const double* y, CFemNode*& first, CFemNode*& second);
+
+// The ends of a beam on a line member that are released: those where the
+// member is hinged and the beam's node lies on the line's end point (within
+// 1e-6).
+void MemberHingesAt(const CJsLineGouJian& member, const CFemNode* const ends[2], int release[2]);
+
+// A beam between two numbered nodes of the array with their numbers, the
+// member's hinges at the ends and the member's id; null when a node is not
+// numbered (outside 1..N).
+template <class Beam>
+std::unique_ptr<Beam> BeamBetween(const FemNodeList& nodes, const CFemNode& first, const CFemNode& second,
+                                  const CJsLineGouJian& member) {
+    const int count = static_cast<int>(nodes.size());
+    const int numbers[2] = {first.m_nNum, second.m_nNum};
+    for (int number : numbers)
+        if (number < 1 || number > count) return nullptr;
+    auto beam = std::make_unique<Beam>();
+    beam->m_nodes.reserve(2);
+    for (int k = 0; k < 2; ++k) {
+        beam->m_nNodeNum[k] = numbers[k];
+        beam->m_nodes.push_back(nodes[static_cast<std::size_t>(numbers[k] - 1)].get());
+    }
+    const CFemNode* const ends[2] = {beam->m_nodes[0], beam->m_nodes[1]};
+    MemberHingesAt(member, ends, beam->m_nRelease);
+    beam->m_nID = member.m_nID;
+    return beam;
+}
+
+// A self-weight load of a beam's class over its whole length: load case 1,
+// id 0; the caller sets its intensities.
+template <class Load>
+std::unique_ptr<Load> WholeBeamWeight(double length) {
+    auto weight = std::make_unique<Load>();
+    weight->m_fX1 = 0.0;
+    weight->m_fLength = length;
+    weight->m_nCase = 1;
+    weight->m_nID = 0;
+    return weight;
+}
+
+// A beam built by BeamBetween enters the element tree and the model, listed
+// at its nodes and in the member's list; with a unit weight above 1e-5 in
+// the member, weight(beam) gives its self-weight load first. 0 (out null)
+// when the tree refuses it as a repeated element, else 1.
+template <class Beam, class Weight>
+int CommitMemberBeam(BraidedSearchTree<CFemElement*>& tree, FemElementList& elements, std::unique_ptr<Beam> beam,
+                     CJsLineGouJian& member, Weight weight, Beam** out) {
+    if (out) *out = nullptr;
+    if (!tree.Insert(beam.get(), 0)) return 0;
+    Beam* raw = beam.get();
+    if (std::fabs(member.m_fGama) > 1e-5) raw->m_loads.push_back(weight(*raw));
+    AttachElement(elements, std::move(beam), member.m_cFemEle);
+    if (out) *out = raw;
+    return 1;
 }
 
 // ---- area meshing ---------------------------------------------------------
@@ -317,6 +392,31 @@ double LoadLineLength(CJsLine& line);
 CFemElement* FindElementInList(FemElementIndex& index, const FemElementList& elements,
                                std::vector<CFemElement*>* list, double x1, double y1, double x2, double y2, bool edge,
                                double tol, int arc);
+// The element of the member's list holding the point (x, y) at distance d
+// along its line of the given length (the arc rule along an arc), or null.
+CFemElement* MemberElementAt(FemElementIndex& index, const FemElementList& elements, CJsLineGouJian& member, double d,
+                             double length, double& x, double& y);
+// The same when it is a beam of class Beam, else null.
+template <class Beam>
+Beam* MemberBeamAt(FemElementIndex& index, const FemElementList& elements, CJsLineGouJian& member, double d,
+                   double length, double& x, double& y) {
+    CFemElement* element = MemberElementAt(index, elements, member, d, length, x, y);
+    return element && element->m_nType == Beam::kType ? static_cast<Beam*>(element) : nullptr;
+}
+// Where a point (x, y) near a two-node element falls along it: d1 / (d1 + d2)
+// of the length, d1 and d2 its distances from the nodes (0 when both are 0).
+double PositionAlong(const CFemElement& element, double x, double y, double length);
+// A unit relative displacement load of a beam's class: the kind (0, 1, 2)
+// at the position.
+template <class Load>
+void AddUnitDisplacement(CFemElement& beam, int kind, double position, int loadCase, int id) {
+    auto unit = std::make_unique<Load>();
+    unit->m_nKind = kind;
+    unit->m_fPos = position;
+    unit->m_nCase = static_cast<std::int16_t>(loadCase);
+    unit->m_nID = id;
+    beam.m_loads.push_back(std::move(unit));
+}
 // Appends the elements of the list (all when null) whose centroid lies in
 // the domain, and the beams whose both nodes do.
 void CollectElementsInDomain(const FemElementList& elements, std::vector<CFemElement*>* list, CJsDomain& domain,

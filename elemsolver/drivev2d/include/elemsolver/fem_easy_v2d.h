@@ -163,9 +163,6 @@ private:
     // for a virtual member); host null searches all elements.
     int LinearLoad(CJsLineGouJian* host, CJsLine* line, double xA, double yA, double xB, double yB, int loadCase,
                    unsigned long id, double qA, double qB, double angle, int type);
-    // The beam of the member's list holding the point at distance d along
-    // its line; null when none.
-    CEleBeamV2D* BeamAt(CJsLineGouJian& member, double d, double length, double& x, double& y);
     int AddSpringElement(CFemNode& node, int dof, double angle, double value, unsigned long id);
 
     std::unique_ptr<elemsolver::DriverNodes> m_treeNodes;

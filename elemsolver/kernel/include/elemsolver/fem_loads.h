@@ -2,6 +2,7 @@
 // Loads on nodes and the base of the element loads.
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "elemsolver/fem_object.h"
 
@@ -35,4 +36,11 @@ public:
 
     std::int16_t m_nCase = 1;  // 1-based load case
     int m_nAux = 1;            // belongs to the load classes; not stored
+
+protected:
+    // A record of the load base and doubles: each load class gives its
+    // fields in the order of its record. 1, or 0 on a short record (the
+    // fields untouched) or a failed write.
+    int LoadFields(std::FILE* file, std::initializer_list<double*> fields);
+    int SaveFields(std::FILE* file, std::initializer_list<double> fields);
 };

@@ -63,9 +63,15 @@ void Replay(const ui::RecordingPainter& recorded, ui::Painter& p) {
         case Op::Arc: p.Arc(c.rect, c.a, c.b); break;
         case Op::FillRect: p.FillRect(c.rect, c.colour); break;
         case Op::Text: p.Text(c.rect, c.text, c.alignment); break;
+        case Op::TextAt:
+            if (!c.points.empty()) p.TextAt(c.points[0], c.text);
+            break;
         case Op::Image: p.Image(c.rect, c.text); break;
+        case Op::ImagePart: p.ImagePart(c.rect, c.text, c.source); break;
         case Op::SetClip: p.SetClip(c.rect); break;
         case Op::ResetClip: p.ResetClip(); break;
+        case Op::PushClip: p.PushClip(c.rect); break;
+        case Op::PopClip: p.PopClip(); break;
         }
     }
 }

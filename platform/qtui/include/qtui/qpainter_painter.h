@@ -27,9 +27,14 @@ public:
     void FillRect(const RectF& rect, Colour colour) override;
     void Text(const RectF& rect, std::string_view text, unsigned alignment) override;
     Size TextExtent(std::string_view text) override;
+    TextMetrics MeasureText(std::string_view text) override;
+    void TextAt(PointF baseline, std::string_view text) override;
     void Image(const RectF& target, std::string_view imageName) override;
+    void ImagePart(const RectF& target, std::string_view imageName, const RectF& source) override;
     void SetClip(const RectF& rect) override;
     void ResetClip() override;
+    void PushClip(const RectF& rect) override;
+    void PopClip() override;
 
 private:
     QPainter& painter_;

@@ -4,6 +4,7 @@
 // calls for tests. PaintedView is the window that painting code derives
 // from: OnPaint, mouse and keys in window pixels.
 
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
@@ -30,20 +31,30 @@ struct RectF {
 };
 
 enum class PenStyle { Solid, Dash, Dot, None };  // None: shapes are filled, not outlined
+// How the outline of a wide pen turns at a corner: cut off or pointed.
+enum class PenJoin { Bevel, Miter };
 
+// Alpha 255 is opaque, 0 paints nothing.
 struct Pen {
     Colour colour = 0;
     double width = 1;           // pixels; 0 draws one pixel wide
     PenStyle style = PenStyle::Solid;
+    std::uint8_t alpha = 255;
+    PenJoin join = PenJoin::Bevel;
 };
 
-enum class BrushStyle { None, Solid, Hatch };
+// VerticalGradient runs from colour at the top of the shape filled to
+// colour2 at its bottom.
+enum class BrushStyle { None, Solid, Hatch, VerticalGradient };
 enum class HatchStyle { Horizontal, Vertical, ForwardDiagonal, BackwardDiagonal, Cross, DiagonalCross };
 
 struct Brush {
     BrushStyle style = BrushStyle::None;
     Colour colour = 0;
     HatchStyle hatch = HatchStyle::Horizontal;
+    std::uint8_t alpha = 255;
+    Colour colour2 = 0;
+    std::uint8_t alpha2 = 255;
 };
 
 struct Font {
@@ -51,6 +62,16 @@ struct Font {
     int pixelHeight = 12;
     int weight = 400;           // 400 normal, 700 bold
     Colour colour = 0;
+    bool italic = false;
+    bool underline = false;
+};
+
+// The extent of a text in the current font, in fractional pixels: its
+// advance, the font's line height and its ascent above the baseline.
+struct TextMetrics {
+    double width = 0;
+    double height = 0;
+    double ascent = 0;
 };
 
 enum class FillRule { Alternate, Winding };
@@ -63,6 +84,8 @@ inline constexpr unsigned Right = 1u << 1;
 inline constexpr unsigned Top = 0;
 inline constexpr unsigned VCenter = 1u << 2;
 inline constexpr unsigned Bottom = 1u << 3;
+// Lines break at word boundaries to fit the rectangle's width.
+inline constexpr unsigned WordWrap = 1u << 4;
 }  // namespace align
 
 class Painter {
@@ -87,10 +110,21 @@ public:
     // Text in the current font, aligned in `rect` (align flags).
     virtual void Text(const RectF& rect, std::string_view text, unsigned alignment) = 0;
     virtual Size TextExtent(std::string_view text) = 0;
+    virtual TextMetrics MeasureText(std::string_view text) = 0;
+    // Text in the current font and its colour, its baseline starting at
+    // `baseline`.
+    virtual void TextAt(PointF baseline, std::string_view text) = 0;
     // A registered image (ui::RegisterImage) scaled into `target`.
     virtual void Image(const RectF& target, std::string_view imageName) = 0;
+    // The part `source` (image pixels) of a registered image scaled into
+    // `target`.
+    virtual void ImagePart(const RectF& target, std::string_view imageName, const RectF& source) = 0;
     virtual void SetClip(const RectF& rect) = 0;
     virtual void ResetClip() = 0;
+    // Narrows the clip to its intersection with `rect` until the matching
+    // PopClip, which brings the clip before it back.
+    virtual void PushClip(const RectF& rect) = 0;
+    virtual void PopClip() = 0;
 };
 
 // Records every call. Text extents are estimated from the font height: an
@@ -99,7 +133,7 @@ class RecordingPainter : public Painter {
 public:
     enum class Op {
         SetPen, SetBrush, SetFont, Line, Polyline, Polygon, Rectangle, RoundRect, Ellipse, Arc,
-        FillRect, Text, Image, SetClip, ResetClip,
+        FillRect, Text, TextAt, Image, ImagePart, SetClip, ResetClip, PushClip, PopClip,
     };
     struct Call {
         Op op = Op::Line;
@@ -108,6 +142,7 @@ public:
         Font font;
         std::vector<PointF> points;
         RectF rect;
+        RectF source;           // ImagePart
         double a = 0;           // RoundRect radius x, Arc start
         double b = 0;           // RoundRect radius y, Arc sweep
         Colour colour = 0;      // FillRect
@@ -129,13 +164,21 @@ public:
     void FillRect(const RectF& rect, Colour colour) override;
     void Text(const RectF& rect, std::string_view text, unsigned alignment) override;
     Size TextExtent(std::string_view text) override;
+    // The estimate of TextExtent unrounded, the ascent 0.8 × height.
+    TextMetrics MeasureText(std::string_view text) override;
+    void TextAt(PointF baseline, std::string_view text) override;
     void Image(const RectF& target, std::string_view imageName) override;
+    void ImagePart(const RectF& target, std::string_view imageName, const RectF& source) override;
     void SetClip(const RectF& rect) override;
     void ResetClip() override;
+    void PushClip(const RectF& rect) override;
+    void PopClip() override;
 
     const std::vector<Call>& Calls() const { return calls_; }
     void Clear() { calls_.clear(); }
     // One line per call, numbers with up to 3 decimals: "line 0 0 10 5".
+    // Alpha, joins, gradients and font styles other than the defaults
+    // follow their call's usual fields.
     std::string ToText() const;
 
 private:

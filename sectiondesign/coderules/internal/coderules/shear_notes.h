@@ -62,4 +62,57 @@ struct TorsionVars {
 };
 void WriteTorsionVars(CVarStore& store, const TorsionVars& v);
 
+// The steps of a rectangular beam's shear-torsion design that are the same
+// in both editions, on the beam's own members.
+
+// The core of the stirrups (cover as − 10 on each side) of a b × h section
+// with its shorter side bs: its area and perimeter.
+struct TorsionCore {
+    float area;
+    float perimeter;
+};
+inline TorsionCore TorsionCoreOf(float bs, float hs, float as) {
+    const float bcor = bs - 2 * (as - 10);
+    const float hcor = hs - 2 * (as - 10);
+    return {bcor * hcor, 2 * (bcor + hcor)};
+}
+
+// βt = 1.5 / (1 + 0.5 V Wt / (T b h0)), held within 0.5 … 1.
+inline float TorsionShareFactor(float v, float t, float wt, float b, float h0) {
+    const float betat = 1.5f / (1 + 0.5f * v * wt / (t * b * h0));
+    return betat < 0.5f ? 0.5f : (betat > 1.0f ? 1.0f : betat);
+}
+
+// A section stress tau above tauLimit exceeds the section, with its note.
+template <class Beam>
+void CheckTorsionSection(Beam& beam, float tau, float kt, float tauLimit) {
+    if (tau <= tauLimit) return;
+    beam.bChaoXian1 = 1;
+    Beam::SetMsgText(beam.szMsg[0], TorsionSectionNote(beam.V, tau, kt, tauLimit));
+}
+
+// The shear-torsion results of the beam (section Wt, the calculated steel
+// before the minima): flags, minimum ratio, h0, the areas designed and the
+// texts of the steel at its minimum. The texts of steel above its minimum
+// are the edition's own and stay empty here.
+template <class Beam>
+TorsionVars TorsionResultVars(const Beam& beam, float wt, float astCalc, float avtCalc,
+                              float asvCalc) {
+    TorsionVars vars{};
+    vars.chaoJM = beam.bChaoXian1;
+    vars.gouZao = beam.bGouZao3;
+    vars.gouZaoZJ = beam.bGouZao2;
+    vars.wt = wt;
+    vars.rouMin = beam.rou_tsv_min;
+    vars.h0 = beam.h0;
+    vars.ast = beam.Ast;
+    vars.avt = beam.Avt;
+    vars.asv = beam.Asv;
+    if (beam.bGouZao2)
+        vars.astText = TorsionBarMinimumText("Ast", astCalc, beam.b * beam.h, beam.rou_tl_min);
+    if (beam.bGouZao3)
+        vars.asvText = ShearTorsionMinimumText(asvCalc + 2 * avtCalc, beam.b, beam.rou_tsv_min);
+    return vars;
+}
+
 }  // namespace coderules

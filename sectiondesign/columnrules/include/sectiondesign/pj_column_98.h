@@ -229,6 +229,9 @@ public:
     float jkb = 0;  // shear span ratio, 1.4…3.0
 
 protected:
+    // The end of Dan_LaYaJian in both editions: stirrups below s·rou_v_min
+    // raised to it with flag and note, then the section and minimum flags.
+    void ApplyStirrupMinimum(float s, float* Av, const char* dir);
     // Sets message text `slot`, cut to kMsgBytes.
     void SetMsg(int slot, const std::string& text);
     // csi_b and alfa_s_max of the current materials.
