@@ -203,11 +203,21 @@ void CPlateQua4thick::ToOutputOrder(double* rows, int count) const {
         }
 }
 
+void CPlateQua4thick::FixedFields(double M[96], double C[48], double t, double nu) {
+    SetDelta(t, nu);
+    form_M_TACQ(M);
+    EdgeShear(C);
+}
+
 void CPlateQua4thick::form_N_TACQ(double N[12], const double x[4], const double y[4], double t, double nu) {
     cal_abc(x, y);
     SetDelta(t, nu);
     double M[96];
     form_M_TACQ(M);
+    DeflectionAt(N, M);
+}
+
+void CPlateQua4thick::DeflectionAt(double N[12], const double M[96]) const {
     const double* L = m_L[0];
     const double P[8] = {L[0] * L[1] * L[2],          L[0] * L[2] * L[3],
                          L[0] * L[1] * L[3],          L[1] * L[2] * L[3],
@@ -246,15 +256,21 @@ void CPlateQua4thick::form_BS_TACQ(double BS[24], double t, double /*E*/, double
     SetDelta(t, nu);
     double C[48];
     EdgeShear(C);
+    ShearRowsOut(BS, C);
+}
+
+void CPlateQua4thick::ShearRowsOut(double BS[24], const double C[48]) const {
     ShearRows(BS, C);
     ToOutputOrder(BS, 2);
 }
 
 void CPlateQua4thick::form_BB_TACQ(double BB[36], double t, double /*E*/, double nu) {
-    SetDelta(t, nu);
     double M[96], C[48];
-    form_M_TACQ(M);
-    EdgeShear(C);
+    FixedFields(M, C, t, nu);
+    BendingRows(BB, M, C);
+}
+
+void CPlateQua4thick::BendingRows(double BB[36], const double M[96], const double C[48]) const {
     const double* L = m_L[0];
     const double g1 = g[0], g2 = g[1], g3 = g[2], g4 = g[3];
 
@@ -344,14 +360,16 @@ void CPlateQua4thick::stiff_plate_local_TACQ(double K[144], const double x[4], c
     form_Db(Db, E, nu, t);
     form_Ds(Ds, E, nu, t);
     std::fill(K, K + 144, 0.0);
+    double M[96], C[48];
+    FixedFields(M, C, t, nu);
     const auto& rule = m_fGauss[2];
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) {
             SetL(rule[i][0], rule[j][0]);
             double J[4], detJ, BB[36], BS[24], KB[144], KS[144];
             Form_Jacobi(rule[i][0], rule[j][0], x, y, J, detJ);
-            form_BB_TACQ(BB, t, E, nu);
-            form_BS_TACQ(BS, t, E, nu);
+            BendingRows(BB, M, C);
+            ShearRowsOut(BS, C);
             mut_matrix_lr_1(KB, BB, Db, BB, 12, 3, 3, 12);
             mut_matrix_lr_1(KS, BS, Ds, BS, 12, 2, 2, 12);
             const double w = detJ * rule[i][1] * rule[j][1];

@@ -89,12 +89,19 @@ public:
 
 private:
     void SetDelta(double t, double nu);
+    // Sets δ from t and ν; M and C, which hang on the geometry and δ alone,
+    // once for all the points of an element.
+    void FixedFields(double M[96], double C[48], double t, double nu);
+    // form_N_TACQ, form_BB_TACQ and form_BS_TACQ at the stored L from them.
+    void DeflectionAt(double N[12], const double M[96]) const;
+    void BendingRows(double BB[36], const double M[96], const double C[48]) const;
+    void ShearRowsOut(double BS[24], const double C[48]) const;
     void NodeFunctions(double N0[4]) const;
     void EdgeShear(double C[48]) const;
     // BS rows in the internal order from C.
     void ShearRows(double out[24], const double C[48]) const;
     void ToOutputOrder(double* rows, int count) const;
     // (Db BB q, Ds BS q) at the stored L.
-    void Values(double out[5], const double Db[9], const double Ds[4], const double q[12], double t, double E,
-                double nu);
+    void Values(double out[5], const double Db[9], const double Ds[4], const double q[12], const double M[96],
+                const double C[48]) const;
 };
