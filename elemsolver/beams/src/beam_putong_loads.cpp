@@ -100,13 +100,18 @@ void ComposeSpace(const double frame[6], const double grillage[6], double* F) {
     }
 }
 
+// c0 m[0] + c1 m[1] + c2 m[2] + c3 m[3] of a profile's moments.
+double CrossWithMoments(double c0, double c1, double c2, double c3, const double m[4]) {
+    return c0 * m[0] + c1 * m[1] + c2 * m[2] + c3 * m[3];
+}
+
 }  // namespace
 
 double CBeamPuTong::integeration_poli_cross(double c0, double c1, double c2, double c3, double e, double f,
                                             double s1, double s2) {
     double m[4];
     LoadMoments(LinearProfile{e, f}, s1, s2, m);
-    return c0 * m[0] + c1 * m[1] + c2 * m[2] + c3 * m[3];
+    return CrossWithMoments(c0, c1, c2, c3, m);
 }
 
 void CBeamPuTong::eload_hbeam_2d_fenbu(double* F, double L, double q1, double q2, double x1, double x2) {
@@ -145,9 +150,11 @@ void CBeamPuTong::eload_vbeam_2d_fenbu(double* F, double L, double q1, double q2
     CheckSpanPosition(L, x1, x2);
     double t[4];
     TransverseShares(L, q1, q2, x1, x2, t);
-    const LinearProfile p = Linear(p1, p2, x1, x2);
-    const double u1 = integeration_poli_cross(1.0, -1.0 / L, 0.0, 0.0, p.e, p.f, x1, x2);
-    const double u2 = integeration_poli_cross(0.0, 1.0 / L, 0.0, 0.0, p.e, p.f, x1, x2);
+    // Both axial shares weigh the one axial profile: its moments once.
+    double m[4];
+    LoadMoments(Linear(p1, p2, x1, x2), x1, x2, m);
+    const double u1 = CrossWithMoments(1.0, -1.0 / L, 0.0, 0.0, m);
+    const double u2 = CrossWithMoments(0.0, 1.0 / L, 0.0, 0.0, m);
     const double out[6] = {u1, t[0], t[1], u2, t[2], t[3]};
     std::copy(out, out + 6, F);
 }
