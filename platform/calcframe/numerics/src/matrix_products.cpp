@@ -26,8 +26,15 @@ private:
 
 // C += (l x m) * (m x n); A^T with A stored m x l when transposeA is set.
 // A zero factor is skipped: it would add only zeros (the matrices are
-// finite), and transformations are mostly zeros.
-void Product(const double* A, const double* B, int l, int m, int n, bool transposeA, double* C) {
+// finite), and transformations are mostly zeros. Each entry of C sums its
+// products in the order of k, and C's rows are run along contiguously, so
+// that the innermost loop is vectorised. (Skipping a zero term never
+// changes a sum that starts at +0: the right-hand factor of a triple
+// product may be the sparse one and is still taken row by row.)
+// C is always a Scratch of its own, never one of the factors: the
+// restrict qualifiers spare the vectorised loop its overlap checks.
+void Product(const double* __restrict A, const double* __restrict B, int l, int m, int n, bool transposeA,
+             double* __restrict C) {
     for (int i = 0; i < l; ++i) {
         double* cRow = C + i * n;
         for (int k = 0; k < m; ++k) {
@@ -37,18 +44,6 @@ void Product(const double* A, const double* B, int l, int m, int n, bool transpo
             for (int j = 0; j < n; ++j) cRow[j] += a * bRow[j];
         }
     }
-}
-
-// C += (l x m) * (m x n) taken column by column of B, skipping its zeros:
-// the right-hand factor of a triple product is a transformation. Each entry
-// of C still sums its products in the order of k.
-void ProductBySparseColumns(const double* A, const double* B, int l, int m, int n, double* C) {
-    for (int j = 0; j < n; ++j)
-        for (int k = 0; k < m; ++k) {
-            const double b = B[k * n + j];
-            if (b == 0.0) continue;
-            for (int i = 0; i < l; ++i) C[i * n + j] += A[i * m + k] * b;
-        }
 }
 
 }  // namespace
@@ -72,7 +67,7 @@ void mut_matrix_lr(double* R, const double* A, const double* B, const double* C,
     if (m < 1 || n < 1 || p < 1 || q < 1) return;
     Scratch AB(m, p), result(m, q);
     Product(A, B, m, n, p, false, AB.data());
-    ProductBySparseColumns(AB.data(), C, m, p, q, result.data());
+    Product(AB.data(), C, m, p, q, false, result.data());
     result.CopyTo(R);
 }
 
@@ -81,6 +76,6 @@ void mut_matrix_lr_1(double* R, const double* L, const double* M, const double* 
     if (n1 < 1 || n2 < 1 || n3 < 1 || n4 < 1) return;
     Scratch LtM(n1, n3), result(n1, n4);
     Product(L, M, n1, n2, n3, true, LtM.data());
-    ProductBySparseColumns(LtM.data(), N, n1, n3, n4, result.data());
+    Product(LtM.data(), N, n1, n3, n4, false, result.data());
     result.CopyTo(R);
 }
