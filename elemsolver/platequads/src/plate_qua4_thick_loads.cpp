@@ -64,10 +64,10 @@ void CPlateQua4thick::extern_force_plate_TACQ(double F[12], const double x[4], c
 }
 
 void CPlateQua4thick::Values(double out[5], const double Db[9], const double Ds[4], const double q[12],
-                             const double M[96], const double C[48]) const {
+                             const ElementFields& fields) const {
     double BB[36], BS[24], kappa[3], gamma[2];
-    BendingRows(BB, M, C);
-    ShearRowsOut(BS, C);
+    BendingRows(BB, fields);
+    ShearRowsOut(BS, fields.C);
     mut_matrix(kappa, BB, q, 3, 12, 1);
     mut_matrix(gamma, BS, q, 2, 12, 1);
     mut_matrix(out, Db, kappa, 3, 3, 1);
@@ -80,11 +80,11 @@ void CPlateQua4thick::stress_plate_TACQ(double S[20], const double x[4], const d
     double Db[9], Ds[4];
     form_Db(Db, E, nu, t);
     form_Ds(Ds, E, nu, t);
-    double M[96], C[48];
-    FixedFields(M, C, t, nu);
+    ElementFields fields;
+    FixedFields(fields, t, nu);
     for (int n = 0; n < 4; ++n) {
         SetLAtNode(n);
-        Values(S + 5 * n, Db, Ds, q, M, C);
+        Values(S + 5 * n, Db, Ds, q, fields);
     }
 }
 
@@ -96,11 +96,12 @@ void CPlateQua4thick::stress_plate_TACQ_gauss(double S[20], const double x[4], c
     form_Ds(Ds, E, nu, t);
     constexpr double a = 0.57735;
     const double points[4][2] = {{-a, -a}, {a, -a}, {a, a}, {-a, a}};
-    double sigma[4][5], M[96], C[48];
-    FixedFields(M, C, t, nu);
+    double sigma[4][5];
+    ElementFields fields;
+    FixedFields(fields, t, nu);
     for (int k = 0; k < 4; ++k) {
         SetL(points[k][0], points[k][1]);
-        Values(sigma[k], Db, Ds, q, M, C);
+        Values(sigma[k], Db, Ds, q, fields);
     }
     constexpr double p = 1.866025, m = -0.5, f = 0.133975;
     const double weights[4][4] = {{p, m, f, m}, {m, p, m, f}, {f, m, p, m}, {m, f, m, p}};
@@ -142,16 +143,17 @@ void CPlateQua4thick::form_alphaM_Q(double alpha[144], const double x[4], const 
     form_Ds(Ds, E, nu, t);
     gaussj(Db, 3, ones, 1);
     gaussj(Ds, 2, ones, 1);
-    double Hh[144] = {}, Gh[144] = {}, M[96], C[48];
-    FixedFields(M, C, t, nu);
+    double Hh[144] = {}, Gh[144] = {};
+    ElementFields fields;
+    FixedFields(fields, t, nu);
     const auto& rule = m_fGauss[2];
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) {
             const double xi = rule[i][0], eta = rule[j][0];
             SetL(xi, eta);
             double BB[36], BS[24], PM[36], PT[24];
-            BendingRows(BB, M, C);
-            ShearRowsOut(BS, C);
+            BendingRows(BB, fields);
+            ShearRowsOut(BS, fields.C);
             form_PM_Q(PM, xi, eta);
             form_PT_Q(PT, xi, eta, x, y);
             double HM[144], HT[144], GM[144], GT[144];
