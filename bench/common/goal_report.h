@@ -3,6 +3,7 @@
 // each missed goal's figure and bound, so that a run's output says what
 // failed without reading every line above it.
 
+#include <cstddef>
 #include <cstdio>
 #include <string>
 #include <utility>

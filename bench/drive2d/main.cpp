@@ -289,10 +289,10 @@ int main() {
     const double fillAt4 = slab[0], coreAt4 = slab[1], fillAt2 = slab[2];
     std::printf("slab: driver fill %.1f ms at 0.4 m (%zu nodes), %.1f ms at 0.2 m (%zu nodes); core %.1f ms at 0.4 m\n",
                 fillAt4 * 1e3, fill4.Nodes(), fillAt2 * 1e3, fill2.Nodes(), coreAt4 * 1e3);
-    if (!meshed || !fill4.Ok() || !fill2.Ok() || !core4.Ok()) {
-        std::printf("bench_drive2d: a mesh failed or does not cover its domain\n");
-        return 1;
-    }
+    benchrounds::GoalReport report("bench_drive2d");
+    if (!report.Holds("a mesh failed or does not cover its domain",
+                      meshed && fill4.Ok() && fill2.Ok() && core4.Ok()))
+        return report.Finish();
     struct Goal {
         const char* what;
         double ratio, goal;
@@ -305,7 +305,6 @@ int main() {
         {"vertical load work / meshing stage at 0.2 m",
          LoadWorkRatio<CFemEasyV2D>("wall", bench::BuildBenchWall), kLoadGoal},
     };
-    benchrounds::GoalReport report("bench_drive2d");
     for (const Goal& g : goals) {
         std::printf("%s = %.3f (goal <= %.1f)\n", g.what, g.ratio, g.goal);
         report.AtMost(g.what, g.ratio, g.goal);
