@@ -209,7 +209,7 @@ private:
 
 // The meshing stage and the point-load stage of one fill, timed apart.
 template <class Driver>
-void TimeStages(CFemDataEasy2D& model, double& pouFen, double& fenPei) {
+void TimeStages(CFemDataEasy2D& model, double& pouFen, double& fenPei, std::size_t& nodes) {
     Driver driver;
     driver.m_pFemData = &model;
     driver.Clear();
@@ -230,6 +230,7 @@ void TimeStages(CFemDataEasy2D& model, double& pouFen, double& fenPei) {
     const auto t3 = Clock::now();
     pouFen = std::chrono::duration<double>(t1 - t0).count();
     fenPei = std::chrono::duration<double>(t3 - t2).count();
+    nodes = driver.m_nodes.size();
 }
 
 // Rounds of the load-work comparison.
@@ -247,25 +248,28 @@ double LoadWorkRatio(const char* name, void (*build)(CFemDataEasy2D&, double, bo
     CFemDataEasy2D bareModel, loadedModel;
     build(bareModel, 0.2, false);
     build(loadedModel, 0.2, true);
-    std::vector<double> bareStages, points;
+    std::vector<double> points;
+    std::size_t bareNodes = 0, loadedNodes = 0;
     const std::vector<std::vector<double>> rounds = benchrounds::AlternatingRounds(
         kLoadRounds, {[&] {
                           double pouFen = 0, fenPei = 0;
-                          TimeStages<Driver>(bareModel, pouFen, fenPei);
+                          TimeStages<Driver>(bareModel, pouFen, fenPei, bareNodes);
                           return pouFen;
                       },
                       [&] {
                           double pouFen = 0, fenPei = 0;
-                          TimeStages<Driver>(loadedModel, pouFen, fenPei);
+                          TimeStages<Driver>(loadedModel, pouFen, fenPei, loadedNodes);
                           points.push_back(fenPei);
                           return pouFen;
                       }});
     std::vector<double> loadWork;
     for (std::size_t r = 0; r < rounds[0].size(); ++r) loadWork.push_back(rounds[1][r] - rounds[0][r] + points[r]);
     const double bare = benchrounds::Median(rounds[0]), work = benchrounds::Median(loadWork);
-    std::printf("%s: meshing stage %.0f ms bare, %.0f ms loaded; point and transfer stage %.1f ms; load work %.1f ms "
-                "(rounds %.1f to %.1f ms)\n",
-                name, bare * 1e3, benchrounds::Median(rounds[1]) * 1e3, benchrounds::Median(points) * 1e3, work * 1e3,
+    // The loads' outlines enter the mesh: the loaded model meshes more nodes.
+    std::printf("%s: meshing stage %.0f ms bare (%zu nodes), %.0f ms loaded (%zu nodes); point and transfer stage "
+                "%.1f ms; load work %.1f ms (rounds %.1f to %.1f ms)\n",
+                name, bare * 1e3, bareNodes, benchrounds::Median(rounds[1]) * 1e3, loadedNodes,
+                benchrounds::Median(points) * 1e3, work * 1e3,
                 *std::min_element(loadWork.begin(), loadWork.end()) * 1e3,
                 *std::max_element(loadWork.begin(), loadWork.end()) * 1e3);
     return work / bare;
