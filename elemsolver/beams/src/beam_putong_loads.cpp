@@ -1,6 +1,7 @@
 // Equivalent nodal loads of member loads, member clamped at both ends.
 
 #include <algorithm>
+#include <cmath>
 
 #include "beam_checks.h"
 #include "elemsolver/beam_putong.h"
@@ -23,7 +24,11 @@ void CheckDislocationPosition(double L, double c) {
 
 LinearProfile Linear(double q1, double q2, double x1, double x2) {
     LinearProfile p;
-    if (x2 - x1 != 0.0) p.e = (q2 - q1) / (x2 - x1);
+    // A uniform load over a forward span (the usual one) has the slope +0
+    // the division would give; it is spared, the division being the
+    // slowest step of a load's shares.
+    const bool uniform = q2 == q1 && std::isfinite(q1) && x2 > x1;
+    if (x2 - x1 != 0.0 && !uniform) p.e = (q2 - q1) / (x2 - x1);
     p.f = q1 - p.e * x1;
     return p;
 }
