@@ -33,18 +33,32 @@ private:
 // that the innermost loop is vectorised. (Skipping a zero term never
 // changes a sum that starts at +0: the right-hand factor of a triple
 // product may be the sparse one and is still taken row by row.)
-// C is always a Scratch of its own, never one of the factors: the
-// restrict qualifiers spare the vectorised loop its overlap checks.
-void Product(const double* __restrict A, const double* __restrict B, int l, int m, int n, bool transposeA,
-             double* __restrict C) {
+// C never overlaps A or B (a Scratch, or an output found apart from both):
+// the restrict qualifiers spare the vectorised loop its overlap checks.
+// kColumns > 0 fixes n at compile time, so that the row loop is unrolled.
+template <int kColumns>
+void ProductRows(const double* __restrict A, const double* __restrict B, int l, int m, int n, bool transposeA,
+                 double* __restrict C) {
+    const int columns = kColumns > 0 ? kColumns : n;
     for (int i = 0; i < l; ++i) {
-        double* cRow = C + i * n;
+        double* cRow = C + i * columns;
         for (int k = 0; k < m; ++k) {
             const double a = transposeA ? A[k * l + i] : A[i * m + k];
             if (a == 0.0) continue;
-            const double* bRow = B + k * n;
-            for (int j = 0; j < n; ++j) cRow[j] += a * bRow[j];
+            const double* bRow = B + k * columns;
+            for (int j = 0; j < columns; ++j) cRow[j] += a * bRow[j];
         }
+    }
+}
+
+// The widths of the element matrices (twelve and nine freedoms, three
+// strains) run with a row loop of known length.
+void Product(const double* A, const double* B, int l, int m, int n, bool transposeA, double* C) {
+    switch (n) {
+        case 12: ProductRows<12>(A, B, l, m, n, transposeA, C); break;
+        case 9: ProductRows<9>(A, B, l, m, n, transposeA, C); break;
+        case 3: ProductRows<3>(A, B, l, m, n, transposeA, C); break;
+        default: ProductRows<0>(A, B, l, m, n, transposeA, C); break;
     }
 }
 
