@@ -18,6 +18,7 @@
 #include "elemsolver/ele_beam3d.h"
 #include "elemsolver/ele_beam_v2d.h"
 #include "alternating_rounds.h"
+#include "goal_report.h"
 #include "elemsolver/fem_node.h"
 
 namespace {
@@ -65,21 +66,38 @@ int main() {
         beams.push_back(std::move(beam));
     }
 
-    double sink = 0.0, K[36], F[6];
-    const auto [ours, peer] = benchrounds::AlternatingPair(
+    // A member keeps its length for the end coordinates it last measured
+    // (a model forms each member once per solution and asks for its length
+    // again for the loads and results). Before each of our rounds the frame
+    // is shifted, outside the timing, so that every round measures each
+    // length anew as the peer does.
+    auto shift = [&](double dx) {
+        for (auto& node : nodes) node->m_x += dx;
+    };
+    double sink = 0.0, K[36], F[6], shifted = 0.0;
+    const std::vector<double> medians = benchrounds::AlternatingMedians(
         kRounds,
-        [&] {
-            for (auto& beam : beams) {
-                beam->GetEleStiff(K);
-                beam->m_loads[0]->GetEquLoad(beam.get(), F);
-                sink += K[7] + F[1];
-            }
-        },
-        [&] {
-            for (int i = 0; i < kMembers; ++i)
-                sink += PeerMember(nodes[i]->m_x, nodes[i]->m_y, nodes[i + 1]->m_x, nodes[i + 1]->m_y, 0.2 * 3e7,
-                                   0.004 * 3e7, -10.0);
-        });
+        {[&] {
+             const double dx = shifted == 0.0 ? 1.0 : -1.0;
+             shift(dx);
+             shifted += dx;
+             return benchrounds::TimeOnce([&] {
+                 for (auto& beam : beams) {
+                     beam->GetEleStiff(K);
+                     beam->m_loads[0]->GetEquLoad(beam.get(), F);
+                     sink += K[7] + F[1];
+                 }
+             });
+         },
+         [&] {
+             return benchrounds::TimeOnce([&] {
+                 for (int i = 0; i < kMembers; ++i)
+                     sink += PeerMember(nodes[i]->m_x, nodes[i]->m_y, nodes[i + 1]->m_x, nodes[i + 1]->m_y,
+                                        0.2 * 3e7, 0.004 * 3e7, -10.0);
+             });
+         }});
+    shift(-shifted);
+    const double ours = medians[0], peer = medians[1];
 
     // Maximum over eleven stations against one section, on a solved state.
     const double factor = 1.0;
@@ -152,5 +170,10 @@ int main() {
     std::printf("bench_beams: space beam GetMaxMinNeiLi / GetMidNeiLi ratio %.2f (goal <= 12), rigid-zone / plain "
                 "stiffness ratio %.2f (goal <= 2)\n",
                 maxMinRatio, zoneRatio);
-    return stiffRatio <= 2.0 && maxRatio <= 12.0 && maxMinRatio <= 12.0 && zoneRatio <= 2.0 ? 0 : 1;
+    benchrounds::GoalReport goals("bench_beams");
+    goals.AtMost("stiffness and loads / Eigen peer", stiffRatio, 2.0);
+    goals.AtMost("GetMaxNeiLi / GetMidNeiLi", maxRatio, 12.0);
+    goals.AtMost("space beam GetMaxMinNeiLi / GetMidNeiLi", maxMinRatio, 12.0);
+    goals.AtMost("rigid-zone / plain stiffness", zoneRatio, 2.0);
+    return goals.Finish();
 }

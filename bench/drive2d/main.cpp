@@ -22,7 +22,9 @@
 // Stages at 0.2 m on the slab with and without loads: the meshing stage PouFen (which applies the
 // area and line loads of the members) and the point-load and transfer stage
 // FenPeiHeZai. Load work = PouFen(loaded) - PouFen(bare) +
-// FenPeiHeZai(loaded). Goal: at most 0.5 times PouFen(bare). The same for
+// FenPeiHeZai(loaded), the median over rounds that each pair a loaded fill
+// with the bare fill next to it. Goal: at most 0.5 times the median
+// PouFen(bare). The same for
 // CFemEasyV2D on the benchmark wall (tag-24 triangles at 0.2 m).
 
 #include <algorithm>
@@ -35,6 +37,7 @@
 #include <vector>
 
 #include "alternating_rounds.h"
+#include "goal_report.h"
 #include "elemsolver/fem_easy_h2d.h"
 #include "elemsolver/fem_easy_v2d.h"
 #include "elemsolver/tri_generator.h"
@@ -206,7 +209,7 @@ private:
 
 // The meshing stage and the point-load stage of one fill, timed apart.
 template <class Driver>
-void TimeStages(CFemDataEasy2D& model, double& pouFen, double& fenPei) {
+void TimeStages(CFemDataEasy2D& model, double& pouFen, double& fenPei, std::size_t& nodes) {
     Driver driver;
     driver.m_pFemData = &model;
     driver.Clear();
@@ -227,31 +230,52 @@ void TimeStages(CFemDataEasy2D& model, double& pouFen, double& fenPei) {
     const auto t3 = Clock::now();
     pouFen = std::chrono::duration<double>(t1 - t0).count();
     fenPei = std::chrono::duration<double>(t3 - t2).count();
+    nodes = driver.m_nodes.size();
 }
 
-// The stages of the bare and the loaded model at 0.2 m, alternating so that
-// neither pays for the first touch of the memory; the least of three runs
-// of each. Returns load work / meshing stage.
+// Rounds of the load-work comparison.
+constexpr int kLoadRounds = 7;
+
+// The stages of the bare and the loaded model at 0.2 m in alternating
+// rounds. The load work is a difference of two meshing stages; taken as the
+// difference of two separately chosen best times it went negative on a
+// loaded machine. Each round's loaded run is paired with the bare run next
+// to it, so that a slow spell falls on both, and the median of the rounds'
+// load work is compared with the median bare meshing stage. Returns load
+// work / meshing stage.
 template <class Driver>
 double LoadWorkRatio(const char* name, void (*build)(CFemDataEasy2D&, double, bool)) {
     CFemDataEasy2D bareModel, loadedModel;
     build(bareModel, 0.2, false);
     build(loadedModel, 0.2, true);
-    double bare = 1e300, loaded = 1e300, points = 1e300;
-    for (int run = 0; run < 3; ++run) {
-        double pouFen = 0, fenPei = 0;
-        TimeStages<Driver>(bareModel, pouFen, fenPei);
-        bare = std::min(bare, pouFen);
-        TimeStages<Driver>(loadedModel, pouFen, fenPei);
-        loaded = std::min(loaded, pouFen);
-        points = std::min(points, fenPei);
-    }
-    std::printf("%s: meshing stage %.0f ms bare, %.0f ms loaded; point and transfer stage %.1f ms\n", name,
-                bare * 1e3, loaded * 1e3, points * 1e3);
-    return (loaded - bare + points) / bare;
+    std::vector<double> points;
+    std::size_t bareNodes = 0, loadedNodes = 0;
+    const std::vector<std::vector<double>> rounds = benchrounds::AlternatingRounds(
+        kLoadRounds, {[&] {
+                          double pouFen = 0, fenPei = 0;
+                          TimeStages<Driver>(bareModel, pouFen, fenPei, bareNodes);
+                          return pouFen;
+                      },
+                      [&] {
+                          double pouFen = 0, fenPei = 0;
+                          TimeStages<Driver>(loadedModel, pouFen, fenPei, loadedNodes);
+                          points.push_back(fenPei);
+                          return pouFen;
+                      }});
+    std::vector<double> loadWork;
+    for (std::size_t r = 0; r < rounds[0].size(); ++r) loadWork.push_back(rounds[1][r] - rounds[0][r] + points[r]);
+    const double bare = benchrounds::Median(rounds[0]), work = benchrounds::Median(loadWork);
+    // The loads' outlines enter the mesh: the loaded model meshes more nodes.
+    std::printf("%s: meshing stage %.0f ms bare (%zu nodes), %.0f ms loaded (%zu nodes); point and transfer stage "
+                "%.1f ms; load work %.1f ms (rounds %.1f to %.1f ms)\n",
+                name, bare * 1e3, bareNodes, benchrounds::Median(rounds[1]) * 1e3, loadedNodes,
+                benchrounds::Median(points) * 1e3, work * 1e3,
+                *std::min_element(loadWork.begin(), loadWork.end()) * 1e3,
+                *std::max_element(loadWork.begin(), loadWork.end()) * 1e3);
+    return work / bare;
 }
 
-// Rounds of each comparison.
+// Rounds of each other comparison.
 constexpr int kRounds = 5;
 
 }  // namespace
@@ -269,10 +293,10 @@ int main() {
     const double fillAt4 = slab[0], coreAt4 = slab[1], fillAt2 = slab[2];
     std::printf("slab: driver fill %.1f ms at 0.4 m (%zu nodes), %.1f ms at 0.2 m (%zu nodes); core %.1f ms at 0.4 m\n",
                 fillAt4 * 1e3, fill4.Nodes(), fillAt2 * 1e3, fill2.Nodes(), coreAt4 * 1e3);
-    if (!meshed || !fill4.Ok() || !fill2.Ok() || !core4.Ok()) {
-        std::printf("bench_drive2d: a mesh failed or does not cover its domain\n");
-        return 1;
-    }
+    benchrounds::GoalReport report("bench_drive2d");
+    if (!report.Holds("a mesh failed or does not cover its domain",
+                      meshed && fill4.Ok() && fill2.Ok() && core4.Ok()))
+        return report.Finish();
     struct Goal {
         const char* what;
         double ratio, goal;
@@ -285,11 +309,9 @@ int main() {
         {"vertical load work / meshing stage at 0.2 m",
          LoadWorkRatio<CFemEasyV2D>("wall", bench::BuildBenchWall), kLoadGoal},
     };
-    bool met = true;
     for (const Goal& g : goals) {
         std::printf("%s = %.3f (goal <= %.1f)\n", g.what, g.ratio, g.goal);
-        met = met && g.ratio <= g.goal;
+        report.AtMost(g.what, g.ratio, g.goal);
     }
-    std::printf("%s\n", met ? "goals met" : "goal missed");
-    return met ? 0 : 1;
+    return report.Finish();
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "alternating_rounds.h"
+#include "goal_report.h"
 #include "elemsolver/braided_search_tree.h"
 #include "elemsolver/fem_data_easy2d.h"
 #include "elemsolver/fem_node.h"
@@ -82,7 +83,10 @@ int main() {
     const auto [tree, map] = benchrounds::AlternatingPair(
         kRounds,
         [&] {
-            BraidedSearchTree<CFemNode*> t(CompareFemNodeXY);
+            // Built as the 2D drivers build their node tree: each tree node
+            // keeps a copy of its item's x and y, so that a descent reads
+            // the items themselves only where the copies cannot decide.
+            BraidedSearchTree<CFemNode*> t(CompareFemNodeXY, RankFemNodeXY, OrderFemNodeXYRank);
             for (std::size_t k : order) t.Insert(nodes[k].get(), 0);
             for (std::size_t k : order) found += t.Find(nodes[k].get()) != nullptr;
         },
@@ -107,5 +111,10 @@ int main() {
     std::printf("bench_model2d: %zu nodes inserted and found: tree %.1f ms, std::map %.1f ms, ratio %.2f (goal <= 3)"
                 "  [%zu]\n",
                 nodes.size(), tree * 1e3, map * 1e3, ratio, found);
-    return ratio <= 3.0 && found == 10 * nodes.size() && growth <= 24.0 && linked == 10 ? 0 : 1;
+    benchrounds::GoalReport goals("bench_model2d");
+    goals.AtMost("tree / std::map", ratio, 3.0);
+    goals.AtMost("SetPtrByID growth", growth, 24.0);
+    goals.Holds("a node inserted was not found", found == 10 * nodes.size());
+    goals.Holds("SetPtrByID failed", linked == 10);
+    return goals.Finish();
 }

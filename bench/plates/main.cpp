@@ -9,9 +9,11 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "alternating_rounds.h"
+#include "goal_report.h"
 #include "calcframe/messages.h"
 #include "elemsolver/ele_plate_qua4.h"
 #include "elemsolver/ele_plate_qua4_thick.h"
@@ -102,12 +104,12 @@ bool Solve(SlabModel& model, const char* name) {
 }
 
 template <class Element, class Load, bool Averaged = true>
-bool Measure(const char* name) {
+void Measure(const char* name, benchrounds::GoalReport& goals) {
     // The forming and the averaging run on a solved model; each round of
     // the solution solves a model of its own, built outside the timing.
     SlabModel model;
     Build<Element, Load>(model);
-    if (!Solve(model, name)) return false;
+    if (!goals.Holds(std::string(name) + ": the slab did not solve", Solve(model, name))) return;
     const double one = 1.0;
     model.Out_Disp(&one);
 
@@ -138,27 +140,29 @@ bool Measure(const char* name) {
             });
         });
     const std::vector<double> medians = benchrounds::AlternatingMedians(kRounds, contenders);
-    if (!solved) return false;
+    if (!goals.Holds(std::string(name) + ": the slab did not solve", solved)) return;
     const double solve = medians[0], forming = medians[1];
     const double formRatio = forming / solve;
     std::printf("bench_plates: %s: Calculate %.1f ms; forming %.1f ms, ratio %.3f (goal <= 0.3)", name,
                 solve * 1e3, forming * 1e3, formRatio);
+    goals.AtMost(std::string(name) + " forming / Calculate", formRatio, 0.3);
     if (!Averaged) {
         std::printf("   [%g]\n", sink);
-        return formRatio <= 0.3;
+        return;
     }
     const double averaging = medians[2];
     const double averageRatio = averaging / solve;
     std::printf("; averaged results %.1f ms, ratio %.2f (goal <= 4)   [%g]\n", averaging * 1e3, averageRatio, sink);
-    return formRatio <= 0.3 && averageRatio <= 4.0;
+    goals.AtMost(std::string(name) + " averaged results / Calculate", averageRatio, 4.0);
 }
 
 }  // namespace
 
 int main() {
-    const bool thin = Measure<CElePlateTri3, CPlateTri3_MianLoad>("thin triangle");
-    const bool thick = Measure<CElePlateTri3thick, CPlateTri3thick_MianLoad>("thick triangle");
-    const bool thinQuad = Measure<CElePlateQua4, CPlateQua4_MianLoad, false>("thin quadrilateral");
-    const bool tacq = Measure<CElePlateQua4thick, CPlateQua4thick_MianLoad>("TACQ quadrilateral");
-    return thin && thick && thinQuad && tacq ? 0 : 1;
+    benchrounds::GoalReport goals("bench_plates");
+    Measure<CElePlateTri3, CPlateTri3_MianLoad>("thin triangle", goals);
+    Measure<CElePlateTri3thick, CPlateTri3thick_MianLoad>("thick triangle", goals);
+    Measure<CElePlateQua4, CPlateQua4_MianLoad, false>("thin quadrilateral", goals);
+    Measure<CElePlateQua4thick, CPlateQua4thick_MianLoad>("TACQ quadrilateral", goals);
+    return goals.Finish();
 }

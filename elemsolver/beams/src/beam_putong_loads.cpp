@@ -1,6 +1,7 @@
 // Equivalent nodal loads of member loads, member clamped at both ends.
 
 #include <algorithm>
+#include <cmath>
 
 #include "beam_checks.h"
 #include "elemsolver/beam_putong.h"
@@ -23,7 +24,11 @@ void CheckDislocationPosition(double L, double c) {
 
 LinearProfile Linear(double q1, double q2, double x1, double x2) {
     LinearProfile p;
-    if (x2 - x1 != 0.0) p.e = (q2 - q1) / (x2 - x1);
+    // A uniform load over a forward span (the usual one) has the slope +0
+    // the division would give; it is spared, the division being the
+    // slowest step of a load's shares.
+    const bool uniform = q2 == q1 && std::isfinite(q1) && x2 > x1;
+    if (x2 - x1 != 0.0 && !uniform) p.e = (q2 - q1) / (x2 - x1);
     p.f = q1 - p.e * x1;
     return p;
 }
@@ -100,13 +105,18 @@ void ComposeSpace(const double frame[6], const double grillage[6], double* F) {
     }
 }
 
+// c0 m[0] + c1 m[1] + c2 m[2] + c3 m[3] of a profile's moments.
+double CrossWithMoments(double c0, double c1, double c2, double c3, const double m[4]) {
+    return c0 * m[0] + c1 * m[1] + c2 * m[2] + c3 * m[3];
+}
+
 }  // namespace
 
 double CBeamPuTong::integeration_poli_cross(double c0, double c1, double c2, double c3, double e, double f,
                                             double s1, double s2) {
     double m[4];
     LoadMoments(LinearProfile{e, f}, s1, s2, m);
-    return c0 * m[0] + c1 * m[1] + c2 * m[2] + c3 * m[3];
+    return CrossWithMoments(c0, c1, c2, c3, m);
 }
 
 void CBeamPuTong::eload_hbeam_2d_fenbu(double* F, double L, double q1, double q2, double x1, double x2) {
@@ -145,9 +155,11 @@ void CBeamPuTong::eload_vbeam_2d_fenbu(double* F, double L, double q1, double q2
     CheckSpanPosition(L, x1, x2);
     double t[4];
     TransverseShares(L, q1, q2, x1, x2, t);
-    const LinearProfile p = Linear(p1, p2, x1, x2);
-    const double u1 = integeration_poli_cross(1.0, -1.0 / L, 0.0, 0.0, p.e, p.f, x1, x2);
-    const double u2 = integeration_poli_cross(0.0, 1.0 / L, 0.0, 0.0, p.e, p.f, x1, x2);
+    // Both axial shares weigh the one axial profile: its moments once.
+    double m[4];
+    LoadMoments(Linear(p1, p2, x1, x2), x1, x2, m);
+    const double u1 = CrossWithMoments(1.0, -1.0 / L, 0.0, 0.0, m);
+    const double u2 = CrossWithMoments(0.0, 1.0 / L, 0.0, 0.0, m);
     const double out[6] = {u1, t[0], t[1], u2, t[2], t[3]};
     std::copy(out, out + 6, F);
 }

@@ -38,18 +38,24 @@ void CBeamPuTong::stiff_hbeam_2d(double* K, double* xs, double* ys, double J, do
 }
 
 void CBeamPuTong::stiff_vbeam_2d(double* K, double* xs, double* ys, double A, double I, double E) {
-    const double L = get_dist(xs[0], ys[0], xs[1], ys[1]);
+    stiff_vbeam_2d_of_length(K, get_dist(xs[0], ys[0], xs[1], ys[1]), A, I, E);
+}
+
+void CBeamPuTong::stiff_vbeam_2d_of_length(double* K, double L, double A, double I, double E) {
     const double axial = E * A / L, b = 12.0 * E * I / (L * L * L), c = 6.0 * E * I / (L * L),
                  d = 4.0 * E * I / L, e = 2.0 * E * I / L;
-    const double local[36] = {
-        axial,  0, 0,  -axial, 0,  0,   //
-        0,      b, -c, 0,      -b, -c,  //
-        0,      -c, d, 0,      c,  e,   //
-        -axial, 0, 0,  axial,  0,  0,   //
-        0,      -b, c, 0,      b,  c,   //
-        0,      -c, e, 0,      c,  d,
+    // Stored entry by entry: a local table copied into K costs the
+    // compiler's block clear and block copy, as much as the arithmetic.
+    const auto row = [K](int i, double k0, double k1, double k2, double k3, double k4, double k5) {
+        double* r = K + 6 * i;
+        r[0] = k0, r[1] = k1, r[2] = k2, r[3] = k3, r[4] = k4, r[5] = k5;
     };
-    std::copy(local, local + 36, K);
+    row(0, axial, 0, 0, -axial, 0, 0);
+    row(1, 0, b, -c, 0, -b, -c);
+    row(2, 0, -c, d, 0, c, e);
+    row(3, -axial, 0, 0, axial, 0, 0);
+    row(4, 0, -b, c, 0, b, c);
+    row(5, 0, -c, e, 0, c, d);
 }
 
 void CBeamPuTong::stiff_beam_3d(double* K, double L, double A, double J, double Iy, double Iz, double E, double G,

@@ -1,6 +1,7 @@
 // The plane frame beam's loads: records, equivalent loads and span shares.
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "elemsolver/beam_putong.h"
 #include "elemsolver/beam_v2d_fenbu_load.h"
@@ -15,8 +16,10 @@ using namespace elemsolver;
 // ---- common ---------------------------------------------------------------
 
 int CBeamV2D_Load::GetEquLoad(CFemElement* element, double* F) {
-    auto* beam = dynamic_cast<CEleBeamV2D*>(element);
-    if (!beam) return 0;
+    // The class is final: comparing the dynamic type is the cast's test
+    // without its walk through the class hierarchy.
+    if (!element || typeid(*element) != typeid(CEleBeamV2D)) return 0;
+    auto* beam = static_cast<CEleBeamV2D*>(element);
     NodalLoads(*beam, F);
     if (beam->m_nRelease[0] || beam->m_nRelease[1]) {
         double K[36];

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "beam_element_common.h"
+#include "calcframe/geo_measure.h"
 #include "calcframe/numerics/matrix_products.h"
 #include "elemsolver/beam_putong.h"
 #include "elemsolver/beam_v2d_fenbu_load.h"
@@ -61,7 +62,16 @@ int CEleBeamV2D::GetNodeXY(double* x, double* y) {
     return 1;
 }
 
-double CEleBeamV2D::Length() { return EndDistance(*this); }
+double CEleBeamV2D::Length() {
+    double x[2], y[2];
+    EndCoordinates(*this, x, y);
+    // NaN never compares equal, so an unset or NaN end is measured afresh.
+    if (x[0] != m_lengthAt[0] || y[0] != m_lengthAt[1] || x[1] != m_lengthAt[2] || y[1] != m_lengthAt[3]) {
+        m_length = get_dist(x[0], y[0], x[1], y[1]);
+        m_lengthAt[0] = x[0], m_lengthAt[1] = y[0], m_lengthAt[2] = x[1], m_lengthAt[3] = y[1];
+    }
+    return m_length;
+}
 
 int CEleBeamV2D::GetNodeFreeMap(int* map) {
     map[0] = 0;
@@ -71,9 +81,7 @@ int CEleBeamV2D::GetNodeFreeMap(int* map) {
 }
 
 int CEleBeamV2D::GetStiffELoad(double* K, double* F) {
-    double x[2], y[2];
-    GetNodeXY(x, y);
-    CBeamPuTong::stiff_vbeam_2d(K, x, y, m_fArea, m_fInertia, m_fModulus);
+    CBeamPuTong::stiff_vbeam_2d_of_length(K, Length(), m_fArea, m_fInertia, m_fModulus);
     CondenseReleases(K, F, m_nRelease);
     return 1;
 }
@@ -93,9 +101,8 @@ int CEleBeamV2D::GetEleLamda(double* T) {
 int CEleBeamV2D::GetEquLoad_NoRelease(double* F) { return FactoredNodalLoads<CBeamV2D_Load>(*this, F); }
 
 int CEleBeamV2D::GetUe(double* u) {
-    double x[2], y[2], K[36];
-    GetNodeXY(x, y);
-    CBeamPuTong::stiff_vbeam_2d(K, x, y, m_fArea, m_fInertia, m_fModulus);
+    double K[36];
+    CBeamPuTong::stiff_vbeam_2d_of_length(K, Length(), m_fArea, m_fInertia, m_fModulus);
     return LocalEndDisplacements(*this, K, u);
 }
 

@@ -46,11 +46,16 @@ void CPlateQua4::Get_N(const double x[4], const double y[4], int i, int j, int n
 }
 
 void CPlateQua4::EvaluateAt(const double x[4], const double y[4], double xi, double eta, int node) {
+    PointMap(x, y, xi, eta);
+    NodeShapes(x, y, xi, eta, node);
+}
+
+void CPlateQua4::PointMap(const double x[4], const double y[4], double xi, double eta) {
     for (int k = 0; k < 4; ++k) {
         m_dNdXi[k] = 0.25 * kXiNode[k] * (1 + kEtaNode[k] * eta);
         m_dNdEta[k] = 0.25 * kEtaNode[k] * (1 + kXiNode[k] * xi);
     }
-    Jacboi(x, y, 0, 0, node);
+    Jacboi(x, y, 0, 0, 0);
 
     // R: (w,xx, w,yy, w,xy) = T^-1 [(w,ξξ, w,ηη, w,ξη) - (0, 0, x,ξη w,x + y,ξη w,y)].
     double T[9] = {m_J11 * m_J11, m_J12 * m_J12, 2 * m_J11 * m_J12,
@@ -67,7 +72,9 @@ void CPlateQua4::EvaluateAt(const double x[4], const double y[4], double xi, dou
         m_R[r][3] = -rowSign[r] * T[3 * r + 2] * byXi;
         m_R[r][4] = -rowSign[r] * T[3 * r + 2] * byEta;
     }
+}
 
+void CPlateQua4::NodeShapes(const double x[4], const double y[4], double xi, double eta, int node) {
     // Node k's side vectors and coefficients.
     const int k = node;
     const double xk = kXiNode[k], ek = kEtaNode[k];
@@ -107,8 +114,9 @@ void CPlateQua4::FormD(double D[9], double E, double mu, double t) const {
 }
 
 void CPlateQua4::FormB(double B[36], const double x[4], const double y[4], int i, int j) {
+    PointMap(x, y, kGauss[i], kGauss[j]);
     for (int k = 0; k < 4; ++k) {
-        Get_N(x, y, i, j, k);
+        NodeShapes(x, y, kGauss[i], kGauss[j], k);
         double Bk[9];
         mut_matrix(Bk, &m_R[0][0], &m_Q[0][0], 3, 5, 3);
         for (int r = 0; r < 3; ++r)
@@ -143,13 +151,15 @@ void CPlateQua4::Get_DB(double DB[36], const double x[4], const double y[4], dou
 void CPlateQua4::eload_mian(double p[12], const double x[4], const double y[4], double q) {
     std::fill(p, p + 12, 0.0);
     for (int i = 0; i < 2; ++i)
-        for (int j = 0; j < 2; ++j)
+        for (int j = 0; j < 2; ++j) {
+            PointMap(x, y, kGauss[i], kGauss[j]);
             for (int k = 0; k < 4; ++k) {
-                Get_N(x, y, i, j, k);
+                NodeShapes(x, y, kGauss[i], kGauss[j], k);
                 p[3 * k] += m_Nw[k] * m_detJ * q;
                 p[3 * k + 1] += m_Nthx[k] * m_detJ * q;
                 p[3 * k + 2] += m_Nthy[k] * m_detJ * q;
             }
+        }
 }
 
 namespace {
@@ -184,7 +194,8 @@ bool CPlateQua4::Get_XianN(const double x[4], const double y[4], const double xs
     const double s = (1 + m_fGauss[m_nGaussRow][i][0]) / 2;
     double xi, eta;
     if (!Inside(x, y, xs[0] + 2 * m_t1 * s, ys[0] + 2 * m_t2 * s, xi, eta)) return false;
-    for (int k = 0; k < 4; ++k) EvaluateAt(x, y, xi, eta, k);
+    PointMap(x, y, xi, eta);
+    for (int k = 0; k < 4; ++k) NodeShapes(x, y, xi, eta, k);
     return true;
 }
 

@@ -208,6 +208,10 @@ void CPlateQua4thick::form_N_TACQ(double N[12], const double x[4], const double 
     SetDelta(t, nu);
     double M[96];
     form_M_TACQ(M);
+    DeflectionAt(N, M);
+}
+
+void CPlateQua4thick::DeflectionAt(double N[12], const double M[96]) const {
     const double* L = m_L[0];
     const double P[8] = {L[0] * L[1] * L[2],          L[0] * L[2] * L[3],
                          L[0] * L[1] * L[3],          L[1] * L[2] * L[3],
@@ -246,29 +250,60 @@ void CPlateQua4thick::form_BS_TACQ(double BS[24], double t, double /*E*/, double
     SetDelta(t, nu);
     double C[48];
     EdgeShear(C);
+    ShearRowsOut(BS, C);
+}
+
+void CPlateQua4thick::ShearRowsOut(double BS[24], const double C[48]) const {
     ShearRows(BS, C);
     ToOutputOrder(BS, 2);
 }
 
-void CPlateQua4thick::form_BB_TACQ(double BB[36], double t, double /*E*/, double nu) {
+namespace {
+// The ten index pairs of the second derivatives in L.
+constexpr int kTacqSecondPairs[10][2] = {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {0, 1},
+                                         {1, 2}, {2, 3}, {3, 0}, {0, 2}, {1, 3}};
+}  // namespace
+
+void CPlateQua4thick::FixedFields(ElementFields& f, double t, double nu) {
     SetDelta(t, nu);
-    double M[96], C[48];
-    form_M_TACQ(M);
-    EdgeShear(C);
+    form_M_TACQ(f.M);
+    EdgeShear(f.C);
+    const double g1 = g[0], g2 = g[1], g3 = g[2], g4 = g[3];
+    const double a4 = 4 * A * A;
+    for (int p = 0; p < 10; ++p) {
+        const int i = kTacqSecondPairs[p][0], j = kTacqSecondPairs[p][1];
+        const double m = i == j ? 1 : 2;
+        f.Hs[p] = m * b[i] * b[j] / a4;
+        f.Hs[10 + p] = m * c[i] * c[j] / a4;
+        f.Hs[20 + p] = (i == j ? 2 * b[i] * c[i] : 2 * (b[i] * c[j] + b[j] * c[i])) / a4;
+    }
+    // W0: w columns of the pairs (1,2), (2,3), (3,4), (4,1) over 4G.
+    const double W0rows[4][4] = {{g1 * g3, -g4 * g1, g1 * g1, -g1 * g2},
+                                 {-g2 * g3, g2 * g4, -g1 * g2, g2 * g2},
+                                 {g3 * g3, -g3 * g4, g1 * g3, -g2 * g3},
+                                 {-g3 * g4, g4 * g4, -g4 * g1, g2 * g4}};
+    for (int r = 0; r < 4; ++r)
+        for (int n = 0; n < 4; ++n) f.W0[4 * r + n] = W0rows[r][n] / (4 * G);
+    const double kTable[16] = {1 / g2,  -1 / g2, -1 / g3, 1 / g3,  1 / g4,  1 / g3, -1 / g3, -1 / g4,
+                               -1 / g1, 1 / g1,  1 / g4,  -1 / g4, -1 / g1, -1 / g2, 1 / g2, 1 / g1};
+    std::copy(kTable, kTable + 16, f.kTable);
+    double Bx[16], By[16];
+    ShearPattern(Bx, b, g, 2 * A);
+    ShearPattern(By, c, g, 2 * A);
+    mut_matrix(f.Gx, Bx, f.C, 4, 4, 12);
+    mut_matrix(f.Gy, By, f.C, 4, 4, 12);
+}
+
+void CPlateQua4thick::form_BB_TACQ(double BB[36], double t, double /*E*/, double nu) {
+    ElementFields fields;
+    FixedFields(fields, t, nu);
+    BendingRows(BB, fields);
+}
+
+void CPlateQua4thick::BendingRows(double BB[36], const ElementFields& f) const {
     const double* L = m_L[0];
     const double g1 = g[0], g2 = g[1], g3 = g[2], g4 = g[3];
 
-    // The ten index pairs of the second derivatives in L.
-    constexpr int kPairs[10][2] = {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {0, 1}, {1, 2}, {2, 3}, {3, 0}, {0, 2}, {1, 3}};
-    const double a4 = 4 * A * A;
-    double Hs[30];
-    for (int p = 0; p < 10; ++p) {
-        const int i = kPairs[p][0], j = kPairs[p][1];
-        const double m = i == j ? 1 : 2;
-        Hs[p] = m * b[i] * b[j] / a4;
-        Hs[10 + p] = m * c[i] * c[j] / a4;
-        Hs[20 + p] = (i == j ? 2 * b[i] * c[i] : 2 * (b[i] * c[j] + b[j] * c[i])) / a4;
-    }
     // Hessians of P1..P8 in L, L1..L4 taken as independent.
     double hess[8][4][4] = {};
     auto set = [&hess](int k, int i, int j, double v) { hess[k][i][j] = hess[k][j][i] = v; };
@@ -282,39 +317,27 @@ void CPlateQua4thick::form_BB_TACQ(double BB[36], double t, double /*E*/, double
     set(7, 1, 1, 2 * L[3] * L[3]), set(7, 3, 3, 2 * L[1] * L[1]), set(7, 1, 3, 4 * L[1] * L[3]);
     double Nd[80];
     for (int p = 0; p < 10; ++p)
-        for (int k = 0; k < 8; ++k) Nd[8 * p + k] = hess[k][kPairs[p][0]][kPairs[p][1]];
+        for (int k = 0; k < 8; ++k) Nd[8 * p + k] = hess[k][kTacqSecondPairs[p][0]][kTacqSecondPairs[p][1]];
 
-    // W0: w columns of the pairs (1,2), (2,3), (3,4), (4,1) over 4G.
-    const double W0rows[4][4] = {{g1 * g3, -g4 * g1, g1 * g1, -g1 * g2},
-                                 {-g2 * g3, g2 * g4, -g1 * g2, g2 * g2},
-                                 {g3 * g3, -g3 * g4, g1 * g3, -g2 * g3},
-                                 {-g3 * g4, g4 * g4, -g4 * g1, g2 * g4}};
     double W[120];
-    mut_matrix(W, Nd, M, 10, 8, 12);
+    mut_matrix(W, Nd, f.M, 10, 8, 12);
     for (int r = 0; r < 4; ++r)
-        for (int n = 0; n < 4; ++n) W[12 * (4 + r) + 3 * n] += W0rows[r][n] / (4 * G);
+        for (int n = 0; n < 4; ++n) W[12 * (4 + r) + 3 * n] += f.W0[4 * r + n];
 
-    const double kTable[16] = {1 / g2,  -1 / g2, -1 / g3, 1 / g3,  1 / g4,  1 / g3, -1 / g3, -1 / g4,
-                               -1 / g1, 1 / g1,  1 / g4,  -1 / g4, -1 / g1, -1 / g2, 1 / g2, 1 / g1};
     const double X[4] = {g1 * L[1] - g4 * L[3], g1 * L[0] - g2 * L[2], g3 * L[3] - g2 * L[1],
                          g3 * L[2] - g4 * L[0]};
     const double s[4] = {g3, -g4, g1, -g2};
     double Dd[16];
     for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 4; ++j) Dd[4 * i + j] = (kTable[4 * i + j] + X[i] * s[j] / G) / 4;
+        for (int j = 0; j < 4; ++j) Dd[4 * i + j] = (f.kTable[4 * i + j] + X[i] * s[j] / G) / 4;
 
-    double Bx[16], By[16], Gx[48], Gy[48];
-    ShearPattern(Bx, b, g, 2 * A);
-    ShearPattern(By, c, g, 2 * A);
-    mut_matrix(Gx, Bx, C, 4, 4, 12);
-    mut_matrix(Gy, By, C, 4, 4, 12);
     double bDGx[12], cDGy[12], cDGx[12], bDGy[12];
-    mut_matrix_lr(bDGx, b, Dd, Gx, 1, 4, 4, 12);
-    mut_matrix_lr(cDGy, c, Dd, Gy, 1, 4, 4, 12);
-    mut_matrix_lr(cDGx, c, Dd, Gx, 1, 4, 4, 12);
-    mut_matrix_lr(bDGy, b, Dd, Gy, 1, 4, 4, 12);
+    mut_matrix_lr(bDGx, b, Dd, f.Gx, 1, 4, 4, 12);
+    mut_matrix_lr(cDGy, c, Dd, f.Gy, 1, 4, 4, 12);
+    mut_matrix_lr(cDGx, c, Dd, f.Gx, 1, 4, 4, 12);
+    mut_matrix_lr(bDGy, b, Dd, f.Gy, 1, 4, 4, 12);
 
-    mut_matrix(BB, Hs, W, 3, 10, 12);
+    mut_matrix(BB, f.Hs, W, 3, 10, 12);
     for (int n = 0; n < 12; ++n) {
         BB[n] -= bDGx[n] / (2 * A);
         BB[12 + n] -= cDGy[n] / (2 * A);
@@ -344,14 +367,16 @@ void CPlateQua4thick::stiff_plate_local_TACQ(double K[144], const double x[4], c
     form_Db(Db, E, nu, t);
     form_Ds(Ds, E, nu, t);
     std::fill(K, K + 144, 0.0);
+    ElementFields fields;
+    FixedFields(fields, t, nu);
     const auto& rule = m_fGauss[2];
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) {
             SetL(rule[i][0], rule[j][0]);
             double J[4], detJ, BB[36], BS[24], KB[144], KS[144];
             Form_Jacobi(rule[i][0], rule[j][0], x, y, J, detJ);
-            form_BB_TACQ(BB, t, E, nu);
-            form_BS_TACQ(BS, t, E, nu);
+            BendingRows(BB, fields);
+            ShearRowsOut(BS, fields.C);
             mut_matrix_lr_1(KB, BB, Db, BB, 12, 3, 3, 12);
             mut_matrix_lr_1(KS, BS, Ds, BS, 12, 2, 2, 12);
             const double w = detJ * rule[i][1] * rule[j][1];

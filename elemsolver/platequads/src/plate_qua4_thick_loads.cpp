@@ -9,13 +9,17 @@
 
 void CPlateQua4thick::eload_plate_Q_TACQ(double F[12], const double x[4], const double y[4], double q) {
     std::fill(F, F + 12, 0.0);
+    cal_abc(x, y);
+    // The thin-limit shape functions: δ = 0.
+    SetDelta(0.0, 0.0);
+    double M[96];
+    form_M_TACQ(M);
     const auto& rule = m_fGauss[2];
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) {
-            cal_abc(x, y);
             SetL(rule[i][0], rule[j][0]);
             double N[12], J[4], detJ;
-            form_N_TACQ(N, x, y, 0.0, 0.0);
+            DeflectionAt(N, M);
             Form_Jacobi(rule[i][0], rule[j][0], x, y, J, detJ);
             const double w = rule[i][1] * rule[j][1] * q * detJ;
             for (int n = 0; n < 12; ++n) F[n] += w * N[n];
@@ -36,13 +40,17 @@ void CPlateQua4thick::eload_plate_L_TACQ(double F[12], const double x[4], const 
     const double sL = get_dist(lx[0], ly[0], lx[1], ly[1]);
     if (sL <= 1e-6) return;
     cal_abc(x, y);
+    // The thin-limit shape functions: δ = 0.
+    SetDelta(0.0, 0.0);
+    double M[96];
+    form_M_TACQ(M);
     const auto& rule = m_fGauss[m_nGaussRow];
     for (int k = 0; k <= m_nGaussRow; ++k) {
         const double s = sL * (1 - rule[k][0]) / 2;
         const double px = lx[0] + (lx[1] - lx[0]) * s / sL, py = ly[0] + (ly[1] - ly[0]) * s / sL;
         SetLAt(x, y, px, py);
         double N[12];
-        form_N_TACQ(N, x, y, 0.0, 0.0);
+        DeflectionAt(N, M);
         const double w = sL / 2 * rule[k][1] * (q[0] + (q[1] - q[0]) * s / sL);
         for (int n = 0; n < 12; ++n) F[n] += w * N[n];
     }
@@ -55,11 +63,11 @@ void CPlateQua4thick::extern_force_plate_TACQ(double F[12], const double x[4], c
     mut_matrix(F, K, q, 12, 12, 1);
 }
 
-void CPlateQua4thick::Values(double out[5], const double Db[9], const double Ds[4], const double q[12], double t,
-                             double E, double nu) {
+void CPlateQua4thick::Values(double out[5], const double Db[9], const double Ds[4], const double q[12],
+                             const ElementFields& fields) const {
     double BB[36], BS[24], kappa[3], gamma[2];
-    form_BB_TACQ(BB, t, E, nu);
-    form_BS_TACQ(BS, t, E, nu);
+    BendingRows(BB, fields);
+    ShearRowsOut(BS, fields.C);
     mut_matrix(kappa, BB, q, 3, 12, 1);
     mut_matrix(gamma, BS, q, 2, 12, 1);
     mut_matrix(out, Db, kappa, 3, 3, 1);
@@ -72,9 +80,11 @@ void CPlateQua4thick::stress_plate_TACQ(double S[20], const double x[4], const d
     double Db[9], Ds[4];
     form_Db(Db, E, nu, t);
     form_Ds(Ds, E, nu, t);
+    ElementFields fields;
+    FixedFields(fields, t, nu);
     for (int n = 0; n < 4; ++n) {
         SetLAtNode(n);
-        Values(S + 5 * n, Db, Ds, q, t, E, nu);
+        Values(S + 5 * n, Db, Ds, q, fields);
     }
 }
 
@@ -87,9 +97,11 @@ void CPlateQua4thick::stress_plate_TACQ_gauss(double S[20], const double x[4], c
     constexpr double a = 0.57735;
     const double points[4][2] = {{-a, -a}, {a, -a}, {a, a}, {-a, a}};
     double sigma[4][5];
+    ElementFields fields;
+    FixedFields(fields, t, nu);
     for (int k = 0; k < 4; ++k) {
         SetL(points[k][0], points[k][1]);
-        Values(sigma[k], Db, Ds, q, t, E, nu);
+        Values(sigma[k], Db, Ds, q, fields);
     }
     constexpr double p = 1.866025, m = -0.5, f = 0.133975;
     const double weights[4][4] = {{p, m, f, m}, {m, p, m, f}, {f, m, p, m}, {m, f, m, p}};
@@ -132,14 +144,16 @@ void CPlateQua4thick::form_alphaM_Q(double alpha[144], const double x[4], const 
     gaussj(Db, 3, ones, 1);
     gaussj(Ds, 2, ones, 1);
     double Hh[144] = {}, Gh[144] = {};
+    ElementFields fields;
+    FixedFields(fields, t, nu);
     const auto& rule = m_fGauss[2];
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) {
             const double xi = rule[i][0], eta = rule[j][0];
             SetL(xi, eta);
             double BB[36], BS[24], PM[36], PT[24];
-            form_BB_TACQ(BB, t, E, nu);
-            form_BS_TACQ(BS, t, E, nu);
+            BendingRows(BB, fields);
+            ShearRowsOut(BS, fields.C);
             form_PM_Q(PM, xi, eta);
             form_PT_Q(PT, xi, eta, x, y);
             double HM[144], HT[144], GM[144], GT[144];

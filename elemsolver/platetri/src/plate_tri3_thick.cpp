@@ -242,18 +242,19 @@ void CPlateTri3thick::form_alphaM_Q(double G[81], const double x[3], const doubl
     gaussj(Db, 3, ones, 1);
     gaussj(Ds, 2, ones, 1);
     double Hm[81] = {}, Gm[81] = {};
-    double BB[27], BS[18], PM[27], PT[18], t1[81], t2[81];
+    double BB[27], BS[18], PM[27], PT[18], t1[81], t2[81], shearH[81];
+    // The shear field is constant over the element: its part of H once.
+    form_PT_Q(PT);
+    mut_matrix_lr_1(shearH, PT, Ds, PT, 9, 2, 2, 9);
     for (int p = 0; p < m_nPoint; ++p) {
         const double* point = m_fTri[m_nTriRule][p];
         SetL(point[0], point[1], point[2]);
         form_BB_TCGC_T9(BB, h, E, nu);
         form_BS_TCGC_T9(BS, h, E, nu);
         form_PM_Q(PM);
-        form_PT_Q(PT);
         const double w = point[3] * A;
         mut_matrix_lr_1(t1, PM, Db, PM, 9, 3, 3, 9);
-        mut_matrix_lr_1(t2, PT, Ds, PT, 9, 2, 2, 9);
-        for (int i = 0; i < 81; ++i) Hm[i] += w * (t1[i] + t2[i]);
+        for (int i = 0; i < 81; ++i) Hm[i] += w * (t1[i] + shearH[i]);
         mut_matrix_1(t1, PM, BB, 9, 3, 9);
         mut_matrix_1(t2, PT, BS, 9, 2, 9);
         for (int i = 0; i < 81; ++i) Gm[i] += w * (t1[i] + t2[i]);

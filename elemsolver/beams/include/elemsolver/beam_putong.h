@@ -26,6 +26,8 @@ public:
     static void stiff_hbeam_2d(double* K, double* xs, double* ys, double J, double I, double E, double G, double k,
                         double A);
     static void stiff_vbeam_2d(double* K, double* xs, double* ys, double A, double I, double E);
+    // The same for a member of length L.
+    static void stiff_vbeam_2d_of_length(double* K, double L, double A, double I, double E);
     // Space member with rigid end zones ends = (a, c, b): a flexible member
     // of length c L (shear parameters 28.8 I / (A l^2), axial E A / l,
     // torsion G J / l) carried to the nodes by rigid arms a L and b L;

@@ -14,13 +14,14 @@
 // numbers, releases (2 x int32 each); load count (int32) and the loads;
 // thermal factor (double).
 
+#include <limits>
 #include <vector>
 
 #include "elemsolver/fem_element.h"
 
 class CBase_SGT;
 
-class CEleBeamV2D : public CFemElement {
+class CEleBeamV2D final : public CFemElement {
 public:
     static constexpr int kType = 40;
 
@@ -80,4 +81,10 @@ private:
     // Moment, shear, axial force at x from the local end forces and the
     // loads' span shares.
     void SectionFromEnds(const double* end, double x, double* f);
+
+    // Length() of the end coordinates it was last taken at: the stiffness,
+    // each load and each result station ask for it, and the distance is
+    // the dearest step of a stiffness.
+    double m_lengthAt[4] = {std::numeric_limits<double>::quiet_NaN(), 0.0, 0.0, 0.0};
+    double m_length = 0.0;
 };

@@ -58,6 +58,10 @@ public:
 private:
     // Get_N at any (ξ, η).
     void EvaluateAt(const double x[4], const double y[4], double xi, double eta, int node);
+    // Its two steps: the map's derivatives, Jacobian and R at (ξ, η), the
+    // same for every node; then node's shape functions and Q there.
+    void PointMap(const double x[4], const double y[4], double xi, double eta);
+    void NodeShapes(const double x[4], const double y[4], double xi, double eta, int node);
     void FormD(double D[9], double E, double mu, double t) const;
     void FormB(double B[36], const double x[4], const double y[4], int i, int j);
 };

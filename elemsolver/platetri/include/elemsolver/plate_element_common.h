@@ -18,7 +18,27 @@ constexpr int kMostNodeValues = 20;  // four nodes of five values
 // a file).
 template <class ValuesOf>
 void AverageAtNodes(const CFemElement& self, int nv, const double* own, ValuesOf&& valuesOf, double* out) {
+    // Each neighbour's values are taken once: a neighbour across an edge is
+    // met at two of self's nodes, and taking them is the whole cost. Past
+    // kRemembered neighbours the values are taken afresh each time.
+    struct Taken {
+        const CFemElement* element;
+        bool counts;
+        double values[kMostNodeValues];
+    };
+    constexpr int kRemembered = 16;
+    Taken taken[kRemembered];
+    int takenCount = 0;
     double other[kMostNodeValues];
+    auto valuesAt = [&](CFemElement* e) -> const double* {
+        for (int t = 0; t < takenCount; ++t)
+            if (taken[t].element == e) return taken[t].counts ? taken[t].values : nullptr;
+        if (takenCount == kRemembered) return valuesOf(e, other) ? other : nullptr;
+        Taken& slot = taken[takenCount++];
+        slot.element = e;
+        slot.counts = valuesOf(e, slot.values);
+        return slot.counts ? slot.values : nullptr;
+    };
     for (std::size_t i = 0; i < self.m_nodes.size(); ++i) {
         const CFemNode* node = self.m_nodes[i];
         double sum[kMostNodeValues] = {};
@@ -26,8 +46,8 @@ void AverageAtNodes(const CFemElement& self, int nv, const double* own, ValuesOf
         for (CFemElement* e : node->m_elements) {
             const double* values = own;
             if (e != &self) {
-                if (!valuesOf(e, other)) continue;
-                values = other;
+                values = valuesAt(e);
+                if (!values) continue;
             }
             ++count;
             std::size_t j = 0;
