@@ -73,7 +73,7 @@ namespace {
 // key-point table: as tall as the table's rows, as wide as the room the
 // table leaves, its texts a readable height whatever the wall's depth.
 constexpr double kTableRowMm = 3.4;   // a key-point table row on paper
-constexpr double kMinHeightMm = 28.0;
+constexpr double kMinHeightMm = 20.0;
 constexpr double kMaxHeightMm = 60.0;
 constexpr double kTitleBandMm = 4.0;  // the titles under the diagrams
 constexpr double kValueMm = 1.8;      // value labels

@@ -137,7 +137,7 @@ TEST(EtSketchReport, DiagramGoesIntoTheDocumentFromMemory) {
     ASSERT_FALSE(side.paragraphs[0].runs.empty());
     ASSERT_TRUE(side.paragraphs[0].runs[0].IsPicture());
     const calcframe::doc::Picture& diagram = *side.paragraphs[0].runs[0].picture;
-    const double rowsMm = std::clamp(3.4 * static_cast<double>(rows.size()), 28.0, 60.0);
+    const double rowsMm = std::clamp(3.4 * static_cast<double>(rows.size()), 20.0, 60.0);
     EXPECT_NEAR(calcframe::doc::TwipsToMm(diagram.heightTwips), rowsMm, 0.15 * rowsMm);
     for (const auto& row : rows) {
         int right = row.leftTwips;
