@@ -6,8 +6,10 @@
 Every row's last cell edge (\\trleft plus \\cellx) and every picture's shown
 width (\\picwgoal) must lie within the text width (\\paperw less both
 margins), and no cell holding a number may be narrower than the number in
-the document font (digits at half an em, Chinese at one em). Prints each
-fault and exits 1 when there is one.
+the document font (digits at half an em, Chinese at one em). A row may ask
+(\\trrh) for at most one line (1.2 em) of its largest text: taller rows
+only spread tables over more pages. Prints each fault and exits 1 when
+there is one.
 """
 import re
 import sys
@@ -15,6 +17,7 @@ import sys
 TOKEN = re.compile(rb"\\([a-z]+)(-?\d+)? ?|\\'([0-9a-f]{2})|\\(.)|([{}])|([^\\{}\r\n]+)", re.S)
 NUMBER = re.compile(r"^-?\d+(\.\d+)?$")
 CELL_GAP = 57
+LINE_EMS = 1.2
 
 
 def text_width(text, half_points):
@@ -33,10 +36,13 @@ def check(path):
     faults = []
     trleft, edges, row_cells, cell_text = 0, [], [], ""
     cell_need = 0.0
+    row_height, row_font = 0, 0
     font_stack, half_points = [], 24
 
     def add_text(chars):
-        nonlocal cell_text, cell_need
+        nonlocal cell_text, cell_need, row_font
+        if chars.strip():
+            row_font = max(row_font, half_points)
         cell_text += chars
         cell_need += text_width(chars, half_points)
 
@@ -51,6 +57,9 @@ def check(path):
             n = int(arg) if arg is not None else None
             if w == "trowd":
                 trleft, edges, row_cells, cell_text, cell_need = 0, [], [], "", 0.0
+                row_height, row_font = 0, 0
+            elif w == "trrh":
+                row_height = abs(n)
             elif w == "trleft":
                 trleft = n
             elif w == "cellx":
@@ -74,6 +83,9 @@ def check(path):
                     if NUMBER.match(content) and need > width:
                         faults.append(f"number {content} wider than its cell ({width} twips)")
                 row_cells = []
+                line = -(-row_font * 10 * LINE_EMS // 1)
+                if row_font and row_height > line:
+                    faults.append(f"row {row_height} twips high, more than a line of its text ({line:.0f})")
             elif w == "picwgoal" and n > limit:
                 faults.append(f"picture {n} twips wide beyond the text width {limit}")
             elif w == "par":

@@ -18,6 +18,12 @@ constexpr int kCellGapTwips = 57;
 constexpr int kCellBorderTwips = 20;
 // At most this many leading rows of a table are its title.
 constexpr std::size_t kMaxHeaderRows = 3;
+// A table with a picture beside it keeps this many times the width that
+// shows its cells on one line: room for a reader's substitute font with
+// wider digits.
+constexpr double kBesideRoom = 1.2;
+// A line of text is this many ems tall (single spacing).
+constexpr double kLineEms = 1.2;
 
 bool IsWide(char16_t unit) { return unit >= 0x2E80; }
 
@@ -93,6 +99,13 @@ bool CellHoldsNumber(const Cell& cell) {
 int CellNeed(const Cell& cell) {
     int need = 0;
     for (const Paragraph& p : cell.paragraphs) need = std::max(need, Measure(p).longest);
+    return need + 2 * kCellGapTwips + kCellBorderTwips;
+}
+
+// The width that shows each of the cell's paragraphs on one line.
+int CellLineNeed(const Cell& cell) {
+    int need = 0;
+    for (const Paragraph& p : cell.paragraphs) need = std::max(need, Measure(p).line);
     return need + 2 * kCellGapTwips + kCellBorderTwips;
 }
 
@@ -178,21 +191,20 @@ public:
     bool Fit(const Table& table, double available) {
         const double total = Total();
         if (total <= available) return true;
-        std::vector<double> minimum(widths_.size(), 0.0);
-        ForEachCellBySpan(table, [&](const Cell& cell, const Span& span) {
-            double have = 0;
-            for (std::size_t i = span.from; i < span.to; ++i) have += minimum[i];
-            const double need = std::min<double>(CellNeed(cell), Sum(span));
-            if (have >= need) return;
-            for (std::size_t i = span.from; i < span.to; ++i)
-                minimum[i] += (need - have) * widths_[i] / std::max(Sum(span), 1.0);
-        });
+        const std::vector<double> minimum = Minimums(table, CellNeed);
         double floor = 0;
         for (double m : minimum) floor += m;
         if (floor > available) return false;
         const double keep = total > floor ? (available - floor) / (total - floor) : 0.0;
         for (std::size_t i = 0; i < widths_.size(); ++i) widths_[i] = minimum[i] + (widths_[i] - minimum[i]) * keep;
         return true;
+    }
+
+    // Narrows every interval to `room` times the least width that keeps
+    // its cells' paragraphs on one line, when it is wider.
+    void Tighten(const Table& table, double room) {
+        const std::vector<double> minimum = Minimums(table, CellLineNeed);
+        for (std::size_t i = 0; i < widths_.size(); ++i) widths_[i] = std::min(widths_[i], minimum[i] * room);
     }
 
     void Scale(double available) {
@@ -217,6 +229,21 @@ private:
     struct Span {
         std::size_t from, to;
     };
+
+    // The least width of each interval that gives every cell its need (a
+    // merged cell's need spread over its intervals).
+    std::vector<double> Minimums(const Table& table, int (*needOf)(const Cell&)) const {
+        std::vector<double> minimum(widths_.size(), 0.0);
+        ForEachCellBySpan(table, [&](const Cell& cell, const Span& span) {
+            double have = 0;
+            for (std::size_t i = span.from; i < span.to; ++i) have += minimum[i];
+            const double need = std::min<double>(needOf(cell), Sum(span));
+            if (have >= need) return;
+            for (std::size_t i = span.from; i < span.to; ++i)
+                minimum[i] += (need - have) * widths_[i] / std::max(Sum(span), 1.0);
+        });
+        return minimum;
+    }
 
     double Sum(const Span& span) const {
         double sum = 0;
@@ -267,6 +294,24 @@ void FitCellPictures(Table& table) {
     for (Row& row : table.rows)
         for (Cell& cell : row.cells)
             for (Paragraph& p : cell.paragraphs) FitPictures(p, cell.widthTwips - 2 * kCellGapTwips - kCellBorderTwips);
+}
+
+// One line of the row's largest text; 0 for a row without text.
+int OneLineTwips(const Row& row) {
+    int halfPoints = 0;
+    for (const Cell& cell : row.cells)
+        for (const Paragraph& p : cell.paragraphs)
+            for (const Run& run : p.runs)
+                if (!run.IsPicture() && !run.text.empty()) halfPoints = std::max(halfPoints, run.halfPoints);
+    return static_cast<int>(std::ceil(halfPoints * 10 * kLineEms));
+}
+
+// Rows on paper are as tall as their text: a writer's row height (often a
+// grid's screen height in pixels) above one line of its text only spaces
+// the table out over more pages. Taller content still makes a row grow.
+void FitRowHeights(Table& table) {
+    for (Row& row : table.rows)
+        if (const int line = OneLineTwips(row); line > 0) row.minHeightTwips = std::min(row.minHeightTwips, line);
 }
 
 // Leading rows without a number, when a later row has one.
@@ -336,6 +381,68 @@ void KeepHeadingsWithNext(Document& document) {
 
 }  // namespace
 
+namespace {
+
+// Room of a picture beside the table: the cell gaps of its column.
+constexpr int kSideExtraTwips = 2 * kCellGapTwips + kCellBorderTwips;
+
+// The table with its columns narrowed for a picture beside it, and its
+// right edge.
+Table NarrowedForBeside(const Table& table, int& rightTwips) {
+    Table narrowed = table;
+    ColumnGrid grid(narrowed);
+    grid.Grow(narrowed);
+    grid.Tighten(narrowed, kBesideRoom);
+    grid.Apply(narrowed);
+    rightTwips = static_cast<int>(grid.Left() + std::ceil(grid.Total()));
+    return narrowed;
+}
+
+}  // namespace
+
+int WidthBeside(const Table& table) {
+    if (table.rows.empty()) return 0;
+    int tableRight = 0;
+    NarrowedForBeside(table, tableRight);
+    return std::max(kTextWidthTwips - tableRight - kSideExtraTwips, 0);
+}
+
+bool PlaceBeside(Table& table, Picture picture, int minWidthTwips) {
+    if (table.rows.empty() || picture.widthTwips <= 0 || picture.heightTwips <= 0) return false;
+    int tableRight = 0;
+    Table narrowed = NarrowedForBeside(table, tableRight);
+    const int room = kTextWidthTwips - tableRight - kSideExtraTwips;
+    if (room < std::min(minWidthTwips, picture.widthTwips)) return false;
+    ScalePicture(picture, room);
+    // A column without borders, merged over every row, on the table's right.
+    const int width = picture.widthTwips + kSideExtraTwips;
+    const bool merged = narrowed.rows.size() > 1;
+    for (std::size_t r = 0; r < narrowed.rows.size(); ++r) {
+        Row& row = narrowed.rows[r];
+        // Rows that end short of the table's right edge reach it first.
+        long long right = row.leftTwips;
+        for (const Cell& cell : row.cells) right += cell.widthTwips;
+        if (right < tableRight && !row.cells.empty()) row.cells.back().widthTwips += static_cast<int>(tableRight - right);
+        // The table stays on one page with its picture.
+        if (r + 1 < narrowed.rows.size())
+            for (Cell& cell : row.cells)
+                for (Paragraph& p : cell.paragraphs) p.keepWithNext = true;
+        Cell side;
+        side.widthTwips = width;
+        side.vmerge = merged ? (r == 0 ? 1 : 2) : 0;
+        for (int& border : side.borders) border = 0;
+        side.paragraphs.emplace_back();
+        if (r == 0) {
+            Run run;
+            run.picture = picture;
+            side.paragraphs.back().runs.push_back(std::move(run));
+        }
+        row.cells.push_back(std::move(side));
+    }
+    table = std::move(narrowed);
+    return true;
+}
+
 void LayOutForPaper(Document& document) {
     for (Block& block : document.blocks) {
         if (auto* p = std::get_if<Paragraph>(&block)) {
@@ -344,6 +451,7 @@ void LayOutForPaper(Document& document) {
             Table& table = std::get<Table>(block);
             FitTable(table);
             FitCellPictures(table);
+            FitRowHeights(table);
             MarkHeaderRows(table);
         }
     }

@@ -1,10 +1,13 @@
 // CRTF pictures: drawings and metafiles as WMF, bitmaps as PNG.
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <string>
+#include <variant>
 
 #include <winport/text_file.h>
 
+#include "calcframe/doc_layout.h"
 #include "calcframe/dxf.h"
 #include "calcframe/dxf_render.h"
 #include "calcframe/resources.h"
@@ -22,19 +25,13 @@ constexpr double kMaxPictureMm = 1000;
 
 bool ValidSize(double w, double h) { return w > 0 && h > 0 && w <= kMaxPictureMm && h <= kMaxPictureMm; }
 
-}  // namespace
-
-int CRTF::InsertDXF(const std::string& path, double widthMm, double heightMm) {
-    DXF drawing;
-    if (drawing.Read_FileDxf_To_Mem(path) != 1) return 0;
-    return InsertDXF(drawing, widthMm, heightMm);
-}
-
-int CRTF::InsertDXF(const DXF& drawing, double widthMm, double heightMm) {
-    if (!ValidSize(widthMm, heightMm) || drawing.GetEntityCount() == 0) return 0;
+// The drawing as a document picture fitted into w × h mm keeping its
+// aspect; none for an empty drawing or a size out of range.
+std::optional<Picture> DrawingPicture(const DXF& drawing, double widthMm, double heightMm) {
+    if (!ValidSize(widthMm, heightMm) || drawing.GetEntityCount() == 0) return std::nullopt;
     const CFRect extent = drawing.GetFRect();
     const double ew = extent.Width(), eh = extent.Height();
-    if (!(ew > 0) && !(eh > 0)) return 0;
+    if (!(ew > 0) && !(eh > 0)) return std::nullopt;
     // The largest scale at which the drawing fits; a flat drawing keeps a
     // thin band.
     const double inf = std::numeric_limits<double>::infinity();
@@ -48,7 +45,43 @@ int CRTF::InsertDXF(const DXF& drawing, double widthMm, double heightMm) {
     picture.bytes = std::string(calcframe::doc::StripPlaceableHeader(calcframe::RenderWmf(drawing, w, h, options)));
     picture.widthTwips = MmToTwips(w);
     picture.heightTwips = MmToTwips(h);
-    AddPicture(std::move(picture));
+    return picture;
+}
+
+}  // namespace
+
+int CRTF::InsertDXF(const std::string& path, double widthMm, double heightMm) {
+    DXF drawing;
+    if (drawing.Read_FileDxf_To_Mem(path) != 1) return 0;
+    return InsertDXF(drawing, widthMm, heightMm);
+}
+
+int CRTF::InsertDXF(const DXF& drawing, double widthMm, double heightMm) {
+    std::optional<Picture> picture = DrawingPicture(drawing, widthMm, heightMm);
+    if (!picture) return 0;
+    AddPicture(std::move(*picture));
+    return 1;
+}
+
+double CRTF::WidthBesideTable() const {
+    const bool afterTable = (!paragraph_ || paragraph_->runs.empty()) && !document_.blocks.empty() &&
+                            std::holds_alternative<calcframe::doc::Table>(document_.blocks.back());
+    return afterTable ? calcframe::doc::TwipsToMm(
+                            calcframe::doc::WidthBeside(std::get<calcframe::doc::Table>(document_.blocks.back())))
+                      : 0.0;
+}
+
+int CRTF::InsertDXFBesideTable(const DXF& drawing, double widthMm, double heightMm) {
+    std::optional<Picture> picture = DrawingPicture(drawing, widthMm, heightMm);
+    if (!picture) return 0;
+    const int least = picture->widthTwips / 2;
+    if (WidthBesideTable() > 0 &&
+        calcframe::doc::PlaceBeside(std::get<calcframe::doc::Table>(document_.blocks.back()), *picture, least)) {
+        tableOpen_ = false;
+        return 1;
+    }
+    AddPicture(std::move(*picture));
+    EndParagraph();
     return 1;
 }
 

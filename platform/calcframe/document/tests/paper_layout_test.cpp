@@ -122,6 +122,93 @@ TEST(PaperLayout, ATableThatFitsIsLeftAloneAndTextTablesHaveNoTitleRows) {
     EXPECT_EQ(d, before);
 }
 
+TEST(PaperLayout, RowsAreNoTallerThanALineOfTheirText) {
+    struct Case {
+        const char* name;
+        int asked;       // the writer's row height (twips)
+        int halfPoints;  // of the row's text
+        const char* text;
+        int expected;
+    };
+    const Case cases[] = {
+        {"a grid's 25-pixel row of 7.5 pt text", 375, 15, "6420.202", 180},  // 15 × 10 twips × 1.2
+        {"a 30-pixel row of 10.5 pt text", 450, 21, "块石", 252},
+        {"a row lower than its text keeps its height", 150, 21, "块石", 150},
+        {"a row without text keeps its height", 375, 21, "", 375},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Document d;
+        Table t;
+        t.rows.push_back(MakeRow({{2000, c.text}, {2000, ""}}, c.halfPoints));
+        t.rows[0].minHeightTwips = c.asked;
+        d.blocks.push_back(t);
+        LayOutForPaper(d);
+        EXPECT_EQ(OnlyTable(d).rows[0].minHeightTwips, c.expected);
+    }
+}
+
+// A key-point table as the earth-pressure documents write it: eight
+// columns of 7.5 pt text, most of the page wide.
+Table KeyPointTable(int rows) {
+    Table t;
+    std::vector<std::pair<int, std::string>> title{{558, "序号"}, {884, "高程(m)"}};
+    for (int c = 0; c < 6; ++c) title.push_back({1300, "e(kPa)"});
+    t.rows.push_back(MakeRow(title, 15));
+    for (int r = 1; r < rows; ++r) {
+        std::vector<std::pair<int, std::string>> cells{{558, std::to_string(r)}, {884, "-17.000"}};
+        for (int c = 0; c < 6; ++c) cells.push_back({1300, "233.240"});
+        t.rows.push_back(MakeRow(cells, 15));
+    }
+    return t;
+}
+
+TEST(PaperLayout, APictureBesideATableTakesTheRoomItsColumnsLeave) {
+    Table table = KeyPointTable(6);
+    const Picture diagram{Picture::Kind::Wmf, "", 2800, 2000, 0};
+    ASSERT_TRUE(PlaceBeside(table, diagram, 1400));
+    ASSERT_EQ(table.rows.size(), 6u);
+    for (std::size_t r = 0; r < table.rows.size(); ++r) {
+        const Row& row = table.rows[r];
+        ASSERT_EQ(row.cells.size(), 9u);
+        EXPECT_LE(RightEdge(row), kTextWidthTwips);
+        EXPECT_EQ(RightEdge(row), RightEdge(table.rows[0]));
+        const Cell& side = row.cells.back();
+        EXPECT_EQ(side.vmerge, r == 0 ? 1 : 2);
+        EXPECT_EQ(side.borders[0] + side.borders[1] + side.borders[2] + side.borders[3], 0);
+        // Every column keeps room for its text (the picture's table does not
+        // shrink its font).
+        for (std::size_t c = 0; c + 1 < row.cells.size(); ++c) {
+            const DocRun& run = row.cells[c].paragraphs[0].runs[0];
+            EXPECT_EQ(run.halfPoints, 15);
+            if (run.text.find_first_not_of("-.0123456789") == std::string::npos) {
+                EXPECT_GE(row.cells[c].widthTwips, NumberNeed(run.text, 15)) << run.text;
+            }
+        }
+    }
+    const Picture& placed = *table.rows[0].cells.back().paragraphs[0].runs[0].picture;
+    EXPECT_EQ(placed.widthTwips, 2800);  // room enough: its own size
+    // The layout for paper keeps it beside the table.
+    Document d;
+    d.blocks.push_back(table);
+    LayOutForPaper(d);
+    EXPECT_EQ(OnlyTable(d).rows[0].cells.back().paragraphs[0].runs[0].picture->widthTwips, 2800);
+    EXPECT_LE(RightEdge(OnlyTable(d).rows[0]), kTextWidthTwips);
+
+    // A wider picture shrinks to the room left, keeping its aspect; with
+    // less room than asked, the table stays as it was.
+    Table wide = KeyPointTable(3);
+    ASSERT_TRUE(PlaceBeside(wide, Picture{Picture::Kind::Wmf, "", 8000, 4000, 0}, 1000));
+    const Picture& shrunk = *wide.rows[0].cells.back().paragraphs[0].runs[0].picture;
+    EXPECT_LT(shrunk.widthTwips, 8000);
+    EXPECT_NEAR(static_cast<double>(shrunk.heightTwips) / shrunk.widthTwips, 0.5, 1e-3);
+    EXPECT_LE(RightEdge(wide.rows[0]), kTextWidthTwips);
+    Table kept = KeyPointTable(3);
+    const Table before = kept;
+    EXPECT_FALSE(PlaceBeside(kept, Picture{Picture::Kind::Wmf, "", 8000, 4000, 0}, 7000));
+    EXPECT_EQ(kept, before);
+}
+
 TEST(PaperLayout, PicturesWiderThanTheTextShrinkKeepingTheirAspect) {
     Document d;
     Paragraph p;

@@ -52,9 +52,11 @@ TEST(QtbRtfTable, MergesBordersAndRowStart) {
     EXPECT_EQ(rows[0].cells[0].borders[3], 10);  // default: every side
     EXPECT_EQ(rows[0].cells[1].borders[3], 0);
 
+    // On paper the 25-pixel title row is one line of its 10.5 pt text tall
+    // (10.5 pt × 20 twips × 1.2), not its screen height.
     std::string bytes = rtf.RtfBytes();
     std::erase(bytes, '\n');  // lines are wrapped anywhere between control words
-    EXPECT_NE(bytes.find("\\trowd\\trgaph57\\trleft850\\trrh375\\trhdr\\clvmgf\\clbrdrl\\brdrs\\brdrw10\\clbrdrt\\brdrs\\brdrw10"
+    EXPECT_NE(bytes.find("\\trowd\\trgaph57\\trleft850\\trrh252\\trhdr\\clvmgf\\clbrdrl\\brdrs\\brdrw10\\clbrdrt\\brdrs\\brdrw10"
                          "\\clbrdrr\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10\\cellx1750"
                          "\\clbrdrl\\brdrs\\brdrw10\\clbrdrt\\brdrs\\brdrw10\\clbrdrr\\brdrs\\brdrw10\\cellx2850\\pard"),
               std::string::npos)

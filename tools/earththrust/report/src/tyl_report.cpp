@@ -28,10 +28,10 @@ void InsertLayers(CRTF* writer, CTuYaLiTuCeng& list) {
 void OutTable(CRTF* writer, const TYLProfile& profile, double top, int modeA, int seismic) {
     writer->Push_ENV();
     writer->SetCurLeftMargin(0);
-    CTuYaLiToolRes::InsertProfileDiagram(writer, profile);
     gravitymodel::CMTTuYaLi load;
     load.KeyPts = profile;
     load.OutFenBuLiNew(writer, top, modeA, 0, seismic, 1);
+    CTuYaLiToolRes::InsertProfileDiagram(writer, profile);  // beside the table
     writer->Pop_ENV();
 }
 

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include <calcframe/base_sgt.h>
 #include <calcframe/rtf.h>
+#include <calcframe/text_overlap.h>
 #include <gravitymodel/tuyali.h>
 #include <quaydraw/marks.h>
 #include <winport/format.h>
@@ -65,20 +67,67 @@ void CTuYaLiToolRes::GetResultant(const TYLProfile& profile, double depth, doubl
     load.GetEAll(depth, armDepth, E, component);
 }
 
+namespace {
+
+// The report diagram is drawn for its size on paper, beside the profile's
+// key-point table: as tall as the table's rows, as wide as the room the
+// table leaves, its texts a readable height whatever the wall's depth.
+constexpr double kTableRowMm = 3.4;   // a key-point table row on paper
+constexpr double kMinHeightMm = 20.0;
+constexpr double kMaxHeightMm = 60.0;
+constexpr double kTitleBandMm = 4.0;  // the titles under the diagrams
+constexpr double kValueMm = 1.8;      // value labels
+constexpr double kTitleMm = 2.2;
+constexpr double kDiagramsMm = 34.0;  // both diagrams' widths together, at most
+constexpr double kLeastDiagramsMm = 12.0;
+constexpr double kGapMm = 3.0;        // between the two diagrams
+
+struct PaperScale {
+    double unitsPerMm;  // drawing units per paper millimetre
+    double heightMm;
+};
+
+// Both components side by side at one pressure scale, `diagramsMm` wide
+// together (labels and titles besides).
+std::unique_ptr<CBase_SGT> DrawReportDiagram(const TYLProfile& profile, double mH, double mV, const PaperScale& paper,
+                                             double diagramsMm) {
+    const double u = paper.unitsPerMm;
+    const bool vertical = mV > 0.00001;
+    const double p = diagramsMm * u / 1000.0 / (mH + (vertical ? mV : 0.0));
+    const double valueFactor = kValueMm * u / 1000.0;
+    const double titleY = -1000.0 * profile.back().Depth - (kTitleBandMm - 0.5) * u;
+    auto canvas = CBase_SGT::NewMemDxf();
+    canvas->SetCurColor(0);
+    earththrust::DrawProfileDiagram(canvas.get(), profile, mH * p, valueFactor, 0.0, 0.0, 1000.0, 1, "");
+    canvas->Draw_Text(0.0f, F(titleY), F(kTitleMm * u), 0.0f, "水平土压力");
+    if (vertical) {
+        const double x = canvas->GetFRect().x2 + kGapMm * u;
+        canvas->Draw_Text(F(x), F(titleY), F(kTitleMm * u), 0.0f, "竖向土压力");
+        earththrust::DrawProfileDiagram(canvas.get(), profile, mV * p, valueFactor, x, 0.0, 1000.0, 2, "");
+    }
+    calcframe::SeparateLabels(*canvas);
+    return canvas;
+}
+
+}  // namespace
+
 void CTuYaLiToolRes::InsertProfileDiagram(CRTF* writer, const TYLProfile& profile) {
     const double mH = MaxAbs(profile, 1), mV = MaxAbs(profile, 2);
     if (!writer || (mH <= 0.00001 && mV <= 0.00001)) return;
-    auto canvas = CBase_SGT::NewMemDxf();
-    canvas->SetCurColor(0);
-    const double p = 18.0 / std::max(mH, mV);
-    const double textY = -1000.0 * profile.back().Depth - 1080 - 900;
-    earththrust::DrawProfileDiagram(canvas.get(), profile, mH * p, 0.4, 0.0, 0.0, 1000.0, 1, "");
-    canvas->Draw_Text(0.0f, F(textY), 1080.0f, 0.0f, "水平土压力");
-    if (mV > 0.00001) {
-        const double x = (mH * p + 5.0) * 1000.0;
-        canvas->Draw_Text(F(x), F(textY), 1080.0f, 0.0f, "竖向土压力");
-        earththrust::DrawProfileDiagram(canvas.get(), profile, mV * p, 0.4, x, 0.0, 1000.0, 2, "");
+    const double rows = 2.0 * static_cast<double>(profile.size()) - 1.0;
+    PaperScale paper;
+    paper.heightMm = std::clamp(rows * kTableRowMm, kMinHeightMm, kMaxHeightMm);
+    paper.unitsPerMm = 1000.0 * std::max(profile.back().Depth, 0.1) / (paper.heightMm - kTitleBandMm);
+    double diagramsMm = kDiagramsMm;
+    auto canvas = DrawReportDiagram(profile, mH, mV, paper, diagramsMm);
+    // Narrower diagrams when the table leaves less room, so that the texts
+    // keep their size.
+    const double room = writer->WidthBesideTable();
+    const double wide = canvas->GetFRect().Width() / paper.unitsPerMm;
+    if (room > 0 && wide > room) {
+        diagramsMm = std::max(diagramsMm - (wide - room), kLeastDiagramsMm);
+        canvas = DrawReportDiagram(profile, mH, mV, paper, diagramsMm);
     }
-    writer->InsertDXF(*canvas, 110, 110);
-    writer->InsertText("\n");
+    const CFRect extent = canvas->GetFRect();
+    writer->InsertDXFBesideTable(*canvas, extent.Width() / paper.unitsPerMm, extent.Height() / paper.unitsPerMm);
 }

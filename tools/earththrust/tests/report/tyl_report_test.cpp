@@ -111,13 +111,15 @@ TEST(EtReportClosedForms, CoulombLevelGroundAndRankineSlope) {
     ASSERT_EQ(run.Go(), 1);
     CRTF writer;
     run.calc.CreateJss(0, &writer);
-    // Tables in order: wall, levels, layers, backfill profile, surcharge profile.
+    // Tables in order: wall, levels, layers, backfill profile, surcharge
+    // profile. A profile's row: its ten values, then the column of the
+    // diagram beside the table.
     const auto at10 = RowAt(writer, "-10.000", 0);
-    ASSERT_EQ(at10.size(), 10u);
+    ASSERT_EQ(at10.size(), 11u);
     EXPECT_EQ(at10[5], "0.333");
     EXPECT_EQ(at10[8], "60.000");
     const auto at15 = RowAt(writer, "-15.000", 0);
-    ASSERT_EQ(at15.size(), 10u);
+    ASSERT_EQ(at15.size(), 11u);
     EXPECT_EQ(at15[8], "76.667");
     const auto surcharge = RowAt(writer, "-15.000", 1);
     ASSERT_FALSE(surcharge.empty());

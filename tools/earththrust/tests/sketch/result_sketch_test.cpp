@@ -1,12 +1,15 @@
 // The result figure and the report diagrams.
 
+#include <algorithm>
 #include <cmath>
+#include <variant>
 
 #include <gtest/gtest.h>
 
 #include <calcframe/base_sgt.h>
 #include <calcframe/dxf_entities.h>
 #include <calcframe/rtf.h>
+#include <gravitymodel/tuyali.h>
 
 #include "core/et_test_support.h"
 #include "earththrust/profile_diagram.h"
@@ -116,6 +119,31 @@ TEST(EtSketchReport, DiagramGoesIntoTheDocumentFromMemory) {
     CRTF none;
     CTuYaLiToolRes::InsertProfileDiagram(&none, TYLProfile(3));  // no pressure: nothing
     EXPECT_EQ(none.GetDocument().blocks.size(), 0u);
+
+    // Written after the profile's key-point table, the diagram sits beside
+    // it, about as tall as the table's rows, and both fit the text width.
+    const TYLProfile& profile = run.result.backfill[1];
+    CRTF beside;
+    gravitymodel::CMTTuYaLi table;
+    table.KeyPts = profile;
+    table.OutFenBuLiNew(&beside, 0.0, 0, 0, 0, 1);
+    CTuYaLiToolRes::InsertProfileDiagram(&beside, profile);
+    const calcframe::doc::Document d = beside.GetDocument();
+    ASSERT_EQ(d.blocks.size(), 1u);  // the table alone, no paragraph below it
+    const auto& rows = std::get<calcframe::doc::Table>(d.blocks[0]).rows;
+    ASSERT_EQ(rows.size(), 2 * profile.size() - 1);
+    const auto& side = rows[0].cells.back();
+    ASSERT_FALSE(side.paragraphs.empty());
+    ASSERT_FALSE(side.paragraphs[0].runs.empty());
+    ASSERT_TRUE(side.paragraphs[0].runs[0].IsPicture());
+    const calcframe::doc::Picture& diagram = *side.paragraphs[0].runs[0].picture;
+    const double rowsMm = std::clamp(3.4 * static_cast<double>(rows.size()), 20.0, 60.0);
+    EXPECT_NEAR(calcframe::doc::TwipsToMm(diagram.heightTwips), rowsMm, 0.15 * rowsMm);
+    for (const auto& row : rows) {
+        int right = row.leftTwips;
+        for (const auto& cell : row.cells) right += cell.widthTwips;
+        EXPECT_LE(right, calcframe::doc::kTextWidthTwips);
+    }
 
     double E = 0.0, z = 0.0;
     CTuYaLiToolRes::GetResultant(TYLProfile{}, 10.0, E, z, 1);

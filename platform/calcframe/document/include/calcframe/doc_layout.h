@@ -10,8 +10,18 @@ namespace calcframe::doc {
 // (numbers never wrap) unless the table cannot fit otherwise, a table that
 // cannot fit at its font is set one font step smaller, headings and the
 // labels of tables and pictures keep with what follows them, and the title
-// rows of a table repeat on each page it reaches. A document that already
-// fits keeps its sizes.
+// rows of a table repeat on each page it reaches, and no row asks for more
+// height than one line of its largest text. A document that already fits
+// keeps its sizes.
 void LayOutForPaper(Document& document);
+
+// Puts a picture beside a table, in a column without borders on its right
+// merged over all its rows: the table's columns narrow to what their text
+// needs (with some room to spare) and the picture takes the width left up
+// to its own, keeping its aspect. false, and the table unchanged, when less
+// than `minWidthTwips` (or the picture's width, when smaller) is left.
+bool PlaceBeside(Table& table, Picture picture, int minWidthTwips);
+// The widest picture PlaceBeside can put beside the table (0: none).
+int WidthBeside(const Table& table);
 
 }  // namespace calcframe::doc

@@ -104,6 +104,14 @@ public:
     // A drawing file fitted into w × h mm keeping its aspect.
     int InsertDXF(const std::string& path, double widthMm, double heightMm);
     int InsertDXF(const DXF& drawing, double widthMm, double heightMm);
+    // The drawing fitted into w × h mm beside the table just written
+    // (doc::PlaceBeside: its columns narrow to their text, the drawing
+    // takes the width left, at least half its own); without such a table,
+    // or room, a paragraph of its own below.
+    int InsertDXFBesideTable(const DXF& drawing, double widthMm, double heightMm);
+    // The widest drawing (mm) InsertDXFBesideTable can put beside the table
+    // just written; 0 when no table was the last thing written.
+    double WidthBesideTable() const;
     // A WMF file (placeable or standard) shown at w × h mm.
     int InsertMeta(const std::string& path, double widthMm, double heightMm);
     int InsertMetaData(std::string_view wmf, double widthMm, double heightMm);

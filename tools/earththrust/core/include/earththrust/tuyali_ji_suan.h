@@ -32,10 +32,12 @@ public:
     // acts; both 0 for an empty profile.
     static void GetResultant(const TYLProfile& profile, double depth, double& E, double& armDepth, int component);
     // The horizontal and vertical diagrams of the profile, in memory, into
-    // the document (110 × 110 mm); nothing for a profile without pressure.
+    // the document beside the profile's key-point table just written (as
+    // tall as its rows, texts at a readable size); nothing for a profile
+    // without pressure.
     static void InsertProfileDiagram(CRTF* writer, const TYLProfile& profile);
-    // The diagram and the key-point table of a profile (top: the elevation
-    // of depth 0).
+    // The key-point table of a profile with its diagram beside it (top: the
+    // elevation of depth 0).
     void OutBackfillTable(int level, CRTF* writer, int constructionPhase, double top) const;
     void OutSurchargeTable(int level, CRTF* writer) const;
     void OutLoadTable(CRTF* writer, const TYLProfile& profile, double top) const;
