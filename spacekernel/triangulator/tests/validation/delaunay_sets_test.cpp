@@ -112,13 +112,16 @@ Points jittered_grid(int side) {
 struct SetCase {
     const char* name;
     Points (*make)();
+    // Quadruples of points on one circle, within rounding: above tolerance
+    // 0 the predicates may take either diagonal there.
+    bool cocircular = false;
 };
 
 const SetCase kSets[] = {
     {"Uniform10k", [] { return uniform(10000); }},
     {"Uniform100k", [] { return uniform(100000); }},
-    {"Grid300", [] { return grid(300); }},
-    {"Circle1000", [] { return circle(1000); }},
+    {"Grid300", [] { return grid(300); }, true},
+    {"Circle1000", [] { return circle(1000); }, true},
     {"Clusters", [] { return clusters(40, 500); }},
     {"NearXTies", [] { return near_x_ties(2000); }},
     {"NearYTies", [] { return near_y_ties(2000); }},
@@ -164,6 +167,14 @@ TEST_P(DelaunaySets, MeshIsValidAndDelaunay) {
     EXPECT_TRUE(verdict.valid) << verdict.fault;
     // No two points of these sets lie within 1e-7 of each other.
     EXPECT_EQ(verdict.usedPoints, in.numberOfPoints);
+    // Divide and conquer cuts in the exact order at any tolerance, so with
+    // no point merged its mesh of points in general position is their one
+    // Delaunay triangulation, however near their ties.
+    const std::string switches = kMethods[method].switches;
+    if (tri.m_fEqualTol > 0 && !kSets[set].cocircular && (switches == "Qz" || switches == "Qzl")) {
+        const MeshVerdict exact = validate_delaunay(xy, out.triangleList, out.numberOfCorners, 0.0);
+        EXPECT_TRUE(exact.valid) << exact.fault;
+    }
 }
 
 // Random points, each with company: an exact copy, a point within 0.9e-7
