@@ -5,9 +5,7 @@
 // insertion, sweepline and divide and conquer with vertical cuts only, each
 // with 100 000 and 1 000 000 points; divide and conquer also on 4 000 000
 // uniform points, on 1 000 000 points in 100 Gaussian clusters (sigma
-// 0.005) and on a 1000 x 1000 grid jittered by 1e-4 of its spacing, with
-// the count of constructions begun again on the exact order after a
-// failed join ("order_restarts", goal 0). Timed:
+// 0.005) and on a 1000 x 1000 grid jittered by 1e-4 of its spacing. Timed:
 // filling the point pool, build_delaunay, releasing the mesh. Before the
 // timed runs each case triangulates its points once through the entry, at
 // tolerance 1e-7 and at 0, and hands the output to the independent
@@ -33,6 +31,11 @@
 // After all cases a summary gives every construction's time, million points
 // per second (in wall time and in the process's CPU time) and validity with
 // its ratios to divide and conquer on the same points, the driver's time over the core's, and the checks' time per edge.
+// Last it judges the goals on the process's CPU time (waiting for a shared
+// core left out): divide and conquer at least 1.4 M points/s on 1 000 000
+// uniform points, incremental insertion at least 0.9 times and the sweepline
+// at least 0.75 times its speed there, every mesh valid. It prints "goals
+// met", or each goal missed and exits with 1.
 //
 //   bench_triangulator [--dump-inputs DIR] [Google Benchmark options]
 //
@@ -155,7 +158,6 @@ bool dump_points(const std::filesystem::path& folder, std::size_t count) {
 struct BuildResult {
     int hull = 0;
     long triangles = 0;
-    long orderRestarts = 0;  // divide and conquer begun again on the exact order
 };
 
 BuildResult build_mesh(tricore::CTriangulator& tri, const char* switches, const Points& xy) {
@@ -182,7 +184,6 @@ BuildResult build_mesh(tricore::CTriangulator& tri, const char* switches, const 
         return tri.build_delaunay();
     });
     result.triangles = tri.m_triangles.items;
-    result.orderRestarts = tri.m_nOrderRestarts;
     tri.free_mesh_memory();
     return result;
 }
@@ -192,7 +193,6 @@ struct Figures {
     double seconds = 0;  // per iteration
     double count = 0;    // points or edges
     bool valid = true;
-    long orderRestarts = 0;  // in the last timed construction
     double cpuSeconds = 0;  // per iteration, the process's CPU time (constructions only)
 };
 
@@ -255,8 +255,6 @@ void run_construction(benchmark::State& state, const char* method, const char* s
     }
     const double cpuTotal = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     const long n = static_cast<long>(xy.size() / 2);
-    mine.orderRestarts = last.orderRestarts;
-    state.counters["order_restarts"] = static_cast<double>(last.orderRestarts);
     if (last.hull < 3 || last.triangles != 2 * n - last.hull - 2) {
         mine.valid = false;
         state.SkipWithError("triangle count is not 2n - h - 2");
@@ -466,8 +464,8 @@ void print_summary() {
     if (all.empty()) return;
     // Wall time, and the process's CPU time, which leaves out waiting for a
     // core on a shared machine.
-    std::printf("\nSummary\n%-34s %8s %8s %9s %9s %8s %9s %8s %8s\n", "construction", "seconds", "cpu s", "Mpoints/s",
-                "(cpu)", "valid", "restarts", "vs D&C", "(cpu)");
+    std::printf("\nSummary\n%-34s %8s %8s %9s %9s %8s %8s %8s\n", "construction", "seconds", "cpu s", "Mpoints/s",
+                "(cpu)", "valid", "vs D&C", "(cpu)");
     for (const char* method : {"DivideAndConquer", "Incremental", "Sweepline", "VerticalCuts"}) {
         for (const char* size : {"100000", "1000000", "clustered/1000000", "jittered/1000000", "4000000"}) {
             const auto found = all.find(std::string(method) + "/" + size);
@@ -475,10 +473,9 @@ void print_summary() {
             const Figures& f = found->second;
             const auto base = all.find(std::string("DivideAndConquer/") + size);
             const bool timed = f.seconds > 0;
-            std::printf("%-34s %8.3f %8.3f %9.3f %9.3f %8s %9ld", (std::string(method) + "/" + size).c_str(), f.seconds,
+            std::printf("%-34s %8.3f %8.3f %9.3f %9.3f %8s", (std::string(method) + "/" + size).c_str(), f.seconds,
                         f.cpuSeconds, timed ? f.count / f.seconds / 1e6 : 0.0,
-                        timed && f.cpuSeconds > 0 ? f.count / f.cpuSeconds / 1e6 : 0.0, f.valid ? "valid" : "INVALID",
-                        f.orderRestarts);
+                        timed && f.cpuSeconds > 0 ? f.count / f.cpuSeconds / 1e6 : 0.0, f.valid ? "valid" : "INVALID");
             if (timed && base != all.end() && base->second.seconds > 0 && base->second.cpuSeconds > 0) {
                 std::printf(" %8.2f %8.2f", f.seconds / base->second.seconds, f.cpuSeconds / base->second.cpuSeconds);
             }
@@ -498,6 +495,40 @@ void print_summary() {
     }
 }
 
+
+// The goals on the constructions that ran; false when one is missed.
+bool judge_goals() {
+    const std::map<std::string, Figures>& all = figures();
+    std::vector<std::string> missed;
+    for (const auto& [name, f] : all) {
+        if (!f.valid) missed.push_back(name + ": invalid mesh");
+    }
+    const auto rate = [&](const char* name) {
+        const auto found = all.find(name);
+        return found != all.end() && found->second.cpuSeconds > 0 ? found->second.count / found->second.cpuSeconds : 0.0;
+    };
+    const double divideAndConquer = rate("DivideAndConquer/1000000");
+    if (divideAndConquer > 0) {
+        if (divideAndConquer < 1.4e6) {
+            missed.push_back("DivideAndConquer/1000000: " + std::to_string(divideAndConquer / 1e6) +
+                             " M points/s (goal >= 1.4)");
+        }
+        const std::pair<const char*, double> peers[] = {{"Incremental/1000000", 0.9}, {"Sweepline/1000000", 0.75}};
+        for (const auto& [name, share] : peers) {
+            const double speed = rate(name);
+            if (speed > 0 && speed < share * divideAndConquer) {
+                missed.push_back(std::string(name) + ": " + std::to_string(speed / divideAndConquer) +
+                                 " of divide and conquer's speed (goal >= " + std::to_string(share) + ")");
+            }
+        }
+    }
+    if (missed.empty()) {
+        std::printf("goals met\n");
+        return true;
+    }
+    for (const std::string& goal : missed) std::printf("goal missed: %s\n", goal.c_str());
+    return false;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -531,5 +562,5 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     print_summary();
-    return 0;
+    return judge_goals() ? 0 : 1;
 }

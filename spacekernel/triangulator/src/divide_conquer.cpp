@@ -9,8 +9,11 @@
 // (for a horizontal cut, read bottommost and topmost).
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -20,8 +23,8 @@ namespace tricore {
 
 namespace {
 
-// A point's coordinates beside the point: sorting and partitioning these
-// compare within one array instead of following a pointer per comparison.
+// A point's coordinates beside the point: partitioning these compares
+// within one array instead of following a pointer per comparison.
 struct SortEntry {
     double xy[2];
     Point point;
@@ -30,21 +33,18 @@ struct SortEntry {
 const double* coordinates(Point p) { return p; }
 const double* coordinates(const SortEntry& e) { return e.xy; }
 
-// Ordering along one axis; near-equal coordinates on that axis fall back to
-// the other coordinate. Written without branches, so that many items can be
-// compared in a row without mispredicted jumps.
+// The exact order along one axis, ties going by the other coordinate: a
+// strict order of distinct points, so that the parts of every cut lie on
+// their own sides of it. Written without branches, so that many items can
+// be compared in a row without mispredicted jumps.
 struct AxisOrder {
     int axis;
-    double tolerance;
 
     bool before(const double* p, const double* pivot) const {
-        const bool near = std::fabs(p[axis] - pivot[axis]) <= tolerance;
-        return (near & (p[1 - axis] < pivot[1 - axis])) | (!near & (p[axis] < pivot[axis]));
+        const int other = 1 - axis;
+        return (p[axis] < pivot[axis]) | ((p[axis] == pivot[axis]) & (p[other] < pivot[other]));
     }
-    bool after(const double* p, const double* pivot) const {
-        const bool near = std::fabs(p[axis] - pivot[axis]) <= tolerance;
-        return (near & (p[1 - axis] > pivot[1 - axis])) | (!near & (p[axis] > pivot[axis]));
-    }
+    bool after(const double* p, const double* pivot) const { return before(pivot, p); }
 };
 
 // Bit i: (order.*Test)(item first + i, pivot), for count <= 64 items.
@@ -57,17 +57,16 @@ std::uint64_t order_bits(const Item* array, int first, int count, const AxisOrde
 
 std::uint64_t low_bits(int count) { return count >= 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << count) - 1; }
 
-// The partition step shared by sorting and median selection: afterwards the
-// items before index `left` are not after the pivot and those after index
-// `right` are not before it.
+// One partition step: afterwards the items before index `left` are not
+// after the pivot and those after index `right` are not before it.
 //
 // Two scans meet from the ends, swapping the items that stop them. The
 // comparisons are made 64 at a time into bit masks and each scan jumps to
-// its next stop by counting bits: the same stops, so the same swaps and the
-// same order, as comparing one item at a time. The items strictly between
-// the scans are untouched until a scan reaches them, so a mask stays right
-// for them; only the item at `right`, swapped in the previous round, is
-// compared afresh by the left scan.
+// its next stop by counting bits: the same stops, so the same swaps, as
+// comparing one item at a time. The items strictly between the scans are
+// untouched until a scan reaches them, so a mask stays right for them; only
+// the item at `right`, swapped in the previous round, is compared afresh by
+// the left scan.
 template <class Item>
 void partition(Item* array, int n, const AxisOrder& order, const double pivot[2], int& left, int& right) {
     left = -1;
@@ -119,193 +118,254 @@ void partition(Item* array, int n, const AxisOrder& order, const double pivot[2]
     }
 }
 
-template <class Item>
-void sort_items(CTriangulator& core, Item* array, int n) {
-    const AxisOrder order{0, core.m_fEqualTol};
-    if (n < 2) return;
-    if (n == 2) {
-        if (order.after(coordinates(array[0]), coordinates(array[1]))) std::swap(array[0], array[1]);
-        return;
+// Pivot choices of the arrangement: a fixed sequence of its own, so that
+// the arrangement of a point set, and with it the mesh's numbering, does not
+// depend on what ran before.
+class PivotChoices {
+public:
+    // Uniform in [0, count).
+    int below(int count) {
+        state_ += 0x9E3779B97F4A7C15ull;
+        std::uint64_t z = state_;
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        z ^= z >> 31;
+        return static_cast<int>(((z >> 32) * static_cast<std::uint64_t>(count)) >> 32);
     }
-    const double* pivotPoint = coordinates(array[core.random_choice(static_cast<unsigned>(n))]);
-    const double pivot[2] = {pivotPoint[0], pivotPoint[1]};
-    int left, right;
-    partition(array, n, order, pivot, left, right);
-    if (left > 1) sort_items(core, array, left);
-    if (right < n - 2) sort_items(core, array + right + 1, n - right - 1);
-}
 
-template <class Item>
-void partition_items_at_median(CTriangulator& core, Item* array, int n, int median, int axis, double tolerance) {
-    const AxisOrder order{axis, tolerance};
-    const double* pivotPoint = coordinates(array[core.random_choice(static_cast<unsigned>(n))]);
-    const double pivot[2] = {pivotPoint[0], pivotPoint[1]};
-    int left, right;
-    partition(array, n, order, pivot, left, right);
-    if (left > median) partition_items_at_median(core, array, left, median, axis, tolerance);
-    if (right < median - 1) {
-        partition_items_at_median(core, array + right + 1, n - right - 1, median - right - 1, axis, tolerance);
-    }
-}
+    // Keys (along the axis, other) of items drawn for a pivot, kept between
+    // cuts so that the buffer is allocated once.
+    std::vector<std::array<double, 2>> sample;
 
-template <class Item>
-void arrange_items(CTriangulator& core, Item* array, int n, int axis, double tolerance) {
-    const int divider = n / 2;
-    if (n <= 3) axis = 0;
-    partition_items_at_median(core, array, n, divider, axis, tolerance);
-    if (n - divider >= 2) {
-        if (divider >= 2) arrange_items(core, array, divider, 1 - axis, tolerance);
-        arrange_items(core, array + divider, n - divider, 1 - axis, tolerance);
-    }
-}
-
-// Drops each entry that equals its kept predecessor within the tolerance:
-// the point stays in the pool but no triangle uses it.
-void drop_neighbouring_duplicates(CTriangulator& core, winport::LargeVector<SortEntry>& sorted) {
-    if (sorted.empty()) return;
-    std::size_t kept = 0;
-    for (std::size_t i = 1; i < sorted.size(); ++i) {
-        if (core.same_point(sorted[i].point, sorted[kept].point)) {
-            if (!core.m_bQuiet) {
-                core.tri_message(3, "Warning:  A duplicate point at (%.12g, %.12g) appeared and was ignored.\n",
-                            sorted[i].xy[0], sorted[i].xy[1]);
-            }
-        } else {
-            sorted[++kept] = sorted[i];
-        }
-    }
-    sorted.resize(kept + 1);
-}
-
-// Exact order along `axis`, ties going by the other coordinate.
-bool exactly_before(const double* a, const double* b, int axis) {
-    return a[axis] < b[axis] || (a[axis] == b[axis] && a[1 - axis] < b[1 - axis]);
-}
-
-// The exact order by x, then y; neighbours equal within the tolerance in
-// that order are dropped as well.
-void sort_exactly(CTriangulator& core, winport::LargeVector<SortEntry>& sorted) {
-    std::sort(sorted.begin(), sorted.end(),
-              [](const SortEntry& a, const SortEntry& b) { return exactly_before(a.xy, b.xy, 0); });
-    drop_neighbouring_duplicates(core, sorted);
-}
-
-// The points of `sorted` in the order of the construction: with alternating
-// cuts both halves arranged by medians in the order within `tolerance`. A
-// range of one point never splits: all points equal (within the tolerance)
-// end the run.
-void arrange_for_construction(CTriangulator& core, winport::LargeVector<SortEntry>& sorted, double tolerance,
-                              winport::LargeVector<Point>& points) {
-    const int n = static_cast<int>(sorted.size());
-    if (n < 2) {
-        core.tri_message(3, "Error:  Input points are all identical.\n");
-        core.fail_run();
-    }
-    if (core.m_bAlternateCuts) {
-        const int divider = n / 2;
-        if (n - divider >= 2) {
-            if (divider >= 2) arrange_items(core, sorted.data(), divider, 1, tolerance);
-            arrange_items(core, sorted.data() + divider, n - divider, 1, tolerance);
-        }
-    }
-    points.resize(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) points[static_cast<std::size_t>(i)] = sorted[static_cast<std::size_t>(i)].point;
-}
-
-// The first and last point of a part in the exact order along each axis.
-struct PartExtremes {
-    const double* first[2];
-    const double* last[2];
+private:
+    std::uint64_t state_ = 0x5DEECE66Dull;
 };
 
-// Follows the recursion of triangulate_points over `array` and lists, in the
-// order the joins are made, those whose parts the merge may not take as they
-// stand: a part not wholly before the next one in the exact order along the
-// cut, or a part of two or three points not in exact x order (its first and
-// last point become its handles). Returns whether the range is such a small
-// part.
-bool list_inexact_joins(const Point* array, int n, int axis, std::vector<int>& inexact, int& made,
-                        PartExtremes& extremes) {
-    if (n <= 3) {
-        bool ordered = true;
-        for (int i = 0; i + 1 < n; ++i) ordered = ordered && exactly_before(array[i], array[i + 1], 0);
-        for (int a = 0; a < 2; ++a) {
-            extremes.first[a] = extremes.last[a] = array[0];
-            for (int i = 1; i < n; ++i) {
-                if (exactly_before(array[i], extremes.first[a], a)) extremes.first[a] = array[i];
-                if (exactly_before(extremes.last[a], array[i], a)) extremes.last[a] = array[i];
+constexpr double kUnbounded = std::numeric_limits<double>::infinity();
+
+// A cut made by select_cut: every item before index `divider` is not after
+// the pivot `at` and every item from it on not before it. Of the items
+// before `first` none lies beyond `belowLimit` along the axis, and of those
+// from `end` on none before `aboveLimit` (unbounded where no pivot bounded
+// that side), so that only [first, end) can hold items near the cut.
+struct Cut {
+    int divider;
+    double at;  // the cut's coordinate along the axis
+    int first, end;
+    double belowLimit, aboveLimit;
+};
+
+// Ranges from this size on take their pivot from a sample of about the
+// square root of their size; smaller ones the median of three.
+constexpr int kSampledRange = 256;
+
+// Splits the items at `divider` in the exact order along `axis`. Large
+// ranges take their pivot from a sample, a little past the divider's rank
+// on the longer side, so that the next partition leaves a short range
+// around the divider: about 1.5 n comparisons in all instead of about 3.4 n
+// with random pivots.
+template <class Item>
+Cut select_cut(PivotChoices& choices, Item* array, int n, int divider, int axis) {
+    const AxisOrder order{axis};
+    const int other = 1 - axis;
+    Cut cut{divider, 0.0, 0, n, -kUnbounded, kUnbounded};
+    std::vector<std::array<double, 2>>& sample = choices.sample;
+    for (;;) {
+        const int size = cut.end - cut.first;
+        double pivot[2];
+        if (size >= kSampledRange) {
+            const int count = static_cast<int>(std::sqrt(static_cast<double>(size)));
+            sample.resize(static_cast<std::size_t>(count));
+            for (auto& key : sample) {
+                const double* p = coordinates(array[cut.first + choices.below(size)]);
+                key = {p[axis], p[other]};
+            }
+            const int margin = static_cast<int>(1.5 * std::sqrt(static_cast<double>(count))) + 1;
+            const int below = divider - cut.first;
+            const int rank = static_cast<int>(static_cast<long long>(below) * count / size) +
+                             (below <= cut.end - divider ? margin : -margin);
+            const auto chosen = sample.begin() + std::clamp(rank, 0, count - 1);
+            std::nth_element(sample.begin(), chosen, sample.end());
+            pivot[axis] = (*chosen)[0];
+            pivot[other] = (*chosen)[1];
+        } else {
+            const double* p[3];
+            for (const double*& drawn : p) drawn = coordinates(array[cut.first + choices.below(size)]);
+            if (order.before(p[1], p[0])) std::swap(p[0], p[1]);
+            if (order.before(p[2], p[1])) std::swap(p[1], p[2]);
+            if (order.before(p[1], p[0])) std::swap(p[0], p[1]);
+            pivot[0] = p[1][0];
+            pivot[1] = p[1][1];
+        }
+        int left, right;
+        partition(array + cut.first, size, order, pivot, left, right);
+        left += cut.first;
+        right += cut.first;
+        if (left > divider) {
+            cut.end = left;
+            cut.aboveLimit = pivot[axis];
+        } else if (right < divider - 1) {
+            cut.first = right + 1;
+            cut.belowLimit = pivot[axis];
+        } else {
+            cut.at = pivot[axis];
+            return cut;
+        }
+    }
+}
+
+// Arranges the points for the construction: the cuts of every part (by x
+// and y in turn, or by x alone), the left part's size of every part cut, in
+// the order the construction meets them, and the merge of points equal
+// within the tolerance.
+//
+// The merge keeps a point unless it lies within the tolerance of a point
+// kept before it in the arranged order, so every dropped point lies within
+// the tolerance of a kept one and no two kept ones lie within it of each
+// other. Two points within the tolerance of each other are parted by one cut
+// and lie next to it on both sides; there they are compared, after the left
+// part's merge is done and before the right part's.
+class Arrangement {
+public:
+    Arrangement(CTriangulator& core, int count) : core_(core), tolerance_(core.m_fEqualTol) {
+        dividers_.reserve(static_cast<std::size_t>(count / 2 + 1));
+    }
+
+    // Arranges [0, n) of a part cut along `axis`; returns how many points
+    // it keeps, moved to the front.
+    int arrange(SortEntry* array, int n, int axis) {
+        if (n <= 3) return arrange_small_part(array, n);
+        const std::size_t slot = dividers_.size();
+        dividers_.push_back(0);
+        const int next = core_.m_bAlternateCuts ? 1 - axis : axis;
+        const Cut cut = select_cut(choices_, array, n, n / 2, axis);
+        const int divider = cut.divider;
+
+        // The left part's points near the cut, taken before its own
+        // arrangement reorders it.
+        std::vector<SortEntry> nearLeft;
+        const int leftFrom = cut.belowLimit < cut.at - tolerance_ ? cut.first : 0;
+        collect_near(array, leftFrom, divider, axis, cut.at, nearLeft);
+        const int keptLeft = arrange(array, divider, next);
+        if (keptLeft < divider) {
+            nearLeft.clear();
+            collect_near(array, 0, keptLeft, axis, cut.at, nearLeft);
+        }
+        int rightCount = n - divider;
+        if (!nearLeft.empty()) {
+            const int rightEnd = cut.aboveLimit > cut.at + tolerance_ ? cut.end : n;
+            rightCount = drop_near_left(array + divider, rightCount, rightEnd - divider, axis, cut.at, nearLeft);
+        }
+        const int keptRight = arrange(array + divider, rightCount, next);
+        if (keptLeft < divider) std::move(array + divider, array + divider + keptRight, array + keptLeft);
+        const int kept = keptLeft + keptRight;
+        if (keptLeft >= 2 && keptRight >= 2) {
+            dividers_[slot] = keptLeft;
+            return kept;
+        }
+        // A side left with fewer than two points: the kept points are
+        // arranged afresh (none of them is dropped again).
+        dividers_.resize(slot);
+        return arrange(array, kept, axis);
+    }
+
+    const std::vector<int>& dividers() const { return dividers_; }
+
+private:
+    // Up to three points, in the exact order by x, as the construction
+    // takes them.
+    int arrange_small_part(SortEntry* array, int n) {
+        const AxisOrder byX{0};
+        for (int i = 1; i < n; ++i) {
+            for (int j = i; j > 0 && byX.before(array[j].xy, array[j - 1].xy); --j) std::swap(array[j], array[j - 1]);
+        }
+        int kept = 0;
+        for (int i = 0; i < n; ++i) {
+            bool duplicate = false;
+            for (int j = 0; j < kept; ++j) duplicate = duplicate || core_.same_point(array[i].xy, array[j].xy);
+            if (duplicate) {
+                report_duplicate(array[i]);
+            } else {
+                array[kept++] = array[i];
             }
         }
-        return !ordered;
+        return kept;
     }
-    const int divider = n / 2;
-    PartExtremes left, right;
-    const bool leftUnordered = list_inexact_joins(array, divider, 1 - axis, inexact, made, left);
-    const bool rightUnordered = list_inexact_joins(array + divider, n - divider, 1 - axis, inexact, made, right);
-    if (leftUnordered || rightUnordered || !exactly_before(left.last[axis], right.first[axis], axis)) {
-        inexact.push_back(made);
+
+    // The items of [from, to) within the tolerance of the cut along `axis`.
+    void collect_near(const SortEntry* array, int from, int to, int axis, double at, std::vector<SortEntry>& near) const {
+        for (int i = from; i < to; ++i) {
+            if (std::fabs(array[i].xy[axis] - at) <= tolerance_) near.push_back(array[i]);
+        }
     }
-    ++made;
-    for (int a = 0; a < 2; ++a) {
-        extremes.first[a] = exactly_before(right.first[a], left.first[a], a) ? right.first[a] : left.first[a];
-        extremes.last[a] = exactly_before(left.last[a], right.last[a], a) ? right.last[a] : left.last[a];
+
+    // Drops every point of the right part (its first `nearEnd` items may lie
+    // near the cut) within the tolerance of a point of `nearLeft`; returns
+    // how many are left, moved to the front.
+    int drop_near_left(SortEntry* right, int n, int nearEnd, int axis, double at, std::vector<SortEntry>& nearLeft) {
+        const int other = 1 - axis;
+        std::sort(nearLeft.begin(), nearLeft.end(),
+                  [other](const SortEntry& a, const SortEntry& b) { return a.xy[other] < b.xy[other]; });
+        int kept = 0;
+        for (int i = 0; i < n; ++i) {
+            bool duplicate = false;
+            if (i < nearEnd && std::fabs(right[i].xy[axis] - at) <= tolerance_) {
+                const double low = right[i].xy[other] - tolerance_;
+                auto p = std::lower_bound(nearLeft.begin(), nearLeft.end(), low,
+                                          [other](const SortEntry& e, double v) { return e.xy[other] < v; });
+                for (; p != nearLeft.end() && !duplicate && p->xy[other] <= right[i].xy[other] + tolerance_; ++p) {
+                    duplicate = core_.same_point(p->xy, right[i].xy);
+                }
+            }
+            if (duplicate) {
+                report_duplicate(right[i]);
+            } else {
+                right[kept++] = right[i];
+            }
+        }
+        return kept;
     }
-    return false;
-}
+
+    void report_duplicate(const SortEntry& e) const {
+        if (!core_.m_bQuiet) {
+            core_.tri_message(3, "Warning:  A duplicate point at (%.12g, %.12g) appeared and was ignored.\n", e.xy[0],
+                              e.xy[1]);
+        }
+    }
+
+    CTriangulator& core_;
+    double tolerance_;
+    PivotChoices choices_;
+    std::vector<int> dividers_;  // the left part's size of every part cut, in preorder
+};
 
 }  // namespace
 
-void CTriangulator::sort_points(Point* array, int n) { sort_items(*this, array, n); }
-
 void CTriangulator::partition_at_median(Point* array, int n, int median, int axis) {
-    partition_items_at_median(*this, array, n, median, axis, m_fEqualTol);
-}
-
-void CTriangulator::arrange_alternating_cuts(Point* array, int n, int axis) {
-    arrange_items(*this, array, n, axis, m_fEqualTol);
+    PivotChoices choices;
+    select_cut(choices, array, n, median, axis);
 }
 
 int CTriangulator::build_divide_and_conquer() {
-    winport::LargeVector<SortEntry> sorted;
-    sorted.reserve(static_cast<std::size_t>(m_points.items));
+    winport::LargeVector<SortEntry> entries;
+    entries.reserve(static_cast<std::size_t>(m_points.items));
     traversal_init(m_points);
-    for (Point p = point_traverse(); p; p = point_traverse()) sorted.push_back({{p[0], p[1]}, p});
+    for (Point p = point_traverse(); p; p = point_traverse()) entries.push_back({{p[0], p[1]}, p});
 
-    if (m_nVerbose) tri_message(3, "  Sorting points.\n");
-    sort_items(*this, sorted.data(), static_cast<int>(sorted.size()));
-
-    drop_neighbouring_duplicates(*this, sorted);
-    // Within the tolerance the order above is not a strict order: near x
-    // ties go by y (and in the median cuts near y ties by x), and chains of
-    // them can put a point left of a part's first one or right of its last
-    // one, or make parts overlap. The vertical cuts need every part to begin
-    // at its leftmost point, end at its rightmost and lie left of the next
-    // part, so they take the exact order. (At tolerance 0 the order above
-    // already is the exact one.)
-    if (!m_bAlternateCuts && m_fEqualTol > 0.0) sort_exactly(*this, sorted);
-    // The alternating cuts keep the order within the tolerance, which
-    // numbers their meshes; the joins it may have split badly are checked,
-    // and if one fails the construction starts again on the exact order.
-    winport::LargeVector<Point> points;
-    JoinChecks checks;
-    arrange_for_construction(*this, sorted, m_fEqualTol, points);
-    if (m_bAlternateCuts && m_fEqualTol > 0.0) {
-        PartExtremes extremes;
-        int made = 0;
-        list_inexact_joins(points.data(), static_cast<int>(points.size()), 0, checks.checked, made, extremes);
+    if (m_nVerbose) tri_message(3, "  Arranging points.\n");
+    Arrangement arrangement(*this, static_cast<int>(entries.size()));
+    const int n = arrangement.arrange(entries.data(), static_cast<int>(entries.size()), 0);
+    if (n < 2) {
+        tri_message(3, "Error:  Input points are all identical.\n");
+        fail_run();
     }
+    winport::LargeVector<Point> points(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) points[static_cast<std::size_t>(i)] = entries[static_cast<std::size_t>(i)].point;
+
     if (m_nVerbose) tri_message(3, "  Forming triangulation.\n");
     OrientedTri farLeft, farRight;
-    if (triangulate_points(points.data(), static_cast<int>(points.size()), 0, checks, farLeft, farRight) ==
-        PartState::Unsound) {
-        if (m_nVerbose) tri_message(3, "  Points too close in x or y for their order: forming it again.\n");
-        ++m_nOrderRestarts;
-        pool_restart(m_triangles);
-        sort_exactly(*this, sorted);
-        arrange_for_construction(*this, sorted, 0.0, points);
-        checks = JoinChecks{};
-        triangulate_points(points.data(), static_cast<int>(points.size()), 0, checks, farLeft, farRight);
-    }
+    const int* dividers = arrangement.dividers().data();
+    triangulate_points(points.data(), n, 0, dividers, farLeft, farRight);
     return remove_ghosts(farLeft);
 }
 
@@ -351,8 +411,8 @@ void CTriangulator::make_base_ring(Point* hull, int corners, bool withTriangle, 
     farRight = ghost[farRightEdge].lprev();
 }
 
-CTriangulator::PartState CTriangulator::triangulate_points(Point* array, int n, int axis, JoinChecks& checks,
-                                                          OrientedTri& farLeft, OrientedTri& farRight) {
+void CTriangulator::triangulate_points(Point* array, int n, int axis, const int*& dividers, OrientedTri& farLeft,
+                                       OrientedTri& farRight) {
     if (m_nVerbose > 2) tri_message(3, "  Triangulating %d points.\n", n);
     if (n == 2) {
         Point hull[2] = {array[0], array[1]};
@@ -370,23 +430,16 @@ CTriangulator::PartState CTriangulator::triangulate_points(Point* array, int n, 
             make_base_ring(hull, 3, true, farLeft, farRight, 0);
         }
     } else {
-        const int divider = n / 2;
+        const int divider = *dividers++;
+        const int next = m_bAlternateCuts ? 1 - axis : axis;
         OrientedTri innerLeft, innerRight;
-        const PartState left = triangulate_points(array, divider, 1 - axis, checks, farLeft, innerLeft);
-        if (left == PartState::Unsound) return left;
-        const PartState right =
-            triangulate_points(array + divider, n - divider, 1 - axis, checks, innerRight, farRight);
-        if (right == PartState::Unsound) return right;
+        triangulate_points(array, divider, next, dividers, farLeft, innerLeft);
+        triangulate_points(array + divider, n - divider, next, dividers, innerRight, farRight);
         if (m_nVerbose > 1) {
             tri_message(3, "  Joining triangulations with %d and %d vertices.\n", divider, n - divider);
         }
-        const bool listed = checks.next < checks.checked.size() && checks.checked[checks.next] == checks.made;
-        ++checks.made;
-        if (listed) ++checks.next;
-        const bool checked = listed || left == PartState::LooseHandles || right == PartState::LooseHandles;
-        return join_triangulations(farLeft, innerLeft, innerRight, farRight, axis, checked);
+        join_triangulations(farLeft, innerLeft, innerRight, farRight, axis);
     }
-    return PartState::Sound;
 }
 
 // Joins the left part (far left, inner left) to the right part (inner
@@ -397,22 +450,8 @@ CTriangulator::PartState CTriangulator::triangulate_points(Point* array, int n, 
 // sides facing the open gap are bonded to each other, and `baseBelow` is the
 // side under the base edge, from lower right to lower left. Each step turns
 // one of the two ghosts into the triangle on the base edge.
-//
-// A checked join does not trust its parts' order or handles: it stops at a
-// missing corner, at a flip that would turn a triangle over and after more
-// steps than a sound join can take, and at the end requires a sound hull
-// (hull_is_sound). Every triangle the walk adds turns counterclockwise by
-// its choice of the upper point, so with the flips checked every triangle of
-// the joined part does, and over a convex hull that winds once they cover it
-// exactly once: the part is a triangulation.
-CTriangulator::PartState CTriangulator::join_triangulations(OrientedTri& farLeft, OrientedTri& innerLeft,
-                                                           OrientedTri& innerRight, OrientedTri& farRight, int axis,
-                                                           bool checked) {
-    // Every step of a sound join passes a hull corner or an edge of a part
-    // (both fewer than the triangles made so far) or adds a triangle.
-    const long stepLimit = 4 * m_triangles.items + 16;
-    long steps = 0;
-    const auto runaway = [&] { return checked && ++steps > stepLimit; };
+void CTriangulator::join_triangulations(OrientedTri& farLeft, OrientedTri& innerLeft, OrientedTri& innerRight,
+                                        OrientedTri& farRight, int axis) {
     const bool horizontalCut = m_bAlternateCuts && axis == 1;
     Point innerLeftDest = innerLeft.dest();
     Point innerLeftApex = innerLeft.apex();
@@ -440,7 +479,6 @@ CTriangulator::PartState CTriangulator::join_triangulations(OrientedTri& farLeft
     // The lower common tangent.
     bool changed;
     do {
-        if (runaway()) return PartState::Unsound;
         changed = false;
         if (orientation_test(innerLeftDest, innerLeftApex, innerRightOrg) > 0.0) {
             innerLeft = innerLeft.lprev().sym();
@@ -479,7 +517,6 @@ CTriangulator::PartState CTriangulator::join_triangulations(OrientedTri& farLeft
     Point upperLeft = leftGhost.apex();
     Point upperRight = rightGhost.apex();
     for (;;) {
-        if (checked && (!upperLeft || !upperRight || runaway())) return PartState::Unsound;
         const bool leftFinished = orientation_test(upperLeft, lowerLeft, lowerRight) <= 0.0;
         const bool rightFinished = orientation_test(upperRight, lowerLeft, lowerRight) <= 0.0;
         if (leftFinished && rightFinished) {
@@ -502,7 +539,6 @@ CTriangulator::PartState CTriangulator::join_triangulations(OrientedTri& farLeft
             Point exposed = edgeSide.sym().apex();
             while (exposed && incircle_test(lowerLeft, lowerRight, upperLeft, exposed) > 0.0) {
                 flip_edge(edgeSide);
-                if (checked && (!flip_kept_orientation(edgeSide) || runaway())) return PartState::Unsound;
                 leftGhost = edgeSide.sym().lprev();
                 upperLeft = exposed;
                 edgeSide = leftGhost.lprev();
@@ -514,7 +550,6 @@ CTriangulator::PartState CTriangulator::join_triangulations(OrientedTri& farLeft
             Point exposed = edgeSide.sym().apex();
             while (exposed && incircle_test(lowerLeft, lowerRight, upperRight, exposed) > 0.0) {
                 flip_edge(edgeSide);
-                if (checked && (!flip_kept_orientation(edgeSide) || runaway())) return PartState::Unsound;
                 rightGhost = edgeSide.lnext();
                 upperRight = exposed;
                 edgeSide = rightGhost.lnext();
@@ -551,8 +586,6 @@ CTriangulator::PartState CTriangulator::join_triangulations(OrientedTri& farLeft
         }
     }
 
-    Point first = nullptr, last = nullptr;
-    if (checked && !hull_is_sound(farLeft, farRight, first, last)) return PartState::Unsound;
     if (horizontalCut) {
         // Back to the leftmost and rightmost points.
         for (OrientedTri beyond = farLeft.sym(); beyond.apex()[0] < farLeft.org()[0]; beyond = farLeft.sym()) {
@@ -560,65 +593,6 @@ CTriangulator::PartState CTriangulator::join_triangulations(OrientedTri& farLeft
         }
         while (farRight.apex()[0] > farRight.dest()[0]) farRight = farRight.lprev().sym();
     }
-    if (!checked || (farLeft.org() == first && farRight.dest() == last)) return PartState::Sound;
-    return PartState::LooseHandles;
-}
-
-// Whether the real triangles among the two of a flip (`t` as flip_edge
-// leaves it) turn counterclockwise; in the merge one of them is a ghost.
-bool CTriangulator::flip_kept_orientation(const OrientedTri& t) {
-    for (const OrientedTri& side : {t, t.sym()}) {
-        const Point a = side.org(), b = side.dest(), c = side.apex();
-        if (a && b && c && orientation_test(a, b, c) <= 0.0) return false;
-    }
-    return true;
-}
-
-// Whether the hull of a joined part, walked counterclockwise along its ring
-// of ghosts from the far left handle, turns left or runs straight on at
-// every corner and winds once (one corner lowest by y, then x) — or, for a
-// part of collinear points, runs along its line and back the same way — and
-// the far right handle lies on that ring. `first` and `last` become its
-// first and last corner by x, then y.
-bool CTriangulator::hull_is_sound(const OrientedTri& farLeft, const OrientedTri& farRight, Point& first,
-                                  Point& last) {
-    std::vector<Point> hull;
-    bool farRightOnRing = false;
-    OrientedTri ghost = farLeft;
-    do {
-        if (!ghost.org() || ghost.dest() || hull.size() > static_cast<std::size_t>(m_triangles.items)) return false;
-        hull.push_back(ghost.org());
-        farRightOnRing = farRightOnRing || ghost.lnext() == farRight;
-        ghost = ghost.lnext().sym();
-    } while (ghost.tri != farLeft.tri);
-    if (!farRightOnRing) return false;
-
-    const std::size_t count = hull.size();
-    bool turnsLeft = false, turnsBack = false;
-    int lowest = 0;
-    first = last = hull[0];
-    for (std::size_t i = 0; i < count; ++i) {
-        const Point a = hull[(i + count - 1) % count], b = hull[i], c = hull[(i + 1) % count];
-        const double turn = orientation_test(a, b, c);
-        if (turn < 0.0) return false;
-        if (turn > 0.0) {
-            turnsLeft = true;
-        } else if (exactly_before(a, b, 0) != exactly_before(b, c, 0)) {
-            turnsBack = true;
-        }
-        if (exactly_before(b, a, 1) && exactly_before(b, c, 1)) ++lowest;
-        if (exactly_before(b, first, 0)) first = b;
-        if (exactly_before(last, b, 0)) last = b;
-    }
-    if (lowest != 1) return false;
-    if (turnsLeft) return !turnsBack;
-    // Along the line from its first corner and back: the same corners on
-    // the way back.
-    const std::size_t end = static_cast<std::size_t>(std::find(hull.begin(), hull.end(), first) - hull.begin());
-    for (std::size_t i = 1; i < count; ++i) {
-        if (hull[(end + i) % count] != hull[(end + count - i) % count]) return false;
-    }
-    return true;
 }
 
 }  // namespace tricore

@@ -332,7 +332,6 @@ void CTriangulator::init_mesh_state() {
     m_bCheckSegments = 0;
     m_nRecursionCount = 0;
     m_nInCircleCount = m_nOrientCount = m_nHyperbolaCount = m_nCircumcenterCount = m_nCircleTopCount = 0;
-    m_nOrderRestarts = 0;
     m_nRandomSeed = 1;
     init_exact_arithmetic();
 }

@@ -177,17 +177,6 @@ TEST(Construction, NearDuplicatesFollowTheTolerance) {
     }
 }
 
-TEST(Construction, NearEqualXIsOrderedByY) {
-    TriFixture f;
-    f.load("Qz", {{1.0 + 5e-8, 0.0}, {1.0, 2.0}});
-    Point pair[2] = {f.point(1), f.point(0)};
-    f.tri.sort_points(pair, 2);
-    EXPECT_EQ(pair[0], f.point(0));  // lower y first although its x is greater
-    f.tri.m_fEqualTol = 0;
-    f.tri.sort_points(pair, 2);
-    EXPECT_EQ(pair[0], f.point(1));
-}
-
 TEST(Construction, PointsAllEqualWithinTheToleranceEndTheRun) {
     const std::vector<XY> points{{3, 4}, {3 + 1e-8, 4}, {3, 4 - 1e-8}};
     for (const char* method : {"Qz", "QzF"}) {

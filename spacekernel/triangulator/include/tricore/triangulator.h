@@ -233,27 +233,15 @@ public:
     // ---- Delaunay construction -------------------------------------------
     int build_delaunay();
     int build_divide_and_conquer();
-    void sort_points(Point* array, int n);
+    // Splits the points at `median` in the exact order along `axis` (ties
+    // by the other coordinate): none before it after any from it on.
     void partition_at_median(Point* array, int n, int median, int axis);
-    void arrange_alternating_cuts(Point* array, int n, int axis);
-    // The joins of one divide-and-conquer construction, counted in the order
-    // they are made, and those among them to check (ascending).
-    struct JoinChecks {
-        std::vector<int> checked;
-        std::size_t next = 0;
-        int made = 0;
-    };
-    // A part as triangulate_points leaves it: a triangulation with its
-    // handles on its first and last point by x, then y; one whose handles
-    // may be off those points (the next join checks itself); or, found by a
-    // checked join, no sound triangulation (the mesh is left half built).
-    enum class PartState { Sound, LooseHandles, Unsound };
-    PartState triangulate_points(Point* array, int n, int axis, JoinChecks& checks, OrientedTri& farLeft,
-                                 OrientedTri& farRight);
-    PartState join_triangulations(OrientedTri& farLeft, OrientedTri& innerLeft, OrientedTri& innerRight,
-                                  OrientedTri& farRight, int axis, bool checked);
-    bool flip_kept_orientation(const OrientedTri& t);
-    bool hull_is_sound(const OrientedTri& farLeft, const OrientedTri& farRight, Point& first, Point& last);
+    // Triangulates a part cut as the arrangement left it; `dividers` runs
+    // through the left part's size of every part cut, in preorder.
+    void triangulate_points(Point* array, int n, int axis, const int*& dividers, OrientedTri& farLeft,
+                            OrientedTri& farRight);
+    void join_triangulations(OrientedTri& farLeft, OrientedTri& innerLeft, OrientedTri& innerRight,
+                             OrientedTri& farRight, int axis);
     int remove_ghosts(OrientedTri& startGhost);
     int build_incremental();
     // The points in the order incremental insertion takes them.
@@ -337,9 +325,6 @@ public:
            m_fIccErrBoundA = 0, m_fIccErrBoundB = 0, m_fIccErrBoundC = 0;
     long m_nInCircleCount = 0, m_nOrientCount = 0, m_nHyperbolaCount = 0, m_nCircumcenterCount = 0,
          m_nCircleTopCount = 0;
-    // Divide-and-conquer constructions begun again on the exact order after
-    // a join of parts ordered within the tolerance failed.
-    long m_nOrderRestarts = 0;
 
     // Settings read from the switch string.
     int m_bPslg = 0, m_bRefine = 0, m_bQuality = 0, m_bVarArea = 0, m_bFixedArea = 0, m_bRegionAttrib = 0,

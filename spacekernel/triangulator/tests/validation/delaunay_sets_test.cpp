@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <numbers>
 #include <random>
 #include <string>
@@ -91,19 +93,39 @@ Points clusters(int clusterCount, int perCluster) {
     return xy;
 }
 
+// A grid whose points move by up to 1e-7 along each axis: its rows and
+// columns are straight within the default tolerance, so at 1e-7 nearly every
+// cut of divide and conquer meets runs of near ties along its axis.
+Points jittered_grid(int side) {
+    std::mt19937_64 engine(5);
+    std::uniform_real_distribution<double> jitter(-1e-7, 1e-7);
+    Points xy;
+    for (int i = 0; i < side; ++i) {
+        for (int j = 0; j < side; ++j) {
+            xy.push_back(i / (side - 1.0) + jitter(engine));
+            xy.push_back(j / (side - 1.0) + jitter(engine));
+        }
+    }
+    return xy;
+}
+
 struct SetCase {
     const char* name;
     Points (*make)();
+    // Quadruples of points on one circle, within rounding: above tolerance
+    // 0 the predicates may take either diagonal there.
+    bool cocircular = false;
 };
 
 const SetCase kSets[] = {
     {"Uniform10k", [] { return uniform(10000); }},
     {"Uniform100k", [] { return uniform(100000); }},
-    {"Grid300", [] { return grid(300); }},
-    {"Circle1000", [] { return circle(1000); }},
+    {"Grid300", [] { return grid(300); }, true},
+    {"Circle1000", [] { return circle(1000); }, true},
     {"Clusters", [] { return clusters(40, 500); }},
     {"NearXTies", [] { return near_x_ties(2000); }},
     {"NearYTies", [] { return near_y_ties(2000); }},
+    {"JitteredGrid", [] { return jittered_grid(200); }},
 };
 
 struct MethodCase {
@@ -145,6 +167,101 @@ TEST_P(DelaunaySets, MeshIsValidAndDelaunay) {
     EXPECT_TRUE(verdict.valid) << verdict.fault;
     // No two points of these sets lie within 1e-7 of each other.
     EXPECT_EQ(verdict.usedPoints, in.numberOfPoints);
+    // Divide and conquer cuts in the exact order at any tolerance, so with
+    // no point merged its mesh of points in general position is their one
+    // Delaunay triangulation, however near their ties.
+    const std::string switches = kMethods[method].switches;
+    if (tri.m_fEqualTol > 0 && !kSets[set].cocircular && (switches == "Qz" || switches == "Qzl")) {
+        const MeshVerdict exact = validate_delaunay(xy, out.triangleList, out.numberOfCorners, 0.0);
+        EXPECT_TRUE(exact.valid) << exact.fault;
+    }
+}
+
+// Random points, each with company: an exact copy, a point within 0.9e-7
+// in both coordinates, or a chain of two more 0.8e-7 apart in x (the last
+// 1.6e-7 from the first). Copies and near copies fall on both sides of the
+// cuts at every level.
+Points with_near_copies(int count) {
+    std::mt19937_64 engine(9);
+    std::uniform_real_distribution<double> unit(0.0, 1.0), near(-0.9e-7, 0.9e-7);
+    std::uniform_int_distribution<int> kind(0, 3);
+    Points xy;
+    for (int k = 0; k < count; ++k) {
+        const double x = unit(engine), y = unit(engine);
+        xy.insert(xy.end(), {x, y});
+        switch (kind(engine)) {
+            case 0:
+                xy.insert(xy.end(), {x, y});
+                break;
+            case 1:
+                xy.insert(xy.end(), {x + near(engine), y + near(engine)});
+                break;
+            case 2:
+                xy.insert(xy.end(), {x + 0.8e-7, y, x + 1.6e-7, y});
+                break;
+            default:
+                break;
+        }
+    }
+    return xy;
+}
+
+// Whether two of the points that triangles use lie within `tolerance` of
+// each other in both coordinates.
+bool corners_too_close(const Points& xy, const std::vector<int>& corners, int stride, double tolerance) {
+    std::vector<int> used;
+    for (std::size_t k = 0; k < corners.size(); k += static_cast<std::size_t>(stride)) {
+        used.insert(used.end(), corners.begin() + static_cast<std::ptrdiff_t>(k),
+                    corners.begin() + static_cast<std::ptrdiff_t>(k) + 3);
+    }
+    std::sort(used.begin(), used.end(), [&](int a, int b) { return xy[2 * a] < xy[2 * b]; });
+    used.erase(std::unique(used.begin(), used.end()), used.end());
+    for (std::size_t i = 0; i < used.size(); ++i) {
+        const double* p = &xy[2 * static_cast<std::size_t>(used[i])];
+        for (std::size_t j = i + 1; j < used.size() && xy[2 * static_cast<std::size_t>(used[j])] - p[0] <= tolerance;
+             ++j) {
+            if (used[j] != used[i] && std::fabs(xy[2 * static_cast<std::size_t>(used[j]) + 1] - p[1]) <= tolerance) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Every method drops each copy within the tolerance of a point it keeps
+// (the validator's rule) and warns once per dropped point; divide and
+// conquer, which compares the points on both sides of every cut, keeps no
+// two within the tolerance of each other. At tolerance 0 only the exact
+// copies go.
+TEST(DelaunayNearCopies, MergedWithinTheTolerance) {
+    const Points xy = with_near_copies(3000);
+    const int count = static_cast<int>(xy.size() / 2);
+    for (const MethodCase& method : kMethods) {
+        for (double tolerance : kTolerances) {
+            CTriangulator tri;
+            tri.m_fEqualTol = tolerance;
+            std::string messages;
+            tri.m_messageRoutine = [&](int, const std::string& text) { messages += text; };
+            TriIORecord in, out;
+            in.pointList = xy;
+            in.numberOfPoints = count;
+            // Not quiet: the warnings are counted.
+            const std::string switches = std::string(method.switches).substr(1);
+            ASSERT_EQ(tri.triangulate(switches.c_str(), in, out, nullptr), 1) << method.name << messages;
+            const MeshVerdict verdict = validate_delaunay(xy, out.triangleList, out.numberOfCorners, tolerance);
+            const std::string where = std::string(method.name) + " at tolerance " + std::to_string(tolerance);
+            EXPECT_TRUE(verdict.valid) << verdict.fault << " " << where;
+            std::size_t warnings = 0;
+            for (std::size_t at = messages.find("duplicate point"); at != std::string::npos;
+                 at = messages.find("duplicate point", at + 1)) {
+                ++warnings;
+            }
+            EXPECT_EQ(static_cast<int>(warnings), count - verdict.usedPoints) << where;
+            if (method.switches[2] == '\0' || method.switches[2] == 'l') {
+                EXPECT_FALSE(corners_too_close(xy, out.triangleList, out.numberOfCorners, tolerance)) << where;
+            }
+        }
+    }
 }
 
 // Every set by every method at both tolerances (the benchmark adds 1M).
