@@ -87,7 +87,9 @@ TEST(CdDialogWindow, CaissonDialogWithItsSubDialogs) {
         ASSERT_NE(mainWidget, nullptr);
         QApplication::processEvents(QEventLoop::AllEvents, 50);
         main = ui::qt::Screenshot(dialog);
-        grids = static_cast<int>(mainWidget->findChildren<QTableView*>().size());
+        // A grid with a frozen label column carries a second view as its child.
+        for (const QTableView* view : mainWidget->findChildren<QTableView*>())
+            if (!qobject_cast<const QTableView*>(view->parentWidget())) ++grids;
         // The front wall's arrangement, then the opening sizes.
         QTimer::singleShot(0, [&] {
             QWidget* w = NextModal(mainWidget);
