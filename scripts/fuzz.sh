@@ -32,7 +32,9 @@ fuzz_one() {
   name=$(basename "$target")
   work=$build/fuzz-work/$name
   rm -rf "$work" && mkdir -p "$work/corpus" "$work/findings"
-  cp "${words[@]:1}" "$work/corpus/"
+  # Seeds of different folders may share a name: each is copied under its own.
+  local i=0 seed
+  for seed in "${words[@]:1}"; do cp "$seed" "$work/corpus/$((i++))-$(basename "$seed")"; done
   local found=0
   if ! "$target" -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$work/findings/" \
        "$work/corpus" >"$work/log" 2>&1; then

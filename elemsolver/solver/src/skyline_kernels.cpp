@@ -52,11 +52,23 @@ inline Pair LoadPair(const double* p) {
 
 inline void StorePair(double* p, Pair v) { std::memcpy(p, &v, sizeof v); }
 
+// The clones below are chosen by a resolver that runs while the library is
+// being relocated. The fuzz build instruments every function for coverage,
+// that resolver too, and its hooks cannot be called yet: there the
+// baseline alone is built.
+#define QB_PANEL_TARGETS __attribute__((target_clones("avx2", "default")))
+#if defined(__has_feature)
+#if __has_feature(coverage_sanitizer)
+#undef QB_PANEL_TARGETS
+#define QB_PANEL_TARGETS
+#endif
+#endif
+
 // products[c] = sum over d < count of a[d] * rows[d * kWidth + c], each sum
 // in order of d. Built twice, for AVX2 and for the baseline, chosen when
 // the library loads: neither contracts a product and a sum into one
 // rounding, so both give the same bits.
-__attribute__((target_clones("avx2", "default"))) void PanelProducts(const double* a, const double* rows, int count,
+QB_PANEL_TARGETS void PanelProducts(const double* a, const double* rows, int count,
                                                                       double* products) {
     Quad sum[kQuads] = {};
     for (int d = 0; d < count; ++d) {
@@ -70,6 +82,7 @@ __attribute__((target_clones("avx2", "default"))) void PanelProducts(const doubl
     }
     std::memcpy(products, sum, sizeof sum);
 }
+#undef QB_PANEL_TARGETS
 
 class Panel {
 public:

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include <calcframe/base_sgt.h>
 #include <calcframe/geo_crossing.h>
@@ -74,11 +75,15 @@ int CMTDiZhiPouMian::GenAnyZKData(double x, CMTBZZK& hole) const {
 
 int CMTDiZhiPouMian::GetLayerNum(double x, double y, std::vector<int>& numbers, const CMTBZZK* hole) const {
     numbers.clear();
-    CMTBZZK h;
-    if (hole)
-        h = *hole;
-    else
-        GenAnyZKData(x, h);
+    // The given borehole is read where it is: the bearing-capacity strips
+    // ask for every strip, and a copy (or a default borehole to fill) per
+    // call was most of their time.
+    std::optional<CMTBZZK> generated;
+    if (!hole) {
+        generated.emplace();
+        GenAnyZKData(x, *generated);
+    }
+    const CMTBZZK& h = hole ? *hole : *generated;
     for (int k = 0; k < h.UsedLayers(); ++k) {
         const double bottom = h.Layers[static_cast<std::size_t>(k)].BottomElev;
         const double above = h.LayerTop(k);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include <calcframe/messages.h>
 #include <calcframe/text_file.h>
 
 #include "gravitymodel/geo_terrain.h"
@@ -37,5 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         model.LoadData(f.get());
         model.GetVolume(-1.0);
     }
+    // Messages are kept until a calculation clears them: one left from an
+    // input would look like a leak to the fuzzer and cost a leak check.
+    calcframe::ResetMessageState();
     return 0;
 }

@@ -110,6 +110,12 @@ std::string SymbolText(unsigned char byte) {
     return text;
 }
 
+bool IsAscii(std::string_view text) {
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
 Converted GbkToUtf8(std::string_view gbk) {
     Converted result;
     std::string& out = result.text;

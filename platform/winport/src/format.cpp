@@ -230,6 +230,11 @@ double FormatArg::AsDouble() const {
 std::string FormatArgs(std::string_view format, std::span<const FormatArg> args) {
     std::string out;
     out.reserve(format.size() + 16 * args.size());
+    AppendFormatArgs(out, format, args);
+    return out;
+}
+
+void AppendFormatArgs(std::string& out, std::string_view format, std::span<const FormatArg> args) {
     std::size_t nextArg = 0;
     const auto takeArg = [&]() -> const FormatArg* { return nextArg < args.size() ? &args[nextArg++] : nullptr; };
 
@@ -281,7 +286,6 @@ std::string FormatArgs(std::string_view format, std::span<const FormatArg> args)
         spec.conversion = format[i++];
         if (const FormatArg* arg = takeArg()) out += Convert(spec, *arg);
     }
-    return out;
 }
 
 double StrToDouble(const char* text, char** end) {

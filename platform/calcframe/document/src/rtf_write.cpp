@@ -6,6 +6,7 @@
 #include <winport/format.h>
 
 #include "calcframe/doc_rtf.h"
+#include "calcframe/numerics/clamp_to_int.h"
 #include "picture_bytes.h"
 
 namespace calcframe::doc {
@@ -136,7 +137,7 @@ private:
         Line(line + (lowered > 0 ? "}}" : "}"));
     }
 
-    static int HundredthsMm(int twips) { return static_cast<int>(TwipsToMm(twips) * 100 + 0.5); }
+    static int HundredthsMm(int twips) { return calcframe::RoundToInt(TwipsToMm(twips) * 100); }
 
     void Put(std::string_view text) {
         if (column_ + text.size() > kLineLength && column_ > 0) Line("");

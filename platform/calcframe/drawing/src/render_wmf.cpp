@@ -82,7 +82,7 @@ private:
         out.push_back(static_cast<char>(v >> 8));
     }
     static void Point(std::vector<std::uint16_t>& p, const DevicePoint& q) {
-        auto clamp = [](double v) { return static_cast<std::uint16_t>(static_cast<std::int16_t>(std::clamp(std::lround(v), -32767L, 32767L))); };
+        auto clamp = [](double v) { return static_cast<std::uint16_t>(static_cast<std::int16_t>(ClampToInt(std::round(v), -32767, 32767))); };
         p.push_back(clamp(q.x));
         p.push_back(clamp(q.y));
     }
@@ -145,8 +145,8 @@ private:
 
 std::string RenderWmf(const DXF& dxf, double widthMm, double heightMm, const RenderOptions& base) {
     RenderOptions o = base;
-    const int w = static_cast<int>(std::clamp(std::lround(widthMm / 25.4 * kUnitsPerInch), 1L, 32767L));
-    const int h = static_cast<int>(std::clamp(std::lround(heightMm / 25.4 * kUnitsPerInch), 1L, 32767L));
+    const int w = calcframe::ClampToInt(std::round(widthMm / 25.4 * kUnitsPerInch), 1, 32767);
+    const int h = calcframe::ClampToInt(std::round(heightMm / 25.4 * kUnitsPerInch), 1, 32767);
     o.width = w;
     o.height = h;
     WmfSink sink;

@@ -77,6 +77,39 @@ bool Assign(Kind kind, std::string_view field, const ScanTarget& target) {
 
 thread_local std::size_t g_nextPosition = 0;
 
+// The fields of a line as SplitFields gives them, walked in order without
+// building the list (the scan of every record line would allocate it).
+class FieldCursor {
+public:
+    explicit FieldCursor(std::string_view line) {
+        if (line.ends_with('\n')) line.remove_suffix(1);
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        rest_ = line;
+        present_ = !line.empty();
+    }
+    // The field numbered `index` (never below one asked before); false
+    // when the line has fewer fields.
+    bool At(std::size_t index, std::string_view& field) {
+        while (present_ && index_ < index) {
+            const std::size_t comma = rest_.find(',');
+            if (comma == std::string_view::npos) {
+                present_ = false;
+                break;
+            }
+            rest_.remove_prefix(comma + 1);
+            ++index_;
+        }
+        if (!present_) return false;
+        field = rest_.substr(0, rest_.find(','));
+        return true;
+    }
+
+private:
+    std::string_view rest_;  // from the field numbered index_ on
+    std::size_t index_ = 0;
+    bool present_ = false;
+};
+
 }  // namespace
 
 std::vector<std::string_view> SplitFields(std::string_view line) {
@@ -152,7 +185,7 @@ bool ScanField(std::string_view field, std::string* out) {
 }
 
 int ScanFields(std::string_view line, std::string_view format, std::span<const ScanTarget> targets) {
-    const std::vector<std::string_view> fields = SplitFields(line);
+    FieldCursor fields(line);
     std::size_t field = 0;
     std::size_t target = 0;
     bool segmentUsed = false;  // a conversion took a field since the last comma
@@ -177,8 +210,8 @@ int ScanFields(std::string_view line, std::string_view format, std::span<const S
             continue;
         }
         segmentUsed = true;
-        const bool present = field < fields.size();
-        const std::string_view text = present ? fields[field] : std::string_view{};
+        std::string_view text;
+        const bool present = fields.At(field, text);
         ++field;
         if (kind == Kind::Skip) continue;
         if (target >= targets.size()) break;

@@ -86,6 +86,8 @@ int TextFile::Puts(std::string_view utf8) {
         sink_->Write(utf8);
         return static_cast<int>(utf8.size());
     }
+    // Plain ASCII is stored as it is: no converted copy.
+    if (winport::IsAscii(utf8)) return WriteBytes(utf8);
     return WriteBytes(winport::Utf8ToGbk(utf8).text);
 }
 
@@ -111,11 +113,18 @@ bool TextFile::Close() {
 }
 
 bool TextFile::ReadPhysicalLine(std::string& bytes) {
-    bytes.clear();
+    std::string_view line;
+    const bool read = ReadPhysicalLine(line);
+    bytes.assign(line);
+    return read;
+}
+
+bool TextFile::ReadPhysicalLine(std::string_view& bytes) {
+    bytes = {};
     if (BytesLeft() == 0) return false;
     const std::size_t end = bytes_.find('\n', pos_);
     const std::size_t next = end == std::string::npos ? bytes_.size() : end + 1;
-    bytes.assign(bytes_, pos_, next - pos_);
+    bytes = std::string_view(bytes_).substr(pos_, next - pos_);
     pos_ = next;
     return true;
 }

@@ -39,7 +39,11 @@ std::size_t ParseConversion(std::string_view format, std::size_t start, std::siz
 
 std::string FormatTypedArgs(std::string_view format, std::span<const winport::FormatArg> args) {
     std::string out;
-    out.reserve(format.size() + 16);
+    AppendFormatTypedArgs(out, format, args);
+    return out;
+}
+
+void AppendFormatTypedArgs(std::string& out, std::string_view format, std::span<const winport::FormatArg> args) {
     std::size_t next = 0;
     std::size_t i = 0;
     while (i < format.size()) {
@@ -63,14 +67,13 @@ std::string FormatTypedArgs(std::string_view format, std::span<const winport::Fo
         }
         const std::string_view spec = format.substr(percent, length);
         if (next + needed <= args.size()) {
-            out += winport::FormatArgs(spec, args.subspan(next, needed));
+            winport::AppendFormatArgs(out, spec, args.subspan(next, needed));
             next += needed;
         } else {
             out.append(spec);
         }
         i = percent + length;
     }
-    return out;
 }
 
 }  // namespace calcframe

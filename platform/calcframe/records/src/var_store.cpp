@@ -84,11 +84,14 @@ int CVarStore::LoadData(calcframe::TextFile* f) {
         if (lengths[0] > left || lengths[1] > left - lengths[0] ||
             lengths[2] > left - lengths[0] - lengths[1])
             return 0;
-        const std::string key = winport::GbkToUtf8(f->ReadBytes(lengths[0])).text;
-        const std::string description = winport::GbkToUtf8(f->ReadBytes(lengths[1])).text;
-        std::string value = winport::GbkToUtf8(f->ReadBytes(lengths[2])).text;
+        // Texts the program wrote are GBK: a byte that is no GBK character
+        // would be written back as '?', and two keys could become one.
+        const winport::Converted key = winport::GbkToUtf8(f->ReadBytes(lengths[0]));
+        const winport::Converted description = winport::GbkToUtf8(f->ReadBytes(lengths[1]));
+        winport::Converted value = winport::GbkToUtf8(f->ReadBytes(lengths[2]));
+        if (!key.lossless || !description.lossless || !value.lossless) return 0;
         if (f->ReadBytes(1) != "\n") return 0;
-        loaded.SetText(key, description, std::move(value));
+        loaded.SetText(key.text, description.text, std::move(value.text));
     }
     *this = std::move(loaded);
     return 1;

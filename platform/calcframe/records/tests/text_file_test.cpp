@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string_view>
+#include <vector>
 
 #include <winport/text_file.h>
 
@@ -77,6 +79,24 @@ TEST(CfRecTextFile, ReadsPhysicalLinesAndBytes) {
     EXPECT_EQ(line, "last");
     EXPECT_FALSE(f->ReadPhysicalLine(line));
     EXPECT_EQ(f->ReadBytes(5), "");
+
+    // The same lines as views into the file's bytes.
+    auto g = TextFile::FromBytes("a\r\nbb\n\nlast");
+    std::vector<std::string> views;
+    std::string_view view;
+    while (g->ReadPhysicalLine(view)) views.emplace_back(view);
+    EXPECT_EQ(views, (std::vector<std::string>{"a\r\n", "bb\n", "\n", "last"}));
+    EXPECT_TRUE(view.empty());
+}
+
+// Printf formats into the file's own buffer line after line; plain ASCII
+// is stored as it is, other text as GBK.
+TEST(CfRecTextFile, PrintfLinesOneAfterAnother) {
+    auto f = TextFile::ToMemory();
+    EXPECT_EQ(f->Printf("%d,%.3f\n", 12, 2.5), 9);
+    EXPECT_EQ(f->Printf("%s\n", "墙高"), 5);
+    EXPECT_EQ(f->Printf("%d\n", 7), 2);
+    EXPECT_EQ(f->Bytes(), "12,2.500\n\xC7\xBD\xB8\xDF\n7\n");
 }
 
 TEST(CfRecTextFile, ReadsAFileFromDisk) {

@@ -68,6 +68,7 @@ TEST(CfRecVarStore, DamagedStoresLeaveTheStoreUnchanged) {
         "VARSTORE,1\n1,0,0\nab\n",           // no "\n" after the strings
         "VARSTOR,0\n",
         "VARSTORE,-1\n",
+        "VARSTORE,2\n1,0,0\n?\n1,0,0\n\xF6\n",  // "\xF6" is no GBK text: saved as "?", the first key
         "",
         good.substr(0, good.size() - 1),
     };

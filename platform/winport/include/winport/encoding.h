@@ -31,6 +31,10 @@ char32_t SymbolCodePoint(unsigned char byte);  // requires IsSymbolByte(byte)
 // The UTF-8 form of a symbol byte's code point, for building texts in code.
 std::string SymbolText(unsigned char byte);
 
+// True when every byte is ASCII: the text is then the same in UTF-8 and
+// GBK, and needs no conversion.
+bool IsAscii(std::string_view text);
+
 Converted GbkToUtf8(std::string_view gbk);
 Converted Utf8ToGbk(std::string_view utf8);
 ConvertedUtf16 Utf8ToUtf16(std::string_view utf8);

@@ -57,6 +57,8 @@ private:
 // length modifiers accepted and ignored, %%). Missing arguments format as
 // empty; extra arguments are ignored.
 std::string FormatArgs(std::string_view format, std::span<const FormatArg> args);
+// The same, appended to `out` (no string of its own).
+void AppendFormatArgs(std::string& out, std::string_view format, std::span<const FormatArg> args);
 
 template <class... Args>
 std::string Format(std::string_view format, const Args&... args) {

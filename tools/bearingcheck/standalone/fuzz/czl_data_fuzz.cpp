@@ -1,12 +1,14 @@
-// Fuzz target of the stand-alone bearing-capacity data file (see toolframe/data_file_fuzz.h).
+// Fuzz target of the stand-alone bearing-capacity data file: read, check, calculate (see
+// toolframe/data_file_fuzz.h).
 
 #include <cstddef>
 #include <cstdint>
 
 #include <toolframe/data_file_fuzz.h>
 
-#include "bearingcheck/czl_tool_data.h"
+#include "bearingcheck/czl_tool_calc.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
-    return toolframe::FuzzDataFile<bearingcheck::CDiJiCZLToolData>(bytes, size);
+    return toolframe::FuzzDataFileAndCalculate<bearingcheck::CDiJiCZLToolData, bearingcheck::CDiJiCZLToolJiSuan,
+                                              bearingcheck::CDiJiCZLToolResult>(bytes, size);
 }

@@ -6,14 +6,13 @@
 #include <string>
 
 #include <calcframe/messages.h>
+#include <toolframe/tool_values.h>
 
 #include "earththrust/tuyali_ji_suan.h"
 
 namespace {
 
 constexpr double kThicknessTolerance = 0.0001;
-// The largest value the input tables take (FLT_MAX).
-constexpr double kLargestInput = std::numeric_limits<float>::max();
 
 // Reports a number the formulas cannot take, with the phase when named.
 void ReportInvalid(const char* phase, const std::string& what) {
@@ -30,7 +29,7 @@ int CTuYaLiToolJiSuan::CheckNumbers(const CTuYaLiData& d, const char* phase) {
     // the calculation reads must be finite, the wall height positive.
     int ok = 1;
     auto finite = [&](const std::string& label, double value) {
-        if (std::isfinite(value) && std::fabs(value) <= kLargestInput) return;
+        if (toolframe::IsToolValue(value)) return;
         ReportInvalid(phase, label + "的值无效");
         ok = 0;
     };
@@ -43,6 +42,29 @@ int CTuYaLiToolJiSuan::CheckNumbers(const CTuYaLiData& d, const char* phase) {
         finite("卸荷板外伸长度(m)", d.platformOverhang);
         finite("卸荷板厚度(m)", d.platformThickness);
     }
+    for (int g = 0; g < CTuYaLiData::kGroups; ++g) {
+        const std::string group = "第" + std::to_string(g + 1) + "组";
+        const int concentrated = std::clamp(d.concentratedCount[g], 0, CTuYaLiData::kMaxLoads);
+        for (int j = 0; j < concentrated; ++j) {
+            const gravitymodel::CMTLoadJiZhong& load = d.JiZhong(g, j);
+            for (double value : {load.x, load.y, load.Angle, load.Value})
+                if (!toolframe::IsToolValue(value)) {
+                    ReportInvalid(phase, group + "集中荷载第" + std::to_string(j + 1) + "个的参数无效");
+                    ok = 0;
+                    break;
+                }
+        }
+        const int distributed = std::clamp(d.distributedCount[g], 0, CTuYaLiData::kMaxLoads);
+        for (int j = 0; j < distributed; ++j) {
+            const gravitymodel::CMTLoadFenBuShuXiang& load = d.FenBu(g, j);
+            for (double value : {load.StartX, load.Length, load.q1, load.q2})
+                if (!toolframe::IsToolValue(value)) {
+                    ReportInvalid(phase, group + "分布荷载第" + std::to_string(j + 1) + "个的参数无效");
+                    ok = 0;
+                    break;
+                }
+        }
+    }
     const int levels = std::clamp(d.levelCount, 0, static_cast<int>(d.levelDepth.size()));
     for (int i = 0; i < levels; ++i) finite("水位深度(m)", d.levelDepth[static_cast<std::size_t>(i)]);
     for (const CTuYaLiTuCeng* layers : {&d.backLayers, &d.frontLayers}) {
@@ -51,7 +73,7 @@ int CTuYaLiToolJiSuan::CheckNumbers(const CTuYaLiData& d, const char* phase) {
             const std::string name = (layers == &d.backLayers ? "墙后填料第" : "墙前地层第") + std::to_string(i + 1) + "层";
             for (double value : {layer.thickness, layer.GamaAbove, layer.GamaBelow, layer.FaiAbove, layer.FaiBelow,
                                  layer.CAbove, layer.CBelow, layer.DeltaAbove, layer.DeltaBelow})
-                if (!std::isfinite(value) || std::fabs(value) > kLargestInput) {
+                if (!toolframe::IsToolValue(value)) {
                     ReportInvalid(phase, name + "的参数无效");
                     ok = 0;
                     break;

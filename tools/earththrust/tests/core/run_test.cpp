@@ -73,6 +73,16 @@ TEST(EtRefusedNumbers, NonFiniteOrImpossibleNumbers) {
         {[](CTuYaLiData& d, double v) { d.wallAngle = v; }, nan, "墙背倾角(°)的值无效，不计算土压力!"},
         {[](CTuYaLiData& d, double v) { d.backLayers.layers[0].FaiAbove = v; }, nan,
          "墙后填料第1层的参数无效，不计算土压力!"},
+        {[](CTuYaLiData& d, double v) {
+             d.concentratedCount[1] = 2;
+             d.JiZhong(1, 1).Value = v;
+         },
+         inf, "第2组集中荷载第2个的参数无效，不计算土压力!"},
+        {[](CTuYaLiData& d, double v) {
+             d.distributedCount[0] = 1;
+             d.FenBu(0, 0).Length = v;
+         },
+         -1e300, "第1组分布荷载第1个的参数无效，不计算土压力!"},
     };
     for (const auto& c : cases) {
         calcframe::ResetMessageState();

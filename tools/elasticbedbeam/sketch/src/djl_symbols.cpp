@@ -7,6 +7,7 @@
 #include <string>
 
 #include <calcframe/base_sgt.h>
+#include <calcframe/numerics/clamp_to_int.h>
 #include <calcframe/typed_format.h>
 
 #include "elasticbedbeam/djl_data.h"
@@ -94,7 +95,9 @@ int CDJLData::DrawDistLoad(CBase_SGT* canvas, float x0, float y0, float xa, floa
                            int labelMode, float k) {
     const float peak = std::max(std::fabs(qa), std::fabs(qb));
     if (!canvas || peak < kNoLoad) return 1;
-    const int n = static_cast<int>(std::floor((xb - xa) / m_fTextH)) + 1;
+    // An arrow per text height, at most 10000 (a span of no finite length
+    // draws none).
+    const int n = calcframe::ClampToInt(std::floor((xb - xa) / m_fTextH), -2, 10000) + 1;
     const auto length = [&](float t) { return k * m_fLoadH * (qa + (qb - qa) * t) / peak; };
     for (int i = 0; i <= n; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(n);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -121,6 +122,20 @@ TEST(DjlSketch, ZeroForcesAndMomentsDrawNothing) {
     EXPECT_TRUE(HasText(*s.canvas, "100.00"));
     const float x = s.data.m_fScale * 11.0f, y = s.data.m_fLoadH;  // span 2 at 1 m, level 1 × load height
     EXPECT_TRUE(HasLine(*s.canvas, x, y, x, y + s.data.m_fLoadH));
+}
+
+// A distributed load over a span of no finite size or beyond any drawing
+// draws at most 10000 arrows and never converts the count undefined.
+TEST(DjlSketch, DistributedLoadOverAnyLength) {
+    for (float end : {std::numeric_limits<float>::infinity(), std::nanf(""), 3e38f}) {
+        Sketch s;
+        s.data.DrawDistLoad(s.canvas.get(), 0.0f, 0.0f, 0.0f, end, 10.0f, 10.0f, 0, 1.0f);
+        EXPECT_LE(s.canvas->GetEntityCount(), 3 * 10002 + 2) << end;
+    }
+    // A span of two text heights: three arrows with their shafts and heads.
+    Sketch s;
+    s.data.DrawDistLoad(s.canvas.get(), 0.0f, 0.0f, 0.0f, 2 * s.data.m_fTextH, 10.0f, 10.0f, 0, 1.0f);
+    EXPECT_GT(s.canvas->GetEntityCount(), 2);
 }
 
 TEST(DjlSketch, InputSketchFollowsTheTab) {

@@ -1,4 +1,5 @@
-// Fuzz target of the floating-stability data file (see toolframe/data_file_fuzz.h).
+// Fuzz target of the floating-stability data file: read, check, calculate (see
+// toolframe/data_file_fuzz.h).
 
 #include <cstddef>
 #include <cstdint>
@@ -8,5 +9,6 @@
 #include "floatcheck/fywd_tool.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
-    return toolframe::FuzzDataFile<floatcheck::CFuYouToolData>(bytes, size);
+    return toolframe::FuzzDataFileAndCalculate<floatcheck::CFuYouToolData, floatcheck::CFuYouToolJiSuan,
+                                              floatcheck::CFuYouToolResult>(bytes, size);
 }

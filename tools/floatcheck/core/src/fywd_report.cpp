@@ -2,12 +2,15 @@
 // irregular-caisson section whose tables the CaissonDialogs library writes.
 
 #include <array>
+#include <string>
 
 #include <calcframe/rtf.h>
 #include <gravitychecks/fuyou_jisuan.h>
 #include <gravitymodel/caisson_dialogs.h>
 #include <gravitymodel/report_header.h>
 #include <gravitymodel/structure_tables.h>
+#include <toolframe/tool_values.h>
+#include <ui/requests.h>
 #include <winport/module.h>
 
 #include "floatcheck/fywd_tool.h"
@@ -22,6 +25,27 @@ using ChamberTableFn = int (*)(CRTF*, int*, int, double*);
 constexpr const char* kCaissonDialogsFile = "CaissonDialogs.so";
 
 }  // namespace
+
+int CFuYouToolJiSuan::CheckData() {
+    const gravitymodel::CGRQWChenXiang_JuXing& caisson = Data().m_ChenXiang;
+    // The draft and the metacentre divide by the plan area and the weight:
+    // a caisson without extent has neither.
+    const struct {
+        const char* label;
+        double value;
+    } fields[] = {{"沉箱底宽(m)", caisson.m_B}, {"沉箱长度(m)", caisson.m_L}, {"沉箱高度(m)", caisson.m_H}};
+    for (const auto& field : fields) {
+        if (!toolframe::IsToolValue(field.value)) {
+            ui::MessageBox(nullptr, std::string(field.label) + "的值无效，不计算浮游稳定!");
+            return 0;
+        }
+        if (field.value <= 0) {
+            ui::MessageBox(nullptr, std::string(field.label) + "必须大于零，不计算浮游稳定!");
+            return 0;
+        }
+    }
+    return 1;
+}
 
 int CFuYouToolJiSuan::JiSuan() {
     CFuYouToolData& d = Data();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include <calcframe/text_file.h>
 #include <gravitymodel/caisson_dialogs.h>
 #include <winport/format.h>
+#include <winport/message_box.h>
 
 #include "floatcheck/fywd_tool.h"
 #include "fywd_test_support.h"
@@ -134,6 +136,30 @@ TEST(FywdCoreCalc, BoxMetacentricHeightAndVerdicts) {
 
 // Sections: a plain caisson has none of its own; a rear-wall corbel opens
 // section 2 and moves the parameters to 3.
+// A caisson without extent is refused before the calculation, naming the
+// field.
+TEST(FywdCoreCalc, RefusedDimensions) {
+    const struct {
+        double gravitymodel::CGRQWChenXiang_JuXing::*field;
+        double value;
+        const char* message;
+    } cases[] = {
+        {&gravitymodel::CGRQWChenXiang_JuXing::m_B, 0.0, "沉箱底宽(m)必须大于零，不计算浮游稳定!"},
+        {&gravitymodel::CGRQWChenXiang_JuXing::m_L, -2.0, "沉箱长度(m)必须大于零，不计算浮游稳定!"},
+        {&gravitymodel::CGRQWChenXiang_JuXing::m_H, HUGE_VAL, "沉箱高度(m)的值无效，不计算浮游稳定!"},
+        {&gravitymodel::CGRQWChenXiang_JuXing::m_B, 1e300, "沉箱底宽(m)的值无效，不计算浮游稳定!"},
+    };
+    for (const auto& c : cases) {
+        winport::RecordingMessageBoxBackend boxes;
+        winport::ScopedMessageBoxBackend scoped(&boxes);
+        FloatTool t;
+        t.data.m_ChenXiang.*c.field = c.value;
+        EXPECT_EQ(t.calc.CheckData(), 0) << c.message;
+        ASSERT_EQ(boxes.Shown().size(), 1u) << c.message;
+        EXPECT_EQ(boxes.Shown()[0].text, c.message);
+    }
+}
+
 TEST(FywdCoreReport, SectionNumbersFollowTheIrregularSection) {
     FloatTool plain;
     fywd_test::MakeBox(plain.data.m_ChenXiang);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <calcframe/base_sgt.h>
+#include <calcframe/numerics/clamp_to_int.h>
 #include <calcframe/geo_arrays.h>
 #include <calcframe/typed_format.h>
 #include <ldjxkit/ldjx_plane.h>
@@ -34,6 +35,11 @@ CFPoint EdgeTowards(const CFPoint& p, double length, double angle) {
 void LineBetween(CBase_SGT* canvas, const CYxbDrawSet& set, const CFPoint& a, const CFPoint& b) {
     canvas->Draw_Line(DrawX(set, a.x), DrawY(set, a.y), DrawX(set, b.x), DrawY(set, b.y));
 }
+
+// The whole number of restraint symbols along a length of `count` symbol
+// sizes, at least one and at most 10000 (a length of no finite size
+// draws one).
+int SymbolCount(double count) { return calcframe::ClampToInt(std::floor(count), 1, 10000); }
 
 // Whether piece i of n (0, 2, 4, … drawn) is drawn, the first and last
 // pieces left out at restrained corners.
@@ -108,7 +114,7 @@ void CYxbBian::DrawLineRestraint(CBase_SGT* canvas, const CYxbDrawSet& set) cons
     const bool startHeld = m_nStartRestraint != 0, endHeld = m_nEndRestraint != 0;
     canvas->SetCurColor(set.m_strRestraintColor);
     if (m_nEdgeRestraint == kYxbSimple) {
-        const int n = 2 * (static_cast<int>(std::floor(c / s + 1)) / 2) + 1;
+        const int n = 2 * (SymbolCount(c / s + 1) / 2) + 1;
         const CFPoint base = EdgeTowards(m_ptStart, s, theta - kEdgePi / 2);
         for (int i = 0; i < n; ++i) {
             if (!DashDrawn(i, n, startHeld, endHeld)) continue;
@@ -116,7 +122,7 @@ void CYxbBian::DrawLineRestraint(CBase_SGT* canvas, const CYxbDrawSet& set) cons
         }
         return;
     }
-    const int m = static_cast<int>(std::floor(c / s + 1));
+    const int m = SymbolCount(c / s + 1);
     const double l = c / m;
     for (int i = startHeld ? 2 : 0; i <= (endHeld ? m - 2 : m); ++i) {
         const CFPoint foot = EdgeTowards(m_ptStart, i * l, theta);
@@ -138,7 +144,7 @@ void CYxbBian::DrawArcRestraint(CBase_SGT* canvas, const CYxbDrawSet& set) const
     canvas->SetCurColor(set.m_strRestraintColor);
     if (m_nEdgeRestraint == kYxbSimple) {
         const double r = inward ? R - s : R + s;
-        const int n = 2 * (static_cast<int>(std::floor(sweep * R / s + 1)) / 2) + 1;
+        const int n = 2 * (SymbolCount(sweep * R / s + 1) / 2) + 1;
         for (int i = 0; i < n; ++i) {
             if (!DashDrawn(i, n, startHeld, endHeld)) continue;
             const double a0 = first + sweep * i / n, a1 = first + sweep * (i + 1) / n;
@@ -147,7 +153,7 @@ void CYxbBian::DrawArcRestraint(CBase_SGT* canvas, const CYxbDrawSet& set) const
         }
         return;
     }
-    const int m = static_cast<int>(std::floor(sweep * R / s + 1));
+    const int m = SymbolCount(sweep * R / s + 1);
     for (int i = startHeld ? 2 : 0; i <= (endHeld ? m - 2 : m); ++i) {
         const double a = first + sweep * i / m;
         const CFPoint foot = EdgeTowards(centre, R, a);

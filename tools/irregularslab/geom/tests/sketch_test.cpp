@@ -85,6 +85,20 @@ TEST(YxbSketch, FixedTicksOnALine) {
     }
 }
 
+// An edge beyond any drawing, or a symbol size of zero, gives at most 10000
+// symbols and never converts their count undefined.
+TEST(YxbSketch, RestraintSymbolsOfAnyCount) {
+    for (float symbol : {0.0f, 1e-30f, std::nanf("")}) {
+        CYxbDrawSet set = RestraintsOnly();
+        set.m_fSymbol = symbol;
+        for (int restraint : {1, 2}) {
+            auto canvas = CBase_SGT::NewMemDxf();
+            Edge(CFPoint(0, 0), CFPoint(4.5f, 0), 0, 0.5f, restraint, 0, 0).Draw(canvas.get(), &set);
+            EXPECT_LE(canvas->GetEntityCount(), 10001) << symbol << "/" << restraint;
+        }
+    }
+}
+
 TEST(YxbSketch, RestraintsOnAnArc) {
     const CYxbDrawSet set = RestraintsOnly();
     const float R = 10;

@@ -1,4 +1,4 @@
-// Fuzz target of the bottom-flow data file (see toolframe/data_file_fuzz.h).
+// Fuzz target of the bottom-flow data file: read, check, calculate (see toolframe/data_file_fuzz.h).
 
 #include <cstddef>
 #include <cstdint>
@@ -8,5 +8,6 @@
 #include "seabedflow/qdls_tool.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
-    return toolframe::FuzzDataFile<seabedflow::CQianDiLiuSuData>(bytes, size);
+    return toolframe::FuzzDataFileAndCalculate<seabedflow::CQianDiLiuSuData, seabedflow::CQianDiLiuSuJiSuan,
+                                              seabedflow::CQianDiLiuSuResult>(bytes, size);
 }

@@ -6,6 +6,8 @@
 #include <calcframe/rtf.h>
 #include <calcframe/typed_format.h>
 #include <gravitymodel/report_header.h>
+#include <toolframe/tool_values.h>
+#include <ui/requests.h>
 
 #include "seabedflow/qdls_tool.h"
 
@@ -35,6 +37,30 @@ const char* BottomVelocityClause(const CQianDiLiuSuData& data) {
     if (data.m_nWaveType == kStanding) return "5.2.17.1";
     if (data.m_nWaveType == kFarBreaking) return "5.2.17.2";
     return "5.2.17.3";
+}
+
+int CQianDiLiuSuJiSuan::CheckData() {
+    const CQianDiLiuSuData& d = Data();
+    // The formulas divide by L and g and take roots of H, d and L: a
+    // damaged or edited file may carry values none of them can take.
+    const struct {
+        const char* label;
+        double value;
+    } fields[] = {{"堤前水深d(m)", d.m_dD},
+                  {"设计波高H(m)", d.m_dH},
+                  {"计算波长L(m)", d.UsesWaveLength() ? d.m_dL : 1.0},
+                  {"重力加速度g(m/s²)", d.m_dG}};
+    for (const auto& field : fields) {
+        if (!toolframe::IsToolValue(field.value)) {
+            ui::MessageBox(nullptr, std::string(field.label) + "的值无效，不计算底流速!");
+            return 0;
+        }
+        if (field.value <= 0) {
+            ui::MessageBox(nullptr, std::string(field.label) + "必须大于零，不计算底流速!");
+            return 0;
+        }
+    }
+    return 1;
 }
 
 int CQianDiLiuSuJiSuan::JiSuan() {

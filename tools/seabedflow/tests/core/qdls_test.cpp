@@ -19,6 +19,7 @@
 #include <dialogshell/dlg_ji_suan.h>
 #include <dialogshell/shell_runner.h>
 #include <ui/script_backend.h>
+#include <winport/message_box.h>
 
 #include "seabedflow/qdls_tool.h"
 
@@ -194,6 +195,40 @@ TEST(QdlsCalc, VelocityOfEveryCase) {
     }
     EXPECT_NEAR(2 * vs, 3.88674, 5e-6);
     EXPECT_NEAR(0.33 * std::sqrt(9.81 * 11), 3.42803, 5e-6);
+}
+
+// Values the formulas cannot take are refused before the calculation,
+// naming the field; L counts only where the case uses it.
+TEST(QdlsCalc, RefusedValues) {
+    const double nan = std::nan("");
+    const double inf = HUGE_VAL;
+    const struct {
+        double CQianDiLiuSuData::*field;
+        double value;
+        const char* message;
+    } cases[] = {
+        {&CQianDiLiuSuData::m_dD, 0.0, "堤前水深d(m)必须大于零，不计算底流速!"},
+        {&CQianDiLiuSuData::m_dD, nan, "堤前水深d(m)的值无效，不计算底流速!"},
+        {&CQianDiLiuSuData::m_dH, -1.0, "设计波高H(m)必须大于零，不计算底流速!"},
+        {&CQianDiLiuSuData::m_dL, 0.0, "计算波长L(m)必须大于零，不计算底流速!"},
+        {&CQianDiLiuSuData::m_dL, 1e308, "计算波长L(m)的值无效，不计算底流速!"},
+        {&CQianDiLiuSuData::m_dG, -inf, "重力加速度g(m/s²)的值无效，不计算底流速!"},
+        {&CQianDiLiuSuData::m_dG, 0.0, "重力加速度g(m/s²)必须大于零，不计算底流速!"},
+    };
+    for (const auto& c : cases) {
+        winport::RecordingMessageBoxBackend boxes;
+        winport::ScopedMessageBoxBackend scoped(&boxes);
+        QdlsTool t;
+        t.data.*c.field = c.value;
+        EXPECT_EQ(t.calc.CheckData(), 0) << c.message;
+        ASSERT_EQ(boxes.Shown().size(), 1u) << c.message;
+        EXPECT_EQ(boxes.Shown()[0].text, c.message);
+    }
+    // The far-breaking wave at a vertical breakwater does without L.
+    QdlsTool t;
+    t.data.m_nWaveType = kFarBreaking;
+    t.data.m_dL = nan;
+    EXPECT_EQ(t.calc.CheckData(), 1);
 }
 
 // The document: head, the two sections, the clause, the formula and the

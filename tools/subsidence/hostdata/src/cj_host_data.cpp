@@ -49,6 +49,8 @@ int CChenJiangHostData::ReadFrom(calcframe::TextFile* f) {
                            &next.ms, &next.stressRatio, &next.drainage, &next.months, &next.sideFill, &next.sideYard,
                            &next.sideCrane, &next.sideCustom, &next.soilState);
     }
+    // The consolidation state names one of three cases; any other number is damage.
+    if (next.soilState < 0 || next.soilState > 2) return 0;
     gravitymodel::CMTDiZhi& geo = next.geology;
     if (!calcframe::ReadWholeRecord(
             *f, [&geo](calcframe::TextFile* file) { return geo.Load_Data(file); },

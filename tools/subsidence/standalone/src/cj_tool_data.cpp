@@ -53,6 +53,8 @@ int CChenJiangToolData::ReadFrom(calcframe::TextFile* f) {
     calcframe::vsscanf(line, "%g,%g,%g,%g,%g,%g,%g,%g,%g,%d,%g,%g,%d\n", &next.groundLevel, &next.naturalGround,
                        &next.baseWidth, &next.p0, &next.p1, &next.tau, &next.stressRatio, &next.ms, &next.pointX,
                        &next.atTime, &next.months, &next.waterLevel, &next.soilState);
+    // The consolidation state names one of three cases; any other number is damage.
+    if (next.soilState < 0 || next.soilState > 2) return 0;
     if (!fgets_skip_comment(line, kToolLineBytes, f)) return 0;
     int count = 0;
     int ignored = 0;

@@ -110,7 +110,11 @@ TEST(CjStandData, DamagedFilesChangeNothing) {
     const std::string inCurve = whole.substr(0, whole.size() - 20);
     const std::string afterParameters = whole.substr(0, whole.find('\n', whole.find('\n') + 1) + 1);
     const std::string hugeCount = afterParameters + "100000\n1\n0,0,0,1,0,0\n";
-    for (const std::string& bytes : {inCurve, afterParameters, hugeCount}) {
+    // A consolidation state that is none of the three (the fuzzer's 8).
+    std::string state8 = whole;
+    const std::size_t stateAt = state8.rfind(',', state8.find('\n', state8.find('\n') + 1)) + 1;
+    state8.replace(stateAt, state8.find('\n', stateAt) - stateAt, "8");
+    for (const std::string& bytes : {inCurve, afterParameters, hugeCount, state8}) {
         CChenJiangToolData d;
         EXPECT_EQ(d.ReadFrom(calcframe::TextFile::FromBytes(bytes).get()), 0);
         EXPECT_EQ(cj_test::FileBytes(d), defaults);

@@ -1,7 +1,9 @@
 #pragma once
-// The body of a tool data file's fuzz target: the bytes are read as the
-// tool's load takes them (the reader's verdict, every number finite); a file
-// taken is written and must read back whole, else the target aborts.
+// The bodies of the tool data files' fuzz targets. The bytes are read as the
+// tool's load takes them (its reader's verdict, every number finite); a
+// file taken is written and must read back whole, else the target aborts.
+// FuzzDataFileAndCalculate then runs the calculation as the shell does:
+// the check and, when it passes, the calculation.
 
 #include <cstddef>
 #include <cstdint>
@@ -9,24 +11,59 @@
 #include <string>
 
 #include <calcframe/field_scan.h>
+#include <calcframe/messages.h>
 #include <calcframe/text_file.h>
 
 namespace toolframe {
+namespace fuzz_detail {
 
-// Data: a tool data object with ReadFrom(TextFile*) and WriteTo(TextFile*).
+// The data object with the reader and writer its load and save call.
 template <class Data>
-int FuzzDataFile(const std::uint8_t* bytes, std::size_t size) {
-    Data data;
+struct Exposed : Data {
+    using Data::ReadData;
+    using Data::WriteData;
+};
+
+template <class Data>
+bool ReadAndRoundTrip(Exposed<Data>& data, const std::uint8_t* bytes, std::size_t size) {
     {
         calcframe::NonFiniteWatch nonFinite;
         auto file = calcframe::TextFile::FromBytes(std::string(reinterpret_cast<const char*>(bytes), size));
-        if (data.ReadFrom(file.get()) != 1 || !nonFinite.First().empty()) return 0;
+        if (data.ReadData(*file) != 1 || !nonFinite.First().empty()) return false;
     }
     auto out = calcframe::TextFile::ToMemory();
-    data.WriteTo(out.get());
-    Data back;
+    data.WriteData(*out);
+    Exposed<Data> back;
     auto again = calcframe::TextFile::FromBytes(out->Bytes());
-    if (back.ReadFrom(again.get()) != 1) std::abort();
+    if (back.ReadData(*again) != 1) std::abort();
+    return true;
+}
+
+}  // namespace fuzz_detail
+
+// Data: a CToolData with a default constructor.
+template <class Data>
+int FuzzDataFile(const std::uint8_t* bytes, std::size_t size) {
+    calcframe::ResetMessageState();
+    fuzz_detail::Exposed<Data> data;
+    fuzz_detail::ReadAndRoundTrip(data, bytes, size);
+    calcframe::ResetMessageState();
+    return 0;
+}
+
+// Calc: the tool's CJiSuanBase, Result: its result object.
+template <class Data, class Calc, class Result>
+int FuzzDataFileAndCalculate(const std::uint8_t* bytes, std::size_t size) {
+    calcframe::ResetMessageState();
+    fuzz_detail::Exposed<Data> data;
+    if (fuzz_detail::ReadAndRoundTrip(data, bytes, size)) {
+        Result result;
+        Calc calc;
+        calc.m_pData = &data;
+        calc.m_pResult = &result;
+        if (calc.CheckData() == 1 && calc.JiSuan() == 1) calc.JiSuan_AfterModify();
+    }
+    calcframe::ResetMessageState();
     return 0;
 }
 

@@ -27,7 +27,7 @@ int CBoLangLiToolJiSuan::CheckData() {
         {"护肩上水深d2(m)", d.m_nShoulderBlock ? d.m_dD2 : 0.0}, {"建筑物前水底坡度i", d.m_dI},
         {"水的重度(kN/m^3)", d.m_dGamma}};
     for (const auto& [label, value] : fields) {
-        if (!std::isfinite(value) || std::fabs(value) > kLargestToolValue) {
+        if (!toolframe::IsToolValue(value)) {
             ui::MessageBox(nullptr, std::string(label) + "的值无效，不计算波浪力!");
             return 0;
         }

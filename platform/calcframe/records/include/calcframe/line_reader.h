@@ -16,6 +16,8 @@ inline constexpr std::size_t kMaxLineBytes = std::size_t{1} << 20;
 // A line of backslashes followed by "##" loses its first backslash (see
 // EscapeLineStart).
 bool ReadDataLineBytes(TextFile* f, std::string& bytes, const char* extraComment = nullptr);
+// The same as a view into the file's bytes (valid while the file lives).
+bool ReadDataLineView(TextFile* f, std::string_view& bytes, const char* extraComment = nullptr);
 
 // A user text that starts a stored line, in the form the line reader hands
 // back unchanged: a text of backslashes (none or more) followed by "##"

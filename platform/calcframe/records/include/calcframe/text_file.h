@@ -50,7 +50,10 @@ public:
     // the number of bytes stored (0 on a reader or after Close).
     template <class... Args>
     int Printf(std::string_view format, const Args&... args) {
-        return Puts(FormatTyped(format, args...));
+        // Formatted into a buffer the file keeps: no string per line.
+        line_.clear();
+        AppendFormatTyped(line_, format, args...);
+        return Puts(line_);
     }
     int Puts(std::string_view utf8);
     // Stored bytes as they are (no conversion).
@@ -63,6 +66,9 @@ public:
     // Reading. The next line's stored bytes including its line end ("\n" or
     // "\r\n"; none for a last line without one); false at the end.
     bool ReadPhysicalLine(std::string& bytes);
+    // The same as a view into the bytes held (valid while the reader lives):
+    // no copy per line.
+    bool ReadPhysicalLine(std::string_view& bytes);
     // Up to n stored bytes.
     std::string ReadBytes(std::size_t n);
     std::size_t BytesLeft() const { return writing_ ? 0 : bytes_.size() - pos_; }
@@ -79,6 +85,7 @@ private:
     std::size_t pos_ = 0;
     bool writing_;
     std::string path_;  // empty for memory files
+    std::string line_;  // the line Printf formats
     TextSink* sink_ = nullptr;
     bool closed_ = false;
     bool closeResult_ = true;

@@ -13,11 +13,19 @@
 namespace calcframe {
 
 std::string FormatTypedArgs(std::string_view format, std::span<const winport::FormatArg> args);
+// The same, appended to `out`.
+void AppendFormatTypedArgs(std::string& out, std::string_view format, std::span<const winport::FormatArg> args);
 
 template <class... Args>
 std::string FormatTyped(std::string_view format, const Args&... args) {
     const winport::FormatArg list[] = {winport::FormatArg(args)..., winport::FormatArg(0)};
     return FormatTypedArgs(format, std::span<const winport::FormatArg>(list, sizeof...(Args)));
+}
+
+template <class... Args>
+void AppendFormatTyped(std::string& out, std::string_view format, const Args&... args) {
+    const winport::FormatArg list[] = {winport::FormatArg(args)..., winport::FormatArg(0)};
+    AppendFormatTypedArgs(out, format, std::span<const winport::FormatArg>(list, sizeof...(Args)));
 }
 
 }  // namespace calcframe

@@ -57,7 +57,9 @@ class CFuYouToolJiSuan : public CJiSuanBase {
 public:
     CFuYouToolData& Data() const { return *static_cast<CFuYouToolData*>(m_pData); }
 
-    int CheckData() override { return 1; }
+    // The caisson's width, length and height finite, within the tables'
+    // range and above zero; else a message naming the field and 0.
+    int CheckData() override;
     // The parameters from the caisson. 1.
     int JiSuan() override;
     int JiSuan_AfterModify() override { return 1; }

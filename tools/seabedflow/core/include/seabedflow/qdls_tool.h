@@ -79,7 +79,9 @@ public:
     CQianDiLiuSuData& Data() const { return *static_cast<CQianDiLiuSuData*>(m_pData); }
     CQianDiLiuSuResult& Result() const { return *static_cast<CQianDiLiuSuResult*>(m_pResult); }
 
-    int CheckData() override { return 1; }
+    // Every value the case's formula reads finite, within the tables' range
+    // and above zero; else a message naming the field and 0.
+    int CheckData() override;
     // V by the case's formula into the result. 1.
     int JiSuan() override;
     int JiSuan_AfterModify() override { return 1; }

@@ -56,28 +56,32 @@ bool ReadStabilityCalcLength(const std::string& workPath, double& length) {
     return true;
 }
 
+bool ReadStabilityRoute(calcframe::TextFile& file, int route, std::vector<CGRQWWDJSActionCombination>& into) {
+    if (route != 0 && route != 1) return false;
+    std::vector<CGRQWWDJSActionCombination> scratch;
+    std::string line;
+    int firstCount = 0;
+    double length = 0;
+    bool whole = fgets_skip_comment(line, kExchangeLineBytes, &file) &&
+                 calcframe::vsscanf(line, "%d,%g\n", &firstCount, &length) >= 1 &&
+                 ReadCombinations(file, firstCount, route == 0 ? &scratch : nullptr);
+    if (whole && route == 1) {
+        int secondCount = 0;
+        whole = ReadCountLine(file, secondCount) && ReadCombinations(file, secondCount, &scratch);
+    }
+    if (!whole) return false;
+    for (CGRQWWDJSActionCombination& combination : scratch) into.push_back(std::move(combination));
+    return true;
+}
+
 int ImportStabilityCombinations(const std::string& workPath, int route,
                                 std::vector<CGRQWWDJSActionCombination>& list) {
     auto file = calcframe::TextFile::Open(StabilityExchangePath(workPath), "rt");
-    std::vector<CGRQWWDJSActionCombination> scratch;
-    bool whole = false;
-    if (file && (route == 0 || route == 1)) {
-        std::string line;
-        int firstCount = 0;
-        double length = 0;
-        whole = fgets_skip_comment(line, kExchangeLineBytes, file.get()) &&
-                calcframe::vsscanf(line, "%d,%g\n", &firstCount, &length) >= 1 &&
-                ReadCombinations(*file, firstCount, route == 0 ? &scratch : nullptr);
-        if (whole && route == 1) {
-            int secondCount = 0;
-            whole = ReadCountLine(*file, secondCount) && ReadCombinations(*file, secondCount, &scratch);
-        }
-    }
+    const bool whole = file && ReadStabilityRoute(*file, route, list);
     if (!whole) {
         ui::MessageBox(nullptr, "无稳定计算组合信息，读入失败!");
         return 0;
     }
-    for (CGRQWWDJSActionCombination& combination : scratch) list.push_back(std::move(combination));
     ui::MessageBox(nullptr, "读入成功!");
     return 1;
 }

@@ -4,7 +4,6 @@
 // the code's rules give none), computed into a wave-force load, drawn with
 // a sheet of resultants and written as a calculation document.
 
-#include <limits>
 #include <string>
 
 #include <calcframe/ji_suan_base.h>
@@ -13,6 +12,7 @@
 #include <toolframe/tool_data.h>
 #include <toolframe/tool_table_page.h>
 #include <toolframe/tool_tables.h>
+#include <toolframe/tool_values.h>
 #include <calcframe/easy_table.h>
 
 #include "wavethrust/gravity_acceleration.h"
@@ -21,8 +21,7 @@ namespace wavethrust {
 
 inline constexpr int kBllInputTemplate = 26008;
 inline constexpr int kBllTablePlaceholder = 26000;
-// The largest value the input table takes (FLT_MAX, 3.4028234663852886e38).
-inline constexpr double kLargestToolValue = std::numeric_limits<float>::max();
+using toolframe::kLargestToolValue;
 
 class CBoLangLiToolData : public CToolData {
 public:

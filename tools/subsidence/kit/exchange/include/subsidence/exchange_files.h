@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <calcframe/text_file.h>
 #include <gravitychecks/mt_action.h>
 #include <gravitychecks/wending_result.h>
 
@@ -24,6 +25,11 @@ std::string StabilityExchangePath(const std::string& workPath);
 // (length unchanged) when the file is missing or its first line holds no
 // length.
 bool ReadStabilityCalcLength(const std::string& workPath, double& length);
+
+// The stability combinations of route 0 or 1 from the file's content,
+// appended to the list: all or nothing (false, list unchanged, for a file
+// not whole up to the route's records or another route).
+bool ReadStabilityRoute(calcframe::TextFile& file, int route, std::vector<CGRQWWDJSActionCombination>& list);
 
 // Appends the stability combinations of route 0 or 1 to the list: all or
 // nothing. Shows "无稳定计算组合信息，读入失败!" and returns 0 when the file

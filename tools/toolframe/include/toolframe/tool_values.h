@@ -1,0 +1,17 @@
+#pragma once
+// The numbers a tool's input tables can hold, for the checks before a
+// calculation: a damaged or edited data file may carry nan, inf or ±1e308,
+// which no table shows and no formula can take.
+
+#include <cmath>
+#include <limits>
+
+namespace toolframe {
+
+// The largest magnitude an input table takes (a float's).
+inline constexpr double kLargestToolValue = std::numeric_limits<float>::max();
+
+// A finite value no larger than kLargestToolValue.
+inline bool IsToolValue(double value) { return std::isfinite(value) && std::fabs(value) <= kLargestToolValue; }
+
+}  // namespace toolframe
