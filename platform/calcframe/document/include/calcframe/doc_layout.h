@@ -3,6 +3,8 @@
 
 #include "calcframe/doc_model.h"
 
+#include "calcframe_export.h"
+
 namespace calcframe::doc {
 
 // Lays the document out for the A4 text width: every table and picture
@@ -12,6 +14,6 @@ namespace calcframe::doc {
 // labels of tables and pictures keep with what follows them, and the title
 // rows of a table repeat on each page it reaches. A document that already
 // fits keeps its sizes.
-void LayOutForPaper(Document& document);
+CALCFRAME_EXPORT void LayOutForPaper(Document& document);
 
 }  // namespace calcframe::doc
