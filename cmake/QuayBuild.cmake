@@ -115,14 +115,48 @@ function(qb_add_subfolders)
   endforeach()
 endfunction()
 
-# qb_add_library(Name SHARED|STATIC SOURCES ... [LIBS ...] [PRIVATE_LIBS ...])
-# A library of the project: warnings on, public headers in ./include.
+include(GenerateExportHeader)
+
+# qb_export_interface(Name [COMPILED_BY <target>])
+# A shared library exports its interface only: it is compiled with hidden
+# visibility, and what other libraries, programs, plug-ins and the host-mode
+# exchange use is marked <NAME>_EXPORT (a class whole, or a function or
+# variable) in its public headers, from the generated "<name>_export.h".
+# COMPILED_BY names the object library that compiles its sources.
+function(qb_export_interface name)
+  cmake_parse_arguments(ARG "" "COMPILED_BY" "" ${ARGN})
+  if(NOT ARG_COMPILED_BY)
+    set(ARG_COMPILED_BY ${name})
+  endif()
+  set_target_properties(${ARG_COMPILED_BY} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  string(TOLOWER ${name} lower)
+  set(folder ${CMAKE_BINARY_DIR}/exports/${name})
+  generate_export_header(${name} EXPORT_FILE_NAME ${folder}/${lower}_export.h)
+  target_include_directories(${ARG_COMPILED_BY} PUBLIC ${folder})
+endfunction()
+
+# qb_add_library(Name SHARED|STATIC SOURCES ... [LIBS ...] [PRIVATE_LIBS ...] [OBJECTS])
+# A library of the project: warnings on, public headers in ./include. A
+# SHARED one exports its interface only (qb_export_interface). OBJECTS
+# compiles its sources once into the object library <Name>Objects, which
+# tests that reach behind the interface link in place of the library.
 function(qb_add_library name kind)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;PRIVATE_LIBS" ${ARGN})
-  add_library(${name} ${kind} ${ARG_SOURCES})
+  cmake_parse_arguments(ARG "OBJECTS" "" "SOURCES;LIBS;PRIVATE_LIBS" ${ARGN})
+  set(compiled ${name})
+  if(ARG_OBJECTS)
+    set(compiled ${name}Objects)
+    add_library(${compiled} OBJECT ${ARG_SOURCES})
+    add_library(${name} ${kind})
+    target_link_libraries(${name} PUBLIC ${compiled})
+  else()
+    add_library(${name} ${kind} ${ARG_SOURCES})
+  endif()
   qb_register_module(${name})
-  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include)
-  target_link_libraries(${name} PUBLIC ${ARG_LIBS} PRIVATE qb_options ${ARG_PRIVATE_LIBS})
+  target_include_directories(${compiled} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include)
+  target_link_libraries(${compiled} PUBLIC ${ARG_LIBS} PRIVATE qb_options ${ARG_PRIVATE_LIBS})
+  if(kind STREQUAL "SHARED")
+    qb_export_interface(${name} COMPILED_BY ${compiled})
+  endif()
 endfunction()
 
 # qb_add_plugin(Name FOLDER GRQW|PDQW SOURCES ... [LIBS ...] [HIDDEN])
@@ -251,12 +285,13 @@ endfunction()
 
 # Libraries made of parts owned by different work items.
 #
-# qb_add_parted_library(Name SHARED|STATIC [LIBS ...] [TEST_LIBS ...])
+# qb_add_parted_library(Name SHARED|STATIC [LIBS ...] [TEST_LIBS ...] [OBJECTS])
 # Defines the library from every */part.cmake below the current folder (no
 # part, no library) and one test executable <Name>Tests. A part.cmake calls
-# qb_part() once.
+# qb_part() once. With OBJECTS the tests link the library's objects
+# (<Name>Objects), so that they reach what the library does not export.
 function(qb_add_parted_library name kind)
-  cmake_parse_arguments(ARG "" "" "LIBS;TEST_LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "OBJECTS" "" "LIBS;TEST_LIBS" ${ARGN})
   set(QB_PART_SOURCES)
   set(QB_PART_TESTS)
   set(QB_PART_INCLUDES)
@@ -270,10 +305,16 @@ function(qb_add_parted_library name kind)
   if(NOT QB_PART_SOURCES)
     return()
   endif()
-  qb_add_library(${name} ${kind} SOURCES ${QB_PART_SOURCES} LIBS ${ARG_LIBS})
-  target_include_directories(${name} PUBLIC ${QB_PART_INCLUDES})
+  set(objects)
+  set(tested ${name})
+  if(ARG_OBJECTS)
+    set(objects OBJECTS)
+    set(tested ${name}Objects)
+  endif()
+  qb_add_library(${name} ${kind} SOURCES ${QB_PART_SOURCES} LIBS ${ARG_LIBS} ${objects})
+  target_include_directories(${tested} PUBLIC ${QB_PART_INCLUDES})
   if(QB_PART_TESTS)
-    qb_add_test_executable(${name}Tests SOURCES ${QB_PART_TESTS} LIBS ${name} ${ARG_TEST_LIBS})
+    qb_add_test_executable(${name}Tests SOURCES ${QB_PART_TESTS} LIBS ${tested} ${ARG_TEST_LIBS})
     foreach(entry IN LISTS QB_PART_LABELS)
       string(REPLACE "|" ";" pair "${entry}")
       list(GET pair 0 label)

@@ -1,2 +1,2 @@
 # The triangulator core, linked privately: none of its symbols is exported.
-target_link_libraries(ElemSolver PRIVATE TriCore)
+target_link_libraries(ElemSolverObjects PRIVATE TriCore)

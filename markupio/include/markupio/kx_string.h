@@ -16,6 +16,8 @@
 #include <string>
 #include <type_traits>
 
+#include "markupio_export.h"
+
 namespace kx {
 
 struct CStringData {
@@ -29,9 +31,9 @@ static_assert(sizeof(CStringData) == 12);
 extern CStringData* const g_string_pdata_nil;
 
 // Growth steps (bytes); the small and big values are also the thresholds.
-extern int g_string_m_iTinyAlloc;   // 64
-extern int g_string_m_iSmallAlloc;  // 128
-extern int g_string_m_iBigAlloc;    // 512
+MARKUPIO_EXPORT extern int g_string_m_iTinyAlloc;   // 64
+MARKUPIO_EXPORT extern int g_string_m_iSmallAlloc;  // 128
+MARKUPIO_EXPORT extern int g_string_m_iBigAlloc;    // 512
 
 // Side for Trim: 1 trims the end, any other value the start.
 enum Align : int { ALIGN_START = 0, ALIGN_END = 1 };
@@ -76,7 +78,7 @@ private:
     const char* text_ = nullptr;
 };
 
-class CString {
+class MARKUPIO_EXPORT CString {
 public:
     CString();
     CString(const char* text);

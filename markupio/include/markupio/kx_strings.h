@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+#include "markupio_export.h"
+
 namespace kx {
 
 struct CStringsData {
@@ -26,7 +28,7 @@ extern int g_strings_m_iTinyAlloc;   // 128
 extern int g_strings_m_iSmallAlloc;  // 1024
 extern int g_strings_m_iBigAlloc;    // 4096
 
-class CStrings {
+class MARKUPIO_EXPORT CStrings {
 public:
     CStrings();
     explicit CStrings(const char* text);

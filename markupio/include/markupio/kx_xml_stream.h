@@ -6,6 +6,8 @@
 
 #include "markupio/kx_string.h"
 
+#include "markupio_export.h"
+
 namespace kx_xml_stream {
 
 // Replacement table of TextToXMLEx: pairs are tried at positions whose
@@ -27,30 +29,30 @@ enum : unsigned {
     XML_ESCAPE_LINKS = 4,    // "www." and "http://" texts as links
 };
 
-void TextToXML(const char* text, kx::CString* out);
-kx::CString TextToXML(const char* text);
-int TextToXMLLength(const char* text);
-bool HasXML(const char* text);
-bool HasHTML(const char* text);
-void ReplaceXML(char* text, char c);
-void TextToHTML(const char* text, kx::CString* out);
-void TextToXMLEx(const char* text, Texts* table, kx::CString* out, unsigned flags);
+MARKUPIO_EXPORT void TextToXML(const char* text, kx::CString* out);
+MARKUPIO_EXPORT kx::CString TextToXML(const char* text);
+MARKUPIO_EXPORT int TextToXMLLength(const char* text);
+MARKUPIO_EXPORT bool HasXML(const char* text);
+MARKUPIO_EXPORT bool HasHTML(const char* text);
+MARKUPIO_EXPORT void ReplaceXML(char* text, char c);
+MARKUPIO_EXPORT void TextToHTML(const char* text, kx::CString* out);
+MARKUPIO_EXPORT void TextToXMLEx(const char* text, Texts* table, kx::CString* out, unsigned flags);
 
 // Decoding knows exactly the entities of the four markup characters.
-kx::CString XMLToText(const char* text);
-void XMLToText(const char* text, kx::CString* out);
-int XMLToTextLength(const char* text, char end);
+MARKUPIO_EXPORT kx::CString XMLToText(const char* text);
+MARKUPIO_EXPORT void XMLToText(const char* text, kx::CString* out);
+MARKUPIO_EXPORT int XMLToTextLength(const char* text, char end);
 // Decodes up to `end` (or the end of src) into dst, writing at most
 // size - 1 characters and a NUL; returns the number of characters written.
 // A size of 0 writes nothing.
-unsigned CopyXMLText(const char* src, char* dst, unsigned size, char end);
-void CopyXMLText(const char* src, kx::CString* out, char end);
+MARKUPIO_EXPORT unsigned CopyXMLText(const char* src, char* dst, unsigned size, char end);
+MARKUPIO_EXPORT void CopyXMLText(const char* src, kx::CString* out, char end);
 
 // 2n upper-case hexadecimal digits, no NUL.
-void BinToHex(const unsigned char* data, char* out, unsigned n);
+MARKUPIO_EXPORT void BinToHex(const unsigned char* data, char* out, unsigned n);
 // Up to n digit pairs (0-9, A-F, a-f), stopping at a pair that holds `end`
 // or the end of the text; returns the number of bytes written.
-unsigned HexToBin(const char* hex, unsigned char* out, unsigned n, char end);
-unsigned HexToBinLength(const char* hex, char end);
+MARKUPIO_EXPORT unsigned HexToBin(const char* hex, unsigned char* out, unsigned n, char end);
+MARKUPIO_EXPORT unsigned HexToBinLength(const char* hex, char end);
 
 }  // namespace kx_xml_stream

@@ -18,6 +18,8 @@
 #include <string>
 #include <string_view>
 
+#include "markupio_export.h"
+
 namespace markupio {
 class CXMLStream;
 }
@@ -40,7 +42,7 @@ private:
     void* p_;
 };
 
-class CYqXMLLoadAndSave {
+class MARKUPIO_EXPORT CYqXMLLoadAndSave {
 public:
     static constexpr int kDefaultBufferSize = 4096;
 

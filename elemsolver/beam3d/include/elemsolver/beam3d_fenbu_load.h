@@ -5,7 +5,9 @@
 
 #include "elemsolver/beam3d_load.h"
 
-class CBeam3D_FenBuLoad : public CBeam3D_Load {
+#include "elemsolver_export.h"
+
+class ELEMSOLVER_EXPORT CBeam3D_FenBuLoad : public CBeam3D_Load {
 public:
     static constexpr int kType = 72;
 

@@ -3,7 +3,9 @@
 
 #include "elemsolver/beam3d_load.h"
 
-class CBeam3D_JiZhongLoad : public CBeam3D_Load {
+#include "elemsolver_export.h"
+
+class ELEMSOLVER_EXPORT CBeam3D_JiZhongLoad : public CBeam3D_Load {
 public:
     static constexpr int kType = 71;
 

@@ -3,9 +3,11 @@
 
 #include "elemsolver/fem_loads.h"
 
+#include "elemsolver_export.h"
+
 class CEleBeam3D;
 
-class CBeam3D_Load : public CFemEleLoad {
+class ELEMSOLVER_EXPORT CBeam3D_Load : public CFemEleLoad {
 public:
     // Twelve local equivalent loads on a CEleBeam3D, condensed for its
     // releases; 0 for another element class.

@@ -17,9 +17,11 @@
 
 #include "elemsolver/fem_element.h"
 
+#include "elemsolver_export.h"
+
 class CDXF_3D;
 
-class CEleBeam3D : public CFemElement {
+class ELEMSOLVER_EXPORT CEleBeam3D : public CFemElement {
 public:
     static constexpr int kType = 70;
     static constexpr int kFormatMarker = 2;

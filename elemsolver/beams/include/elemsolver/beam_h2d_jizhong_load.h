@@ -4,7 +4,9 @@
 
 #include "elemsolver/beam_h2d_load.h"
 
-class CBeamH2D_JiZhongLoad : public CBeamH2D_Load {
+#include "elemsolver_export.h"
+
+class ELEMSOLVER_EXPORT CBeamH2D_JiZhongLoad : public CBeamH2D_Load {
 public:
     static constexpr int kType = 51;
 

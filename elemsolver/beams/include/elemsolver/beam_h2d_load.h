@@ -6,9 +6,11 @@
 
 #include "elemsolver/fem_loads.h"
 
+#include "elemsolver_export.h"
+
 class CEleBeamH2D;
 
-class CBeamH2D_Load : public CFemEleLoad {
+class ELEMSOLVER_EXPORT CBeamH2D_Load : public CFemEleLoad {
 public:
     // The six local equivalent loads of one unit on a CEleBeamH2D, condensed
     // for its hinges; 0 for another element class.

@@ -5,7 +5,9 @@
 
 #include "elemsolver/beam_h2d_load.h"
 
-class CBeamH2D_UnityDispLoad : public CBeamH2D_Load {
+#include "elemsolver_export.h"
+
+class ELEMSOLVER_EXPORT CBeamH2D_UnityDispLoad : public CBeamH2D_Load {
 public:
     static constexpr int kType = 53;
 

@@ -16,7 +16,9 @@
 
 #include "elemsolver/base_element.h"
 
-class CBeamPuTong : public CBaseElement {
+#include "elemsolver_export.h"
+
+class ELEMSOLVER_EXPORT CBeamPuTong : public CBaseElement {
 public:
     CBeamPuTong() = default;
 

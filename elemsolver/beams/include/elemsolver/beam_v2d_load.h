@@ -6,9 +6,11 @@
 
 #include "elemsolver/fem_loads.h"
 
+#include "elemsolver_export.h"
+
 class CEleBeamV2D;
 
-class CBeamV2D_Load : public CFemEleLoad {
+class ELEMSOLVER_EXPORT CBeamV2D_Load : public CFemEleLoad {
 public:
     // The six local equivalent loads of one unit of the load on a
     // CEleBeamV2D, condensed for its hinges; 0 for another element class.

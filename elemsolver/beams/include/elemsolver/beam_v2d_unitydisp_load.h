@@ -5,7 +5,9 @@
 
 #include "elemsolver/beam_v2d_load.h"
 
-class CBeamV2D_UnityDispLoad : public CBeamV2D_Load {
+#include "elemsolver_export.h"
+
+class ELEMSOLVER_EXPORT CBeamV2D_UnityDispLoad : public CBeamV2D_Load {
 public:
     static constexpr int kType = 43;
 

@@ -8,7 +8,9 @@
 
 #include "elemsolver/base_element.h"
 
-class CDiJiLiang : public CBaseElement {
+#include "elemsolver_export.h"
+
+class ELEMSOLVER_EXPORT CDiJiLiang : public CBaseElement {
 public:
     CDiJiLiang() = default;
 

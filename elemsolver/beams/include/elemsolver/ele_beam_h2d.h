@@ -23,9 +23,11 @@
 
 #include "elemsolver/fem_element.h"
 
+#include "elemsolver_export.h"
+
 class CBase_SGT;
 
-class CEleBeamH2D : public CFemElement {
+class ELEMSOLVER_EXPORT CEleBeamH2D : public CFemElement {
 public:
     static constexpr int kType = 50;
     static constexpr int kShearTrailer = -50;

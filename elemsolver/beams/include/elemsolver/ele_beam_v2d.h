@@ -19,9 +19,11 @@
 
 #include "elemsolver/fem_element.h"
 
+#include "elemsolver_export.h"
+
 class CBase_SGT;
 
-class CEleBeamV2D final : public CFemElement {
+class ELEMSOLVER_EXPORT CEleBeamV2D final : public CFemElement {
 public:
     static constexpr int kType = 40;
 

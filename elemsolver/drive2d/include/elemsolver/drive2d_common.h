@@ -17,6 +17,8 @@
 #include "elemsolver/fem_base.h"
 #include "elemsolver/fem_data_easy2d.h"
 
+#include "elemsolver_export.h"
+
 namespace elemsolver {
 
 class CTriGenerator;
@@ -74,7 +76,7 @@ int DivideArcLine(DriverNodes& nodes, CJsLine& line, std::vector<CFemNode*>& out
 // Appends every node of the array on the segment (x1, y1)-(x2, y2), or on
 // the arc about (xc, yc) from the first to the second point, in array
 // order; the count.
-int CollectNodesOnLine(const FemNodeList& nodes, double x1, double y1, double x2, double y2, double xc, double yc,
+ELEMSOLVER_EXPORT int CollectNodesOnLine(const FemNodeList& nodes, double x1, double y1, double x2, double y2, double xc, double yc,
                        int arc, std::vector<CFemNode*>& out);
 // Whether a node at (x, y) counts as on that segment or arc.
 bool NodeOnLine(double x, double y, double x1, double y1, double x2, double y2, double xc, double yc, int arc);
@@ -108,7 +110,7 @@ private:
 // The nodes of a model's node array by the cells they lie in, so that
 // collecting the nodes on a line looks at those near it. The result is what
 // CollectNodesOnLine gives.
-class FemNodeIndex {
+class ELEMSOLVER_EXPORT FemNodeIndex {
 public:
     int Collect(const FemNodeList& nodes, double x1, double y1, double x2, double y2, double xc, double yc, int arc,
                 std::vector<CFemNode*>& out);
@@ -147,12 +149,12 @@ int AddNodeLoad(DriverNodes& nodes, double x, double y, int loadCase, int id, do
 // plane triangles (20, 24) by the convex test in single precision, beams
 // (50, 40) by d1 + d2 < L + tol or,
 // along an arc, d1 and d2 < L + tol. Other elements hold nothing.
-bool ElementHoldsPoint(CFemElement& element, double x, double y, double tol, int arc);
+ELEMSOLVER_EXPORT bool ElementHoldsPoint(CFemElement& element, double x, double y, double tol, int arc);
 
 // The elements of a model by the cells their boxes cover, so that a search
 // among all elements looks at a few. Results are what a scan of the
 // element array gives: the holding element of smallest array position.
-class FemElementIndex {
+class ELEMSOLVER_EXPORT FemElementIndex {
 public:
     // The first element of the array holding the point, or null.
     CFemElement* FindByPoint(const FemElementList& elements, double x, double y, double tol, int arc);

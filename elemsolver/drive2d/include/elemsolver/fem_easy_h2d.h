@@ -22,6 +22,8 @@
 #include "elemsolver/fem_data_easy2d.h"
 #include "elemsolver/fem_plane_models.h"
 
+#include "elemsolver_export.h"
+
 class CChang;
 class CEleBeamH2D;
 class CElePlateTri3;
@@ -32,7 +34,7 @@ namespace elemsolver {
 class CTriGenerator;
 }
 
-class CFemEasyH2D : public CFemH2D {
+class ELEMSOLVER_EXPORT CFemEasyH2D : public CFemH2D {
 public:
     CFemEasyH2D();
     ~CFemEasyH2D() override;

@@ -17,6 +17,8 @@
 #include "elemsolver/fem_data_easy2d.h"
 #include "elemsolver/fem_plane_models.h"
 
+#include "elemsolver_export.h"
+
 class CChang;
 class CEleBeamV2D;
 class CElePlanTri3;
@@ -26,7 +28,7 @@ namespace elemsolver {
 class CTriGenerator;
 }
 
-class CFemEasyV2D : public CFemV2D {
+class ELEMSOLVER_EXPORT CFemEasyV2D : public CFemV2D {
 public:
     CFemEasyV2D();
     ~CFemEasyV2D() override;

@@ -5,6 +5,8 @@
 #include <Eigen/Core>
 #include <Eigen/SparseCore>
 
+#include "elemsolver_export.h"
+
 namespace elemsolver {
 
 using IterativeMatrix = Eigen::SparseMatrix<double, Eigen::RowMajor>;
@@ -27,7 +29,7 @@ inline constexpr double kIterativeTolerance = 1e-10;
 // solution; another method number solves nothing and leaves them as they
 // were. seconds is always the time taken. Returns 1, or 0 for an unknown
 // method.
-int SolveIterative(const elemsolver::SparseSystem& A, Eigen::VectorXd& x, const Eigen::VectorXd& b, int& iterations,
+ELEMSOLVER_EXPORT int SolveIterative(const elemsolver::SparseSystem& A, Eigen::VectorXd& x, const Eigen::VectorXd& b, int& iterations,
                    double& accuracy, double& seconds, int method, int preconditioner, int maxIter);
 
 // Seconds of a steady clock.
@@ -38,12 +40,12 @@ void PrintVector(const Eigen::VectorXd& v);
 
 // "vector.m" and "matrix.m" in the work path (G_strWorkPath): 1 written,
 // 0 when the work path is empty or the file cannot be written.
-int WriteVectorM(const Eigen::VectorXd& v);
-int WriteMatrixM(const elemsolver::SparseSystem& A, int symmetric);
+ELEMSOLVER_EXPORT int WriteVectorM(const Eigen::VectorXd& v);
+ELEMSOLVER_EXPORT int WriteMatrixM(const elemsolver::SparseSystem& A, int symmetric);
 
 // 1 when every row's |diagonal| is at least the sum of the magnitudes of
 // its other entries (of the whole matrix when it holds one triangle).
-int IsDiagDominant(const elemsolver::SparseSystem& A);
+ELEMSOLVER_EXPORT int IsDiagDominant(const elemsolver::SparseSystem& A);
 
 // The n x n row-major matrix through the message routine, quietly.
 void DumpMatrix(const double* K, int n);

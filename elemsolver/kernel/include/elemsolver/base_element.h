@@ -3,7 +3,9 @@
 // a triangle and Gauss-Legendre rules on [-1, 1]. A formula object is built
 // on the stack for each computation and reads the rules from here.
 
-class CBaseElement {
+#include "elemsolver_export.h"
+
+class ELEMSOLVER_EXPORT CBaseElement {
 public:
     CBaseElement();
 

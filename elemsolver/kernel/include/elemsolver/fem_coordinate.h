@@ -3,7 +3,9 @@
 
 #include "elemsolver/fem_object.h"
 
-class CFemCoordinate : public CFemObject {
+#include "elemsolver_export.h"
+
+class ELEMSOLVER_EXPORT CFemCoordinate : public CFemObject {
 public:
     CFemCoordinate() { m_nType = FEM_TYPE_COORDINATE; }
 

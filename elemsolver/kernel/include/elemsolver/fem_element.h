@@ -9,10 +9,12 @@
 #include "elemsolver/fem_loads.h"
 #include "elemsolver/fem_object.h"
 
+#include "elemsolver_export.h"
+
 class CFemNode;
 class DXF;
 
-class CFemElement : public CFemObject {
+class ELEMSOLVER_EXPORT CFemElement : public CFemObject {
 public:
     CFemElement() { m_nType = FEM_TYPE_ELEMENT; }
     ~CFemElement() override;

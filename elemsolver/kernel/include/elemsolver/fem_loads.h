@@ -6,9 +6,11 @@
 
 #include "elemsolver/fem_object.h"
 
+#include "elemsolver_export.h"
+
 class CFemElement;
 
-class CFemNodeLoad : public CFemObject {
+class ELEMSOLVER_EXPORT CFemNodeLoad : public CFemObject {
 public:
     CFemNodeLoad() { m_nType = FEM_TYPE_NODE_LOAD; }
 
@@ -22,7 +24,7 @@ public:
     double m_fValue[kFemMaxNodeFreedoms] = {};  // per node position, global axes
 };
 
-class CFemEleLoad : public CFemObject {
+class ELEMSOLVER_EXPORT CFemEleLoad : public CFemObject {
 public:
     CFemEleLoad() { m_nType = FEM_TYPE_ELEMENT_LOAD; }
 

@@ -3,12 +3,14 @@
 
 #include <cstddef>
 
+#include "elemsolver_export.h"
+
 // Formats printf-style and shows the text as one line of calculation
 // information. The level is the caller's convention (0 progress, 7 stage,
 // 100 note, -2 end of a stage, 201 error) and is not passed on. The text is
 // cut to at most kFemMessageBytes bytes in its GBK form, never inside a
 // character.
-[[gnu::format(printf, 2, 3)]] void tell_js_msg(int level, const char* format, ...);
+[[gnu::format(printf, 2, 3)]] ELEMSOLVER_EXPORT void tell_js_msg(int level, const char* format, ...);
 
 inline constexpr std::size_t kFemMessageBytes = 2999;
 
@@ -28,9 +30,9 @@ struct YqFemSettings {
     int a = 0;
     int b = 0;
 };
-extern YqFemSettings g_yqFemSettings;
+ELEMSOLVER_EXPORT extern YqFemSettings g_yqFemSettings;
 
 // Copies 512 bytes of first and of second, 64 words and the two integers
 // into g_yqFemSettings; a null pointer leaves its part unchanged.
-void yqfemset(const unsigned char* first, const unsigned char* second,
+ELEMSOLVER_EXPORT void yqfemset(const unsigned char* first, const unsigned char* second,
               const unsigned long* words, int a, int b);

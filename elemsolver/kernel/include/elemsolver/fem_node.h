@@ -9,9 +9,11 @@
 #include "elemsolver/fem_loads.h"
 #include "elemsolver/fem_object.h"
 
+#include "elemsolver_export.h"
+
 class CFemElement;
 
-class CFemNode : public CFemObject {
+class ELEMSOLVER_EXPORT CFemNode : public CFemObject {
 public:
     explicit CFemNode(char dofCount);
     ~CFemNode() override;

@@ -6,7 +6,9 @@
 #include "elemsolver/fem_types.h"
 #include "elemsolver/object_pool.h"
 
-class CFemObject {
+#include "elemsolver_export.h"
+
+class ELEMSOLVER_EXPORT CFemObject {
 public:
     CFemObject() = default;
     virtual ~CFemObject() = default;
@@ -31,4 +33,4 @@ public:
 
 // The type tag of the next record, without consuming it; 0 when fewer than
 // four bytes remain. The file position is always left where it was.
-int GetNextType(std::FILE* file);
+ELEMSOLVER_EXPORT int GetNextType(std::FILE* file);

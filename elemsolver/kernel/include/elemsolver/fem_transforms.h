@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "elemsolver_export.h"
+
 class CFemCoordinate;
 class CFemElement;
 class CFemNode;
@@ -28,20 +30,20 @@ struct FemModelLists {
 // lambda[dofMap[j] mod 3][dofMap[i] mod 3] where positions i and j are both
 // translations or both rotations, 0 elsewhere. 0 when the node uses global
 // axes (or names no existing system).
-int GetNodeR(const CFemNode& node, const FemCoordinateList& coordinates, double* out, int n,
+ELEMSOLVER_EXPORT int GetNodeR(const CFemNode& node, const FemCoordinateList& coordinates, double* out, int n,
              const int* dofMap);
 
 // n x n rigid link of a slave node: identity, with the tied positions (i, j)
 // taken from [[I, S], [0, I]], S the cross-product matrix of slave minus
 // master. 0 when no relation lists the node as a slave (or nothing was set).
-int GetNodeQ(const CFemNode& node, const FemNodeList& nodes, const FemRelationList& relations,
+ELEMSOLVER_EXPORT int GetNodeQ(const CFemNode& node, const FemNodeList& nodes, const FemRelationList& relations,
              double* out, int n, const int* dofMap);
 
 // Q * R, Q or R, whichever exist; 0 when neither does.
-int GetNodeT(const CFemNode& node, const FemModelLists& lists, double* out, int n,
+ELEMSOLVER_EXPORT int GetNodeT(const CFemNode& node, const FemModelLists& lists, double* out, int n,
              const int* dofMap);
 
 // Block diagonal of the nodes' GetNodeT over the element's freedoms, the
 // identity elsewhere; 1 when any node has a transformation, 0 otherwise and
 // always for a super element.
-int GetEleT(CFemElement& element, const FemModelLists& lists, double* out);
+ELEMSOLVER_EXPORT int GetEleT(CFemElement& element, const FemModelLists& lists, double* out);

@@ -6,7 +6,9 @@
 
 #include "elemsolver/fem_object.h"
 
-class CFemZhuCongGuanXi : public CFemObject {
+#include "elemsolver_export.h"
+
+class ELEMSOLVER_EXPORT CFemZhuCongGuanXi : public CFemObject {
 public:
     CFemZhuCongGuanXi() { m_nType = FEM_TYPE_ZHUCONG; }
 

@@ -8,6 +8,8 @@
 
 #include <cstddef>
 
+#include "elemsolver_export.h"
+
 namespace elemsolver {
 
 // Blocks of up to this many bytes come from the slabs; larger ones from
@@ -16,8 +18,8 @@ inline constexpr std::size_t kPooledObjectBytes = 1024;
 
 // A block of at least the bytes, aligned for any object; throws
 // std::bad_alloc when memory runs out.
-void* AllocateObject(std::size_t bytes);
+ELEMSOLVER_EXPORT void* AllocateObject(std::size_t bytes);
 // Returns a block of AllocateObject(bytes) with the same bytes.
-void FreeObject(void* block, std::size_t bytes) noexcept;
+ELEMSOLVER_EXPORT void FreeObject(void* block, std::size_t bytes) noexcept;
 
 }  // namespace elemsolver

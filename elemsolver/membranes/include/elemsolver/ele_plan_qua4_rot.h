@@ -3,7 +3,9 @@
 // 100; 3 x 3 Gauss points).
 #include "elemsolver/plan_quadrilateral_element.h"
 
-class CElePlanQua4Rot : public CElePlanQuadrilateral {
+#include "elemsolver_export.h"
+
+class ELEMSOLVER_EXPORT CElePlanQua4Rot : public CElePlanQuadrilateral {
 public:
     static constexpr int kType = 100;
     CElePlanQua4Rot() { m_nType = kType; }

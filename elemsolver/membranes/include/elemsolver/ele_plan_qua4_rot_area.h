@@ -5,7 +5,9 @@
 // two; its loads keep the tags 101, 102, 103 inside its record.
 #include "elemsolver/plan_quadrilateral_element.h"
 
-class CElePlanQua4RotArea : public CElePlanQuadrilateral {
+#include "elemsolver_export.h"
+
+class ELEMSOLVER_EXPORT CElePlanQua4RotArea : public CElePlanQuadrilateral {
 public:
     static constexpr int kType = 104;
     CElePlanQua4RotArea() { m_nType = kType; }

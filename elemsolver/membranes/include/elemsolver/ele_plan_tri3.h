@@ -3,7 +3,9 @@
 // freedoms 0, 1), plane stress, loads 21 (area), 22 (line), 23 (point).
 #include "elemsolver/plan_triangle_element.h"
 
-class CElePlanTri3 : public CElePlanTriangle {
+#include "elemsolver_export.h"
+
+class ELEMSOLVER_EXPORT CElePlanTri3 : public CElePlanTriangle {
 public:
     static constexpr int kType = 20;
     CElePlanTri3() { m_nType = kType; }

@@ -5,7 +5,9 @@
 // take every attached element of this tag and class.
 #include "elemsolver/plan_triangle_element.h"
 
-class CElePlanTri3Rot : public CElePlanTriangle {
+#include "elemsolver_export.h"
+
+class ELEMSOLVER_EXPORT CElePlanTri3Rot : public CElePlanTriangle {
 public:
     static constexpr int kType = 24;
     CElePlanTri3Rot() { m_nType = kType; }

@@ -9,7 +9,9 @@
 // node numbers (int32); load count and the loads.
 #include "elemsolver/fem_element.h"
 
-class CElePlanTri6DC : public CFemElement {
+#include "elemsolver_export.h"
+
+class ELEMSOLVER_EXPORT CElePlanTri6DC : public CFemElement {
 public:
     static constexpr int kType = 120;
     CElePlanTri6DC() { m_nType = kType; }

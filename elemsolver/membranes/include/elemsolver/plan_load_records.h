@@ -7,8 +7,10 @@
 // thickness never enters a load. Copies and assignments take every field.
 #include "elemsolver/fem_loads.h"
 
+#include "elemsolver_export.h"
+
 // q, theta.
-class CPlanAreaLoadRecord : public CFemEleLoad {
+class ELEMSOLVER_EXPORT CPlanAreaLoadRecord : public CFemEleLoad {
 public:
     int LoadData(std::FILE* file) override;
     int SaveData(std::FILE* file) override;
@@ -18,7 +20,7 @@ public:
 
 // q1 at (x1, y1) to q2 at (x2, y2), theta. Record: q1, q2, theta, x1, x2,
 // y1, y2.
-class CPlanLineLoadRecord : public CFemEleLoad {
+class ELEMSOLVER_EXPORT CPlanLineLoadRecord : public CFemEleLoad {
 public:
     int LoadData(std::FILE* file) override;
     int SaveData(std::FILE* file) override;
@@ -29,7 +31,7 @@ public:
 };
 
 // P at (x, y) along theta. Record: P, theta, x, y.
-class CPlanPointLoadRecord : public CFemEleLoad {
+class ELEMSOLVER_EXPORT CPlanPointLoadRecord : public CFemEleLoad {
 public:
     int LoadData(std::FILE* file) override;
     int SaveData(std::FILE* file) override;
@@ -40,7 +42,7 @@ public:
 
 // The quadrilaterals' point load: P at (x, y) along theta. Record: P,
 // theta, x, y, then y and theta again; reading keeps the second pair.
-class CPlanQuaPointLoadRecord : public CFemEleLoad {
+class ELEMSOLVER_EXPORT CPlanQuaPointLoadRecord : public CFemEleLoad {
 public:
     int LoadData(std::FILE* file) override;
     int SaveData(std::FILE* file) override;
@@ -52,7 +54,7 @@ public:
 // The quadrilaterals' line load: q1 at (x1, y1) to q2 at (x2, y2) along
 // theta, and a factor (1.0) stored and never read. Record: q1, q2, theta,
 // factor, x1, x2, y1, y2.
-class CPlanQuaLineLoadRecord : public CFemEleLoad {
+class ELEMSOLVER_EXPORT CPlanQuaLineLoadRecord : public CFemEleLoad {
 public:
     int LoadData(std::FILE* file) override;
     int SaveData(std::FILE* file) override;

@@ -3,7 +3,9 @@
 // on another element class.
 #include "elemsolver/plan_load_records.h"
 
-class CPlanQua4RotArea_DianLoad : public CPlanQuaPointLoadRecord {
+#include "elemsolver_export.h"
+
+class ELEMSOLVER_EXPORT CPlanQua4RotArea_DianLoad : public CPlanQuaPointLoadRecord {
 public:
     static constexpr int kType = 101;
     CPlanQua4RotArea_DianLoad() { m_nType = kType; }

@@ -3,7 +3,9 @@
 // another element class.
 #include "elemsolver/plan_load_records.h"
 
-class CPlanQua4RotArea_MianLoad : public CPlanAreaLoadRecord {
+#include "elemsolver_export.h"
+
+class ELEMSOLVER_EXPORT CPlanQua4RotArea_MianLoad : public CPlanAreaLoadRecord {
 public:
     static constexpr int kType = 102;
     CPlanQua4RotArea_MianLoad() { m_nType = kType; }

@@ -3,7 +3,9 @@
 // another element class.
 #include "elemsolver/plan_load_records.h"
 
-class CPlanQua4RotArea_XianLoad : public CPlanQuaLineLoadRecord {
+#include "elemsolver_export.h"
+
+class ELEMSOLVER_EXPORT CPlanQua4RotArea_XianLoad : public CPlanQuaLineLoadRecord {
 public:
     static constexpr int kType = 103;
     CPlanQua4RotArea_XianLoad() { m_nType = kType; }

@@ -11,7 +11,9 @@
 
 #include "elemsolver/fem_element.h"
 
-class CElePlanQuadrilateral : public CFemElement {
+#include "elemsolver_export.h"
+
+class ELEMSOLVER_EXPORT CElePlanQuadrilateral : public CFemElement {
 public:
     int LoadData(std::FILE* file) override;
     int SaveData(std::FILE* file) override;

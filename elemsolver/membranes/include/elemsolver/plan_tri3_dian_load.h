@@ -3,7 +3,9 @@
 // another element class.
 #include "elemsolver/plan_load_records.h"
 
-class CPlanTri3_DianLoad : public CPlanPointLoadRecord {
+#include "elemsolver_export.h"
+
+class ELEMSOLVER_EXPORT CPlanTri3_DianLoad : public CPlanPointLoadRecord {
 public:
     static constexpr int kType = 23;
     CPlanTri3_DianLoad() { m_nType = kType; }

@@ -3,7 +3,9 @@
 // element class.
 #include "elemsolver/plan_load_records.h"
 
-class CPlanTri3_MianLoad : public CPlanAreaLoadRecord {
+#include "elemsolver_export.h"
+
+class ELEMSOLVER_EXPORT CPlanTri3_MianLoad : public CPlanAreaLoadRecord {
 public:
     static constexpr int kType = 21;
     CPlanTri3_MianLoad() { m_nType = kType; }

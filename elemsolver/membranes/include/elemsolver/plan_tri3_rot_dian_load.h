@@ -3,7 +3,9 @@
 // GetEquLoad gives 0 on another element class.
 #include "elemsolver/plan_load_records.h"
 
-class CPlanTri3Rot_DianLoad : public CPlanPointLoadRecord {
+#include "elemsolver_export.h"
+
+class ELEMSOLVER_EXPORT CPlanTri3Rot_DianLoad : public CPlanPointLoadRecord {
 public:
     static constexpr int kType = 27;
     CPlanTri3Rot_DianLoad() { m_nType = kType; }

@@ -3,7 +3,9 @@
 // GetEquLoad gives 0 on another element class.
 #include "elemsolver/plan_load_records.h"
 
-class CPlanTri3Rot_MianLoad : public CPlanAreaLoadRecord {
+#include "elemsolver_export.h"
+
+class ELEMSOLVER_EXPORT CPlanTri3Rot_MianLoad : public CPlanAreaLoadRecord {
 public:
     static constexpr int kType = 25;
     CPlanTri3Rot_MianLoad() { m_nType = kType; }

@@ -3,7 +3,9 @@
 // nodal moments too) on a CElePlanTri3Rot (tag 26). GetEquLoad gives 0 on another element class.
 #include "elemsolver/plan_load_records.h"
 
-class CPlanTri3Rot_XianLoad : public CPlanLineLoadRecord {
+#include "elemsolver_export.h"
+
+class ELEMSOLVER_EXPORT CPlanTri3Rot_XianLoad : public CPlanLineLoadRecord {
 public:
     static constexpr int kType = 26;
     CPlanTri3Rot_XianLoad() { m_nType = kType; }

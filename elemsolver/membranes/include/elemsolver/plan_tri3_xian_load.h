@@ -3,7 +3,9 @@
 // GetEquLoad gives 0 on another element class.
 #include "elemsolver/plan_load_records.h"
 
-class CPlanTri3_XianLoad : public CPlanLineLoadRecord {
+#include "elemsolver_export.h"
+
+class ELEMSOLVER_EXPORT CPlanTri3_XianLoad : public CPlanLineLoadRecord {
 public:
     static constexpr int kType = 22;
     CPlanTri3_XianLoad() { m_nType = kType; }

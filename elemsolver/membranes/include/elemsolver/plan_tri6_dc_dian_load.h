@@ -3,7 +3,9 @@
 // another element class.
 #include "elemsolver/plan_load_records.h"
 
-class CPlanTri6DC_DianLoad : public CPlanPointLoadRecord {
+#include "elemsolver_export.h"
+
+class ELEMSOLVER_EXPORT CPlanTri6DC_DianLoad : public CPlanPointLoadRecord {
 public:
     static constexpr int kType = 123;
     CPlanTri6DC_DianLoad() { m_nType = kType; }

@@ -3,7 +3,9 @@
 // (tag 121). GetEquLoad gives 0 on another element class.
 #include "elemsolver/plan_load_records.h"
 
-class CPlanTri6DC_MianLoad : public CPlanAreaLoadRecord {
+#include "elemsolver_export.h"
+
+class ELEMSOLVER_EXPORT CPlanTri6DC_MianLoad : public CPlanAreaLoadRecord {
 public:
     static constexpr int kType = 121;
     CPlanTri6DC_MianLoad() { m_nType = kType; }

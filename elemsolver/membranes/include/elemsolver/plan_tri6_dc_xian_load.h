@@ -3,7 +3,9 @@
 // GetEquLoad gives 0 on another element class.
 #include "elemsolver/plan_load_records.h"
 
-class CPlanTri6DC_XianLoad : public CPlanLineLoadRecord {
+#include "elemsolver_export.h"
+
+class ELEMSOLVER_EXPORT CPlanTri6DC_XianLoad : public CPlanLineLoadRecord {
 public:
     static constexpr int kType = 122;
     CPlanTri6DC_XianLoad() { m_nType = kType; }

@@ -12,7 +12,9 @@
 
 #include "elemsolver/fem_element.h"
 
-class CElePlanTriangle : public CFemElement {
+#include "elemsolver_export.h"
+
+class ELEMSOLVER_EXPORT CElePlanTriangle : public CFemElement {
 public:
     int LoadData(std::FILE* file) override;
     int SaveData(std::FILE* file) override;

@@ -29,6 +29,8 @@
 #include "elemsolver/fem_zhucong.h"
 #include <winport/large_memory.h>
 
+#include "elemsolver_export.h"
+
 using FemElementList = std::vector<std::unique_ptr<CFemElement>>;
 class ElementNodeLists;
 namespace elemsolver {
@@ -45,7 +47,7 @@ inline constexpr char kFemSoilStiffFileName[] = "Yq_TempFStiff.stf";
 // The container's six temporary file names (basenames in the work folder).
 inline constexpr int kFemTempFileCount = 6;
 
-class CFemBase : public CFemFun {
+class ELEMSOLVER_EXPORT CFemBase : public CFemFun {
 public:
     CFemBase();
     // Calls Clear.

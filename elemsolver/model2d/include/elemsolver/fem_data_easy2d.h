@@ -11,11 +11,13 @@
 #include "elemsolver/js_members.h"
 #include "elemsolver/js_objects.h"
 
+#include "elemsolver_export.h"
+
 namespace calcframe {
 class TextFile;
 }
 
-class CFemDataEasy2D {
+class ELEMSOLVER_EXPORT CFemDataEasy2D {
 public:
     CFemDataEasy2D() { Init(); }
     virtual ~CFemDataEasy2D() { Clear(); }

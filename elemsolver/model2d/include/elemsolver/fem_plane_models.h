@@ -9,10 +9,12 @@
 #include "elemsolver/fem_base.h"
 #include "elemsolver/plane_element_registry.h"
 
+#include "elemsolver_export.h"
+
 class CBase_SGT;
 
 // What the two models share; not used on its own.
-class CFemPlane2D : public CFemBase {
+class ELEMSOLVER_EXPORT CFemPlane2D : public CFemBase {
 public:
     // Rebuilds the node list of every element of a registered family from
     // its stored numbers and lists the element once at each of its nodes;
@@ -81,12 +83,12 @@ private:
     std::vector<double> m_drawFactors;  // one per case, for result drawings
 };
 
-class CFemH2D : public CFemPlane2D {
+class ELEMSOLVER_EXPORT CFemH2D : public CFemPlane2D {
 public:
     CFemH2D();
 };
 
-class CFemV2D : public CFemPlane2D {
+class ELEMSOLVER_EXPORT CFemV2D : public CFemPlane2D {
 public:
     CFemV2D();
 };

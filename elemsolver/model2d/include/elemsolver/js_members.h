@@ -10,10 +10,12 @@
 
 #include "elemsolver/js_objects.h"
 
+#include "elemsolver_export.h"
+
 class CBase_SGT;
 class CFemElement;
 
-class CJsLineGouJian : public CJsObj {
+class ELEMSOLVER_EXPORT CJsLineGouJian : public CJsObj {
 public:
     CJsLineGouJian() { CJsLineGouJian::Init(); }
     ~CJsLineGouJian() override { CJsLineGouJian::Clear(); }
@@ -55,7 +57,7 @@ public:
     std::vector<CFemElement*> m_cFemEle;  // the driver's elements, not owned
 };
 
-class CJsMianGouJian : public CJsObj {
+class ELEMSOLVER_EXPORT CJsMianGouJian : public CJsObj {
 public:
     CJsMianGouJian() { CJsMianGouJian::Init(); }
     ~CJsMianGouJian() override { CJsMianGouJian::Clear(); }

@@ -13,6 +13,8 @@
 #include "calcframe/geo_region.h"
 #include "calcframe/geo_types.h"
 
+#include "elemsolver_export.h"
+
 class CJsObj {
 public:
     CJsObj() { CJsObj::Init(); }
@@ -33,7 +35,7 @@ public:
     int m_nID = 0;
 };
 
-class CJsNodeLoad : public CJsObj {
+class ELEMSOLVER_EXPORT CJsNodeLoad : public CJsObj {
 public:
     CJsNodeLoad() { CJsNodeLoad::Init(); }
     int Init() override;
@@ -42,7 +44,7 @@ public:
     double m_fP[3] = {};      // in the order of the point's three dofs
 };
 
-class CJsLineLoad : public CJsObj {
+class ELEMSOLVER_EXPORT CJsLineLoad : public CJsObj {
 public:
     CJsLineLoad() { CJsLineLoad::Init(); }
     int Init() override;
@@ -56,7 +58,7 @@ class CJsNode;
 class CJsDomain;
 class CJsLineGouJian;
 
-class CJsMianLoad : public CJsObj {
+class ELEMSOLVER_EXPORT CJsMianLoad : public CJsObj {
 public:
     CJsMianLoad() { CJsMianLoad::Init(); }
     int Init() override;
@@ -71,7 +73,7 @@ public:
     int m_nDaoHeType = -1;  // -1: on the member's elements; else how a virtual member passes it on
 };
 
-class CJsNode : public CJsObj {
+class ELEMSOLVER_EXPORT CJsNode : public CJsObj {
 public:
     CJsNode() { CJsNode::Init(); }
     ~CJsNode() override { CJsNode::Clear(); }
@@ -87,7 +89,7 @@ public:
     std::vector<std::unique_ptr<CJsNodeLoad>> m_cLoad;
 };
 
-class CJsLine : public CJsObj {
+class ELEMSOLVER_EXPORT CJsLine : public CJsObj {
 public:
     CJsLine() { CJsLine::Init(); }
     ~CJsLine() override { CJsLine::Clear(); }
@@ -117,7 +119,7 @@ public:
     double m_fYSValue[3] = {};
 };
 
-class CJsDomain : public CJsObj {
+class ELEMSOLVER_EXPORT CJsDomain : public CJsObj {
 public:
     CJsDomain() { CJsDomain::Init(); }
     ~CJsDomain() override { CJsDomain::Clear(); }

@@ -8,6 +8,8 @@
 #include <memory>
 #include <span>
 
+#include "elemsolver_export.h"
+
 class CFemElement;
 
 enum class PlaneModelKind { Horizontal, Vertical };
@@ -27,9 +29,9 @@ struct PlaneElementFamily {
 };
 
 // Registers (or replaces) a family; returns true.
-bool RegisterPlaneElement(PlaneModelKind model, int tag, const PlaneElementFamily& family);
+ELEMSOLVER_EXPORT bool RegisterPlaneElement(PlaneModelKind model, int tag, const PlaneElementFamily& family);
 // The family of a tag in a model, or null.
-const PlaneElementFamily* FindPlaneElement(PlaneModelKind model, int tag);
+ELEMSOLVER_EXPORT const PlaneElementFamily* FindPlaneElement(PlaneModelKind model, int tag);
 
 struct PlaneElementRegistration {
     PlaneElementRegistration(PlaneModelKind model, int tag, const PlaneElementFamily& family) {

@@ -8,7 +8,9 @@
 
 #include "elemsolver/base_element.h"
 
-class CPlanQua4Rot : public CBaseElement {
+#include "elemsolver_export.h"
+
+class ELEMSOLVER_EXPORT CPlanQua4Rot : public CBaseElement {
 public:
     double m_fJInv[4] = {};     // inverse Jacobian, row-major
     double m_fDN[6][4] = {};    // d/dxi, d/deta of N, of N^u_theta and of N^v_theta

@@ -8,7 +8,9 @@
 
 #include "elemsolver/base_element.h"
 
-class CPlanQua4RotArea : public CBaseElement {
+#include "elemsolver_export.h"
+
+class ELEMSOLVER_EXPORT CPlanQua4RotArea : public CBaseElement {
 public:
     double a[4] = {};
     double b[4] = {};

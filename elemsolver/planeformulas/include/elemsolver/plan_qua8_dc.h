@@ -10,7 +10,9 @@
 
 #include "elemsolver/base_element.h"
 
-class CPlanQua8DC : public CBaseElement {
+#include "elemsolver_export.h"
+
+class ELEMSOLVER_EXPORT CPlanQua8DC : public CBaseElement {
 public:
     double m_fN[9] = {};
     double m_fDNdXi[9] = {};

@@ -8,7 +8,9 @@
 
 #include "elemsolver/base_element.h"
 
-class CPlanTri3Rot : public CBaseElement {
+#include "elemsolver_export.h"
+
+class ELEMSOLVER_EXPORT CPlanTri3Rot : public CBaseElement {
 public:
     double a[3] = {};   // x_j*y_k - x_k*y_j
     double b[3] = {};   // y_j - y_k

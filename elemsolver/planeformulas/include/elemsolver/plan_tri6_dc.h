@@ -7,7 +7,9 @@
 
 #include "elemsolver/base_element.h"
 
-class CPlanTri6DC : public CBaseElement {
+#include "elemsolver_export.h"
+
+class ELEMSOLVER_EXPORT CPlanTri6DC : public CBaseElement {
 public:
     double m_fDNdXi[6] = {};   // dN/dxi at the current integration point
     double m_fDNdEta[6] = {};  // dN/deta

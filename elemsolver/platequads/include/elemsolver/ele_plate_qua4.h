@@ -9,7 +9,9 @@
 // Mx = -D (CElePlateQua4thick gives +D), w = xy gives Mxy = +D (1 - μ).
 #include "elemsolver/fem_element.h"
 
-class CElePlateQua4 : public CFemElement {
+#include "elemsolver_export.h"
+
+class ELEMSOLVER_EXPORT CElePlateQua4 : public CFemElement {
 public:
     static constexpr int kType = 130;
     CElePlateQua4() { m_nType = kType; }

@@ -13,7 +13,9 @@
 // gives Mx = +D, the opposite sign of CElePlateQua4.
 #include "elemsolver/fem_element.h"
 
-class CElePlateQua4thick : public CFemElement {
+#include "elemsolver_export.h"
+
+class ELEMSOLVER_EXPORT CElePlateQua4thick : public CFemElement {
 public:
     static constexpr int kType = 134;
     CElePlateQua4thick() { m_nType = kType; }

@@ -16,7 +16,9 @@
 // nothing. The second component b of a line load is not applied.
 #include "elemsolver/base_element.h"
 
-class CPlateQua4 : public CBaseElement {
+#include "elemsolver_export.h"
+
+class ELEMSOLVER_EXPORT CPlateQua4 : public CBaseElement {
 public:
     // Its own two-point rule, weights 1.
     static constexpr double kGauss[2] = {-0.5773502692, 0.5773502692};

@@ -4,7 +4,9 @@
 // element class.
 #include "elemsolver/fem_loads.h"
 
-class CPlateQua4_DianLoad : public CFemEleLoad {
+#include "elemsolver_export.h"
+
+class ELEMSOLVER_EXPORT CPlateQua4_DianLoad : public CFemEleLoad {
 public:
     static constexpr int kType = 131;
     CPlateQua4_DianLoad() { m_nType = kType; }

@@ -3,7 +3,9 @@
 // on another element class.
 #include "elemsolver/plate_load_records.h"
 
-class CPlateQua4_MianLoad : public CPlateAreaLoadRecord {
+#include "elemsolver_export.h"
+
+class ELEMSOLVER_EXPORT CPlateQua4_MianLoad : public CPlateAreaLoadRecord {
 public:
     static constexpr int kType = 133;
     CPlateQua4_MianLoad() { m_nType = kType; }

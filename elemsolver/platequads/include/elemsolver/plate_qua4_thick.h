@@ -21,7 +21,9 @@
 // line integrals the five-point rule (row m_nGaussRow). Nothing allocates.
 #include "elemsolver/base_element.h"
 
-class CPlateQua4thick : public CBaseElement {
+#include "elemsolver_export.h"
+
+class ELEMSOLVER_EXPORT CPlateQua4thick : public CBaseElement {
 public:
     CPlateQua4thick() = default;
 

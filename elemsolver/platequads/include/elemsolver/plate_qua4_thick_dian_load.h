@@ -3,7 +3,9 @@
 // element class.
 #include "elemsolver/plate_load_records.h"
 
-class CPlateQua4thick_DianLoad : public CPlatePointLoadRecord {
+#include "elemsolver_export.h"
+
+class ELEMSOLVER_EXPORT CPlateQua4thick_DianLoad : public CPlatePointLoadRecord {
 public:
     static constexpr int kType = 135;
     CPlateQua4thick_DianLoad() { m_nType = kType; }

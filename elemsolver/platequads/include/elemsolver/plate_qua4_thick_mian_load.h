@@ -3,7 +3,9 @@
 // element class.
 #include "elemsolver/plate_load_records.h"
 
-class CPlateQua4thick_MianLoad : public CPlateAreaLoadRecord {
+#include "elemsolver_export.h"
+
+class ELEMSOLVER_EXPORT CPlateQua4thick_MianLoad : public CPlateAreaLoadRecord {
 public:
     static constexpr int kType = 137;
     CPlateQua4thick_MianLoad() { m_nType = kType; }

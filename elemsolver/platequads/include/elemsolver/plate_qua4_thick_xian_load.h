@@ -4,7 +4,9 @@
 // element. GetEquLoad gives 0 on another element class.
 #include "elemsolver/plate_load_records.h"
 
-class CPlateQua4thick_XianLoad : public CPlateLineLoadRecord {
+#include "elemsolver_export.h"
+
+class ELEMSOLVER_EXPORT CPlateQua4thick_XianLoad : public CPlateLineLoadRecord {
 public:
     static constexpr int kType = 136;
     CPlateQua4thick_XianLoad() { m_nType = kType; }

@@ -6,7 +6,9 @@
 // 0 on another element class.
 #include "elemsolver/fem_loads.h"
 
-class CPlateQua4_XianLoad : public CFemEleLoad {
+#include "elemsolver_export.h"
+
+class ELEMSOLVER_EXPORT CPlateQua4_XianLoad : public CFemEleLoad {
 public:
     static constexpr int kType = 132;
     CPlateQua4_XianLoad() { m_nType = kType; }

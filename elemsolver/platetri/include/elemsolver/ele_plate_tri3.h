@@ -8,7 +8,9 @@
 // that combine the two reverse these moments.
 #include "elemsolver/plate_tri_element.h"
 
-class CElePlateTri3 : public CElePlateTriangle {
+#include "elemsolver_export.h"
+
+class ELEMSOLVER_EXPORT CElePlateTri3 : public CElePlateTriangle {
 public:
     static constexpr int kType = 60;
     CElePlateTri3() { m_nType = kType; }

@@ -9,7 +9,9 @@
 // equal at the three nodes.
 #include "elemsolver/plate_tri_element.h"
 
-class CElePlateTri3thick : public CElePlateTriangle {
+#include "elemsolver_export.h"
+
+class ELEMSOLVER_EXPORT CElePlateTri3thick : public CElePlateTriangle {
 public:
     static constexpr int kType = 64;
     CElePlateTri3thick() { m_nType = kType; }

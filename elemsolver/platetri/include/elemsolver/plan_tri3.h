@@ -4,7 +4,9 @@
 // interpolating nodal results inside an element. No state between calls.
 #include "elemsolver/base_element.h"
 
-class CPlanTri3 : public CBaseElement {
+#include "elemsolver_export.h"
+
+class ELEMSOLVER_EXPORT CPlanTri3 : public CBaseElement {
 public:
     // Area coordinates of (px, py): N_i = (a_i + b_i px + c_i py) / 2A with
     // the signed area; negative outside the triangle, zero area unchecked.

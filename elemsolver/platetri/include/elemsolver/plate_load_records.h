@@ -5,8 +5,10 @@
 // their tag and their equivalent nodal loads; copies keep class and tag.
 #include "elemsolver/fem_loads.h"
 
+#include "elemsolver_export.h"
+
 // q, force per unit area.
-class CPlateAreaLoadRecord : public CFemEleLoad {
+class ELEMSOLVER_EXPORT CPlateAreaLoadRecord : public CFemEleLoad {
 public:
     int LoadData(std::FILE* file) override;
     int SaveData(std::FILE* file) override;
@@ -14,7 +16,7 @@ public:
 };
 
 // q1, q2 (force per length at the two ends); x1, x2; y1, y2 the ends.
-class CPlateLineLoadRecord : public CFemEleLoad {
+class ELEMSOLVER_EXPORT CPlateLineLoadRecord : public CFemEleLoad {
 public:
     int LoadData(std::FILE* file) override;
     int SaveData(std::FILE* file) override;
@@ -24,7 +26,7 @@ public:
 };
 
 // P at (x, y).
-class CPlatePointLoadRecord : public CFemEleLoad {
+class ELEMSOLVER_EXPORT CPlatePointLoadRecord : public CFemEleLoad {
 public:
     int LoadData(std::FILE* file) override;
     int SaveData(std::FILE* file) override;

@@ -12,7 +12,9 @@
 // first; the low-level forms read the stored L and H.
 #include "elemsolver/base_element.h"
 
-class CPlateTri3 : public CBaseElement {
+#include "elemsolver_export.h"
+
+class ELEMSOLVER_EXPORT CPlateTri3 : public CBaseElement {
 public:
     CPlateTri3() = default;
 

@@ -3,7 +3,9 @@
 // element class.
 #include "elemsolver/plate_load_records.h"
 
-class CPlateTri3_DianLoad : public CPlatePointLoadRecord {
+#include "elemsolver_export.h"
+
+class ELEMSOLVER_EXPORT CPlateTri3_DianLoad : public CPlatePointLoadRecord {
 public:
     static constexpr int kType = 63;
     CPlateTri3_DianLoad() { m_nType = kType; }

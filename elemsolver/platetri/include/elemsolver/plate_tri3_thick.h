@@ -13,7 +13,9 @@
 // PM 3x9, PT 2x9, K and the moment fit 9x9.
 #include "elemsolver/base_element.h"
 
-class CPlateTri3thick : public CBaseElement {
+#include "elemsolver_export.h"
+
+class ELEMSOLVER_EXPORT CPlateTri3thick : public CBaseElement {
 public:
     CPlateTri3thick() = default;
 

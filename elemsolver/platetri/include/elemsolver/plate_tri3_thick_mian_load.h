@@ -3,7 +3,9 @@
 // element class.
 #include "elemsolver/plate_load_records.h"
 
-class CPlateTri3thick_MianLoad : public CPlateAreaLoadRecord {
+#include "elemsolver_export.h"
+
+class ELEMSOLVER_EXPORT CPlateTri3thick_MianLoad : public CPlateAreaLoadRecord {
 public:
     static constexpr int kType = 65;
     CPlateTri3thick_MianLoad() { m_nType = kType; }

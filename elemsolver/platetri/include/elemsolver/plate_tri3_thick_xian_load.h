@@ -3,7 +3,9 @@
 // element class.
 #include "elemsolver/plate_load_records.h"
 
-class CPlateTri3thick_XianLoad : public CPlateLineLoadRecord {
+#include "elemsolver_export.h"
+
+class ELEMSOLVER_EXPORT CPlateTri3thick_XianLoad : public CPlateLineLoadRecord {
 public:
     static constexpr int kType = 66;
     CPlateTri3thick_XianLoad() { m_nType = kType; }

@@ -3,7 +3,9 @@
 // element class.
 #include "elemsolver/plate_load_records.h"
 
-class CPlateTri3_XianLoad : public CPlateLineLoadRecord {
+#include "elemsolver_export.h"
+
+class ELEMSOLVER_EXPORT CPlateTri3_XianLoad : public CPlateLineLoadRecord {
 public:
     static constexpr int kType = 62;
     CPlateTri3_XianLoad() { m_nType = kType; }

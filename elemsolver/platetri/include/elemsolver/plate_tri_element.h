@@ -8,9 +8,11 @@
 // foundation modulus slot, is stored and never read.
 #include "elemsolver/fem_element.h"
 
+#include "elemsolver_export.h"
+
 class CBase_SGT;
 
-class CElePlateTriangle : public CFemElement {
+class ELEMSOLVER_EXPORT CElePlateTriangle : public CFemElement {
 public:
     int LoadData(std::FILE* file) override;
     int SaveData(std::FILE* file) override;

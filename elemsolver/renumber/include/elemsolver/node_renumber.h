@@ -16,6 +16,8 @@
 #include <span>
 #include <vector>
 
+#include "elemsolver_export.h"
+
 class CFemBase;
 class CNodeRenumber;
 class ElementNodeLists;
@@ -64,7 +66,7 @@ private:
 // highest priority, the latest to join among equal ones: a heap on
 // (priority, order of joining), each node's place in it kept so that a
 // raised priority moves up at once.
-class RenumberQueue {
+class ELEMSOLVER_EXPORT RenumberQueue {
 public:
     explicit RenumberQueue(std::pmr::memory_resource* memory = std::pmr::get_default_resource())
         : m_heap(memory), m_at(memory) {}
@@ -128,7 +130,7 @@ inline void RenumberQueue::Raise(int node, int amount) {
     MoveUp(at, entry);
 }
 
-class CNodeRenumber {
+class ELEMSOLVER_EXPORT CNodeRenumber {
 public:
     // The node records, adjacency and queue take their memory from `memory`
     // (level structures, made and dropped many times, from the heap).

@@ -8,6 +8,8 @@
 #include "elemsolver/fem_data_easy2d.h"
 #include "elemsolver/fem_easy_h2d.h"
 
+#include "elemsolver_export.h"
+
 // A support: 0 free, 1 simple (deflection held), 2 clamped, 3 spring of
 // stiffness m_fZcValue, 4 prescribed deflection m_fZcValue; other values
 // hold nothing.
@@ -35,7 +37,7 @@ public:
     CYqLxlKuaLoad m_cKuaLoad[50];
 };
 
-class CYqLxl {
+class ELEMSOLVER_EXPORT CYqLxl {
 public:
     static constexpr int kMaxSpans = 50;
 

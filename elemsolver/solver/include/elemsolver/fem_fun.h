@@ -23,12 +23,14 @@
 
 #include "elemsolver/work_folder.h"
 
+#include "elemsolver_export.h"
+
 namespace elemsolver {
 // Name of numbered block file k in the work folder.
-std::string FemBlockFileName(int k);
+ELEMSOLVER_EXPORT std::string FemBlockFileName(int k);
 }  // namespace elemsolver
 
-class CFemFun {
+class ELEMSOLVER_EXPORT CFemFun {
 public:
     CFemFun() = default;
     virtual ~CFemFun() = default;

@@ -7,9 +7,11 @@
 
 #include <string>
 
+#include "elemsolver_export.h"
+
 namespace elemsolver {
 
-class FemWorkFolder {
+class ELEMSOLVER_EXPORT FemWorkFolder {
 public:
     FemWorkFolder() = default;
     ~FemWorkFolder();

@@ -2,6 +2,8 @@
 // The physical memory available to a calculation, as the sparse path and
 // the memory-sized skyline entry ask for it.
 
+#include "elemsolver_export.h"
+
 namespace elemsolver {
 
 // What a calculation leaves to the system of the available memory.
@@ -14,6 +16,6 @@ long long AvailablePhysicalMemory();
 // Replaces the source of AvailablePhysicalMemory; null restores
 // /proc/meminfo. For tests that need a machine of a given size.
 using AvailableMemorySource = long long (*)();
-void SetAvailableMemorySource(AvailableMemorySource source);
+ELEMSOLVER_EXPORT void SetAvailableMemorySource(AvailableMemorySource source);
 
 }  // namespace elemsolver

@@ -9,7 +9,9 @@
 
 #include "elemsolver/fem_element.h"
 
-class CEleSpring2D : public CFemElement {
+#include "elemsolver_export.h"
+
+class ELEMSOLVER_EXPORT CEleSpring2D : public CFemElement {
 public:
     static constexpr int kType = 80;
 

@@ -18,7 +18,9 @@
 #include "elemsolver/fem_loads.h"
 #include "elemsolver/fem_node.h"
 
-class CEleSuper3D : public CFemElement {
+#include "elemsolver_export.h"
+
+class ELEMSOLVER_EXPORT CEleSuper3D : public CFemElement {
 public:
     CEleSuper3D() { m_nType = FEM_TYPE_SUPER_ELEMENT; }
 
@@ -97,7 +99,7 @@ private:
 };
 
 // The condensed load of a substructure: the same values for every element.
-class CSuper3D_EqLoad : public CFemEleLoad {
+class ELEMSOLVER_EXPORT CSuper3D_EqLoad : public CFemEleLoad {
 public:
     CSuper3D_EqLoad() { m_nType = FEM_TYPE_ELEMENT_LOAD; }
 

@@ -16,6 +16,8 @@
 
 #include "elemsolver/js_objects.h"
 
+#include "elemsolver_export.h"
+
 namespace elemsolver {
 
 // An input or mesh point; the generator reads x and y, hands out z = 0.
@@ -53,7 +55,7 @@ struct CTriRegionSeed {
 
 // The triangulator core with its exchange records, switches, seed edges
 // and recursion limit. The core's types stay inside the library.
-class CTriCore {
+class ELEMSOLVER_EXPORT CTriCore {
 public:
     CTriCore();
     ~CTriCore();
@@ -75,7 +77,7 @@ private:
     std::unique_ptr<void, void (*)(void*)> m_core;
 };
 
-class CTriGenerator {
+class ELEMSOLVER_EXPORT CTriGenerator {
 public:
     CTriGenerator();
     virtual ~CTriGenerator();
@@ -141,7 +143,7 @@ private:
 // A generator that can also lay a structured grid over a four-sided area
 // and reports a mesh with too many points (-4444) so the caller can mesh
 // again.
-class CTriGeneratorRegular : public CTriGenerator {
+class ELEMSOLVER_EXPORT CTriGeneratorRegular : public CTriGenerator {
 public:
     ~CTriGeneratorRegular() override;
 

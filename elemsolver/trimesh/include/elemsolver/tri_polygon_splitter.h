@@ -9,6 +9,8 @@
 
 #include "elemsolver/tri_generator.h"
 
+#include "elemsolver_export.h"
+
 namespace elemsolver {
 
 struct CTriVertex {
@@ -16,7 +18,7 @@ struct CTriVertex {
     float y = 0;
 };
 
-class CTriPolygonSplitter {
+class ELEMSOLVER_EXPORT CTriPolygonSplitter {
 public:
     CTriPolygonSplitter() = default;
     ~CTriPolygonSplitter() { Clear(); }

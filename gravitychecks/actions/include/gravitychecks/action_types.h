@@ -6,6 +6,8 @@
 #include <array>
 #include <string>
 
+#include "gravitychecks_export.h"
+
 using MT_ACTION_TYPE = int;   // 0 permanent, 1 variable, 2 seismic, 3 accidental
 using MT_ACTCOMB_TYPE = int;  // 0 persistent, 1 transient, 2 seismic, 3 accidental
 using MT_LOAD_TYPE = int;     // 0 to 29, see mtload
@@ -14,7 +16,7 @@ using MATOU_TYPE = int;       // 0 quay wall, nonzero pier
 // "永久作用", "可变作用", "地震作用", "偶然作用".
 extern const std::array<std::string, 4> G_strActionType;
 // "持久组合", "短暂组合", "地震组合", "偶然组合".
-extern const std::array<std::string, 4> G_strActCombType;
+GRAVITYCHECKS_EXPORT extern const std::array<std::string, 4> G_strActCombType;
 
 namespace mtaction {
 inline constexpr int kPermanent = 0;

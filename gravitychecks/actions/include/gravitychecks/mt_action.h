@@ -12,12 +12,14 @@
 
 #include "gravitychecks/action_types.h"
 
+#include "gravitychecks_export.h"
+
 class CRTF;
 namespace calcframe {
 class TextFile;
 }
 
-class CMTAction {
+class GRAVITYCHECKS_EXPORT CMTAction {
 public:
     CMTAction() = default;
     CMTAction(const CMTAction&) = default;
@@ -60,7 +62,7 @@ public:
     int selected = 1;
 };
 
-class CMTActionCombination {
+class GRAVITYCHECKS_EXPORT CMTActionCombination {
 public:
     static constexpr int kMaxCalcItems = 10;
     static constexpr int kRecordVersion = 2;
@@ -158,7 +160,7 @@ protected:
 
 // The gravity-wharf combination: wave state and parameter, crane condition,
 // backfill.
-class CGRQWActionCombination : public CMTActionCombination {
+class GRAVITYCHECKS_EXPORT CGRQWActionCombination : public CMTActionCombination {
 public:
     CGRQWActionCombination() = default;
     CGRQWActionCombination(const CGRQWActionCombination&) = default;
@@ -184,7 +186,7 @@ public:
 };
 
 // The action of the stability and bearing checks.
-class CGRQWWDJSAction : public CMTAction {
+class GRAVITYCHECKS_EXPORT CGRQWWDJSAction : public CMTAction {
 public:
     std::unique_ptr<CMTAction> Clone() const override;
     int LoadData(calcframe::TextFile* f) override;
@@ -192,7 +194,7 @@ public:
 };
 
 // The combination of the stability and bearing checks.
-class CGRQWWDJSActionCombination : public CGRQWActionCombination {
+class GRAVITYCHECKS_EXPORT CGRQWWDJSActionCombination : public CGRQWActionCombination {
 public:
     // As AddAction, with a CGRQWWDJSAction and the JTS 167-2-2009 γ.
     int AddGRQWWDJSAction(std::string name, MT_ACTION_TYPE actionType, MT_LOAD_TYPE loadType, double ignored1,

@@ -10,12 +10,14 @@
 
 #include "gravitychecks/action_types.h"
 
+#include "gravitychecks_export.h"
+
 namespace calcframe {
 class TextFile;
 }
 
 // One force or moment of an action, with the action's factors.
-class CWenDingResLoad {
+class GRAVITYCHECKS_EXPORT CWenDingResLoad {
 public:
     static constexpr std::size_t kNameBytes = 51;
 
@@ -40,7 +42,7 @@ public:
 };
 
 // Acting side against resisting side of a stability check.
-class CWenDingResultOne {
+class GRAVITYCHECKS_EXPORT CWenDingResultOne {
 public:
     virtual ~CWenDingResultOne() = default;
 
@@ -60,7 +62,7 @@ public:
 };
 
 // The load lists of one base-pressure case.
-class CDiJiYingLiResultOne {
+class GRAVITYCHECKS_EXPORT CDiJiYingLiResultOne {
 public:
     // Append a copy unless |value| ≤ 0.00001; the list's length.
     int AddHk(const CWenDingResLoad& load);
@@ -89,7 +91,7 @@ public:
 };
 
 // Base and bed pressures of one combination (kN, kN·m, m, kPa per metre).
-class CGRQWJiChuangYingLi {
+class GRAVITYCHECKS_EXPORT CGRQWJiChuangYingLi {
 public:
     static constexpr int kRecordVersion = 1;
 

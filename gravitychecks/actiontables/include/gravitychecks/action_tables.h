@@ -11,13 +11,15 @@
 #include "gravitychecks/mt_action.h"
 #include "gravitychecks/wending_result.h"
 
+#include "gravitychecks_export.h"
+
 namespace gravitymodel {
 class CMTMenJiLoad;
 }
 
 // Name, type and water level; the crane condition or the backfill; the
 // wave parameter of a persistent combination.
-class CCombParaTable : public CMTTable {
+class GRAVITYCHECKS_EXPORT CCombParaTable : public CMTTable {
 public:
     // 0 without a combination. A transient combination at an extreme water
     // level is moved to the design level of the same side before the fill.
@@ -30,7 +32,7 @@ public:
 };
 
 // One row per action: number, name, type, and the switched columns.
-class CMTActionTable : public CMTTable {
+class GRAVITYCHECKS_EXPORT CMTActionTable : public CMTTable {
 public:
     // 0 without a combination. An uplift listed after a wave force takes the
     // wave force's participation (written into the action).
@@ -46,7 +48,7 @@ public:
 
 // The list of combinations (display only) with copy and paste of the
 // combination members through a clipboard.
-class CMTActionCombinationTable : public CMTTable {
+class GRAVITYCHECKS_EXPORT CMTActionCombinationTable : public CMTTable {
 public:
     CMTActionCombinationTable();
 
@@ -63,7 +65,7 @@ public:
 };
 
 // The load items of a stability or base-pressure list.
-class CWDResLoadTable : public CMTTable {
+class GRAVITYCHECKS_EXPORT CWDResLoadTable : public CMTTable {
 public:
     // 1; the owner sets `loads` first.
     int ReSetCellData() override;

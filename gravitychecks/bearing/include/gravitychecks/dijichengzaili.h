@@ -18,6 +18,8 @@
 
 #include <gravitymodel/geology.h>
 
+#include "gravitychecks_export.h"
+
 class CBase_SGT;
 class CRTF;
 
@@ -46,7 +48,7 @@ struct CDiJiCZL_XRZR {
 };
 
 // One interval of the loaded width; positions from the width's left end.
-class CDiJiCZL_QuJian {
+class GRAVITYCHECKS_EXPORT CDiJiCZL_QuJian {
 public:
     CDiJiCZL_QuJian() = default;
     CDiJiCZL_QuJian(const CDiJiCZL_QuJian&) = default;
@@ -77,7 +79,7 @@ public:
     double originZ = 0.0;
 };
 
-class CDiJiCZL_Result {
+class GRAVITYCHECKS_EXPORT CDiJiCZL_Result {
 public:
     CDiJiCZL_Result() = default;
     CDiJiCZL_Result(const CDiJiCZL_Result& other);
@@ -120,7 +122,7 @@ private:
     double GetMaxpv() const;
 };
 
-class CDiJiChengZaiLiJiSuan {
+class GRAVITYCHECKS_EXPORT CDiJiChengZaiLiJiSuan {
 public:
     CDiJiChengZaiLiJiSuan() = default;
     CDiJiChengZaiLiJiSuan(const CDiJiChengZaiLiJiSuan&) = default;

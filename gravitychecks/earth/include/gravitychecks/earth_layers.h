@@ -8,6 +8,8 @@
 
 #include <gravitymodel/mt_bzdc.h>
 
+#include "gravitychecks_export.h"
+
 namespace calcframe {
 class TextFile;
 }
@@ -34,7 +36,7 @@ public:
     int tag = -1;            // carried with the layer, never read here
 };
 
-class CTuYaLiTuCeng {
+class GRAVITYCHECKS_EXPORT CTuYaLiTuCeng {
 public:
     CTuYaLiTuCeng();
 
@@ -115,7 +117,7 @@ private:
 
 // Four of the earth-pressure formulas of JTS 167-2-2009 without guards
 // (degrees in, exact degree factor).
-class CTuYaLiJiSuan_JTS167_2_2009 {
+class GRAVITYCHECKS_EXPORT CTuYaLiJiSuan_JTS167_2_2009 {
 public:
     CTuYaLiJiSuan_JTS167_2_2009() = default;
     CTuYaLiJiSuan_JTS167_2_2009(const CTuYaLiJiSuan_JTS167_2_2009&) = default;

@@ -7,7 +7,9 @@
 
 #include "gravitychecks/earth_layers.h"
 
-class CTYLTuCengTable : public CMTTable {
+#include "gravitychecks_export.h"
+
+class GRAVITYCHECKS_EXPORT CTYLTuCengTable : public CMTTable {
 public:
     CTYLTuCengTable();
     ~CTYLTuCengTable() override = default;

@@ -7,13 +7,15 @@
 
 #include "gravitychecks/fuyou_param.h"
 
+#include "gravitychecks_export.h"
+
 class CRTF;
 
 namespace gravitymodel {
 class CGRQWChenXiang_JuXing;
 }
 
-class CGRQWFuYouWenDingJiSuan {
+class GRAVITYCHECKS_EXPORT CGRQWFuYouWenDingJiSuan {
 public:
     CGRQWFuYouWenDingJiSuan() = default;
     explicit CGRQWFuYouWenDingJiSuan(CGRQWFuYouWenDingParam* param) : m_pParam(param) {}
@@ -38,4 +40,4 @@ public:
 // Fills the parameters from a rectangular caisson: plan, height, cells,
 // the volume items (outline, cells, toes, corbels, chambers) with their
 // sums, toes, waterplane area, slab, fillets and haunches, cell centres.
-void JuXingChenXiangToFYParam(gravitymodel::CGRQWChenXiang_JuXing* caisson, CGRQWFuYouWenDingParam* param);
+GRAVITYCHECKS_EXPORT void JuXingChenXiangToFYParam(gravitymodel::CGRQWChenXiang_JuXing* caisson, CGRQWFuYouWenDingParam* param);

@@ -14,6 +14,8 @@
 
 #include <quaytables/mt_table.h>
 
+#include "gravitychecks_export.h"
+
 namespace calcframe {
 class TextFile;
 }
@@ -32,7 +34,7 @@ struct CGRQWFuYouWenDingVXY {
     double Y = 0.0;  // height
 };
 
-class CGRQWFuYouWenDingParam {
+class GRAVITYCHECKS_EXPORT CGRQWFuYouWenDingParam {
 public:
     static constexpr int kMaxRows = 10;
 
@@ -128,7 +130,7 @@ public:
 
 // Parameter table: unit weights, sealing plate, heel angle, wave height,
 // freeboard margin, tow, and (full) the ballast kind and unit weight.
-class CGRQWFYWDCSTable : public CMTTable {
+class GRAVITYCHECKS_EXPORT CGRQWFYWDCSTable : public CMTTable {
 public:
     int ReSetCellData() override;
 
@@ -137,7 +139,7 @@ public:
 };
 
 // Ballast table: one row of ballast heights, one column per transverse row.
-class CGRQWFYWDYZTable : public CMTTable {
+class GRAVITYCHECKS_EXPORT CGRQWFYWDYZTable : public CMTTable {
 public:
     int ReSetCellData() override;
 

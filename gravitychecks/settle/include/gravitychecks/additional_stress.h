@@ -9,7 +9,9 @@
 // below −0.0001 or an intensity whose magnitude is below 0.0001, checked in
 // that order; a depth within 0.0001 of the surface is taken as 0.0001.
 
-class CAdditionalStress {
+#include "gravitychecks_export.h"
+
+class GRAVITYCHECKS_EXPORT CAdditionalStress {
 public:
     CAdditionalStress() = default;
     CAdditionalStress(const CAdditionalStress&) = default;

@@ -13,6 +13,8 @@
 
 #include "gravitychecks/consolidation.h"
 
+#include "gravitychecks_export.h"
+
 class CRTF;
 class CBase_SGT;
 
@@ -24,7 +26,7 @@ enum DIJI_STATE {
 };
 
 // One settlement row: a sub-layer and its state at the chosen time.
-class CMTChenJiangResOne {
+class GRAVITYCHECKS_EXPORT CMTChenJiangResOne {
 public:
     // (e1 − e2)·h/(1 + e1), m.
     double GetChenJiang() const;
@@ -41,7 +43,7 @@ public:
     double m_dUrz1 = 0.0;    // strain-based degree
 };
 
-class CMTChenJiangRes {
+class GRAVITYCHECKS_EXPORT CMTChenJiangRes {
 public:
     // ms × the sum of the rows' settlements, m.
     double GetFinal(double ms) const;
@@ -69,7 +71,7 @@ private:
                         double textHeight, int threeDecimals) const;
 };
 
-class CMTChenJiangJiSuan {
+class GRAVITYCHECKS_EXPORT CMTChenJiangJiSuan {
 public:
     CMTChenJiangJiSuan() = default;
     CMTChenJiangJiSuan(const CMTChenJiangJiSuan&) = default;

@@ -10,7 +10,9 @@
 #include <array>
 #include <vector>
 
-class CMTGuJieDuJiSuan {
+#include "gravitychecks_export.h"
+
+class GRAVITYCHECKS_EXPORT CMTGuJieDuJiSuan {
 public:
     CMTGuJieDuJiSuan() = default;
     CMTGuJieDuJiSuan(const CMTGuJieDuJiSuan&) = default;
@@ -41,7 +43,7 @@ public:
 
 // A run of adjacent borehole layers that are all drainage layers or all
 // not, with the values of its latest evaluation.
-class CMTPaiShuiCengSeg {
+class GRAVITYCHECKS_EXPORT CMTPaiShuiCengSeg {
 public:
     // The degree of consolidation of the segment at time t under the
     // stresses at its top and bottom faces; stores H, α and Tv. A drainage
@@ -66,7 +68,7 @@ public:
 // to 50 layers on a grid of nodes from top to bottom. Calling order:
 // Prepare_Pz, fill m_pP, Prepare_Uz, then QianJin as often as wanted.
 // The arrays are owned values, so a copy goes on independently.
-class CGuJieDuJiSuan_CFF {
+class GRAVITYCHECKS_EXPORT CGuJieDuJiSuan_CFF {
 public:
     static constexpr int kMaxCeng = 50;
 

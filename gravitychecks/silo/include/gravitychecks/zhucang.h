@@ -7,7 +7,9 @@
 // pressures in kPa, angles in degrees. A surcharge carried from one layer
 // to the next is single precision (the float parameters below).
 
-class CZhuCangYaLiJiSuan {
+#include "gravitychecks_export.h"
+
+class GRAVITYCHECKS_EXPORT CZhuCangYaLiJiSuan {
 public:
     CZhuCangYaLiJiSuan() = default;
     CZhuCangYaLiJiSuan(const CZhuCangYaLiJiSuan&) = default;

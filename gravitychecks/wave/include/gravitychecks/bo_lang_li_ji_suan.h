@@ -14,6 +14,8 @@
 
 #include <gravitychecks/wave_texts.h>
 
+#include "gravitychecks_export.h"
+
 class CRTF;
 
 namespace gravitymodel {
@@ -21,7 +23,7 @@ class CBLOneResData;
 class CMTBoLangLi;
 }  // namespace gravitymodel
 
-class CBoLangLiJiSuan_JTS145_2_2013 {
+class GRAVITYCHECKS_EXPORT CBoLangLiJiSuan_JTS145_2_2013 {
 public:
     using Profile = gravitymodel::CBLOneResData;
     using Load = gravitymodel::CMTBoLangLi;

@@ -5,16 +5,18 @@
 #include <array>
 #include <string>
 
+#include "gravitychecks_export.h"
+
 // The wave state in front of a vertical wall.
 enum MT_WAVE_STATE { MT_WAVE_STANDING = 0, MT_WAVE_FAR_BREAKING = 1, MT_WAVE_NEAR_BREAKING = 2 };
 
 // "立波", "远破波", "近破波", in state order.
-extern const std::array<std::string, 3> G_strWaveState;
+GRAVITYCHECKS_EXPORT extern const std::array<std::string, 3> G_strWaveState;
 
 // The clause, formula and table numbers the reports cite, in the code's
 // order ("8.1.4.2" twice; the code has no entries 8.1.4.1 (3) or
 // 8.1.6.1 (3) to cite).
-extern const std::array<std::string, 50> G_strJTS145Clause;
+GRAVITYCHECKS_EXPORT extern const std::array<std::string, 50> G_strJTS145Clause;
 
 // Positions in G_strJTS145Clause of the numbers the rules cite.
 namespace jts145 {

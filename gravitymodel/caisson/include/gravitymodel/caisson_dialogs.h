@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "gravitymodel_export.h"
+
 namespace gravitymodel {
 
 class CGRQWChenXiangBase;
@@ -13,17 +15,17 @@ class CGRQWChenXiangBase;
 // Runs the irregular-caisson dialog on a rectangular caisson: the dialog's
 // result (1 OK, 2 Cancel); 2 when the caisson is not rectangular, the
 // library cannot be loaded (after a message box) or lacks the export.
-int RunYXCX(CGRQWChenXiangBase* caisson, int option);
+GRAVITYMODEL_EXPORT int RunYXCX(CGRQWChenXiangBase* caisson, int option);
 
 // The absolute folder, ending with '/', that RunYXCX loads the library from:
 // the folder of the module holding GravityModel unless a test points it
 // elsewhere.
-std::string CaissonDialogsFolder();
+GRAVITYMODEL_EXPORT std::string CaissonDialogsFolder();
 
 // Points RunYXCX at another folder for the guard's lifetime. Only an
 // absolute folder is taken; a relative one leaves the folder as it was
 // (Applied() false).
-class ScopedCaissonDialogsFolder {
+class GRAVITYMODEL_EXPORT ScopedCaissonDialogsFolder {
 public:
     explicit ScopedCaissonDialogsFolder(const std::string& absoluteFolder);
     ~ScopedCaissonDialogsFolder();

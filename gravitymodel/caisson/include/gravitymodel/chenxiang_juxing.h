@@ -16,6 +16,8 @@
 #include "gravitymodel/wall_opens.h"
 #include "gravitymodel/zhuti_jiegou.h"
 
+#include "gravitymodel_export.h"
+
 class CYQSBObject3D;
 
 namespace gravitymodel {
@@ -40,9 +42,9 @@ enum GRQWJIEGOU_TYPE {
 };
 
 // Structure-type names of the gravity wharf.
-extern const std::array<std::string, 5> G_strGRQWJGType;
+GRAVITYMODEL_EXPORT extern const std::array<std::string, 5> G_strGRQWJGType;
 
-class CGRQWChenXiang_JuXing : public CGRQWChenXiangBase {
+class GRAVITYMODEL_EXPORT CGRQWChenXiang_JuXing : public CGRQWChenXiangBase {
 public:
     static constexpr int kMaxCells = 8;
 

@@ -11,11 +11,13 @@
 #include "gravitymodel/mt_material.h"
 #include "gravitymodel/rect_cell.h"
 
+#include "gravitymodel_export.h"
+
 class CBase_SGT;
 
 namespace gravitymodel {
 
-class CGRQWChenXiangTianLiao {
+class GRAVITYMODEL_EXPORT CGRQWChenXiangTianLiao {
 public:
     // The fill of one cell split at the level: γ above, γ′ below (the
     // saturated unit weight when saturatedBelow ≠ 0). parts, when given,

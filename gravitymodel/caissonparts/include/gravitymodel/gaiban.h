@@ -4,11 +4,13 @@
 
 #include "gravitymodel/goujian_base.h"
 
+#include "gravitymodel_export.h"
+
 class CBase_SGT;
 
 namespace gravitymodel {
 
-class CGRQWGaiBan : public CMTGouJianBase {
+class GRAVITYMODEL_EXPORT CGRQWGaiBan : public CMTGouJianBase {
 public:
     CGRQWGaiBan() { MaterialIndex = 1; }
 

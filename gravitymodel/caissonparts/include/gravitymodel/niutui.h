@@ -5,6 +5,8 @@
 
 #include <spacekernel/dpt_array.h>
 
+#include "gravitymodel_export.h"
+
 class CBase_SGT;
 
 namespace calcframe {
@@ -13,7 +15,7 @@ class TextFile;
 
 namespace gravitymodel {
 
-class CGRQWNiuTui {
+class GRAVITYMODEL_EXPORT CGRQWNiuTui {
 public:
     virtual ~CGRQWNiuTui() = default;
 
@@ -41,7 +43,7 @@ private:
     void GetVertexs(double x, double y, CDPtArray& pts) const;
 };
 
-class CGRQWToe {
+class GRAVITYMODEL_EXPORT CGRQWToe {
 public:
     virtual ~CGRQWToe() = default;
 

@@ -13,6 +13,8 @@
 
 #include "gravitymodel/niutui.h"
 
+#include "gravitymodel_export.h"
+
 namespace gravitymodel {
 
 // One part's volume split at a level.
@@ -28,7 +30,7 @@ public:
     CDPoint CBelow;
 };
 
-class CMTRectCell {
+class GRAVITYMODEL_EXPORT CMTRectCell {
 public:
     virtual ~CMTRectCell() = default;
 

@@ -11,6 +11,8 @@
 
 #include "gravitymodel/rect_cell.h"
 
+#include "gravitymodel_export.h"
+
 class CBase_SGT;
 
 namespace calcframe {
@@ -20,7 +22,7 @@ class TextFile;
 namespace gravitymodel {
 
 // A circular hole. Views: 0 front, 1 and 2 the two plan directions.
-class CGRQWCXOpenBase {
+class GRAVITYMODEL_EXPORT CGRQWCXOpenBase {
 public:
     virtual ~CGRQWCXOpenBase() = default;
 
@@ -40,7 +42,7 @@ public:
 };
 
 // A rectangular opening with 45° chamfers of leg Chamfer at its corners.
-class CGRQWCXOpen : public CGRQWCXOpenBase {
+class GRAVITYMODEL_EXPORT CGRQWCXOpen : public CGRQWCXOpenBase {
 public:
     // The outline centred at (x, y) clockwise from the top edge's left end;
     // with detail, its four dimensions in millimetres inserted at its
@@ -67,7 +69,7 @@ public:
 };
 
 // The openings of one wall segment.
-class CGRQWCXOpens {
+class GRAVITYMODEL_EXPORT CGRQWCXOpens {
 public:
     virtual ~CGRQWCXOpens() = default;
 
@@ -111,7 +113,7 @@ public:
 };
 
 // The openings of a whole wall.
-class CGRQWWallOpens {
+class GRAVITYMODEL_EXPORT CGRQWWallOpens {
 public:
     static constexpr int kSegments = 8;
 

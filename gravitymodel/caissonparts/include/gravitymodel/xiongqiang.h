@@ -11,6 +11,8 @@
 
 #include "gravitymodel/goujian_base.h"
 
+#include "gravitymodel_export.h"
+
 class CBase_SGT;
 
 namespace gravitymodel {
@@ -34,7 +36,7 @@ public:
     double m_r6 = 1.0, m_r7 = 1.0;
 };
 
-class CGRQWXiongQiang : public CMTGouJianBase {
+class GRAVITYMODEL_EXPORT CGRQWXiongQiang : public CMTGouJianBase {
 public:
     CGRQWXiongQiang();
 

@@ -2,13 +2,15 @@
 // The wave of one design water level in one state, with the wave length of
 // the linear dispersion relation that every wave calculation uses.
 
+#include "gravitymodel_export.h"
+
 namespace calcframe {
 class TextFile;
 }
 
 namespace gravitymodel {
 
-class CMTBoLang {
+class GRAVITYMODEL_EXPORT CMTBoLang {
 public:
     // Record "%d,%f,%f,%f,%f": return period, the unshown real, height,
     // period, length. Fields the line does not give keep their values.

@@ -13,6 +13,8 @@
 #include <array>
 #include <string>
 
+#include "gravitymodel_export.h"
+
 class CBase_SGT;
 
 namespace calcframe {
@@ -50,7 +52,7 @@ public:
     double Spacing = 0.375;
 };
 
-class CMTMenJiZhiTui {
+class GRAVITYMODEL_EXPORT CMTMenJiZhiTui {
 public:
     static constexpr int kMaxWheels = 20;
     static constexpr int kMaxStates = 10;
@@ -78,7 +80,7 @@ public:
     std::array<double, kMaxStates> StateLoads;       // kN, "支腿%s荷载(kN)"
 };
 
-class CMTMenJi {
+class GRAVITYMODEL_EXPORT CMTMenJi {
 public:
     static constexpr int kMaxOutriggers = 4;
     static constexpr std::size_t kNameBytes = 49;

@@ -9,13 +9,15 @@
 
 #include "gravitymodel/bo_lang.h"
 
+#include "gravitymodel_export.h"
+
 namespace calcframe {
 class TextFile;
 }
 
 namespace gravitymodel {
 
-class CMTShipInfo {
+class GRAVITYMODEL_EXPORT CMTShipInfo {
 public:
     static constexpr std::size_t kNameBytes = 49;
 
@@ -38,7 +40,7 @@ public:
 
 // A design water level with its waves: [0] construction ("施工期"),
 // [1] service non-working, [2] service working.
-class CMTShuiWeiInfo {
+class GRAVITYMODEL_EXPORT CMTShuiWeiInfo {
 public:
     CMTShuiWeiInfo() { Waves[0].ReturnPeriod = 10; }
 
@@ -53,7 +55,7 @@ public:
     std::array<CMTBoLang, 3> Waves;
 };
 
-class CMTShuiLiuInfo {
+class GRAVITYMODEL_EXPORT CMTShuiLiuInfo {
 public:
     // The seven values in the line order 0, 1, 2, 5, 3, 4, 6.
     int Load_Data(calcframe::TextFile* f);
@@ -67,7 +69,7 @@ public:
     std::array<double, 7> Values = {1.025, 15.0, 1.14, 1.0, 1.0, 0.0, 180.0};
 };
 
-class CMTWindInfo {
+class GRAVITYMODEL_EXPORT CMTWindInfo {
 public:
     int Load_Data(calcframe::TextFile* f);
     int Save_Data(calcframe::TextFile* f) const;
@@ -76,7 +78,7 @@ public:
     double Speed = 24.4;  // design wind speed, m/s
 };
 
-class CMTIceLoadInfo {
+class GRAVITYMODEL_EXPORT CMTIceLoadInfo {
 public:
     int Load_Data(calcframe::TextFile* f);
     int Save_Data(calcframe::TextFile* f) const;
@@ -87,7 +89,7 @@ public:
     double Real4 = 524.0;    // stored and copied; no table shows it
 };
 
-class CMTDiZhenInfo {
+class GRAVITYMODEL_EXPORT CMTDiZhenInfo {
 public:
     // "%d,%d,%f,%f,%d,%f,%f,%f,%f,%d" with version 1 last; a version-0
     // record with intensity code 0 reads as code 1.

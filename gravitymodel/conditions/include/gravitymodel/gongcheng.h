@@ -16,13 +16,15 @@
 #include "gravitymodel/gongyi_tiaojian.h"
 #include "gravitymodel/mt_material.h"
 
+#include "gravitymodel_export.h"
+
 namespace calcframe {
 class TextFile;
 }
 
 namespace gravitymodel {
 
-class CMTBaseInfo {
+class GRAVITYMODEL_EXPORT CMTBaseInfo {
 public:
     // Name and number of a version-0 record keep at most 31 GBK bytes.
     static constexpr std::size_t kOldTextBytes = 31;
@@ -54,7 +56,7 @@ public:
     int RailCount = 2;                  // "起重机械轨道数": 2 or 3
 };
 
-class CMTGongCheng : public CMTProjectInfo {
+class GRAVITYMODEL_EXPORT CMTGongCheng : public CMTProjectInfo {
 public:
     static constexpr int kMaxShips = 20;
     static constexpr int kMaxIce = 10;

@@ -8,6 +8,8 @@
 #include "gravitymodel/crane.h"
 #include "gravitymodel/mt_load.h"
 
+#include "gravitymodel_export.h"
+
 namespace calcframe {
 class TextFile;
 }
@@ -22,7 +24,7 @@ struct LoadList {
     std::array<Load, kCapacity> Items;
 };
 
-class CMTGongYiTiaoJian {
+class GRAVITYMODEL_EXPORT CMTGongYiTiaoJian {
 public:
     static constexpr int kMaxCranes = 2;
 

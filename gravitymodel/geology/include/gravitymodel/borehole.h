@@ -8,6 +8,8 @@
 
 #include "gravitymodel/mt_bzdc.h"
 
+#include "gravitymodel_export.h"
+
 namespace calcframe {
 class TextFile;
 }
@@ -15,7 +17,7 @@ class CBase_SGT;
 
 namespace gravitymodel {
 
-class CMTBZZK {
+class GRAVITYMODEL_EXPORT CMTBZZK {
 public:
     static constexpr int kMaxLayers = 25;
     static constexpr std::size_t kNameBytes = 49;

@@ -10,6 +10,8 @@
 #include <spacekernel/dpoint.h>
 #include <spacekernel/dpt_array.h>
 
+#include "gravitymodel_export.h"
+
 class CBase_SGT;
 
 namespace calcframe {
@@ -20,7 +22,7 @@ namespace gravitymodel {
 
 // Common base of the geological lines: a name and the virtual record and
 // drawing operations.
-class CMTGeology {
+class GRAVITYMODEL_EXPORT CMTGeology {
 public:
     static constexpr std::size_t kNameBytes = 49;
 
@@ -38,7 +40,7 @@ public:
     std::string GeoName;
 };
 
-class CMTGeoTerrain : public CMTGeology {
+class GRAVITYMODEL_EXPORT CMTGeoTerrain : public CMTGeology {
 public:
     static constexpr int kMaxSegments = 20;
 
@@ -107,7 +109,7 @@ private:
 
 // A slope line as entered: per row a height, a ratio 1:m (m ≥ 0 rises, m < 0
 // falls) and the platform before the slope (none on the first row).
-class CMTGeoTerrainInPut : public CMTGeology {
+class GRAVITYMODEL_EXPORT CMTGeoTerrainInPut : public CMTGeology {
 public:
     static constexpr int kMaxRows = 20;
 
@@ -129,6 +131,6 @@ public:
 };
 
 // The one message when a line would hold more than 20 segments.
-void ReportSegmentsDropped(int wanted);
+GRAVITYMODEL_EXPORT void ReportSegmentsDropped(int wanted);
 
 }  // namespace gravitymodel

@@ -12,6 +12,8 @@
 
 #include "gravitymodel/borehole.h"
 
+#include "gravitymodel_export.h"
+
 namespace ui {
 class Window;
 }
@@ -33,7 +35,7 @@ public:
 };
 
 // Line 0 through the borehole tops, line k through the bottoms of layer k.
-class CMTDiZhiPouMian {
+class GRAVITYMODEL_EXPORT CMTDiZhiPouMian {
 public:
     void Draw(CBase_SGT* canvas) const;
     // The borehole at x interpolated from the section (x clamped to the
@@ -59,7 +61,7 @@ private:
     void GetInsection(int k, float& x, float& y) const;
 };
 
-class CMTDiZhi {
+class GRAVITYMODEL_EXPORT CMTDiZhi {
 public:
     static constexpr int kMaxHoles = 10;
 
@@ -124,6 +126,6 @@ public:
 // The geology below an elevation in target: the layers from the first one
 // reaching down to the elevation in some borehole, the mouths at the
 // elevation and the bottoms cut to it. 1.
-int GenNewDiZhiFromBG(const CMTDiZhi& source, double elevation, CMTDiZhi& target);
+GRAVITYMODEL_EXPORT int GenNewDiZhiFromBG(const CMTDiZhi& source, double elevation, CMTDiZhi& target);
 
 }  // namespace gravitymodel

@@ -8,6 +8,8 @@
 
 #include "gravitymodel/soil_domain.h"
 
+#include "gravitymodel_export.h"
+
 namespace calcframe {
 class TextFile;
 }
@@ -15,7 +17,7 @@ class CBase_SGT;
 
 namespace gravitymodel {
 
-class CDMDiCeng {
+class GRAVITYMODEL_EXPORT CDMDiCeng {
 public:
     using NodeList = std::list<CDMDiCeng_Node>;
 

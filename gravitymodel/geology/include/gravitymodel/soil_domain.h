@@ -11,6 +11,8 @@
 
 #include "gravitymodel/mt_bzdc.h"
 
+#include "gravitymodel_export.h"
+
 namespace calcframe {
 class TextFile;
 }
@@ -41,7 +43,7 @@ public:
 
 // A soil region: a layer with the node numbers of its outline (closing from
 // the last back to the first).
-class CDomainTuCeng : public CMTBZDC {
+class GRAVITYMODEL_EXPORT CDomainTuCeng : public CMTBZDC {
 public:
     CDomainTuCeng() = default;
     CDomainTuCeng(const CDomainTuCeng&) = default;
@@ -66,7 +68,7 @@ public:
 
 // A structure or fill region: a layer with an explicit outline, which the
 // record does not hold.
-class CDomainGouJian : public CMTBZDC {
+class GRAVITYMODEL_EXPORT CDomainGouJian : public CMTBZDC {
 public:
     CDomainGouJian() = default;
     CDomainGouJian(const CDomainGouJian&) = default;
@@ -76,7 +78,7 @@ public:
     CDPtArray Outline;
 };
 
-class CSoilLayerDomain {
+class GRAVITYMODEL_EXPORT CSoilLayerDomain {
 public:
     CSoilLayerDomain() = default;
     CSoilLayerDomain(const CSoilLayerDomain&) = default;
@@ -144,6 +146,6 @@ private:
 
 // 1 when (x, y) lies inside the polygon of n points, whatever its
 // orientation; the tolerance is not used.
-int IsPointInRegion(double x, double y, const double* xs, const double* ys, int n, double tolerance);
+GRAVITYMODEL_EXPORT int IsPointInRegion(double x, double y, const double* xs, const double* ys, int n, double tolerance);
 
 }  // namespace gravitymodel

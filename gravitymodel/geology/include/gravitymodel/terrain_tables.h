@@ -10,11 +10,13 @@
 
 #include "gravitymodel/geo_terrain.h"
 
+#include "gravitymodel_export.h"
+
 namespace gravitymodel {
 
 // Start x and y (each only when its flag is set) and the segment count;
 // sends 0x1610 and 0x1601 after an edit.
-class CMTGeoTerrainNumTable : public CMTTable {
+class GRAVITYMODEL_EXPORT CMTGeoTerrainNumTable : public CMTTable {
 public:
     int ReSetCellData() override;
 
@@ -30,7 +32,7 @@ public:
 
 // One row per segment in use: its number, Δx and Δy; sends 0x1610 after
 // an edit.
-class CMTGeoTerrainTable : public CMTTable {
+class GRAVITYMODEL_EXPORT CMTGeoTerrainTable : public CMTTable {
 public:
     int ReSetCellData() override;
 
@@ -42,7 +44,7 @@ public:
 // the fixed total (the heights' sum at the fill) the last height is not
 // editable, an edit that takes the other heights past the total rebuilds
 // nothing, and a falling last slope gets a row after it.
-class CMTGeoTerrainTable2 : public CMTTable {
+class GRAVITYMODEL_EXPORT CMTGeoTerrainTable2 : public CMTTable {
 public:
     int ReSetCellData() override;
     void AfterDataChange(int row, int column) override;

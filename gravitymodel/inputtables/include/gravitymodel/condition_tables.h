@@ -7,12 +7,14 @@
 #include "gravitymodel/crane.h"
 #include "gravitymodel/gongyi_tiaojian.h"
 
+#include "gravitymodel_export.h"
+
 namespace gravitymodel {
 
 // Mode 0/1 the yard loads, 2/4 the line loads, 3/5 the distributed loads
 // (of the service period, then of the construction period); any other mode
 // the front-rail distance and the crane count.
-class CMTGongYiTiaoJianTable : public CMTTable {
+class GRAVITYMODEL_EXPORT CMTGongYiTiaoJianTable : public CMTTable {
 public:
     int ReSetCellData() override;
     // A yard load stays uniform: q2 follows q1.
@@ -31,7 +33,7 @@ public:
 // One crane: code, (unless short) capacity, outreach and self-weight,
 // gauge, base, outrigger A's wheels and states and every outrigger's state
 // loads; sends 0x1610 after a change.
-class CMTMenJiTable : public CMTTable {
+class GRAVITYMODEL_EXPORT CMTMenJiTable : public CMTTable {
 public:
     int ReSetCellData() override;
     // The other outriggers follow outrigger A's wheels and states.

@@ -12,11 +12,13 @@
 #include "gravitymodel/gongcheng.h"
 #include "gravitymodel/mt_material.h"
 
+#include "gravitymodel_export.h"
+
 namespace gravitymodel {
 
 // Name, number, port and wharf type, safety grade with its importance
 // factor, levels and crane rails; sends 0x1601 after a change.
-class CMTBaseInfoTable : public CMTTable {
+class GRAVITYMODEL_EXPORT CMTBaseInfoTable : public CMTTable {
 public:
     int ReSetCellData() override;
     // The safety grade sets the importance factor (1.1, 1.0, 0.9).
@@ -26,7 +28,7 @@ public:
 };
 
 // The three wind conditions: scale and design speed.
-class CMTWindInfoTable : public CMTTable {
+class GRAVITYMODEL_EXPORT CMTWindInfoTable : public CMTTable {
 public:
     int ReSetCellData() override;
     // A scale sets the speed to the top of its range.
@@ -39,7 +41,7 @@ public:
 // non-working period with the residual heads, 1 the service wave of a
 // working period, 2 the construction wave (design high, design low and
 // user-defined levels only).
-class CMTSWInfoTable : public CMTTable {
+class GRAVITYMODEL_EXPORT CMTSWInfoTable : public CMTTable {
 public:
     int ReSetCellData() override;
 
@@ -49,7 +51,7 @@ public:
 
 // Water temperature, viscosity, flood and ebb currents and density; sends
 // 0x1601 after a change.
-class CMTShuiLiuInfoTable : public CMTTable {
+class GRAVITYMODEL_EXPORT CMTShuiLiuInfoTable : public CMTTable {
 public:
     int ReSetCellData() override;
 
@@ -57,7 +59,7 @@ public:
 };
 
 // The ice records in use.
-class CMTBingHZTable : public CMTTable {
+class GRAVITYMODEL_EXPORT CMTBingHZTable : public CMTTable {
 public:
     int ReSetCellData() override;
 
@@ -65,7 +67,7 @@ public:
 };
 
 // The design ships of its list (not owned); sends 0x1601 after a change.
-class CMTShipInfoTable : public CMTTable {
+class GRAVITYMODEL_EXPORT CMTShipInfoTable : public CMTTable {
 public:
     int ReSetCellData() override;
     // 1 when two ships of the list bear the same name.
@@ -77,7 +79,7 @@ public:
 // Intensity, acceleration, combined factor and the seismic angles (the
 // short form: intensity and angles); intensity and acceleration set the
 // angles.
-class CMTDiZhenTable : public CMTTable {
+class GRAVITYMODEL_EXPORT CMTDiZhenTable : public CMTTable {
 public:
     int ReSetCellData() override;
     void AfterDataChange(int row, int column) override;
@@ -90,7 +92,7 @@ public:
 // above and below water), 1 fill materials (with the saturated unit weight
 // and the friction angles); other modes show every title with mode 0's
 // cells.
-class CMTMatTable : public CMTTable {
+class GRAVITYMODEL_EXPORT CMTMatTable : public CMTTable {
 public:
     int ReSetCellData() override;
     CMTMaterial* GetMatData(int index) const;

@@ -12,6 +12,8 @@
 #include "gravitymodel/geology.h"
 #include "gravitymodel/section_soil.h"
 
+#include "gravitymodel_export.h"
+
 namespace gravitymodel {
 
 // Pick-button codes of the node and fill-region tables.
@@ -21,7 +23,7 @@ inline constexpr int kPickRegionCode = 20140115;
 // One row per layer of the first borehole: number, layer number, name and
 // slope ratio; the row menu ("层") adds, inserts, deletes, copies and
 // pastes layers, at most 19.
-class CMTBZDCTable : public CMTTable {
+class GRAVITYMODEL_EXPORT CMTBZDCTable : public CMTTable {
 public:
     static constexpr int kMaxTableLayers = 19;
 
@@ -45,7 +47,7 @@ private:
 
 // A column per borehole in use: position (when shown), mouth and the
 // bottom of every layer.
-class CMTZKTable : public CMTTable {
+class GRAVITYMODEL_EXPORT CMTZKTable : public CMTTable {
 public:
     int ReSetCellData() override;
 
@@ -56,7 +58,7 @@ public:
 
 // The extra nodes (editable, with pick buttons when picking is offered)
 // and then the fixed nodes (shown only).
-class CTabJieDian : public CMTTable {
+class GRAVITYMODEL_EXPORT CTabJieDian : public CMTTable {
 public:
     int ReSetCellData() override;
 
@@ -70,7 +72,7 @@ public:
 };
 
 // The display switches of the domain drawing.
-class CTabQHTianLiao : public CMTTable {
+class GRAVITYMODEL_EXPORT CTabQHTianLiao : public CMTTable {
 public:
     int ReSetCellData() override;
 
@@ -79,7 +81,7 @@ public:
 
 // One row per fill region: number, name (read-only unless allowed) and
 // the boundary node numbers as typed text.
-class CTabDomainTC : public CMTTable {
+class GRAVITYMODEL_EXPORT CTabDomainTC : public CMTTable {
 public:
     static constexpr int kMaxRows = 300;
     static constexpr std::size_t kMaxTextBytes = 1023;

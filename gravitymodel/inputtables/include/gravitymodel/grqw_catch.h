@@ -15,6 +15,8 @@
 
 #include "gravitymodel/soil_domain.h"
 
+#include "gravitymodel_export.h"
+
 class CDxfWnd;
 namespace ui {
 struct PointF;
@@ -30,7 +32,7 @@ inline constexpr long kPickRegion = 20140115;
 inline constexpr long kPickCircle = 20150113;
 inline constexpr long kPickRect = 20150831;
 
-class CGRQWCatch {
+class GRAVITYMODEL_EXPORT CGRQWCatch {
 public:
     CGRQWCatch() = default;
     virtual ~CGRQWCatch() = default;

@@ -12,6 +12,8 @@
 #include "gravitymodel/wall_opens.h"
 #include "gravitymodel/xiongqiang.h"
 
+#include "gravitymodel_export.h"
+
 namespace gravitymodel {
 
 // Request codes the structure tables send with 0x1617.
@@ -22,7 +24,7 @@ inline constexpr int kCorbelChoiceChanged = 20140630;
 inline constexpr int kPartitionThicknessChanged = 20140703;
 
 // Shape, sizes, chamfer, embedding, trench and hole of the breast wall.
-class CGRQWXiongQiangTable : public CMTTable {
+class GRAVITYMODEL_EXPORT CGRQWXiongQiangTable : public CMTTable {
 public:
     int ReSetCellData() override;
     // Places the trench and the hole from their edge and top distances.
@@ -37,7 +39,7 @@ public:
     int m_bAllowInsert = 0;      // 1: the embedding cells are editable
 };
 
-class CGRQWGaiBanTable : public CMTTable {
+class GRAVITYMODEL_EXPORT CGRQWGaiBanTable : public CMTTable {
 public:
     int ReSetCellData() override;
 
@@ -45,7 +47,7 @@ public:
 };
 
 // The rectangular caisson's main sizes and cell counts.
-class CGRQWChenXiangTable : public CMTTable {
+class GRAVITYMODEL_EXPORT CGRQWChenXiangTable : public CMTTable {
 public:
     int ReSetCellData() override;
     // A size or count edit resizes the opening sets to the cell counts and
@@ -62,7 +64,7 @@ public:
 };
 
 // The widths of the cell rows; the last is what the others leave.
-class CGRQWChenXiangHQTable : public CMTTable {
+class GRAVITYMODEL_EXPORT CGRQWChenXiangHQTable : public CMTTable {
 public:
     int ReSetCellData() override;
     void AfterDataChange(int row, int column) override;
@@ -72,14 +74,14 @@ public:
 
 // The fill of each cell row (the first row's for all with the same-fill
 // flag).
-class CGRQWChenXiangTLTable : public CMTTable {
+class GRAVITYMODEL_EXPORT CGRQWChenXiangTLTable : public CMTTable {
 public:
     int ReSetCellData() override;
 
     CGRQWChenXiang_JuXing* m_pChenXiang = nullptr;
 };
 
-class CGRQWJiChuangTable : public CMTTable {
+class GRAVITYMODEL_EXPORT CGRQWJiChuangTable : public CMTTable {
 public:
     int ReSetCellData() override;
 
@@ -87,7 +89,7 @@ public:
 };
 
 // Which walls carry corbels; sends 0x1617 with 20140630 after a change.
-class CGRQWChenXiangSetNTTable : public CMTTable {
+class GRAVITYMODEL_EXPORT CGRQWChenXiangSetNTTable : public CMTTable {
 public:
     int ReSetCellData() override;
 
@@ -99,7 +101,7 @@ public:
 
 // The openings of the front wall and of each partition; a wall's button
 // sends its code to open its arrangement.
-class CGRQWChenXiangOpensTable : public CMTTable {
+class GRAVITYMODEL_EXPORT CGRQWChenXiangOpensTable : public CMTTable {
 public:
     int ReSetCellData() override;
     // Columns 2 to 4 of one wall's row.
@@ -114,7 +116,7 @@ public:
 };
 
 // The longitudinal partitions' own thicknesses; sends 0x1617 with 20140703.
-class CGRQWChenXiangZGBHTable : public CMTTable {
+class GRAVITYMODEL_EXPORT CGRQWChenXiangZGBHTable : public CMTTable {
 public:
     int ReSetCellData() override;
 

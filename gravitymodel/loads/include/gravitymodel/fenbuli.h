@@ -10,11 +10,13 @@
 
 #include "gravitymodel/mt_load.h"
 
+#include "gravitymodel_export.h"
+
 class CRTF;
 
 namespace gravitymodel {
 
-class CMTFenBuLi : public CMTLoad {
+class GRAVITYMODEL_EXPORT CMTFenBuLi : public CMTLoad {
 public:
     CMTFenBuLi() = default;
     CMTFenBuLi(const CMTFenBuLi&) = default;
@@ -49,7 +51,7 @@ public:
 // The residual water pressure ("剩余水压力") of a wall: front water level
 // dL, residual head dH, rear level dT = dL + dH; pressures negative (toward
 // the front of the wall).
-class CMTShengYuSYL : public CMTFenBuLi {
+class GRAVITYMODEL_EXPORT CMTShengYuSYL : public CMTFenBuLi {
 public:
     CMTShengYuSYL();
     using CMTFenBuLi::operator=;
@@ -80,7 +82,7 @@ public:
 };
 
 // A residual water pressure as a table window.
-class CShengYuSYLResultTable : public CMTTable {
+class GRAVITYMODEL_EXPORT CShengYuSYLResultTable : public CMTTable {
 public:
     // Empty (0) without a profile or points.
     int ReSetCellData() override;

@@ -14,11 +14,13 @@
 #include "gravitymodel/goujian_gravity.h"
 #include "gravitymodel/mt_material.h"
 
+#include "gravitymodel_export.h"
+
 class CYQSBObject3D;
 
 namespace gravitymodel {
 
-class CMTGouJianBase {
+class GRAVITYMODEL_EXPORT CMTGouJianBase {
 public:
     CMTGouJianBase();
     // Deep copies: the target gets its own solid and its own outline edges
@@ -70,7 +72,7 @@ protected:
 };
 
 // A holder without data, kept for files that carry its line.
-class CMTGuiFanParam {
+class GRAVITYMODEL_EXPORT CMTGuiFanParam {
 public:
     virtual ~CMTGuiFanParam() = default;
     // Consumes one data line. 1, or 0 for a null file.

@@ -8,9 +8,11 @@
 #include "gravitymodel/mt_load.h"
 #include "gravitymodel/mt_material.h"
 
+#include "gravitymodel_export.h"
+
 namespace gravitymodel {
 
-class CMTGouJianGravity : public CMTLoad {
+class GRAVITYMODEL_EXPORT CMTGouJianGravity : public CMTLoad {
 public:
     CMTGouJianGravity() { Name = "构件自重"; }
 
@@ -45,7 +47,7 @@ public:
 // water level (γ above, γ′ below, or γ throughout when noBuoyancy ≠ 0). The
 // part centroids and unit weights stay 0. A polygon that cannot be split
 // leaves the output untouched.
-void GetW(const CDPtArray& polygon, const CMTMaterial_GJ& material, double waterLevel, int noBuoyancy,
+GRAVITYMODEL_EXPORT void GetW(const CDPtArray& polygon, const CMTMaterial_GJ& material, double waterLevel, int noBuoyancy,
           CMTGouJianGravity& out);
 
 }  // namespace gravitymodel

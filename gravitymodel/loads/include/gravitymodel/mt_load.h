@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "gravitymodel_export.h"
+
 class CBase_SGT;
 
 namespace calcframe {
@@ -16,7 +18,7 @@ class TextFile;
 
 namespace gravitymodel {
 
-class CMTLoad {
+class GRAVITYMODEL_EXPORT CMTLoad {
 public:
     static constexpr std::size_t kNameBytes = 49;
 
@@ -65,7 +67,7 @@ struct LoadDrawParams {
 };
 
 // A concentrated load at (x, y).
-class CMTLoadJiZhong : public CMTLoad {
+class GRAVITYMODEL_EXPORT CMTLoadJiZhong : public CMTLoad {
 public:
     CMTLoadJiZhong() { Decimals = 2; }
 
@@ -84,7 +86,7 @@ public:
 };
 
 // A distributed load from point 1 to point 2, q1 at point 1 to q2 at point 2.
-class CMTLoadFenBu : public CMTLoad {
+class GRAVITYMODEL_EXPORT CMTLoadFenBu : public CMTLoad {
 public:
     // The name, then "x1,y1,x2,y2,angle,q1,q2". 1, or 0 for a null file.
     int Load_Data(calcframe::TextFile* f) override;
@@ -105,7 +107,7 @@ public:
 };
 
 // A downward load on the stretch from StartX to StartX + Length (y = 0).
-class CMTLoadFenBuShuXiang : public CMTLoad {
+class GRAVITYMODEL_EXPORT CMTLoadFenBuShuXiang : public CMTLoad {
 public:
     // The name, then "startX,length,q1,q2". 1, or 0 for a null file.
     int Load_Data(calcframe::TextFile* f) override;

@@ -9,10 +9,12 @@
 #include "gravitymodel/goujian_gravity.h"
 #include "gravitymodel/mt_load.h"
 
+#include "gravitymodel_export.h"
+
 namespace gravitymodel {
 
 // Ship load: nineteen reals that the checks fill and read (R[0] is r1).
-class CMTChuanBoHeZai : public CMTLoad {
+class GRAVITYMODEL_EXPORT CMTChuanBoHeZai : public CMTLoad {
 public:
     // Record v2: "r4,r5,r6,r7,r1,r2,r8,r9,r10,r11,r3,2", the name,
     // "r12,…,r19". A record without a version has its first line only; v1
@@ -25,7 +27,7 @@ public:
 
 // Wave force: the crest and the trough profile and two flags of the
 // wave-force calculation.
-class CMTBoLangLi : public CMTLoad {
+class GRAVITYMODEL_EXPORT CMTBoLangLi : public CMTLoad {
 public:
     // Record v2: "2", the name, the crest and trough profiles, "flag1,flag2".
     // A version of 0 or less reads nothing more (1); v1 has no name line.
@@ -40,7 +42,7 @@ public:
 };
 
 // One crane wheel-load case.
-class CMTMenJiLoad : public CMTLoad {
+class GRAVITYMODEL_EXPORT CMTMenJiLoad : public CMTLoad {
 public:
     static constexpr int kStates = 10;
 
@@ -79,7 +81,7 @@ public:
 };
 
 // Seismic inertia forces at two points of application.
-class CMTDiZhenGXL : public CMTLoad {
+class GRAVITYMODEL_EXPORT CMTDiZhenGXL : public CMTLoad {
 public:
     // Record v1: "1", the name, "p1,p2,H,V". Reading returns 0 for a version
     // of 0 or less. 1, or 0 for a null file.
@@ -106,7 +108,7 @@ public:
 };
 
 // A trapezoidal strip load of the settlement calculation.
-class CMTChenJiangLoad {
+class GRAVITYMODEL_EXPORT CMTChenJiangLoad {
 public:
     // Record v1: "1", "kind,x,y,width,q1,q2" (reals "%g"). Reading returns 0
     // for a version of 0 or less. 1, or 0 for a null file.

@@ -12,6 +12,8 @@
 
 #include "gravitymodel/mt_load.h"
 
+#include "gravitymodel_export.h"
+
 class CRTF;
 
 namespace gravitymodel {
@@ -46,7 +48,7 @@ public:
     TYLPair Spare{0, 0};
 };
 
-class CMTTuYaLi : public CMTLoad {
+class GRAVITYMODEL_EXPORT CMTTuYaLi : public CMTLoad {
 public:
     // Record v2: "2", the name, the count, the key points. Reading returns 0
     // for a version of 0 or less; a count is never taken beyond what the
@@ -83,7 +85,7 @@ public:
 
 // The key points of a profile as a table window: variant 0 the self-weight
 // table, 1 the surcharge table.
-class CTuYaLiResultTable : public CMTTable {
+class GRAVITYMODEL_EXPORT CTuYaLiResultTable : public CMTTable {
 public:
     // Without a profile the table stays empty (0).
     int ReSetCellData() override;

@@ -6,13 +6,15 @@
 #include <string>
 #include <string_view>
 
+#include "gravitymodel_export.h"
+
 namespace calcframe {
 class TextFile;
 }
 
 namespace gravitymodel {
 
-class CMTMaterial {
+class GRAVITYMODEL_EXPORT CMTMaterial {
 public:
     static constexpr std::size_t kNameBytes = 49;
 
@@ -46,7 +48,7 @@ public:
 
 // A fill material ("细砂" by default) with its friction angles and
 // cohesions above and below water.
-class CMTMaterial_TL : public CMTMaterial {
+class GRAVITYMODEL_EXPORT CMTMaterial_TL : public CMTMaterial {
 public:
     CMTMaterial_TL() { Name = "细砂"; }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "gravitymodel_export.h"
+
 namespace gravitymodel {
 
 // The design water levels, named by G_strShuiWei. Stored as int, so a level
@@ -18,21 +20,21 @@ enum MT_SHUIWEI : int {
     SW_ZiDingYi = 4,   // user-defined
 };
 
-extern const std::vector<std::string> G_strYESNO;      // no, yes
-extern const std::vector<std::string> G_strGKType;     // sea port, river port
-extern const std::vector<std::string> G_strMTType;     // quay wall, pier
-extern const std::vector<std::string> G_strShuiWei;    // the five water levels
-extern const std::vector<std::string> G_aWaveParam;    // non-working, working wave state
-extern const std::vector<std::string> G_aCXJieGou;     // caisson members
-extern const std::vector<std::string> G_aSGQPhase;     // caisson construction phases
-extern const std::vector<std::string> G_strFJ;         // wind scale 0 to 12
-extern const std::vector<std::string> G_strWindGK;     // wind condition
-extern const std::vector<std::string> G_strCDLX;       // seismic site class
-extern const std::vector<std::string> G_strDZSFLD;     // seismic design intensity
-extern const std::vector<std::string> G_strDZFZ;       // seismic design group
-extern const std::vector<std::string> G_strShipType;   // ship type
-extern const std::vector<std::string> G_strShipZK;     // ship loading state
-extern const std::vector<std::string> G_strLSType;     // mooring-line material
-extern const std::vector<std::string> G_strHXBZ;       // continuous, intermittent arrangement
+GRAVITYMODEL_EXPORT extern const std::vector<std::string> G_strYESNO;      // no, yes
+GRAVITYMODEL_EXPORT extern const std::vector<std::string> G_strGKType;     // sea port, river port
+GRAVITYMODEL_EXPORT extern const std::vector<std::string> G_strMTType;     // quay wall, pier
+GRAVITYMODEL_EXPORT extern const std::vector<std::string> G_strShuiWei;    // the five water levels
+GRAVITYMODEL_EXPORT extern const std::vector<std::string> G_aWaveParam;    // non-working, working wave state
+GRAVITYMODEL_EXPORT extern const std::vector<std::string> G_aCXJieGou;     // caisson members
+GRAVITYMODEL_EXPORT extern const std::vector<std::string> G_aSGQPhase;     // caisson construction phases
+GRAVITYMODEL_EXPORT extern const std::vector<std::string> G_strFJ;         // wind scale 0 to 12
+GRAVITYMODEL_EXPORT extern const std::vector<std::string> G_strWindGK;     // wind condition
+GRAVITYMODEL_EXPORT extern const std::vector<std::string> G_strCDLX;       // seismic site class
+GRAVITYMODEL_EXPORT extern const std::vector<std::string> G_strDZSFLD;     // seismic design intensity
+GRAVITYMODEL_EXPORT extern const std::vector<std::string> G_strDZFZ;       // seismic design group
+GRAVITYMODEL_EXPORT extern const std::vector<std::string> G_strShipType;   // ship type
+GRAVITYMODEL_EXPORT extern const std::vector<std::string> G_strShipZK;     // ship loading state
+GRAVITYMODEL_EXPORT extern const std::vector<std::string> G_strLSType;     // mooring-line material
+GRAVITYMODEL_EXPORT extern const std::vector<std::string> G_strHXBZ;       // continuous, intermittent arrangement
 
 }  // namespace gravitymodel

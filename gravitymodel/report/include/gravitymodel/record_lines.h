@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "gravitymodel_export.h"
+
 namespace calcframe {
 class TextFile;
 }
@@ -22,11 +24,11 @@ inline constexpr int kShortRecordLineCap = 290;
 
 // The next data line with its line end; an over-long line comes back whole.
 // false at the end of the file or for a null file (line emptied).
-bool ReadRecordLine(calcframe::TextFile* f, int cap, std::string& line);
+GRAVITYMODEL_EXPORT bool ReadRecordLine(calcframe::TextFile* f, int cap, std::string& line);
 
 // The next data line as a text: its line end removed, cut to maxBytes GBK
 // bytes on a character boundary. false (text unchanged) at the end.
-bool ReadTextLine(calcframe::TextFile* f, int cap, std::size_t maxBytes, std::string& text);
+GRAVITYMODEL_EXPORT bool ReadTextLine(calcframe::TextFile* f, int cap, std::size_t maxBytes, std::string& text);
 
 // A text to be written inside a line: every CR or LF becomes a blank, so
 // the text stays one line.
@@ -35,7 +37,7 @@ std::string LineText(std::string_view text);
 // A text to be written on a line of its own (or at the start of a line):
 // LineText, and escaped where it would read as a comment line, so that
 // ReadTextLine returns it unchanged.
-std::string TextLine(std::string_view text);
+GRAVITYMODEL_EXPORT std::string TextLine(std::string_view text);
 
 // The integer of the next data line (a record's version or count line);
 // 0 when the line is missing or holds no number.

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "gravitymodel_export.h"
+
 class CRTF;
 
 namespace gravitymodel {
@@ -13,10 +15,10 @@ namespace gravitymodel {
 // under it) and an empty paragraph, in the writer's saved format. The title
 // and the codes are written as they stand (no markup, never a format).
 // 1, or 0 for a null writer.
-int OutPutJSSHead(CRTF* writer, std::string title, const std::vector<std::string>& codes);
+GRAVITYMODEL_EXPORT int OutPutJSSHead(CRTF* writer, std::string title, const std::vector<std::string>& codes);
 
 // "软件版本：" and the suite's software version (winport::
 // SuiteSoftwareVersion, the launcher's "1.0_0"), without a line break. 1, or 0 for a null writer.
-int OutPutVer(CRTF* writer);
+GRAVITYMODEL_EXPORT int OutPutVer(CRTF* writer);
 
 }  // namespace gravitymodel

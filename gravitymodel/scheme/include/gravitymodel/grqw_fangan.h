@@ -10,13 +10,15 @@
 
 #include "gravitymodel/duanmian.h"
 
+#include "gravitymodel_export.h"
+
 namespace calcframe {
 class TextFile;
 }
 
 namespace gravitymodel {
 
-class CGRQWFangAn : public CMTScheme {
+class GRAVITYMODEL_EXPORT CGRQWFangAn : public CMTScheme {
 public:
     static constexpr int kRecordVersion = 2;
 

@@ -5,9 +5,11 @@
 
 #include "gravitymodel/gongcheng.h"
 
+#include "gravitymodel_export.h"
+
 namespace gravitymodel {
 
-class CGRQWGongCheng : public CMTGongCheng {
+class GRAVITYMODEL_EXPORT CGRQWGongCheng : public CMTGongCheng {
 public:
     // The project file; the project's own result (0 for a null file or a
     // failed read).

@@ -10,9 +10,11 @@
 #include "gravitymodel/duanmian.h"
 #include "gravitymodel/goujian_gravity.h"
 
+#include "gravitymodel_export.h"
+
 namespace gravitymodel {
 
-class CGRQWTianLiao {
+class GRAVITYMODEL_EXPORT CGRQWTianLiao {
 public:
     explicit CGRQWTianLiao(CGRQWDuanMianBase* section);
     CGRQWTianLiao(const CGRQWTianLiao&) = default;

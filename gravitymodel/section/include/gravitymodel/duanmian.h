@@ -20,6 +20,8 @@
 #include "gravitymodel/section_soil.h"
 #include "gravitymodel/xiongqiang.h"
 
+#include "gravitymodel_export.h"
+
 namespace calcframe {
 class TextFile;
 }
@@ -28,7 +30,7 @@ namespace gravitymodel {
 
 class CGRQWGongCheng;
 
-class CGRQWDuanMianBase {
+class GRAVITYMODEL_EXPORT CGRQWDuanMianBase {
 public:
     CGRQWDuanMianBase();
     CGRQWDuanMianBase(const CGRQWDuanMianBase&) = default;
@@ -158,7 +160,7 @@ protected:
     virtual int Form_MainJieGouDomain(CDomainGouJian* region) = 0;
 };
 
-class CGRQWDuanMian_ChenXiang : public CGRQWDuanMianBase {
+class GRAVITYMODEL_EXPORT CGRQWDuanMian_ChenXiang : public CGRQWDuanMianBase {
 public:
     CGRQWDuanMian_ChenXiang() = default;
     CGRQWDuanMian_ChenXiang(const CGRQWDuanMian_ChenXiang& o);

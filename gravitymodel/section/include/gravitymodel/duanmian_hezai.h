@@ -15,13 +15,15 @@
 #include "gravitymodel/option_lists.h"
 #include "gravitymodel/tuyali.h"
 
+#include "gravitymodel_export.h"
+
 namespace calcframe {
 class TextFile;
 }
 
 namespace gravitymodel {
 
-class CGRQWDuanMianHeZai {
+class GRAVITYMODEL_EXPORT CGRQWDuanMianHeZai {
 public:
     // Earth-pressure profile kinds.
     enum LOAD_TYL_TYPE {

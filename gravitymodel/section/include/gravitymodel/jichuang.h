@@ -15,6 +15,8 @@
 #include "gravitymodel/mt_bzdc.h"
 #include "gravitymodel/mt_material.h"
 
+#include "gravitymodel_export.h"
+
 class CBase_SGT;
 
 namespace calcframe {
@@ -23,7 +25,7 @@ class TextFile;
 
 namespace gravitymodel {
 
-class CGRQWJiChuang {
+class GRAVITYMODEL_EXPORT CGRQWJiChuang {
 public:
     CGRQWJiChuang() = default;
     CGRQWJiChuang(const CGRQWJiChuang&) = default;

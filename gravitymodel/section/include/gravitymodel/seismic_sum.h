@@ -7,9 +7,11 @@
 
 #include "gravitymodel/mt_load_kinds.h"
 
+#include "gravitymodel_export.h"
+
 namespace gravitymodel {
 
-struct SeismicSum {
+struct GRAVITYMODEL_EXPORT SeismicSum {
     double Fh = 0;  // summed horizontal force
     double Fv = 0;  // summed vertical force
     double zh = 0;  // level of Fh

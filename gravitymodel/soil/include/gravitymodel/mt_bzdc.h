@@ -7,6 +7,8 @@
 
 #include "gravitymodel/tuceng_ep.h"
 
+#include "gravitymodel_export.h"
+
 namespace calcframe {
 class TextFile;
 }
@@ -14,7 +16,7 @@ class TextFile;
 namespace gravitymodel {
 
 // Name, number and bottom elevation of a layer.
-class CMTBZDCBase {
+class GRAVITYMODEL_EXPORT CMTBZDCBase {
 public:
     static constexpr std::size_t kNameBytes = 99;
     static constexpr std::size_t kLayerNoBytes = 49;
@@ -40,7 +42,7 @@ public:
     std::string LayerNo;          // "地层编号"
 };
 
-class CMTBZDC : public CMTBZDCBase {
+class GRAVITYMODEL_EXPORT CMTBZDC : public CMTBZDCBase {
 public:
     CMTBZDC() = default;
     CMTBZDC(const CMTBZDC&) = default;

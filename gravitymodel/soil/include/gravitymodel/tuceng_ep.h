@@ -3,13 +3,15 @@
 
 #include <vector>
 
+#include "gravitymodel_export.h"
+
 namespace calcframe {
 class TextFile;
 }
 
 namespace gravitymodel {
 
-class CTuCengEP {
+class GRAVITYMODEL_EXPORT CTuCengEP {
 public:
     // Nine points from 0 to 800 kPa.
     CTuCengEP();

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include "gravitymodel_export.h"
+
 class CBase_SGT;
 
 namespace calcframe {
@@ -14,7 +16,7 @@ class TextFile;
 
 namespace gravitymodel {
 
-class CBLOneResData {
+class GRAVITYMODEL_EXPORT CBLOneResData {
 public:
     CBLOneResData() { IniData(); }
     CBLOneResData(const CBLOneResData&) = default;
@@ -91,7 +93,7 @@ public:
 };
 
 // Seven further wave-force inputs of the wave-force tool.
-class CBLExtData {
+class GRAVITYMODEL_EXPORT CBLExtData {
 public:
     // One line "%f,%f,%f,%d,%f,%f,%f". 1, or 0 for a null file.
     int LoadData(calcframe::TextFile* f);

@@ -11,11 +11,13 @@
 
 #include <glport/pole3d.h>
 
+#include "piermodel_export.h"
+
 class CDXF_3D;
 
 // The version of the project file being read (0 until a reader sets it);
 // the element readers consult it.
-extern int G_nFileVersion;
+PIERMODEL_EXPORT extern int G_nFileVersion;
 
 class CPDQWBase {
 public:
@@ -37,7 +39,7 @@ public:
     std::string text;
 };
 
-class CPDQWGouJian : public CPDQWBase {
+class PIERMODEL_EXPORT CPDQWGouJian : public CPDQWBase {
 public:
     CPDQWGouJian() = default;
     // A copy takes the tag and the display flags; its 3D objects are its

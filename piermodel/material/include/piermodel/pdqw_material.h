@@ -15,12 +15,14 @@
 
 #include "piermodel/pdqw_base.h"
 
+#include "piermodel_export.h"
+
 class CYqXMLLoadAndSave;
 
 // Longest stored material name, in GBK bytes.
 inline constexpr std::size_t kMaterialNameBytes = 31;
 
-class CPDQWMaterial : public CPDQWBase {
+class PIERMODEL_EXPORT CPDQWMaterial : public CPDQWBase {
 public:
     CPDQWMaterial();
     ~CPDQWMaterial() override = default;
@@ -53,7 +55,7 @@ public:
     std::string className = "CPDQWMaterial";
 };
 
-class CPDQWMat_Zhuang : public CPDQWMaterial {
+class PIERMODEL_EXPORT CPDQWMat_Zhuang : public CPDQWMaterial {
 public:
     CPDQWMat_Zhuang();
 
@@ -72,7 +74,7 @@ public:
     Con_Prop propGX;
 };
 
-class CPDQWMat_Liang : public CPDQWMaterial {
+class PIERMODEL_EXPORT CPDQWMat_Liang : public CPDQWMaterial {
 public:
     CPDQWMat_Liang();
 
@@ -91,14 +93,14 @@ public:
     Con_Prop propYZ;
 };
 
-class CPDQWMat_Ban : public CPDQWMat_Liang {
+class PIERMODEL_EXPORT CPDQWMat_Ban : public CPDQWMat_Liang {
 public:
     CPDQWMat_Ban();
 };
 
 // The editing table of one material record; pXianJiao non-zero when the
 // member is cast in place. Both pointers are set by the owner.
-class CPDQWMatTable : public CTabCustomRC {
+class PIERMODEL_EXPORT CPDQWMatTable : public CTabCustomRC {
 public:
     int ReSetCellData() override;
 

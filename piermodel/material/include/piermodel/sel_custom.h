@@ -8,6 +8,8 @@
 
 #include <materials/material_props.h>
 
+#include "piermodel_export.h"
+
 namespace ui {
 class Window;
 }
@@ -16,19 +18,19 @@ class Window;
 // when StockCatalog cannot be loaded or lacks the export; record and name
 // change only when the chooser writes them. parent is not used: the chooser
 // has no owner window.
-int SelCustomHNT(ui::Window* parent, const std::string& dbPath, Con_Prop& prop, std::string& name);
-int SelCustomGJ(ui::Window* parent, const std::string& dbPath, Rein_Prop& prop, std::string& name);
+PIERMODEL_EXPORT int SelCustomHNT(ui::Window* parent, const std::string& dbPath, Con_Prop& prop, std::string& name);
+PIERMODEL_EXPORT int SelCustomGJ(ui::Window* parent, const std::string& dbPath, Rein_Prop& prop, std::string& name);
 
 namespace pier {
 
 // The absolute folder, ending with '/', under which "PDQW/StockCatalog.so"
 // is loaded: the folder of the PierModel library unless a test points it
 // elsewhere.
-std::string StockCatalogFolder();
+PIERMODEL_EXPORT std::string StockCatalogFolder();
 
 // Points the selection at another folder for the guard's lifetime. Only an
 // absolute folder is taken (Applied()).
-class ScopedStockCatalogFolder {
+class PIERMODEL_EXPORT ScopedStockCatalogFolder {
 public:
     explicit ScopedStockCatalogFolder(const std::string& absoluteFolder);
     ~ScopedStockCatalogFolder();

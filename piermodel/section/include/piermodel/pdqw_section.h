@@ -16,10 +16,12 @@
 
 #include "piermodel/pdqw_base.h"
 
+#include "piermodel_export.h"
+
 class CBase_SGT;
 class CYqXMLLoadAndSave;
 
-class CPDQWSection : public CPDQWBase {
+class PIERMODEL_EXPORT CPDQWSection : public CPDQWBase {
 public:
     CPDQWSection() = default;
     CPDQWSection(const CPDQWSection&) = default;
@@ -78,7 +80,7 @@ private:
 
 // A pile section (square 820 with a 760 hole by default; written in the
 // full line form too).
-class CPDQWSection_Z : public CPDQWSection {
+class PIERMODEL_EXPORT CPDQWSection_Z : public CPDQWSection {
 public:
     CPDQWSection_Z();
 
@@ -93,7 +95,7 @@ public:
 };
 
 // A beam section (rectangle by default) asked for three composite stages.
-class CPDQWSection_L : public CPDQWSection {
+class PIERMODEL_EXPORT CPDQWSection_L : public CPDQWSection {
 public:
     CPDQWSection_L();
 

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <string>
 
+#include "dialogshell_export.h"
+
 class CJsDataBase;
 
 namespace ui {
@@ -32,7 +34,7 @@ enum class DataFileOpen {
 
 // Loads `path` into `data` by its LoadData. On Refused in batch mode the
 // run record holds the stop (the file and what is wrong with it).
-DataFileOpen OpenDataFile(CJsDataBase& data, const std::string& path, const ui::Window* owner);
+DIALOGSHELL_EXPORT DataFileOpen OpenDataFile(CJsDataBase& data, const std::string& path, const ui::Window* owner);
 
 // Renames the file at `path` to "<path>.damaged" or, when that is taken,
 // "<path>.damaged-<date>-<time>[-<n>]", never over another file. The new

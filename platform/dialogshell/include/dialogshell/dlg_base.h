@@ -9,11 +9,13 @@
 
 #include <dialogshell/grow_layout.h>
 
+#include "dialogshell_export.h"
+
 class CJsDataBase;
 class CJiSuanBase;
 class CJsResultBase;
 
-class CDlgBase : public ui::Dialog {
+class DIALOGSHELL_EXPORT CDlgBase : public ui::Dialog {
 public:
     CDlgBase(const ui::DialogTemplate& tmpl, ui::Window* parent = nullptr);
     ~CDlgBase() override;

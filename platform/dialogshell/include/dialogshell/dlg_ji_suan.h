@@ -48,6 +48,8 @@
 #include <dialogshell/dlg_base.h>
 #include <dialogshell/shell_controls.h>
 
+#include "dialogshell_export.h"
+
 inline constexpr int kDlgJiSuanId = 30200;
 inline constexpr int kShellTabId = 1001;
 inline constexpr int kShellPromptId = 1002;
@@ -63,7 +65,7 @@ namespace dialogshell {
 struct OutputTab;  // a figure or report tab with its view
 }
 
-class CDlgJiSuan : public ui::Dialog {
+class DIALOGSHELL_EXPORT CDlgJiSuan : public ui::Dialog {
 public:
     explicit CDlgJiSuan(ui::Window* parent = nullptr);
     ~CDlgJiSuan() override;

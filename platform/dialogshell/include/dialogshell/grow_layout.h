@@ -12,6 +12,8 @@
 #include <ui/types.h>
 #include <ui/window.h>
 
+#include "dialogshell_export.h"
+
 namespace ui {
 class Dialog;
 }
@@ -20,9 +22,9 @@ namespace dialogshell {
 
 // Where a control placed at `placed` for a client of `base` goes in a client
 // of `client` (each axis at least the base).
-ui::Rect GrownRect(const ui::Rect& placed, ui::Size base, ui::Size client);
+DIALOGSHELL_EXPORT ui::Rect GrownRect(const ui::Rect& placed, ui::Size base, ui::Size client);
 
-class GrowLayout {
+class DIALOGSHELL_EXPORT GrowLayout {
 public:
     // Places the page's controls for its new client size. The first call
     // records the controls the page has then and where they sit, for the

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "dialogshell_export.h"
+
 namespace dialogshell {
 
 struct RunRecord {
@@ -22,20 +24,20 @@ struct RunRecord {
 
 // How many distinct files of `record` are still in `folder` (ending with
 // "/"): what a run left, not what it wrote and later removed or wrote twice.
-std::size_t FilesLeft(const RunRecord& record, const std::string& folder);
+DIALOGSHELL_EXPORT std::size_t FilesLeft(const RunRecord& record, const std::string& folder);
 
 // A calculation finished but none of its files could be saved: its results
 // are lost, and the program that ran it must not report success.
-bool SavedNothing(const RunRecord& record);
+DIALOGSHELL_EXPORT bool SavedNothing(const RunRecord& record);
 
 // The record of the last run (UI thread).
-const RunRecord& LastRunRecord();
+DIALOGSHELL_EXPORT const RunRecord& LastRunRecord();
 RunRecord& MutableRunRecord();
 
 // Batch mode: the dialog opens, calculates and ends by itself on the script
 // backend (a lenient one is installed when none is) and prints a summary
 // line to stderr. On when QUAY_SHELL=batch or after SetBatchMode(true).
-void SetBatchMode(bool on);
-bool IsBatchMode();
+DIALOGSHELL_EXPORT void SetBatchMode(bool on);
+DIALOGSHELL_EXPORT bool IsBatchMode();
 
 }  // namespace dialogshell

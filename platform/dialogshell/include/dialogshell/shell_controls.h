@@ -7,9 +7,11 @@
 #include <calcframe/table_wnd.h>
 #include <ui/controls.h>
 
+#include "dialogshell_export.h"
+
 // The pages' tab control: tabs at least 20 pixels wide. The pages it
 // carries grow and shrink with it.
-class CEnTabCtrl : public ui::TabControl {
+class DIALOGSHELL_EXPORT CEnTabCtrl : public ui::TabControl {
 protected:
     void OnCreated() override;
     void OnSize(ui::Size client) override;
@@ -19,7 +21,7 @@ private:
 };
 
 // A push button with colours per state and an image.
-class CButtonST : public ui::Button {
+class DIALOGSHELL_EXPORT CButtonST : public ui::Button {
 public:
     // Brightness offset of one colour slot (background or text, with or
     // without the pointer over it); returns the previous offset.
@@ -33,12 +35,12 @@ private:
 
 // Fits a grid to the rectangle of the placeholder it was created over (or
 // of the page's control with that id): 1, or 0 when there is none.
-int MoveTabToBtn(int placeholderId, ui::Window* page, CTableWnd* grid);
+DIALOGSHELL_EXPORT int MoveTabToBtn(int placeholderId, ui::Window* page, CTableWnd* grid);
 // Fits a window to the rectangle of its parent's control `placeholderId`.
-int MoveWndToBtn(ui::Window* wnd, int placeholderId);
+DIALOGSHELL_EXPORT int MoveWndToBtn(ui::Window* wnd, int placeholderId);
 
 // Records the module-state switch of the tool entries.
-void Set_DialogShell_ForOcxUse(int flag);
+DIALOGSHELL_EXPORT void Set_DialogShell_ForOcxUse(int flag);
 int DialogShell_ForOcxUse();
 // The rich-edit library handle of the original; there is no such library
 // here, so it stays null.

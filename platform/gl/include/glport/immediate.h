@@ -3,11 +3,13 @@
 
 #include <GL/gl.h>
 
+#include "glport_export.h"
+
 namespace glport {
 
-void Begin(GLenum mode);
-void End();
-void Vertex3d(GLdouble x, GLdouble y, GLdouble z);
-void Color3f(GLfloat r, GLfloat g, GLfloat b);
+GLPORT_EXPORT void Begin(GLenum mode);
+GLPORT_EXPORT void End();
+GLPORT_EXPORT void Vertex3d(GLdouble x, GLdouble y, GLdouble z);
+GLPORT_EXPORT void Color3f(GLfloat r, GLfloat g, GLfloat b);
 
 }  // namespace glport

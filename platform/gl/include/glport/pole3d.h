@@ -6,7 +6,9 @@
 
 #include <vector>
 
-class CPole3D {
+#include "glport_export.h"
+
+class GLPORT_EXPORT CPole3D {
 public:
     CPole3D() = default;
     virtual ~CPole3D() = default;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "glport_export.h"
+
 namespace glport {
 
 struct RecordedCall {
@@ -16,7 +18,7 @@ struct RecordedCall {
     bool operator==(const RecordedCall&) const = default;
 };
 
-class ScopedRecorder {
+class GLPORT_EXPORT ScopedRecorder {
 public:
     ScopedRecorder();
     ~ScopedRecorder();

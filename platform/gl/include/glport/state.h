@@ -3,11 +3,13 @@
 
 #include <GL/gl.h>
 
+#include "glport_export.h"
+
 namespace glport {
 
-void PushAttrib(GLbitfield mask);
-void PopAttrib();
-void Enable(GLenum capability);
-void Disable(GLenum capability);
+GLPORT_EXPORT void PushAttrib(GLbitfield mask);
+GLPORT_EXPORT void PopAttrib();
+GLPORT_EXPORT void Enable(GLenum capability);
+GLPORT_EXPORT void Disable(GLenum capability);
 
 }  // namespace glport

@@ -22,6 +22,8 @@
 
 #include <localstore/resloc.h>
 
+#include "localstore_export.h"
+
 namespace localstore {
 
 class Connection;
@@ -50,7 +52,7 @@ private:
 
 }  // namespace localstore
 
-class CLocalData {
+class LOCALSTORE_EXPORT CLocalData {
 public:
     static constexpr int kOk = 0;
     static constexpr int kFailed = 1;

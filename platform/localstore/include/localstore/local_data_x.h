@@ -11,8 +11,10 @@
 
 #include <localstore/local_data.h>
 
+#include "localstore_export.h"
+
 // The columns of a table: name and declared type of each.
-class RESLOCX {
+class LOCALSTORE_EXPORT RESLOCX {
 public:
     struct Field {
         std::string name;
@@ -28,7 +30,7 @@ public:
     std::string GetFieldType(int index) const;
 };
 
-class CLocalDataX : public CLocalData {
+class LOCALSTORE_EXPORT CLocalDataX : public CLocalData {
 public:
     // Number of tables (those named "sqlite_…" left out), -1 on failure.
     int GetTableCount(const std::string& path);

@@ -10,6 +10,8 @@
 #include <variant>
 #include <vector>
 
+#include "localstore_export.h"
+
 namespace localstore {
 
 // Bytes of a BLOB cell or parameter.
@@ -20,7 +22,7 @@ struct Blob {
 
 }  // namespace localstore
 
-class RESLOC {
+class LOCALSTORE_EXPORT RESLOC {
 public:
     // NULL, INTEGER, REAL, TEXT (UTF-8), BLOB.
     using Cell = std::variant<std::monostate, std::int64_t, double, std::string, localstore::Blob>;

@@ -1,6 +1,8 @@
 #pragma once
 // The two code editions whose material tables the library holds.
 
+#include "materials_export.h"
+
 namespace materials {
 
 enum class CodeEdition {
@@ -10,8 +12,8 @@ enum class CodeEdition {
 
 // G_guifan 89, 96 and 98 compute to JTJ 267-98; every other value to
 // JTS 151-2011.
-CodeEdition EditionOf(int guifan);
+MATERIALS_EXPORT CodeEdition EditionOf(int guifan);
 // The edition of the current G_guifan.
-CodeEdition CurrentEdition();
+MATERIALS_EXPORT CodeEdition CurrentEdition();
 
 }  // namespace materials

@@ -10,6 +10,8 @@
 #include <materials/code_edition.h>
 #include <materials/material_props.h>
 
+#include "materials_export.h"
+
 namespace materials {
 
 struct SteelGrade {
@@ -25,7 +27,7 @@ struct SeismicGrade {
     std::string name;
 };
 
-struct EditionTables {
+struct MATERIALS_EXPORT EditionTables {
     std::vector<Con_Prop> concrete;   // ascending grades
     std::vector<SteelGrade> steel;    // ascending codes
     std::vector<SeismicGrade> seismic;
@@ -34,7 +36,7 @@ struct EditionTables {
     const SteelGrade* Steel(int code) const;
 };
 
-struct GradeData {
+struct MATERIALS_EXPORT GradeData {
     EditionTables jtj267;
     EditionTables jts151;
 
@@ -46,7 +48,7 @@ struct GradeData {
 
 // The tables compiled into the library. A file that does not parse gives
 // empty tables (every lookup then fails) and its reason in GradeDataError().
-const EditionTables& Tables(CodeEdition edition);
-const std::string& GradeDataError();
+MATERIALS_EXPORT const EditionTables& Tables(CodeEdition edition);
+MATERIALS_EXPORT const std::string& GradeDataError();
 
 }  // namespace materials

@@ -7,7 +7,9 @@
 
 #include <materials/code_edition.h>
 
-class CGuiFanString {
+#include "materials_export.h"
+
+class MATERIALS_EXPORT CGuiFanString {
 public:
     enum Kind {
         kConcrete = 0,  // number: the grade (30 for "C30")

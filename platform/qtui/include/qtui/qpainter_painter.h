@@ -6,6 +6,8 @@
 
 #include "ui/painter.h"
 
+#include "qtui_export.h"
+
 class QImage;
 
 namespace ui::qt {
@@ -42,6 +44,6 @@ private:
 };
 
 // The window's OnPaint drawn on a white image of its client size.
-QImage RenderPainted(ui::Window& window);
+QTUI_EXPORT QImage RenderPainted(ui::Window& window);
 
 }  // namespace ui::qt

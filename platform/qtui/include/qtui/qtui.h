@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include "qtui_export.h"
+
 class QApplication;
 class QImage;
 class QWidget;
@@ -22,22 +24,22 @@ namespace ui::qt {
 // than X11, a Wayland display, or an X server that answers DISPLAY (within
 // a second). Qt ends the process when it finds none, so programs check
 // this first.
-bool HasDisplay();
+QTUI_EXPORT bool HasDisplay();
 // Makes the calling thread the UI thread: installs the backend, the Fusion
 // style and the application font, and the calculation message window.
-void Install(QApplication& app);
+QTUI_EXPORT void Install(QApplication& app);
 // Removes everything Install set up (before the QApplication goes).
-void Uninstall();
+QTUI_EXPORT void Uninstall();
 // Runs Qt's event loop until the application quits; its exit code.
 int Run();
 
 // The widget that renders `window`, or null (tests and screenshots).
-QWidget* WidgetOf(const ui::Window& window);
+QTUI_EXPORT QWidget* WidgetOf(const ui::Window& window);
 // The window's widget rendered into an image of its size.
-QImage Screenshot(const ui::Window& window);
+QTUI_EXPORT QImage Screenshot(const ui::Window& window);
 // The family that provides CJK glyphs, or empty when none is installed.
-QString CjkFamily();
+QTUI_EXPORT QString CjkFamily();
 // The calculation message window (created by Install).
-QWidget* MessageWindow();
+QTUI_EXPORT QWidget* MessageWindow();
 
 }  // namespace ui::qt

@@ -8,6 +8,8 @@
 
 #include "skinui/controls.h"
 
+#include "skinui_export.h"
+
 namespace skinui {
 
 class CPaintManagerUI;
@@ -19,7 +21,7 @@ public:
     virtual std::unique_ptr<CControlUI> CreateControl(std::string_view className) = 0;
 };
 
-class CDialogBuilder {
+class SKINUI_EXPORT CDialogBuilder {
 public:
     // Builds the tree of the skin file `xmlFile` (a resource name) and
     // sets the window values on `manager`. Null when the file is missing

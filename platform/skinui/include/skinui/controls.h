@@ -16,6 +16,8 @@
 #include "skinui/markup.h"
 #include "skinui/types.h"
 
+#include "skinui_export.h"
+
 namespace skinui {
 
 class CPaintManagerUI;
@@ -29,7 +31,7 @@ inline constexpr unsigned DT_TOP = 0x0;
 inline constexpr unsigned DT_VCENTER = 0x4;
 inline constexpr unsigned DT_BOTTOM = 0x8;
 
-class CControlUI {
+class SKINUI_EXPORT CControlUI {
 public:
     CControlUI();
     virtual ~CControlUI();
@@ -128,7 +130,7 @@ private:
     std::vector<std::pair<std::string, std::string>> extra_;
 };
 
-class CContainerUI : public CControlUI {
+class SKINUI_EXPORT CContainerUI : public CControlUI {
 public:
     std::string GetClass() const override { return "ContainerUI"; }
     CContainerUI* AsContainer() override { return this; }
@@ -171,19 +173,19 @@ private:
     int childPadding_ = 0;
 };
 
-class CVerticalLayoutUI : public CContainerUI {
+class SKINUI_EXPORT CVerticalLayoutUI : public CContainerUI {
 public:
     std::string GetClass() const override { return "VerticalLayoutUI"; }
     void SetPos(const RECT& rc) override;
 };
 
-class CHorizontalLayoutUI : public CContainerUI {
+class SKINUI_EXPORT CHorizontalLayoutUI : public CContainerUI {
 public:
     std::string GetClass() const override { return "HorizontalLayoutUI"; }
     void SetPos(const RECT& rc) override;
 };
 
-class CTabLayoutUI : public CContainerUI {
+class SKINUI_EXPORT CTabLayoutUI : public CContainerUI {
 public:
     std::string GetClass() const override { return "TabLayoutUI"; }
     bool SelectItem(int index);
@@ -197,7 +199,7 @@ private:
 
 // Fixed-size items in rows of `columns`, scrolled vertically when they
 // do not fit.
-class CTileLayoutUI : public CContainerUI {
+class SKINUI_EXPORT CTileLayoutUI : public CContainerUI {
 public:
     std::string GetClass() const override { return "TileLayoutUI"; }
     int GetColumns() const { return columns_; }
@@ -215,7 +217,7 @@ private:
     int contentHeight_ = 0;
 };
 
-class CLabelUI : public CControlUI {
+class SKINUI_EXPORT CLabelUI : public CControlUI {
 public:
     std::string GetClass() const override { return "LabelUI"; }
 
@@ -244,7 +246,7 @@ private:
     bool showHtml_ = false;
 };
 
-class CButtonUI : public CLabelUI {
+class SKINUI_EXPORT CButtonUI : public CLabelUI {
 public:
     CButtonUI();
     std::string GetClass() const override { return "ButtonUI"; }
@@ -297,7 +299,7 @@ public:
     std::string GetClass() const override { return "SButtonUI"; }
 };
 
-class COptionUI : public CButtonUI {
+class SKINUI_EXPORT COptionUI : public CButtonUI {
 public:
     std::string GetClass() const override { return "OptionUI"; }
 
@@ -328,7 +330,7 @@ private:
     ARGB selectedBkColor_ = 0;
 };
 
-class CEditUI : public CLabelUI {
+class SKINUI_EXPORT CEditUI : public CLabelUI {
 public:
     CEditUI();
     std::string GetClass() const override { return "EditUI"; }

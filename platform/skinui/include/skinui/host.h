@@ -9,13 +9,15 @@
 
 #include <ui/dialog.h>
 
+#include "skinui_export.h"
+
 namespace skinui {
 
 class CWindowWnd;
 
 enum class HostKind { Normal, Tool, Menu };
 
-class SkinHost : public ui::Dialog {
+class SKINUI_EXPORT SkinHost : public ui::Dialog {
 public:
     SkinHost(CWindowWnd& window, int templateId);
     ~SkinHost() override;

@@ -11,6 +11,8 @@
 
 #include "skinui/types.h"
 
+#include "skinui_export.h"
+
 namespace skinui {
 
 struct ImageDesc {
@@ -21,6 +23,6 @@ struct ImageDesc {
 };
 
 // Empty file when the text names none.
-ImageDesc ParseImageDesc(std::string_view text);
+SKINUI_EXPORT ImageDesc ParseImageDesc(std::string_view text);
 
 }  // namespace skinui

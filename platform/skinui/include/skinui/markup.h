@@ -12,6 +12,8 @@
 
 #include "skinui/types.h"
 
+#include "skinui_export.h"
+
 namespace skinui {
 
 struct TextRun {
@@ -22,8 +24,8 @@ struct TextRun {
     friend bool operator==(const TextRun&, const TextRun&) = default;
 };
 
-std::vector<TextRun> ParseMarkup(std::string_view text);
+SKINUI_EXPORT std::vector<TextRun> ParseMarkup(std::string_view text);
 // The text without its tags.
-std::string PlainText(std::string_view text);
+SKINUI_EXPORT std::string PlainText(std::string_view text);
 
 }  // namespace skinui

@@ -11,6 +11,8 @@
 #include "skinui/controls.h"
 #include "skinui/window_impl_base.h"
 
+#include "skinui_export.h"
+
 namespace skinui {
 
 class CMenuUI : public CVerticalLayoutUI {
@@ -24,7 +26,7 @@ public:
     bool IsChecked() const { return IsSelected(); }
 };
 
-class CMenuWnd : public WindowImplBase {
+class SKINUI_EXPORT CMenuWnd : public WindowImplBase {
 public:
     std::string GetWindowClassName() const override { return "MenuWnd"; }
 

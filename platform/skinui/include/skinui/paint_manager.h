@@ -20,6 +20,8 @@
 #include "skinui/controls.h"
 #include "skinui/types.h"
 
+#include "skinui_export.h"
+
 namespace skinui {
 
 class CWindowWnd;
@@ -53,7 +55,7 @@ struct FontInfo {
     bool underline = false;
 };
 
-class CPaintManagerUI {
+class SKINUI_EXPORT CPaintManagerUI {
 public:
     CPaintManagerUI();
     ~CPaintManagerUI();

@@ -8,11 +8,13 @@
 #include <string_view>
 #include <vector>
 
+#include "skinui_export.h"
+
 namespace skinui {
 
 // The bytes of a resource by its name relative to the resource folder
 // ("Main.xml", "MTTYL.png"). Names that are absolute or climb with ".."
 // are refused.
-std::optional<std::vector<std::uint8_t>> LoadResource(std::string_view name);
+SKINUI_EXPORT std::optional<std::vector<std::uint8_t>> LoadResource(std::string_view name);
 
 }  // namespace skinui

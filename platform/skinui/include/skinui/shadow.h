@@ -3,11 +3,13 @@
 // is drawn (there is no layered window to draw it in); the values are kept
 // for the window.
 
+#include "skinui_export.h"
+
 namespace skinui {
 
 class CWindowWnd;
 
-class CWndShadow {
+class SKINUI_EXPORT CWndShadow {
 public:
     // Once per program; true.
     static bool Initialize();

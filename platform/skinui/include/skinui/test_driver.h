@@ -13,9 +13,11 @@
 #include "skinui/controls.h"
 #include "skinui/window.h"
 
+#include "skinui_export.h"
+
 namespace skinui {
 
-class SkinDriver {
+class SKINUI_EXPORT SkinDriver {
 public:
     explicit SkinDriver(CWindowWnd& window) : window_(window) {}
 
@@ -45,7 +47,7 @@ private:
 };
 
 // Answers the modal runs of skin windows of `windowClassName`.
-void OnSkinWindow(ui::ScriptBackend& script, const std::string& windowClassName,
+SKINUI_EXPORT void OnSkinWindow(ui::ScriptBackend& script, const std::string& windowClassName,
                   std::function<void(SkinDriver&)> handler, bool everyOpening = false);
 
 }  // namespace skinui

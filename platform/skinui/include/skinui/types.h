@@ -8,6 +8,8 @@
 
 #include <ui/types.h>
 
+#include "skinui_export.h"
+
 namespace skinui {
 
 using ui::LPARAM;
@@ -89,6 +91,6 @@ inline constexpr int IDCANCEL = 2;
 RECT ParseRect(const std::string& text);
 SIZE ParseSize(const std::string& text);
 // "#AARRGGBB", "#RRGGBB" (opaque), "0xAARRGGBB" or plain hex digits.
-ARGB ParseColour(const std::string& text);
+SKINUI_EXPORT ARGB ParseColour(const std::string& text);
 
 }  // namespace skinui

@@ -25,6 +25,8 @@
 
 #include "skinui/types.h"
 
+#include "skinui_export.h"
+
 namespace ui {
 class Window;
 }
@@ -34,7 +36,7 @@ namespace skinui {
 class CPaintManagerUI;
 class SkinHost;
 
-class CWindowWnd {
+class SKINUI_EXPORT CWindowWnd {
 public:
     CWindowWnd();
     virtual ~CWindowWnd();
@@ -114,20 +116,20 @@ private:
 // Ownership of windows that release themselves.
 template <class W, class... Args>
 W* NewWindow(Args&&... args);
-void AdoptWindow(std::unique_ptr<CWindowWnd> window);
+SKINUI_EXPORT void AdoptWindow(std::unique_ptr<CWindowWnd> window);
 // Moves a window made with NewWindow to the released ones; false for
 // others.
 bool ReleaseWindow(CWindowWnd* window);
 // Frees the released windows (called at safe points).
-void CollectReleasedWindows();
+SKINUI_EXPORT void CollectReleasedWindows();
 // Whether `window` is a skin window created and not yet destroyed (the
 // pointer need not be valid).
-bool IsLiveWindow(const CWindowWnd* window);
+SKINUI_EXPORT bool IsLiveWindow(const CWindowWnd* window);
 
 // Ends MessageLoop (the main window's run) with `code`.
-void PostQuitMessage(int code);
+SKINUI_EXPORT void PostQuitMessage(int code);
 // The text payload of the posted message being handled, or null.
-const std::string* PostedText();
+SKINUI_EXPORT const std::string* PostedText();
 
 template <class W, class... Args>
 W* NewWindow(Args&&... args) {

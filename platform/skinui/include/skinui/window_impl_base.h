@@ -10,9 +10,11 @@
 #include "skinui/paint_manager.h"
 #include "skinui/window.h"
 
+#include "skinui_export.h"
+
 namespace skinui {
 
-class WindowImplBase : public CWindowWnd, public INotifyUI, public IMessageFilterUI, public IDialogBuilderCallback {
+class SKINUI_EXPORT WindowImplBase : public CWindowWnd, public INotifyUI, public IMessageFilterUI, public IDialogBuilderCallback {
 public:
     WindowImplBase();
     ~WindowImplBase() override;

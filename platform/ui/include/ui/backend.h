@@ -21,11 +21,13 @@
 #include "ui/requests.h"
 #include "ui/window.h"
 
+#include "ui_export.h"
+
 namespace ui {
 
 class Dialog;
 
-class Backend {
+class UI_EXPORT Backend {
 public:
     virtual ~Backend() = default;
 
@@ -65,8 +67,8 @@ public:
 // Installs `backend` (null uninstalls) and returns the previous one. The
 // caller keeps ownership and uninstalls it before destroying it. The calling
 // thread becomes the UI thread.
-Backend* SetBackend(Backend* backend);
-Backend* GetBackend();
+UI_EXPORT Backend* SetBackend(Backend* backend);
+UI_EXPORT Backend* GetBackend();
 
 // Installs a backend for the lifetime of the guard.
 class ScopedBackend {
@@ -81,28 +83,28 @@ private:
 };
 
 // True on the UI thread (or on any thread while no backend is installed).
-bool IsUiThread();
+UI_EXPORT bool IsUiThread();
 
 // Queues a message for the window from any thread. The optional text payload
 // is owned by the queue entry and readable through CurrentPayload() while
 // the message is dispatched. False when `target` is null.
-bool Post(WindowHandle target, unsigned msg, WPARAM wParam = 0, LPARAM lParam = 0,
+UI_EXPORT bool Post(WindowHandle target, unsigned msg, WPARAM wParam = 0, LPARAM lParam = 0,
           std::optional<std::string> payload = std::nullopt);
 // The payload of the posted message being dispatched, or null.
-const std::string* CurrentPayload();
+UI_EXPORT const std::string* CurrentPayload();
 // Queues a task for the UI thread from any thread; it runs in FIFO order
 // with the posted messages. A task that never runs is destroyed with the
 // queue, so it must own (or share) whatever it touches.
-void PostTask(std::function<void()> task);
+UI_EXPORT void PostTask(std::function<void()> task);
 
 // Dispatches the entries queued when called (UI thread); returns how many
 // reached a live window.
-int ProcessPostedMessages();
+UI_EXPORT int ProcessPostedMessages();
 // Waits until something is queued or the timeout passes; true when
 // something is queued.
-bool WaitForPostedMessages(std::chrono::milliseconds timeout);
+UI_EXPORT bool WaitForPostedMessages(std::chrono::milliseconds timeout);
 
 // Called by backends: fires a timer of a live window.
-void FireTimer(WindowHandle target, int id);
+UI_EXPORT void FireTimer(WindowHandle target, int id);
 
 }  // namespace ui

@@ -12,10 +12,12 @@
 
 #include "ui/window.h"
 
+#include "ui_export.h"
+
 namespace ui {
 
 // Static text, or an image by name when one is set.
-class Static : public Window {
+class UI_EXPORT Static : public Window {
 public:
     Static() : Window(Kind::Static) {}
     void SetImage(std::string_view imageName);
@@ -28,7 +30,7 @@ private:
 // Push button, check box, radio button or group box. A radio group starts
 // at a control with style::Group and runs to the next one in creation
 // order; a click on a radio clears the rest of its group only.
-class Button : public Window {
+class UI_EXPORT Button : public Window {
 public:
     explicit Button(Kind kind = Kind::PushButton);
     // 0 unchecked, 1 checked.
@@ -47,7 +49,7 @@ private:
 };
 
 // Single- or multi-line edit; the text is the window text.
-class Edit : public Window {
+class UI_EXPORT Edit : public Window {
 public:
     Edit() : Window(Kind::Edit) {}
     bool IsReadOnly() const { return HasStyle(style::ReadOnly); }
@@ -56,7 +58,7 @@ public:
 
 // Drop list, or editable drop-down (style::Editable) whose window text is
 // the edit text. Selecting an item makes its text the window text.
-class ComboBox : public Window {
+class UI_EXPORT ComboBox : public Window {
 public:
     ComboBox() : Window(Kind::ComboBox) {}
     int AddString(std::string_view text);
@@ -87,7 +89,7 @@ private:
 // (style::NoHeader hides it), grid lines (style::GridLines) and single
 // full-row selection. A header-less list created without columns gets one
 // column as wide as the control: a list box.
-class ListView : public Window {
+class UI_EXPORT ListView : public Window {
 public:
     ListView() : Window(Kind::ListView) {}
 
@@ -128,7 +130,7 @@ private:
 
 // Tab strip. Its client area is the whole control; pages are ordinary
 // children that page code places, shows and hides.
-class TabControl : public Window {
+class UI_EXPORT TabControl : public Window {
 public:
     TabControl() : Window(Kind::TabControl) {}
     int InsertItem(int index, std::string_view text);   // -1 appends; the index
@@ -153,7 +155,7 @@ private:
 // thread: setters only store the state; the view is refreshed by one
 // coalesced posted notice (or at once by RedrawNow on the UI thread). The
 // position is not clamped to the range.
-class ProgressBar : public Window {
+class UI_EXPORT ProgressBar : public Window {
 public:
     ProgressBar() : Window(Kind::ProgressBar) {}
 
@@ -195,7 +197,7 @@ public:
 // registered with ui::RegisterImage. The selection is a range of the plain
 // text in bytes; editing (Clear, ReplaceSelection) works on the plain text,
 // so HTML content becomes its plain text first.
-class RichText : public Window {
+class UI_EXPORT RichText : public Window {
 public:
     RichText() : Window(Kind::RichText) {}
 

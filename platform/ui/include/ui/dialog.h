@@ -32,6 +32,8 @@
 #include "ui/messages.h"
 #include "ui/window.h"
 
+#include "ui_export.h"
+
 namespace ui {
 
 // A rectangle in dialog units: position and size.
@@ -42,8 +44,8 @@ struct DluRect {
     int cy = 0;
 };
 
-Rect DluToPixels(const DluRect& dlu);
-Size DluToPixels(Size dlu);
+UI_EXPORT Rect DluToPixels(const DluRect& dlu);
+UI_EXPORT Size DluToPixels(Size dlu);
 
 struct ControlTemplate {
     int id = 0;
@@ -92,16 +94,16 @@ private:
 // Text of a control to a string, an int or a double (C locale; "%d" and
 // "%.15g" when loading). Unparsable text fails the exchange and keeps the
 // variable.
-void DDX_Text(DataExchange& dx, int id, std::string& value);
-void DDX_Text(DataExchange& dx, int id, int& value);
-void DDX_Text(DataExchange& dx, int id, double& value);
+UI_EXPORT void DDX_Text(DataExchange& dx, int id, std::string& value);
+UI_EXPORT void DDX_Text(DataExchange& dx, int id, int& value);
+UI_EXPORT void DDX_Text(DataExchange& dx, int id, double& value);
 // A check box to 0 or 1.
-void DDX_Check(DataExchange& dx, int id, int& value);
+UI_EXPORT void DDX_Check(DataExchange& dx, int id, int& value);
 // A radio group, named by its first radio, to the index of the checked one
 // (-1 none).
-void DDX_Radio(DataExchange& dx, int firstId, int& value);
+UI_EXPORT void DDX_Radio(DataExchange& dx, int firstId, int& value);
 
-class Dialog : public Window {
+class UI_EXPORT Dialog : public Window {
 public:
     explicit Dialog(const DialogTemplate& tmpl, Window* owner = nullptr);
     ~Dialog() override;

@@ -14,6 +14,8 @@
 #include "ui/types.h"
 #include "ui/window.h"
 
+#include "ui_export.h"
+
 namespace ui {
 
 struct PointF {
@@ -129,7 +131,7 @@ public:
 
 // Records every call. Text extents are estimated from the font height: an
 // ASCII character is 0.6 × height wide, any other character 1 × height.
-class RecordingPainter : public Painter {
+class UI_EXPORT RecordingPainter : public Painter {
 public:
     enum class Op {
         SetPen, SetBrush, SetFont, Line, Polyline, Polygon, Rectangle, RoundRect, Ellipse, Arc,
@@ -191,7 +193,7 @@ private:
 // control of a dialog template), installs handlers: an owner-drawn control
 // is painted by the code that drives it. A handler may be replaced or
 // cleared (an empty function) at any time on the UI thread.
-class PaintedView : public Window {
+class UI_EXPORT PaintedView : public Window {
 public:
     using PaintHandler = std::function<void(Painter& painter, Size client)>;
     using SizeHandler = std::function<void(Size client)>;

@@ -11,6 +11,8 @@
 
 #include <winport/message_box.h>
 
+#include "ui_export.h"
+
 namespace ui {
 
 class Window;
@@ -33,17 +35,17 @@ using MessageBoxRequest = winport::MessageBoxRequest;
 
 // The title that boxes without a caption take (the host sets the tool
 // title).
-void SetApplicationTitle(std::string_view title);
-std::string ApplicationTitle();
+UI_EXPORT void SetApplicationTitle(std::string_view title);
+UI_EXPORT std::string ApplicationTitle();
 
 // Shows a box through winport::MessageBox (and so through the installed
 // backend) and returns IDOK, IDCANCEL, IDYES or IDNO. A null caption takes
 // the application title. Safe from any thread.
-int MessageBox(const Window* owner, std::string_view text, const char* caption = nullptr,
+UI_EXPORT int MessageBox(const Window* owner, std::string_view text, const char* caption = nullptr,
                unsigned flags = MB_OK);
 
 // Folder picker. Set the fields, then Browse.
-class FolderPicker {
+class UI_EXPORT FolderPicker {
 public:
     virtual ~FolderPicker() = default;
 
@@ -78,7 +80,7 @@ struct FileDialogRequest {
 
 // Asks for a file to open or save; true with `path` set, false when
 // cancelled. UI thread.
-bool GetFileName(Window* owner, const FileDialogRequest& request, std::string& path);
+UI_EXPORT bool GetFileName(Window* owner, const FileDialogRequest& request, std::string& path);
 
 struct MenuItem {
     int id = 0;                 // command id
@@ -88,12 +90,12 @@ struct MenuItem {
 
 // Shows a popup menu at the cursor. The choice is sent to `owner` as
 // Command(id) and returned; 0 when nothing was chosen. UI thread.
-int TrackPopupMenu(Window& owner, const std::vector<MenuItem>& items);
+UI_EXPORT int TrackPopupMenu(Window& owner, const std::vector<MenuItem>& items);
 
 // Images by name (PNG bytes), for static controls, buttons, painters and
 // HTML text. Registering a name again replaces the image.
-void RegisterImage(std::string_view name, std::vector<std::uint8_t> png);
+UI_EXPORT void RegisterImage(std::string_view name, std::vector<std::uint8_t> png);
 // The image's bytes, or null. Safe from any thread.
-std::shared_ptr<const std::vector<std::uint8_t>> FindImage(std::string_view name);
+UI_EXPORT std::shared_ptr<const std::vector<std::uint8_t>> FindImage(std::string_view name);
 
 }  // namespace ui

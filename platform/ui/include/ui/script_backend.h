@@ -42,12 +42,14 @@
 #include "ui/dialog.h"
 #include "ui/table.h"
 
+#include "ui_export.h"
+
 namespace ui {
 
 class ScriptBackend;
 
 // A table of a scripted dialog; each action goes through ui::UserInput.
-class ScriptTable {
+class UI_EXPORT ScriptTable {
 public:
     ScriptTable(ScriptBackend& backend, TableView* view, int id);
     bool Commit(int row, int column, const std::string& text);
@@ -69,7 +71,7 @@ private:
 
 // The script's view of one dialog (or page). Controls are found by id
 // among the dialog's own controls; pages are reached with Page().
-class ScriptDialog {
+class UI_EXPORT ScriptDialog {
 public:
     ScriptDialog(ScriptBackend& backend, Dialog& dialog);
 
@@ -118,7 +120,7 @@ private:
     Dialog& dialog_;
 };
 
-class ScriptBackend : public Backend {
+class UI_EXPORT ScriptBackend : public Backend {
 public:
     enum class Mode { Strict, Lenient };
     using DialogHandler = std::function<void(ScriptDialog&)>;
@@ -211,6 +213,6 @@ private:
 };
 
 // A string quoted for transcripts: "..." with \, " and line breaks escaped.
-std::string Quote(std::string_view text);
+UI_EXPORT std::string Quote(std::string_view text);
 
 }  // namespace ui

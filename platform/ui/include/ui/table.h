@@ -13,6 +13,8 @@
 #include "ui/types.h"
 #include "ui/window.h"
 
+#include "ui_export.h"
+
 namespace ui {
 
 enum class CellKind { Text, Edit, Choice, Check, Button };
@@ -27,7 +29,7 @@ struct TipTable {
 };
 enum class CellState { Editable, ReadOnly, Inactive };
 
-class TableSource {
+class UI_EXPORT TableSource {
 public:
     virtual ~TableSource() = default;
 
@@ -76,7 +78,7 @@ public:
     virtual bool EditPosition(int& row, int& column) const;
 };
 
-class TableView : public Window {
+class UI_EXPORT TableView : public Window {
 public:
     TableView() : Window(Kind::TableView) {}
     // The source is not owned; null detaches it.

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "ui_export.h"
+
 namespace ui {
 
 using WPARAM = std::uintptr_t;
@@ -58,7 +60,7 @@ constexpr unsigned GetBValue(Colour c) { return (c >> 16) & 0xFFu; }
 // Colours of the desktop theme that controls default to. Safe from any
 // thread.
 enum class SysColour { Window, WindowText, Highlight, HighlightText };
-Colour GetSysColor(SysColour which);
+UI_EXPORT Colour GetSysColor(SysColour which);
 
 // value × numerator / denominator, rounded half away from zero (0 when the
 // denominator is 0).

@@ -9,12 +9,14 @@
 
 #include "ui/window.h"
 
+#include "ui_export.h"
+
 namespace ui {
 
 class Dialog;
 class TableView;
 
-class UserInput {
+class UI_EXPORT UserInput {
 public:
     // Push button, check box (toggles) or radio (checks it, clears the rest
     // of its group): Notify::Clicked.

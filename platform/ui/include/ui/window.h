@@ -30,6 +30,8 @@
 
 #include "ui/types.h"
 
+#include "ui_export.h"
+
 namespace ui {
 
 class Painter;
@@ -155,7 +157,7 @@ struct KeyEvent {
 
 // A window reference that may cross threads: a slot and the generation of
 // the window that held it. It resolves to nothing once that window is gone.
-struct WindowHandle {
+struct UI_EXPORT WindowHandle {
     std::uint32_t slot = 0;        // 0: no window
     std::uint32_t generation = 0;
 
@@ -165,7 +167,7 @@ struct WindowHandle {
     friend bool operator==(const WindowHandle&, const WindowHandle&) = default;
 };
 
-class Window {
+class UI_EXPORT Window {
 public:
     using MessageHandler = std::function<LRESULT(WPARAM, LPARAM)>;
     using NotifyHandler = std::function<void(const Notification&)>;

@@ -10,9 +10,11 @@
 #include <string>
 #include <string_view>
 
+#include "winport_export.h"
+
 namespace winport {
 
-class ArchiveWriter {
+class WINPORT_EXPORT ArchiveWriter {
 public:
     void WriteByte(std::uint8_t v);
     void WriteInt16(std::int16_t v);
@@ -33,7 +35,7 @@ private:
     std::string bytes_;
 };
 
-class ArchiveReader {
+class WINPORT_EXPORT ArchiveReader {
 public:
     explicit ArchiveReader(std::string bytes);
     // False when the file cannot be read.

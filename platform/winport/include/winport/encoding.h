@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "winport_export.h"
+
 namespace winport {
 
 struct Converted {
@@ -26,25 +28,25 @@ struct ConvertedUtf16 {
 // private-use code point kSymbolCodePointBase + byte, and written back as the
 // same byte.
 inline constexpr char32_t kSymbolCodePointBase = 0xF700;
-bool IsSymbolByte(unsigned char byte);
-char32_t SymbolCodePoint(unsigned char byte);  // requires IsSymbolByte(byte)
+WINPORT_EXPORT bool IsSymbolByte(unsigned char byte);
+WINPORT_EXPORT char32_t SymbolCodePoint(unsigned char byte);  // requires IsSymbolByte(byte)
 // The UTF-8 form of a symbol byte's code point, for building texts in code.
-std::string SymbolText(unsigned char byte);
+WINPORT_EXPORT std::string SymbolText(unsigned char byte);
 
 // True when every byte is ASCII: the text is then the same in UTF-8 and
 // GBK, and needs no conversion.
-bool IsAscii(std::string_view text);
+WINPORT_EXPORT bool IsAscii(std::string_view text);
 
-Converted GbkToUtf8(std::string_view gbk);
-Converted Utf8ToGbk(std::string_view utf8);
-ConvertedUtf16 Utf8ToUtf16(std::string_view utf8);
-Converted Utf16ToUtf8(std::u16string_view utf16);
+WINPORT_EXPORT Converted GbkToUtf8(std::string_view gbk);
+WINPORT_EXPORT Converted Utf8ToGbk(std::string_view utf8);
+WINPORT_EXPORT ConvertedUtf16 Utf8ToUtf16(std::string_view utf8);
+WINPORT_EXPORT Converted Utf16ToUtf8(std::u16string_view utf16);
 
 // Number of bytes the UTF-8 text takes in GBK (symbol code points count one).
-std::size_t GbkLength(std::string_view utf8);
+WINPORT_EXPORT std::size_t GbkLength(std::string_view utf8);
 
 // The longest prefix of the UTF-8 text whose GBK form has at most maxBytes
 // bytes; never splits a character.
-std::string CutToGbkBytes(std::string_view utf8, std::size_t maxBytes);
+WINPORT_EXPORT std::string CutToGbkBytes(std::string_view utf8, std::size_t maxBytes);
 
 }  // namespace winport

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "winport_export.h"
+
 namespace winport {
 
 class FormatArg {
@@ -56,9 +58,9 @@ private:
 // Formats with printf conversions (flags, width, precision, '*' widths,
 // length modifiers accepted and ignored, %%). Missing arguments format as
 // empty; extra arguments are ignored.
-std::string FormatArgs(std::string_view format, std::span<const FormatArg> args);
+WINPORT_EXPORT std::string FormatArgs(std::string_view format, std::span<const FormatArg> args);
 // The same, appended to `out` (no string of its own).
-void AppendFormatArgs(std::string& out, std::string_view format, std::span<const FormatArg> args);
+WINPORT_EXPORT void AppendFormatArgs(std::string& out, std::string_view format, std::span<const FormatArg> args);
 
 template <class... Args>
 std::string Format(std::string_view format, const Args&... args) {
@@ -68,14 +70,14 @@ std::string Format(std::string_view format, const Args&... args) {
 
 // strtod / strtol in the C locale: leading white space skipped, the longest
 // valid prefix parsed, `end` (if given) set past it; 0 when nothing parses.
-double StrToDouble(const char* text, char** end = nullptr);
-long StrToLong(const char* text, char** end = nullptr, int base = 10);
+WINPORT_EXPORT double StrToDouble(const char* text, char** end = nullptr);
+WINPORT_EXPORT long StrToLong(const char* text, char** end = nullptr, int base = 10);
 // atof / atoi in the C locale.
-double Atof(std::string_view text);
-int Atoi(std::string_view text);
+WINPORT_EXPORT double Atof(std::string_view text);
+WINPORT_EXPORT int Atoi(std::string_view text);
 // Whole-text parse: true only when the entire text (spaces around allowed)
 // is one number.
-bool ParseDouble(std::string_view text, double& value);
-bool ParseInt(std::string_view text, int& value);
+WINPORT_EXPORT bool ParseDouble(std::string_view text, double& value);
+WINPORT_EXPORT bool ParseInt(std::string_view text, int& value);
 
 }  // namespace winport

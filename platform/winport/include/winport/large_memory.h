@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "winport_export.h"
+
 namespace winport {
 
 // Blocks from this size on are mapped on their own, aligned to and advised
@@ -24,13 +26,13 @@ inline constexpr std::size_t kLargeBlockBytes = std::size_t{2} << 20;
 // to the system, the last four (at most 1 GiB together) are kept, their
 // pages in place, and handed out again for the next requests of their
 // rounded sizes.
-void* AllocateLarge(std::size_t bytes);
+WINPORT_EXPORT void* AllocateLarge(std::size_t bytes);
 // As AllocateLarge, with every byte zero. Only a kept block is cleared here;
 // any other large block is a fresh mapping, whose pages the system clears on
 // their first touch, so that clearing comes with their first use instead of
 // a second pass.
-void* AllocateLargeZeroed(std::size_t bytes);
-void FreeLarge(void* block, std::size_t bytes);
+WINPORT_EXPORT void* AllocateLargeZeroed(std::size_t bytes);
+WINPORT_EXPORT void FreeLarge(void* block, std::size_t bytes);
 
 // An allocator over AllocateLarge, for std::vector of work arrays.
 template <class T>
@@ -63,7 +65,7 @@ using LargeVector = std::vector<T, LargeAllocator<T>>;
 // first touch then costs a fault per large page instead of one per 4 KiB
 // page of memory the C heap had given back to the system. The last block of
 // one large page given back is kept for the next request of one page.
-std::pmr::memory_resource* LargePageResource();
+WINPORT_EXPORT std::pmr::memory_resource* LargePageResource();
 
 // A work array of fixed size in large memory, zeroed when made (see
 // AllocateLargeZeroed): for stores that are filled sparsely after they are

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "winport_export.h"
+
 namespace winport {
 
 // Buttons.
@@ -49,9 +51,9 @@ struct MessageBoxRequest {
 // The answer the default button gives (MB_DEFBUTTONn of the flag's buttons;
 // out of range falls back to the first button). A button type other than
 // the four above shows OK alone.
-int DefaultAnswer(unsigned flags);
+WINPORT_EXPORT int DefaultAnswer(unsigned flags);
 // Whether `answer` is one of the buttons the flags show.
-bool IsValidAnswer(unsigned flags, int answer);
+WINPORT_EXPORT bool IsValidAnswer(unsigned flags, int answer);
 
 class MessageBoxBackend {
 public:
@@ -60,16 +62,16 @@ public:
 };
 
 // Shows a box through the installed backend and returns its answer.
-int MessageBox(const void* owner, const std::string& text, const std::string& caption,
+WINPORT_EXPORT int MessageBox(const void* owner, const std::string& text, const std::string& caption,
                unsigned flags = MB_OK);
 
 // Installs a backend (null restores the default) and returns the previous
 // one. The caller keeps ownership, and keeps a backend alive until no box
 // shown through it is still open on any thread.
-MessageBoxBackend* SetMessageBoxBackend(MessageBoxBackend* backend);
+WINPORT_EXPORT MessageBoxBackend* SetMessageBoxBackend(MessageBoxBackend* backend);
 
 // Installs a backend for the lifetime of the guard.
-class ScopedMessageBoxBackend {
+class WINPORT_EXPORT ScopedMessageBoxBackend {
 public:
     explicit ScopedMessageBoxBackend(MessageBoxBackend* backend);
     ~ScopedMessageBoxBackend();
@@ -84,7 +86,7 @@ private:
 // default button once the queue is empty. A queued answer that is not one
 // of the box's buttons is a fault of the test: it is used up, the box gets
 // its default answer, and the mismatch is recorded in Mismatches().
-class RecordingMessageBoxBackend : public MessageBoxBackend {
+class WINPORT_EXPORT RecordingMessageBoxBackend : public MessageBoxBackend {
 public:
     int Show(const MessageBoxRequest& request) override;
     void QueueAnswer(int answer);

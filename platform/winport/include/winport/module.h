@@ -3,9 +3,11 @@
 
 #include <string>
 
+#include "winport_export.h"
+
 namespace winport {
 
-class Module {
+class WINPORT_EXPORT Module {
 public:
     Module() = default;
     ~Module();

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "winport_export.h"
+
 namespace winport {
 
 struct ProcessResult {
@@ -16,7 +18,7 @@ struct ProcessResult {
 
 // Starts `program` (a path, or a name looked up in PATH when it has no '/')
 // with `args` (argv[1..]) and waits for it to end.
-ProcessResult RunAndWait(const std::string& program, const std::vector<std::string>& args);
+WINPORT_EXPORT ProcessResult RunAndWait(const std::string& program, const std::vector<std::string>& args);
 
 // How a program ended.
 struct ProcessEnd {
@@ -28,7 +30,7 @@ struct ProcessEnd {
 // so it never lingers as a zombie; it may outlive this process. `onEnd`,
 // when given, is called on the reaping thread once the child has ended.
 // False with `error` set when it could not start.
-bool StartDetached(const std::string& program, const std::vector<std::string>& args,
+WINPORT_EXPORT bool StartDetached(const std::string& program, const std::vector<std::string>& args,
                    std::string* error = nullptr, std::function<void(const ProcessEnd&)> onEnd = {});
 
 }  // namespace winport

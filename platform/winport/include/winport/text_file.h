@@ -7,28 +7,30 @@
 #include <string>
 #include <string_view>
 
+#include "winport_export.h"
+
 namespace winport {
 
 enum class TextEncoding { Gbk, Utf8 };
 
 // Reads the file's bytes; false (and `bytes` emptied) when it cannot be read.
-bool ReadFileBytes(const std::string& path, std::string& bytes);
+WINPORT_EXPORT bool ReadFileBytes(const std::string& path, std::string& bytes);
 
 // Writes the bytes to a temporary file in the same folder, flushes it and
 // renames it over `path`, so a crash never leaves a half-written file.
-bool WriteFileAtomic(const std::string& path, std::string_view bytes);
+WINPORT_EXPORT bool WriteFileAtomic(const std::string& path, std::string_view bytes);
 
-struct FileCloser {
+struct WINPORT_EXPORT FileCloser {
     void operator()(std::FILE* f) const noexcept;
 };
 using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
 // fopen by UTF-8 path; null on failure.
-FilePtr OpenFile(const std::string& path, const char* mode);
+WINPORT_EXPORT FilePtr OpenFile(const std::string& path, const char* mode);
 
 // Splits bytes into lines, converting each to UTF-8. The final line needs no
 // line end; a trailing line end does not make an extra empty line.
-class TextLineReader {
+class WINPORT_EXPORT TextLineReader {
 public:
     explicit TextLineReader(std::string bytes, TextEncoding encoding = TextEncoding::Gbk);
     static bool Open(const std::string& path, TextEncoding encoding, TextLineReader& out);
@@ -47,7 +49,7 @@ private:
 };
 
 // Collects UTF-8 text and writes it in the file's encoding, atomically.
-class TextFileWriter {
+class WINPORT_EXPORT TextFileWriter {
 public:
     explicit TextFileWriter(TextEncoding encoding = TextEncoding::Gbk);
     void Write(std::string_view utf8);

@@ -9,7 +9,9 @@
 // width must be non-zero before CalSigmatpcp; the caller fills them from the
 // section properties.
 
-class CMTXJMKangLieRes {
+#include "sectiondesign_export.h"
+
+class SECTIONDESIGN_EXPORT CMTXJMKangLieRes {
 public:
     double Get_y0() const { return m_dYc - m_dY; }
     double Get_y0_dh() const { return m_dYcDH - m_dY; }

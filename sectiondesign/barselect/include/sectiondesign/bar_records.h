@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "sectiondesign_export.h"
+
 namespace calcframe {
 class TextFile;
 }
@@ -27,7 +29,7 @@ std::string FitBarText(std::string_view text);
 // diameter of the rows with its bars summed, in first-seen order (at most
 // six diameters; a seventh is dropped), each written alone and joined
 // with "+". Parsed and written with the given steel grade as preset.
-std::string MergeEdgeRows(int grade, std::string_view row1, std::string_view row2, std::string_view row3);
+SECTIONDESIGN_EXPORT std::string MergeEdgeRows(int grade, std::string_view row1, std::string_view row2, std::string_view row3);
 
 // Parses a notation after clearing both groups' counts, diameters and
 // spacings (not the grade), so text the notation cannot read counts as no
@@ -36,12 +38,12 @@ int ParseCleared(CGangJin& gj, const std::string& text);
 
 // "<count><mark><diameter>" of counted tendons; false when the text does not
 // start with that form.
-bool ParseCountedTendons(std::string_view text, char mark, double& count, double& d);
+SECTIONDESIGN_EXPORT bool ParseCountedTendons(std::string_view text, char mark, double& count, double& d);
 
 }  // namespace sectiondesign
 
 // One bar of a row: its diameter and its position along the face.
-class CDianGanJin {
+class SECTIONDESIGN_EXPORT CDianGanJin {
 public:
     int SaveData(calcframe::TextFile* f) const;
     int LoadData(calcframe::TextFile* f);
@@ -51,7 +53,7 @@ public:
 };
 
 // One row of longitudinal bars: up to two groups of one diameter each.
-class CZongJinPai {
+class SECTIONDESIGN_EXPORT CZongJinPai {
 public:
     CZongJinPai() = default;
     CZongJinPai(const CZongJinPai&) = default;
@@ -72,7 +74,7 @@ public:
 };
 
 // The longitudinal bars of one section edge, up to three rows.
-class CZongJinOneEdge {
+class SECTIONDESIGN_EXPORT CZongJinOneEdge {
 public:
     CZongJinOneEdge() = default;
     CZongJinOneEdge(const CZongJinOneEdge&) = default;
@@ -108,7 +110,7 @@ public:
 };
 
 // The side bars of a web (of deep beams: the horizontal distributed bars).
-class CYaoJin {
+class SECTIONDESIGN_EXPORT CYaoJin {
 public:
     CYaoJin() = default;
     CYaoJin(const CYaoJin&) = default;
@@ -129,7 +131,7 @@ public:
 };
 
 // The stirrups.
-class CGuJin {
+class SECTIONDESIGN_EXPORT CGuJin {
 public:
     CGuJin() = default;
     CGuJin(const CGuJin&) = default;
@@ -154,7 +156,7 @@ public:
 
 // A single-kind bar record (of column results: one flange's corner bars
 // and ties).
-class CYiYuanJin {
+class SECTIONDESIGN_EXPORT CYiYuanJin {
 public:
     CYiYuanJin() = default;
     CYiYuanJin(const CYiYuanJin&) = default;

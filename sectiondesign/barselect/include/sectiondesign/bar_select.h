@@ -11,8 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "sectiondesign_export.h"
+
 // One candidate arrangement.
-class CXuanJinItem {
+class SECTIONDESIGN_EXPORT CXuanJinItem {
 public:
     // Counted text "4D25" or "3D25+2D20"; spacing text "D12@150" or
     // "d8@150+d10@150". Grade 1, 2, 3 print 'd', 'D', 'T' (with symbolFont
@@ -85,13 +87,13 @@ inline constexpr int kP27[] = {330, 320, 310, 300, 290, 280, 270, 260, 250, 240,
                                190, 180, 170, 160, 150, 140, 130, 120, 110, 100, 90, 80, 70};
 
 // Area of one bar, d²·π/4, mm².
-float BarArea(float d);
+SECTIONDESIGN_EXPORT float BarArea(float d);
 }  // namespace sectiondesign::barlists
 
 // Enumerations: replace the selector's candidate list with the arrangements
 // within its allowed deviation, best first; under-provision only when
 // includeUnder is non-zero. 1, or 0 when the work array cannot be had.
-int XuanZongJin_FindAll(CXuanZongJin& sel, int includeUnder);
+SECTIONDESIGN_EXPORT int XuanZongJin_FindAll(CXuanZongJin& sel, int includeUnder);
 int XuanGuJin_FindAll(CXuanGuJin& sel, int includeUnder, std::span<const int> grade1, std::span<const int> other,
                       std::span<const int> spacings);
 int XuanGuJin_FindAllByGuiFan(CXuanGuJin& sel, int includeUnder, std::span<const int> grade1,
@@ -104,15 +106,15 @@ int XuanBanJin_FindAllByGuiFan(CXuanBanJin& sel, int includeUnder, std::span<con
 // Selections: 1 when bars were found. Counted bars: n1 of d1 and n2 of d2
 // (n2 = 0 and d2 = 0 for a single group); dSmall is the smaller bound as the
 // caller knows it.
-int XuanZongJin_ByAs(CXuanZongJin& sel, float As, int* n1, int* d1, int* n2, int* d2, int dSmall);
+SECTIONDESIGN_EXPORT int XuanZongJin_ByAs(CXuanZongJin& sel, float As, int* n1, int* d1, int* n2, int* d2, int dSmall);
 // As XuanZongJin_ByAs with two corner bars of dCorner taken out.
-int XuanZongJin_ByAsJiaoJin(CXuanZongJin& sel, float As, int* dCorner, int* n1, int* d1, int* n2, int* d2,
+SECTIONDESIGN_EXPORT int XuanZongJin_ByAsJiaoJin(CXuanZongJin& sel, float As, int* dCorner, int* n1, int* d1, int* n2, int* d2,
                             int dSmall);
 // Bars of the smaller bound diameter that exceed As (1 to 100).
-int XuanZongJin_GenShu(CXuanZongJin& sel, float As, int* n);
+SECTIONDESIGN_EXPORT int XuanZongJin_GenShu(CXuanZongJin& sel, float As, int* n);
 // Stirrup diameter and spacing.
-int XuanGuJin_ByAs(CXuanGuJin& sel, float required, int* d, int* s);
+SECTIONDESIGN_EXPORT int XuanGuJin_ByAs(CXuanGuJin& sel, float required, int* d, int* s);
 // Diameter and spacing per metre width (one group); the staged form also
 // tells which spacing list served (1 or 2).
-int XuanBanJin_ByAs(CXuanBanJin& sel, float As, int* d, int* s);
-int XuanBanJin_ByAsStage(CXuanBanJin& sel, float As, int* d, int* s, int* stage);
+SECTIONDESIGN_EXPORT int XuanBanJin_ByAs(CXuanBanJin& sel, float As, int* d, int* s);
+SECTIONDESIGN_EXPORT int XuanBanJin_ByAsStage(CXuanBanJin& sel, float As, int* d, int* s, int* stage);

@@ -9,7 +9,9 @@
 #include <sectiondesign/fang_an.h>
 #include <sectiondesign/liang_jm_data.h>
 
-class CBeamXuanJin {
+#include "sectiondesign_export.h"
+
+class SECTIONDESIGN_EXPORT CBeamXuanJin {
 public:
     // Clear spacing: bottom bars max(d, 25), others max(trunc(1.5·d), 30).
     static int JinJu(int d, int bottom);

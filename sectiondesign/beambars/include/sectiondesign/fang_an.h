@@ -16,8 +16,10 @@
 #include <sectiondesign/bar_records.h>
 #include <sectiondesign/liang_jm_data.h>
 
+#include "sectiondesign_export.h"
+
 // One row: one or two diameters with their counts.
-class CZongJin {
+class SECTIONDESIGN_EXPORT CZongJin {
 public:
     // "4D25+2D20", or "4D25" for one diameter.
     std::string GetString() const;
@@ -31,7 +33,7 @@ public:
     float m_fAs = 0.0f;  // provided, mm²
 };
 
-class CFangAn {
+class SECTIONDESIGN_EXPORT CFangAn {
 public:
     static constexpr int kMaxPositions = 9;
     static constexpr int kEntries = 27;

@@ -18,11 +18,13 @@
 #include <sectiondesign/bar_records.h>
 #include <sectiondesign/liang_jm_data.h>
 
+#include "sectiondesign_export.h"
+
 namespace calcframe {
 class TextFile;
 }
 
-class CLiangXuanJinRes {
+class SECTIONDESIGN_EXPORT CLiangXuanJinRes {
 public:
     CLiangXuanJinRes() = default;
     CLiangXuanJinRes(const CLiangXuanJinRes&) = default;

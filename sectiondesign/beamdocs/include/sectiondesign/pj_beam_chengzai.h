@@ -10,6 +10,8 @@
 
 #include <sectiondesign/pj_beam_i.h>
 
+#include "sectiondesign_export.h"
+
 // The input of one check, filled by the design driver from the member and
 // its bar selection. Tension and compression sides follow the sign of M.
 struct ChengZaiInput {
@@ -28,7 +30,7 @@ struct ChengZaiInput {
     int nPosition = 1;       // 0 support, 1 mid-span
 };
 
-class PJ_BEAM_ChengZai_GangGong2011 : public PJ_BEAM_I_GangGong2011 {
+class SECTIONDESIGN_EXPORT PJ_BEAM_ChengZai_GangGong2011 : public PJ_BEAM_I_GangGong2011 {
 public:
     enum Flag { kStirrups = 0, kUnder = 1, kOver = 2, kFourth = 3 };
 

@@ -38,7 +38,9 @@
 #include <sectiondesign/stage_check.h>
 #include <sectiondesign/yyl_gujin_calc.h>
 
-class CLiangJMJiSuan : public CJiSuanBase {
+#include "sectiondesign_export.h"
+
+class SECTIONDESIGN_EXPORT CLiangJMJiSuan : public CJiSuanBase {
 public:
     // Stirrup spacings the selection offers, in this order (mm).
     static constexpr std::array<int, 17> kGJSpacings = {70,  80,  90,  100, 110, 120, 125, 150, 160,

@@ -6,10 +6,12 @@
 // Shears in kN at the input and N inside, Np0 in kN, Asv/s in mm² per
 // metre. SetData, then the prestress forces Np0, then Calculate.
 
+#include "sectiondesign_export.h"
+
 class CBeamYYLCalc;
 class CLiangJMData;
 
-class CYYLGuJinCalc {
+class SECTIONDESIGN_EXPORT CYYLGuJinCalc {
 public:
     CYYLGuJinCalc() = default;
     CYYLGuJinCalc(const CYYLGuJinCalc&) = default;

@@ -13,7 +13,9 @@
 #include "sectiondesign/pj_beam_98.h"
 #include "sectiondesign/pj_yyl_param.h"
 
-class PJ_BEAM_GangGong2011 : public PJ_BEAM_GangGong98, public PJ_YYLBeam_GangGong2011 {
+#include "sectiondesign_export.h"
+
+class SECTIONDESIGN_EXPORT PJ_BEAM_GangGong2011 : public PJ_BEAM_GangGong98, public PJ_YYLBeam_GangGong2011 {
 public:
     PJ_BEAM_GangGong2011() = default;
     PJ_BEAM_GangGong2011(const PJ_BEAM_GangGong2011&) = default;

@@ -14,6 +14,8 @@
 
 #include "sectiondesign/pj_goujian.h"
 
+#include "sectiondesign_export.h"
+
 // Member kind as the beam and slab design passes it.
 enum BEAM_TYPE { BEAM_ORDINARY = 0, BEAM_COMPOSITE = 2, BEAM_SLAB = 3, BEAM_COMPOSITE_SLAB = 4 };
 
@@ -28,7 +30,7 @@ enum GouJianJM_TYPE {
     JM_LEDGER_2 = 7,
 };
 
-class PJ_BEAM_GangGong98 : public PJ_GouJian {
+class SECTIONDESIGN_EXPORT PJ_BEAM_GangGong98 : public PJ_GouJian {
 public:
     // Longest note text, in GBK bytes.
     static constexpr std::size_t kMsgBytes = 299;

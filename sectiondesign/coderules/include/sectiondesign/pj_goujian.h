@@ -7,7 +7,9 @@
 #include <calcframe/text_file.h>
 #include <calcframe/var_store.h>
 
-class PJ_GouJian {
+#include "sectiondesign_export.h"
+
+class SECTIONDESIGN_EXPORT PJ_GouJian {
 public:
     PJ_GouJian() = default;
     PJ_GouJian(const PJ_GouJian&) = default;

@@ -6,7 +6,9 @@
 
 #include <materials/material_props.h>
 
-class PJ_YYLParam {
+#include "sectiondesign_export.h"
+
+class SECTIONDESIGN_EXPORT PJ_YYLParam {
 public:
     PJ_YYLParam() = default;
     PJ_YYLParam(const PJ_YYLParam&) = default;
@@ -44,7 +46,7 @@ public:
     double dYYLArg = 0;  // last argument of IniYYLData, kept for the caller
 };
 
-class PJ_YYLBeam_GangGong2011 : public PJ_YYLParam_GangGong2011 {
+class SECTIONDESIGN_EXPORT PJ_YYLBeam_GangGong2011 : public PJ_YYLParam_GangGong2011 {
 public:
     // Effective prestress of the compression-side tendons, σ′con − σ′l (0
     // for post-tensioning).
@@ -76,7 +78,7 @@ public:
 };
 
 // y1 below grade x1, y2 above x2, linear between.
-double ChaZhiByGrade(double x, int x1, double y1, int x2, double y2);
+SECTIONDESIGN_EXPORT double ChaZhiByGrade(double x, int x1, double y1, int x2, double y2);
 
 // One step of a grow-then-bisect search for the smallest x at which a
 // condition holds. The caller evaluates the condition at *x, passes it as
@@ -91,4 +93,4 @@ double ChaZhiByGrade(double x, int x1, double y1, int x2, double y2);
 // While growing, a start at or below 0 (or not finite) moves to tol (1 when
 // tol ≤ 0) instead of being multiplied by 1.2. The bracket is kept per
 // thread: one search at a time on each thread.
-int BisectSearchStep(float* x, int ok, float tol, int cont);
+SECTIONDESIGN_EXPORT int BisectSearchStep(float* x, int ok, float tol, int cont);

@@ -18,13 +18,15 @@
 #include <sectiondesign/pj_yyl_param.h>
 #include <sectiondesign/yyl_data.h>
 
+#include "sectiondesign_export.h"
+
 // The prestressing part of a 2011 column. Its names for the tendon data are
 // the members of PJ_YYLParam: the tensioning method is iZhangLa (GetSigmap0
 // is 0 unless it is 0), the kind iYYLCase (0 none, 5 prestressed), the
 // tendon steel propP (fy = fpy, fy1 = f′py, Es = Ep), the tendon distances
 // ap and ap1 (a′p), σcon sigma_con, σl sigma_l, and the minimum tendon area
 // dYYLArg.
-class PJ_YYLColumn_GangGong2011 : public PJ_YYLParam_GangGong2011 {
+class SECTIONDESIGN_EXPORT PJ_YYLColumn_GangGong2011 : public PJ_YYLParam_GangGong2011 {
 public:
     // The tendons of the prestress input (only read): without data, or
     // without tendons, the member is ordinary (kind 0) and nothing else
@@ -89,7 +91,7 @@ enum PJ_LNEQUATION_TYPE : int {
     LNEQ_I_LA_CHECK_BOTTOM = 27,
 };
 
-class PJ_COLUMN_GangGong2011 : public PJ_COLUMN_GangGong98, public PJ_YYLColumn_GangGong2011 {
+class SECTIONDESIGN_EXPORT PJ_COLUMN_GangGong2011 : public PJ_COLUMN_GangGong98, public PJ_YYLColumn_GangGong2011 {
 public:
     // The tendon kind of a prestressed member.
     static constexpr int kPrestressed = 5;

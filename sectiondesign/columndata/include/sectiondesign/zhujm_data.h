@@ -45,6 +45,8 @@
 #include <sectiondesign/custom_jm_data.h>
 #include <sectiondesign/yyl_data.h>
 
+#include "sectiondesign_export.h"
+
 // One extra load record: five force values.
 class CZhuNeiLi {
 public:
@@ -67,14 +69,14 @@ struct EquivalentI {
     double flangeThickness = 0;
     double webWidth = 0;
 };
-EquivalentI YkfxEquivalentI(double width, double depth, double D);
+SECTIONDESIGN_EXPORT EquivalentI YkfxEquivalentI(double width, double depth, double D);
 
 }  // namespace sectiondesign
 
 class CBase_SGT;
 class CPenSGT;
 
-class CZhuJMData : public CQuayTablesBase {
+class SECTIONDESIGN_EXPORT CZhuJMData : public CQuayTablesBase {
 public:
     // Extra load pairs the arrays hold.
     static constexpr int kMaxNeiLi = 10;

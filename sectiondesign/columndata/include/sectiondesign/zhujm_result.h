@@ -33,9 +33,11 @@
 #include <sectiondesign/section_result.h>
 #include <sectiondesign/zhuxuanjin.h>
 
+#include "sectiondesign_export.h"
+
 class CPenSGT;
 
-class CZhuJMResult : public CJsResultBase {
+class SECTIONDESIGN_EXPORT CZhuJMResult : public CJsResultBase {
 public:
     CZhuJMResult() = default;
     CZhuJMResult(const CZhuJMResult& other) : CJsResultBase(other) { *this = other; }

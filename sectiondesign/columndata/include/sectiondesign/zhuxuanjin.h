@@ -13,6 +13,8 @@
 #include <drawpens/gang_jin.h>
 #include <sectiondesign/bar_records.h>
 
+#include "sectiondesign_export.h"
+
 namespace calcframe {
 class TextFile;
 }
@@ -20,7 +22,7 @@ class TextFile;
 class CZhuJMData;
 class CZhuJMResult;
 
-class CZhuXuanJinRes {
+class SECTIONDESIGN_EXPORT CZhuXuanJinRes {
 public:
     CZhuXuanJinRes() = default;
     CZhuXuanJinRes(const CZhuXuanJinRes& other) { *this = other; }

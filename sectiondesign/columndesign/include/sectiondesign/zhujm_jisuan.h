@@ -31,9 +31,11 @@
 #include <sectiondesign/zhujm_data.h>
 #include <sectiondesign/zhujm_result.h>
 
+#include "sectiondesign_export.h"
+
 class CRTF;
 
-class CZhuJMJiSuan : public CJiSuanBase {
+class SECTIONDESIGN_EXPORT CZhuJMJiSuan : public CJiSuanBase {
 public:
     // Stirrup spacings the selection offers, in this order (mm).
     static constexpr int kGJSpacingCount = 17;

@@ -9,7 +9,9 @@
 
 #include <sectiondesign/pj_column_2011.h>
 
-class PJ_COLUMN_I_GangGong2011 : public PJ_COLUMN_GangGong2011 {
+#include "sectiondesign_export.h"
+
+class SECTIONDESIGN_EXPORT PJ_COLUMN_I_GangGong2011 : public PJ_COLUMN_GangGong2011 {
 public:
     PJ_COLUMN_I_GangGong2011() = default;
 

@@ -15,6 +15,8 @@
 
 #include <vector>
 
+#include "sectiondesign_export.h"
+
 namespace sectiondesign {
 
 enum class XiTableKind {
@@ -43,6 +45,6 @@ std::vector<XiCodeGroup> XiCodeGroups(XiTableKind kind);
 
 // The table shipped in the library's "GRID" resources, parsed on first use
 // (once per process); empty when the resource is missing or refused.
-const XiTable& ShippedXiTable(XiTableKind kind);
+SECTIONDESIGN_EXPORT const XiTable& ShippedXiTable(XiTableKind kind);
 
 }  // namespace sectiondesign

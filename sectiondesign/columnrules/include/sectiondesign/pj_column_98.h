@@ -23,6 +23,8 @@
 #include "sectiondesign/column_xi_table.h"
 #include "sectiondesign/pj_goujian.h"
 
+#include "sectiondesign_export.h"
+
 // The section kind of a column.
 enum COLUMNJM_TYPE {
     COLUMNJM_JX = 0,    // rectangle
@@ -32,7 +34,7 @@ enum COLUMNJM_TYPE {
     COLUMNJM_I = 4,     // I section: the data's shape, dispatched to no rules
 };
 
-class PJ_COLUMN_GangGong98 : public PJ_GouJian {
+class SECTIONDESIGN_EXPORT PJ_COLUMN_GangGong98 : public PJ_GouJian {
 public:
     // Longest message text, in GBK bytes.
     static constexpr std::size_t kMsgBytes = 299;

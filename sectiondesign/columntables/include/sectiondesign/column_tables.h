@@ -11,9 +11,11 @@
 #include <sectiondesign/tab_custom_rc.h>
 #include <sectiondesign/zhujm_data.h>
 
+#include "sectiondesign_export.h"
+
 // Member type, section shape and sizes, kept consistent with each other and
 // with the sketch axis offsets.
-class CTabJiHeZhu : public CMTTable {
+class SECTIONDESIGN_EXPORT CTabJiHeZhu : public CMTTable {
 public:
     CZhuJMData* m_pData = nullptr;
 
@@ -36,7 +38,7 @@ private:
 
 // Design axial force, moment and shear with the sign rule of the shape;
 // the shears the shape does not use are cleared at every fill.
-class CTabHeZaiZhu : public CMTTable {
+class SECTIONDESIGN_EXPORT CTabHeZaiZhu : public CMTTable {
 public:
     CZhuJMData* m_pData = nullptr;
 
@@ -51,7 +53,7 @@ private:
 };
 
 // Axis offsets and axis labels of the section sketch.
-class CTabDingWei : public CMTTable {
+class SECTIONDESIGN_EXPORT CTabDingWei : public CMTTable {
 public:
     CZhuJMData* m_pData = nullptr;
 
@@ -62,7 +64,7 @@ public:
 // Concrete, bar and stirrup grades (with the user-defined grades), seismic
 // option, calculation length, eccentricity, construction factor, shear
 // span ratio and the small-eccentricity option.
-class CTabDengJiZhu : public CTabCustomRC {
+class SECTIONDESIGN_EXPORT CTabDengJiZhu : public CTabCustomRC {
 public:
     CZhuJMData* m_pData = nullptr;
 
@@ -73,7 +75,7 @@ public:
 };
 
 // Longitudinal bar diameters, stirrup diameter and legs.
-class CTabGJFanWeiZhu : public CGuiFanEasyTableWnd {
+class SECTIONDESIGN_EXPORT CTabGJFanWeiZhu : public CGuiFanEasyTableWnd {
 public:
     CZhuJMData* m_pData = nullptr;
 
@@ -83,7 +85,7 @@ public:
 
 // Calculation switches (shown), bar centroid distance and the minimum
 // overall reinforcement ratio.
-class CTabGJQiTaZhu : public CGuiFanEasyTableWnd {
+class SECTIONDESIGN_EXPORT CTabGJQiTaZhu : public CGuiFanEasyTableWnd {
 public:
     CZhuJMData* m_pData = nullptr;
 
@@ -93,7 +95,7 @@ public:
 // The calculation content: the crack-width switch and its parameters, and,
 // when the anticrack rows are placed here, those of a prestressed column.
 // Uses the column reference of its base.
-class CTabNeiRongZhu : public CTabYYLZhu {
+class SECTIONDESIGN_EXPORT CTabNeiRongZhu : public CTabYYLZhu {
 public:
     int ReSetCellData() override;
 };

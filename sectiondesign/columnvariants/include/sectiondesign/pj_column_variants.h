@@ -13,7 +13,9 @@
 
 #include <sectiondesign/pj_column_i.h>
 
-class PJ_COLUMN_I_FeiDuiCheng_GangGong2011 : public PJ_COLUMN_I_GangGong2011 {
+#include "sectiondesign_export.h"
+
+class SECTIONDESIGN_EXPORT PJ_COLUMN_I_FeiDuiCheng_GangGong2011 : public PJ_COLUMN_I_GangGong2011 {
 public:
     PJ_COLUMN_I_FeiDuiCheng_GangGong2011() = default;
 
@@ -38,7 +40,7 @@ private:
     double FlangeRoot(double T, double K, double W, double h0, const char* message) const;
 };
 
-class PJ_COLUMN_HX_GangGong2011 : public PJ_COLUMN_GangGong2011 {
+class SECTIONDESIGN_EXPORT PJ_COLUMN_HX_GangGong2011 : public PJ_COLUMN_GangGong2011 {
 public:
     PJ_COLUMN_HX_GangGong2011();
 
@@ -71,7 +73,7 @@ public:
     float dIn = 0;  // inner diameter, mm
 };
 
-class PJ_COLUMN_YKFX_GangGong2011 : public PJ_COLUMN_I_GangGong2011 {
+class SECTIONDESIGN_EXPORT PJ_COLUMN_YKFX_GangGong2011 : public PJ_COLUMN_I_GangGong2011 {
 public:
     PJ_COLUMN_YKFX_GangGong2011();
 

@@ -15,6 +15,8 @@
 
 #include <calcframe/text_file.h>
 
+#include "sectiondesign_export.h"
+
 // The section turned so that the tension face is at the bottom.
 struct cross_liefeng {
     int type = 1;
@@ -39,7 +41,7 @@ struct cross_liefeng {
     float ea = 0;    // additional eccentricity under compression
 };
 
-class CJsLieFen {
+class SECTIONDESIGN_EXPORT CJsLieFen {
 public:
     CJsLieFen() = default;
     CJsLieFen(const CJsLieFen&) = default;
@@ -82,7 +84,7 @@ protected:
                                float& stress);
 };
 
-class CJsLieFen2011 : public CJsLieFen {
+class SECTIONDESIGN_EXPORT CJsLieFen2011 : public CJsLieFen {
 public:
     float crack_w(int forceCase, float stress, float ratio, const cross_liefeng* rec) override;
     int Get_stres_Wan(float N, float M, const cross_liefeng* rec, float& stress) override;

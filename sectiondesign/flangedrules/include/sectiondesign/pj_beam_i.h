@@ -9,6 +9,8 @@
 #include "sectiondesign/pj_beam_2011.h"
 #include "sectiondesign/pj_beam_98.h"
 
+#include "sectiondesign_export.h"
+
 // The flange data, results and notes both editions add.
 struct FlangedSection {
     int bLowFlange = 1;  // the tension flange may take compression
@@ -28,7 +30,7 @@ struct FlangedSection {
     float WebHeight(int shape, float height, float depth) const;
 };
 
-class PJ_BEAM_I_GangGong98 : public PJ_BEAM_GangGong98, public FlangedSection {
+class SECTIONDESIGN_EXPORT PJ_BEAM_I_GangGong98 : public PJ_BEAM_GangGong98, public FlangedSection {
 public:
     int if_GZPJ() override;
     void Out_GZPJ(calcframe::TextFile* f) override;
@@ -60,7 +62,7 @@ protected:
     float ApplyTensionMinimum(float area);
 };
 
-class PJ_BEAM_I_GangGong2011 : public PJ_BEAM_GangGong2011, public FlangedSection {
+class SECTIONDESIGN_EXPORT PJ_BEAM_I_GangGong2011 : public PJ_BEAM_GangGong2011, public FlangedSection {
 public:
     int if_GZPJ() override;
     void Out_GZPJ(calcframe::TextFile* f) override;

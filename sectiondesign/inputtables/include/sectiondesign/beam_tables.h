@@ -12,10 +12,12 @@
 #include <sectiondesign/liang_jm_data.h>
 #include <sectiondesign/tab_custom_rc.h>
 
+#include "sectiondesign_export.h"
+
 // Member type: the kind choice and, for beams, ordinary or deep. Keeps the
 // last data shown for each kind and brings it back when the kind returns;
 // the first switch to a kind applies that kind's starting values.
-class CTabLeiXingLiang : public CMTTable {
+class SECTIONDESIGN_EXPORT CTabLeiXingLiang : public CMTTable {
 public:
     CTabLeiXingLiang() = default;
 
@@ -46,7 +48,7 @@ private:
 
 // Design forces: M, V, T of ordinary members, the stage forces of composite
 // members. Keeps the torsion switch and the sign of Mq consistent.
-class CTabHeZaiLiang : public CMTTable {
+class SECTIONDESIGN_EXPORT CTabHeZaiLiang : public CMTTable {
 public:
     CTabHeZaiLiang() = default;
 
@@ -70,7 +72,7 @@ private:
 };
 
 // Section shape and dimensions, corrected silently before every fill.
-class CTabJiHeLiang : public CMTTable {
+class SECTIONDESIGN_EXPORT CTabJiHeLiang : public CMTTable {
 public:
     static constexpr const char* kWidthList = "300,350,360,370,400,500,600,700,800,900,1000,2000,3000";
     static constexpr const char* kHeightList = "300,400,500,600,700,800,900,1000,1500,4000";
@@ -102,7 +104,7 @@ private:
 
 // Concrete and steel grades, reinforcement mode and the deep-beam settings.
 // A steel grade change resets the diameter ranges of the bar selection.
-class CTabDengJiLiang : public CTabCustomRC {
+class SECTIONDESIGN_EXPORT CTabDengJiLiang : public CTabCustomRC {
 public:
     // The button code of the cross-beam row (composite beam with a bottom
     // cross beam): the owner opens the cross-beam editor.
@@ -121,7 +123,7 @@ public:
 
 // Bar diameters (and counts of prestressed members) per group, and the
 // stirrup or deep-beam horizontal bar diameter and legs.
-class CTabGJFanWeiLiang : public CGuiFanEasyTableWnd {
+class SECTIONDESIGN_EXPORT CTabGJFanWeiLiang : public CGuiFanEasyTableWnd {
 public:
     CTabGJFanWeiLiang() = default;
 
@@ -132,7 +134,7 @@ public:
 
 // Calculation switches (shown), steel centroid distances, the deep beam's
 // vertical distributed bars and the torsion ratio ζ.
-class CTabGJQiTaLiang : public CGuiFanEasyTableWnd {
+class SECTIONDESIGN_EXPORT CTabGJQiTaLiang : public CGuiFanEasyTableWnd {
 public:
     CTabGJQiTaLiang() = default;
 

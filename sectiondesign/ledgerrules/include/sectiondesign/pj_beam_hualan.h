@@ -8,6 +8,8 @@
 
 #include "sectiondesign/pj_beam_i.h"
 
+#include "sectiondesign_export.h"
+
 // The top part, balanced depths and notes both editions add.
 struct LedgerSection {
     float bHuaLan = 0, hHuaLan = 0;  // top part
@@ -24,7 +26,7 @@ struct LedgerSection {
     static float LedgerWebHeight(int shape, float h, float h0, float hf, float hf1);
 };
 
-class PJ_BEAM_HuaLan_GangGong98 : public PJ_BEAM_I_GangGong98, public LedgerSection {
+class SECTIONDESIGN_EXPORT PJ_BEAM_HuaLan_GangGong98 : public PJ_BEAM_I_GangGong98, public LedgerSection {
 public:
     PJ_BEAM_HuaLan_GangGong98() { bLowFlange = 0; }
 
@@ -68,7 +70,7 @@ protected:
     void WriteLedgerVars(bool single, float ksi, float asCalc);
 };
 
-class PJ_BEAM_HuaLan_GangGong2011 : public PJ_BEAM_I_GangGong2011, public LedgerSection {
+class SECTIONDESIGN_EXPORT PJ_BEAM_HuaLan_GangGong2011 : public PJ_BEAM_I_GangGong2011, public LedgerSection {
 public:
     int if_GZPJ() override;
     void Out_GZPJ(calcframe::TextFile* f) override;

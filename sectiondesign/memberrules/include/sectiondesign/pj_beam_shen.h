@@ -7,7 +7,9 @@
 #include "sectiondesign/pj_beam_2011.h"
 #include "sectiondesign/pj_beam_98.h"
 
-class PJ_BEAM_Shen_GangGong98 : public PJ_BEAM_GangGong98 {
+#include "sectiondesign_export.h"
+
+class SECTIONDESIGN_EXPORT PJ_BEAM_Shen_GangGong98 : public PJ_BEAM_GangGong98 {
 public:
     // The general forms stay callable beside the deep beam's own.
     using PJ_BEAM_GangGong98::Ini;
@@ -39,7 +41,7 @@ private:
     float s_ = 0;  // shear-span ratio of concentrated loads
 };
 
-class PJ_BEAM_Shen_GangGong2011 : public PJ_BEAM_GangGong2011 {
+class SECTIONDESIGN_EXPORT PJ_BEAM_Shen_GangGong2011 : public PJ_BEAM_GangGong2011 {
 public:
     // The general forms stay callable beside the deep beam's own.
     using PJ_BEAM_GangGong2011::Ini;

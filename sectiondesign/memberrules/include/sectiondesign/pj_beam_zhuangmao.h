@@ -7,7 +7,9 @@
 #include "sectiondesign/pj_beam_2011.h"
 #include "sectiondesign/pj_beam_98.h"
 
-class PJ_BEAM_ZhuangMao_GangGong98 : public PJ_BEAM_GangGong98 {
+#include "sectiondesign_export.h"
+
+class SECTIONDESIGN_EXPORT PJ_BEAM_ZhuangMao_GangGong98 : public PJ_BEAM_GangGong98 {
 public:
     // The general forms stay callable beside the pile cap's own.
     using PJ_BEAM_GangGong98::Ini;
@@ -24,7 +26,7 @@ public:
     float rou_min_side = 0;  // minimum side bars over b·h
 };
 
-class PJ_BEAM_ZhuangMao_GangGong2011 : public PJ_BEAM_GangGong2011 {
+class SECTIONDESIGN_EXPORT PJ_BEAM_ZhuangMao_GangGong2011 : public PJ_BEAM_GangGong2011 {
 public:
     // The general forms stay callable beside the pile cap's own.
     using PJ_BEAM_GangGong2011::Ini;

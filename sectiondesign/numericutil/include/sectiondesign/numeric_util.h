@@ -8,14 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "sectiondesign_export.h"
+
 class CRTF;
 
 // √(Σ v[i]²).
-double vectorLength(int n, double* v);
+SECTIONDESIGN_EXPORT double vectorLength(int n, double* v);
 // a[i] −= b[i].
-void VectorSub(int n, double* a, double* b);
+SECTIONDESIGN_EXPORT void VectorSub(int n, double* a, double* b);
 // v becomes M·v.
-void MutyMatrix(int n, double* v, double* M);
+SECTIONDESIGN_EXPORT void MutyMatrix(int n, double* v, double* M);
 
 // In-place LU factorisation with partial pivoting (unit lower factor below
 // the diagonal); perm holds the pivot row of each column. 0, or −1 for a
@@ -26,47 +28,47 @@ int HSLUFactorization(double* A, int* perm, int n, double& aux);
 int HSLUSystem(double* A, int* perm, double* x, int n);
 // Replaces A by its inverse: 0; −1 singular (A partly overwritten); −2
 // when the work memory cannot be had.
-int HSInvertMatrix(int n, double* A);
+SECTIONDESIGN_EXPORT int HSInvertMatrix(int n, double* A);
 
 // The Jacobian of f at x by forward differences of 1e-4: J[i + n·j] is
 // ∂f_j/∂x_i.
-void Jakebi(int n, void (*f)(double* x, double* fx), double* x, double* J);
+SECTIONDESIGN_EXPORT void Jakebi(int n, void (*f)(double* x, double* fx), double* x, double* J);
 // Newton–Raphson for f(x) = 0, at most 100 iterations: 0 when a step
 // shorter than 1e-5 is found (that step is not applied), −1 otherwise.
-int LNEquationsSolveRaphson(int n, void (*f)(double* x, double* fx), double* x);
+SECTIONDESIGN_EXPORT int LNEquationsSolveRaphson(int n, void (*f)(double* x, double* fx), double* x);
 
 // A root of f between a and b by halving: 0 found, 1 no sign change (x
 // unchanged), −1 not within 100 halvings.
-int HEBisectrix(double (*f)(double), double a, double b, double& x);
+SECTIONDESIGN_EXPORT int HEBisectrix(double (*f)(double), double a, double b, double& x);
 // Newton's iteration from x with a numeric slope: 0 converged, −1 not
 // within 100 iterations.
-int HENumericNewtonRaphson(double (*f)(double), double& x);
+SECTIONDESIGN_EXPORT int HENumericNewtonRaphson(double (*f)(double), double& x);
 
 // Real roots of a·x² + b·x + c: 0 with two distinct roots (or the linear
 // root twice); −1 for no real root, a double root or a degenerate equation.
-int Cal_AX2_BX_C(double a, double b, double c, double& x1, double& x2);
+SECTIONDESIGN_EXPORT int Cal_AX2_BX_C(double a, double b, double c, double& x1, double& x2);
 // Roots of a·x³ + b·x² + c·x + d by Cardano (im the imaginary parts): 0, or
 // −1 when |a| < 1e-6.
-int Cal_AX3_BX2_CX_D(double a, double b, double c, double d, double& x1, double& x2, double& x3, double& im1,
+SECTIONDESIGN_EXPORT int Cal_AX3_BX2_CX_D(double a, double b, double c, double d, double& x1, double& x2, double& x3, double& im1,
                      double& im2, double& im3);
 // Appends the real roots of the cubic (or of the quadratic when |a| < 1e-6)
 // to roots, then sorts roots and drops equal neighbours; the solver's
 // result.
-int Fun(double a, double b, double c, double d, std::vector<double>& roots);
+SECTIONDESIGN_EXPORT int Fun(double a, double b, double c, double d, std::vector<double>& roots);
 
 // Dotted versions compared field by field, a missing field counting as −1:
 // 1, 0 or −1.
-int CompareVersion(const std::string& first, const std::string& second);
+SECTIONDESIGN_EXPORT int CompareVersion(const std::string& first, const std::string& second);
 
 // Writes the lines marked "错误：" (red) and "警告：" (orange) with the
 // prefix after the marker: 1 clean, 0 warnings, −1 errors, −2 a line with
 // both.
-int WriteCheckRes(CRTF& rtf, const std::vector<std::string>& lines, const std::string* prefix);
+SECTIONDESIGN_EXPORT int WriteCheckRes(CRTF& rtf, const std::vector<std::string>& lines, const std::string* prefix);
 
 namespace sectiondesign {
 
 // A rectangle of x-min, y-min, x-max, y-max.
-class CDoubleRect {
+class SECTIONDESIGN_EXPORT CDoubleRect {
 public:
     CDoubleRect() = default;
     CDoubleRect(double xMin, double yMin, double xMax, double yMax);

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "sectiondesign_export.h"
+
 class CLiangJMResult;
 class CRTF;
 class CYYLGuJinCalc;
@@ -55,7 +57,7 @@ struct CYYLXJMItem {
     int m_bOk = 1;
 };
 
-class CBeamYYLStageCheck {
+class SECTIONDESIGN_EXPORT CBeamYYLStageCheck {
 public:
     CBeamYYLStageCheck() = default;
     CBeamYYLStageCheck(const CBeamYYLStageCheck&) = default;

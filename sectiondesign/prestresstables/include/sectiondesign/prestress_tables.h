@@ -13,8 +13,10 @@
 #include <sectiondesign/yyl_data.h>
 #include <sectiondesign/zhujm_data.h>
 
+#include "sectiondesign_export.h"
+
 // The row builders both member families share.
-class CTabYYLBase : public CGuiFanEasyTableWnd {
+class SECTIONDESIGN_EXPORT CTabYYLBase : public CGuiFanEasyTableWnd {
 public:
     CYYLDataBase* m_pYYLData = nullptr;  // set by the derived fills; not owned
     // 0: the settings tables add the crack-control rows themselves;
@@ -34,7 +36,7 @@ public:
 };
 
 // The prestress settings of a column.
-class CTabYYLZhu : public CTabYYLBase {
+class SECTIONDESIGN_EXPORT CTabYYLZhu : public CTabYYLBase {
 public:
     CZhuJMData* m_pZhuData = nullptr;  // not owned
 
@@ -51,7 +53,7 @@ protected:
 };
 
 // The prestress settings of a beam or slab.
-class CTabYYLLiang : public CTabYYLBase {
+class SECTIONDESIGN_EXPORT CTabYYLLiang : public CTabYYLBase {
 public:
     CLiangJMData* m_pLiangData = nullptr;  // not owned
 
@@ -68,7 +70,7 @@ public:
 // coefficients, and, when the anticrack rows are placed here, those of a
 // prestressed member. Characteristic and quasi-permanent moments take the
 // sign of their design moments as the rows are built.
-class CTabNeiRongLiang : public CTabYYLLiang {
+class SECTIONDESIGN_EXPORT CTabNeiRongLiang : public CTabYYLLiang {
 public:
     int ReSetCellData() override;
     void AfterDataChange(int row, int column) override;
@@ -79,7 +81,7 @@ public:
 // The cast-in-place upper section a composite beam with a bottom cross beam
 // carries: self-weight forces, concrete grade, top bars, sizes and the
 // upper ordinary steel of a prestressed member.
-class CTabBotCrossBeam : public CTabCustomRC {
+class SECTIONDESIGN_EXPORT CTabBotCrossBeam : public CTabCustomRC {
 public:
     CLiangJMData* m_pLiangData = nullptr;  // not owned
 
@@ -87,7 +89,7 @@ public:
 };
 
 // The bent-up bars of a beam.
-class CTabBeamAsb : public CGuiFanEasyTableWnd {
+class SECTIONDESIGN_EXPORT CTabBeamAsb : public CGuiFanEasyTableWnd {
 public:
     CAsbSteel* m_pAsb = nullptr;  // not owned
     int m_bComposite = 0;         // set by the owner for composite beams
@@ -100,7 +102,7 @@ public:
 // per row; the beam and column section designs also print it into their
 // documents. Every build writes steel kind 4 (cold-drawn HRB400) and the
 // time-dependent loss switch 0 into the record.
-class CTabYYL : public CGuiFanEasyTableWnd {
+class SECTIONDESIGN_EXPORT CTabYYL : public CGuiFanEasyTableWnd {
 public:
     // 0 beam or slab without composite stages, 1 composite beam or slab, 2
     // composite beam with a bottom cross beam, 3 column; −1 none.

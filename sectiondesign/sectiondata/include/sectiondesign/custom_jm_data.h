@@ -7,12 +7,14 @@
 #include <calcframe/text_file.h>
 #include <materials/material_props.h>
 
+#include "sectiondesign_export.h"
+
 // Non-zero enables user-defined grades: the grade tables offer them and
 // loaded switches are kept. 0 at start; nothing in the system sets it, a
 // host that loads the library may.
-extern int G_bCustomRC;
+SECTIONDESIGN_EXPORT extern int G_bCustomRC;
 
-class CCustomJMData {
+class SECTIONDESIGN_EXPORT CCustomJMData {
 public:
     static constexpr int kConSlots = 3;  // concrete parts
     static constexpr int kZJSlots = 4;   // longitudinal bar groups

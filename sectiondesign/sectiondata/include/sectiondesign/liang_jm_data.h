@@ -27,13 +27,15 @@
 #include <sectiondesign/custom_jm_data.h>
 #include <sectiondesign/yyl_data.h>
 
+#include "sectiondesign_export.h"
+
 class CBase_SGT;
 class CPenSGT;
 
 // Copies n doubles; nothing when n ≤ 0 or either pointer is null.
-void CopyDoubleAry(int n, const double* source, double* destination);
+SECTIONDESIGN_EXPORT void CopyDoubleAry(int n, const double* source, double* destination);
 
-class CLiangJMData : public CQuayTablesBase {
+class SECTIONDESIGN_EXPORT CLiangJMData : public CQuayTablesBase {
 public:
     // Bytes the vertical distributed bar notation holds (GBK).
     static constexpr std::size_t kAsvBytes = 51;

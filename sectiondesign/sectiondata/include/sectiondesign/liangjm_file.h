@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "sectiondesign_export.h"
+
 namespace sectiondesign {
 
 inline constexpr std::string_view kLiangJMTag = "LiangJM20";
@@ -18,7 +20,7 @@ using MemberFileKind = LiangJMFileKind;
 
 // The kind mark of a tagged file from its stored bytes (the second line).
 MemberFileKind MemberFileKindOf(std::string_view bytes, std::string_view dataMark, std::string_view resultMark);
-LiangJMFileKind LiangJMKindOf(std::string_view bytes);
+SECTIONDESIGN_EXPORT LiangJMFileKind LiangJMKindOf(std::string_view bytes);
 
 // Writes a whole file made in memory, atomically: 1, or 0 when it could
 // not be written.

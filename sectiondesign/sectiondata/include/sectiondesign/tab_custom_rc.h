@@ -9,7 +9,9 @@
 #include <materials/guifan_easy_table.h>
 #include <materials/material_props.h>
 
-class CTabCustomRC : public CGuiFanEasyTableWnd {
+#include "sectiondesign_export.h"
+
+class SECTIONDESIGN_EXPORT CTabCustomRC : public CGuiFanEasyTableWnd {
 public:
     // Button codes sent to the owner by the "材料号" cells.
     static constexpr int kConButtonBase = 20120518;  // + index

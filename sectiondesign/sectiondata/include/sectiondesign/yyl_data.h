@@ -8,7 +8,9 @@
 #include <calcframe/text_file.h>
 #include <materials/material_props.h>
 
-class CYYLDataBase {
+#include "sectiondesign_export.h"
+
+class SECTIONDESIGN_EXPORT CYYLDataBase {
 public:
     // Steel kinds and the number of strength classes each offers.
     enum SteelKind { kStrand = 0, kWire = 1, kSteelBar = 2, kThreadedBar = 3, kColdDrawn = 4 };
@@ -67,7 +69,7 @@ private:
     void Get_Rein_D_LW(std::vector<double>& list) const;
 };
 
-class CBeamYYLData : public CYYLDataBase {
+class SECTIONDESIGN_EXPORT CBeamYYLData : public CYYLDataBase {
 public:
     CBeamYYLData() = default;
     CBeamYYLData(const CBeamYYLData&) = default;
@@ -108,7 +110,7 @@ public:
 
 // Prestress input of a pretensioned square column or pile whose tendons lie
 // in equal numbers along the four sides.
-class CColuYYLData : public CYYLDataBase {
+class SECTIONDESIGN_EXPORT CColuYYLData : public CYYLDataBase {
 public:
     CColuYYLData() = default;
     CColuYYLData(const CColuYYLData&) = default;

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "sectiondesign_export.h"
+
 class CRTF;
 
 // The formula picture of an item.
@@ -46,11 +48,11 @@ enum PJ_FORMULA_TYPE : int {
 
 namespace sectiondesign {
 // The picture resource of a formula kind; empty outside 0-29.
-std::string_view FormulaPictureName(int kind);
+SECTIONDESIGN_EXPORT std::string_view FormulaPictureName(int kind);
 }  // namespace sectiondesign
 
 // One item of the passage.
-class CCapactiyDoc {
+class SECTIONDESIGN_EXPORT CCapactiyDoc {
 public:
     virtual ~CCapactiyDoc() = default;
 
@@ -71,7 +73,7 @@ private:
 };
 
 // The items of one column section in order.
-class CColuDoc {
+class SECTIONDESIGN_EXPORT CColuDoc {
 public:
     virtual ~CColuDoc() = default;
 

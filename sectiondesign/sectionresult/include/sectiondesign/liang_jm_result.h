@@ -33,7 +33,9 @@
 #include <sectiondesign/liang_xuan_jin_res.h>
 #include <sectiondesign/section_result.h>
 
-class CLiangJMResult : public CJsResultBase {
+#include "sectiondesign_export.h"
+
+class SECTIONDESIGN_EXPORT CLiangJMResult : public CJsResultBase {
 public:
     CLiangJMResult() = default;
     CLiangJMResult(const CLiangJMResult&) = default;

@@ -9,6 +9,8 @@
 #include <calcframe/var_store.h>
 #include <sectiondesign/capacity_doc.h>
 
+#include "sectiondesign_export.h"
+
 class PJ_COLUMN_GangGong2011;
 
 class CSectionResult {
@@ -53,7 +55,7 @@ public:
     CVarStore m_Vars[2];
 };
 
-class CColuSectionResult : public CSectionResult {
+class SECTIONDESIGN_EXPORT CColuSectionResult : public CSectionResult {
 public:
     // The rule's capacity results: e, Nu (kN), its success switch, its
     // capacity items, Mu (kN·m), η and ei of its circle, ξ, ξb, σp and the

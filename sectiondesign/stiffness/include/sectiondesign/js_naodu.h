@@ -3,6 +3,8 @@
 // deflection f = S·Mk·l0²/B for a support case. Lengths mm, moments N·mm,
 // stresses and moduli N/mm², stiffness N·mm². Single precision.
 
+#include "sectiondesign_export.h"
+
 // The section of a stiffness calculation.
 struct cross_naodu {
     int type = 0;     // 0 rectangle, 1 T (compression flange), 2 I, 3 T (tension flange)
@@ -21,7 +23,7 @@ struct cross_naodu {
     float l0 = 0;     // span of the deflection
 };
 
-class CJsNaoDu {
+class SECTIONDESIGN_EXPORT CJsNaoDu {
 public:
     virtual ~CJsNaoDu() = default;
 

@@ -18,7 +18,9 @@
 
 #include <sectiondesign/yyl_cal_base.h>
 
-class CBeamYYLCalc : public CYYLCalBase {
+#include "sectiondesign_export.h"
+
+class SECTIONDESIGN_EXPORT CBeamYYLCalc : public CYYLCalBase {
 public:
     CBeamYYLCalc() = default;
     CBeamYYLCalc(const CBeamYYLCalc&) = default;

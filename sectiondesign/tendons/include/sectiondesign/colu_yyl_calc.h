@@ -15,7 +15,9 @@
 
 #include <sectiondesign/yyl_cal_base.h>
 
-class CColuYYLCalc : public CYYLCalBase {
+#include "sectiondesign_export.h"
+
+class SECTIONDESIGN_EXPORT CColuYYLCalc : public CYYLCalBase {
 public:
     CColuYYLCalc() = default;
     CColuYYLCalc(const CColuYYLCalc&) = default;

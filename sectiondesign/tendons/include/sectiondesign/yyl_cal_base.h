@@ -8,7 +8,9 @@
 #include <materials/material_props.h>
 #include <sectiondesign/yyl_data.h>
 
-class CYYLCalBase {
+#include "sectiondesign_export.h"
+
+class SECTIONDESIGN_EXPORT CYYLCalBase {
 public:
     CYYLCalBase() = default;
     CYYLCalBase(const CYYLCalBase&) = default;

@@ -2,7 +2,9 @@
 // CYqBox3D: an axis-parallel box of six doubles, the extent every 3D member
 // keeps. Nothing enforces min <= max.
 
-class CYqBox3D {
+#include "spacekernel_export.h"
+
+class SPACEKERNEL_EXPORT CYqBox3D {
 public:
     double xmin = 0.0, ymin = 0.0, zmin = 0.0;
     double xmax = 0.0, ymax = 0.0, zmax = 0.0;

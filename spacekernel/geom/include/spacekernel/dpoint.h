@@ -2,6 +2,8 @@
 // CDPoint: the point of three doubles that every model, drawing and tool
 // computes with. Equality uses an absolute tolerance of 0.001 per axis.
 
+#include "spacekernel_export.h"
+
 struct CFPoint;
 
 namespace winport {
@@ -9,7 +11,7 @@ class ArchiveWriter;
 class ArchiveReader;
 }  // namespace winport
 
-class CDPoint {
+class SPACEKERNEL_EXPORT CDPoint {
 public:
     double x = 0.0;
     double y = 0.0;

@@ -8,7 +8,9 @@
 
 #include <vector>
 
-class CDPtArray {
+#include "spacekernel_export.h"
+
+class SPACEKERNEL_EXPORT CDPtArray {
 public:
     CDPtArray() = default;
     CDPtArray(const CDPtArray&) = default;

@@ -4,9 +4,11 @@
 // array that glMultMatrixd takes. Every composing call multiplies on the
 // right (M = M * A), so the new step happens after the existing ones.
 
+#include "spacekernel_export.h"
+
 class CGeoVector;
 
-class CYqMatrix44 {
+class SPACEKERNEL_EXPORT CYqMatrix44 {
 public:
     double m[16];
 

@@ -4,7 +4,9 @@
 
 #include <calcframe/geo_types.h>
 
-class CYqPlane3D : public CGeoVector {
+#include "spacekernel_export.h"
+
+class SPACEKERNEL_EXPORT CYqPlane3D : public CGeoVector {
 public:
     double d = 0.0;
 

@@ -10,10 +10,12 @@
 // In the ten-double operations the values are P (x, y, z), A (x, y, z),
 // B (x, y, z) and a tenth value.
 
+#include "spacekernel_export.h"
+
 class CGeoVertex;
 class CGeoVector;
 
-class CYqSpaceMath {
+class SPACEKERNEL_EXPORT CYqSpaceMath {
 public:
     static constexpr double kEps = 1e-5;
 

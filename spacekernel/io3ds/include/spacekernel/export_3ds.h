@@ -26,7 +26,9 @@
 #include <span>
 #include <string>
 
-class CExport3DS {
+#include "spacekernel_export.h"
+
+class SPACEKERNEL_EXPORT CExport3DS {
 public:
     using Body = std::span<const std::uint8_t>;
 

@@ -18,6 +18,8 @@
 #include <cstdint>
 #include <span>
 
+#include "spacekernel_export.h"
+
 // A mesh the scene made for one object.
 class IMesh {
 public:
@@ -43,7 +45,7 @@ public:
     double m_dOffsetZ = 0.0;
 };
 
-class FileSys {
+class SPACEKERNEL_EXPORT FileSys {
 public:
     // Loads the mesh objects of the file: all of them for index −1, else
     // only the mesh object with that number (from 0). A file that cannot be

@@ -8,7 +8,9 @@
 #include <memory>
 #include <vector>
 
-class CYqOctaBox {
+#include "spacekernel_export.h"
+
+class SPACEKERNEL_EXPORT CYqOctaBox {
 public:
     double xmin = 0.0, ymin = 0.0, zmin = 0.0;
     double xmax = 0.0, ymax = 0.0, zmax = 0.0;
@@ -61,7 +63,7 @@ private:
     std::array<std::unique_ptr<CYqOctaNode>, 8> children_;
 };
 
-class CYqOctaTree {
+class SPACEKERNEL_EXPORT CYqOctaTree {
 public:
     // A counter for the tree's owner, which sets and advances it; the tree
     // itself never reads it.

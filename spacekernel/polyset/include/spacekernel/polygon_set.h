@@ -14,7 +14,9 @@
 
 #include <calcframe/geo_types.h>
 
-class CYqPolygonSet {
+#include "spacekernel_export.h"
+
+class SPACEKERNEL_EXPORT CYqPolygonSet {
 public:
     CYqPolygonSet() = default;
     // Copies keep x, y and flags; z becomes 0.
@@ -52,10 +54,10 @@ private:
 
 // C = A ∩ B, A ∪ B, A − B, A xor B. 1; 0 (C left empty) when a coordinate is
 // not finite or too large for the clipper's grid. C may be A or B.
-int PolyA_InterSect_PolyB(const CYqPolygonSet& A, const CYqPolygonSet& B, CYqPolygonSet& C);
-int PolyA_Union_PolyB(const CYqPolygonSet& A, const CYqPolygonSet& B, CYqPolygonSet& C);
-int PolyA_Difference_PolyB(const CYqPolygonSet& A, const CYqPolygonSet& B, CYqPolygonSet& C);
-int PolyA_Xor_PolyB(const CYqPolygonSet& A, const CYqPolygonSet& B, CYqPolygonSet& C);
+SPACEKERNEL_EXPORT int PolyA_InterSect_PolyB(const CYqPolygonSet& A, const CYqPolygonSet& B, CYqPolygonSet& C);
+SPACEKERNEL_EXPORT int PolyA_Union_PolyB(const CYqPolygonSet& A, const CYqPolygonSet& B, CYqPolygonSet& C);
+SPACEKERNEL_EXPORT int PolyA_Difference_PolyB(const CYqPolygonSet& A, const CYqPolygonSet& B, CYqPolygonSet& C);
+SPACEKERNEL_EXPORT int PolyA_Xor_PolyB(const CYqPolygonSet& A, const CYqPolygonSet& B, CYqPolygonSet& C);
 
 // Appends to C (not cleared) the pieces of P on the two sides of the line
 // through (x1, y1) and (x2, y2), each with flag 0; returns 1. Built for a
@@ -64,5 +66,5 @@ int PolyA_Xor_PolyB(const CYqPolygonSet& A, const CYqPolygonSet& B, CYqPolygonSe
 // misses P appends P whole. With more crossings the pieces on the side of
 // vertex 0 are joined into one polygon along the line, and each piece on
 // the other side is appended separately.
-int PolyA_ClipBy_LineB(const CGeoPolygon& P, double x1, double y1, double x2, double y2,
+SPACEKERNEL_EXPORT int PolyA_ClipBy_LineB(const CGeoPolygon& P, double x1, double y1, double x2, double y2,
                        CYqPolygonSet& C);

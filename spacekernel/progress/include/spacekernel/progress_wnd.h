@@ -28,11 +28,13 @@
 
 #include "spacekernel/text_progress_ctrl.h"
 
+#include "spacekernel_export.h"
+
 namespace spacekernel::progress {
 struct WndState;
 }
 
-class CYqProgressWnd {
+class SPACEKERNEL_EXPORT CYqProgressWnd {
 public:
     explicit CYqProgressWnd(CYqTextProgressCtrl* bar = nullptr);
     virtual ~CYqProgressWnd();

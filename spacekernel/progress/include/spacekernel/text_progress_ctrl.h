@@ -20,11 +20,13 @@
 #include <ui/painter.h>
 #include <ui/types.h>
 
+#include "spacekernel_export.h"
+
 namespace spacekernel::progress {
 struct BarState;
 }
 
-class CYqTextProgressCtrl {
+class SPACEKERNEL_EXPORT CYqTextProgressCtrl {
 public:
     CYqTextProgressCtrl();
     virtual ~CYqTextProgressCtrl();

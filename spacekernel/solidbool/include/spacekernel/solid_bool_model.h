@@ -15,6 +15,8 @@
 
 #include "spacekernel/octree.h"
 
+#include "spacekernel_export.h"
+
 namespace winport {
 class WinRandom;
 }
@@ -46,7 +48,7 @@ enum YQSBF_POS : int {
 };
 
 // An axis-parallel box.
-class CYQSBBound {
+class SPACEKERNEL_EXPORT CYQSBBound {
 public:
     double xmax = 0.0, ymax = 0.0, zmax = 0.0;
     double xmin = 0.0, ymin = 0.0, zmin = 0.0;
@@ -74,7 +76,7 @@ private:
     void StartAt(const CGeoVertex& p);
 };
 
-class CYQSBVertex {
+class SPACEKERNEL_EXPORT CYQSBVertex {
 public:
     double x = 0.0, y = 0.0, z = 0.0;
     // Two integers a caller may attach; Clone of a solid carries them over.
@@ -121,7 +123,7 @@ public:
     std::unique_ptr<CYQSBVertex> Clone() const;
 };
 
-class CYQSBFace {
+class SPACEKERNEL_EXPORT CYQSBFace {
 public:
     CYQSBVertex* V1 = nullptr;
     CYQSBVertex* V2 = nullptr;
@@ -176,7 +178,7 @@ private:
                                      const CGeoVertex& b);
 };
 
-class CYQSBObject3D {
+class SPACEKERNEL_EXPORT CYQSBObject3D {
 public:
     // Owned, in order of creation; the list only grows.
     std::vector<std::unique_ptr<CYQSBVertex>> vertices;

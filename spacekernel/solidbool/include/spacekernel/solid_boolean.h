@@ -13,7 +13,9 @@
 
 #include "spacekernel/solid_bool_model.h"
 
-class CYqSolidBoolean {
+#include "spacekernel_export.h"
+
+class SPACEKERNEL_EXPORT CYqSolidBoolean {
 public:
     // Seed of the ray-perturbation generator unless the caller gives one,
     // so results repeat from run to run.

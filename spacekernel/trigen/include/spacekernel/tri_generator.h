@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "spacekernel_export.h"
+
 namespace SpaceCore {
 
 // An input or mesh point; the driver reads x and y and hands out z = 0.
@@ -59,7 +61,7 @@ struct CTriAreaRegion {
     double area = 0;
 };
 
-class CTriGenerator {
+class SPACEKERNEL_EXPORT CTriGenerator {
 public:
     CTriGenerator();
     virtual ~CTriGenerator();

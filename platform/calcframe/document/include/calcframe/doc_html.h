@@ -13,6 +13,8 @@
 
 #include "calcframe/doc_model.h"
 
+#include "calcframe_export.h"
+
 namespace calcframe::doc {
 
 struct NamedImage {
@@ -27,7 +29,7 @@ struct HtmlRendition {
 
 inline constexpr int kHtmlPictureDpi = 150;
 
-HtmlRendition ToHtml(const Document& document, std::string_view imagePrefix = "img");
+CALCFRAME_EXPORT HtmlRendition ToHtml(const Document& document, std::string_view imagePrefix = "img");
 
 // Text with &, <, >, " escaped and control characters (but tab) dropped.
 std::string EscapeHtml(std::string_view utf8);

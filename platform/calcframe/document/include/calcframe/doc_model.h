@@ -9,6 +9,8 @@
 #include <variant>
 #include <vector>
 
+#include "calcframe_export.h"
+
 namespace calcframe::doc {
 
 inline constexpr int kTwipsPerInch = 1440;
@@ -21,8 +23,8 @@ inline constexpr int kMarginTwips = 1417;
 inline constexpr int kTextWidthTwips = kPaperWidthTwips - 2 * kMarginTwips;
 
 // Millimetres (or 0.01 mm) to twips, rounded.
-int MmToTwips(double mm);
-double TwipsToMm(int twips);
+CALCFRAME_EXPORT int MmToTwips(double mm);
+CALCFRAME_EXPORT double TwipsToMm(int twips);
 
 struct Picture {
     enum class Kind { Wmf, Png };
@@ -94,14 +96,14 @@ struct Document {
 };
 
 // A paragraph's text without its formats (pictures add nothing).
-std::string PlainText(const Paragraph& p);
+CALCFRAME_EXPORT std::string PlainText(const Paragraph& p);
 // Every paragraph of the document as plain text, one entry each; those of
 // a table's cells in row and cell order.
-std::vector<std::string> PlainTextLines(const Document& document);
+CALCFRAME_EXPORT std::vector<std::string> PlainTextLines(const Document& document);
 
 // The colours of the colour marks and SetCurColor: 1 black, 2 green,
 // 3 blue, 4 grey, 5 orange, 6 red (0xRRGGBB); black for other indices.
-int StandardColour(int index);
+CALCFRAME_EXPORT int StandardColour(int index);
 inline constexpr int kStandardColourCount = 6;
 
 }  // namespace calcframe::doc

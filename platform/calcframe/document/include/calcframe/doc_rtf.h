@@ -17,16 +17,18 @@
 
 #include "calcframe/doc_model.h"
 
+#include "calcframe_export.h"
+
 namespace calcframe::doc {
 
-std::string WriteRtf(const Document& document);
+CALCFRAME_EXPORT std::string WriteRtf(const Document& document);
 
 // Reads the subset above (and \'hh as GBK, \plain, \b0, \i0, \ul0,
 // \ulnone, \nosupersub, \line, \tab): unknown control words are ignored,
 // unknown starred destinations skipped; groups nest at most 256 deep
 // (deeper groups are skipped) and picture data and \bin are bounded by the
 // bytes left. 1 with `out` filled, 0 when the bytes are not RTF.
-int ReadRtf(std::string_view bytes, Document& out);
+CALCFRAME_EXPORT int ReadRtf(std::string_view bytes, Document& out);
 
 // The run's text in RTF (ASCII).
 std::string EscapeRtfText(std::string_view utf8);

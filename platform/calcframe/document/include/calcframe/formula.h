@@ -17,6 +17,8 @@
 
 #include "calcframe/doc_model.h"
 
+#include "calcframe_export.h"
+
 class DXF;
 
 namespace calcframe {
@@ -29,28 +31,28 @@ struct FormulaBox {
 
 // The Greek letter (UTF-8) of a Symbol-font key of greek(x); any other key
 // stands for itself.
-std::string FormulaGreekLetter(char key);
+CALCFRAME_EXPORT std::string FormulaGreekLetter(char key);
 
 // Whether the formula parses (else it is drawn literally).
-bool FormulaParses(std::string_view formula);
+CALCFRAME_EXPORT bool FormulaParses(std::string_view formula);
 
 // Draws the formula with character height h mm into `out` (colour 7):
 // glyph strokes and fills on layer "TEXT", fraction bars on "FRACTION",
 // radical signs on "RADICAL", brackets on "BRACKET".
-FormulaBox TypesetFormula(std::string_view formula, double heightMm, DXF& out);
+CALCFRAME_EXPORT FormulaBox TypesetFormula(std::string_view formula, double heightMm, DXF& out);
 
 // Character height in mm of a text of `halfPoints`.
-double FormulaHeightMm(int halfPoints);
+CALCFRAME_EXPORT double FormulaHeightMm(int halfPoints);
 
 // The formula as an inline metafile picture at the text height.
-doc::Picture FormulaPicture(std::string_view formula, int halfPoints);
+CALCFRAME_EXPORT doc::Picture FormulaPicture(std::string_view formula, int halfPoints);
 // A text drawn with the shape fonts (symbols) as an inline picture.
 doc::Picture TextPicture(std::string_view utf8, int halfPoints);
 
 // The formula at height h mm as a placeable WMF, an SVG or a PNG at `dpi`
 // (bytes), its size in mm in widthMm, heightMm.
-std::string FormulaWmf(std::string_view formula, double heightMm, double& widthMm, double& heightOutMm);
-std::string FormulaSvg(std::string_view formula, double heightMm, double& widthMm, double& heightOutMm);
-std::string FormulaPng(std::string_view formula, double heightMm, int dpi, double& widthMm, double& heightOutMm);
+CALCFRAME_EXPORT std::string FormulaWmf(std::string_view formula, double heightMm, double& widthMm, double& heightOutMm);
+CALCFRAME_EXPORT std::string FormulaSvg(std::string_view formula, double heightMm, double& widthMm, double& heightOutMm);
+CALCFRAME_EXPORT std::string FormulaPng(std::string_view formula, double heightMm, int dpi, double& widthMm, double& heightOutMm);
 
 }  // namespace calcframe

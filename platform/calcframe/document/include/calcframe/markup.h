@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "calcframe_export.h"
+
 namespace calcframe::markup {
 
 enum class Script { Normal, Sub, Super };
@@ -39,9 +41,9 @@ struct Run {
 
 // The runs of each line of a text read from the normal state; neighbouring
 // stretches of one state are one run.
-std::vector<std::vector<Run>> Lines(std::string_view text);
+CALCFRAME_EXPORT std::vector<std::vector<Run>> Lines(std::string_view text);
 
 // The text without its marks (lines joined by "\n").
-std::string PlainText(std::string_view text);
+CALCFRAME_EXPORT std::string PlainText(std::string_view text);
 
 }  // namespace calcframe::markup

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "calcframe_export.h"
+
 namespace calcframe {
 
 struct ResourceEntry {
@@ -22,7 +24,7 @@ struct ResourceEntry {
 
 // Held by the generated code of a module: its resources are found while
 // the object lives.
-class ResourceRegistration {
+class CALCFRAME_EXPORT ResourceRegistration {
 public:
     ResourceRegistration(std::string module, std::vector<ResourceEntry> entries);
     ~ResourceRegistration();
@@ -33,7 +35,7 @@ public:
 // Selects the module whose resources the look-ups on this thread see, for
 // the scope; the previous selection comes back at its end. Without a scope
 // every loaded module is searched in load order.
-class ResourceScope {
+class CALCFRAME_EXPORT ResourceScope {
 public:
     explicit ResourceScope(std::string_view module);
     ~ResourceScope();
@@ -45,10 +47,10 @@ private:
 };
 
 // The resource's bytes; nothing when there is no such resource.
-std::optional<std::string> FindResourceData(std::string_view type, std::string_view name);
+CALCFRAME_EXPORT std::optional<std::string> FindResourceData(std::string_view type, std::string_view name);
 
 }  // namespace calcframe
 
 // Copies the resource into the file (written atomically): 1, or 0 when the
 // resource is missing or the file cannot be written.
-int SaveResouceDataToFile(std::string_view name, std::string_view type, const std::string& path);
+CALCFRAME_EXPORT int SaveResouceDataToFile(std::string_view name, std::string_view type, const std::string& path);

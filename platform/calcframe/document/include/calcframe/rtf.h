@@ -22,6 +22,8 @@
 #include "calcframe/markup.h"
 #include "calcframe/typed_format.h"
 
+#include "calcframe_export.h"
+
 class CEasyTableWnd;
 class DXF;
 
@@ -30,7 +32,7 @@ class TextFile;
 class DocumentSink;
 }  // namespace calcframe
 
-class CRTF {
+class CALCFRAME_EXPORT CRTF {
 public:
     CRTF();
     ~CRTF();  // closes
@@ -165,4 +167,4 @@ private:
 // Writes one line of text in a colour (COLORREF 0x00BBGGRR) at size × the
 // current height: on a document file (CRTF::GetFile) one paragraph, on an
 // ordinary text file the text and "\n". 1, or 0 for a null file.
-int CorvaneScript_Text(calcframe::TextFile* file, std::string_view text, unsigned long colour, float size);
+CALCFRAME_EXPORT int CorvaneScript_Text(calcframe::TextFile* file, std::string_view text, unsigned long colour, float size);

@@ -12,7 +12,9 @@
 
 #include "calcframe/dxf.h"
 
-class CYqMetaFile : public DXF {
+#include "calcframe_export.h"
+
+class CALCFRAME_EXPORT CYqMetaFile : public DXF {
 public:
     // Empties the drawing; width and height become 0.
     void Clear();

@@ -10,7 +10,9 @@
 
 #include "calcframe/dxf.h"
 
-class CBase_SGT : public DXF {
+#include "calcframe_export.h"
+
+class CALCFRAME_EXPORT CBase_SGT : public DXF {
 public:
     CBase_SGT();
     ~CBase_SGT() override;

@@ -8,6 +8,8 @@
 
 #include "calcframe/quad_tree.h"
 
+#include "calcframe_export.h"
+
 class CBase_SGT;
 class CDXF_3D;
 class DXF;
@@ -15,7 +17,7 @@ class DXF;
 // A field node: x, y, z, then value slots 1..10 (m_fData[q + 2] is slot q).
 // A plane field keeps its one value in slot 1; the slab field fills the
 // entries 4..13 (slot q is entry q + 3 counted from 1).
-class CChangNode {
+class CALCFRAME_EXPORT CChangNode {
 public:
     static constexpr int kSize = 13;
     static constexpr int kSlots = kSize - 3;
@@ -49,7 +51,7 @@ public:
     float m_fValue[3] = {0, 0, 0};
 };
 
-class CChang {
+class CALCFRAME_EXPORT CChang {
 public:
     // Band colours from the lowest band to the highest, and their levels
     // min + (max − min)(k + 1)/13, k = 0 … 11.

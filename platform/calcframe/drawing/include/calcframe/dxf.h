@@ -11,11 +11,13 @@
 #include "calcframe/dxf_entities.h"
 #include "calcframe/geo_types.h"
 
+#include "calcframe_export.h"
+
 // Deepest nesting of block inserts that is followed; deeper or cyclic
 // inserts are left out of extents, rendering, writing and merging.
 inline constexpr int kMaxBlockNesting = 32;
 
-class DXF {
+class CALCFRAME_EXPORT DXF {
 public:
     DXF();
     virtual ~DXF();
@@ -155,6 +157,6 @@ protected:
 
 // A colour text ("7", "BYLAYER", "BYBLOCK", any case) as its index; -1
 // when the text is none of them or the number is outside 0..256.
-int ParseColorText(std::string_view text);
+CALCFRAME_EXPORT int ParseColorText(std::string_view text);
 // Case-insensitive name equality (ASCII letters).
-bool SameName(std::string_view a, std::string_view b);
+CALCFRAME_EXPORT bool SameName(std::string_view a, std::string_view b);

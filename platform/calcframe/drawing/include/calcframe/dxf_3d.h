@@ -9,7 +9,9 @@
 
 #include "calcframe/dxf.h"
 
-class CDXF_3D : public DXF {
+#include "calcframe_export.h"
+
+class CALCFRAME_EXPORT CDXF_3D : public DXF {
 public:
     CDXF_3D();
     ~CDXF_3D() override;
@@ -58,4 +60,4 @@ private:
 };
 
 // A 3D drawing with the text style "HZ" current and the default line types.
-std::unique_ptr<CDXF_3D> NewMem3DDxf();
+CALCFRAME_EXPORT std::unique_ptr<CDXF_3D> NewMem3DDxf();

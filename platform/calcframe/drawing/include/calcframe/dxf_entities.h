@@ -9,6 +9,8 @@
 
 #include "calcframe/geo_types.h"
 
+#include "calcframe_export.h"
+
 // Entity kinds (ACAD_ENTITY::GetType).
 enum : int {
     DXF_POINT = 0,
@@ -27,7 +29,7 @@ enum : int {
 inline constexpr int kColorByBlock = 0;
 inline constexpr int kColorByLayer = 256;
 
-class ACAD_ENTITY {
+class CALCFRAME_EXPORT ACAD_ENTITY {
 public:
     virtual ~ACAD_ENTITY() = default;
     virtual int GetType() const = 0;

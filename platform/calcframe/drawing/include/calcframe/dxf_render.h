@@ -10,6 +10,8 @@
 
 #include "calcframe/dxf.h"
 
+#include "calcframe_export.h"
+
 class CChang;
 
 namespace calcframe {
@@ -66,19 +68,19 @@ struct RenderView {
 // The view a render with these options uses.
 RenderView ComputeRenderView(const DXF& dxf, const RenderOptions& options);
 // Draws the drawing into the sink; the view used.
-RenderView RenderDxf(const DXF& dxf, const RenderOptions& options, RenderSink& sink);
+CALCFRAME_EXPORT RenderView RenderDxf(const DXF& dxf, const RenderOptions& options, RenderSink& sink);
 
 // SVG of w × h mm (texts as paths). Bytes, or a file: 1 written, 0 failed.
-std::string RenderSvg(const DXF& dxf, double widthMm, double heightMm, const RenderOptions& base = {});
-int WriteSvg(const DXF& dxf, const std::string& path, double widthMm, double heightMm,
+CALCFRAME_EXPORT std::string RenderSvg(const DXF& dxf, double widthMm, double heightMm, const RenderOptions& base = {});
+CALCFRAME_EXPORT int WriteSvg(const DXF& dxf, const std::string& path, double widthMm, double heightMm,
              const RenderOptions& base = {});
 // PNG of w × h pixels: the file's bytes (empty on failure), or a file: 1
 // written, 0 failed.
-std::string RenderPng(const DXF& dxf, int widthPx, int heightPx, const RenderOptions& base = {});
-int WritePng(const DXF& dxf, const std::string& path, int widthPx, int heightPx, const RenderOptions& base = {});
+CALCFRAME_EXPORT std::string RenderPng(const DXF& dxf, int widthPx, int heightPx, const RenderOptions& base = {});
+CALCFRAME_EXPORT int WritePng(const DXF& dxf, const std::string& path, int widthPx, int heightPx, const RenderOptions& base = {});
 // Placeable WMF of w × h mm in MM_ANISOTROPIC (1440 units per inch).
-std::string RenderWmf(const DXF& dxf, double widthMm, double heightMm, const RenderOptions& base = {});
-int WriteWmf(const DXF& dxf, const std::string& path, double widthMm, double heightMm,
+CALCFRAME_EXPORT std::string RenderWmf(const DXF& dxf, double widthMm, double heightMm, const RenderOptions& base = {});
+CALCFRAME_EXPORT int WriteWmf(const DXF& dxf, const std::string& path, double widthMm, double heightMm,
              const RenderOptions& base = {});
 
 }  // namespace calcframe

@@ -26,6 +26,8 @@
 
 #include "calcframe/shx.h"
 
+#include "calcframe_export.h"
+
 namespace calcframe {
 
 struct FontPoint {
@@ -44,20 +46,20 @@ struct TextOutline {
 
 // G_ShapeFont when its Western table is loaded, otherwise the built-in
 // Western font (compiled from the same strokes as TXT.SHX).
-const CShx& ActiveShapeFont();
+CALCFRAME_EXPORT const CShx& ActiveShapeFont();
 const CShx& BuiltinWesternFont();
 
 // The text as the byte string the fonts walk: GBK, with the symbol code
 // points as their bytes, '°' as 127 and '⌀' as 129.
 std::string TextToFontBytes(std::string_view utf8);
 
-float ShapeTextWidth(const CShx& font, std::string_view utf8, float h, float wf);
+CALCFRAME_EXPORT float ShapeTextWidth(const CShx& font, std::string_view utf8, float h, float wf);
 // The band a text of height h occupies across its base line: from low (at
 // most 0) to high (at least h), as far as any glyph of the fonts it uses
 // reaches (their ascent and descent), so the text's box holds its glyphs
 // whatever characters it has.
 void ShapeTextBand(const CShx& font, std::string_view utf8, float h, float& low, float& high);
-TextOutline ShapeTextOutline(const CShx& font, std::string_view utf8, float h, float wf);
+CALCFRAME_EXPORT TextOutline ShapeTextOutline(const CShx& font, std::string_view utf8, float h, float wf);
 
 // Walks one shape (offset of its name in data); calls move(x, y, penDown)
 // for every pen move in shape units and returns the final pen position.
@@ -67,27 +69,27 @@ FontPoint WalkShape(const std::vector<unsigned char>& data, int offset, Move&& m
 
 // File I/O of the format above. Load returns false (font unchanged) for a
 // malformed file.
-bool LoadShapeFontBytes(std::string_view bytes, CShx& font, bool bigFont);
+CALCFRAME_EXPORT bool LoadShapeFontBytes(std::string_view bytes, CShx& font, bool bigFont);
 // Measures how far the glyphs of one table reach (m_fTxtLow/High or
 // m_fHzLow/High); the loaders and the compiler call it.
 void MeasureGlyphReach(CShx& font, bool bigFont);
-std::string SaveShapeFontBytes(const CShx& font, bool bigFont);
+CALCFRAME_EXPORT std::string SaveShapeFontBytes(const CShx& font, bool bigFont);
 
 // Compiles the stroke source (fonts/txt.strokes) into the Western tables of
 // font; big-font entries (U+xxxx) go to its big-font table when bigFont.
 // The number of glyphs compiled.
-int CompileStrokeFont(std::string_view source, CShx& font, bool bigFont);
+CALCFRAME_EXPORT int CompileStrokeFont(std::string_view source, CShx& font, bool bigFont);
 // Appends one shape (name and commands) for the pen paths (each a
 // pen-down polyline in shape units) ending at (advance, 0); its offset.
-int AppendShape(std::vector<unsigned char>& data, std::string_view name,
+CALCFRAME_EXPORT int AppendShape(std::vector<unsigned char>& data, std::string_view name,
                 const std::vector<std::vector<FontPoint>>& paths, float advance);
 
 // The stroke source compiled into the library.
-std::string_view BuiltinStrokeSource();
+CALCFRAME_EXPORT std::string_view BuiltinStrokeSource();
 
 // ---- implementation of the template ----
 namespace detail {
-void ShapeStep(unsigned char code, float& dx, float& dy);
+CALCFRAME_EXPORT void ShapeStep(unsigned char code, float& dx, float& dy);
 }
 
 template <class Move>

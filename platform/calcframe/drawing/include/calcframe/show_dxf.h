@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "calcframe_export.h"
+
 class CBase_SGT;
 class CChang;
 class DXF;
@@ -17,19 +19,19 @@ namespace calcframe {
 // Shows the drawing (with an optional field under it); returns 1 when shown.
 using DxfViewer = std::function<int(const DXF& dxf, const CChang* field)>;
 // Installs the viewer (empty: back to writing files).
-void SetDxfViewer(DxfViewer viewer);
-bool HasDxfViewer();
+CALCFRAME_EXPORT void SetDxfViewer(DxfViewer viewer);
+CALCFRAME_EXPORT bool HasDxfViewer();
 
 // The run's private folder under G_strWorkPath (created once per work path
 // with mkdtemp, mode 0700, ending with '/'); "" when the work path is empty
 // or the folder cannot be made.
-std::string RunTempFolder();
+CALCFRAME_EXPORT std::string RunTempFolder();
 
 }  // namespace calcframe
 
 // 1 shown or written, 0 for a null drawing or when nothing could be written.
-int Show_DXF(DXF* dxf, int flag = 0, int reserved = 0);
+CALCFRAME_EXPORT int Show_DXF(DXF* dxf, int flag = 0, int reserved = 0);
 // The canvas with the field: flag 0 draws the field's colour bands under the
 // canvas (node positions × 1000, the drawing units of the callers), flag 1
 // means the field is already drawn into the canvas.
-int Show_DXF1(CBase_SGT* canvas, CChang* field, int flag = 0, int reserved = 0);
+CALCFRAME_EXPORT int Show_DXF1(CBase_SGT* canvas, CChang* field, int flag = 0, int reserved = 0);

@@ -10,6 +10,8 @@
 #include "calcframe/dxf.h"
 #include "calcframe/dxf_entities.h"
 
+#include "calcframe_export.h"
+
 namespace calcframe {
 
 struct TextQuad {
@@ -20,17 +22,17 @@ struct TextQuad {
 TextQuad TextEntityBox(const DXF& dxf, const ACAD_TEXT& text);
 // The box of a text of that width and height at `at`, turned by `angle`
 // degrees about it.
-TextQuad TextBoxAt(CFPoint at, float width, float height, float angle);
+CALCFRAME_EXPORT TextQuad TextBoxAt(CFPoint at, float width, float height, float angle);
 // Whether the boxes share area; boxes that only touch, or overlap by less
 // than a hundredth of the smaller height, do not.
-bool TextBoxesOverlap(const TextQuad& a, const TextQuad& b);
+CALCFRAME_EXPORT bool TextBoxesOverlap(const TextQuad& a, const TextQuad& b);
 
 struct TextOverlap {
     int first;   // entity indices of the drawing, first < second
     int second;
 };
 // Every pair of non-empty top-level text entities whose boxes overlap.
-std::vector<TextOverlap> OverlappingTexts(const DXF& dxf);
+CALCFRAME_EXPORT std::vector<TextOverlap> OverlappingTexts(const DXF& dxf);
 
 // Places the drawing's labels so that none sits on another: in drawing
 // order, a label whose box overlaps one placed before it moves a line up or
@@ -38,6 +40,6 @@ std::vector<TextOverlap> OverlappingTexts(const DXF& dxf);
 // two lines up or down, to the first free place; with none free it is
 // dropped from the figure (its value stays in the document's tables). The
 // number of labels moved or dropped.
-int SeparateLabels(DXF& dxf);
+CALCFRAME_EXPORT int SeparateLabels(DXF& dxf);
 
 }  // namespace calcframe

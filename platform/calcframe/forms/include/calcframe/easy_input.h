@@ -8,7 +8,9 @@
 
 #include <calcframe/easy_table.h>
 
-class CEasyInput : public CEasyTableWnd {
+#include "calcframe_export.h"
+
+class CALCFRAME_EXPORT CEasyInput : public CEasyTableWnd {
 public:
     // Widths of the label and the value column.
     CEasyInput(int labelWidth = 150, int valueWidth = 100);

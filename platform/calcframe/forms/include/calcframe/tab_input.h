@@ -11,10 +11,12 @@
 #include <calcframe/easy_table.h>
 #include <ui/dialog.h>
 
+#include "calcframe_export.h"
+
 inline constexpr int kDlgTabInputId = 30100;   // template id (scripts)
 inline constexpr int kTabInputTableId = 1000;  // the grid (scripts: Table(1000))
 
-class CDlgTabInput : public ui::Dialog {
+class CALCFRAME_EXPORT CDlgTabInput : public ui::Dialog {
 public:
     explicit CDlgTabInput(ui::Window* parent = nullptr);
 

@@ -8,98 +8,100 @@
 
 #include "calcframe/geo_types.h"
 
+#include "calcframe_export.h"
+
 // 1 when (px, py) lies within tol of the segment a–b.
-int JH_TestPointIn_LineSection(double px, double py, double ax, double ay, double bx, double by,
+CALCFRAME_EXPORT int JH_TestPointIn_LineSection(double px, double py, double ax, double ay, double bx, double by,
                                double tol);
-int JH_TestPointIn_LineSection(float px, float py, float ax, float ay, float bx, float by,
+CALCFRAME_EXPORT int JH_TestPointIn_LineSection(float px, float py, float ax, float ay, float bx, float by,
                                double tol);
 
 // 1 when (px, py) lies inside the convex polygon (either orientation) or
 // within tol of its outline.
-int JH_TestPointIn_TuPolygon(double px, double py, int n, const double* xs, const double* ys,
+CALCFRAME_EXPORT int JH_TestPointIn_TuPolygon(double px, double py, int n, const double* xs, const double* ys,
                              double tol);
-int JH_TestPointIn_TuPolygon(float px, float py, int n, const float* xs, const float* ys,
+CALCFRAME_EXPORT int JH_TestPointIn_TuPolygon(float px, float py, int n, const float* xs, const float* ys,
                              double tol);
 
 // 1 when the segment p0–p1 meets the convex polygon (inside or within tol).
-int JH_TestCrossRegon_LineSection_TuPolygon(int n, const double* xs, const double* ys, double p0x,
+CALCFRAME_EXPORT int JH_TestCrossRegon_LineSection_TuPolygon(int n, const double* xs, const double* ys, double p0x,
                                             double p0y, double p1x, double p1y, double tol);
-int JH_TestCrossRegon_LineSection_TuPolygon(int n, const float* xs, const float* ys, float p0x,
+CALCFRAME_EXPORT int JH_TestCrossRegon_LineSection_TuPolygon(int n, const float* xs, const float* ys, float p0x,
                                             float p0y, float p1x, float p1y, double tol);
 
 // 1 when the segment p0–p1 meets the arc of radius r about (cx, cy).
-int JH_TestCross_LineSection_Arc(double p0x, double p0y, double p1x, double p1y, double cx,
+CALCFRAME_EXPORT int JH_TestCross_LineSection_Arc(double p0x, double p0y, double p1x, double p1y, double cx,
                                  double cy, double r, double a1, double a2, double tol);
 
 // Segments a0–a1 and b0–b1: 1 and the point when they meet within tol, ends
 // included; a collinear overlap gives its end nearest a0. 0 otherwise.
-int JH_GetInterPoint_LineSection(double a0x, double a0y, double a1x, double a1y, double b0x,
+CALCFRAME_EXPORT int JH_GetInterPoint_LineSection(double a0x, double a0y, double a1x, double a1y, double b0x,
                                  double b0y, double b1x, double b1y, double& x, double& y,
                                  double tol);
-int JH_GetInterPoint_LineSection(float a0x, float a0y, float a1x, float a1y, float b0x, float b0y,
+CALCFRAME_EXPORT int JH_GetInterPoint_LineSection(float a0x, float a0y, float a1x, float a1y, float b0x, float b0y,
                                  float b1x, float b1y, float& x, float& y, double tol);
 // The same test under the names other callers use.
-int _JH_GetInterPoint_LineSection(double a0x, double a0y, double a1x, double a1y, double b0x,
+CALCFRAME_EXPORT int _JH_GetInterPoint_LineSection(double a0x, double a0y, double a1x, double a1y, double b0x,
                                   double b0y, double b1x, double b1y, double& x, double& y,
                                   double tol);
-int _JH_GetInterPoint_LineSection(float a0x, float a0y, float a1x, float a1y, float b0x, float b0y,
+CALCFRAME_EXPORT int _JH_GetInterPoint_LineSection(float a0x, float a0y, float a1x, float a1y, float b0x, float b0y,
                                   float b1x, float b1y, float& x, float& y, double tol);
-int _JH_GetInterPoint_LineSection_LineSection(double a0x, double a0y, double a1x, double a1y,
+CALCFRAME_EXPORT int _JH_GetInterPoint_LineSection_LineSection(double a0x, double a0y, double a1x, double a1y,
                                               double b0x, double b0y, double b1x, double b1y,
                                               double& x, double& y, double tol);
-int _JH_GetInterPoint_LineSection_LineSection(float a0x, float a0y, float a1x, float a1y, float b0x,
+CALCFRAME_EXPORT int _JH_GetInterPoint_LineSection_LineSection(float a0x, float a0y, float a1x, float a1y, float b0x,
                                               float b0y, float b1x, float b1y, float& x, float& y,
                                               double tol);
 // 0 no meeting, 1 one point (written), 2 collinear overlap (its end nearest
 // a0 written).
-int JH_GetInterPoint_LineSection_LineSection(float a0x, float a0y, float a1x, float a1y, float b0x,
+CALCFRAME_EXPORT int JH_GetInterPoint_LineSection_LineSection(float a0x, float a0y, float a1x, float a1y, float b0x,
                                              float b0y, float b1x, float b1y, float& x, float& y,
                                              double tol);
 
 // Lines through a0, a1 and b0, b1: 1 and the point, 0 when parallel.
-int _JH_GetInterPoint_Line_Line(double a0x, double a0y, double a1x, double a1y, double b0x,
+CALCFRAME_EXPORT int _JH_GetInterPoint_Line_Line(double a0x, double a0y, double a1x, double a1y, double b0x,
                                 double b0y, double b1x, double b1y, double& x, double& y,
                                 double tol);
-int _JH_GetInterPoint_Line_Line(float a0x, float a0y, float a1x, float a1y, float b0x, float b0y,
+CALCFRAME_EXPORT int _JH_GetInterPoint_Line_Line(float a0x, float a0y, float a1x, float a1y, float b0x, float b0y,
                                 float b1x, float b1y, float& x, float& y, double tol);
 // The line through a0, a1 and the segment b0–b1: 1 and the point, else 0.
-int _JH_GetInterPoint_Line_LineSection(double a0x, double a0y, double a1x, double a1y, double b0x,
+CALCFRAME_EXPORT int _JH_GetInterPoint_Line_LineSection(double a0x, double a0y, double a1x, double a1y, double b0x,
                                        double b0y, double b1x, double b1y, double& x, double& y,
                                        double tol);
-int _JH_GetInterPoint_Line_LineSection(float a0x, float a0y, float a1x, float a1y, float b0x,
+CALCFRAME_EXPORT int _JH_GetInterPoint_Line_LineSection(float a0x, float a0y, float a1x, float a1y, float b0x,
                                        float b0y, float b1x, float b1y, float& x, float& y,
                                        double tol);
 // The circle of radius r about (cx, cy) and the segment p0–p1: the number of
 // meeting points (0–2), written in order along the segment.
-int _JH_GetInterPoint_Circle_LineSection(double cx, double cy, double r, double p0x, double p0y,
+CALCFRAME_EXPORT int _JH_GetInterPoint_Circle_LineSection(double cx, double cy, double r, double p0x, double p0y,
                                          double p1x, double p1y, double* xs, double* ys,
                                          double tol);
-int _JH_GetInterPoint_Circle_LineSection(float cx, float cy, float r, float p0x, float p0y,
+CALCFRAME_EXPORT int _JH_GetInterPoint_Circle_LineSection(float cx, float cy, float r, float p0x, float p0y,
                                          float p1x, float p1y, float* xs, float* ys, double tol);
 // The segment p0–p1 and the arc a1 → a2 of that circle, likewise.
-int _JH_GetInterPoint_LineSection_Arc(double p0x, double p0y, double p1x, double p1y, double cx,
+CALCFRAME_EXPORT int _JH_GetInterPoint_LineSection_Arc(double p0x, double p0y, double p1x, double p1y, double cx,
                                       double cy, double r, double a1, double a2, double* xs,
                                       double* ys, double tol);
-int _JH_GetInterPoint_LineSection_Arc(float p0x, float p0y, float p1x, float p1y, float cx,
+CALCFRAME_EXPORT int _JH_GetInterPoint_LineSection_Arc(float p0x, float p0y, float p1x, float p1y, float cx,
                                       float cy, float r, float a1, float a2, float* xs, float* ys,
                                       double tol);
 
 // Foot of the perpendicular from p onto the line a–b; 1 when it lies on
 // the segment within tol.
-int JH_GetCuiZu_PointToLineSection(double px, double py, double ax, double ay, double bx, double by,
+CALCFRAME_EXPORT int JH_GetCuiZu_PointToLineSection(double px, double py, double ax, double ay, double bx, double by,
                                    double& fx, double& fy, double tol);
-int JH_GetCuiZu_PointToLineSection(float px, float py, float ax, float ay, float bx, float by,
+CALCFRAME_EXPORT int JH_GetCuiZu_PointToLineSection(float px, float py, float ax, float ay, float bx, float by,
                                    float& fx, float& fy, double tol);
 // Radial foot of p on the circle of radius r about c; 1 when its direction
 // lies in the arc's angle window (widened by tol along the arc).
-int JH_GetCuiZu_PointToArc(double px, double py, double cx, double cy, double r, double a1,
+CALCFRAME_EXPORT int JH_GetCuiZu_PointToArc(double px, double py, double cx, double cy, double r, double a1,
                            double a2, double& fx, double& fy, double tol);
-int JH_GetCuiZu_PointToArc(float px, float py, float cx, float cy, float r, float a1, float a2,
+CALCFRAME_EXPORT int JH_GetCuiZu_PointToArc(float px, float py, float cx, float cy, float r, float a1, float a2,
                            float& fx, float& fy, double tol);
 
 // Shortest distance from p to the segment a–b (two names).
-double get_dist_point_segment_2d(double px, double py, double ax, double ay, double bx, double by);
-double JH_GetMinDist_PointToLineSection(double px, double py, double ax, double ay, double bx,
+CALCFRAME_EXPORT double get_dist_point_segment_2d(double px, double py, double ax, double ay, double bx, double by);
+CALCFRAME_EXPORT double JH_GetMinDist_PointToLineSection(double px, double py, double ax, double ay, double bx,
                                         double by);
 
 // 1 when Q lies within tol of the segment P1–P2 in space. len = |P1P2| and
@@ -125,5 +127,5 @@ int JudgePointOnLine(const P& p1, const P& p2, const P& q, double tol, double le
 
 // 1 when the segments a0–a1 and b0–b1 in space meet within tol at a point
 // farther than tol from all four ends; the point is written to at.
-int get_break_point(const CFPoint& a0, const CFPoint& a1, const CFPoint& b0, const CFPoint& b1,
+CALCFRAME_EXPORT int get_break_point(const CFPoint& a0, const CFPoint& a1, const CFPoint& b0, const CFPoint& b1,
                     float tol, CFPoint& at);

@@ -5,6 +5,8 @@
 
 #include "calcframe/geo_types.h"
 
+#include "calcframe_export.h"
+
 // One edge of a closed region: it runs from its start point to the start of
 // the next edge (the last to the first). An arc edge turns about its centre,
 // counter-clockwise when dir is 1, clockwise otherwise; its radius is the
@@ -21,7 +23,7 @@ struct CDomainEdge {
 };
 
 // Measures of a region given as n edges.
-class CPointInDomain {
+class CALCFRAME_EXPORT CPointInDomain {
 public:
     // Signed area, counter-clockwise positive.
     static double Get_Area(int n, const CDomainEdge* edges);
@@ -39,7 +41,7 @@ struct EdgeGeom;
 
 // A region whose edges are described once (an arc's radius and angles), for
 // testing many points: Contains answers as Point_In_Domain on the same edges.
-class CDomainProbe {
+class CALCFRAME_EXPORT CDomainProbe {
 public:
     explicit CDomainProbe(const std::vector<CDomainEdge>& edges);
     ~CDomainProbe();
@@ -56,7 +58,7 @@ private:
 // A segment or an arc. Sweep 0: a segment from (x, y) of length len in the
 // direction angle. Otherwise an arc about (x, y) of radius len from the
 // start angle counter-clockwise through sweep (radians).
-struct CFShape {
+struct CALCFRAME_EXPORT CFShape {
     float x = 0.0f;
     float y = 0.0f;
     float z = 0.0f;
@@ -79,7 +81,7 @@ struct CFShoot {
 };
 
 // A closed outline of segments and arcs.
-class CFRegion {
+class CALCFRAME_EXPORT CFRegion {
 public:
     std::vector<CFShoot> shoots;
 

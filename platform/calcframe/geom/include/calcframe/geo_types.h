@@ -4,11 +4,13 @@
 #include <cstddef>
 #include <vector>
 
+#include "calcframe_export.h"
+
 // Points closer than this in every coordinate are the same point.
 inline constexpr double kGeoVertexTol = 1e-5;
 
 // A point in space (double precision).
-class CGeoVertex {
+class CALCFRAME_EXPORT CGeoVertex {
 public:
     double x = 0.0;
     double y = 0.0;
@@ -47,7 +49,7 @@ public:
 };
 
 // A direction in space (double precision).
-class CGeoVector {
+class CALCFRAME_EXPORT CGeoVector {
 public:
     double x = 0.0;
     double y = 0.0;
@@ -69,7 +71,7 @@ public:
 };
 
 // A point in single precision.
-struct CFPoint {
+struct CALCFRAME_EXPORT CFPoint {
     float x = 0.0f;
     float y = 0.0f;
     float z = 0.0f;
@@ -96,7 +98,7 @@ struct POINT_2D {
 };
 
 // An ordered list of owned vertices.
-class CGeoPolygon {
+class CALCFRAME_EXPORT CGeoPolygon {
 public:
     CGeoPolygon() = default;
     // n vertices from coordinate arrays; a null z array gives z = 0.
@@ -117,7 +119,7 @@ private:
 
 // A segment from A to B. Built from plan points (z = 0); the end heights
 // are set separately when the edge lies in space.
-class CGeoEdge2D {
+class CALCFRAME_EXPORT CGeoEdge2D {
 public:
     CGeoEdge2D(const CGeoVertex& a, const CGeoVertex& b) : a_(a.x, a.y, 0.0), b_(b.x, b.y, 0.0) {}
 

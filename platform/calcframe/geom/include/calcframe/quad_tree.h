@@ -5,12 +5,14 @@
 #include <memory>
 #include <vector>
 
+#include "calcframe_export.h"
+
 // Depth and loose factor that every octree and quadtree is created with.
 struct CYQCADPlatOption {
     int m_nTreeDepth = 10;
     float m_fLooseFactor = 0.2f;
 };
-extern CYQCADPlatOption G_cCADPlatOption;
+CALCFRAME_EXPORT extern CYQCADPlatOption G_cCADPlatOption;
 
 // One node: its loose box (the cell grown by the loose factor on every
 // side) and the items stored at it.
@@ -21,7 +23,7 @@ struct CYqQuadTreeNode {
     int level = 0;
 };
 
-class CYqQuadTree {
+class CALCFRAME_EXPORT CYqQuadTree {
 public:
     // Item count kept by the caller; the tree itself does not change it.
     int m_nCount = 0;

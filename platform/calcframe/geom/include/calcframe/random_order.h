@@ -2,10 +2,12 @@
 // Random orders drawn from the library's own generator (the Windows rand
 // recurrence), so a seed repeats a run.
 
+#include "calcframe_export.h"
+
 namespace calcframe {
 // Reseeds the generator behind RandomArray; the default seed is 1.
-void SeedRandom(unsigned seed);
+CALCFRAME_EXPORT void SeedRandom(unsigned seed);
 }  // namespace calcframe
 
 // Writes a uniformly random permutation of 0 … n − 1 to out.
-void RandomArray(int n, int* out);
+CALCFRAME_EXPORT void RandomArray(int n, int* out);

@@ -1,7 +1,9 @@
 #pragma once
 // A node of a doubly linked ring; a new node is a ring of one.
 
-struct Node {
+#include "calcframe_export.h"
+
+struct CALCFRAME_EXPORT Node {
     Node* next;
     Node* prev;
 

@@ -26,7 +26,9 @@
 #include <calcframe/typed_format.h>
 #include <ui/requests.h>
 
-class CEasyTableWnd : public CTableWnd {
+#include "calcframe_export.h"
+
+class CALCFRAME_EXPORT CEasyTableWnd : public CTableWnd {
 public:
     CEasyTableWnd();
     ~CEasyTableWnd() override;
@@ -173,4 +175,4 @@ private:
 // rectangle, same id (scripts reach it as Table(placeholderId)); the
 // placeholder is hidden. The page owns the messages. 1, or 0 when the
 // placeholder is missing. The style argument has no effect.
-int CreateEasyTable(ui::Window* page, CTableWnd* grid, int placeholderId, int style = 5);
+CALCFRAME_EXPORT int CreateEasyTable(ui::Window* page, CTableWnd* grid, int placeholderId, int style = 5);

@@ -15,6 +15,8 @@
 #include <ui/table.h>
 #include <ui/types.h>
 
+#include "calcframe_export.h"
+
 // A reaction registered on a cell or a table. Kind 4 refills the table after
 // a change; kind 5 sends `msg` with (wParam, lParam) to the table's owner.
 struct CETReact {
@@ -44,7 +46,7 @@ private:
     std::vector<Slot> slots_;
 };
 
-class CETCell {
+class CALCFRAME_EXPORT CETCell {
 public:
     enum class Type {
         Text,     // fixed text (AddText)

@@ -9,7 +9,9 @@
 
 #include <ui/table.h>
 
-class CTableWnd : public ui::TableView {
+#include "calcframe_export.h"
+
+class CALCFRAME_EXPORT CTableWnd : public ui::TableView {
 public:
     CTableWnd() = default;
     ~CTableWnd() override;

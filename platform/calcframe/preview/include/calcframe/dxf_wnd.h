@@ -12,6 +12,8 @@
 #include "calcframe/dxf_render.h"
 #include "calcframe/geo_types.h"
 
+#include "calcframe_export.h"
+
 class CChang;
 class DXF;
 
@@ -28,7 +30,7 @@ public:
     }
 };
 
-class CDxfWnd : public ui::PaintedView {
+class CALCFRAME_EXPORT CDxfWnd : public ui::PaintedView {
 public:
     CDxfWnd();
     ~CDxfWnd() override;
@@ -94,15 +96,15 @@ private:
 // Creates the view over the page's placeholder control (hidden; the view
 // takes its id and rectangle); 1, or 0 when the page, the view or the
 // placeholder is missing.
-int CreateDxfWnd(ui::Window* page, CDxfWnd* wnd, int placeholderId, int style = 5);
+CALCFRAME_EXPORT int CreateDxfWnd(ui::Window* page, CDxfWnd* wnd, int placeholderId, int style = 5);
 
 // Measures multi-line marked-up text (calcframe/markup.h) in the font;
 // draws it with its top-left corner at (x, y) in the colour when draw is 1.
 // Its size in pixels.
-ui::Size Draw_Text_Ext(ui::Painter& painter, std::string_view text, const ui::Font& font, ui::Colour colour, int x,
+CALCFRAME_EXPORT ui::Size Draw_Text_Ext(ui::Painter& painter, std::string_view text, const ui::Font& font, ui::Colour colour, int x,
                        int y, int draw);
 
 namespace calcframe {
 // Viewer mode: Show_DXF and Show_DXF1 open a modal dialog with a preview.
-void EnableDxfViewerMode();
+CALCFRAME_EXPORT void EnableDxfViewerMode();
 }  // namespace calcframe

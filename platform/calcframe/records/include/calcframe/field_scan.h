@@ -16,22 +16,24 @@
 #include <variant>
 #include <vector>
 
+#include "calcframe_export.h"
+
 namespace calcframe {
 
 using ScanTarget = std::variant<int*, float*, double*, std::string*>;
 
 // The fields of a line (its "\r\n" or "\n" removed); none for an empty line.
-std::vector<std::string_view> SplitFields(std::string_view line);
+CALCFRAME_EXPORT std::vector<std::string_view> SplitFields(std::string_view line);
 
 // One field into a number or text by the rules above; false when kept.
-bool ScanField(std::string_view field, int* out);
-bool ScanField(std::string_view field, float* out);
-bool ScanField(std::string_view field, double* out);
-bool ScanField(std::string_view field, std::string* out);
+CALCFRAME_EXPORT bool ScanField(std::string_view field, int* out);
+CALCFRAME_EXPORT bool ScanField(std::string_view field, float* out);
+CALCFRAME_EXPORT bool ScanField(std::string_view field, double* out);
+CALCFRAME_EXPORT bool ScanField(std::string_view field, std::string* out);
 
 // Returns the number of targets assigned. A conversion whose target has the
 // wrong type asserts (and is not assigned).
-int ScanFields(std::string_view line, std::string_view format, std::span<const ScanTarget> targets);
+CALCFRAME_EXPORT int ScanFields(std::string_view line, std::string_view format, std::span<const ScanTarget> targets);
 
 template <class... T>
 int vsscanf(std::string_view line, std::string_view format, T*... out) {
@@ -40,13 +42,13 @@ int vsscanf(std::string_view line, std::string_view format, T*... out) {
 }
 
 // One value at a time (see sscanf_next).
-int ScanNext(std::string_view text, std::string_view format, const ScanTarget& target);
+CALCFRAME_EXPORT int ScanNext(std::string_view text, std::string_view format, const ScanTarget& target);
 
 // While one is alive on a thread, the number fields scanned there that are
 // not finite (nan, inf, or beyond the range of their float or double
 // target, which then gets an infinity) are noted: a file reader refuses a
 // file that holds one. Watches nest; the innermost notes.
-class NonFiniteWatch {
+class CALCFRAME_EXPORT NonFiniteWatch {
 public:
     NonFiniteWatch();
     ~NonFiniteWatch();
@@ -65,7 +67,7 @@ private:
 }  // namespace calcframe
 
 // Resets the thread's position for sscanf_next.
-void sscanf_next_begin();
+CALCFRAME_EXPORT void sscanf_next_begin();
 
 // Takes the next value of `text` after the thread's position; values are
 // separated by commas or blanks. 1 when a value was taken, 0 at the end (or
@@ -77,4 +79,4 @@ int sscanf_next(std::string_view text, std::string_view format, T* out) {
 
 // The next comma-separated integer of p (atoi rules); p moves past it.
 // 0 when nothing is left.
-int read_one_unit_from_string(std::string_view& p, int* out);
+CALCFRAME_EXPORT int read_one_unit_from_string(std::string_view& p, int* out);

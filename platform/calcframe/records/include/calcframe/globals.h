@@ -6,27 +6,29 @@
 #include <string_view>
 #include <utility>
 
-extern std::string G_strWorkPath;  // work folder of the run, ending with '/'
-extern std::string G_strExePath;   // folder of the running plug-in, ending with '/'
-extern int G_guifan;               // code edition: 89, 96, 98, 2002 or 2011
-extern float G_HightText;          // default text height of sketches
-extern float G_RatioText;          // default width factor of sketch texts
-extern int JS_OpenFileNum;         // files open through open_file
-extern int JS_ERROR_CODE;          // 0, or the code of the last failure
+#include "calcframe_export.h"
+
+CALCFRAME_EXPORT extern std::string G_strWorkPath;  // work folder of the run, ending with '/'
+CALCFRAME_EXPORT extern std::string G_strExePath;   // folder of the running plug-in, ending with '/'
+CALCFRAME_EXPORT extern int G_guifan;               // code edition: 89, 96, 98, 2002 or 2011
+CALCFRAME_EXPORT extern float G_HightText;          // default text height of sketches
+CALCFRAME_EXPORT extern float G_RatioText;          // default width factor of sketch texts
+CALCFRAME_EXPORT extern int JS_OpenFileNum;         // files open through open_file
+CALCFRAME_EXPORT extern int JS_ERROR_CODE;          // 0, or the code of the last failure
 
 // Records the flag of the module-state switch (nothing else depends on it).
-void SetForOcxUse(int flag);
+CALCFRAME_EXPORT void SetForOcxUse(int flag);
 
 namespace calcframe {
 
-int ForOcxUse();
+CALCFRAME_EXPORT int ForOcxUse();
 
 // Folder strings with exactly one trailing '/' ("" stays "").
-void SetWorkPath(std::string_view path);
-void SetExePath(std::string_view path);
+CALCFRAME_EXPORT void SetWorkPath(std::string_view path);
+CALCFRAME_EXPORT void SetExePath(std::string_view path);
 // G_strExePath := folder of the module that holds the address ("" when
 // it is not known).
-void SetExePathFromModule(const void* address);
+CALCFRAME_EXPORT void SetExePathFromModule(const void* address);
 
 // Sets a global for the length of a scope and restores it on exit, also
 // when an exception leaves the scope.

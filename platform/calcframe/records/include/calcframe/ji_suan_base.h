@@ -3,6 +3,8 @@
 // calls CheckData, JiSuan and JiSuan_AfterModify in order, then the figure
 // and report operations per tab.
 
+#include "calcframe_export.h"
+
 class CJsDataBase;
 class CJsResultBase;
 class CBeamYYLCalc;
@@ -11,7 +13,7 @@ class CChang;
 class CRTF;
 class DXF;
 
-class CJiSuanBase {
+class CALCFRAME_EXPORT CJiSuanBase {
 public:
     CJiSuanBase() = default;
     CJiSuanBase(const CJiSuanBase&) = default;

@@ -8,9 +8,11 @@
 
 #include "calcframe/text_file.h"
 
+#include "calcframe_export.h"
+
 class CBase_SGT;
 
-class CJsDataBase {
+class CALCFRAME_EXPORT CJsDataBase {
 public:
     static constexpr int kMaxTabs = 120;
 

@@ -7,7 +7,9 @@
 
 #include "calcframe/text_file.h"
 
-class CJsResultBase {
+#include "calcframe_export.h"
+
+class CALCFRAME_EXPORT CJsResultBase {
 public:
     CJsResultBase() = default;
     CJsResultBase(const CJsResultBase&) = default;

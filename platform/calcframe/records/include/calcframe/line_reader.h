@@ -6,6 +6,8 @@
 
 #include "calcframe/text_file.h"
 
+#include "calcframe_export.h"
+
 namespace calcframe {
 
 // Longest line fgets_skip_comment hands back; longer lines are cut there.
@@ -15,15 +17,15 @@ inline constexpr std::size_t kMaxLineBytes = std::size_t{1} << 20;
 // as stored, without its line end; false at the end of the file. No cap.
 // A line of backslashes followed by "##" loses its first backslash (see
 // EscapeLineStart).
-bool ReadDataLineBytes(TextFile* f, std::string& bytes, const char* extraComment = nullptr);
+CALCFRAME_EXPORT bool ReadDataLineBytes(TextFile* f, std::string& bytes, const char* extraComment = nullptr);
 // The same as a view into the file's bytes (valid while the file lives).
-bool ReadDataLineView(TextFile* f, std::string_view& bytes, const char* extraComment = nullptr);
+CALCFRAME_EXPORT bool ReadDataLineView(TextFile* f, std::string_view& bytes, const char* extraComment = nullptr);
 
 // A user text that starts a stored line, in the form the line reader hands
 // back unchanged: a text of backslashes (none or more) followed by "##"
 // gets one more backslash in front, so its line is no comment; every other
 // text stays as it is, so files without such texts keep their bytes.
-std::string EscapeLineStart(std::string_view text);
+CALCFRAME_EXPORT std::string EscapeLineStart(std::string_view text);
 
 }  // namespace calcframe
 
@@ -32,5 +34,5 @@ std::string EscapeLineStart(std::string_view text);
 // back as "\n" and the "\n" is kept as fgets keeps it. Returns 1 for a line,
 // 2 for a line longer than size - 2 GBK bytes (returned whole, at most
 // kMaxLineBytes), 0 at the end of the file or for a null file.
-int fgets_skip_comment(std::string& line, int size, calcframe::TextFile* f,
+CALCFRAME_EXPORT int fgets_skip_comment(std::string& line, int size, calcframe::TextFile* f,
                        const char* extraComment = nullptr);

@@ -17,6 +17,8 @@
 
 #include "calcframe/typed_format.h"
 
+#include "calcframe_export.h"
+
 namespace calcframe {
 
 inline constexpr int kInfoCode = -2;  // code recorded for Show_JsInfo lines
@@ -40,18 +42,18 @@ public:
 
 // Installs the view (null: headless). The caller keeps it alive until it
 // is replaced.
-void SetMessageView(MessageView* view);
+CALCFRAME_EXPORT void SetMessageView(MessageView* view);
 
-std::vector<Message> Messages();
-int QuietDepth();
-int LastProgress();
+CALCFRAME_EXPORT std::vector<Message> Messages();
+CALCFRAME_EXPORT int QuietDepth();
+CALCFRAME_EXPORT int LastProgress();
 // Forgets the messages, quiet depth, hidden state and progress (once per
 // calculation).
-void ResetMessageState();
+CALCFRAME_EXPORT void ResetMessageState();
 
 }  // namespace calcframe
 
-void tell_error(int code, std::string_view text);
+CALCFRAME_EXPORT void tell_error(int code, std::string_view text);
 
 template <class... Args>
 void tell_error1(int code, std::string_view format, const Args&... args) {
@@ -63,7 +65,7 @@ void tell_error2(int code, std::string_view format, const Args&... args) {
     tell_error(code, calcframe::FormatTyped(format, args...));
 }
 
-void Show_JsInfo(const std::string& text);
-void Show_JsProgress(int percent);  // clamped to 0..100
+CALCFRAME_EXPORT void Show_JsInfo(const std::string& text);
+CALCFRAME_EXPORT void Show_JsProgress(int percent);  // clamped to 0..100
 // Whether the information window is shown (never without a view).
-bool IsJsxxVisible();
+CALCFRAME_EXPORT bool IsJsxxVisible();

@@ -8,7 +8,9 @@
 #include <string_view>
 #include <vector>
 
-class CShx {
+#include "calcframe_export.h"
+
+class CALCFRAME_EXPORT CShx {
 public:
     static constexpr int kBigFontRows = 94;  // lead and trail bytes 0xA1..0xFE
 
@@ -60,4 +62,4 @@ private:
     }
 };
 
-extern CShx G_ShapeFont;
+CALCFRAME_EXPORT extern CShx G_ShapeFont;

@@ -6,12 +6,14 @@
 
 #include "calcframe/text_file.h"
 
+#include "calcframe_export.h"
+
 namespace calcframe {
 
 // 1, or 0 for a null file.
-int WriteTagLine(TextFile* f, std::string_view tag);
+CALCFRAME_EXPORT int WriteTagLine(TextFile* f, std::string_view tag);
 // Reads one line at the position (the position moves after it) and compares
 // it, without "\r\n", byte for byte with the tag: 1 when equal, else 0.
-int CheckTagLine(TextFile* f, std::string_view tag);
+CALCFRAME_EXPORT int CheckTagLine(TextFile* f, std::string_view tag);
 
 }  // namespace calcframe

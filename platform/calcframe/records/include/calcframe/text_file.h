@@ -11,6 +11,8 @@
 
 #include "calcframe/typed_format.h"
 
+#include "calcframe_export.h"
+
 namespace calcframe {
 
 // Receives what a sink-backed text file writes, as UTF-8 (a document
@@ -21,7 +23,7 @@ public:
     virtual void Write(std::string_view utf8) = 0;
 };
 
-class TextFile {
+class CALCFRAME_EXPORT TextFile {
 public:
     // Largest file that is read or written.
     static constexpr std::size_t kMaxBytes = std::size_t{256} << 20;

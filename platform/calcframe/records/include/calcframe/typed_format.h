@@ -10,11 +10,13 @@
 
 #include <winport/format.h>
 
+#include "calcframe_export.h"
+
 namespace calcframe {
 
-std::string FormatTypedArgs(std::string_view format, std::span<const winport::FormatArg> args);
+CALCFRAME_EXPORT std::string FormatTypedArgs(std::string_view format, std::span<const winport::FormatArg> args);
 // The same, appended to `out`.
-void AppendFormatTypedArgs(std::string& out, std::string_view format, std::span<const winport::FormatArg> args);
+CALCFRAME_EXPORT void AppendFormatTypedArgs(std::string& out, std::string_view format, std::span<const winport::FormatArg> args);
 
 template <class... Args>
 std::string FormatTyped(std::string_view format, const Args&... args) {

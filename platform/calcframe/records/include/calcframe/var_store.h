@@ -17,7 +17,9 @@
 #include "calcframe/text_file.h"
 #include "calcframe/typed_format.h"
 
-class CVarStore {
+#include "calcframe_export.h"
+
+class CALCFRAME_EXPORT CVarStore {
 public:
     // Stores the formatted value under the key, replacing an earlier value
     // in place. ("删除" as the description with an empty value is how

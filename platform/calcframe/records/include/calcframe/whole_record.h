@@ -6,6 +6,8 @@
 
 #include "calcframe/text_file.h"
 
+#include "calcframe_export.h"
+
 namespace calcframe {
 
 // Runs `read` on the file. false when the file had nothing left, when
@@ -13,7 +15,7 @@ namespace calcframe {
 // as read, written back by `write`, needs more data lines than the read
 // took from the file (a record cut short). A file that ends exactly after
 // a record of an older, shorter layout counts as cut short.
-bool ReadWholeRecord(calcframe::TextFile& f, const std::function<int(calcframe::TextFile*)>& read,
+CALCFRAME_EXPORT bool ReadWholeRecord(calcframe::TextFile& f, const std::function<int(calcframe::TextFile*)>& read,
                      const std::function<void(calcframe::TextFile*)>& write);
 
 }  // namespace calcframe

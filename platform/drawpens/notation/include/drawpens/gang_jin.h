@@ -12,13 +12,15 @@
 
 #include <string>
 
+#include "drawpens_export.h"
+
 enum GANGJIN_TYPE : int {
     GJ_COUNTED = 0,  // counted groups of longitudinal bars
     GJ_SPACED = 1,   // bars at a spacing, per metre
     GJ_STIRRUP = 2,  // stirrups at a spacing with n1 legs
 };
 
-class CGangJin {
+class DRAWPENS_EXPORT CGangJin {
 public:
     CGangJin() = default;
 

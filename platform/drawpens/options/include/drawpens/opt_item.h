@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "drawpens_export.h"
+
 namespace calcframe {
 class TextFile;
 }
@@ -30,7 +32,7 @@ struct OPT_LTYPE {
     void ini();  // "CONTINUOUS", "实线"
 };
 
-struct OPT_LAYER {
+struct DRAWPENS_EXPORT OPT_LAYER {
     std::string name;
     std::string ltype;
     int color = 7;
@@ -94,7 +96,7 @@ enum OPT_SIZE : int {
     OPT_SIZE_COUNT
 };
 
-class COptItem {
+class DRAWPENS_EXPORT COptItem {
 public:
     COptItem() { ini(); }
     // The defaults: one line type, layer and dimension style, the text

@@ -5,13 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "drawpens_export.h"
+
 struct TB_LAYER {
     std::string name;
     std::string color;  // colour number written "%d"
     std::string ltype;
 };
 
-struct TB_ENV {
+struct DRAWPENS_EXPORT TB_ENV {
     float T = 1.0f;                // table scale
     std::vector<TB_LAYER> Layer;   // layers every pen drawing gives these colours and line types
     int nPolygonBinder = 0;        // first integer: stirrups drawn as polygons when 1
@@ -23,4 +25,4 @@ struct TB_ENV {
     void SetLayer(const std::string& name, int color, const std::string& ltype);
 };
 
-extern TB_ENV G_TbEnv;
+DRAWPENS_EXPORT extern TB_ENV G_TbEnv;

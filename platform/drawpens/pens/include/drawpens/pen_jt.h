@@ -38,6 +38,8 @@
 
 #include "drawpens/opt_item.h"
 
+#include "drawpens_export.h"
+
 // The layer environment of a line kind.
 struct LAYER_ENV {
     std::string layer;
@@ -46,7 +48,7 @@ struct LAYER_ENV {
     float width = 0.0f; // paper mm; < 0: the current line width
 };
 
-class CPenJT : public DXF {
+class DRAWPENS_EXPORT CPenJT : public DXF {
 public:
     static constexpr int kLineKinds = 10;
 

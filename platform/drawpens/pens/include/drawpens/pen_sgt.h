@@ -7,7 +7,9 @@
 
 #include "drawpens/pen_jt.h"
 
-class CPenSGT : public CPenJT {
+#include "drawpens_export.h"
+
+class DRAWPENS_EXPORT CPenSGT : public CPenJT {
 public:
     // The option set's tables and sizes (null: the defaults).
     explicit CPenSGT(const COptItem* opt = nullptr);
@@ -19,7 +21,7 @@ struct Cp_dbl2 {
     double y = 0.0;
 };
 
-class CPenSGT2 : public CPenSGT {
+class DRAWPENS_EXPORT CPenSGT2 : public CPenSGT {
 public:
     using CPenSGT::CPenSGT;
 

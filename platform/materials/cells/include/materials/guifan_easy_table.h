@@ -11,7 +11,9 @@
 #include <drawpens/gang_jin.h>
 #include <quaytables/mt_table.h>
 
-class CGuiFanEasyTableWnd : public CMTTable {
+#include "materialcells_export.h"
+
+class MATERIALCELLS_EXPORT CGuiFanEasyTableWnd : public CMTTable {
 public:
     // Concrete grades "C15", "C20", …; stores the number (30 for "C30").
     CETCell* Add_HunNingTu_JieBie(int row, int column, int* grade);

@@ -1,9 +1,11 @@
 #pragma once
 // An axis-parallel rectangle in double precision.
 
+#include "quaytables_export.h"
+
 namespace quaytables {
 
-class CDoubleRect {
+class QUAYTABLES_EXPORT CDoubleRect {
 public:
     double x1 = 0.0;  // left
     double y1 = 0.0;  // bottom

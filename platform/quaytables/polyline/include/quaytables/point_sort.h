@@ -5,6 +5,8 @@
 
 #include "quaytables/point_container.h"
 
+#include "quaytables_export.h"
+
 namespace quaytables::detail {
 template <class C, class Key>
 void StableSortBy(C& c, Key key) {
@@ -33,4 +35,4 @@ void SortPointVectorBaseY(C& c) {
 }
 
 // order 0: descending, otherwise ascending.
-void SortIntAry(std::vector<int>& values, int order);
+QUAYTABLES_EXPORT void SortIntAry(std::vector<int>& values, int order);

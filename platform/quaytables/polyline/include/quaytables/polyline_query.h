@@ -7,9 +7,11 @@
 #include "calcframe/geo_crossing.h"
 #include "quaytables/point_container.h"
 
+#include "quaytables_export.h"
+
 // Segments a0–a1 and b0–b1 in single precision: 1 and the point when they
 // meet within tol (ends included), else 0.
-int GetInterPoint_LineSection_LineSection(float a0x, float a0y, float a1x, float a1y, float b0x,
+QUAYTABLES_EXPORT int GetInterPoint_LineSection_LineSection(float a0x, float a0y, float a1x, float a1y, float b0x,
                                           float b0y, float b1x, float b1y, float& x, float& y,
                                           double tol);
 

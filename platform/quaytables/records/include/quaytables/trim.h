@@ -3,7 +3,9 @@
 #include <string>
 #include <string_view>
 
+#include "quaytables_export.h"
+
 // Removes every trailing `c` from the text.
-void TrimRight(std::string& text, char c);
+QUAYTABLES_EXPORT void TrimRight(std::string& text, char c);
 // `out` := the text without its trailing `c`.
-void TrimRight(std::string_view text, char c, std::string& out);
+QUAYTABLES_EXPORT void TrimRight(std::string_view text, char c, std::string& out);

@@ -8,7 +8,9 @@
 
 #include <winport/version.h>
 
-class CFileVersion {
+#include "quaytables_export.h"
+
+class QUAYTABLES_EXPORT CFileVersion {
 public:
     // The module by file name (a path is reduced to its name): 1 when it is
     // one of ours, else 0 (values then read empty).

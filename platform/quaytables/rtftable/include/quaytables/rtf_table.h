@@ -11,9 +11,11 @@
 
 #include <calcframe/rtf.h>
 
+#include "quaytables_export.h"
+
 class CEasyTableWnd;
 
-class CRTFTable {
+class QUAYTABLES_EXPORT CRTFTable {
 public:
     explicit CRTFTable(CRTF* writer) : writer_(writer) {}
 

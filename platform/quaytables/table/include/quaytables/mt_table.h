@@ -11,7 +11,9 @@
 
 #include <calcframe/easy_table.h>
 
-class CMTTable : public CEasyTableWnd {
+#include "quaytables_export.h"
+
+class QUAYTABLES_EXPORT CMTTable : public CEasyTableWnd {
 public:
     // Row-menu command ids.
     static constexpr int kCmdAdd = 0x8101;
