@@ -16,10 +16,11 @@
 
 #include "calcframe/doc_model.h"
 #include "calcframe/typed_format.h"
+#include "calcframe_export.h"
 
 class CRTF;
 
-class CFormulaSteps {
+class CALCFRAME_EXPORT CFormulaSteps {
 public:
     explicit CFormulaSteps(CRTF* writer);
     ~CFormulaSteps();  // ends the table
