@@ -25,8 +25,10 @@ constexpr double kMaxPictureMm = 1000;
 
 bool ValidSize(double w, double h) { return w > 0 && h > 0 && w <= kMaxPictureMm && h <= kMaxPictureMm; }
 
-// The drawing as a document picture fitted into w × h mm keeping its
-// aspect; none for an empty drawing or a size out of range.
+}  // namespace
+
+namespace calcframe::doc {
+
 std::optional<Picture> DrawingPicture(const DXF& drawing, double widthMm, double heightMm) {
     if (!ValidSize(widthMm, heightMm) || drawing.GetEntityCount() == 0) return std::nullopt;
     const CFRect extent = drawing.GetFRect();
@@ -48,7 +50,9 @@ std::optional<Picture> DrawingPicture(const DXF& drawing, double widthMm, double
     return picture;
 }
 
-}  // namespace
+}  // namespace calcframe::doc
+
+using calcframe::doc::DrawingPicture;
 
 int CRTF::InsertDXF(const std::string& path, double widthMm, double heightMm) {
     DXF drawing;

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <optional>
 #include <string_view>
-#include <variant>
 
 #include <calcframe/base_sgt.h>
 #include <calcframe/doc_model.h>
@@ -220,16 +219,18 @@ std::optional<calcframe::doc::Paragraph> CBoLangLiHostJiSuan::SketchParagraph(in
                            static_cast<float>(s.m_dCaissonBottom),
                            static_cast<float>(s.m_levels[static_cast<std::size_t>(w)].Elevation),
                            largest > 1e-5 ? static_cast<float>(kSketchAspect * wallHeight / largest) : 1.0f);
-    // A sketch without extent is left out. The writer renders the drawing
-    // from memory into a paragraph of its own, which the cell takes.
+    // A sketch without extent is left out; the cell takes the picture as
+    // a paragraph of its own.
     const CFRect r = canvas->GetFRect();
     if (r.Width() <= 0.0f) return std::nullopt;
-    CRTF scratch;
-    if (!scratch.InsertDXF(*canvas, kSketchWidthMm, kSketchHeightMm)) return std::nullopt;
-    calcframe::doc::Document drawn = scratch.GetDocument();
-    if (drawn.blocks.empty() || !std::holds_alternative<calcframe::doc::Paragraph>(drawn.blocks.back()))
-        return std::nullopt;
-    return std::get<calcframe::doc::Paragraph>(std::move(drawn.blocks.back()));
+    std::optional<calcframe::doc::Picture> picture =
+        calcframe::doc::DrawingPicture(*canvas, kSketchWidthMm, kSketchHeightMm);
+    if (!picture) return std::nullopt;
+    calcframe::doc::Run run;
+    run.picture = std::move(picture);
+    calcframe::doc::Paragraph paragraph;
+    paragraph.runs.push_back(std::move(run));
+    return paragraph;
 }
 
 }  // namespace wavethrust

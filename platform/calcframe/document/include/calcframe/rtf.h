@@ -14,6 +14,7 @@
 // symbols as inline pictures of their glyphs.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,13 @@ namespace calcframe {
 class TextFile;
 class DocumentSink;
 }  // namespace calcframe
+
+namespace calcframe::doc {
+// The drawing as a document picture fitted into w × h mm keeping its
+// aspect, as CRTF::InsertDXF places it; none for an empty drawing or a size
+// out of range.
+CALCFRAME_EXPORT std::optional<Picture> DrawingPicture(const DXF& drawing, double widthMm, double heightMm);
+}  // namespace calcframe::doc
 
 class CALCFRAME_EXPORT CRTF {
 public:
