@@ -55,27 +55,21 @@ inline CYxbData Rectangle(float a, float b, int restraint, float poisson, int di
     return d;
 }
 
-// The example slabs: "square" (6 m, simply supported: the closed-form
-// case), "rect" (8 × 5 m, simply supported), "clamped" (6 m, fixed),
-// "circle" (a disc of radius 3 m of four quarter arcs about (3, 3) — the
-// entered kind reads by the chord direction —, simply supported),
-// "features" (concrete, 20 × 12 m with a convex arc edge, a fixed and a
-// free edge, two openings and a load of every kind). Empty for another name.
-inline CYxbData ExampleSlab(const std::string& name) {
-    if (name == "square") return Rectangle(6, 6, kYxbSimple, 0.3f, 24);
-    if (name == "rect") return Rectangle(8, 5, kYxbSimple, 0.3f, 24);
-    if (name == "clamped") return Rectangle(6, 6, kYxbFixed, 0.3f, 24);
-    if (name == "circle") {
-        CYxbData d = Rectangle(6, 6, kYxbSimple, 0.3f, 16);
-        SetPolygon(d.m_QuYu[0], 0,
-                   {{3, 0, 3, 3, kYxbSimple, kYxbSimple},
-                    {6, 3, 1, 3, kYxbSimple, kYxbSimple},
-                    {3, 6, 1, 3, kYxbSimple, kYxbSimple},
-                    {0, 3, 3, 3, kYxbSimple, kYxbSimple}});
-        for (CYxbBian& e : d.m_QuYu[0].m_aBian) e.m_nDivisions = 16;
-        return d;
-    }
-    if (name != "features") return CYxbData();
+// A copy of a region keeps the target's own coordinate input, so each slab
+// below is returned from a function of one named result: the copy is elided
+// by every compiler and the coordinate texts stay those of the polygon.
+inline CYxbData CircleSlab() {
+    CYxbData d = Rectangle(6, 6, kYxbSimple, 0.3f, 16);
+    SetPolygon(d.m_QuYu[0], 0,
+               {{3, 0, 3, 3, kYxbSimple, kYxbSimple},
+                {6, 3, 1, 3, kYxbSimple, kYxbSimple},
+                {3, 6, 1, 3, kYxbSimple, kYxbSimple},
+                {0, 3, 3, 3, kYxbSimple, kYxbSimple}});
+    for (CYxbBian& e : d.m_QuYu[0].m_aBian) e.m_nDivisions = 16;
+    return d;
+}
+
+inline CYxbData FeaturesSlab() {
     CYxbData d;
     FillYxbDescriptor(&d);
     d.m_nThickness = 200;
@@ -112,6 +106,21 @@ inline CYxbData ExampleSlab(const std::string& name) {
     d.m_SheJi.m_nCaiLiao = 0;
     d.m_SheJi.m_nConGrade = 30;
     return d;
+}
+
+// The example slabs: "square" (6 m, simply supported: the closed-form
+// case), "rect" (8 × 5 m, simply supported), "clamped" (6 m, fixed),
+// "circle" (a disc of radius 3 m of four quarter arcs about (3, 3) — the
+// entered kind reads by the chord direction —, simply supported),
+// "features" (concrete, 20 × 12 m with a convex arc edge, a fixed and a
+// free edge, two openings and a load of every kind). Empty for another name.
+inline CYxbData ExampleSlab(const std::string& name) {
+    if (name == "square") return Rectangle(6, 6, kYxbSimple, 0.3f, 24);
+    if (name == "rect") return Rectangle(8, 5, kYxbSimple, 0.3f, 24);
+    if (name == "clamped") return Rectangle(6, 6, kYxbFixed, 0.3f, 24);
+    if (name == "circle") return CircleSlab();
+    if (name == "features") return FeaturesSlab();
+    return CYxbData();
 }
 
 struct SlabRun {
