@@ -6,9 +6,8 @@
 #include <cmath>
 
 #include "calcframe/geo_measure.h"
+#include "calcframe/numerics/fixed_products.h"
 #include "calcframe/numerics/linear_solvers.h"
-#include "calcframe/numerics/matrix_products.h"
-#include "calcframe/numerics/vector_helpers.h"
 #include "elemsolver/quad_natural.h"
 
 void CPlateQua4thick::cal_abc(const double x[4], const double y[4]) {
@@ -179,14 +178,14 @@ void CPlateQua4thick::form_M_TACQ(double M[96]) const {
 
     // X = (T + S Γ)^-1 (R + K C - S H).
     double TS[16], KC[48], SH[48], X[48];
-    mut_matrix(TS, S, Gamma, 4, 4, 4);
+    fixedsize::Product<4, 4, 4>(TS, S, Gamma);
     for (int n = 0; n < 16; ++n) TS[n] += T[n];
-    mut_matrix(KC, K, C, 4, 4, 12);
-    mut_matrix(SH, S, H, 4, 4, 12);
+    fixedsize::Product<4, 4, 12>(KC, K, C);
+    fixedsize::Product<4, 4, 12>(SH, S, H);
     for (int n = 0; n < 48; ++n) X[n] = R[n] + KC[n] - SH[n];
     gaussj(TS, 4, X, 12);
     double GX[48];
-    mut_matrix(GX, Gamma, X, 4, 4, 12);
+    fixedsize::Product<4, 4, 12>(GX, Gamma, X);
     for (int n = 0; n < 48; ++n) {
         M[n] = H[n] + GX[n];
         M[48 + n] = X[n];
@@ -217,7 +216,7 @@ void CPlateQua4thick::DeflectionAt(double N[12], const double M[96]) const {
                          L[0] * L[1] * L[3],          L[1] * L[2] * L[3],
                          L[0] * L[2] * (L[2] - L[0]), L[0] * L[0] * L[2] * L[2],
                          L[1] * L[3] * (L[3] - L[1]), L[1] * L[1] * L[3] * L[3]};
-    mut_matrix(N, P, M, 1, 8, 12);
+    fixedsize::Product<1, 8, 12>(N, P, M);
     double N0[4];
     NodeFunctions(N0);
     for (int n = 0; n < 4; ++n) N[3 * n] += N0[n];
@@ -236,25 +235,24 @@ void ShearPattern(double B[16], const double v[4], const double g[4], double h) 
 }
 }  // namespace
 
-void CPlateQua4thick::ShearRows(double out[24], const double C[48]) const {
-    double N0[4], Bx[16], By[16];
+void CPlateQua4thick::ShearRows(double out[24], const ElementFields& f) const {
+    double N0[4], NBx[4], NBy[4];
     NodeFunctions(N0);
-    ShearPattern(Bx, m_L[1], g, 2 * A);
-    ShearPattern(By, m_L[2], g, 2 * A);
-    mut_matrix_lr(out, N0, Bx, C, 1, 4, 4, 12);
-    mut_matrix_lr(out + 12, N0, By, C, 1, 4, 4, 12);
+    fixedsize::Product<1, 4, 4>(NBx, N0, f.Bx);
+    fixedsize::Product<1, 4, 4>(NBy, N0, f.By);
+    fixedsize::Product<1, 4, 12>(out, NBx, f.C);
+    fixedsize::Product<1, 4, 12>(out + 12, NBy, f.C);
     for (int n = 0; n < 24; ++n) out[n] = -out[n];
 }
 
 void CPlateQua4thick::form_BS_TACQ(double BS[24], double t, double /*E*/, double nu) {
-    SetDelta(t, nu);
-    double C[48];
-    EdgeShear(C);
-    ShearRowsOut(BS, C);
+    ElementFields fields;
+    FixedFields(fields, t, nu);
+    ShearRowsOut(BS, fields);
 }
 
-void CPlateQua4thick::ShearRowsOut(double BS[24], const double C[48]) const {
-    ShearRows(BS, C);
+void CPlateQua4thick::ShearRowsOut(double BS[24], const ElementFields& fields) const {
+    ShearRows(BS, fields);
     ToOutputOrder(BS, 2);
 }
 
@@ -287,11 +285,10 @@ void CPlateQua4thick::FixedFields(ElementFields& f, double t, double nu) {
     const double kTable[16] = {1 / g2,  -1 / g2, -1 / g3, 1 / g3,  1 / g4,  1 / g3, -1 / g3, -1 / g4,
                                -1 / g1, 1 / g1,  1 / g4,  -1 / g4, -1 / g1, -1 / g2, 1 / g2, 1 / g1};
     std::copy(kTable, kTable + 16, f.kTable);
-    double Bx[16], By[16];
-    ShearPattern(Bx, b, g, 2 * A);
-    ShearPattern(By, c, g, 2 * A);
-    mut_matrix(f.Gx, Bx, f.C, 4, 4, 12);
-    mut_matrix(f.Gy, By, f.C, 4, 4, 12);
+    ShearPattern(f.Bx, b, g, 2 * A);
+    ShearPattern(f.By, c, g, 2 * A);
+    fixedsize::Product<4, 4, 12>(f.Gx, f.Bx, f.C);
+    fixedsize::Product<4, 4, 12>(f.Gy, f.By, f.C);
 }
 
 void CPlateQua4thick::form_BB_TACQ(double BB[36], double t, double /*E*/, double nu) {
@@ -304,23 +301,39 @@ void CPlateQua4thick::BendingRows(double BB[36], const ElementFields& f) const {
     const double* L = m_L[0];
     const double g1 = g[0], g2 = g[1], g3 = g[2], g4 = g[3];
 
-    // Hessians of P1..P8 in L, L1..L4 taken as independent.
-    double hess[8][4][4] = {};
-    auto set = [&hess](int k, int i, int j, double v) { hess[k][i][j] = hess[k][j][i] = v; };
-    set(0, 0, 1, L[2]), set(0, 1, 2, L[0]), set(0, 0, 2, L[1]);
-    set(1, 0, 2, L[3]), set(1, 2, 3, L[0]), set(1, 0, 3, L[2]);
-    set(2, 0, 1, L[3]), set(2, 1, 3, L[0]), set(2, 0, 3, L[1]);
-    set(3, 1, 2, L[3]), set(3, 2, 3, L[1]), set(3, 1, 3, L[2]);
-    set(4, 0, 0, -2 * L[2]), set(4, 2, 2, 2 * L[0]), set(4, 0, 2, 2 * (L[2] - L[0]));
-    set(5, 0, 0, 2 * L[2] * L[2]), set(5, 2, 2, 2 * L[0] * L[0]), set(5, 0, 2, 4 * L[0] * L[2]);
-    set(6, 1, 1, -2 * L[3]), set(6, 3, 3, 2 * L[1]), set(6, 1, 3, 2 * (L[3] - L[1]));
-    set(7, 1, 1, 2 * L[3] * L[3]), set(7, 3, 3, 2 * L[1] * L[1]), set(7, 1, 3, 4 * L[1] * L[3]);
-    double Nd[80];
-    for (int p = 0; p < 10; ++p)
-        for (int k = 0; k < 8; ++k) Nd[8 * p + k] = hess[k][kTacqSecondPairs[p][0]][kTacqSecondPairs[p][1]];
-
+    // Row p of W: the second derivative of N over the pair p, from the
+    // Hessians of P1..P8 in L (L1..L4 taken as independent). Only the
+    // nonzero entries are listed, in the order of P, each with its P.
+    struct Entry {
+        int k;
+        double v;
+    };
+    struct PairRow {
+        int count;
+        Entry entries[4];
+    };
+    const PairRow rows[10] = {
+        {2, {{4, -2 * L[2]}, {5, 2 * L[2] * L[2]}}},                                   // (1, 1)
+        {2, {{6, -2 * L[3]}, {7, 2 * L[3] * L[3]}}},                                   // (2, 2)
+        {2, {{4, 2 * L[0]}, {5, 2 * L[0] * L[0]}}},                                    // (3, 3)
+        {2, {{6, 2 * L[1]}, {7, 2 * L[1] * L[1]}}},                                    // (4, 4)
+        {2, {{0, L[2]}, {2, L[3]}}},                                                   // (1, 2)
+        {2, {{0, L[0]}, {3, L[3]}}},                                                   // (2, 3)
+        {2, {{1, L[0]}, {3, L[1]}}},                                                   // (3, 4)
+        {2, {{1, L[2]}, {2, L[1]}}},                                                   // (4, 1)
+        {4, {{0, L[1]}, {1, L[3]}, {4, 2 * (L[2] - L[0])}, {5, 4 * L[0] * L[2]}}},     // (1, 3)
+        {4, {{2, L[0]}, {3, L[2]}, {6, 2 * (L[3] - L[1])}, {7, 4 * L[1] * L[3]}}},     // (2, 4)
+    };
     double W[120];
-    mut_matrix(W, Nd, f.M, 10, 8, 12);
+    for (int p = 0; p < 10; ++p) {
+        double w[12] = {};
+        for (int t = 0; t < rows[p].count; ++t) {
+            const double v = rows[p].entries[t].v;
+            const double* m = f.M + 12 * rows[p].entries[t].k;
+            for (int n = 0; n < 12; ++n) w[n] += v * m[n];
+        }
+        std::copy(w, w + 12, W + 12 * p);
+    }
     for (int r = 0; r < 4; ++r)
         for (int n = 0; n < 4; ++n) W[12 * (4 + r) + 3 * n] += f.W0[4 * r + n];
 
@@ -331,13 +344,15 @@ void CPlateQua4thick::BendingRows(double BB[36], const ElementFields& f) const {
     for (int i = 0; i < 4; ++i)
         for (int j = 0; j < 4; ++j) Dd[4 * i + j] = (f.kTable[4 * i + j] + X[i] * s[j] / G) / 4;
 
-    double bDGx[12], cDGy[12], cDGx[12], bDGy[12];
-    mut_matrix_lr(bDGx, b, Dd, f.Gx, 1, 4, 4, 12);
-    mut_matrix_lr(cDGy, c, Dd, f.Gy, 1, 4, 4, 12);
-    mut_matrix_lr(cDGx, c, Dd, f.Gx, 1, 4, 4, 12);
-    mut_matrix_lr(bDGy, b, Dd, f.Gy, 1, 4, 4, 12);
+    double bD[4], cD[4], bDGx[12], cDGy[12], cDGx[12], bDGy[12];
+    fixedsize::Product<1, 4, 4>(bD, b, Dd);
+    fixedsize::Product<1, 4, 4>(cD, c, Dd);
+    fixedsize::Product<1, 4, 12>(bDGx, bD, f.Gx);
+    fixedsize::Product<1, 4, 12>(cDGy, cD, f.Gy);
+    fixedsize::Product<1, 4, 12>(cDGx, cD, f.Gx);
+    fixedsize::Product<1, 4, 12>(bDGy, bD, f.Gy);
 
-    mut_matrix(BB, f.Hs, W, 3, 10, 12);
+    fixedsize::Product<3, 10, 12>(BB, f.Hs, W);
     for (int n = 0; n < 12; ++n) {
         BB[n] -= bDGx[n] / (2 * A);
         BB[12 + n] -= cDGy[n] / (2 * A);
@@ -346,8 +361,7 @@ void CPlateQua4thick::BendingRows(double BB[36], const ElementFields& f) const {
     ToOutputOrder(BB, 3);
 }
 
-void CPlateQua4thick::Form_Jacobi(double xi, double eta, const double x[4], const double y[4], double J[4],
-                                  double& detJ) const {
+void CPlateQua4thick::MapDerivatives(double xi, double eta, const double x[4], const double y[4], double d[4]) {
     const double dXi[4] = {-(1 - eta) / 4, (1 - eta) / 4, (1 + eta) / 4, -(1 + eta) / 4};
     const double dEta[4] = {-(1 - xi) / 4, -(1 + xi) / 4, (1 + xi) / 4, (1 - xi) / 4};
     double J11 = 0, J12 = 0, J21 = 0, J22 = 0;
@@ -355,10 +369,44 @@ void CPlateQua4thick::Form_Jacobi(double xi, double eta, const double x[4], cons
         J11 += dXi[n] * x[n], J12 += dXi[n] * y[n];
         J21 += dEta[n] * x[n], J22 += dEta[n] * y[n];
     }
-    detJ = J11 * J22 - J12 * J21;
-    swap_double(J11, J22);
-    J[0] = J11 / detJ, J[1] = -J12 / detJ, J[2] = -J21 / detJ, J[3] = J22 / detJ;
+    d[0] = J11, d[1] = J12, d[2] = J21, d[3] = J22;
 }
+
+double CPlateQua4thick::JacobianDeterminant(double xi, double eta, const double x[4], const double y[4]) {
+    double d[4];
+    MapDerivatives(xi, eta, x, y, d);
+    return d[0] * d[3] - d[1] * d[2];
+}
+
+void CPlateQua4thick::Form_Jacobi(double xi, double eta, const double x[4], const double y[4], double J[4],
+                                  double& detJ) const {
+    double d[4];
+    MapDerivatives(xi, eta, x, y, d);
+    const double J11 = d[0], J12 = d[1], J21 = d[2], J22 = d[3];
+    detJ = J11 * J22 - J12 * J21;
+    J[0] = J22 / detJ, J[1] = -J12 / detJ, J[2] = -J21 / detJ, J[3] = J11 / detJ;
+}
+
+namespace {
+// K += (BBᵀ Db BB + BSᵀ Ds BS) w, each product formed as mut_matrix_lr_1
+// forms it (Bᵀ D first, then times B) and summed into K in the same order.
+void AddPointStiffness(double* __restrict K, const double* __restrict BB, const double* __restrict BS,
+                       const double* __restrict Db, const double* __restrict Ds, double w) {
+    double BtDb[36], BtDs[24];
+    fixedsize::TransposedProduct<12, 3, 3>(BtDb, BB, Db);
+    fixedsize::TransposedProduct<12, 2, 2>(BtDs, BS, Ds);
+    for (int i = 0; i < 12; ++i) {
+        const double b0 = BtDb[3 * i], b1 = BtDb[3 * i + 1], b2 = BtDb[3 * i + 2];
+        const double s0 = BtDs[2 * i], s1 = BtDs[2 * i + 1];
+        double* row = K + 12 * i;
+        for (int j = 0; j < 12; ++j) {
+            const double bending = 0.0 + b0 * BB[j] + b1 * BB[12 + j] + b2 * BB[24 + j];
+            const double shear = 0.0 + s0 * BS[j] + s1 * BS[12 + j];
+            row[j] += (bending + shear) * w;
+        }
+    }
+}
+}  // namespace
 
 void CPlateQua4thick::stiff_plate_local_TACQ(double K[144], const double x[4], const double y[4], double t,
                                              double E, double nu) {
@@ -373,13 +421,10 @@ void CPlateQua4thick::stiff_plate_local_TACQ(double K[144], const double x[4], c
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) {
             SetL(rule[i][0], rule[j][0]);
-            double J[4], detJ, BB[36], BS[24], KB[144], KS[144];
-            Form_Jacobi(rule[i][0], rule[j][0], x, y, J, detJ);
+            const double detJ = JacobianDeterminant(rule[i][0], rule[j][0], x, y);
+            double BB[36], BS[24];
             BendingRows(BB, fields);
-            ShearRowsOut(BS, fields.C);
-            mut_matrix_lr_1(KB, BB, Db, BB, 12, 3, 3, 12);
-            mut_matrix_lr_1(KS, BS, Ds, BS, 12, 2, 2, 12);
-            const double w = detJ * rule[i][1] * rule[j][1];
-            for (int n = 0; n < 144; ++n) K[n] += (KB[n] + KS[n]) * w;
+            ShearRowsOut(BS, fields);
+            AddPointStiffness(K, BB, BS, Db, Ds, detJ * rule[i][1] * rule[j][1]);
         }
 }

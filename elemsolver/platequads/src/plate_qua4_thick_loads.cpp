@@ -18,9 +18,9 @@ void CPlateQua4thick::eload_plate_Q_TACQ(double F[12], const double x[4], const 
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) {
             SetL(rule[i][0], rule[j][0]);
-            double N[12], J[4], detJ;
+            double N[12];
             DeflectionAt(N, M);
-            Form_Jacobi(rule[i][0], rule[j][0], x, y, J, detJ);
+            const double detJ = JacobianDeterminant(rule[i][0], rule[j][0], x, y);
             const double w = rule[i][1] * rule[j][1] * q * detJ;
             for (int n = 0; n < 12; ++n) F[n] += w * N[n];
         }
@@ -67,7 +67,7 @@ void CPlateQua4thick::Values(double out[5], const double Db[9], const double Ds[
                              const ElementFields& fields) const {
     double BB[36], BS[24], kappa[3], gamma[2];
     BendingRows(BB, fields);
-    ShearRowsOut(BS, fields.C);
+    ShearRowsOut(BS, fields);
     mut_matrix(kappa, BB, q, 3, 12, 1);
     mut_matrix(gamma, BS, q, 2, 12, 1);
     mut_matrix(out, Db, kappa, 3, 3, 1);
@@ -153,7 +153,7 @@ void CPlateQua4thick::form_alphaM_Q(double alpha[144], const double x[4], const 
             SetL(xi, eta);
             double BB[36], BS[24], PM[36], PT[24];
             BendingRows(BB, fields);
-            ShearRowsOut(BS, fields.C);
+            ShearRowsOut(BS, fields);
             form_PM_Q(PM, xi, eta);
             form_PT_Q(PT, xi, eta, x, y);
             double HM[144], HT[144], GM[144], GT[144];

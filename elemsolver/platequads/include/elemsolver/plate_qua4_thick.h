@@ -90,24 +90,29 @@ public:
     double G = 0.0;
 
 private:
+    // (∂x/∂ξ, ∂y/∂ξ, ∂x/∂η, ∂y/∂η) of the bilinear map; its determinant
+    // alone, as Form_Jacobi gives it, for the integration weights.
+    static void MapDerivatives(double xi, double eta, const double x[4], const double y[4], double d[4]);
+    static double JacobianDeterminant(double xi, double eta, const double x[4], const double y[4]);
     void SetDelta(double t, double nu);
     // What the strain rows of a point need of the geometry and δ alone:
     // M, C, the second-derivative rows Hs (over 4 A²), the w columns W0 of
     // the pairs (over 4 G), the table of 1 / g and the shear patterns times
-    // C. Formed once for all the points of an element.
+    // C, and the shear patterns themselves. Formed once for all the points
+    // of an element.
     struct ElementFields {
-        double M[96], C[48], Hs[30], W0[16], kTable[16], Gx[48], Gy[48];
+        double M[96], C[48], Hs[30], W0[16], kTable[16], Gx[48], Gy[48], Bx[16], By[16];
     };
     // Sets δ from t and ν and forms the fields (after cal_abc).
     void FixedFields(ElementFields& fields, double t, double nu);
     // form_N_TACQ, form_BB_TACQ and form_BS_TACQ at the stored L from them.
     void DeflectionAt(double N[12], const double M[96]) const;
     void BendingRows(double BB[36], const ElementFields& fields) const;
-    void ShearRowsOut(double BS[24], const double C[48]) const;
+    void ShearRowsOut(double BS[24], const ElementFields& fields) const;
     void NodeFunctions(double N0[4]) const;
     void EdgeShear(double C[48]) const;
-    // BS rows in the internal order from C.
-    void ShearRows(double out[24], const double C[48]) const;
+    // BS rows in the internal order.
+    void ShearRows(double out[24], const ElementFields& fields) const;
     void ToOutputOrder(double* rows, int count) const;
     // (Db BB q, Ds BS q) at the stored L.
     void Values(double out[5], const double Db[9], const double Ds[4], const double q[12],

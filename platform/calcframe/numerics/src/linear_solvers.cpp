@@ -2,19 +2,41 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <utility>
 #include <vector>
 
 namespace {
 
-using Matrix = std::vector<double>;  // row-major, the caller's layout
+// Working room of count entries: on the stack up to kInline (the small
+// systems element formulas solve at every element), on the heap beyond.
+template <class T, std::size_t kInline>
+class SolverRoom {
+public:
+    explicit SolverRoom(std::size_t count) {
+        if (count > kInline) heap_.resize(count);
+    }
+    T* data() { return heap_.empty() ? inline_ : heap_.data(); }
 
-void SwapRows(Matrix& mat, int cols, int r1, int r2) {
-    std::swap_ranges(mat.begin() + r1 * cols, mat.begin() + (r1 + 1) * cols, mat.begin() + r2 * cols);
+private:
+    T inline_[kInline];
+    std::vector<T> heap_;
+};
+constexpr std::size_t kSolverInlineEntries = 24 * 24;
+constexpr std::size_t kSolverInlineRows = 24;
+
+// A copy of count entries from values, row-major as the caller laid them out.
+class Matrix : public SolverRoom<double, kSolverInlineEntries> {
+public:
+    Matrix(const double* values, std::size_t count) : SolverRoom(count) { std::copy_n(values, count, data()); }
+};
+
+void SwapRows(double* mat, int cols, int r1, int r2) {
+    std::swap_ranges(mat + r1 * cols, mat + (r1 + 1) * cols, mat + r2 * cols);
 }
 
 // row `target` -= factor * row `source`
-void SubtractRow(Matrix& mat, int cols, int target, int source, double factor) {
+void SubtractRow(double* mat, int cols, int target, int source, double factor) {
     for (int j = 0; j < cols; ++j) mat[target * cols + j] -= factor * mat[source * cols + j];
 }
 
@@ -24,11 +46,16 @@ int gaussj(double* a, int n, double* b, int m) {
     if (n < 1 || m < 0 || !a || (m > 0 && !b)) return 0;
     // Work on copies so that a singular system leaves the caller's arrays as
     // they were.
-    Matrix inv(a, a + n * n);
-    Matrix rhs(b, b + n * m);
-    std::vector<bool> pivoted(n, false);
-    std::vector<std::pair<int, int>> swaps;  // (row, column) of each pivot
-    swaps.reserve(n);
+    Matrix invRoom(a, static_cast<std::size_t>(n) * n);
+    Matrix rhsRoom(b, static_cast<std::size_t>(n) * m);
+    double* inv = invRoom.data();
+    double* rhs = rhsRoom.data();
+    SolverRoom<char, kSolverInlineRows> pivotedRoom(static_cast<std::size_t>(n));
+    char* pivoted = pivotedRoom.data();
+    std::fill_n(pivoted, n, false);
+    SolverRoom<std::pair<int, int>, kSolverInlineRows> swapRoom(static_cast<std::size_t>(n));
+    std::pair<int, int>* swaps = swapRoom.data();  // (row, column) of each pivot
+    int swapCount = 0;
 
     for (int step = 0; step < n; ++step) {
         // Full pivoting: the largest entry among rows and columns not yet used.
@@ -54,7 +81,7 @@ int gaussj(double* a, int n, double* b, int m) {
             SwapRows(inv, n, pivotRow, pivotCol);
             SwapRows(rhs, m, pivotRow, pivotCol);
         }
-        swaps.emplace_back(pivotRow, pivotCol);
+        swaps[swapCount++] = {pivotRow, pivotCol};
 
         // Invert in place: the pivot column becomes the inverse's column.
         const int c = pivotCol;
@@ -71,19 +98,22 @@ int gaussj(double* a, int n, double* b, int m) {
         }
     }
     // Row swaps of A are column swaps of its inverse, undone in reverse.
-    for (auto it = swaps.rbegin(); it != swaps.rend(); ++it) {
-        if (it->first == it->second) continue;
-        for (int i = 0; i < n; ++i) std::swap(inv[i * n + it->first], inv[i * n + it->second]);
+    for (int k = swapCount - 1; k >= 0; --k) {
+        const auto [row, column] = swaps[k];
+        if (row == column) continue;
+        for (int i = 0; i < n; ++i) std::swap(inv[i * n + row], inv[i * n + column]);
     }
-    std::copy(inv.begin(), inv.end(), a);
-    std::copy(rhs.begin(), rhs.end(), b);
+    std::copy_n(inv, static_cast<std::size_t>(n) * n, a);
+    std::copy_n(rhs, static_cast<std::size_t>(n) * m, b);
     return 1;
 }
 
 int GetInverse(const double* A, double* B, int n, int m, double tol) {
     if (n < 1 || m < 1 || !A || !B) return 0;
-    Matrix U(A, A + n * n);
-    Matrix X(B, B + n * m);
+    Matrix uRoom(A, static_cast<std::size_t>(n) * n);
+    Matrix xRoom(B, static_cast<std::size_t>(n) * m);
+    double* U = uRoom.data();
+    double* X = xRoom.data();
 
     // Forward elimination with row pivoting.
     for (int k = 0; k < n; ++k) {
@@ -113,6 +143,6 @@ int GetInverse(const double* A, double* B, int n, int m, double tol) {
             X[k * m + j] = sum / U[k * n + k];
         }
     }
-    std::copy(X.begin(), X.end(), B);
+    std::copy_n(X, static_cast<std::size_t>(n) * m, B);
     return 1;
 }

@@ -107,7 +107,9 @@ TEST_P(NumericsSolvers, GetInverseSolvesAndKeepsA) {
 
 INSTANTIATE_TEST_SUITE_P(NumericsSystems, NumericsSolvers,
                          ::testing::Values(System{"Spd9", 9, true}, System{"Spd13", 13, true},
-                                           System{"General6", 6, false}),
+                                           System{"General6", 6, false},
+                                           // Beyond the solvers' stack room.
+                                           System{"General30", 30, false}),
                          [](const auto& info) { return info.param.name; });
 
 TEST(NumericsSolversRefuse, SingularMatrixLeavesArraysAsTheyWere) {

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
 #include <ostream>
 #include <random>
 #include <vector>
+
+#include "calcframe/numerics/fixed_products.h"
 
 namespace {
 
@@ -127,6 +131,37 @@ TEST(SparseProducts, SkippedZerosLeaveEveryBitOfTheSums) {
         EXPECT_EQ(pair, Multiply(A, B, s.a, s.b, s.c));
         mut_matrix_1(pair.data(), At.data(), B.data(), s.a, s.b, s.c);
         EXPECT_EQ(pair, Multiply(A, B, s.a, s.b, s.c));
+    }
+}
+
+// The fixed-size products sum in mut_matrix's order, so element kernels
+// that move to them keep every bit of their matrices: mostly zero factors,
+// some of them -0, in the shapes of the plate kernels.
+TEST(FixedSizeProducts, SameBitsAsTheRunTimeProducts) {
+    std::mt19937 rng{11};
+    std::discrete_distribution<int> kind({5, 1, 4});  // zero, -0, a value
+    auto sparse = [&](int rows, int cols) {
+        Matrix m = RandomMatrix(rng, rows, cols);
+        for (double& v : m) {
+            const int k = kind(rng);
+            if (k < 2) v = k == 0 ? 0.0 : -0.0;
+        }
+        return m;
+    };
+    auto bits = [](const Matrix& m) {
+        std::vector<std::uint64_t> out(m.size());
+        std::memcpy(out.data(), m.data(), m.size() * sizeof(double));
+        return out;
+    };
+    for (int round = 0; round < 20; ++round) {
+        const Matrix A = sparse(3, 10), B = sparse(10, 12), BB = sparse(3, 12), Db = sparse(3, 3);
+        Matrix fixed(36), general(36);
+        fixedsize::Product<3, 10, 12>(fixed.data(), A.data(), B.data());
+        mut_matrix(general.data(), A.data(), B.data(), 3, 10, 12);
+        EXPECT_EQ(bits(fixed), bits(general));
+        fixedsize::TransposedProduct<12, 3, 3>(fixed.data(), BB.data(), Db.data());
+        mut_matrix_1(general.data(), BB.data(), Db.data(), 12, 3, 3);
+        EXPECT_EQ(bits(fixed), bits(general));
     }
 }
 
