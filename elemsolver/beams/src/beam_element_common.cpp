@@ -111,13 +111,6 @@ double LargestOverStations(double L, int k, const SectionForces& section) {
     return largest;
 }
 
-void EndCoordinates(const CFemElement& element, double x[2], double y[2]) {
-    for (std::size_t i = 0; i < 2; ++i) {
-        x[i] = element.m_nodes[i]->m_x;
-        y[i] = element.m_nodes[i]->m_y;
-    }
-}
-
 double EndDistance(const CFemElement& element) {
     double x[2], y[2];
     EndCoordinates(element, x, y);

@@ -5,12 +5,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "elemsolver/fem_element.h"
+#include "elemsolver/fem_node.h"
 
 namespace elemsolver::beams {
 
@@ -55,8 +57,14 @@ void AppendSectionCurve(int n, double L, const std::vector<double>& positions, i
 // The largest |component k| over the 11 stations j L / 10.
 double LargestOverStations(double L, int k, const SectionForces& section);
 
-// The plan coordinates of a two-node element's ends.
-void EndCoordinates(const CFemElement& element, double x[2], double y[2]);
+// The plan coordinates of a two-node element's ends (inline: a cached
+// length compares them on every request).
+inline void EndCoordinates(const CFemElement& element, double x[2], double y[2]) {
+    for (std::size_t i = 0; i < 2; ++i) {
+        x[i] = element.m_nodes[i]->m_x;
+        y[i] = element.m_nodes[i]->m_y;
+    }
+}
 // The distance between a two-node element's ends.
 double EndDistance(const CFemElement& element);
 // The angle of a two-node element's axis in the plan.

@@ -51,9 +51,27 @@ void LoadMoments(LinearProfile q, double x1, double x2, double m[4]) {
     }
 }
 
+// A finite uniform intensity over the whole of a member of finite length
+// (a self-weight, the commonest load). Its shares take their closed forms,
+// q L / 2 and q L² / 12, within 2 ulps of the exact values; the general
+// sums of moments below cancel down to about 30 ulps there.
+bool WholeSpanUniform(double L, double q1, double q2, double x1, double x2) {
+    return x1 == 0.0 && x2 == L && L > 0.0 && std::isfinite(L) && q1 == q2 && std::isfinite(q1);
+}
+
+// Transverse entries (w1, θb1, w2, θb2) of a uniform q over the whole member.
+void WholeSpanTransverse(double L, double q, double out[4]) {
+    const double force = q * L / 2.0, moment = q * L * L / 12.0;
+    out[0] = force, out[1] = -moment, out[2] = force, out[3] = moment;
+}
+
 // Transverse entries (w1, θb1, w2, θb2) of a linear load: the work of the
 // load on the Hermite functions, rotations with θb = -dw/dx.
 void TransverseShares(double L, double q1, double q2, double x1, double x2, double out[4]) {
+    if (WholeSpanUniform(L, q1, q2, x1, x2)) {
+        WholeSpanTransverse(L, q1, out);
+        return;
+    }
     double m[4];
     LoadMoments(Linear(q1, q2, x1, x2), x1, x2, m);
     const double L2 = L * L, L3 = L2 * L;
@@ -152,6 +170,17 @@ void CBeamPuTong::eload_hbeam_2d_unityrelativedisp(double* F, double E, double G
 
 void CBeamPuTong::eload_vbeam_2d_fenbu(double* F, double L, double q1, double q2, double p1, double p2, double x1,
                                        double x2) {
+    if (WholeSpanUniform(L, q1, q2, x1, x2) && WholeSpanUniform(L, p1, p2, x1, x2)) {
+        // Formed before the position check, which a whole span passes on
+        // any member but one shorter than its own tolerance: no value
+        // waits across the check's call.
+        double t[4];
+        WholeSpanTransverse(L, q1, t);
+        const double axial = p1 * L / 2.0;
+        F[0] = axial, F[1] = t[0], F[2] = t[1], F[3] = axial, F[4] = t[2], F[5] = t[3];
+        CheckSpanPosition(L, x1, x2);
+        return;
+    }
     CheckSpanPosition(L, x1, x2);
     double t[4];
     TransverseShares(L, q1, q2, x1, x2, t);

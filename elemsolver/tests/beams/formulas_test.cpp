@@ -57,6 +57,27 @@ TEST_F(FemBeamFormulasTest, EquivalentLoadsMatchFixedEndForces) {
     EXPECT_EQ(calcframe::Messages().size(), 0u);
 }
 
+TEST_F(FemBeamFormulasTest, WholeSpanUniformLoadsEqualTheirHalvesAndFixedEndForces) {
+    // A uniform load over the whole member takes closed forms; its two
+    // halves go through the general partial-span shares.
+    for (const double L : {0.37, 6.0, 41.3}) {
+        const double q = -7.3, p = 2.9;
+        double whole[6], first[6], second[6];
+        f_.eload_vbeam_2d_fenbu(whole, L, q, q, p, p, 0.0, L);
+        f_.eload_vbeam_2d_fenbu(first, L, q, q, p, p, 0.0, L / 2);
+        f_.eload_vbeam_2d_fenbu(second, L, q, q, p, p, L / 2, L);
+        const double scale = std::fabs(q) * L * L;
+        for (int i = 0; i < 6; ++i) EXPECT_NEAR(whole[i], first[i] + second[i], 1e-13 * scale) << L << " " << i;
+        ExpectVector(whole, {p * L / 2, q * L / 2, -q * L * L / 12, p * L / 2, q * L / 2, q * L * L / 12},
+                     1e-14 * scale);
+        f_.eload_hbeam_2d_fenbu(whole, L, q, q, 0.0, L);
+        f_.eload_hbeam_2d_fenbu(first, L, q, q, 0.0, L / 2);
+        f_.eload_hbeam_2d_fenbu(second, L, q, q, L / 2, L);
+        for (int i = 0; i < 6; ++i) EXPECT_NEAR(whole[i], first[i] + second[i], 1e-13 * scale) << L << " " << i;
+    }
+    EXPECT_EQ(calcframe::Messages().size(), 0u);
+}
+
 TEST_F(FemBeamFormulasTest, DislocationVectorsAreSelfEquilibrated) {
     // Orthogonal to the rigid modes: translation (1, 0, 0, 1, 0, 0) and the
     // rotation w = x, θb = -1: (0, 0, -1, L, 0, -1).
