@@ -93,149 +93,67 @@ private:
     int size_ = 0;
 };
 
-// A splay tree over a sample of the front edges, ordered left to right, that
-// finds a front edge near a new site. Nodes whose edge is no longer the same
-// front edge are discarded when a search meets them. A search first clears
-// its path of such nodes, noting on which side of each node the point lies,
-// then splays along the same path using those answers: each breakpoint test
-// of a search is made once.
-class FrontTree {
+// Front edges filed by the x their breakpoint had when filed, in columns of
+// equal width across the points' x range: a new site's walk along the front
+// starts at the edge filed in its column or the nearest one, which is close
+// to it. An entry whose edge is no longer the same front edge is dropped
+// when a look-up meets it.
+class FrontColumns {
 public:
     // Circle events live in [eventsBegin, eventsEnd).
-    FrontTree(CTriangulator& core, const SweepEvent* eventsBegin, const SweepEvent* eventsEnd)
-        : core_(core), eventsBegin_(eventsBegin), eventsEnd_(eventsEnd) {}
+    FrontColumns(double xMin, double xMax, std::size_t columns, const SweepEvent* eventsBegin,
+                 const SweepEvent* eventsEnd)
+        : xMin_(xMin),
+          scale_(xMax > xMin ? static_cast<double>(columns) / (xMax - xMin) : 0.0),
+          entries_(columns),
+          eventsBegin_(eventsBegin),
+          eventsEnd_(eventsEnd) {}
 
-    // A sampled front edge whose breakpoint lies left of p, or `fallback`.
-    OrientedTri locate(Point p, const OrientedTri& fallback) {
-        purge_path(p);
-        if (!root_) return fallback;
-        root_ = splay(root_, p);
-        if (path_right_of(root_, p)) return root_->keyEdge;
-        SplayNode* before = root_->lchild;
-        if (!before) return fallback;
-        while (before->rchild) before = before->rchild;
-        return live(before) && path_right_of(before, p) ? before->keyEdge : fallback;
-    }
-
-    void insert(const OrientedTri& edge, Point position) {
-        auto* node = static_cast<SplayNode*>(core_.pool_alloc(core_.m_splayNodes));
-        node->keyEdge = edge;
-        node->keyDest = edge.dest();
-        node->lchild = node->rchild = nullptr;
-        purge_path(position);
-        if (root_) {
-            root_ = splay(root_, position);
-            if (path_right_of(root_, position)) {
-                node->lchild = root_;
-                node->rchild = root_->rchild;
-                root_->rchild = nullptr;
-            } else {
-                node->rchild = root_;
-                node->lchild = root_->lchild;
-                root_->lchild = nullptr;
-            }
+    // The front edge filed nearest to x's column, or `fallback`.
+    OrientedTri near(double x, const OrientedTri& fallback) {
+        const std::ptrdiff_t home = column(x);
+        const std::ptrdiff_t count = static_cast<std::ptrdiff_t>(entries_.size());
+        for (std::ptrdiff_t offset = 0; offset < count; ++offset) {
+            const std::ptrdiff_t below = home - offset, above = home + offset;
+            if (below < 0 && above >= count) break;
+            if (below >= 0 && take_live(below)) return OrientedTri::decode(entries_[below].edge);
+            if (offset > 0 && above < count && take_live(above)) return OrientedTri::decode(entries_[above].edge);
         }
-        root_ = node;
+        return fallback;
     }
+
+    void file(const OrientedTri& edge, double x) { entries_[column(x)] = {edge.encode(), edge.dest()}; }
 
 private:
-    // Still a front edge with the same left point: the handle's origin is
-    // the ghost's missing corner (null or one of our events).
-    bool live(const SplayNode* node) const {
-        const auto* slot = reinterpret_cast<const SweepEvent*>(node->keyEdge.org());
-        const bool missingCorner = !slot || (slot >= eventsBegin_ && slot < eventsEnd_);
-        return missingCorner && node->keyEdge.dest() == node->keyDest;
-    }
-    bool right_of(const SplayNode* node, Point p) { return core_.right_of_hyperbola(node->keyEdge, p) != 0; }
+    struct Entry {
+        Word edge = 0;  // 0: empty
+        Point dest = nullptr;
+    };
 
-    static SplayNode* join(SplayNode* left, SplayNode* right) {
-        if (!left) return right;
-        SplayNode* largest = left;
-        while (largest->rchild) largest = largest->rchild;
-        largest->rchild = right;
-        return left;
+    std::ptrdiff_t column(double x) const {
+        const double at = (x - xMin_) * scale_;
+        const std::ptrdiff_t last = static_cast<std::ptrdiff_t>(entries_.size()) - 1;
+        return at <= 0.0 ? 0 : at >= static_cast<double>(last) ? last : static_cast<std::ptrdiff_t>(at);
     }
 
-    // Removes the stale nodes on the search path of p and notes the side of
-    // p at each node left on it.
-    void purge_path(Point p) {
-        path_.clear();
-        pathNext_ = 0;
-        SplayNode** link = &root_;
-        while (*link) {
-            SplayNode* node = *link;
-            if (!live(node)) {
-                *link = join(node->lchild, node->rchild);
-                core_.pool_dealloc(core_.m_splayNodes, node);
-                continue;
-            }
-            const bool right = right_of(node, p);
-            path_.push_back({node, right});
-            link = right ? &node->rchild : &node->lchild;
-        }
+    // Whether the entry holds a front edge with the same left point: the
+    // handle's origin is the ghost's missing corner (null or one of our
+    // events). A stale entry is emptied.
+    bool take_live(std::ptrdiff_t k) {
+        Entry& entry = entries_[static_cast<std::size_t>(k)];
+        if (!entry.edge) return false;
+        const OrientedTri edge = OrientedTri::decode(entry.edge);
+        const auto* slot = reinterpret_cast<const SweepEvent*>(edge.org());
+        if ((!slot || (slot >= eventsBegin_ && slot < eventsEnd_)) && edge.dest() == entry.dest) return true;
+        entry.edge = 0;
+        return false;
     }
 
-    // right_of for a node of the last purged path, asked in path order (a
-    // node may be asked again); any other node is tested afresh.
-    bool path_right_of(const SplayNode* node, Point p) {
-        for (std::size_t k = pathNext_; k < path_.size(); ++k) {
-            if (path_[k].node == node) {
-                pathNext_ = k;
-                return path_[k].right;
-            }
-        }
-        return right_of(node, p);
-    }
-
-    // Top-down splay: the node where the search for p ends becomes the root.
-    SplayNode* splay(SplayNode* t, Point p) {
-        SplayNode header;
-        SplayNode* leftTail = &header;   // nodes left of p, largest last
-        SplayNode* rightTail = &header;  // nodes right of p, smallest last
-        for (;;) {
-            if (path_right_of(t, p)) {
-                if (!t->rchild) break;
-                if (path_right_of(t->rchild, p)) {
-                    SplayNode* y = t->rchild;
-                    t->rchild = y->lchild;
-                    y->lchild = t;
-                    t = y;
-                    if (!t->rchild) break;
-                }
-                leftTail->rchild = t;
-                leftTail = t;
-                t = t->rchild;
-            } else {
-                if (!t->lchild) break;
-                if (!path_right_of(t->lchild, p)) {
-                    SplayNode* y = t->lchild;
-                    t->lchild = y->rchild;
-                    y->rchild = t;
-                    t = y;
-                    if (!t->lchild) break;
-                }
-                rightTail->lchild = t;
-                rightTail = t;
-                t = t->lchild;
-            }
-        }
-        leftTail->rchild = t->lchild;
-        rightTail->lchild = t->rchild;
-        t->lchild = header.rchild;
-        t->rchild = header.lchild;
-        return t;
-    }
-
-    CTriangulator& core_;
+    double xMin_;
+    double scale_;
+    std::vector<Entry> entries_;
     const SweepEvent* eventsBegin_;
     const SweepEvent* eventsEnd_;
-    SplayNode* root_ = nullptr;
-    struct PathStep {
-        const SplayNode* node;
-        bool right;
-    };
-    std::vector<PathStep> path_;
-    std::size_t pathNext_ = 0;
 };
 
 }  // namespace
@@ -269,7 +187,6 @@ double CTriangulator::circle_top(Point a, Point b, Point c, double ccw) {
 }
 
 int CTriangulator::build_sweepline() {
-    pool_init(m_splayNodes, static_cast<int>(sizeof(SplayNode)), 508, POOL_POINTER_WORDS, 0);
     if (m_nVerbose) tri_message(3, "  Placing points in event heap.\n");
 
     // The sites are sorted once, by their keys held beside them; only
@@ -368,7 +285,9 @@ int CTriangulator::build_sweepline() {
     firstEdge.lprev().bond(secondEdge.lnext());
     OrientedTri bottommost = firstEdge.lprev();
 
-    FrontTree tree(*this, circles.data(), circles.data() + circles.capacity());
+    // About as many columns as the front has edges midway on uniform points.
+    const auto columnCount = static_cast<std::size_t>(std::sqrt(static_cast<double>(pointCount))) + 1;
+    FrontColumns columns(m_xMin, m_xMax, columnCount, circles.data(), circles.data() + circles.capacity());
     Point previousSite = second;
     while (nextSite < sites.size() || !heap.empty()) {
         if (circle_next()) {
@@ -387,14 +306,13 @@ int CTriangulator::build_sweepline() {
             // edge takes its place, also as the start of the front.
             const OrientedTri newFront = closing.lprev();
             if (leftFront == bottommost) bottommost = newFront;
-            if (random_choice(10) == 0) {
+            {
+                // The new edge's breakpoint is the circle's centre.
                 const double yac = a[1] - c[1], ybc = b[1] - c[1];
                 const double xac = a[0] - c[0], xbc = b[0] - c[0];
                 const double acLength2 = xac * xac + yac * yac;
                 const double bcLength2 = xbc * xbc + ybc * ybc;
-                double position[2] = {
-                    c[0] - (yac * bcLength2 - ybc * acLength2) / (2.0 * orientation_test(a, b, c)), event->ykey};
-                tree.insert(newFront, position);
+                columns.file(newFront, c[0] - (yac * bcLength2 - ybc * acLength2) / (2.0 * orientation_test(a, b, c)));
             }
             recycle(event);
             schedule_circle(newFront.oprev().dest(), a, c, newFront);
@@ -411,13 +329,24 @@ int CTriangulator::build_sweepline() {
             }
             previousSite = site;
 
-            OrientedTri front = tree.locate(site, bottommost);
+            // The front edge whose breakpoint is the first right of the
+            // site, found from an edge filed near it; wrapped when the site
+            // lies right of every breakpoint.
+            OrientedTri front = columns.near(site[0], bottommost);
             bool wrapped = false;
-            while (right_of_hyperbola(front, site)) {
-                front = front.onext();
-                if (front == bottommost) {
-                    wrapped = true;
-                    break;
+            if (right_of_hyperbola(front, site)) {
+                do {
+                    front = front.onext();
+                    if (front == bottommost) {
+                        wrapped = true;
+                        break;
+                    }
+                } while (right_of_hyperbola(front, site));
+            } else {
+                while (front != bottommost) {
+                    const OrientedTri before = front.oprev();
+                    if (right_of_hyperbola(before, site)) break;
+                    front = before;
                 }
             }
             remove_dead_event(front);
@@ -437,19 +366,13 @@ int CTriangulator::build_sweepline() {
             newLeft.lnext().bond(newRight.lprev());
             newRight.lnext().bond(front);
             const OrientedTri leftFront = newLeft.lprev();
-            const OrientedTri rightFront = newRight.lprev();
             if (front == bottommost && !wrapped) bottommost = leftFront;
-            if (random_choice(10) == 0) {
-                tree.insert(leftFront, site);
-            } else if (random_choice(10) == 0) {
-                tree.insert(rightFront, site);
-            }
+            columns.file(leftFront, site[0]);
             schedule_circle(leftFront.oprev().dest(), arcSite, site, leftFront);
             schedule_circle(site, arcSite, front.apex(), front);
         }
     }
 
-    pool_deinit(m_splayNodes);
     OrientedTri start = bottommost.lprev();
     const int hullSize = remove_ghosts(start);
     // Only exact predicates (tolerance 0) make the flips end; above it the
