@@ -175,6 +175,13 @@ int CTriangulator::right_of_hyperbola(const OrientedTri& front, Point p) {
     return dya * (dxb * dxb + dyb * dyb) > dyb * (dxa * dxa + dya * dya) ? 1 : 0;
 }
 
+// The top of the circle through a, b and c (ccw: their orientation value,
+// positive) is its centre's height plus its radius. When the centre lies
+// below c, which it does far below for nearly collinear points with the
+// circle's top just above them, that sum cancels; it is then taken as
+// (radius^2 - dy^2) / (radius - dy) = dx^2 / (radius - dy) for the centre's
+// offset (dx, dy) from c, which keeps the top accurate to a few roundings of
+// its own height above c.
 double CTriangulator::circle_top(Point a, Point b, Point c, double ccw) {
     ++m_nCircleTopCount;
     const double xac = a[0] - c[0], yac = a[1] - c[1];
@@ -183,7 +190,12 @@ double CTriangulator::circle_top(Point a, Point b, Point c, double ccw) {
     const double acLength2 = xac * xac + yac * yac;
     const double bcLength2 = xbc * xbc + ybc * ybc;
     const double abLength2 = xab * xab + yab * yab;
-    return c[1] + (xac * bcLength2 - xbc * acLength2 + std::sqrt(acLength2 * bcLength2 * abLength2)) / (2.0 * ccw);
+    // Twice ccw times the centre's offset from c, and times the radius.
+    const double centreDy = xac * bcLength2 - xbc * acLength2;
+    const double radius = std::sqrt(acLength2 * bcLength2 * abLength2);
+    if (centreDy >= 0.0) return c[1] + (centreDy + radius) / (2.0 * ccw);
+    const double centreDx = yac * bcLength2 - ybc * acLength2;
+    return c[1] + centreDx * centreDx / (2.0 * ccw * (radius - centreDy));
 }
 
 int CTriangulator::build_sweepline() {
