@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "tri_message.h"
@@ -92,6 +93,58 @@ private:
     winport::LargeVector<SweepEvent*> heap_;
     int size_ = 0;
 };
+
+// A site with its sweep order keys beside it.
+struct SiteKey {
+    double ykey, xkey;
+    Point point;
+};
+
+bool site_precedes(const SiteKey& a, const SiteKey& b) {
+    if (a.ykey != b.ykey) return a.ykey < b.ykey;
+    if (a.xkey != b.xkey) return a.xkey < b.xkey;
+    return a.point < b.point;
+}
+
+// Puts the sites in sweep order: spread by height over about one bucket
+// per four sites, then each bucket sorted on its own. That is linear time
+// on sites spread evenly in height and no worse than one sort otherwise.
+void sort_sites(winport::LargeVector<SiteKey>& sites) {
+    if (sites.size() < 2) return;
+    double yMin = sites[0].ykey, yMax = yMin;
+    for (const SiteKey& site : sites) {
+        yMin = std::min(yMin, site.ykey);
+        yMax = std::max(yMax, site.ykey);
+    }
+    const std::size_t bucketCount = sites.size() / 4 + 1;
+    const double scale = yMax > yMin ? static_cast<double>(bucketCount) / (yMax - yMin) : 0.0;
+    // Monotone in the height, so every bucket's sites precede the next's.
+    auto bucket_of = [&](const SiteKey& site) -> std::size_t {
+        const double at = (site.ykey - yMin) * scale;
+        return at > 0.0 ? std::min(bucketCount - 1, static_cast<std::size_t>(at)) : 0;
+    };
+    std::vector<std::uint32_t> starts(bucketCount + 1, 0);
+    for (const SiteKey& site : sites) ++starts[bucket_of(site) + 1];
+    for (std::size_t k = 1; k <= bucketCount; ++k) starts[k] += starts[k - 1];
+    winport::LargeVector<SiteKey> spread(sites.size());
+    std::vector<std::uint32_t> next(starts.begin(), starts.end() - 1);
+    for (const SiteKey& site : sites) spread[next[bucket_of(site)]++] = site;
+    for (std::size_t k = 0; k < bucketCount; ++k) {
+        SiteKey* first = spread.data() + starts[k];
+        SiteKey* last = spread.data() + starts[k + 1];
+        if (last - first > 16) {
+            std::sort(first, last, site_precedes);
+            continue;
+        }
+        for (SiteKey* item = first + 1; item < last; ++item) {
+            const SiteKey moving = *item;
+            SiteKey* slot = item;
+            for (; slot > first && site_precedes(moving, slot[-1]); --slot) *slot = slot[-1];
+            *slot = moving;
+        }
+    }
+    sites.swap(spread);
+}
 
 // Front edges filed by the x their breakpoint had when filed, in columns of
 // equal width across the points' x range: a new site's walk along the front
@@ -207,19 +260,11 @@ int CTriangulator::build_sweepline() {
     // pending (one per arc of the front, fewer than twice the points), so
     // their addresses stay put.
     const std::size_t pointCount = static_cast<std::size_t>(m_points.items);
-    struct SiteKey {
-        double ykey, xkey;
-        Point point;
-    };
     winport::LargeVector<SiteKey> sites;
     sites.reserve(pointCount);
     traversal_init(m_points);
     for (Point p = point_traverse(); p; p = point_traverse()) sites.push_back({p[1], p[0], p});
-    std::sort(sites.begin(), sites.end(), [](const SiteKey& a, const SiteKey& b) {
-        if (a.ykey != b.ykey) return a.ykey < b.ykey;
-        if (a.xkey != b.xkey) return a.xkey < b.xkey;
-        return a.point < b.point;
-    });
+    sort_sites(sites);
     winport::LargeVector<SweepEvent> circles;
     circles.reserve(2 * pointCount + 2);
     EventHeap heap(circles.capacity());
@@ -324,7 +369,8 @@ int CTriangulator::build_sweepline() {
                 const double xac = a[0] - c[0], xbc = b[0] - c[0];
                 const double acLength2 = xac * xac + yac * yac;
                 const double bcLength2 = xbc * xbc + ybc * ybc;
-                columns.file(newFront, c[0] - (yac * bcLength2 - ybc * acLength2) / (2.0 * orientation_test(a, b, c)));
+                const double centreX = c[0] - (yac * bcLength2 - ybc * acLength2) / (2.0 * orientation_test(a, b, c));
+                columns.file(newFront, centreX);
             }
             recycle(event);
             schedule_circle(newFront.oprev().dest(), a, c, newFront);
