@@ -314,7 +314,6 @@ int CTriangulator::build_sweepline() {
         }
         event->xkey = m_xMinExtreme;
         event->ykey = circle_top(left, middle, right, ccw);
-        event->site = nullptr;
         event->circleTri = front.encode();
         heap.insert(event);
         front.set_org(reinterpret_cast<Point>(event));
