@@ -169,13 +169,15 @@ public:
         for (std::ptrdiff_t offset = 0; offset < count; ++offset) {
             const std::ptrdiff_t below = home - offset, above = home + offset;
             if (below < 0 && above >= count) break;
-            if (below >= 0 && take_live(below)) return OrientedTri::decode(entries_[below].edge);
-            if (offset > 0 && above < count && take_live(above)) return OrientedTri::decode(entries_[above].edge);
+            if (below >= 0 && take_live(below)) return filed_edge(below);
+            if (offset > 0 && above < count && take_live(above)) return filed_edge(above);
         }
         return fallback;
     }
 
-    void file(const OrientedTri& edge, double x) { entries_[column(x)] = {edge.encode(), edge.dest()}; }
+    void file(const OrientedTri& edge, double x) {
+        entries_[static_cast<std::size_t>(column(x))] = {edge.encode(), edge.dest()};
+    }
 
 private:
     struct Entry {
@@ -186,7 +188,11 @@ private:
     std::ptrdiff_t column(double x) const {
         const double at = (x - xMin_) * scale_;
         const std::ptrdiff_t last = static_cast<std::ptrdiff_t>(entries_.size()) - 1;
-        return at <= 0.0 ? 0 : at >= static_cast<double>(last) ? last : static_cast<std::ptrdiff_t>(at);
+        return !(at > 0.0) ? 0 : at >= static_cast<double>(last) ? last : static_cast<std::ptrdiff_t>(at);
+    }
+
+    OrientedTri filed_edge(std::ptrdiff_t k) const {
+        return OrientedTri::decode(entries_[static_cast<std::size_t>(k)].edge);
     }
 
     // Whether the entry holds a front edge with the same left point: the
