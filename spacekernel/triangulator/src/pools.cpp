@@ -307,8 +307,7 @@ void CTriangulator::free_box_corners() {
 // never set up in this run has no blocks, so this also serves the end of a
 // failed run.
 void CTriangulator::release_run_storage() {
-    for (MemoryPool* pool : {&m_triangles, &m_shellEdges, &m_points, &m_viri, &m_badSegments, &m_badTriangles,
-                             &m_splayNodes}) {
+    for (MemoryPool* pool : {&m_triangles, &m_shellEdges, &m_points, &m_viri, &m_badSegments, &m_badTriangles}) {
         pool_deinit(*pool);
     }
     std::free(m_dummyTriBase);
@@ -322,8 +321,7 @@ void CTriangulator::release_run_storage() {
 }
 
 void CTriangulator::init_mesh_state() {
-    for (MemoryPool* pool : {&m_triangles, &m_shellEdges, &m_points, &m_viri, &m_badSegments, &m_badTriangles,
-                             &m_splayNodes}) {
+    for (MemoryPool* pool : {&m_triangles, &m_shellEdges, &m_points, &m_viri, &m_badSegments, &m_badTriangles}) {
         pool->maxItems = 0;
         pool->itemBytes = 0;
     }

@@ -48,8 +48,7 @@ void CTriangulator::print_statistics() {
         tri_message(3, "  Maximum number of bad triangles: %ld\n", m_badTriangles.maxItems);
     }
     long bytes = 0;
-    for (const MemoryPool* pool : {&m_points, &m_triangles, &m_shellEdges, &m_viri, &m_badSegments, &m_badTriangles,
-                                   &m_splayNodes}) {
+    for (const MemoryPool* pool : {&m_points, &m_triangles, &m_shellEdges, &m_viri, &m_badSegments, &m_badTriangles}) {
         bytes += pool->maxItems * pool->itemBytes;
     }
     tri_message(3, "  Approximate heap memory use (bytes): %ld\n\n", bytes);

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "tri_message.h"
@@ -93,149 +94,125 @@ private:
     int size_ = 0;
 };
 
-// A splay tree over a sample of the front edges, ordered left to right, that
-// finds a front edge near a new site. Nodes whose edge is no longer the same
-// front edge are discarded when a search meets them. A search first clears
-// its path of such nodes, noting on which side of each node the point lies,
-// then splays along the same path using those answers: each breakpoint test
-// of a search is made once.
-class FrontTree {
+// A site with its sweep order keys beside it.
+struct SiteKey {
+    double ykey, xkey;
+    Point point;
+};
+
+bool site_precedes(const SiteKey& a, const SiteKey& b) {
+    if (a.ykey != b.ykey) return a.ykey < b.ykey;
+    if (a.xkey != b.xkey) return a.xkey < b.xkey;
+    return a.point < b.point;
+}
+
+// Puts the sites in sweep order: spread by height over about one bucket
+// per four sites, then each bucket sorted on its own. That is linear time
+// on sites spread evenly in height and no worse than one sort otherwise.
+void sort_sites(winport::LargeVector<SiteKey>& sites) {
+    if (sites.size() < 2) return;
+    double yMin = sites[0].ykey, yMax = yMin;
+    for (const SiteKey& site : sites) {
+        yMin = std::min(yMin, site.ykey);
+        yMax = std::max(yMax, site.ykey);
+    }
+    const std::size_t bucketCount = sites.size() / 4 + 1;
+    const double scale = yMax > yMin ? static_cast<double>(bucketCount) / (yMax - yMin) : 0.0;
+    // Monotone in the height, so every bucket's sites precede the next's.
+    auto bucket_of = [&](const SiteKey& site) -> std::size_t {
+        const double at = (site.ykey - yMin) * scale;
+        return at > 0.0 ? std::min(bucketCount - 1, static_cast<std::size_t>(at)) : 0;
+    };
+    std::vector<std::uint32_t> starts(bucketCount + 1, 0);
+    for (const SiteKey& site : sites) ++starts[bucket_of(site) + 1];
+    for (std::size_t k = 1; k <= bucketCount; ++k) starts[k] += starts[k - 1];
+    winport::LargeVector<SiteKey> spread(sites.size());
+    std::vector<std::uint32_t> next(starts.begin(), starts.end() - 1);
+    for (const SiteKey& site : sites) spread[next[bucket_of(site)]++] = site;
+    for (std::size_t k = 0; k < bucketCount; ++k) {
+        SiteKey* first = spread.data() + starts[k];
+        SiteKey* last = spread.data() + starts[k + 1];
+        if (last - first > 16) {
+            std::sort(first, last, site_precedes);
+            continue;
+        }
+        for (SiteKey* item = first + 1; item < last; ++item) {
+            const SiteKey moving = *item;
+            SiteKey* slot = item;
+            for (; slot > first && site_precedes(moving, slot[-1]); --slot) *slot = slot[-1];
+            *slot = moving;
+        }
+    }
+    sites.swap(spread);
+}
+
+// Front edges filed by the x their breakpoint had when filed, in columns of
+// equal width across the points' x range: a new site's walk along the front
+// starts at the edge filed in its column or the nearest one, which is close
+// to it. An entry whose edge is no longer the same front edge is dropped
+// when a look-up meets it.
+class FrontColumns {
 public:
     // Circle events live in [eventsBegin, eventsEnd).
-    FrontTree(CTriangulator& core, const SweepEvent* eventsBegin, const SweepEvent* eventsEnd)
-        : core_(core), eventsBegin_(eventsBegin), eventsEnd_(eventsEnd) {}
+    FrontColumns(double xMin, double xMax, std::size_t columns, const SweepEvent* eventsBegin,
+                 const SweepEvent* eventsEnd)
+        : xMin_(xMin),
+          scale_(xMax > xMin ? static_cast<double>(columns) / (xMax - xMin) : 0.0),
+          entries_(columns),
+          eventsBegin_(eventsBegin),
+          eventsEnd_(eventsEnd) {}
 
-    // A sampled front edge whose breakpoint lies left of p, or `fallback`.
-    OrientedTri locate(Point p, const OrientedTri& fallback) {
-        purge_path(p);
-        if (!root_) return fallback;
-        root_ = splay(root_, p);
-        if (path_right_of(root_, p)) return root_->keyEdge;
-        SplayNode* before = root_->lchild;
-        if (!before) return fallback;
-        while (before->rchild) before = before->rchild;
-        return live(before) && path_right_of(before, p) ? before->keyEdge : fallback;
+    // The front edge filed nearest to x's column, or `fallback`.
+    OrientedTri near(double x, const OrientedTri& fallback) {
+        const std::ptrdiff_t home = column(x);
+        const std::ptrdiff_t count = static_cast<std::ptrdiff_t>(entries_.size());
+        for (std::ptrdiff_t offset = 0; offset < count; ++offset) {
+            const std::ptrdiff_t below = home - offset, above = home + offset;
+            if (below < 0 && above >= count) break;
+            if (below >= 0 && take_live(below)) return filed_edge(below);
+            if (offset > 0 && above < count && take_live(above)) return filed_edge(above);
+        }
+        return fallback;
     }
 
-    void insert(const OrientedTri& edge, Point position) {
-        auto* node = static_cast<SplayNode*>(core_.pool_alloc(core_.m_splayNodes));
-        node->keyEdge = edge;
-        node->keyDest = edge.dest();
-        node->lchild = node->rchild = nullptr;
-        purge_path(position);
-        if (root_) {
-            root_ = splay(root_, position);
-            if (path_right_of(root_, position)) {
-                node->lchild = root_;
-                node->rchild = root_->rchild;
-                root_->rchild = nullptr;
-            } else {
-                node->rchild = root_;
-                node->lchild = root_->lchild;
-                root_->lchild = nullptr;
-            }
-        }
-        root_ = node;
+    void file(const OrientedTri& edge, double x) {
+        entries_[static_cast<std::size_t>(column(x))] = {edge.encode(), edge.dest()};
     }
 
 private:
-    // Still a front edge with the same left point: the handle's origin is
-    // the ghost's missing corner (null or one of our events).
-    bool live(const SplayNode* node) const {
-        const auto* slot = reinterpret_cast<const SweepEvent*>(node->keyEdge.org());
-        const bool missingCorner = !slot || (slot >= eventsBegin_ && slot < eventsEnd_);
-        return missingCorner && node->keyEdge.dest() == node->keyDest;
-    }
-    bool right_of(const SplayNode* node, Point p) { return core_.right_of_hyperbola(node->keyEdge, p) != 0; }
+    struct Entry {
+        Word edge = 0;  // 0: empty
+        Point dest = nullptr;
+    };
 
-    static SplayNode* join(SplayNode* left, SplayNode* right) {
-        if (!left) return right;
-        SplayNode* largest = left;
-        while (largest->rchild) largest = largest->rchild;
-        largest->rchild = right;
-        return left;
+    std::ptrdiff_t column(double x) const {
+        const double at = (x - xMin_) * scale_;
+        const std::ptrdiff_t last = static_cast<std::ptrdiff_t>(entries_.size()) - 1;
+        return !(at > 0.0) ? 0 : at >= static_cast<double>(last) ? last : static_cast<std::ptrdiff_t>(at);
     }
 
-    // Removes the stale nodes on the search path of p and notes the side of
-    // p at each node left on it.
-    void purge_path(Point p) {
-        path_.clear();
-        pathNext_ = 0;
-        SplayNode** link = &root_;
-        while (*link) {
-            SplayNode* node = *link;
-            if (!live(node)) {
-                *link = join(node->lchild, node->rchild);
-                core_.pool_dealloc(core_.m_splayNodes, node);
-                continue;
-            }
-            const bool right = right_of(node, p);
-            path_.push_back({node, right});
-            link = right ? &node->rchild : &node->lchild;
-        }
+    OrientedTri filed_edge(std::ptrdiff_t k) const {
+        return OrientedTri::decode(entries_[static_cast<std::size_t>(k)].edge);
     }
 
-    // right_of for a node of the last purged path, asked in path order (a
-    // node may be asked again); any other node is tested afresh.
-    bool path_right_of(const SplayNode* node, Point p) {
-        for (std::size_t k = pathNext_; k < path_.size(); ++k) {
-            if (path_[k].node == node) {
-                pathNext_ = k;
-                return path_[k].right;
-            }
-        }
-        return right_of(node, p);
+    // Whether the entry holds a front edge with the same left point: the
+    // handle's origin is the ghost's missing corner (null or one of our
+    // events). A stale entry is emptied.
+    bool take_live(std::ptrdiff_t k) {
+        Entry& entry = entries_[static_cast<std::size_t>(k)];
+        if (!entry.edge) return false;
+        const OrientedTri edge = OrientedTri::decode(entry.edge);
+        const auto* slot = reinterpret_cast<const SweepEvent*>(edge.org());
+        if ((!slot || (slot >= eventsBegin_ && slot < eventsEnd_)) && edge.dest() == entry.dest) return true;
+        entry.edge = 0;
+        return false;
     }
 
-    // Top-down splay: the node where the search for p ends becomes the root.
-    SplayNode* splay(SplayNode* t, Point p) {
-        SplayNode header;
-        SplayNode* leftTail = &header;   // nodes left of p, largest last
-        SplayNode* rightTail = &header;  // nodes right of p, smallest last
-        for (;;) {
-            if (path_right_of(t, p)) {
-                if (!t->rchild) break;
-                if (path_right_of(t->rchild, p)) {
-                    SplayNode* y = t->rchild;
-                    t->rchild = y->lchild;
-                    y->lchild = t;
-                    t = y;
-                    if (!t->rchild) break;
-                }
-                leftTail->rchild = t;
-                leftTail = t;
-                t = t->rchild;
-            } else {
-                if (!t->lchild) break;
-                if (!path_right_of(t->lchild, p)) {
-                    SplayNode* y = t->lchild;
-                    t->lchild = y->rchild;
-                    y->rchild = t;
-                    t = y;
-                    if (!t->lchild) break;
-                }
-                rightTail->lchild = t;
-                rightTail = t;
-                t = t->lchild;
-            }
-        }
-        leftTail->rchild = t->lchild;
-        rightTail->lchild = t->rchild;
-        t->lchild = header.rchild;
-        t->rchild = header.lchild;
-        return t;
-    }
-
-    CTriangulator& core_;
+    double xMin_;
+    double scale_;
+    std::vector<Entry> entries_;
     const SweepEvent* eventsBegin_;
     const SweepEvent* eventsEnd_;
-    SplayNode* root_ = nullptr;
-    struct PathStep {
-        const SplayNode* node;
-        bool right;
-    };
-    std::vector<PathStep> path_;
-    std::size_t pathNext_ = 0;
 };
 
 }  // namespace
@@ -257,6 +234,13 @@ int CTriangulator::right_of_hyperbola(const OrientedTri& front, Point p) {
     return dya * (dxb * dxb + dyb * dyb) > dyb * (dxa * dxa + dya * dya) ? 1 : 0;
 }
 
+// The top of the circle through a, b and c (ccw: their orientation value,
+// positive) is its centre's height plus its radius. When the centre lies
+// below c, which it does far below for nearly collinear points with the
+// circle's top just above them, that sum cancels; it is then taken as
+// (radius^2 - dy^2) / (radius - dy) = dx^2 / (radius - dy) for the centre's
+// offset (dx, dy) from c, which keeps the top accurate to a few roundings of
+// its own height above c.
 double CTriangulator::circle_top(Point a, Point b, Point c, double ccw) {
     ++m_nCircleTopCount;
     const double xac = a[0] - c[0], yac = a[1] - c[1];
@@ -265,11 +249,15 @@ double CTriangulator::circle_top(Point a, Point b, Point c, double ccw) {
     const double acLength2 = xac * xac + yac * yac;
     const double bcLength2 = xbc * xbc + ybc * ybc;
     const double abLength2 = xab * xab + yab * yab;
-    return c[1] + (xac * bcLength2 - xbc * acLength2 + std::sqrt(acLength2 * bcLength2 * abLength2)) / (2.0 * ccw);
+    // Twice ccw times the centre's offset from c, and times the radius.
+    const double centreDy = xac * bcLength2 - xbc * acLength2;
+    const double radius = std::sqrt(acLength2 * bcLength2 * abLength2);
+    if (centreDy >= 0.0) return c[1] + (centreDy + radius) / (2.0 * ccw);
+    const double centreDx = yac * bcLength2 - ybc * acLength2;
+    return c[1] + centreDx * centreDx / (2.0 * ccw * (radius - centreDy));
 }
 
 int CTriangulator::build_sweepline() {
-    pool_init(m_splayNodes, static_cast<int>(sizeof(SplayNode)), 508, POOL_POINTER_WORDS, 0);
     if (m_nVerbose) tri_message(3, "  Placing points in event heap.\n");
 
     // The sites are sorted once, by their keys held beside them; only
@@ -278,19 +266,11 @@ int CTriangulator::build_sweepline() {
     // pending (one per arc of the front, fewer than twice the points), so
     // their addresses stay put.
     const std::size_t pointCount = static_cast<std::size_t>(m_points.items);
-    struct SiteKey {
-        double ykey, xkey;
-        Point point;
-    };
     winport::LargeVector<SiteKey> sites;
     sites.reserve(pointCount);
     traversal_init(m_points);
     for (Point p = point_traverse(); p; p = point_traverse()) sites.push_back({p[1], p[0], p});
-    std::sort(sites.begin(), sites.end(), [](const SiteKey& a, const SiteKey& b) {
-        if (a.ykey != b.ykey) return a.ykey < b.ykey;
-        if (a.xkey != b.xkey) return a.xkey < b.xkey;
-        return a.point < b.point;
-    });
+    sort_sites(sites);
     winport::LargeVector<SweepEvent> circles;
     circles.reserve(2 * pointCount + 2);
     EventHeap heap(circles.capacity());
@@ -340,7 +320,6 @@ int CTriangulator::build_sweepline() {
         }
         event->xkey = m_xMinExtreme;
         event->ykey = circle_top(left, middle, right, ccw);
-        event->site = nullptr;
         event->circleTri = front.encode();
         heap.insert(event);
         front.set_org(reinterpret_cast<Point>(event));
@@ -368,7 +347,9 @@ int CTriangulator::build_sweepline() {
     firstEdge.lprev().bond(secondEdge.lnext());
     OrientedTri bottommost = firstEdge.lprev();
 
-    FrontTree tree(*this, circles.data(), circles.data() + circles.capacity());
+    // About as many columns as the front has edges midway on uniform points.
+    const auto columnCount = static_cast<std::size_t>(std::sqrt(static_cast<double>(pointCount))) + 1;
+    FrontColumns columns(m_xMin, m_xMax, columnCount, circles.data(), circles.data() + circles.capacity());
     Point previousSite = second;
     while (nextSite < sites.size() || !heap.empty()) {
         if (circle_next()) {
@@ -387,14 +368,14 @@ int CTriangulator::build_sweepline() {
             // edge takes its place, also as the start of the front.
             const OrientedTri newFront = closing.lprev();
             if (leftFront == bottommost) bottommost = newFront;
-            if (random_choice(10) == 0) {
+            {
+                // The new edge's breakpoint is the circle's centre.
                 const double yac = a[1] - c[1], ybc = b[1] - c[1];
                 const double xac = a[0] - c[0], xbc = b[0] - c[0];
                 const double acLength2 = xac * xac + yac * yac;
                 const double bcLength2 = xbc * xbc + ybc * ybc;
-                double position[2] = {
-                    c[0] - (yac * bcLength2 - ybc * acLength2) / (2.0 * orientation_test(a, b, c)), event->ykey};
-                tree.insert(newFront, position);
+                const double centreX = c[0] - (yac * bcLength2 - ybc * acLength2) / (2.0 * orientation_test(a, b, c));
+                columns.file(newFront, centreX);
             }
             recycle(event);
             schedule_circle(newFront.oprev().dest(), a, c, newFront);
@@ -411,13 +392,24 @@ int CTriangulator::build_sweepline() {
             }
             previousSite = site;
 
-            OrientedTri front = tree.locate(site, bottommost);
+            // The front edge whose breakpoint is the first right of the
+            // site, found from an edge filed near it; wrapped when the site
+            // lies right of every breakpoint.
+            OrientedTri front = columns.near(site[0], bottommost);
             bool wrapped = false;
-            while (right_of_hyperbola(front, site)) {
-                front = front.onext();
-                if (front == bottommost) {
-                    wrapped = true;
-                    break;
+            if (right_of_hyperbola(front, site)) {
+                do {
+                    front = front.onext();
+                    if (front == bottommost) {
+                        wrapped = true;
+                        break;
+                    }
+                } while (right_of_hyperbola(front, site));
+            } else {
+                while (front != bottommost) {
+                    const OrientedTri before = front.oprev();
+                    if (right_of_hyperbola(before, site)) break;
+                    front = before;
                 }
             }
             remove_dead_event(front);
@@ -437,19 +429,13 @@ int CTriangulator::build_sweepline() {
             newLeft.lnext().bond(newRight.lprev());
             newRight.lnext().bond(front);
             const OrientedTri leftFront = newLeft.lprev();
-            const OrientedTri rightFront = newRight.lprev();
             if (front == bottommost && !wrapped) bottommost = leftFront;
-            if (random_choice(10) == 0) {
-                tree.insert(leftFront, site);
-            } else if (random_choice(10) == 0) {
-                tree.insert(rightFront, site);
-            }
+            columns.file(leftFront, site[0]);
             schedule_circle(leftFront.oprev().dest(), arcSite, site, leftFront);
             schedule_circle(site, arcSite, front.apex(), front);
         }
     }
 
-    pool_deinit(m_splayNodes);
     OrientedTri start = bottommost.lprev();
     const int hullSize = remove_ghosts(start);
     // Only exact predicates (tolerance 0) make the flips end; above it the

@@ -60,21 +60,11 @@ struct RegionSeed {
     double maxArea = 0;    // the area bound of its triangles (<= 0: none)
 };
 
-// A sampled side of the sweepline front with the destination it had when
-// the node was made (a node whose side has changed is stale).
-struct SplayNode {
-    OrientedTri keyEdge;
-    Point keyDest = nullptr;
-    SplayNode* lchild = nullptr;
-    SplayNode* rchild = nullptr;
-};
-
-// A sweepline event: a site (a point) or a circle event (x key below every
-// point, the front triangle whose left point's arc closes).
+// A circle event of the sweepline (x key below every point's): the front
+// triangle whose left point's arc closes.
 struct SweepEvent {
     double xkey = 0;
     double ykey = 0;
-    Point site = nullptr;
     Word circleTri = 0;
     SweepEvent* nextFree = nullptr;
     int heapPosition = 0;
@@ -302,7 +292,7 @@ public:
     // limit. Lowering it makes allocation fail like exhausted memory.
     std::int64_t m_nAllocationBudget = -1;
 
-    MemoryPool m_triangles, m_shellEdges, m_points, m_viri, m_badSegments, m_badTriangles, m_splayNodes;
+    MemoryPool m_triangles, m_shellEdges, m_points, m_viri, m_badSegments, m_badTriangles;
     std::array<BadTriangle*, 64> m_queueFront{};
     std::array<BadTriangle**, 64> m_queueTail{};
 

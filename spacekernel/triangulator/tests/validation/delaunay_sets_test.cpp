@@ -1,7 +1,7 @@
 // Every Delaunay method through the entry, on point sets that exposed
 // faults (uniform points at scale, grids, points on a circle, clusters,
-// runs of near ties in x or in y), judged by the independent validator at
-// tolerance 0 and at 1e-7.
+// runs of near ties in x or in y, rows at nearly one height), judged by the
+// independent validator at tolerance 0 and at 1e-7.
 
 #include <gtest/gtest.h>
 
@@ -77,6 +77,21 @@ Points near_y_ties(int count) {
     return xy;
 }
 
+// Random x on 50 rows whose points move by up to 5e-10 in y: the sweep
+// meets runs of sites a hair apart in height, with circles through nearly
+// collinear row mates whose tops lie just above the row.
+Points near_rows(int count) {
+    std::mt19937_64 engine(13);
+    std::uniform_real_distribution<double> unit(0.0, 1.0), jitter(-5e-10, 5e-10);
+    std::uniform_int_distribution<int> row(0, 49);
+    Points xy;
+    for (int k = 0; k < count; ++k) {
+        xy.push_back(unit(engine));
+        xy.push_back(row(engine) / 50.0 + jitter(engine));
+    }
+    return xy;
+}
+
 // Tight Gaussian clusters at random centres.
 Points clusters(int clusterCount, int perCluster) {
     std::mt19937_64 engine(7);
@@ -126,6 +141,7 @@ const SetCase kSets[] = {
     {"NearXTies", [] { return near_x_ties(2000); }},
     {"NearYTies", [] { return near_y_ties(2000); }},
     {"JitteredGrid", [] { return jittered_grid(200); }},
+    {"NearRows", [] { return near_rows(2000); }},
 };
 
 struct MethodCase {
