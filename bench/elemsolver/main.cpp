@@ -109,7 +109,7 @@ void ReportModel(benchmark::State& state, CFemBase& model) {
     state.counters["neq"] = model.m_nEquationNum;
     state.counters["node_profile_before"] = static_cast<double>(profiles.before);
     state.counters["node_profile_after"] = static_cast<double>(profiles.after);
-    state.counters["skyline_entries"] = model.m_address.empty() ? 0 : model.m_address.back();
+    state.counters["skyline_entries"] = model.m_address.empty() ? 0.0 : double(model.m_address.back());
 }
 
 void Check(benchmark::State& state, const Eigen::VectorXd& x, const Eigen::VectorXd& reference) {
@@ -188,7 +188,7 @@ void Skyline(benchmark::State& state, const std::string& name, int side, bool in
     ReportModel(state, *model);
     // One block is solved in core in a buffer of the profile; more blocks
     // keep two buffers of the block size and one file per block.
-    const double entries = model->m_address.back();
+    const auto entries = static_cast<double>(model->m_address.back());
     const bool blocked = model->m_nBlockNum > 1;
     state.counters["blocks"] = model->m_nBlockNum;
     state.counters["store_bytes"] = blocked ? 2.0 * model->m_nBlockSize * 8 : entries * 8;
@@ -205,7 +205,7 @@ void Skyline(benchmark::State& state, const std::string& name, int side, bool in
         // renumbering, the profile and the zeroed in-core store. It runs,
         // as the timed solve did, with no other model and no reference
         // factor alive, so that it finds the memory the solve found.
-        const int profile = model->m_address.back();
+        const elemsolver::SkylineAddress profile = model->m_address.back();
         model.reset();
         Timings preparations;
         for (std::int64_t round = 0; round < state.iterations(); ++round) {

@@ -55,7 +55,8 @@ double EnvelopeFlops(const CFemBase& model) {
     const int n = model.m_nEquationNum;
     std::vector<long long> starts(static_cast<std::size_t>(n) + 2, 0);
     for (int j = 1; j <= n; ++j) {
-        const int height = model.m_address[static_cast<std::size_t>(j)] - model.m_address[static_cast<std::size_t>(j) - 1];
+        const auto height = static_cast<int>(model.m_address[static_cast<std::size_t>(j)] -
+                                             model.m_address[static_cast<std::size_t>(j) - 1]);
         ++starts[static_cast<std::size_t>(j - height + 1)];
         --starts[static_cast<std::size_t>(j) + 1];
     }

@@ -108,12 +108,12 @@ int CFemBase::FormAddresses(ElementNodeLists& lists) {
     auto addHeights = [this](auto&& forEach, int limit) {
         int lowest = INT_MAX;
         forEach([&lowest](int e) { lowest = e >= 1 ? std::min(lowest, e) : lowest; });
-        int* const heights = m_address.data();
+        elemsolver::SkylineAddress* const heights = m_address.data();
         forEach([heights, lowest, limit](int e) {
             if (e < 1) return;
             int height = e - lowest + 1;
             if (limit > 0) height = std::min(height, limit);
-            heights[e] = std::max(heights[e], height);
+            heights[e] = std::max<elemsolver::SkylineAddress>(heights[e], height);
         });
     };
     try {
@@ -139,13 +139,12 @@ int CFemBase::FormAddresses(ElementNodeLists& lists) {
     }
     // Every equation keeps its diagonal, also one that no element reaches
     // (a spring or an unused freedom), so that no column borrows another's.
-    long long total = 0;
+    // The sum cannot overflow (at most neq^2 / 2 + neq with an int neq).
     for (int e = 1; e <= neq; ++e) {
-        total += std::max(m_address[static_cast<std::size_t>(e)], 1);
-        if (total > INT_MAX) return 0;
-        m_address[static_cast<std::size_t>(e)] = static_cast<int>(total);
+        const auto column = static_cast<std::size_t>(e);
+        m_address[column] = m_address[column - 1] + std::max<elemsolver::SkylineAddress>(m_address[column], 1);
     }
-    return 1;
+    return m_address.back() <= elemsolver::kLargestProfile ? 1 : 0;
 }
 
 int CFemBase::Form_col() {
@@ -169,7 +168,8 @@ int CFemBase::Output_m(std::FILE* file) {
         for (int k = 0; k < m_nNodeFreeNum; ++k) {
             const int e = m_nodes[i]->m_nEq[k];
             const bool addressed = e >= 1 && static_cast<std::size_t>(e) < m_address.size();
-            std::fprintf(file, "%10d ", addressed ? m_address[static_cast<std::size_t>(e)] : 0);
+            std::fprintf(file, "%10lld ",
+                         addressed ? static_cast<long long>(m_address[static_cast<std::size_t>(e)]) : 0LL);
         }
         std::fprintf(file, "\n");
     }

@@ -119,8 +119,9 @@ int CFemBase::Prepare() {
         // In core the buffer holds the profile alone; blocks in files take
         // the full block size, as do the two stores of the unsymmetric path.
         const bool inCore = m_nBlockNum < 2 && m_nSymmetry;
-        const std::size_t blockDoubles = inCore ? static_cast<std::size_t>(std::max(m_address.back(), 1))
-                                                : static_cast<std::size_t>(m_nBlockSize);
+        const std::size_t blockDoubles =
+            inCore ? static_cast<std::size_t>(std::max<elemsolver::SkylineAddress>(m_address.back(), 1))
+                   : static_cast<std::size_t>(m_nBlockSize);
         const std::size_t values = static_cast<std::size_t>(m_nLoadCaseNum) * static_cast<std::size_t>(m_nEquationNum);
         MakeStore(blockDoubles, !inCore);
         m_loads.assign(values, 0.0);
@@ -142,9 +143,10 @@ int CFemBase::Solve_Muti_Block(int* iteration) { return SolveBlocks(iteration, f
 
 int CFemBase::SolveBlocks(int* iteration, bool inCore) {
     const int current = iteration ? *iteration : 1;
-    const int neq = m_nEquationNum, nc = m_nLoadCaseNum, B = m_nBlockNum, S = m_nBlockSize;
+    const int neq = m_nEquationNum, nc = m_nLoadCaseNum, B = m_nBlockNum;
+    const elemsolver::SkylineAddress S = m_nBlockSize;
     const int* b = m_blockBounds.data();
-    const int* m = m_address.data();
+    const elemsolver::SkylineAddress* m = m_address.data();
     const int* t = m_columnTops.data();
     const int* T = m_blockTops.data();
     const int* F = m_firstBlocks.data();

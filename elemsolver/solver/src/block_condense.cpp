@@ -30,10 +30,9 @@ using File = winport::FilePtr;
 
 }  // namespace
 
-int CFemFun::get_sub_struc_kii(std::FILE* model, std::FILE* out, int B, int n, int S,
-                               const int* b, const int* m, const int* t, double* buf,
-                               double* data, int nb, int& Bi, std::vector<int>& bi,
-                               std::vector<int>& mi) {
+int CFemFun::get_sub_struc_kii(std::FILE* model, std::FILE* out, int B, int n, SkylineAddress S, const int* b,
+                               const SkylineAddress* m, const int* t, double* buf, double* data, int nb, int& Bi,
+                               std::vector<int>& bi, std::vector<SkylineAddress>& mi) {
     const int ni = n - nb;
     if (ni < 1 || nb < 0) return 0;
     std::vector<int> ti(static_cast<std::size_t>(ni) + 1, 0);
@@ -46,7 +45,7 @@ int CFemFun::get_sub_struc_kii(std::FILE* model, std::FILE* out, int B, int n, i
     ProfileReader reader(model, B, S, b, m, buf);
     for (int k = 1; k <= Bi; ++k) {
         std::fill(data, data + S, 0.0);
-        const int base = mi[bi[k - 1]];
+        const SkylineAddress base = mi[bi[k - 1]];
         for (int i = bi[k - 1] + 1; i <= bi[k]; ++i)
             for (int r = ti[i]; r <= i; ++r)
                 if (!reader.Get(r + nb, i + nb, data[At(mi.data(), r, i, base)])) return 0;
@@ -55,13 +54,13 @@ int CFemFun::get_sub_struc_kii(std::FILE* model, std::FILE* out, int B, int n, i
     return 1;
 }
 
-int CFemFun::FormKiiMatrix(std::FILE* model, std::FILE* out, int B, int n, int S, const int* b,
-                           const int* m, const int* t, double* buf, double* data, int nb, int& Bi,
-                           std::vector<int>& bi, std::vector<int>& mi) {
+int CFemFun::FormKiiMatrix(std::FILE* model, std::FILE* out, int B, int n, SkylineAddress S, const int* b,
+                           const SkylineAddress* m, const int* t, double* buf, double* data, int nb, int& Bi,
+                           std::vector<int>& bi, std::vector<SkylineAddress>& mi) {
     return get_sub_struc_kii(model, out, B, n, S, b, m, t, buf, data, nb, Bi, bi, mi);
 }
 
-int CFemFun::GetKibInvBlockInfo(std::vector<int>& groups, int& G, int S, int ni, int nb) {
+int CFemFun::GetKibInvBlockInfo(std::vector<int>& groups, int& G, SkylineAddress S, int ni, int nb) {
     if (ni > S) return 0;  // one coupling column must fit a block
     groups.assign(1, 0);
     int start = 0;
@@ -75,10 +74,10 @@ int CFemFun::GetKibInvBlockInfo(std::vector<int>& groups, int& G, int S, int ni,
     return 1;
 }
 
-int CFemFun::FormKbbBlockInfo(int& Bb, std::vector<int>& bb, std::vector<int>& mb, int S,
+int CFemFun::FormKbbBlockInfo(int& Bb, std::vector<int>& bb, std::vector<SkylineAddress>& mb, SkylineAddress S,
                               int nb) {
     mb.assign(static_cast<std::size_t>(nb) + 1, 0);
-    for (int j = 1; j <= nb; ++j) mb[j] = j * (j + 1) / 2;
+    for (int j = 1; j <= nb; ++j) mb[j] = static_cast<SkylineAddress>(j) * (j + 1) / 2;
     return divide_block(nb, S, mb.data(), Bb, bb);
 }
 
@@ -87,26 +86,24 @@ int CFemFun::Get_ini_block(int e, const int* b, int B) {
     return k == 0 ? 1 : k;
 }
 
-int CFemFun::FormAssumedLoad(std::FILE* model, double* buf, double* data, int B, int S,
-                             const int* b, const int* groups, const int* m, const int* t, int g,
-                             int nb, int n) {
+int CFemFun::FormAssumedLoad(std::FILE* model, double* buf, double* data, int B, SkylineAddress S, const int* b,
+                             const int* groups, const SkylineAddress* m, const int* t, int g, int nb, int n) {
     std::fill(data, data + S, 0.0);
     const int first = groups[g - 1] + 1, last = groups[g], ni = n - nb;
     ProfileReader reader(model, B, S, b, m, buf);
     for (int i = nb + 1; i <= n; ++i) {
         if (t[i] > nb) continue;
         for (int j = std::max(first, t[i]); j <= last; ++j)
-            if (!reader.Get(j, i, data[(j - first) * ni + (i - nb) - 1])) return 0;
+            if (!reader.Get(j, i, data[static_cast<std::ptrdiff_t>(j - first) * ni + (i - nb) - 1])) return 0;
     }
     return 1;
 }
 
-int CFemFun::stiff_load_condense_muti_block_new(std::FILE* model, std::FILE* x, std::FILE* out,
-                                                int B, int G, int n, int S, const int* b,
-                                                const int* m, const int* t, const int*,
-                                                const int*, const int* groups, double* buf,
-                                                double* buf2, int, double* rhs, int nb, int Bb,
-                                                const int* bb, const int* mb) {
+int CFemFun::stiff_load_condense_muti_block_new(std::FILE* model, std::FILE* x, std::FILE* out, int B, int G, int n,
+                                                SkylineAddress S, const int* b, const SkylineAddress* m, const int* t,
+                                                const int*, const int*, const int* groups, double* buf, double* buf2,
+                                                int, double* rhs, int nb, int Bb, const int* bb,
+                                                const SkylineAddress* mb) {
     const int ni = n - nb;
     const std::string couplingPath = WorkFolder().FilePath(kCouplingFile);
     if (couplingPath.empty()) return 0;
@@ -135,7 +132,8 @@ int CFemFun::stiff_load_condense_muti_block_new(std::FILE* model, std::FILE* x, 
 
         ProfileReader reader(model, B, S, b, m, modelBuf.data());
         for (int blk = 1; blk <= Bb; ++blk) {
-            const int j1 = bb[blk - 1] + 1, j2 = bb[blk], base = mb[bb[blk - 1]];
+            const int j1 = bb[blk - 1] + 1, j2 = bb[blk];
+            const SkylineAddress base = mb[bb[blk - 1]];
             std::fill(buf, buf + S, 0.0);
             for (int gx = 1; gx <= G; ++gx) {
                 const int xFirst = groups[gx - 1] + 1, xLast = std::min(groups[gx], j2);
@@ -180,11 +178,10 @@ int CFemFun::stiff_load_condense_muti_block_new(std::FILE* model, std::FILE* x, 
     return 1;
 }
 
-int CFemFun::stiff_condense_muti_block_prepare(std::FILE* model, std::FILE* out, int B, int n,
-                                               int S, const int* b, const int* m, const int* t,
-                                               double* buf, double* data, int& Bc,
-                                               std::vector<int>& bc, std::vector<int>& mc,
-                                               std::vector<int>& tc) {
+int CFemFun::stiff_condense_muti_block_prepare(std::FILE* model, std::FILE* out, int B, int n, SkylineAddress S,
+                                               const int* b, const SkylineAddress* m, const int* t, double* buf,
+                                               double* data, int& Bc, std::vector<int>& bc,
+                                               std::vector<SkylineAddress>& mc, std::vector<int>& tc) {
     tc.assign(t, t + n + 1);
     // Eliminating equation i fills rows tc(i) .. i - 1 of the columns
     // between; their tops come up to make room.
@@ -196,7 +193,7 @@ int CFemFun::stiff_condense_muti_block_prepare(std::FILE* model, std::FILE* out,
     ProfileReader reader(model, B, S, b, m, buf);
     for (int k = 1; k <= Bc; ++k) {
         std::fill(data, data + S, 0.0);
-        const int base = mc[bc[k - 1]];
+        const SkylineAddress base = mc[bc[k - 1]];
         for (int j = bc[k - 1] + 1; j <= bc[k]; ++j)
             for (int r = t[j]; r <= j; ++r)
                 if (!reader.Get(r, j, data[At(mc.data(), r, j, base)])) return 0;
@@ -205,10 +202,9 @@ int CFemFun::stiff_condense_muti_block_prepare(std::FILE* model, std::FILE* out,
     return 1;
 }
 
-int CFemFun::stiff_load_condense_muti_block(std::FILE* file, int B, int n, int S, const int* b,
-                                            const int* m, const int* t, const int*, const int* F,
-                                            double* buf, double* buf2, int nc, double* rhs,
-                                            int nr) {
+int CFemFun::stiff_load_condense_muti_block(std::FILE* file, int B, int n, SkylineAddress S, const int* b,
+                                            const SkylineAddress* m, const int* t, const int*, const int* F,
+                                            double* buf, double* buf2, int nc, double* rhs, int nr) {
     tell_js_msg(-2, "正在做刚度阵与荷载凝聚....");
     if (nr >= n) return 1;
     const int firstBlock = F[Get_ini_block(nr, b, B)];
@@ -216,13 +212,15 @@ int CFemFun::stiff_load_condense_muti_block(std::FILE* file, int B, int n, int S
     for (int k = B; k >= firstBlock; --k) {
         tell_js_msg(0, "正在凝聚 %d /(%d->%d)块", k, B, firstBlock);
         if (!ReadFileBlock(file, buf, S, k)) return 0;
-        const int kFirst = b[k - 1] + 1, kLast = b[k], kBase = m[b[k - 1]];
+        const int kFirst = b[k - 1] + 1, kLast = b[k];
+        const SkylineAddress kBase = m[b[k - 1]];
         auto K = [&](int r, int j) -> double& { return buf[At(m, r, j, kBase)]; };
 
         for (int p = B; p > k; --p) {
             if (F[p] > k) continue;
             if (!ReadFileBlock(file, buf2, S, p)) return 0;
-            const int pFirst = b[p - 1] + 1, pLast = b[p], pBase = m[b[p - 1]];
+            const int pFirst = b[p - 1] + 1, pLast = b[p];
+            const SkylineAddress pBase = m[b[p - 1]];
             auto P = [&](int r, int j) { return buf2[At(m, r, j, pBase)]; };
             for (int v = kLast; v >= kFirst; --v)
                 for (int l = t[v]; l <= v; ++l)
@@ -256,14 +254,14 @@ int CFemFun::stiff_load_condense_muti_block(std::FILE* file, int B, int n, int S
     return 1;
 }
 
-int CFemFun::get_sub_struc_ui_muti_block(std::FILE* model, std::FILE* kii, int B, int n, int S,
-                                         const int* b, const int* m, const int* t, const int*,
-                                         const int*, double* buf, double* data, int nc,
-                                         const double* rhs, double* u, int nb) {
+int CFemFun::get_sub_struc_ui_muti_block(std::FILE* model, std::FILE* kii, int B, int n, SkylineAddress S, const int* b,
+                                         const SkylineAddress* m, const int* t, const int*, const int*, double* buf,
+                                         double* data, int nc, const double* rhs, double* u, int nb) {
     const int ni = n - nb;
     if (ni < 1) return 1;
     int Bi = 0;
-    std::vector<int> bi, mi, ti, Ti, Fi;
+    std::vector<int> bi, ti, Ti, Fi;
+    std::vector<SkylineAddress> mi;
     std::vector<double> r, D;
     if (!get_sub_struc_kii(model, kii, B, n, S, b, m, t, buf, data, nb, Bi, bi, mi)) return 0;
     if (!get_blk_free_assist_info(Bi, ni, bi.data(), mi.data(), ti, Ti, Fi)) return 0;

@@ -16,7 +16,7 @@
 namespace elemsolver {
 namespace {
 
-bool SeekBlock(std::FILE* file, int S, int k) {
+bool SeekBlock(std::FILE* file, SkylineAddress S, int k) {
     const off_t offset = static_cast<off_t>(k - 1) * S * static_cast<off_t>(sizeof(double));
     return k >= 1 && fseeko(file, offset, SEEK_SET) == 0;
 }
@@ -42,24 +42,25 @@ void BlockWriteFailed(const std::string& path) {
     ::unlink(path.c_str());
 }
 
-bool ReadFileBlock(std::FILE* file, double* buf, int S, int k) {
+bool ReadFileBlock(std::FILE* file, double* buf, SkylineAddress S, int k) {
     return SeekBlock(file, S, k) &&
            std::fread(buf, sizeof(double), static_cast<std::size_t>(S), file) ==
                static_cast<std::size_t>(S);
 }
 
-bool WriteFileBlock(std::FILE* file, const double* buf, int S, int k) {
+bool WriteFileBlock(std::FILE* file, const double* buf, SkylineAddress S, int k) {
     return SeekBlock(file, S, k) &&
            std::fwrite(buf, sizeof(double), static_cast<std::size_t>(S), file) ==
                static_cast<std::size_t>(S) &&
            std::fflush(file) == 0;
 }
 
-bool ReadBlock(CFemFun& fun, std::FILE* file, int number, double* buf, int S, int k) {
+bool ReadBlock(CFemFun& fun, std::FILE* file, int number, double* buf, SkylineAddress S, int k) {
     return file ? ReadFileBlock(file, buf, S, k) : fun.ReadStiffFile(buf, S, number) == 1;
 }
 
-bool ReadBlockPart(CFemFun& fun, std::FILE* file, int number, double* buf, int S, int k, int from, int to) {
+bool ReadBlockPart(CFemFun& fun, std::FILE* file, int number, double* buf, SkylineAddress S, int k, SkylineAddress from,
+                   SkylineAddress to) {
     if (from < 0 || to > S || from > to) return ReadBlock(fun, file, number, buf, S, k);
     const auto count = static_cast<std::size_t>(to - from);
     const auto offset = static_cast<off_t>(from) * static_cast<off_t>(sizeof(double));
@@ -79,7 +80,7 @@ bool ReadBlockPart(CFemFun& fun, std::FILE* file, int number, double* buf, int S
     return read || ReadBlock(fun, file, number, buf, S, k);
 }
 
-bool WriteBlock(CFemFun& fun, std::FILE* file, int number, const double* buf, int S, int k) {
+bool WriteBlock(CFemFun& fun, std::FILE* file, int number, const double* buf, SkylineAddress S, int k) {
     return file ? WriteFileBlock(file, buf, S, k) : fun.WriteStiffFile(buf, S, number) == S;
 }
 
@@ -91,7 +92,7 @@ std::size_t WriteAt(int fd, const void* buf, std::size_t bytes, off_t offset) {
     return MoveAt(fd, static_cast<const char*>(buf), bytes, offset, ::pwrite);
 }
 
-BlockInPlace::BlockInPlace(CFemFun& fun, std::FILE* file, int number, int S, int k)
+BlockInPlace::BlockInPlace(CFemFun& fun, std::FILE* file, int number, SkylineAddress S, int k)
     : fun_(fun), file_(file), number_(number), S_(S), k_(k) {
     if (file || S < 1) return;
     path_ = fun.WorkFolder().FilePath(FemBlockFileName(number));
@@ -108,7 +109,7 @@ BlockInPlace::~BlockInPlace() {
     if (fd_ >= 0) ::close(fd_);
 }
 
-bool BlockInPlace::Read(double* buf, int count) {
+bool BlockInPlace::Read(double* buf, SkylineAddress count) {
     const auto bytes = static_cast<std::size_t>(count) * sizeof(double);
     if (fd_ >= 0 && count >= 0 && count <= S_ && ReadAt(fd_, buf, bytes, 0) == bytes) return true;
     if (fd_ >= 0) ::close(fd_);
@@ -116,7 +117,7 @@ bool BlockInPlace::Read(double* buf, int count) {
     return ReadBlock(fun_, file_, number_, buf, S_, k_);
 }
 
-bool BlockInPlace::Write(const double* buf, int count) {
+bool BlockInPlace::Write(const double* buf, SkylineAddress count) {
     if (fd_ < 0 || count < 0 || count > S_) return WriteBlock(fun_, file_, number_, buf, S_, k_);
     const auto bytes = static_cast<std::size_t>(count) * sizeof(double);
     if (WriteAt(fd_, buf, bytes, 0) == bytes) return true;

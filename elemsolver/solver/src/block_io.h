@@ -3,10 +3,13 @@
 // doubles either at byte offset (k - 1) * S * 8 of an open file or in a
 // numbered block file of the solver's work folder.
 
+#include <sys/types.h>
+
+#include <cstddef>
 #include <cstdio>
 #include <string>
 
-class CFemFun;
+#include "elemsolver/fem_fun.h"
 
 namespace elemsolver {
 
@@ -21,16 +24,17 @@ std::size_t WriteAt(int fd, const void* buf, std::size_t bytes, off_t offset);
 // is never left behind.
 void BlockWriteFailed(const std::string& path);
 
-bool ReadFileBlock(std::FILE* file, double* buf, int S, int k);
-bool WriteFileBlock(std::FILE* file, const double* buf, int S, int k);
+bool ReadFileBlock(std::FILE* file, double* buf, SkylineAddress S, int k);
+bool WriteFileBlock(std::FILE* file, const double* buf, SkylineAddress S, int k);
 
 // From the open file when it is not null, else from block file `number`.
-bool ReadBlock(CFemFun& fun, std::FILE* file, int number, double* buf, int S, int k);
+bool ReadBlock(CFemFun& fun, std::FILE* file, int number, double* buf, SkylineAddress S, int k);
 // Entries [from, to) of the block into the same places of buf, the rest of
 // buf left as it is; a part that cannot be read alone is read with the
 // whole block (and its failure reported as ReadBlock's).
-bool ReadBlockPart(CFemFun& fun, std::FILE* file, int number, double* buf, int S, int k, int from, int to);
-bool WriteBlock(CFemFun& fun, std::FILE* file, int number, const double* buf, int S, int k);
+bool ReadBlockPart(CFemFun& fun, std::FILE* file, int number, double* buf, SkylineAddress S, int k, SkylineAddress from,
+                   SkylineAddress to);
+bool WriteBlock(CFemFun& fun, std::FILE* file, int number, const double* buf, SkylineAddress S, int k);
 
 // A block read, changed and written back in place. When the block is in
 // its numbered file and that file holds exactly S doubles, only the entries
@@ -41,17 +45,19 @@ bool WriteBlock(CFemFun& fun, std::FILE* file, int number, const double* buf, in
 // WriteBlock do.
 class BlockInPlace {
 public:
-    BlockInPlace(CFemFun& fun, std::FILE* file, int number, int S, int k);
+    BlockInPlace(CFemFun& fun, std::FILE* file, int number, SkylineAddress S, int k);
     ~BlockInPlace();
     BlockInPlace(const BlockInPlace&) = delete;
     BlockInPlace& operator=(const BlockInPlace&) = delete;
-    bool Read(double* buf, int count);
-    bool Write(const double* buf, int count);
+    bool Read(double* buf, SkylineAddress count);
+    bool Write(const double* buf, SkylineAddress count);
 
 private:
     CFemFun& fun_;
     std::FILE* file_;
-    int number_, S_, k_;
+    int number_;
+    SkylineAddress S_;
+    int k_;
     std::string path_;  // the numbered file's
     int fd_ = -1;       // open while the part alone is read and written
 };
@@ -63,16 +69,17 @@ int BlockOf(int e, const int* b, int B);
 // keeping one block in buf.
 class ProfileReader {
 public:
-    ProfileReader(std::FILE* file, int B, int S, const int* b, const int* m, double* buf)
+    ProfileReader(std::FILE* file, int B, SkylineAddress S, const int* b, const SkylineAddress* m, double* buf)
         : file_(file), B_(B), S_(S), b_(b), m_(m), buf_(buf) {}
     // Entry (r, j), r within column j's profile; false on a failed read.
     bool Get(int r, int j, double& value);
 
 private:
     std::FILE* file_;
-    int B_, S_;
+    int B_;
+    SkylineAddress S_;
     const int* b_;
-    const int* m_;
+    const SkylineAddress* m_;
     double* buf_;
     int loaded_ = 0;
 };

@@ -65,7 +65,7 @@ CFemFun& CFemFun::operator=(const CFemFun& other) {
 
 int CFemFun::Out_ErrorU_Msg(int, double*) { return 0; }
 
-int CFemFun::ReadStiffFile(double* buf, int count, int k) {
+int CFemFun::ReadStiffFile(double* buf, elemsolver::SkylineAddress count, int k) {
     if (k < 1) {
         tell_js_msg(0, "刚度阵文件序号错误!");
         return 0;
@@ -82,7 +82,7 @@ int CFemFun::ReadStiffFile(double* buf, int count, int k) {
     return 1;
 }
 
-int CFemFun::WriteStiffFile(const double* buf, int count, int k) {
+elemsolver::SkylineAddress CFemFun::WriteStiffFile(const double* buf, elemsolver::SkylineAddress count, int k) {
     if (k < 1) {
         tell_js_msg(0, "刚度阵文件序号错误!");
         return 0;
@@ -96,17 +96,18 @@ int CFemFun::WriteStiffFile(const double* buf, int count, int k) {
     // does not hold yet (a new file) are left to the file system as a hole:
     // they read as the same zeros, and take no new cached pages.
     const Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666));
-    const auto total = static_cast<std::size_t>(std::max(count, 0)) * sizeof(double);
+    const auto doubles = static_cast<std::size_t>(std::max<elemsolver::SkylineAddress>(count, 0));
+    const auto total = doubles * sizeof(double);
     struct stat status {};
     if (file.fd < 0 || ::fstat(file.fd, &status) != 0) {
         elemsolver::BlockWriteFailed(path);
         return 0;
     }
-    std::size_t data = TrailingZerosStart(buf, static_cast<std::size_t>(std::max(count, 0))) * sizeof(double);
+    std::size_t data = TrailingZerosStart(buf, doubles) * sizeof(double);
     if (static_cast<std::size_t>(status.st_size) > data) data = total;
     if (elemsolver::WriteAt(file.fd, buf, data, 0) != data || ::ftruncate(file.fd, static_cast<off_t>(total)) != 0) {
         elemsolver::BlockWriteFailed(path);
         return 0;
     }
-    return std::max(count, 0);
+    return static_cast<elemsolver::SkylineAddress>(doubles);
 }

@@ -89,7 +89,8 @@ public:
     // Columns j0 .. j0 + width - 1 of the store (address base `base`),
     // each from max(t(j), lowest) down to row `bottom` (or its diagonal if
     // that comes first).
-    void Load(const double* A, int base, const int* m, const int* t, int lowest, int j0, int width, int bottom) {
+    void Load(const double* A, SkylineAddress base, const SkylineAddress* m, const int* t, int lowest, int j0,
+              int width, int bottom) {
         j0_ = j0;
         width_ = width;
         top_ = INT_MAX;
@@ -110,7 +111,7 @@ public:
         }
     }
 
-    void Store(double* A, int base, const int* m) const {
+    void Store(double* A, SkylineAddress base, const SkylineAddress* m) const {
         for (int c = 0; c < width_; ++c) {
             const int j = j0_ + c, last = std::min(bottom_, j);
             double* column = A + At(m, tops_[c], j, base);
@@ -197,8 +198,8 @@ private:
 };
 
 // Rows rFrom .. rTo, whose whole columns are in `rows`, reduce the panel.
-void ReducePanel(Panel& panel, const double* rows, int rowsBase, int rFrom, int rTo, const int* m, const int* t,
-                 const double* D) {
+void ReducePanel(Panel& panel, const double* rows, SkylineAddress rowsBase, int rFrom, int rTo, const SkylineAddress* m,
+                 const int* t, const double* D) {
     for (int r = rFrom; r <= rTo; ++r) {
         const int from = std::max(t[r], panel.Top());
         panel.ReduceRow(r, rows + At(m, from, r, rowsBase), from, D);
@@ -207,8 +208,8 @@ void ReducePanel(Panel& panel, const double* rows, int rowsBase, int rFrom, int 
 
 }  // namespace
 
-void ReduceByRows(const double* rows, int rowsBase, int rFirst, int rLast, double* current,
-                  int currentBase, int jFirst, int jLast, const int* m, const int* t,
+void ReduceByRows(const double* rows, SkylineAddress rowsBase, int rFirst, int rLast, double* current,
+                  SkylineAddress currentBase, int jFirst, int jLast, const SkylineAddress* m, const int* t,
                   const double* D, int lowest, const std::function<void(int)>& onColumn) {
     Panel panel;
     for (int j0 = std::max(jFirst, lowest); j0 <= jLast; j0 += kWidth) {
@@ -224,9 +225,8 @@ void ReduceByRows(const double* rows, int rowsBase, int rFirst, int rLast, doubl
     }
 }
 
-void FactorRows(CFemFun& fun, double* A, int base, int first, int last, const int* m,
-                const int* t, double* D, int lowest, bool* reported,
-                const std::function<void(int)>& onColumn) {
+void FactorRows(CFemFun& fun, double* A, SkylineAddress base, int first, int last, const SkylineAddress* m,
+                const int* t, double* D, int lowest, bool* reported, const std::function<void(int)>& onColumn) {
     Panel panel;
     std::vector<double> column;
     double products[kWidth];
@@ -253,9 +253,8 @@ void FactorRows(CFemFun& fun, double* A, int base, int first, int last, const in
     }
 }
 
-void ForwardRows(const double* A, int base, int first, int last, const int* m, const int* t,
-                 const double* D, int nc, int ld, double* rhs, int lowest,
-                 const std::function<void(int)>& onRow) {
+void ForwardRows(const double* A, SkylineAddress base, int first, int last, const SkylineAddress* m, const int* t,
+                 const double* D, int nc, int ld, double* rhs, int lowest, const std::function<void(int)>& onRow) {
     for (int c = 0; c < nc; ++c) {
         double* x = rhs + static_cast<std::ptrdiff_t>(c) * ld - 1;  // 1-based
         for (int i = std::max(first, lowest); i <= last; ++i) {
@@ -267,9 +266,8 @@ void ForwardRows(const double* A, int base, int first, int last, const int* m, c
     }
 }
 
-void BackwardRows(const double* A, int base, int first, int last, const int* m, const int* t,
-                  const double* D, int nc, int ld, double* rhs, int lowest,
-                  const std::function<void(int)>& onRow) {
+void BackwardRows(const double* A, SkylineAddress base, int first, int last, const SkylineAddress* m, const int* t,
+                  const double* D, int nc, int ld, double* rhs, int lowest, const std::function<void(int)>& onRow) {
     for (int c = 0; c < nc; ++c) {
         double* x = rhs + static_cast<std::ptrdiff_t>(c) * ld - 1;
         for (int j = last; j >= std::max(first, lowest); --j) {

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-class CFemFun;
+#include "elemsolver/fem_fun.h"
 
 namespace elemsolver {
 
@@ -15,8 +15,8 @@ inline constexpr double kPivotFloor = 1e-10;
 // rowsBase) reduce the entries (r, j) of the columns j of the current block
 // (whole in `current`): K(r, j) -= sum K(d, r) K(d, j) / D(d).
 // onColumn(j) is called before each column.
-void ReduceByRows(const double* rows, int rowsBase, int rFirst, int rLast, double* current,
-                  int currentBase, int jFirst, int jLast, const int* m, const int* t,
+void ReduceByRows(const double* rows, SkylineAddress rowsBase, int rFirst, int rLast, double* current,
+                  SkylineAddress currentBase, int jFirst, int jLast, const SkylineAddress* m, const int* t,
                   const double* D, int lowest, const std::function<void(int)>& onColumn);
 
 // Factors the columns of the block held in A, column by column (each one
@@ -25,18 +25,15 @@ void ReduceByRows(const double* rows, int rowsBase, int rFirst, int rLast, doubl
 // times its pivot), the diagonal keeps the pivot. A pivot below the solver's
 // tolerance becomes 1e-10; the first one is reported through
 // Out_ErrorU_Msg when `reported` points to a false flag. onColumn as above.
-void FactorRows(CFemFun& fun, double* A, int base, int first, int last, const int* m,
-                const int* t, double* D, int lowest, bool* reported,
-                const std::function<void(int)>& onColumn);
+void FactorRows(CFemFun& fun, double* A, SkylineAddress base, int first, int last, const SkylineAddress* m,
+                const int* t, double* D, int lowest, bool* reported, const std::function<void(int)>& onColumn);
 
 // Forward and backward steps of the substitution over the equations of
 // one block, for nc right-hand sides of stride ld.
-void ForwardRows(const double* A, int base, int first, int last, const int* m, const int* t,
-                 const double* D, int nc, int ld, double* rhs, int lowest,
-                 const std::function<void(int)>& onRow);
-void BackwardRows(const double* A, int base, int first, int last, const int* m, const int* t,
-                  const double* D, int nc, int ld, double* rhs, int lowest,
-                  const std::function<void(int)>& onRow);
+void ForwardRows(const double* A, SkylineAddress base, int first, int last, const SkylineAddress* m, const int* t,
+                 const double* D, int nc, int ld, double* rhs, int lowest, const std::function<void(int)>& onRow);
+void BackwardRows(const double* A, SkylineAddress base, int first, int last, const SkylineAddress* m, const int* t,
+                  const double* D, int nc, int ld, double* rhs, int lowest, const std::function<void(int)>& onRow);
 
 // Percentage of `done` out of `total` to the progress display; nothing
 // when total <= 0.

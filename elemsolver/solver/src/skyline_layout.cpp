@@ -11,11 +11,12 @@
 #include "profile_index.h"
 
 using elemsolver::At;
+using elemsolver::SkylineAddress;
 
-int CFemFun::divide_block(int n, int S, const int* m, int& B, std::vector<int>& b) {
+int CFemFun::divide_block(int n, SkylineAddress S, const SkylineAddress* m, int& B, std::vector<int>& b) {
     try {
         b.assign(1, 0);
-        int base = 0;
+        SkylineAddress base = 0;
         for (int j = 1; j <= n; ++j) {
             if (m[j] - m[j - 1] > S) return 0;  // a column must fit one block
             if (m[j] - base > S) {
@@ -32,9 +33,8 @@ int CFemFun::divide_block(int n, int S, const int* m, int& B, std::vector<int>& 
     }
 }
 
-int CFemFun::get_blk_free_assist_info(int B, int n, const int* b, const int* m,
-                                      std::vector<int>& t, std::vector<int>& T,
-                                      std::vector<int>& F) {
+int CFemFun::get_blk_free_assist_info(int B, int n, const int* b, const SkylineAddress* m, std::vector<int>& t,
+                                      std::vector<int>& T, std::vector<int>& F) {
     try {
         t.assign(static_cast<std::size_t>(n) + 1, 0);
         for (int j = 1; j <= n; ++j) t[j] = elemsolver::TopOf(m, j);
@@ -62,9 +62,9 @@ int CFemFun::if_in_this_blk(const int* eqs, int count, int k, const int* b) {
                                                                                             : 0;
 }
 
-int CFemFun::sum_symmetri(int k, const double* Ke, int a, const int* eqs, double* blk,
-                          const int* b, const int* m, const int* t) {
-    const int base = m[b[k - 1]];
+int CFemFun::sum_symmetri(int k, const double* Ke, int a, const int* eqs, double* blk, const int* b,
+                          const SkylineAddress* m, const int* t) {
+    const SkylineAddress base = m[b[k - 1]];
     for (int p = 0; p < a; ++p)
         for (int q = 0; q < a; ++q) {
             const int r = eqs[p], j = eqs[q];
@@ -74,10 +74,10 @@ int CFemFun::sum_symmetri(int k, const double* Ke, int a, const int* eqs, double
     return 1;
 }
 
-int CFemFun::gived_disp_symmetri(int k, int e, double v, double* blk, int ld, const int* b,
-                                 const int* m, const int* t, int nc, double* rhs) {
+int CFemFun::gived_disp_symmetri(int k, int e, double v, double* blk, int ld, const int* b, const SkylineAddress* m,
+                                 const int* t, int nc, double* rhs) {
     if (e < 1) return 0;
-    const int base = m[b[k - 1]];
+    const SkylineAddress base = m[b[k - 1]];
     auto rhsAt = [&](int c, int i) -> double& { return rhs[static_cast<std::ptrdiff_t>(c) * ld + i - 1]; };
     if (b[k - 1] < e && e <= b[k]) {
         for (int r = t[e]; r < e; ++r) {
@@ -97,8 +97,8 @@ int CFemFun::gived_disp_symmetri(int k, int e, double v, double* blk, int ld, co
     return 1;
 }
 
-int CFemFun::to_one_block(std::FILE* in, const char* path, int B, int S, const int* b,
-                          const int* m, double* buf) {
+int CFemFun::to_one_block(std::FILE* in, const char* path, int B, SkylineAddress S, const int* b,
+                          const SkylineAddress* m, double* buf) {
     struct Closer {
         void operator()(std::FILE* f) const { std::fclose(f); }
     };

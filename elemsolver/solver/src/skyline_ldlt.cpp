@@ -12,10 +12,10 @@
 
 using namespace elemsolver;
 
-int CFemFun::tri_symmetri_one_block_ldlt(double* A, int, const int* b, const int* m, const int*,
-                                         double*) {
+int CFemFun::tri_symmetri_one_block_ldlt(double* A, int, const int* b, const SkylineAddress* m, const int*, double*) {
     tell_js_msg(100, "正在做因子化分解......");
-    const int first = b[0] + 1, last = b[1], base = m[b[0]];
+    const int first = b[0] + 1, last = b[1];
+    const SkylineAddress base = m[b[0]];
     auto K = [&](int r, int j) -> double& { return A[At(m, r, j, base)]; };
     for (int j = first; j <= last; ++j)
         if (std::fabs(K(j, j)) < m_fTol) K(j, j) = kPivotFloor;
@@ -37,10 +37,11 @@ int CFemFun::tri_symmetri_one_block_ldlt(double* A, int, const int* b, const int
     return 1;
 }
 
-int CFemFun::back_symmetri_one_block_ldlt(const double* A, int ld, const int* b, const int* m,
-                                          const int*, const double*, int nc, double* rhs, int*) {
+int CFemFun::back_symmetri_one_block_ldlt(const double* A, int ld, const int* b, const SkylineAddress* m, const int*,
+                                          const double*, int nc, double* rhs, int*) {
     tell_js_msg(100, "正在回代......");
-    const int first = b[0] + 1, last = b[1], base = m[b[0]];
+    const int first = b[0] + 1, last = b[1];
+    const SkylineAddress base = m[b[0]];
     auto L = [&](int r, int j) { return A[At(m, r, j, base)]; };
     for (int c = 0; c < nc; ++c) {
         double* x = rhs + static_cast<std::ptrdiff_t>(c) * ld - 1;

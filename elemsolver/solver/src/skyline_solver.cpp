@@ -28,10 +28,10 @@ void ShowAbort(const char* text) { winport::MessageBox(nullptr, text, "提示", 
 
 }  // namespace
 
-int CFemFun::tri_symmetri_one_block(double* A, int, const int* b, const int* m, const int* t,
-                                    double* D) {
+int CFemFun::tri_symmetri_one_block(double* A, int, const int* b, const SkylineAddress* m, const int* t, double* D) {
     tell_js_msg(100, "正在分解......");
-    const int first = b[0] + 1, last = b[1], base = m[b[0]];
+    const int first = b[0] + 1, last = b[1];
+    const SkylineAddress base = m[b[0]];
     for (int j = first; j <= last; ++j) {
         double& diagonal = A[At(m, j, j, base)];
         if (std::fabs(diagonal) < m_fTol) diagonal = kPivotFloor;
@@ -41,10 +41,11 @@ int CFemFun::tri_symmetri_one_block(double* A, int, const int* b, const int* m, 
     return 1;
 }
 
-int CFemFun::back_symmetri_one_block(const double* A, int ld, const int* b, const int* m,
-                                     const int* t, const double* D, int nc, double* rhs, int*) {
+int CFemFun::back_symmetri_one_block(const double* A, int ld, const int* b, const SkylineAddress* m, const int* t,
+                                     const double* D, int nc, double* rhs, int*) {
     tell_js_msg(100, "正在回代......");
-    const int first = b[0] + 1, last = b[1], base = m[b[0]];
+    const int first = b[0] + 1, last = b[1];
+    const SkylineAddress base = m[b[0]];
     ForwardRows(A, base, first, last, m, t, D, nc, ld, rhs, 1, RowProgress(first, last));
     BackwardRows(A, base, first, last, m, t, D, nc, ld, rhs, 1,
                  [first, last](int row) {
@@ -53,9 +54,9 @@ int CFemFun::back_symmetri_one_block(const double* A, int ld, const int* b, cons
     return 1;
 }
 
-int CFemFun::tri_symmetri(std::FILE* file, int B, int, int S, const int* b, const int* m,
-                          const int* t, const int* T, const int* F, double* D, double* other,
-                          double* current, const ForwardSteps* forward) {
+int CFemFun::tri_symmetri(std::FILE* file, int B, int, SkylineAddress S, const int* b, const SkylineAddress* m,
+                          const int* t, const int* T, const int* F, double* D, double* other, double* current,
+                          const ForwardSteps* forward) {
     tell_js_msg(-2, "正在做三角阵分解....");
     bool reported = false;
     for (int i = 1; i <= B; ++i) {
@@ -64,7 +65,8 @@ int CFemFun::tri_symmetri(std::FILE* file, int B, int, int S, const int* b, cons
             return 0;
         }
         tell_js_msg(0, "正在分解第: %d/%d 块", i, B);
-        const int first = b[i - 1] + 1, last = b[i], base = m[b[i - 1]];
+        const int first = b[i - 1] + 1, last = b[i];
+        const SkylineAddress base = m[b[i - 1]];
         // The block's own entries; the rest of the buffer is not used.
         BlockInPlace block(*this, file, i, S, i);
         if (!block.Read(current, m[last] - base)) return 0;
@@ -79,7 +81,8 @@ int CFemFun::tri_symmetri(std::FILE* file, int B, int, int S, const int* b, cons
         }
         const int span = i - F[i];
         for (int k = F[i]; k < i; ++k) {
-            const int kFirst = b[k - 1] + 1, kLast = b[k], kBase = m[b[k - 1]];
+            const int kFirst = b[k - 1] + 1, kLast = b[k];
+            const SkylineAddress kBase = m[b[k - 1]];
             // Only the columns from the block's top T(i) on reduce it.
             const int needed = std::max(kFirst, T[i]);
             if (!ReadBlockPart(*this, file, k, other, S, k, m[needed - 1] - kBase, m[kLast] - kBase)) return 0;
@@ -96,9 +99,9 @@ int CFemFun::tri_symmetri(std::FILE* file, int B, int, int S, const int* b, cons
     return 1;
 }
 
-int CFemFun::back_symmetri(std::FILE* file, int B, int ld, int S, const int* b, const int* m,
-                           const int* t, const int*, const int*, const double* D, int nc,
-                           double* rhs, double* buf, const int* group, const int* groups, bool forwardDone) {
+int CFemFun::back_symmetri(std::FILE* file, int B, int ld, SkylineAddress S, const int* b, const SkylineAddress* m,
+                           const int* t, const int*, const int*, const double* D, int nc, double* rhs, double* buf,
+                           const int* group, const int* groups, bool forwardDone) {
     if (group && groups)
         tell_js_msg(0, "正在做第 %d/%d 组向量的向前回代....", *group, *groups);
     else
@@ -127,14 +130,15 @@ int CFemFun::back_symmetri(std::FILE* file, int B, int ld, int S, const int* b, 
     return 1;
 }
 
-int CFemFun::tri_symmetri_condense(std::FILE* file, int B, int, int S, const int* b,
-                                   const int* m, const int* t, const int*, const int* F,
-                                   double* D, double* buf, double* buf2, int nb) {
+int CFemFun::tri_symmetri_condense(std::FILE* file, int B, int, SkylineAddress S, const int* b, const SkylineAddress* m,
+                                   const int* t, const int*, const int* F, double* D, double* buf, double* buf2,
+                                   int nb) {
     const int lowest = nb + 1;
     for (int i = 1; i <= B; ++i) {
         if (b[i] < lowest) continue;
         if (!ReadBlock(*this, file, i, buf2, S, i)) return 0;
-        const int first = b[i - 1] + 1, last = b[i], base = m[b[i - 1]];
+        const int first = b[i - 1] + 1, last = b[i];
+        const SkylineAddress base = m[b[i - 1]];
         for (int j = std::max(first, lowest); j <= last; ++j) {
             double& diagonal = buf2[At(m, j, j, base)];
             if (std::fabs(diagonal) < m_fTol) diagonal = kPivotFloor * GetKey();
@@ -151,9 +155,9 @@ int CFemFun::tri_symmetri_condense(std::FILE* file, int B, int, int S, const int
     return 1;
 }
 
-int CFemFun::back_symmetri_condense(std::FILE* file, int B, int ld, int S, const int* b,
-                                    const int* m, const int* t, const int*, const int*,
-                                    const double* D, int nc, double* rhs, double* buf, int nb) {
+int CFemFun::back_symmetri_condense(std::FILE* file, int B, int ld, SkylineAddress S, const int* b,
+                                    const SkylineAddress* m, const int* t, const int*, const int*, const double* D,
+                                    int nc, double* rhs, double* buf, int nb) {
     const int lowest = nb + 1;
     tell_js_msg(0, "正在做向量向前回代....");
     for (int i = 1; i <= B; ++i) {

@@ -33,18 +33,18 @@ int FileFailure() {
 }
 
 // Block k of the upper (part 0) or lower (part 1) store.
-bool ReadPart(CFemFun& fun, std::FILE* file, int part, double* buf, int S, int k) {
+bool ReadPart(CFemFun& fun, std::FILE* file, int part, double* buf, SkylineAddress S, int k) {
     return ReadBlock(fun, file, 2 * k - 1 + part, buf, S, k);
 }
-bool WritePart(CFemFun& fun, std::FILE* file, int part, const double* buf, int S, int k) {
+bool WritePart(CFemFun& fun, std::FILE* file, int part, const double* buf, SkylineAddress S, int k) {
     return WriteBlock(fun, file, 2 * k - 1 + part, buf, S, k);
 }
 
 }  // namespace
 
-int CFemFun::sum_not_symmetri(int k, const double* Ke, int a, const int* eqs, double* upper,
-                              double* lower, const int* b, const int* m, const int* t) {
-    const int base = m[b[k - 1]];
+int CFemFun::sum_not_symmetri(int k, const double* Ke, int a, const int* eqs, double* upper, double* lower,
+                              const int* b, const SkylineAddress* m, const int* t) {
+    const SkylineAddress base = m[b[k - 1]];
     auto inBlock = [&](int e) { return b[k - 1] < e && e <= b[k]; };
     for (int p = 0; p < a; ++p)
         for (int q = 0; q < a; ++q) {
@@ -56,8 +56,8 @@ int CFemFun::sum_not_symmetri(int k, const double* Ke, int a, const int* eqs, do
     return 1;
 }
 
-int CFemFun::tri_not_symmetri(std::FILE* upperFile, std::FILE* lowerFile, int B, int n, int S,
-                              const int* b, const int* m, double* D) {
+int CFemFun::tri_not_symmetri(std::FILE* upperFile, std::FILE* lowerFile, int B, int n, SkylineAddress S, const int* b,
+                              const SkylineAddress* m, double* D) {
     if (JS_ERROR_CODE) return 0;
     std::vector<int> t, T, F;
     std::vector<double> upperBuf, lowerBuf, otherBuf;
@@ -79,20 +79,22 @@ int CFemFun::tri_not_symmetri(std::FILE* upperFile, std::FILE* lowerFile, int B,
     bool reported = false;
     for (int k = 1; k <= B; ++k) {
         tell_js_msg(0, "正在分解第: %d/%d 块", k, B);
-        const int first = b[k - 1] + 1, last = b[k], base = m[b[k - 1]];
+        const int first = b[k - 1] + 1, last = b[k];
+        const SkylineAddress base = m[b[k - 1]];
         const int span = k - F[k];
         auto earlierProgress = [&](int p, int row, int pFirst, int pLast, double half) {
             const double within = pLast > pFirst ? double(row - pFirst) / (pLast - pFirst) : 0.0;
             ReportProgress(half + 0.5 * (p - F[k] + within), span);
         };
-        auto U = [&](const double* buf, int bs, int r, int j) { return buf[At(m, r, j, bs)]; };
-        auto Lo = [&](const double* buf, int bs, int i, int c) { return buf[At(m, c, i, bs)]; };
+        auto U = [&](const double* buf, SkylineAddress bs, int r, int j) { return buf[At(m, r, j, bs)]; };
+        auto Lo = [&](const double* buf, SkylineAddress bs, int i, int c) { return buf[At(m, c, i, bs)]; };
 
         // Rows of earlier blocks in the upper part of block k.
         if (!ReadPart(*this, upperFile, 0, Ub, S, k)) return FileFailure();
         for (int p = F[k]; p < k; ++p) {
             if (!ReadPart(*this, lowerFile, 1, other, S, p)) return FileFailure();
-            const int pFirst = b[p - 1] + 1, pLast = b[p], pBase = m[b[p - 1]];
+            const int pFirst = b[p - 1] + 1, pLast = b[p];
+            const SkylineAddress pBase = m[b[p - 1]];
             for (int r = pFirst; r <= pLast; ++r) {
                 earlierProgress(p, r, pFirst, pLast, 0.0);
                 for (int j = first; j <= last; ++j) {
@@ -110,7 +112,8 @@ int CFemFun::tri_not_symmetri(std::FILE* upperFile, std::FILE* lowerFile, int B,
         if (!ReadPart(*this, lowerFile, 1, Lb, S, k)) return FileFailure();
         for (int p = F[k]; p < k; ++p) {
             if (!ReadPart(*this, upperFile, 0, other, S, p)) return FileFailure();
-            const int pFirst = b[p - 1] + 1, pLast = b[p], pBase = m[b[p - 1]];
+            const int pFirst = b[p - 1] + 1, pLast = b[p];
+            const SkylineAddress pBase = m[b[p - 1]];
             for (int v = pFirst; v <= pLast; ++v) {
                 earlierProgress(p, v, pFirst, pLast, 0.5 * span);
                 for (int i = first; i <= last; ++i) {
@@ -173,8 +176,8 @@ int CFemFun::tri_not_symmetri(std::FILE* upperFile, std::FILE* lowerFile, int B,
     return 1;
 }
 
-int CFemFun::back_not_symmetri(std::FILE* upperFile, std::FILE* lowerFile, int B, int n, int S,
-                               const int* b, const int* m, double* D, int nc, double* rhs) {
+int CFemFun::back_not_symmetri(std::FILE* upperFile, std::FILE* lowerFile, int B, int n, SkylineAddress S, const int* b,
+                               const SkylineAddress* m, double* D, int nc, double* rhs) {
     if (JS_ERROR_CODE) return 0;
     std::vector<double> blockBuf;
     try {
@@ -197,7 +200,7 @@ int CFemFun::back_not_symmetri(std::FILE* upperFile, std::FILE* lowerFile, int B
     for (int k = 1; k <= B; ++k) {
         tell_js_msg(0, "正在向前回代 -> : %d/%d块", k, B);
         if (!ReadPart(*this, lowerFile, 1, buf, S, k)) return FileFailure();
-        const int base = m[b[k - 1]];
+        const SkylineAddress base = m[b[k - 1]];
         for (int c = 0; c < nc; ++c) {
             double* x = rhs + static_cast<std::ptrdiff_t>(c) * n - 1;
             for (int i = b[k - 1] + 1; i <= b[k]; ++i) {
@@ -210,7 +213,7 @@ int CFemFun::back_not_symmetri(std::FILE* upperFile, std::FILE* lowerFile, int B
     for (int k = B; k >= 1; --k) {
         tell_js_msg(0, "正在向后回代 <- : %d/%d块", k, B);
         if (!ReadPart(*this, upperFile, 0, buf, S, k)) return FileFailure();
-        const int base = m[b[k - 1]];
+        const SkylineAddress base = m[b[k - 1]];
         for (int c = 0; c < nc; ++c) {
             double* x = rhs + static_cast<std::ptrdiff_t>(c) * n - 1;
             for (int j = b[k]; j > b[k - 1]; --j) {

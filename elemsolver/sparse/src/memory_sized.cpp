@@ -3,7 +3,7 @@
 // that memory.
 
 #include <algorithm>
-#include <climits>
+#include <limits>
 #include <new>
 
 #include "elemsolver/available_memory.h"
@@ -19,7 +19,7 @@ constexpr long long kMegabyte = 1048576;
 }  // namespace
 
 int CFemBase::Calculate_New_Test(int useInCore, int, int, int) {
-    m_nBlockSize = INT_MAX;
+    m_nBlockSize = std::numeric_limits<elemsolver::SkylineAddress>::max();
     tell_js_msg(7, "正在进行计算前的数据检查");
     if (!CheckData()) return 0;
     tell_js_msg(7, "计算前的数据检查结束");
@@ -34,7 +34,7 @@ int CFemBase::Calculate_New_Test(int useInCore, int, int, int) {
 
     // The in-core profile is the block that one-block solution would need.
     const long long neq = m_nEquationNum, nc = GetLoadCaseNum();
-    const long long profile = std::max(m_address.back(), 1);
+    const long long profile = std::max<long long>(m_address.back(), 1);
     const long long available = elemsolver::AvailablePhysicalMemory() - elemsolver::kReservedMemoryBytes;
     const long long need = (profile + neq * (nc + 1) + 2) * 8 + neq * 8 + m_nBlockNum * 12LL + 20;
     tell_js_msg(7, "预测分块大小%lldK", profile * 8 / 1024);
@@ -44,10 +44,10 @@ int CFemBase::Calculate_New_Test(int useInCore, int, int, int) {
         long long blockDoubles = static_cast<long long>(std::max(available, 0LL) * 0.25 / 8);
         if (blockDoubles * 8 > kLargestBlockBytes) blockDoubles = kCutBlockDoubles;
         if (blockDoubles < neq) blockDoubles = neq + 1;
-        m_nBlockSize = static_cast<int>(std::min(blockDoubles, static_cast<long long>(INT_MAX)));
+        m_nBlockSize = blockDoubles;
         tell_js_msg(7, "分块大小%lldK", blockDoubles * 8 / 1024);
     } else {
-        m_nBlockSize = static_cast<int>(std::max(profile, neq));
+        m_nBlockSize = std::max(profile, neq);
     }
 
     m_blockBounds.clear();

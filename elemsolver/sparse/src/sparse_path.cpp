@@ -2,15 +2,14 @@
 // maps (entries above 1e-10 only), assembled, constrained and factorised
 // column by column in core (an incomplete LDL^T at that drop tolerance).
 
+#include <winport/message_box.h>
+
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <new>
 #include <string>
 #include <vector>
-
-#include <winport/message_box.h>
 
 #include "calcframe/messages.h"
 #include "calcframe/numerics/matrix_products.h"
@@ -83,7 +82,7 @@ int CFemBase::Form_Stiff_New() {
         return 0;
     }
     const long long blockSize = static_cast<long long>((available - (neq * nc * 8 + neq * 16)) * 0.25 / 8);
-    m_nBlockSize = static_cast<int>(std::clamp(blockSize, 1LL, static_cast<long long>(INT_MAX)));
+    m_nBlockSize = std::max<elemsolver::SkylineAddress>(blockSize, 1);
 
     const int count = static_cast<int>(m_elements.size());
     for (int i = 0; i < count; ++i) {

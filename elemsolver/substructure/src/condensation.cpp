@@ -22,14 +22,14 @@ using File = winport::FilePtr;
 
 constexpr char kCondenseFailed[] = "静力凝聚时出错 !";
 
-bool WriteBlockAt(std::FILE* file, const double* data, int S, int k) {
+bool WriteBlockAt(std::FILE* file, const double* data, elemsolver::SkylineAddress S, int k) {
     const off_t offset = static_cast<off_t>(k - 1) * S * static_cast<off_t>(sizeof(double));
     return fseeko(file, offset, SEEK_SET) == 0 &&
            std::fwrite(data, sizeof(double), static_cast<std::size_t>(S), file) == static_cast<std::size_t>(S) &&
            std::fflush(file) == 0;
 }
 
-bool ReadBlockAt(std::FILE* file, double* data, int S, int k) {
+bool ReadBlockAt(std::FILE* file, double* data, elemsolver::SkylineAddress S, int k) {
     const off_t offset = static_cast<off_t>(k - 1) * S * static_cast<off_t>(sizeof(double));
     return fseeko(file, offset, SEEK_SET) == 0 &&
            std::fread(data, sizeof(double), static_cast<std::size_t>(S), file) == static_cast<std::size_t>(S);
@@ -76,7 +76,7 @@ File AssembleIntoModelFile(CFemBase& model, int retained, std::string& modelPath
     }
     // The assembly leaves one block in memory or several in block files;
     // the condensation reads them all from the model file.
-    const int S = model.m_nBlockSize;
+    const elemsolver::SkylineAddress S = model.m_nBlockSize;
     std::vector<double> block(static_cast<std::size_t>(S), 0.0);
     for (int k = 1; k <= model.m_nBlockNum; ++k) {
         if (model.m_nBlockNum == 1)
@@ -94,8 +94,9 @@ File AssembleIntoModelFile(CFemBase& model, int retained, std::string& modelPath
 
 // Step shared by both: the boundary nodes become the super element's
 // points, the condensed load its equivalent load (owned by the element).
-int FinishSuperElement(CFemBase& model, CEleSuper3D& super, CSuper3D_EqLoad& load, int blocks, int S,
-                       const int* addresses, const int* bounds, const std::string& stiffPath) {
+int FinishSuperElement(CFemBase& model, CEleSuper3D& super, CSuper3D_EqLoad& load, int blocks,
+                       elemsolver::SkylineAddress S, const elemsolver::SkylineAddress* addresses, const int* bounds,
+                       const std::string& stiffPath) {
     super.m_points = model.m_boundaryNodes;
     if (!super.Prepare(blocks, S, addresses, bounds)) return Fails(kCondenseFailed);
     super.m_strStiffFile = stiffPath;
@@ -131,9 +132,10 @@ int CFemBase::CondenseNew(int retained, CFemElement* superElement, CFemEleLoad* 
     File model = AssembleIntoModelFile(*this, retained, modelPath);
     if (!model) return 0;
 
-    const int n = m_nEquationNum, S = m_nBlockSize, B = m_nBlockNum, nb = retained, ni = n - nb;
+    const int n = m_nEquationNum, B = m_nBlockNum, nb = retained, ni = n - nb;
+    const elemsolver::SkylineAddress S = m_nBlockSize;
     const int* b = m_blockBounds.data();
-    const int* m = m_address.data();
+    const elemsolver::SkylineAddress* m = m_address.data();
     const int* t = m_columnTops.data();
     std::vector<double> buf, data;
     try {
@@ -149,7 +151,8 @@ int CFemBase::CondenseNew(int retained, CFemElement* superElement, CFemEleLoad* 
     };
 
     int Bi = 0, G = 0, Bb = 0;
-    std::vector<int> bi, mi, ti, Ti, Fi, groups, bb, mb;
+    std::vector<int> bi, ti, Ti, Fi, groups, bb;
+    std::vector<elemsolver::SkylineAddress> mi, mb;
     File kii = OpenWork(*this, m_strTempFile[3], kiiPath);
     File inverse = OpenWork(*this, m_strTempFile[4], inversePath);
     File coupling = OpenWork(*this, "yq_stiffKbi.dat", couplingPath);
@@ -201,7 +204,8 @@ int CFemBase::Condense(int retained, CFemElement* superElement, CFemEleLoad* sup
     std::string modelPath, widenedPath, outPath;
     File model = AssembleIntoModelFile(*this, retained, modelPath);
     if (!model) return 0;
-    const int n = m_nEquationNum, S = m_nBlockSize, nb = retained;
+    const int n = m_nEquationNum, nb = retained;
+    const elemsolver::SkylineAddress S = m_nBlockSize;
     std::vector<double> buf, data;
     try {
         buf.assign(static_cast<std::size_t>(S), 0.0);
@@ -210,7 +214,8 @@ int CFemBase::Condense(int retained, CFemElement* superElement, CFemEleLoad* sup
         return Fails(kCondenseFailed);
     }
     int Bc = 0;
-    std::vector<int> bc, mc, tc, tops, Tc, Fc;
+    std::vector<int> bc, tc, tops, Tc, Fc;
+    std::vector<elemsolver::SkylineAddress> mc;
     File widened = OpenWork(*this, m_strTempFile[1], widenedPath);
     bool done = widened &&
                 stiff_condense_muti_block_prepare(model.get(), widened.get(), m_nBlockNum, n, S, m_blockBounds.data(),

@@ -25,7 +25,8 @@ int CEleSuper3D::GetNodeFreeMap(int* out) {
     return 1;
 }
 
-int CEleSuper3D::Prepare(int blocks, int blockSize, const int* addresses, const int* bounds) {
+int CEleSuper3D::Prepare(int blocks, elemsolver::SkylineAddress blockSize, const elemsolver::SkylineAddress* addresses,
+                         const int* bounds) {
     ClearMemery();
     if (blocks < 1 || blockSize < 1) return 0;
     try {
@@ -126,8 +127,9 @@ double CEleSuper3D::get_ee_ij_up(int i, int j) {
     const std::size_t column = static_cast<std::size_t>(j);
     if (m_address[column] - m_address[column - 1] < j - i + 1) return 0.0;  // above the skyline
     if (!LoadBlock(k)) return 0.0;
-    const int base = m_address[static_cast<std::size_t>(m_blockBounds[static_cast<std::size_t>(k - 1)])];
-    return CacheAt(static_cast<long long>(m_address[column]) + i - base - j - 1);
+    const elemsolver::SkylineAddress base =
+        m_address[static_cast<std::size_t>(m_blockBounds[static_cast<std::size_t>(k - 1)])];
+    return CacheAt(m_address[column] + i - base - j - 1);
 }
 
 double CEleSuper3D::get_ee_ij_Soil_symmetry(int i, int j) { return get_ee_ij_up(i, j); }

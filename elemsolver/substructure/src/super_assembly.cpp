@@ -64,8 +64,8 @@ int CFemBase::GetSuperEleBandLimit(CFemElement* superElement, int& limit) {
     return 1;
 }
 
-int CFemBase::sum_symmetri_super(int block, CFemElement* superElement, int count, int* equations,
-                                 double* store, int* bounds, int* addresses, int* columnTops) {
+int CFemBase::sum_symmetri_super(int block, CFemElement* superElement, int count, int* equations, double* store,
+                                 int* bounds, elemsolver::SkylineAddress* addresses, int* columnTops) {
     CEleSuper3D* super = AsSuperElement(superElement);
     if (!super) return 0;
     const int added = super->m_nSoil
@@ -80,11 +80,11 @@ namespace {
 
 // Adds the element's entries (i, j), i <= j by equation, of the columns of
 // block b into the symmetric store.
-int AddSuperToBlock(CFemBase& model, CEleSuper3D& super, int block, int count, const int* equations,
-                    double* store, const int* bounds, const int* addresses, const int* columnTops) {
+int AddSuperToBlock(CFemBase& model, CEleSuper3D& super, int block, int count, const int* equations, double* store,
+                    const int* bounds, const elemsolver::SkylineAddress* addresses, const int* columnTops) {
     if (!OpenSuperStiffFile(model, super)) return 0;
     const int first = bounds[block - 1] + 1, last = bounds[block];
-    const int base = addresses[bounds[block - 1]];
+    const elemsolver::SkylineAddress base = addresses[bounds[block - 1]];
     for (int i = 0; i < count; ++i)
         for (int j = 0; j < count; ++j) {
             const int ei = equations[i], ej = equations[j];
@@ -96,14 +96,14 @@ int AddSuperToBlock(CFemBase& model, CEleSuper3D& super, int block, int count, c
 
 }  // namespace
 
-int CFemBase::sum_symmetri_super_up(int block, CFemElement* superElement, int count, int* equations,
-                                    double* store, int* bounds, int* addresses, int* columnTops) {
+int CFemBase::sum_symmetri_super_up(int block, CFemElement* superElement, int count, int* equations, double* store,
+                                    int* bounds, elemsolver::SkylineAddress* addresses, int* columnTops) {
     CEleSuper3D* super = AsSuperElement(superElement);
     return super ? AddSuperToBlock(*this, *super, block, count, equations, store, bounds, addresses, columnTops) : 0;
 }
 
-int CFemBase::sum_symmetri_super_soil(int block, CFemElement* superElement, int count, int* equations,
-                                      double* store, int* bounds, int* addresses, int* columnTops) {
+int CFemBase::sum_symmetri_super_soil(int block, CFemElement* superElement, int count, int* equations, double* store,
+                                      int* bounds, elemsolver::SkylineAddress* addresses, int* columnTops) {
     return sum_symmetri_super_up(block, superElement, count, equations, store, bounds, addresses, columnTops);
 }
 

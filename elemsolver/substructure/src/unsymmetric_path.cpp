@@ -23,7 +23,7 @@ constexpr char kDiskFullText[] = "刚度矩阵保存到文件中时出错，请�
 
 // Both stores of block b go to their block files; 0 on a short write.
 int WriteBothStores(CFemBase& model, int b) {
-    const int S = model.m_nBlockSize;
+    const elemsolver::SkylineAddress S = model.m_nBlockSize;
     if (model.WriteStiffFile(model.m_block.data(), S, 2 * b - 1) < S ||
         model.WriteStiffFile(model.m_block2.data(), S, 2 * b) < S)
         return Fails(kDiskFullText);
@@ -35,9 +35,10 @@ int WriteBothStores(CFemBase& model, int b) {
 // become zero and the diagonal one.
 void EliminateGivenDisp(CFemBase& model, int b, int e, double v) {
     const int* bounds = model.m_blockBounds.data();
-    const int* m = model.m_address.data();
+    const elemsolver::SkylineAddress* m = model.m_address.data();
     const int* t = model.m_columnTops.data();
-    const int first = bounds[b - 1] + 1, last = bounds[b], base = m[bounds[b - 1]];
+    const int first = bounds[b - 1] + 1, last = bounds[b];
+    const elemsolver::SkylineAddress base = m[bounds[b - 1]];
     const int neq = model.m_nEquationNum, nc = model.GetLoadCaseNum();
     double* upper = model.m_block.data();
     double* lower = model.m_block2.data();
@@ -69,13 +70,12 @@ void EliminateGivenDisp(CFemBase& model, int b, int e, double v) {
 
 }  // namespace
 
-int CFemBase::sum_pile_stiff_super(int block, CFemElement* superElement, int count, int* equations,
-                                   double* upper, double* lower, int* bounds, int* addresses,
-                                   int* columnTops) {
+int CFemBase::sum_pile_stiff_super(int block, CFemElement* superElement, int count, int* equations, double* upper,
+                                   double* lower, int* bounds, elemsolver::SkylineAddress* addresses, int* columnTops) {
     CEleSuper3D* super = AsSuperElement(superElement);
     if (!super || !OpenSuperStiffFile(*this, *super)) return 0;
     const int first = bounds[block - 1] + 1, last = bounds[block];
-    const int base = addresses[bounds[block - 1]];
+    const elemsolver::SkylineAddress base = addresses[bounds[block - 1]];
     // A symmetric store is read with the smaller index first.
     auto entry = [super](int i, int j) {
         return super->StoredSymmetric() ? super->get_ee_ij(std::min(i, j), std::max(i, j)) : super->get_ee_ij(i, j);
@@ -158,7 +158,7 @@ namespace {
 
 int DealGivenDispUnsymmetric(CFemBase& model) {
     tell_js_msg(-2, "正在处理节点给定位移....");
-    const int S = model.m_nBlockSize;
+    const elemsolver::SkylineAddress S = model.m_nBlockSize;
     for (int b = 1; b <= model.m_nBlockNum; ++b) {
         if (!model.IfBlock_Have_Gived_Disp(b)) continue;
         tell_js_msg(0, "正在处理第 %d 刚度块给定位移", b);
@@ -185,7 +185,8 @@ int CFemBase::Solve_not_symmetry_multifile() {
     tell_js_msg(-2, "正在做三角阵分解....");
     // The solver refuses to start over an earlier failure's code.
     JS_ERROR_CODE = 0;
-    const int neq = m_nEquationNum, B = m_nBlockNum, S = m_nBlockSize;
+    const int neq = m_nEquationNum, B = m_nBlockNum;
+    const elemsolver::SkylineAddress S = m_nBlockSize;
     if (!tri_not_symmetri(nullptr, nullptr, B, neq, S, m_blockBounds.data(), m_address.data(), m_diagonal.data()) ||
         JS_ERROR_CODE)
         return Fails("三角分解时出错 !");

@@ -76,7 +76,7 @@ Outcome StepByStep(int blockSize, bool prescribed) {
     const int neq = model.m_nEquationNum, B = model.m_nBlockNum, S = model.m_nBlockSize;
     const int nc = static_cast<int>(model.m_loads.size()) / neq;
     const int* b = model.m_blockBounds.data();
-    const int* m = model.m_address.data();
+    const elemsolver::SkylineAddress* m = model.m_address.data();
     const int* t = model.m_columnTops.data();
     const int* T = model.m_blockTops.data();
     const int* F = model.m_firstBlocks.data();

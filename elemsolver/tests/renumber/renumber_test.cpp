@@ -301,7 +301,7 @@ TEST(RenumberOrderAddresses, EveryElementKindGivesTheColumnHeightsOfItsOwnEquati
                     std::max(heights[static_cast<std::size_t>(e)], model.Find_Half_Band(count, equations.data(), i));
         }
     }
-    std::vector<int> addresses(heights.size(), 0);
+    std::vector<elemsolver::SkylineAddress> addresses(heights.size(), 0);
     for (std::size_t e = 1; e < heights.size(); ++e) addresses[e] = addresses[e - 1] + heights[e];
     EXPECT_EQ(model.m_address, addresses);
     // The foreign node's equation is not that of the node its number names,

@@ -72,7 +72,7 @@ struct Substructure {
         }
     }
     const int* b() const { return l.b.data(); }
-    const int* m() const { return p.address.data(); }
+    const elemsolver::SkylineAddress* m() const { return p.address.data(); }
     const int* t() const { return l.t.data(); }
 };
 
@@ -83,7 +83,8 @@ TEST(BlockCondenseTest, ChainedRoutinesGiveTheCondensedMatrixAndLoad) {
     File kiiFile(std::tmpfile()), inverse(std::tmpfile()), out(std::tmpfile());
 
     int Bi = 0, G = 0, Bb = 0;
-    std::vector<int> bi, mi, ti, Ti, Fi, groups, bb, mb;
+    std::vector<int> bi, ti, Ti, Fi, groups, bb;
+    std::vector<elemsolver::SkylineAddress> mi, mb;
     ASSERT_EQ(fun.FormKiiMatrix(s.model.get(), kiiFile.get(), s.l.B, kN, kS, s.b(), s.m(), s.t(),
                                 s.buf.data(), s.buf2.data(), kNb, Bi, bi, mi),
               1);
@@ -143,7 +144,8 @@ TEST(BlockCondenseTest, EliminationFromTheBottomGivesTheSameResult) {
     CFemFun& fun = s.fun;
     File widened(std::tmpfile());
     int Bc = 0;
-    std::vector<int> bc, mc, tc, tops, Tc, Fc;
+    std::vector<int> bc, tc, tops, Tc, Fc;
+    std::vector<elemsolver::SkylineAddress> mc;
     ASSERT_EQ(fun.stiff_condense_muti_block_prepare(s.model.get(), widened.get(), s.l.B, kN, kS,
                                                     s.b(), s.m(), s.t(), s.buf.data(),
                                                     s.buf2.data(), Bc, bc, mc, tc),
@@ -184,7 +186,7 @@ TEST(BlockCondenseTest, InternalDisplacementsAreRecovered) {
         }
     }
     const auto expected = DenseSolve(kii, kNi, ri, nc);
-    for (const int S : {kS, s.p.address[kN]}) {  // Kii in blocks, then in one block
+    for (const int S : {kS, static_cast<int>(s.p.address[kN])}) {  // Kii in blocks, then in one block
         SCOPED_TRACE(S);
         CFemFun fun;
         const BlockLayout l = MakeLayout(fun, s.p, S);
@@ -234,9 +236,10 @@ TEST(BlockCondenseTest, GroupAndBlockHelpers) {
     EXPECT_EQ(groups, (std::vector<int>{0, 3, 6, 7}));
     EXPECT_EQ(fun.GetKibInvBlockInfo(groups, G, 10, 11, 7), 0);  // a column does not fit
     int Bb = 0;
-    std::vector<int> bb, mb;
+    std::vector<int> bb;
+    std::vector<elemsolver::SkylineAddress> mb;
     ASSERT_EQ(fun.FormKbbBlockInfo(Bb, bb, mb, 6, 5), 1);  // heights 1..5
-    EXPECT_EQ(mb, (std::vector<int>{0, 1, 3, 6, 10, 15}));
+    EXPECT_EQ(mb, (std::vector<elemsolver::SkylineAddress>{0, 1, 3, 6, 10, 15}));
     EXPECT_EQ(bb, (std::vector<int>{0, 3, 4, 5}));
     const int b[4] = {0, 3, 4, 5};
     EXPECT_EQ(fun.Get_ini_block(4, b, 3), 2);

@@ -75,7 +75,7 @@ TEST(BlockedSteps, FactorizationLeavesTheUnusedEndOfEachBlockFile) {
     const std::vector<double> rhs = RandomVector(rng, p.n);
     auto solve = [&](CFemFun& fun) {
         std::vector<double> D(static_cast<std::size_t>(p.n) + 1), other(S), current(S), x = rhs;
-        const int* m = p.address.data();
+        const elemsolver::SkylineAddress* m = p.address.data();
         const bool solved =
             fun.tri_symmetri(nullptr, l.B, p.n, S, l.b.data(), m, l.t.data(), l.T.data(), l.F.data(), D.data(),
                              other.data(), current.data()) &&

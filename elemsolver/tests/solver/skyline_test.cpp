@@ -34,7 +34,7 @@ TEST(SkylineTest, BlockInformationOfAHandBuiltProfile) {
     ScratchWork work;
     CFemFun fun;
     const ProfileMatrix p = EmptyProfile({0, 1, 1, 2, 1, 4, 5});
-    EXPECT_EQ(p.address, (std::vector<int>{0, 1, 3, 5, 9, 11, 13}));
+    EXPECT_EQ(p.address, (std::vector<elemsolver::SkylineAddress>{0, 1, 3, 5, 9, 11, 13}));
     const BlockLayout l = MakeLayout(fun, p, 6);
     EXPECT_EQ(l.B, 3);
     EXPECT_EQ(l.b, (std::vector<int>{0, 3, 5, 6}));

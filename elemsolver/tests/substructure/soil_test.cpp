@@ -55,7 +55,7 @@ void PrepareSoil(TestModel& model, CEleSuper3D& soil, const Matrix& K, bool symm
     soil.m_nSoil = 1;
     soil.m_nSymmetrySoil = symmetricLayout ? 1 : 0;
     for (const auto& node : model.m_nodes) soil.m_points.push_back(node.get());
-    const int addresses[] = {0, 1, 3, 6};
+    const elemsolver::SkylineAddress addresses[] = {0, 1, 3, 6};
     const int bounds[] = {0, 2, 3};
     std::vector<double> data;
     if (symmetricLayout) {
@@ -186,7 +186,7 @@ TEST(FemSoilTest, MemoryModeTakesOneBlockOnly) {
     EXPECT_EQ(soil.OpenStiffFile("", block), 0);
     const std::vector<calcframe::Message> refused = {{201, "超级单元刚度矩阵用内存方式,只适用于仅有一块的情况 !"}};
     EXPECT_EQ(calcframe::Messages(), refused);
-    const int addresses[] = {0, 1, 3, 6};
+    const elemsolver::SkylineAddress addresses[] = {0, 1, 3, 6};
     const int bounds[] = {0, 3};
     const double whole[6] = {50, -10, 60, 0, -5, 40};
     ASSERT_EQ(soil.Prepare(1, 6, addresses, bounds), 1);

@@ -42,7 +42,7 @@ ProfileMatrix RandomProfile(std::mt19937& rng, int n, int maxBand, bool symmetri
 
 std::vector<double> UpperBlock(const ProfileMatrix& p, const std::vector<int>& b, int k, int S) {
     std::vector<double> buf(static_cast<std::size_t>(S), 0.0);
-    const int base = p.address[b[k - 1]];
+    const elemsolver::SkylineAddress base = p.address[b[k - 1]];
     for (int j = b[k - 1] + 1; j <= b[k]; ++j)
         for (int r = p.top[j]; r <= j; ++r) buf[p.address[j] - (j - r) - base - 1] = p(r, j);
     return buf;
@@ -50,7 +50,7 @@ std::vector<double> UpperBlock(const ProfileMatrix& p, const std::vector<int>& b
 
 std::vector<double> LowerBlock(const ProfileMatrix& p, const std::vector<int>& b, int k, int S) {
     std::vector<double> buf(static_cast<std::size_t>(S), 0.0);
-    const int base = p.address[b[k - 1]];
+    const elemsolver::SkylineAddress base = p.address[b[k - 1]];
     for (int i = b[k - 1] + 1; i <= b[k]; ++i)
         for (int c = p.top[i]; c <= i; ++c) buf[p.address[i] - (i - c) - base - 1] = p(i, c);
     return buf;

@@ -6,12 +6,14 @@
 #include <random>
 #include <vector>
 
+#include "elemsolver/fem_fun.h"
+
 namespace femtest {
 
 struct ProfileMatrix {
     int n = 0;
     std::vector<int> top;         // t[0..n]
-    std::vector<int> address;     // m[0..n]
+    std::vector<elemsolver::SkylineAddress> address;  // m[0..n]
     std::vector<double> dense;    // n x n row-major, 0 outside the profile
 
     double& operator()(int r, int j) { return dense[(r - 1) * n + (j - 1)]; }  // 1-based

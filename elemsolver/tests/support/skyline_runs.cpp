@@ -23,13 +23,13 @@ bool WriteBlocks(CFemFun& fun, const ProfileMatrix& p, const BlockLayout& layout
 
 std::vector<double> SolveInCore(CFemFun& fun, const ProfileMatrix& p, std::vector<double> rhs,
                                 int nc, bool activeColumn) {
-    const int S = p.address[p.n];
+    const auto S = static_cast<int>(p.address[p.n]);
     const BlockLayout layout = MakeLayout(fun, p, S);
     if (layout.B != 1) return {};
     auto block = UpperBlock(p, layout.b, 1, S);
     std::vector<double> D(static_cast<std::size_t>(p.n) + 1, 0.0);
     const int* b = layout.b.data();
-    const int* m = p.address.data();
+    const elemsolver::SkylineAddress* m = p.address.data();
     const int* t = layout.t.data();
     if (activeColumn) {
         fun.tri_symmetri_one_block_ldlt(block.data(), p.n, b, m, t, D.data());
@@ -55,8 +55,8 @@ std::vector<double> SolveBlocked(CFemFun& fun, const ProfileMatrix& p, int S,
     return rhs;
 }
 
-int TallestColumn(const ProfileMatrix& p) {
-    int tallest = 1;
+elemsolver::SkylineAddress TallestColumn(const ProfileMatrix& p) {
+    elemsolver::SkylineAddress tallest = 1;
     for (int j = 1; j <= p.n; ++j) tallest = std::max(tallest, p.address[j] - p.address[j - 1]);
     return tallest;
 }

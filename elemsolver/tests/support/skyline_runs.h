@@ -26,6 +26,6 @@ std::vector<double> SolveBlocked(CFemFun& fun, const ProfileMatrix& p, int S,
                                  std::vector<double> rhs, int nc);
 
 // The smallest block size that holds the tallest column.
-int TallestColumn(const ProfileMatrix& p);
+elemsolver::SkylineAddress TallestColumn(const ProfileMatrix& p);
 
 }  // namespace femtest

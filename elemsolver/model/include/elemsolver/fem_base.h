@@ -169,18 +169,17 @@ public:
     int Condense(int retained, CFemElement* superElement, CFemEleLoad* superLoad);
     int Solve_not_symmetry_multifile();
     int Form_Stiff_UnSymmetry();
-    int sum_pile_stiff_super(int block, CFemElement* superElement, int count, int* equations,
-                             double* upper, double* lower, int* bounds, int* addresses,
-                             int* columnTops);
+    int sum_pile_stiff_super(int block, CFemElement* superElement, int count, int* equations, double* upper,
+                             double* lower, int* bounds, elemsolver::SkylineAddress* addresses, int* columnTops);
     int SetSuperEleNode(CFemElement* superElement);
     // Adds a super element's entries to block `block` of the symmetric
     // store, closing its stiffness file before it returns.
-    int sum_symmetri_super(int block, CFemElement* superElement, int count, int* equations,
-                           double* store, int* bounds, int* addresses, int* columnTops);
-    int sum_symmetri_super_up(int block, CFemElement* superElement, int count, int* equations,
-                              double* store, int* bounds, int* addresses, int* columnTops);
-    int sum_symmetri_super_soil(int block, CFemElement* superElement, int count, int* equations,
-                                double* store, int* bounds, int* addresses, int* columnTops);
+    int sum_symmetri_super(int block, CFemElement* superElement, int count, int* equations, double* store, int* bounds,
+                           elemsolver::SkylineAddress* addresses, int* columnTops);
+    int sum_symmetri_super_up(int block, CFemElement* superElement, int count, int* equations, double* store,
+                              int* bounds, elemsolver::SkylineAddress* addresses, int* columnTops);
+    int sum_symmetri_super_soil(int block, CFemElement* superElement, int count, int* equations, double* store,
+                                int* bounds, elemsolver::SkylineAddress* addresses, int* columnTops);
     // The column-height limit of a super element in the skyline layout
     // (0: none); 1, or 0 on failure.
     int GetSuperEleBandLimit(CFemElement* superElement, int& limit);
@@ -198,7 +197,7 @@ public:
     int m_nFreedomMap[kFemMaxNodeFreedoms] = {0, 1, 2, 3, 4, 5};  // global freedom per position
     int m_nSymmetry = 1;        // 1 symmetric skyline; 0 unsymmetric path
     int m_nRenumber = 0;        // nonzero: profile-reducing node order
-    int m_nBlockSize = 1000000;  // doubles per block of the skyline store
+    elemsolver::SkylineAddress m_nBlockSize = 1000000;  // doubles per block of the skyline store
     std::string m_strTempFile[kFemTempFileCount] = {
         "yq_temp.stf", "yq_temp02.stf", "yq_temp03.stf", "yq_stiffII.scr", "yq_stiffInv.scr", ""};
     double m_fCoordTol = 0.01;  // for the problem models
@@ -216,7 +215,7 @@ public:
     // ---- Results and work arrays ------------------------------------------
     int m_nEquationNum = 0;          // neq
     int m_nBlockNum = 0;             // B
-    std::vector<int> m_address;      // skyline addresses m[0..neq]
+    std::vector<elemsolver::SkylineAddress> m_address;  // skyline addresses m[0..neq]
     std::vector<int> m_blockBounds;  // b[0..B]
     std::vector<int> m_columnTops;   // t[0..neq]
     std::vector<int> m_blockTops;    // T[0..B]

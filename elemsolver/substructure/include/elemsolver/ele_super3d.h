@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "elemsolver/fem_element.h"
+#include "elemsolver/fem_fun.h"
 #include "elemsolver/fem_loads.h"
 #include "elemsolver/fem_node.h"
-
 #include "elemsolver_export.h"
 
 class ELEMSOLVER_EXPORT CEleSuper3D : public CFemElement {
@@ -44,7 +44,8 @@ public:
     // stored matrix: blocks, doubles per block, skyline addresses
     // [0..equations] and block bounds [0..blocks]. Equations are points * 6,
     // or the point count for a soil matrix. 0 when memory runs out.
-    int Prepare(int blocks, int blockSize, const int* addresses, const int* bounds);
+    int Prepare(int blocks, elemsolver::SkylineAddress blockSize, const elemsolver::SkylineAddress* addresses,
+                const int* bounds);
     // With memory: the one block of the matrix is copied into the cache (0
     // with an error when there is more than one block). Without: the named
     // file is opened for reading (0 with a message box when it cannot be).
@@ -89,8 +90,8 @@ private:
     double CacheAt(long long index);
 
     int m_nBlockNum = 0;
-    int m_nBlockSize = 0;
-    std::vector<int> m_address;
+    elemsolver::SkylineAddress m_nBlockSize = 0;
+    std::vector<elemsolver::SkylineAddress> m_address;
     std::vector<int> m_blockBounds;
     int m_nCachedBlock = -1;
     std::unique_ptr<std::FILE, FileCloser> m_file;
