@@ -105,8 +105,8 @@ bool Solve(SlabModel& model, const char* name) {
 
 template <class Element, class Load, bool Averaged = true>
 void Measure(const char* name, benchrounds::GoalReport& goals) {
-    // The forming and the averaging run on a solved model; each round of
-    // the solution solves a model of its own, built outside the timing.
+    // The forming runs on a solved model; each round of the solution solves
+    // a model of its own, built outside the timing.
     SlabModel model;
     Build<Element, Load>(model);
     if (!goals.Holds(std::string(name) + ": the slab did not solve", Solve(model, name))) return;
@@ -130,10 +130,17 @@ void Measure(const char* name, benchrounds::GoalReport& goals) {
                 }
             });
         }};
+    // Each averaging round runs on a model of its own, solved outside the
+    // timing: an element may keep the values it recovered while its inputs
+    // stay the same, and a round must not start from the last one's.
     if constexpr (Averaged)
         contenders.push_back([&] {
+            SlabModel solvedAfresh;
+            Build<Element, Load>(solvedAfresh);
+            solved = Solve(solvedAfresh, name) && solved;
+            solvedAfresh.Out_Disp(&one);
             return benchrounds::TimeOnce([&] {
-                for (const auto& e : model.m_elements) {
+                for (const auto& e : solvedAfresh.m_elements) {
                     static_cast<Element&>(*e).GetNodeNeiLiEven(M);
                     sink += M[0];
                 }
