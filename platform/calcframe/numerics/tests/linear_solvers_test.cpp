@@ -106,8 +106,9 @@ TEST_P(NumericsSolvers, GetInverseSolvesAndKeepsA) {
 }
 
 INSTANTIATE_TEST_SUITE_P(NumericsSystems, NumericsSolvers,
+                         // 30: larger than the working copies held on the stack.
                          ::testing::Values(System{"Spd9", 9, true}, System{"Spd13", 13, true},
-                                           System{"General6", 6, false}),
+                                           System{"General6", 6, false}, System{"General30", 30, false}),
                          [](const auto& info) { return info.param.name; });
 
 TEST(NumericsSolversRefuse, SingularMatrixLeavesArraysAsTheyWere) {
