@@ -130,22 +130,28 @@ void Measure(const char* name, benchrounds::GoalReport& goals) {
                 }
             });
         }};
-    // Each averaging round runs on a model of its own, solved outside the
-    // timing: an element may keep the values it recovered while its inputs
+    // Each averaging round reads a model of its own, solved before the
+    // rounds: an element may keep the values it recovered while its inputs
     // stay the same, and a round must not start from the last one's.
-    if constexpr (Averaged)
-        contenders.push_back([&] {
-            SlabModel solvedAfresh;
-            Build<Element, Load>(solvedAfresh);
-            solved = Solve(solvedAfresh, name) && solved;
-            solvedAfresh.Out_Disp(&one);
+    std::vector<std::unique_ptr<SlabModel>> toAverage;
+    if constexpr (Averaged) {
+        for (int round = 0; round < kRounds; ++round) {
+            auto solvedModel = std::make_unique<SlabModel>();
+            Build<Element, Load>(*solvedModel);
+            if (!goals.Holds(std::string(name) + ": the slab did not solve", Solve(*solvedModel, name))) return;
+            solvedModel->Out_Disp(&one);
+            toAverage.push_back(std::move(solvedModel));
+        }
+        contenders.push_back([&, next = std::size_t{0}]() mutable {
+            const SlabModel& averaged = *toAverage[next++];
             return benchrounds::TimeOnce([&] {
-                for (const auto& e : solvedAfresh.m_elements) {
+                for (const auto& e : averaged.m_elements) {
                     static_cast<Element&>(*e).GetNodeNeiLiEven(M);
                     sink += M[0];
                 }
             });
         });
+    }
     const std::vector<double> medians = benchrounds::AlternatingMedians(kRounds, contenders);
     if (!goals.Holds(std::string(name) + ": the slab did not solve", solved)) return;
     const double solve = medians[0], forming = medians[1];
