@@ -5,6 +5,7 @@
 // element moments only and no such pass).
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <functional>
 #include <memory>
