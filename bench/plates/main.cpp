@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <span>
 #include <string>
@@ -131,17 +132,20 @@ void Measure(const char* name, benchrounds::GoalReport& goals) {
                 }
             });
         }};
-    // Each averaging round reads a model of its own, solved before the
-    // rounds: an element may keep the values it recovered while its inputs
-    // stay the same, and a round must not start from the last one's.
+    // Each averaging round reads a model of its own, built before the rounds
+    // with the solved displacements: an element may keep the values it
+    // recovered while its inputs stay the same, and a round must not start
+    // from the last one's. (Copied, not solved again: no solve runs beside
+    // the timed rounds.)
     std::vector<std::unique_ptr<SlabModel>> toAverage;
     if constexpr (Averaged) {
         for (int round = 0; round < kRounds; ++round) {
-            auto solvedModel = std::make_unique<SlabModel>();
-            Build<Element, Load>(*solvedModel);
-            if (!goals.Holds(std::string(name) + ": the slab did not solve", Solve(*solvedModel, name))) return;
-            solvedModel->Out_Disp(&one);
-            toAverage.push_back(std::move(solvedModel));
+            auto copy = std::make_unique<SlabModel>();
+            Build<Element, Load>(*copy);
+            for (std::size_t n = 0; n < model.m_nodes.size(); ++n)
+                std::copy(std::begin(model.m_nodes[n]->m_fDisp), std::end(model.m_nodes[n]->m_fDisp),
+                          std::begin(copy->m_nodes[n]->m_fDisp));
+            toAverage.push_back(std::move(copy));
         }
         contenders.push_back([&, next = std::size_t{0}]() mutable {
             const SlabModel& averaged = *toAverage[next++];
