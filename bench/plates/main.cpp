@@ -5,8 +5,10 @@
 // element moments only and no such pass).
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <span>
 #include <string>
@@ -105,8 +107,8 @@ bool Solve(SlabModel& model, const char* name) {
 
 template <class Element, class Load, bool Averaged = true>
 void Measure(const char* name, benchrounds::GoalReport& goals) {
-    // The forming and the averaging run on a solved model; each round of
-    // the solution solves a model of its own, built outside the timing.
+    // The forming runs on a solved model; each round of the solution solves
+    // a model of its own, built outside the timing.
     SlabModel model;
     Build<Element, Load>(model);
     if (!goals.Holds(std::string(name) + ": the slab did not solve", Solve(model, name))) return;
@@ -130,15 +132,31 @@ void Measure(const char* name, benchrounds::GoalReport& goals) {
                 }
             });
         }};
-    if constexpr (Averaged)
-        contenders.push_back([&] {
+    // Each averaging round reads a model of its own, built before the rounds
+    // with the solved displacements: an element may keep the values it
+    // recovered while its inputs stay the same, and a round must not start
+    // from the last one's. (Copied, not solved again: no solve runs beside
+    // the timed rounds.)
+    std::vector<std::unique_ptr<SlabModel>> toAverage;
+    if constexpr (Averaged) {
+        for (int round = 0; round < kRounds; ++round) {
+            auto copy = std::make_unique<SlabModel>();
+            Build<Element, Load>(*copy);
+            for (std::size_t n = 0; n < model.m_nodes.size(); ++n)
+                std::copy(std::begin(model.m_nodes[n]->m_fDisp), std::end(model.m_nodes[n]->m_fDisp),
+                          std::begin(copy->m_nodes[n]->m_fDisp));
+            toAverage.push_back(std::move(copy));
+        }
+        contenders.push_back([&, next = std::size_t{0}]() mutable {
+            const SlabModel& averaged = *toAverage[next++];
             return benchrounds::TimeOnce([&] {
-                for (const auto& e : model.m_elements) {
+                for (const auto& e : averaged.m_elements) {
                     static_cast<Element&>(*e).GetNodeNeiLiEven(M);
                     sink += M[0];
                 }
             });
         });
+    }
     const std::vector<double> medians = benchrounds::AlternatingMedians(kRounds, contenders);
     if (!goals.Holds(std::string(name) + ": the slab did not solve", solved)) return;
     const double solve = medians[0], forming = medians[1];

@@ -1,6 +1,10 @@
 // The thick/thin plate triangle: stiffness, moments and shears.
 #include "elemsolver/ele_plate_tri3_thick.h"
 
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+
 #include "elemsolver/plate_tri3_thick.h"
 
 int CElePlateTri3thick::GetEleStiff(double* K) {
@@ -11,10 +15,18 @@ int CElePlateTri3thick::GetEleStiff(double* K) {
 }
 
 int CElePlateTri3thick::GetNodeNeiLi(double* out) {
-    double x[3], y[3], u[9];
-    GetNodeXY(x, y);
-    GetGlobalDisp(u);
-    CPlateTri3thick().stress_plate_TCGC_T9(out, x, y, u, m_fT, m_fE, m_fMu);
+    RecoveryInputs in;
+    GetNodeXY(in.x, in.y);
+    GetGlobalDisp(in.u);
+    in.t = m_fT, in.E = m_fE, in.mu = m_fMu;
+    // Compared bit for bit: the recovery is a fixed sequence of operations
+    // on these inputs alone, so equal bits give the values kept.
+    if (!m_hasRecovered || std::memcmp(&in, &m_recoveredFrom, sizeof in) != 0) {
+        CPlateTri3thick().stress_plate_TCGC_T9(m_recovered, in.x, in.y, in.u, in.t, in.E, in.mu);
+        m_recoveredFrom = in;
+        m_hasRecovered = true;
+    }
+    std::copy(std::begin(m_recovered), std::end(m_recovered), out);
     return 1;
 }
 

@@ -2,7 +2,9 @@
 // loads on foreign elements and the drawings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "elemsolver/fem_node.h"
 #include "elemsolver/plate_tri3_dian_load.h"
 #include "elemsolver/plate_tri3_mian_load.h"
+#include "elemsolver/plate_tri3_thick.h"
 #include "elemsolver/plate_tri3_thick_dian_load.h"
 #include "elemsolver/plate_tri3_thick_mian_load.h"
 #include "elemsolver/plate_tri3_thick_xian_load.h"
@@ -90,6 +93,37 @@ TEST_F(FemPlateTriElement, EmptyNodeListsGiveOwnValues) {
     thick.GetNodeNeiLi(own);
     thick.GetNodeNeiLiEven(even);
     for (int i = 0; i < 15; ++i) EXPECT_DOUBLE_EQ(even[i], own[i]);
+}
+
+// The thick triangle keeps its last recovery while its inputs stay the
+// same: every input it reads, changed, must give the kernel's values for
+// the new inputs and not the kept ones.
+TEST_F(FemPlateTriElement, KeptThickValuesFollowEveryInput) {
+    auto& thick = Add<CElePlateTri3thick>(0, 1, 2);
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const std::vector<Change> changes = {
+        {"node displacement", [&] { nodes_[1]->m_fDisp[2] += 0.003; }},
+        {"node coordinate", [&] { nodes_[2]->m_y += 0.1; }},
+        {"thickness", [&] { thick.m_fT = 0.25; }},
+        {"modulus", [&] { thick.m_fE = 2e4; }},
+        {"Poisson's ratio", [&] { thick.m_fMu = 0.3; }},
+    };
+    double before[15], after[15];
+    thick.GetNodeNeiLi(before);
+    for (const Change& change : changes) {
+        change.apply();
+        thick.GetNodeNeiLi(after);
+        double x[3], y[3], u[9], expected[15];
+        thick.GetNodeXY(x, y);
+        thick.GetGlobalDisp(u);
+        CPlateTri3thick().stress_plate_TCGC_T9(expected, x, y, u, thick.m_fT, thick.m_fE, thick.m_fMu);
+        for (int i = 0; i < 15; ++i) EXPECT_EQ(after[i], expected[i]) << change.what << " " << i;
+        EXPECT_FALSE(std::equal(after, after + 15, before)) << change.what << " left the values as they were";
+        std::copy(after, after + 15, before);
+    }
 }
 
 TEST_F(FemPlateTriElement, PointValuesInterpolateLinearly) {

@@ -28,4 +28,18 @@ protected:
     int AreaTag() const override { return 65; }
     int LineTag() const override { return 66; }
     int PointTag() const override { return 67; }
+
+private:
+    // Everything the recovery of the nodal values reads: node coordinates,
+    // displacements, thickness, E and ν.
+    struct RecoveryInputs {
+        double x[3], y[3], u[9], t, E, mu;
+    };
+    // The last recovery and the inputs it was made from. Averaging meets
+    // each element in the calls of a dozen neighbours, and each meeting was
+    // a whole hybrid-stress recovery; the values are kept while the inputs
+    // stay bit for bit the same.
+    RecoveryInputs m_recoveredFrom{};
+    double m_recovered[15] = {};
+    bool m_hasRecovered = false;
 };
