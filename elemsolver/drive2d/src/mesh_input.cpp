@@ -3,7 +3,7 @@
 // segments, all through one tree of points so that equal points are one.
 
 #include <algorithm>
-#include <memory>
+#include <deque>
 
 #include "elemsolver/drive2d_common.h"
 #include "elemsolver/fem_messages.h"
@@ -15,24 +15,41 @@ namespace elemsolver {
 namespace {
 
 // The points of one meshing run: a tree merging points within 0.05 and
-// the points it owns.
+// the points it owns. The tree keeps a copy of each point's x and y as its
+// rank, so that a descent reads no point: a chain of division points comes
+// in along its line, and the tree grows deep there.
 class MeshPoints {
 public:
-    MeshPoints() : m_tree(CompareTriPointXY) {}
+    MeshPoints() : m_tree(CompareTriPointXY, RankTriPointXY, OrderTriPointXYRank) {}
 
     CTriPointN* Add(double x, double y) {
-        auto point = std::make_unique<CTriPointN>();
-        point->x = x;
-        point->y = y;
-        if (!m_tree.Insert(point.get(), 0)) return m_tree.Find(point.get());
-        m_points.push_back(std::move(point));
-        return m_points.back().get();
+        CTriPointN key{x, y};
+        CTriPointN* keys[1] = {&key};
+        const BraidedTreeRank rank{x, y};
+        BraidedSearchTree<CTriPointN*>::Place place;
+        m_tree.LocateGroup(keys, &rank, 1, &place, TriPointXYRankOrder{});
+        if (place.equal) return place.equal;
+        CTriPointN* point = &m_points.emplace_back(key);
+        m_tree.InsertAt(point, place, &rank);
+        return point;
     }
     BraidedSearchTree<CTriPointN*>& Tree() { return m_tree; }
 
 private:
+    // The rule of CompareTriPointXY on the copies: every answer is final.
+    struct TriPointXYRankOrder {
+        static constexpr bool kEqualIsFinal = true;
+        int operator()(const BraidedTreeRank& key, const BraidedTreeRank& item) const {
+            return ComparePlanXY(key.a, key.b, item.a, item.b, 0.05, 0.005);
+        }
+    };
+    static BraidedTreeRank RankTriPointXY(CTriPointN* point) { return {point->x, point->y}; }
+    static int OrderTriPointXYRank(const BraidedTreeRank& key, const BraidedTreeRank& item) {
+        return TriPointXYRankOrder{}(key, item);
+    }
+
     BraidedSearchTree<CTriPointN*> m_tree;
-    std::vector<std::unique_ptr<CTriPointN>> m_points;
+    std::deque<CTriPointN> m_points;  // stable addresses
 };
 
 // A division length below 1e-8 is stored back as 1e-8 (the line then stays
