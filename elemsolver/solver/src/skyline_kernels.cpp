@@ -64,23 +64,46 @@ inline void StorePair(double* p, Pair v) { std::memcpy(p, &v, sizeof v); }
 #endif
 #endif
 
-// products[c] = sum over d < count of a[d] * rows[d * kWidth + c], each sum
-// in order of d. Built twice, for AVX2 and for the baseline, chosen when
-// the library loads: neither contracts a product and a sum into one
-// rounding, so both give the same bits.
-QB_PANEL_TARGETS void PanelProducts(const double* a, const double* rows, int count,
-                                                                      double* products) {
-    Quad sum[kQuads] = {};
+// sum[c] += a[d] * rows[d * kWidth + c] for d < count, in order of d.
+// Built twice, for AVX2 and for the baseline, chosen when the library
+// loads: neither contracts a product and a sum into one rounding, so both
+// give the same bits.
+QB_PANEL_TARGETS void AddPanelProducts(const double* a, const double* rows, int count, double* sum) {
+    Quad acc[kQuads];
+    std::memcpy(acc, sum, sizeof acc);
     for (int d = 0; d < count; ++d) {
         const Quad x = {a[d], a[d], a[d], a[d]};
         const double* row = rows + static_cast<std::ptrdiff_t>(d) * kWidth;
         for (int q = 0; q < kQuads; ++q) {
             Quad s;
             std::memcpy(&s, row + 4 * q, sizeof s);
-            sum[q] += x * s;
+            acc[q] += x * s;
         }
     }
-    std::memcpy(products, sum, sizeof sum);
+    std::memcpy(sum, acc, sizeof acc);
+}
+
+// The same for two rows over one range: each load of `rows` serves both,
+// and the two rows' sums are independent chains, so the additions overlap
+// instead of waiting on each other's latency. Each sum keeps its order.
+QB_PANEL_TARGETS void AddPanelProductPairs(const double* a0, const double* a1, const double* rows, int count,
+                                           double* sum0, double* sum1) {
+    Quad acc0[kQuads], acc1[kQuads];
+    std::memcpy(acc0, sum0, sizeof acc0);
+    std::memcpy(acc1, sum1, sizeof acc1);
+    for (int d = 0; d < count; ++d) {
+        const Quad x0 = {a0[d], a0[d], a0[d], a0[d]};
+        const Quad x1 = {a1[d], a1[d], a1[d], a1[d]};
+        const double* row = rows + static_cast<std::ptrdiff_t>(d) * kWidth;
+        for (int q = 0; q < kQuads; ++q) {
+            Quad s;
+            std::memcpy(&s, row + 4 * q, sizeof s);
+            acc0[q] += x0 * s;
+            acc1[q] += x1 * s;
+        }
+    }
+    std::memcpy(sum0, acc0, sizeof acc0);
+    std::memcpy(sum1, acc1, sizeof acc1);
 }
 #undef QB_PANEL_TARGETS
 
@@ -133,7 +156,8 @@ public:
 
     // products[c] = sum over d in [from, to) of a[d - from] * scaled(d, c).
     void Products(const double* a, int from, int to, double* products) const {
-        PanelProducts(a, Scaled(from), to - from, products);
+        std::fill_n(products, kWidth, 0.0);
+        AddPanelProducts(a, Scaled(from), to - from, products);
     }
 
     // Row r (from the panel's top to just above its first column) reduces
@@ -142,15 +166,24 @@ public:
     void ReduceRow(int r, const double* a, int from, const double* D) {
         double products[kWidth];
         Products(a, from, r, products);
-        double* g = Entry(r);
-        double* s = Scaled(r);
-        const Pair pivot = {D[r], D[r]};
-        for (int p = 0; p < kPairs; ++p) {
-            const Pair reduced = LoadPair(g + 2 * p) - LoadPair(products + 2 * p);
-            StorePair(g + 2 * p, reduced);
-            StorePair(s + 2 * p, reduced / pivot);
-        }
-        ClearAboveTops(r);
+        FinishRow(r, products, D[r]);
+    }
+
+    // Rows r and r + 1 as ReduceRow, their shared range of d summed at
+    // once. Row r + 1 needs row r's scaled entries: its term d = r is added
+    // once row r is final, after all its others, so each sum keeps the
+    // order of ReduceRow and the same bits.
+    void ReduceRowPair(int r, const double* a0, int from0, const double* a1, int from1, const double* D) {
+        double products0[kWidth] = {}, products1[kWidth] = {};
+        const int shared = std::max(from0, from1), alone = std::min(shared, r);
+        AddPanelProducts(a0, Scaled(from0), alone - from0, products0);
+        AddPanelProducts(a1, Scaled(from1), alone - from1, products1);
+        if (shared < r)
+            AddPanelProductPairs(a0 + (shared - from0), a1 + (shared - from1), Scaled(shared), r - shared, products0,
+                                 products1);
+        FinishRow(r, products0, D[r]);
+        if (from1 <= r) AddPanelProducts(a1 + (r - from1), Scaled(r), 1, products1);
+        FinishRow(r + 1, products1, D[r + 1]);
     }
 
     // Row r = j0 + k inside the panel reduces column k's diagonal, which is
@@ -178,6 +211,19 @@ public:
     }
 
 private:
+    // G(r, c) -= products[c] for every column, and the scaled copy.
+    void FinishRow(int r, const double* products, double pivotValue) {
+        double* g = Entry(r);
+        double* s = Scaled(r);
+        const Pair pivot = {pivotValue, pivotValue};
+        for (int p = 0; p < kPairs; ++p) {
+            const Pair reduced = LoadPair(g + 2 * p) - LoadPair(products + 2 * p);
+            StorePair(g + 2 * p, reduced);
+            StorePair(s + 2 * p, reduced / pivot);
+        }
+        ClearAboveTops(r);
+    }
+
     // Entries above a column's top stay zero whatever the pivot (a zero
     // pivot would make them NaN).
     void ClearAboveTops(int r) {
@@ -200,7 +246,13 @@ private:
 // Rows rFrom .. rTo, whose whole columns are in `rows`, reduce the panel.
 void ReducePanel(Panel& panel, const double* rows, SkylineAddress rowsBase, int rFrom, int rTo, const SkylineAddress* m,
                  const int* t, const double* D) {
-    for (int r = rFrom; r <= rTo; ++r) {
+    int r = rFrom;
+    for (; r < rTo; r += 2) {
+        const int from0 = std::max(t[r], panel.Top()), from1 = std::max(t[r + 1], panel.Top());
+        panel.ReduceRowPair(r, rows + At(m, from0, r, rowsBase), from0, rows + At(m, from1, r + 1, rowsBase), from1,
+                            D);
+    }
+    if (r == rTo) {
         const int from = std::max(t[r], panel.Top());
         panel.ReduceRow(r, rows + At(m, from, r, rowsBase), from, D);
     }
