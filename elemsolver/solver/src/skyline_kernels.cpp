@@ -19,12 +19,17 @@ namespace {
 // from the lowest top of the panel's columns on (zero above a column's own
 // top). A row r then reduces the whole panel at once: one pass over the
 // contiguous stored column of r, each of its entries multiplied into a row
-// of the scaled panel. The products of a column are summed in order of d,
-// each in its own lane, so the result does not depend on the vector width.
+// of the scaled panel; a group of consecutive rows makes that pass
+// together, each load of the panel serving all of them. The products of a
+// column are summed in order of d, each in its own lane, so the result
+// depends neither on the vector width nor on how the rows are grouped.
 constexpr int kWidth = 16;
 typedef double Pair __attribute__((vector_size(16)));
 typedef double Quad __attribute__((vector_size(32)));
-constexpr int kPairs = kWidth / 2, kQuads = kWidth / 4;
+typedef double Oct __attribute__((vector_size(64)));
+constexpr int kPairs = kWidth / 2, kQuads = kWidth / 4, kOcts = kWidth / 8;
+// Rows reduced at once, sharing the loads of the scaled panel.
+constexpr int kGroup = 4;
 
 // The panel's rows start on cache lines, whatever the heap hands out: a
 // vector load across two lines costs both, and which loads did depended on
@@ -84,8 +89,8 @@ QB_PANEL_TARGETS void AddPanelProducts(const double* a, const double* rows, int 
 }
 
 // The same for two rows over one range: each load of `rows` serves both,
-// and the two rows' sums are independent chains, so the additions overlap
-// instead of waiting on each other's latency. Each sum keeps its order.
+// and the two rows' sums are independent chains whose additions overlap.
+// Each sum keeps its order.
 QB_PANEL_TARGETS void AddPanelProductPairs(const double* a0, const double* a1, const double* rows, int count,
                                            double* sum0, double* sum1) {
     Quad acc0[kQuads], acc1[kQuads];
@@ -106,6 +111,56 @@ QB_PANEL_TARGETS void AddPanelProductPairs(const double* a0, const double* a1, c
     std::memcpy(sum1, acc1, sizeof acc1);
 }
 #undef QB_PANEL_TARGETS
+
+// AVX-512 includes fused multiply-add, which the compiler would otherwise
+// contract `acc += x * s` into: held off here, so the sums round as in the
+// kernels above.
+#if defined(__clang__)
+#define QB_WIDE_TARGET __attribute__((target("avx512f")))
+#define QB_WIDE_NO_CONTRACTION _Pragma("clang fp contract(off)")
+#else
+#define QB_WIDE_TARGET __attribute__((target("avx512f"), optimize("fp-contract=off")))
+#define QB_WIDE_NO_CONTRACTION
+#endif
+
+// AddPanelProducts for kGroup rows over one range, on AVX-512 machines: a
+// panel row is two registers, and the group's 2 * kGroup sums keep enough
+// additions in flight; each sum keeps its order of d.
+QB_WIDE_TARGET void AddPanelProductGroupWide(const double* const* a, const double* rows, int count,
+                                             double* const* sums) {
+    QB_WIDE_NO_CONTRACTION
+    Oct acc[kGroup][kOcts];
+    for (int i = 0; i < kGroup; ++i) std::memcpy(acc[i], sums[i], sizeof acc[i]);
+    for (int d = 0; d < count; ++d) {
+        Oct x[kGroup];
+        for (int i = 0; i < kGroup; ++i) {
+            const double v = a[i][d];
+            x[i] = Oct{v, v, v, v, v, v, v, v};
+        }
+        const double* row = rows + static_cast<std::ptrdiff_t>(d) * kWidth;
+        for (int o = 0; o < kOcts; ++o) {
+            Oct s;
+            std::memcpy(&s, row + 8 * o, sizeof s);
+            for (int i = 0; i < kGroup; ++i) acc[i][o] += x[i] * s;
+        }
+    }
+    for (int i = 0; i < kGroup; ++i) std::memcpy(sums[i], acc[i], sizeof acc[i]);
+}
+#undef QB_WIDE_TARGET
+#undef QB_WIDE_NO_CONTRACTION
+
+// AddPanelProducts for n <= kGroup rows over one range, as wide as the
+// machine allows; the same bits whichever way.
+void AddPanelProductRows(int n, const double* const* a, const double* rows, int count, double* const* sums) {
+    static const bool wide = __builtin_cpu_supports("avx512f");
+    if (n == kGroup && wide) {
+        AddPanelProductGroupWide(a, rows, count, sums);
+        return;
+    }
+    int i = 0;
+    for (; i + 1 < n; i += 2) AddPanelProductPairs(a[i], a[i + 1], rows, count, sums[i], sums[i + 1]);
+    if (i < n) AddPanelProducts(a[i], rows, count, sums[i]);
+}
 
 class Panel {
 public:
@@ -154,49 +209,47 @@ public:
         }
     }
 
-    // products[c] = sum over d in [from, to) of a[d - from] * scaled(d, c).
-    void Products(const double* a, int from, int to, double* products) const {
-        std::fill_n(products, kWidth, 0.0);
-        AddPanelProducts(a, Scaled(from), to - from, products);
+    // Rows r .. r + n - 1 (n <= kGroup, from the panel's top to just above
+    // its first column) reduce every column: G(r, c) -= products, and its
+    // scaled copy. a[i] holds the stored column of row r + i from row
+    // from[i] on.
+    void ReduceRows(int r, int n, const double* const* a, const int* from, const double* D) {
+        double products[kGroup][kWidth];
+        AddSharedProducts(r, n, a, from, products);
+        for (int i = 0; i < n; ++i) {
+            AddTailProducts(r, i, a[i], from[i], products[i]);
+            FinishRow(r + i, products[i], D[r + i]);
+        }
     }
 
-    // Row r (from the panel's top to just above its first column) reduces
-    // every column: G(r, c) -= products, and its scaled copy. `a` holds the
-    // stored column of r from row `from` on.
-    void ReduceRow(int r, const double* a, int from, const double* D) {
-        double products[kWidth];
-        Products(a, from, r, products);
-        FinishRow(r, products, D[r]);
+    // Rows j0 + k .. j0 + k + n - 1 inside the panel reduce the diagonal of
+    // their columns and the columns after: BeginInsideRows sums their terms
+    // on the rows above the group, EndInsideRow the rest of row j0 + k + i
+    // once the rows before it are final, and returns its column's reduced
+    // diagonal; FinishInsideRow then reduces the columns after it with the
+    // same products, once the pivot is known. columns[i] holds the column
+    // of row j0 + k + i.
+    void BeginInsideRows(int k, int n, std::vector<double>* columns, double (*products)[kWidth]) const {
+        const int r = j0_ + k;
+        const double* a[kGroup];
+        int from[kGroup];
+        for (int i = 0; i < n; ++i) {
+            from[i] = tops_[k + i];
+            std::vector<double>& column = columns[i];
+            column.resize(static_cast<std::size_t>(r + i - from[i]));
+            for (int d = from[i]; d < r; ++d) column[static_cast<std::size_t>(d - from[i])] = Entry(d)[k + i];
+            a[i] = column.data();
+        }
+        AddSharedProducts(r, n, a, from, products);
     }
 
-    // Rows r and r + 1 as ReduceRow, their shared range of d summed at
-    // once. Row r + 1 needs row r's scaled entries: its term d = r is added
-    // once row r is final, after all its others, so each sum keeps the
-    // order of ReduceRow and the same bits.
-    void ReduceRowPair(int r, const double* a0, int from0, const double* a1, int from1, const double* D) {
-        double products0[kWidth] = {}, products1[kWidth] = {};
-        const int shared = std::max(from0, from1), alone = std::min(shared, r);
-        AddPanelProducts(a0, Scaled(from0), alone - from0, products0);
-        AddPanelProducts(a1, Scaled(from1), alone - from1, products1);
-        if (shared < r)
-            AddPanelProductPairs(a0 + (shared - from0), a1 + (shared - from1), Scaled(shared), r - shared, products0,
-                                 products1);
-        FinishRow(r, products0, D[r]);
-        if (from1 <= r) AddPanelProducts(a1 + (r - from1), Scaled(r), 1, products1);
-        FinishRow(r + 1, products1, D[r + 1]);
-    }
-
-    // Row r = j0 + k inside the panel reduces column k's diagonal, which is
-    // returned; FinishInsideRow then reduces the columns after k with the
-    // same products, once the pivot is known.
-    double ReduceInsideRow(int k, std::vector<double>& column, double* products) {
-        const int r = j0_ + k, from = tops_[k];
-        column.resize(static_cast<std::size_t>(r - from));
-        for (int d = from; d < r; ++d) column[static_cast<std::size_t>(d - from)] = Entry(d)[k];
-        Products(column.data(), from, r, products);
-        double* g = Entry(r);
-        g[k] -= products[k];
-        return g[k];
+    double EndInsideRow(int k, int i, std::vector<double>& column, double* products) {
+        const int r = j0_ + k, from = tops_[k + i];
+        for (int d = std::max(from, r); d < r + i; ++d) column[static_cast<std::size_t>(d - from)] = Entry(d)[k + i];
+        AddTailProducts(r, i, column.data(), from, products);
+        double* g = Entry(r + i);
+        g[k + i] -= products[k + i];
+        return g[k + i];
     }
 
     void FinishInsideRow(int k, const double* products, double pivot) {
@@ -211,6 +264,36 @@ public:
     }
 
 private:
+    // Of a group of rows r .. r + n - 1 (n <= kGroup), row r + i summing
+    // a[i][d - from[i]] * scaled(d, c) over d from from[i] to r + i - 1:
+    // products[i] = the terms on the rows above the group, the range all the
+    // rows share summed at once. AddTailProducts adds the terms on the rows
+    // of the group before r + i, once those are final, so each sum keeps its
+    // order of d.
+    void AddSharedProducts(int r, int n, const double* const* a, const int* from, double (*products)[kWidth]) const {
+        double* sums[kGroup];
+        int first = from[0];
+        for (int i = 0; i < n; ++i) {
+            sums[i] = products[i];
+            std::fill_n(sums[i], kWidth, 0.0);
+            first = std::max(first, from[i]);
+        }
+        for (int i = 0; i < n; ++i) {
+            const int alone = std::min(first, r) - from[i];
+            if (alone > 0) AddPanelProducts(a[i], Scaled(from[i]), alone, sums[i]);
+        }
+        if (first < r) {
+            const double* shared[kGroup];
+            for (int i = 0; i < n; ++i) shared[i] = a[i] + (first - from[i]);
+            AddPanelProductRows(n, shared, Scaled(first), r - first, sums);
+        }
+    }
+
+    void AddTailProducts(int r, int i, const double* a, int from, double* products) const {
+        const int tail = std::max(from, r);
+        if (tail < r + i) AddPanelProducts(a + (tail - from), Scaled(tail), r + i - tail, products);
+    }
+
     // G(r, c) -= products[c] for every column, and the scaled copy.
     void FinishRow(int r, const double* products, double pivotValue) {
         double* g = Entry(r);
@@ -246,15 +329,15 @@ private:
 // Rows rFrom .. rTo, whose whole columns are in `rows`, reduce the panel.
 void ReducePanel(Panel& panel, const double* rows, SkylineAddress rowsBase, int rFrom, int rTo, const SkylineAddress* m,
                  const int* t, const double* D) {
-    int r = rFrom;
-    for (; r < rTo; r += 2) {
-        const int from0 = std::max(t[r], panel.Top()), from1 = std::max(t[r + 1], panel.Top());
-        panel.ReduceRowPair(r, rows + At(m, from0, r, rowsBase), from0, rows + At(m, from1, r + 1, rowsBase), from1,
-                            D);
-    }
-    if (r == rTo) {
-        const int from = std::max(t[r], panel.Top());
-        panel.ReduceRow(r, rows + At(m, from, r, rowsBase), from, D);
+    const double* a[kGroup];
+    int from[kGroup];
+    for (int r = rFrom; r <= rTo; r += kGroup) {
+        const int n = std::min(kGroup, rTo - r + 1);
+        for (int i = 0; i < n; ++i) {
+            from[i] = std::max(t[r + i], panel.Top());
+            a[i] = rows + At(m, from[i], r + i, rowsBase);
+        }
+        panel.ReduceRows(r, n, a, from, D);
     }
 }
 
@@ -280,26 +363,30 @@ void ReduceByRows(const double* rows, SkylineAddress rowsBase, int rFirst, int r
 void FactorRows(CFemFun& fun, double* A, SkylineAddress base, int first, int last, const SkylineAddress* m,
                 const int* t, double* D, int lowest, bool* reported, const std::function<void(int)>& onColumn) {
     Panel panel;
-    std::vector<double> column;
-    double products[kWidth];
+    std::vector<double> columns[kGroup];
+    double products[kGroup][kWidth];
     for (int j0 = std::max(first, lowest); j0 <= last; j0 += kWidth) {
         const int width = std::min(kWidth, last - j0 + 1);
         panel.Load(A, base, m, t, lowest, j0, width, last);
         const int rFrom = std::max(first, panel.Top());
         panel.Scale(rFrom, D);
         ReducePanel(panel, A, base, rFrom, j0 - 1, m, t, D);
-        for (int k = 0; k < width; ++k) {
-            const int j = j0 + k;
-            if (onColumn) onColumn(j);
-            D[j] = panel.ReduceInsideRow(k, column, products);
-            if (std::fabs(D[j]) < fun.m_fTol) {
-                if (reported && !*reported) {
-                    *reported = true;
-                    fun.Out_ErrorU_Msg(j, D);
+        for (int k = 0; k < width; k += kGroup) {
+            const int n = std::min(kGroup, width - k);
+            panel.BeginInsideRows(k, n, columns, products);
+            for (int i = 0; i < n; ++i) {
+                const int j = j0 + k + i;
+                if (onColumn) onColumn(j);
+                D[j] = panel.EndInsideRow(k, i, columns[i], products[i]);
+                if (std::fabs(D[j]) < fun.m_fTol) {
+                    if (reported && !*reported) {
+                        *reported = true;
+                        fun.Out_ErrorU_Msg(j, D);
+                    }
+                    D[j] = kPivotFloor;
                 }
-                D[j] = kPivotFloor;
+                panel.FinishInsideRow(k + i, products[i], D[j]);
             }
-            panel.FinishInsideRow(k, products, D[j]);
         }
         panel.Store(A, base, m);
     }
