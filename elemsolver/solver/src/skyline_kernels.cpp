@@ -189,11 +189,12 @@ public:
         }
     }
 
-    void Store(double* A, SkylineAddress base, const SkylineAddress* m) const {
+    // Rows from .. to of the panel back into the store.
+    void Store(double* A, SkylineAddress base, const SkylineAddress* m, int from, int to) const {
         for (int c = 0; c < width_; ++c) {
-            const int j = j0_ + c, last = std::min(bottom_, j);
+            const int j = j0_ + c, first = std::max(from, tops_[c]), last = std::min({to, bottom_, j});
             double* column = A + At(m, tops_[c], j, base);
-            for (int r = tops_[c]; r <= last; ++r) column[r - tops_[c]] = Entry(r)[c];
+            for (int r = first; r <= last; ++r) column[r - tops_[c]] = Entry(r)[c];
         }
     }
 
@@ -227,26 +228,23 @@ public:
     // on the rows above the group, EndInsideRow the rest of row j0 + k + i
     // once the rows before it are final, and returns its column's reduced
     // diagonal; FinishInsideRow then reduces the columns after it with the
-    // same products, once the pivot is known. columns[i] holds the column
-    // of row j0 + k + i.
-    void BeginInsideRows(int k, int n, std::vector<double>* columns, double (*products)[kWidth]) const {
-        const int r = j0_ + k;
+    // same products, once the pivot is known. A row's terms come from its
+    // column in the store A, which holds the panel's rows above it.
+    void BeginInsideRows(int k, int n, const double* A, SkylineAddress base, const SkylineAddress* m,
+                         double (*products)[kWidth]) const {
         const double* a[kGroup];
         int from[kGroup];
         for (int i = 0; i < n; ++i) {
             from[i] = tops_[k + i];
-            std::vector<double>& column = columns[i];
-            column.resize(static_cast<std::size_t>(r + i - from[i]));
-            for (int d = from[i]; d < r; ++d) column[static_cast<std::size_t>(d - from[i])] = Entry(d)[k + i];
-            a[i] = column.data();
+            a[i] = A + At(m, from[i], j0_ + k + i, base);
         }
-        AddSharedProducts(r, n, a, from, products);
+        AddSharedProducts(j0_ + k, n, a, from, products);
     }
 
-    double EndInsideRow(int k, int i, std::vector<double>& column, double* products) {
+    double EndInsideRow(int k, int i, const double* A, SkylineAddress base, const SkylineAddress* m,
+                        double* products) {
         const int r = j0_ + k, from = tops_[k + i];
-        for (int d = std::max(from, r); d < r + i; ++d) column[static_cast<std::size_t>(d - from)] = Entry(d)[k + i];
-        AddTailProducts(r, i, column.data(), from, products);
+        AddTailProducts(r, i, A + At(m, from, r + i, base), from, products);
         double* g = Entry(r + i);
         g[k + i] -= products[k + i];
         return g[k + i];
@@ -356,14 +354,13 @@ void ReduceByRows(const double* rows, SkylineAddress rowsBase, int rFirst, int r
         if (rFrom > rLast) continue;
         panel.Scale(rFrom, D);
         ReducePanel(panel, rows, rowsBase, rFrom, rLast, m, t, D);
-        panel.Store(current, currentBase, m);
+        panel.Store(current, currentBase, m, panel.Top(), rLast);
     }
 }
 
 void FactorRows(CFemFun& fun, double* A, SkylineAddress base, int first, int last, const SkylineAddress* m,
                 const int* t, double* D, int lowest, bool* reported, const std::function<void(int)>& onColumn) {
     Panel panel;
-    std::vector<double> columns[kGroup];
     double products[kGroup][kWidth];
     for (int j0 = std::max(first, lowest); j0 <= last; j0 += kWidth) {
         const int width = std::min(kWidth, last - j0 + 1);
@@ -371,13 +368,14 @@ void FactorRows(CFemFun& fun, double* A, SkylineAddress base, int first, int las
         const int rFrom = std::max(first, panel.Top());
         panel.Scale(rFrom, D);
         ReducePanel(panel, A, base, rFrom, j0 - 1, m, t, D);
+        panel.Store(A, base, m, panel.Top(), j0 - 1);
         for (int k = 0; k < width; k += kGroup) {
             const int n = std::min(kGroup, width - k);
-            panel.BeginInsideRows(k, n, columns, products);
+            panel.BeginInsideRows(k, n, A, base, m, products);
             for (int i = 0; i < n; ++i) {
                 const int j = j0 + k + i;
                 if (onColumn) onColumn(j);
-                D[j] = panel.EndInsideRow(k, i, columns[i], products[i]);
+                D[j] = panel.EndInsideRow(k, i, A, base, m, products[i]);
                 if (std::fabs(D[j]) < fun.m_fTol) {
                     if (reported && !*reported) {
                         *reported = true;
@@ -386,9 +384,9 @@ void FactorRows(CFemFun& fun, double* A, SkylineAddress base, int first, int las
                     D[j] = kPivotFloor;
                 }
                 panel.FinishInsideRow(k + i, products[i], D[j]);
+                panel.Store(A, base, m, j, j);
             }
         }
-        panel.Store(A, base, m);
     }
 }
 
