@@ -182,20 +182,18 @@ public:
         const std::size_t size = static_cast<std::size_t>(std::max(0, bottom_ - top_ + 1)) * kWidth;
         entries_.assign(size, 0.0);
         scaled_.assign(size, 0.0);
-        for (int c = 0; c < width; ++c) {
-            const int j = j0 + c, last = std::min(bottom_, j);
-            const double* column = A + At(m, tops_[c], j, base);
-            for (int r = tops_[c]; r <= last; ++r) Entry(r)[c] = column[r - tops_[c]];
-        }
+        ForEachStretch(top_, bottom_, [&](int c, int first, int last) {
+            const double* column = A + At(m, tops_[c], j0 + c, base);
+            for (int r = first; r <= last; ++r) Entry(r)[c] = column[r - tops_[c]];
+        });
     }
 
     // Rows from .. to of the panel back into the store.
     void Store(double* A, SkylineAddress base, const SkylineAddress* m, int from, int to) const {
-        for (int c = 0; c < width_; ++c) {
-            const int j = j0_ + c, first = std::max(from, tops_[c]), last = std::min({to, bottom_, j});
-            double* column = A + At(m, tops_[c], j, base);
+        ForEachStretch(from, to, [&](int c, int first, int last) {
+            double* column = A + At(m, tops_[c], j0_ + c, base);
             for (int r = first; r <= last; ++r) column[r - tops_[c]] = Entry(r)[c];
-        }
+        });
     }
 
     int Top() const { return top_; }
@@ -262,6 +260,24 @@ public:
     }
 
 private:
+    // f(c, first, last) for the stored rows first .. last of each column c
+    // within rows from .. to, a few rows of the panel at a time: the copy
+    // between the columns and the panel's rows then finds those rows in the
+    // first-level cache for every column.
+    template <class F>
+    void ForEachStretch(int from, int to, F f) const {
+        constexpr int kRows = 64;
+        from = std::max(from, top_);
+        to = std::min(to, bottom_);
+        for (int r0 = from; r0 <= to; r0 += kRows) {
+            const int r1 = std::min(to, r0 + kRows - 1);
+            for (int c = 0; c < width_; ++c) {
+                const int first = std::max(r0, tops_[c]), last = std::min(r1, j0_ + c);
+                if (first <= last) f(c, first, last);
+            }
+        }
+    }
+
     // Of a group of rows r .. r + n - 1 (n <= kGroup), row r + i summing
     // a[i][d - from[i]] * scaled(d, c) over d from from[i] to r + i - 1:
     // products[i] = the terms on the rows above the group, the range all the
@@ -325,11 +341,18 @@ private:
 };
 
 // Rows rFrom .. rTo, whose whole columns are in `rows`, reduce the panel.
+// Meanwhile the stretch [ahead, aheadEnd) of the store, which the next
+// panel loads, is fetched into the cache a little at each group of rows:
+// the loading would otherwise wait for memory.
 void ReducePanel(Panel& panel, const double* rows, SkylineAddress rowsBase, int rFrom, int rTo, const SkylineAddress* m,
-                 const int* t, const double* D) {
+                 const int* t, const double* D, const double* ahead, const double* aheadEnd) {
+    constexpr std::ptrdiff_t kLine = 64 / sizeof(double);
+    const std::ptrdiff_t groups = (rTo - rFrom + kGroup) / kGroup;
+    const std::ptrdiff_t perGroup = groups > 0 ? ((aheadEnd - ahead) / kLine + groups) / groups : 0;
     const double* a[kGroup];
     int from[kGroup];
     for (int r = rFrom; r <= rTo; r += kGroup) {
+        for (std::ptrdiff_t l = 0; l < perGroup && ahead < aheadEnd; ++l, ahead += kLine) __builtin_prefetch(ahead);
         const int n = std::min(kGroup, rTo - r + 1);
         for (int i = 0; i < n; ++i) {
             from[i] = std::max(t[r + i], panel.Top());
@@ -353,7 +376,7 @@ void ReduceByRows(const double* rows, SkylineAddress rowsBase, int rFirst, int r
         const int rFrom = std::max(rFirst, panel.Top());
         if (rFrom > rLast) continue;
         panel.Scale(rFrom, D);
-        ReducePanel(panel, rows, rowsBase, rFrom, rLast, m, t, D);
+        ReducePanel(panel, rows, rowsBase, rFrom, rLast, m, t, D, nullptr, nullptr);
         panel.Store(current, currentBase, m, panel.Top(), rLast);
     }
 }
@@ -367,7 +390,8 @@ void FactorRows(CFemFun& fun, double* A, SkylineAddress base, int first, int las
         panel.Load(A, base, m, t, lowest, j0, width, last);
         const int rFrom = std::max(first, panel.Top());
         panel.Scale(rFrom, D);
-        ReducePanel(panel, A, base, rFrom, j0 - 1, m, t, D);
+        const int next = std::min(j0 + kWidth, last + 1), nextLast = std::min(j0 + 2 * kWidth, last + 1) - 1;
+        ReducePanel(panel, A, base, rFrom, j0 - 1, m, t, D, A + (m[next - 1] - base), A + (m[nextLast] - base));
         panel.Store(A, base, m, panel.Top(), j0 - 1);
         for (int k = 0; k < width; k += kGroup) {
             const int n = std::min(kGroup, width - k);
