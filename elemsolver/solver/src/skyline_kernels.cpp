@@ -27,6 +27,11 @@ constexpr int kWidth = 16;
 typedef double Pair __attribute__((vector_size(16)));
 typedef double Quad __attribute__((vector_size(32)));
 typedef double Oct __attribute__((vector_size(64)));
+// The sums move between memory and registers through these, a whole vector
+// at a time: a copy through the stack would store it in smaller pieces,
+// which a vector load then waits for.
+typedef double UnalignedQuad __attribute__((vector_size(32), aligned(8), may_alias));
+typedef double UnalignedOct __attribute__((vector_size(64), aligned(8), may_alias));
 constexpr int kPairs = kWidth / 2, kQuads = kWidth / 4, kOcts = kWidth / 8;
 // Rows reduced at once, sharing the loads of the scaled panel.
 constexpr int kGroup = 4;
@@ -75,7 +80,7 @@ inline void StorePair(double* p, Pair v) { std::memcpy(p, &v, sizeof v); }
 // give the same bits.
 QB_PANEL_TARGETS void AddPanelProducts(const double* a, const double* rows, int count, double* sum) {
     Quad acc[kQuads];
-    std::memcpy(acc, sum, sizeof acc);
+    for (int q = 0; q < kQuads; ++q) acc[q] = *reinterpret_cast<const UnalignedQuad*>(sum + 4 * q);
     for (int d = 0; d < count; ++d) {
         const Quad x = {a[d], a[d], a[d], a[d]};
         const double* row = rows + static_cast<std::ptrdiff_t>(d) * kWidth;
@@ -85,7 +90,7 @@ QB_PANEL_TARGETS void AddPanelProducts(const double* a, const double* rows, int 
             acc[q] += x * s;
         }
     }
-    std::memcpy(sum, acc, sizeof acc);
+    for (int q = 0; q < kQuads; ++q) *reinterpret_cast<UnalignedQuad*>(sum + 4 * q) = acc[q];
 }
 
 // The same for two rows over one range: each load of `rows` serves both,
@@ -94,8 +99,10 @@ QB_PANEL_TARGETS void AddPanelProducts(const double* a, const double* rows, int 
 QB_PANEL_TARGETS void AddPanelProductPairs(const double* a0, const double* a1, const double* rows, int count,
                                            double* sum0, double* sum1) {
     Quad acc0[kQuads], acc1[kQuads];
-    std::memcpy(acc0, sum0, sizeof acc0);
-    std::memcpy(acc1, sum1, sizeof acc1);
+    for (int q = 0; q < kQuads; ++q) {
+        acc0[q] = *reinterpret_cast<const UnalignedQuad*>(sum0 + 4 * q);
+        acc1[q] = *reinterpret_cast<const UnalignedQuad*>(sum1 + 4 * q);
+    }
     for (int d = 0; d < count; ++d) {
         const Quad x0 = {a0[d], a0[d], a0[d], a0[d]};
         const Quad x1 = {a1[d], a1[d], a1[d], a1[d]};
@@ -107,8 +114,10 @@ QB_PANEL_TARGETS void AddPanelProductPairs(const double* a0, const double* a1, c
             acc1[q] += x1 * s;
         }
     }
-    std::memcpy(sum0, acc0, sizeof acc0);
-    std::memcpy(sum1, acc1, sizeof acc1);
+    for (int q = 0; q < kQuads; ++q) {
+        *reinterpret_cast<UnalignedQuad*>(sum0 + 4 * q) = acc0[q];
+        *reinterpret_cast<UnalignedQuad*>(sum1 + 4 * q) = acc1[q];
+    }
 }
 #undef QB_PANEL_TARGETS
 
@@ -130,7 +139,8 @@ QB_WIDE_TARGET void AddPanelProductGroupWide(const double* const* a, const doubl
                                              double* const* sums) {
     QB_WIDE_NO_CONTRACTION
     Oct acc[kGroup][kOcts];
-    for (int i = 0; i < kGroup; ++i) std::memcpy(acc[i], sums[i], sizeof acc[i]);
+    for (int i = 0; i < kGroup; ++i)
+        for (int o = 0; o < kOcts; ++o) acc[i][o] = *reinterpret_cast<const UnalignedOct*>(sums[i] + 8 * o);
     for (int d = 0; d < count; ++d) {
         Oct x[kGroup];
         for (int i = 0; i < kGroup; ++i) {
@@ -144,7 +154,8 @@ QB_WIDE_TARGET void AddPanelProductGroupWide(const double* const* a, const doubl
             for (int i = 0; i < kGroup; ++i) acc[i][o] += x[i] * s;
         }
     }
-    for (int i = 0; i < kGroup; ++i) std::memcpy(sums[i], acc[i], sizeof acc[i]);
+    for (int i = 0; i < kGroup; ++i)
+        for (int o = 0; o < kOcts; ++o) *reinterpret_cast<UnalignedOct*>(sums[i] + 8 * o) = acc[i][o];
 }
 #undef QB_WIDE_TARGET
 #undef QB_WIDE_NO_CONTRACTION
