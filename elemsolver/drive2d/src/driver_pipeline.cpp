@@ -226,6 +226,9 @@ std::vector<MeshTriangle> MeshTriangles(CTriGenerator& g, const std::vector<CFem
         if (k + kAhead < nodes.size() && nodes[k + kAhead]) __builtin_prefetch(&nodes[k + kAhead]->m_nNum);
         if (nodes[k]) numbers[k] = nodes[k]->m_nNum;
     }
+    // The mesh points, read once each: a point serves about six triangles.
+    std::vector<CTriPoint> points(nodes.size());
+    for (std::size_t k = 0; k < points.size(); ++k) points[k] = g.getpoint(static_cast<int>(k));
     std::vector<MeshTriangle> triangles(static_cast<std::size_t>(g.m_nNumberOfTriangles));
     for (std::size_t t = 0; t < triangles.size(); ++t) {
         const CTriTri tri = g.gettriangle(static_cast<int>(t));
@@ -233,9 +236,9 @@ std::vector<MeshTriangle> MeshTriangles(CTriGenerator& g, const std::vector<CFem
         MeshTriangle& out = triangles[t];
         double x[3], y[3];
         for (int k = 0; k < 3; ++k) {
-            const CTriPoint p = g.getpoint(index[k]);
-            x[k] = p.x, y[k] = p.y;
             const auto at = static_cast<std::size_t>(index[k]);
+            const CTriPoint p = at < points.size() ? points[at] : g.getpoint(index[k]);
+            x[k] = p.x, y[k] = p.y;
             out.corners[k] = at < nodes.size() ? nodes[at] : nullptr;
             out.numbers[k] = at < nodes.size() ? numbers[at] : 0;
         }
