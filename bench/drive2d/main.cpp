@@ -145,21 +145,32 @@ private:
 };
 
 // The core alone on the input the driver hands it for the slab at one
-// division, round after round: each round describes the slab's area member
-// as the driver does and hands it over untimed (a run consumes its input).
+// division, round after round. The driver describes the slab's area member
+// once (its line division draws random orders, as a fill does); each round
+// hands a copy of that description over untimed, since a run consumes its
+// input.
 class SlabCore {
 public:
     explicit SlabCore(double division) {
         bench::BuildBenchSlab(model_, division, false);
         model_.SetPtrByID();
         driver_.m_pFemData = &model_;
+        driver_.FormMianPouFenData(&described_, model_.m_cMianGJ[0].get());
     }
     double Round() {
         if (!ok_) return 0.0;
         PreparedGenerator g;
         g.m_fAngleConstraint = 27.0;
         g.m_nMaxRecursion = driver_.m_nMeshRecursion;
-        driver_.FormMianPouFenData(&g, model_.m_cMianGJ[0].get());
+        g.m_cPoint = described_.m_cPoint;
+        g.m_nNumberOfPoints = described_.m_nNumberOfPoints;
+        g.m_cRegion = described_.m_cRegion;
+        g.m_nRegions = described_.m_nRegions;
+        g.m_cSegment = described_.m_cSegment;
+        g.m_nNumberOfInnerSegments = described_.m_nNumberOfInnerSegments;
+        g.m_nDiv = described_.m_nDiv;
+        g.m_nArea = described_.m_nArea;
+        g.m_fAreaConstraint = described_.m_fAreaConstraint;
         if (!g.HandOver()) {
             ok_ = false;
             return 0.0;
@@ -174,6 +185,7 @@ public:
 private:
     CFemDataEasy2D model_;
     CFemEasyH2D driver_;
+    elemsolver::CTriGenerator described_;
     bool ok_ = true;
 };
 
