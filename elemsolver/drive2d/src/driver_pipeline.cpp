@@ -342,10 +342,11 @@ void EnterElements(BraidedSearchTree<CFemElement*>& tree, bool together, std::ve
                                          b.count > 1 ? b.nodes[1] : 0);
     }
     if (together) together = tree.InsertRun(items, ranked ? &ranks : nullptr);
-    std::vector<BuiltElement> committed;
+    // The committed elements close up at the front of the built ones (all
+    // of them stay where they are when the run went in at once).
     std::vector<CFemElement*> made;
-    committed.reserve(built.size());
     made.reserve(built.size());
+    std::size_t committed = 0;
     constexpr std::size_t kAhead = 8;
     for (std::size_t k = 0; k < built.size(); ++k) {
         if (k + kAhead < built.size()) __builtin_prefetch(items[k + kAhead], 1);
@@ -354,10 +355,12 @@ void EnterElements(BraidedSearchTree<CFemElement*>& tree, bool together, std::ve
         CFemElement* element = commit(std::move(built[k].element), member);
         element->m_nNum = built[k].triangle + offset + 1;
         made.push_back(element);
-        committed.push_back(std::move(built[k]));
+        if (committed != k) built[committed] = std::move(built[k]);
+        ++committed;
     }
+    built.erase(built.begin() + static_cast<std::ptrdiff_t>(committed), built.end());
+    ListAtNodes(built, made);
     built.clear();
-    ListAtNodes(committed, made);
 }
 
 }  // namespace
