@@ -6,16 +6,18 @@
 // Generator: elemsolver::CTriGenerator::Generator on the quality domain (a
 // circular outline of 2 000 edges, 50 circular holes of 160 edges),
 // defaults with the area bound 0.05: checks, preparation and the core run
-// are timed. Core: the same prepared input (segments, hole seed edges,
-// switch string) through the core's triangulate alone. Every round checks
-// that the mesh covers the outline minus the holes.
+// are timed. Core: the input the generator hands over (points, segments,
+// seed edges, switch string) through the core's run alone. Both sides run
+// the one copy of the core that the library holds, the copy the generator
+// and the drivers call. Every round checks that the mesh covers the
+// outline minus the holes.
 //
 // Goal: the generator costs at most 1.3 times the core.
 //
 // Slab fill at n / 10 m: Clear, Init and FillFemData of CFemEasyH2D on the
 // benchmark slab (slab_model.h, without loads), after one fill that is not
-// timed. Slab core: the core alone on the input the driver writes for that
-// slab. Goals: the
+// timed. Slab core: the core alone on the input the driver hands it for
+// that slab. Goals: the
 // driver costs at most 3 times the core at 0.4 m, and halving the division
 // (about 4 times the nodes) costs at most 5 times as much.
 //
@@ -32,8 +34,6 @@
 #include <cmath>
 #include <memory>
 #include <cstdio>
-#include <map>
-#include <string>
 #include <vector>
 
 #include "alternating_rounds.h"
@@ -43,7 +43,6 @@
 #include "elemsolver/tri_generator.h"
 #include "quality_domain.h"
 #include "slab_model.h"
-#include "tricore/triangulator.h"
 
 namespace {
 
@@ -51,18 +50,23 @@ constexpr double kGeneratorGoal = 1.3;
 constexpr double kSlabGoal = 3.0;
 constexpr double kHalfDivisionGoal = 5.0;
 constexpr double kLoadGoal = 0.5;
-constexpr char kSwitches[] = "QpazAYa0.05000q30.00000";
 
 bool covers(double area) {
     const double expected = bench::quality_domain().meshArea;
     return std::fabs(area - expected) <= 1e-9 * expected;
 }
 
-// One run of the generator on the quality domain; `ok` cleared when the
-// mesh does not cover it.
-double GeneratorRound(bool& ok) {
+// The protected steps of a generator run: the hand-over of the checked
+// description to the core and the core's run.
+class PreparedGenerator : public elemsolver::CTriGenerator {
+public:
+    using CTriGenerator::HandOver;
+    using CTriGenerator::RunCore;
+};
+
+// The quality domain as the generator's description.
+void DescribeQualityDomain(elemsolver::CTriGenerator& generator) {
     const bench::QualityDomain& domain = bench::quality_domain();
-    elemsolver::CTriGenerator generator;
     generator.Init();
     for (std::size_t i = 0; i < domain.xy.size(); i += 2) generator.m_cPoint.push_back({domain.xy[i], domain.xy[i + 1], 0});
     generator.m_nNumberOfPoints = static_cast<int>(generator.m_cPoint.size());
@@ -74,8 +78,10 @@ double GeneratorRound(bool& ok) {
     }
     generator.m_nRegions = static_cast<int>(generator.m_cRegion.size());
     generator.m_fAreaConstraint = 0.05;
-    int result = 0;
-    const double seconds = benchrounds::TimeOnce([&] { result = generator.Generator(); });
+}
+
+// The area of a generator's mesh.
+double MeshArea(elemsolver::CTriGenerator& generator) {
     double area = 0;
     for (int t = 0; t < generator.m_nNumberOfTriangles; ++t) {
         const elemsolver::CTriTri tri = generator.gettriangle(t);
@@ -83,40 +89,32 @@ double GeneratorRound(bool& ok) {
                                     c = generator.getpoint(tri.p3);
         area += 0.5 * ((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x));
     }
-    ok = ok && result == 1 && covers(area);
+    return area;
+}
+
+// One run of the generator on the quality domain; `ok` cleared when the
+// mesh does not cover it.
+double GeneratorRound(bool& ok) {
+    elemsolver::CTriGenerator generator;
+    DescribeQualityDomain(generator);
+    int result = 0;
+    const double seconds = benchrounds::TimeOnce([&] { result = generator.Generator(); });
+    ok = ok && result == 1 && covers(MeshArea(generator));
     return seconds;
 }
 
-// One run of the core alone on the same prepared input.
+// One run of the core alone on the input the generator hands it for the
+// quality domain: the very core the generator runs (the library's copy).
 double CoreRound(bool& ok) {
-    const bench::QualityDomain& domain = bench::quality_domain();
-    tricore::CTriangulator core;
-    core.m_fEqualTol = 0.0;
-    tricore::TriIORecord in, out;
-    in.pointList = domain.xy;
-    in.numberOfPoints = static_cast<int>(domain.xy.size() / 2);
-    for (const bench::Polygon& polygon : domain.polygons) {
-        const std::size_t n = polygon.points.size();
-        for (std::size_t k = 0; k < n; ++k) {
-            in.segmentList.push_back(polygon.points[k]);
-            in.segmentList.push_back(polygon.points[(k + 1) % n]);
-        }
-        if (polygon.flag == 0) core.m_holeEdges.push_back({polygon.points[0], polygon.points[1]});
+    PreparedGenerator generator;
+    DescribeQualityDomain(generator);
+    if (!generator.HandOver()) {
+        ok = false;
+        return 0.0;
     }
-    in.numberOfSegments = static_cast<int>(in.segmentList.size() / 2);
-    in.numberOfHoles = static_cast<int>(core.m_holeEdges.size());
-    in.holeList.assign(2 * static_cast<std::size_t>(in.numberOfHoles), 0.0);
     int result = 0;
-    const double seconds = benchrounds::TimeOnce([&] { result = core.triangulate(kSwitches, in, out, nullptr); });
-    double area = 0;
-    for (int t = 0; t < out.numberOfTriangles; ++t) {
-        const int* c = &out.triangleList[static_cast<std::size_t>(out.numberOfCorners) * static_cast<std::size_t>(t)];
-        const double* a = &out.pointList[2 * static_cast<std::size_t>(c[0])];
-        const double* b = &out.pointList[2 * static_cast<std::size_t>(c[1])];
-        const double* d = &out.pointList[2 * static_cast<std::size_t>(c[2])];
-        area += 0.5 * ((b[0] - a[0]) * (d[1] - a[1]) - (b[1] - a[1]) * (d[0] - a[0]));
-    }
-    ok = ok && result == 1 && covers(area);
+    const double seconds = benchrounds::TimeOnce([&] { result = generator.RunCore(); });
+    ok = ok && result == 1 && covers(MeshArea(generator));
     return seconds;
 }
 
@@ -146,54 +144,39 @@ private:
     bool ok_ = true;
 };
 
-// The protected steps that turn the description into the core's input.
-class PreparedGenerator : public elemsolver::CTriGenerator {
-public:
-    using CTriGenerator::ArgumentStr;
-    using CTriGenerator::GenData;
-    using CTriGenerator::ValidData;
-};
-
-// The core alone on the input the driver writes for the slab at one
-// division, round after round.
+// The core alone on the input the driver hands it for the slab at one
+// division, round after round. The driver describes the slab's area member
+// once (its line division draws random orders, as a fill does); each round
+// hands a copy of that description over untimed, since a run consumes its
+// input.
 class SlabCore {
 public:
     explicit SlabCore(double division) {
         bench::BuildBenchSlab(model_, division, false);
         model_.SetPtrByID();
         driver_.m_pFemData = &model_;
-        g_.m_fAngleConstraint = 27.0;
-        driver_.FormMianPouFenData(&g_, model_.m_cMianGJ[0].get());
-        ok_ = g_.ValidData() && g_.GenData();
-        if (ok_) g_.ArgumentStr();
-        switches_ = g_.m_Core.Switches();
+        driver_.FormMianPouFenData(&described_, model_.m_cMianGJ[0].get());
     }
     double Round() {
         if (!ok_) return 0.0;
-        tricore::CTriangulator core;
-        core.m_fEqualTol = 0.0;
-        core.m_nMaxRecursion = driver_.m_nMeshRecursion;
-        tricore::TriIORecord in, out;
-        for (int i = 0; i < g_.m_nNumberOfPoints; ++i) {
-            in.pointList.push_back(g_.m_cPoint[static_cast<std::size_t>(i)].x);
-            in.pointList.push_back(g_.m_cPoint[static_cast<std::size_t>(i)].y);
+        PreparedGenerator g;
+        g.m_fAngleConstraint = 27.0;
+        g.m_nMaxRecursion = driver_.m_nMeshRecursion;
+        g.m_cPoint = described_.m_cPoint;
+        g.m_nNumberOfPoints = described_.m_nNumberOfPoints;
+        g.m_cRegion = described_.m_cRegion;
+        g.m_nRegions = described_.m_nRegions;
+        g.m_cSegment = described_.m_cSegment;
+        g.m_nNumberOfInnerSegments = described_.m_nNumberOfInnerSegments;
+        g.m_nDiv = described_.m_nDiv;
+        g.m_nArea = described_.m_nArea;
+        g.m_fAreaConstraint = described_.m_fAreaConstraint;
+        if (!g.HandOver()) {
+            ok_ = false;
+            return 0.0;
         }
-        in.numberOfPoints = g_.m_nNumberOfPoints;
-        for (const elemsolver::CTriSegment& s : g_.m_cBoundSegment) {
-            in.segmentList.push_back(s.p1);
-            in.segmentList.push_back(s.p2);
-        }
-        in.numberOfSegments = g_.m_nNumberOfBoundSegments;
-        for (const elemsolver::CTriHoleSeed& h : g_.m_cHoleSeed) core.m_holeEdges.push_back({h.from, h.to});
-        in.numberOfHoles = static_cast<int>(core.m_holeEdges.size());
-        in.holeList.assign(2 * core.m_holeEdges.size(), 0.0);
-        for (const elemsolver::CTriRegionSeed& r : g_.m_cRegionSeed) {
-            core.m_regionEdges.push_back({r.from, r.to});
-            in.regionList.insert(in.regionList.end(), {0.0, 0.0, 0.0, r.area});
-        }
-        in.numberOfRegions = static_cast<int>(g_.m_cRegionSeed.size());
         int result = 0;
-        const double seconds = benchrounds::TimeOnce([&] { result = core.triangulate(switches_.c_str(), in, out, nullptr); });
+        const double seconds = benchrounds::TimeOnce([&] { result = g.RunCore(); });
         ok_ = ok_ && result == 1;
         return seconds;
     }
@@ -202,8 +185,7 @@ public:
 private:
     CFemDataEasy2D model_;
     CFemEasyH2D driver_;
-    PreparedGenerator g_;
-    std::string switches_;
+    elemsolver::CTriGenerator described_;
     bool ok_ = true;
 };
 

@@ -226,6 +226,9 @@ std::vector<MeshTriangle> MeshTriangles(CTriGenerator& g, const std::vector<CFem
         if (k + kAhead < nodes.size() && nodes[k + kAhead]) __builtin_prefetch(&nodes[k + kAhead]->m_nNum);
         if (nodes[k]) numbers[k] = nodes[k]->m_nNum;
     }
+    // The mesh points, read once each: a point serves about six triangles.
+    std::vector<CTriPoint> points(nodes.size());
+    for (std::size_t k = 0; k < points.size(); ++k) points[k] = g.getpoint(static_cast<int>(k));
     std::vector<MeshTriangle> triangles(static_cast<std::size_t>(g.m_nNumberOfTriangles));
     for (std::size_t t = 0; t < triangles.size(); ++t) {
         const CTriTri tri = g.gettriangle(static_cast<int>(t));
@@ -233,9 +236,9 @@ std::vector<MeshTriangle> MeshTriangles(CTriGenerator& g, const std::vector<CFem
         MeshTriangle& out = triangles[t];
         double x[3], y[3];
         for (int k = 0; k < 3; ++k) {
-            const CTriPoint p = g.getpoint(index[k]);
-            x[k] = p.x, y[k] = p.y;
             const auto at = static_cast<std::size_t>(index[k]);
+            const CTriPoint p = at < points.size() ? points[at] : g.getpoint(index[k]);
+            x[k] = p.x, y[k] = p.y;
             out.corners[k] = at < nodes.size() ? nodes[at] : nullptr;
             out.numbers[k] = at < nodes.size() ? numbers[at] : 0;
         }
@@ -339,10 +342,11 @@ void EnterElements(BraidedSearchTree<CFemElement*>& tree, bool together, std::ve
                                          b.count > 1 ? b.nodes[1] : 0);
     }
     if (together) together = tree.InsertRun(items, ranked ? &ranks : nullptr);
-    std::vector<BuiltElement> committed;
+    // The committed elements close up at the front of the built ones (all
+    // of them stay where they are when the run went in at once).
     std::vector<CFemElement*> made;
-    committed.reserve(built.size());
     made.reserve(built.size());
+    std::size_t committed = 0;
     constexpr std::size_t kAhead = 8;
     for (std::size_t k = 0; k < built.size(); ++k) {
         if (k + kAhead < built.size()) __builtin_prefetch(items[k + kAhead], 1);
@@ -351,10 +355,12 @@ void EnterElements(BraidedSearchTree<CFemElement*>& tree, bool together, std::ve
         CFemElement* element = commit(std::move(built[k].element), member);
         element->m_nNum = built[k].triangle + offset + 1;
         made.push_back(element);
-        committed.push_back(std::move(built[k]));
+        if (committed != k) built[committed] = std::move(built[k]);
+        ++committed;
     }
+    built.erase(built.begin() + static_cast<std::ptrdiff_t>(committed), built.end());
+    ListAtNodes(built, made);
     built.clear();
-    ListAtNodes(committed, made);
 }
 
 }  // namespace

@@ -42,7 +42,9 @@ int CTriGenerator::Init() {
     return 1;
 }
 
-int CTriGenerator::Generator() {
+int CTriGenerator::Generator() { return HandOver() ? RunCore() : 0; }
+
+int CTriGenerator::HandOver() {
     if (!ValidData() || !GenData()) {
         RecoverData();
         return 0;
@@ -50,6 +52,10 @@ int CTriGenerator::Generator() {
     m_Core.FreeArrays();
     ArgumentStr();
     InitTri();
+    return 1;
+}
+
+int CTriGenerator::RunCore() {
     const int result = m_Core.Run();
     if (result != 1) return result;
     const tricore::TriIORecord& mesh = as_core(m_Core).m_result;

@@ -122,6 +122,12 @@ public:
     CTriCore m_Core;
 
 protected:
+    // The checked description handed to the core with the switches (the
+    // description consumed): 1, or 0 when it was refused.
+    int HandOver();
+    // The core's run on what HandOver gave it, and the mesh's counts: the
+    // result of Generator.
+    int RunCore();
     int ValidData();
     int GenData();
     int IsValidEdge();
