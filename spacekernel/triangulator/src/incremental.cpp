@@ -94,6 +94,24 @@ std::uint32_t hilbert_index(std::uint32_t x, std::uint32_t y) {
     return index;
 }
 
+// Sorts the entries stably by their keys, which must be below 2^bits:
+// passes of 11 bits, each a counting sort through `spare`.
+template <class Entry>
+void radix_sort(winport::LargeVector<Entry>& entries, int bits) {
+    constexpr int kDigitBits = 11;
+    constexpr std::size_t kBuckets = std::size_t{1} << kDigitBits;
+    winport::LargeVector<Entry> spare(entries.size());
+    for (int shift = 0; shift < bits; shift += kDigitBits) {
+        std::vector<std::size_t> start(kBuckets + 1, 0);
+        for (const Entry& e : entries) ++start[((e.key >> shift) & (kBuckets - 1)) + 1];
+        // One bucket holding everything leaves the order as it is.
+        if (std::find(start.begin(), start.end(), entries.size()) != start.end()) continue;
+        for (std::size_t b = 1; b <= kBuckets; ++b) start[b] += start[b - 1];
+        for (const Entry& e : entries) spare[start[(e.key >> shift) & (kBuckets - 1)]++] = e;
+        entries.swap(spare);
+    }
+}
+
 }  // namespace
 
 // The points go in a biased randomised order: rounds of doubling size (a
@@ -118,7 +136,8 @@ winport::LargeVector<Point> CTriangulator::insertion_order() {
         const auto y = static_cast<std::uint32_t>(std::clamp((p[1] - m_yMin) * cells, 0.0, 65535.0));
         keyed.push_back({(31 - roundsBeforeLast) << 32 | hilbert_index(x, y), p});
     }
-    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
+    // Keys: 5 bits of round above 32 of Hilbert index.
+    radix_sort(keyed, 37);
     winport::LargeVector<Point> order;
     order.reserve(keyed.size());
     for (const Keyed& k : keyed) order.push_back(k.point);
