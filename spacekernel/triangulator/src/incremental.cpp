@@ -112,6 +112,37 @@ void radix_sort(winport::LargeVector<Entry>& entries, int bits) {
     }
 }
 
+// Copies of the point records in insertion order, each followed by the
+// address of its original. Consecutive insertions walk and flip among
+// nearby points, and their copies then lie close together in memory, where
+// the originals lie in input order all over the pool.
+class InsertionCopies {
+public:
+    InsertionCopies(const winport::LargeVector<Point>& order, int recordWords)
+        : m_stride(static_cast<std::size_t>(recordWords) + 1) {
+        m_words.reserve(order.size() * m_stride);
+        for (Point p : order) {
+            const Word* record = reinterpret_cast<const Word*>(p);
+            m_words.insert(m_words.end(), record, record + recordWords);
+            m_words.push_back(point_word(p));
+        }
+    }
+
+    std::size_t size() const { return m_words.size() / m_stride; }
+    Point copy(std::size_t i) { return reinterpret_cast<Point>(m_words.data() + i * m_stride); }
+
+    // The original of a copy; any other point (a box corner) is itself.
+    Point original(Point p) const {
+        const Word* w = reinterpret_cast<const Word*>(p);
+        if (w < m_words.data() || w >= m_words.data() + m_words.size()) return p;
+        return word_point(w[m_stride - 1]);
+    }
+
+private:
+    std::size_t m_stride;
+    winport::LargeVector<Word> m_words;
+};
+
 }  // namespace
 
 // The points go in a biased randomised order: rounds of doubling size (a
@@ -144,13 +175,16 @@ winport::LargeVector<Point> CTriangulator::insertion_order() {
     return order;
 }
 
+// The mesh is built on copies of the points (see InsertionCopies); the
+// triangles take back the original points before the box goes.
 int CTriangulator::build_incremental() {
-    const winport::LargeVector<Point> order = insertion_order();
+    InsertionCopies copies(insertion_order(), m_points.itemWords);
     create_bounding_box();
     if (m_nVerbose) tri_message(3, "  Incrementally inserting points.\n");
     // Each walk starts where the last insertion ended.
     OrientedTri start;
-    for (Point p : order) {
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+        const Point p = copies.copy(i);
         // A walk starts from a side that has the point on its left.
         if (start.tri && orientation_test(start.org(), start.dest(), p) < 0.0) {
             start = start.sym();
@@ -159,6 +193,11 @@ int CTriangulator::build_incremental() {
         if (insert_point(p, start, nullptr, 0, 0) == INS_DUPLICATE && !m_bQuiet) {
             tri_message(3, "Warning:  A duplicate point at (%.12g, %.12g) appeared and was ignored.\n", p[0], p[1]);
         }
+    }
+    // Words 3-5 of a triangle record are its corners.
+    traversal_init(m_triangles);
+    for (Word* tri = triangle_traverse(); tri; tri = triangle_traverse()) {
+        for (int k = 3; k < 6; ++k) tri[k] = point_word(copies.original(word_point(tri[k])));
     }
     return remove_bounding_box();
 }
