@@ -2,10 +2,10 @@
 // bounding box whose corners count as infinitely far away.
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <limits>
-#include <utility>
 #include <vector>
 
 #include "tri_message.h"
@@ -73,23 +73,48 @@ int CTriangulator::remove_bounding_box() {
 
 namespace {
 
-// The position of cell (x, y) along the Hilbert curve over a 2^16 x 2^16
-// grid.
-std::uint32_t hilbert_index(std::uint32_t x, std::uint32_t y) {
-    std::uint32_t index = 0;
-    for (std::uint32_t half = 1u << 15; half > 0; half >>= 1) {
-        const std::uint32_t rx = (x & half) ? 1 : 0;
-        const std::uint32_t ry = (y & half) ? 1 : 0;
-        index += half * half * ((3 * rx) ^ ry);
-        if (ry == 0) {
-            if (rx == 1) {
-                x = half - 1 - (x & (half - 1));
-                y = half - 1 - (y & (half - 1));
+// The Hilbert curve over a 2^16 x 2^16 grid, four levels at a time. At
+// each level the cell's quadrant, seen through the turn the levels above
+// left (the coordinates swapped, complemented, both or neither), gives two
+// digits of the position and the next turn: the quadrant (rx, ry) has digit
+// (3 rx) xor ry, and the lower half (ry = 0) swaps the coordinates, its
+// right quadrant also complementing them. Entry (turn, 4 bits of x, 4 of y)
+// holds the 8 digits of the four levels and, above them, the turn after.
+constexpr std::array<std::uint16_t, 1024> hilbert_steps() {
+    std::array<std::uint16_t, 1024> steps{};
+    for (unsigned turn = 0; turn < 4; ++turn) {
+        for (unsigned bitsX = 0; bitsX < 16; ++bitsX) {
+            for (unsigned bitsY = 0; bitsY < 16; ++bitsY) {
+                unsigned swapped = turn & 1, complemented = turn >> 1, digits = 0;
+                for (int bit = 3; bit >= 0; --bit) {
+                    const unsigned bx = (bitsX >> bit) & 1, by = (bitsY >> bit) & 1;
+                    const unsigned rx = (swapped ? by : bx) ^ complemented;
+                    const unsigned ry = (swapped ? bx : by) ^ complemented;
+                    digits = digits << 2 | ((3 * rx) ^ ry);
+                    if (ry == 0) {
+                        complemented ^= rx;
+                        swapped ^= 1;
+                    }
+                }
+                steps[turn << 8 | bitsX << 4 | bitsY] =
+                    static_cast<std::uint16_t>(digits | (swapped | complemented << 1) << 8);
             }
-            std::swap(x, y);
         }
-        x &= half - 1;
-        y &= half - 1;
+    }
+    return steps;
+}
+
+constexpr std::array<std::uint16_t, 1024> kHilbertSteps = hilbert_steps();
+
+// The position of cell (x, y) along the Hilbert curve over a 2^16 x 2^16
+// grid: a few table look-ups in place of a branch per level, which the
+// processor cannot predict for points in random order.
+std::uint32_t hilbert_index(std::uint32_t x, std::uint32_t y) {
+    std::uint32_t index = 0, turn = 0;
+    for (int shift = 12; shift >= 0; shift -= 4) {
+        const std::uint32_t step = kHilbertSteps[turn << 8 | ((x >> shift) & 15) << 4 | ((y >> shift) & 15)];
+        index = index << 8 | (step & 255);
+        turn = step >> 8;
     }
     return index;
 }
