@@ -145,8 +145,13 @@ class InsertionCopies {
 public:
     InsertionCopies(const winport::LargeVector<Point>& order, int recordWords)
         : m_stride(static_cast<std::size_t>(recordWords) + 1) {
+        // The originals lie in input order: fetch a later one ahead of its
+        // turn.
+        constexpr std::size_t kPrefetchDistance = 16;
         m_words.reserve(order.size() * m_stride);
-        for (Point p : order) {
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            if (i + kPrefetchDistance < order.size()) __builtin_prefetch(order[i + kPrefetchDistance]);
+            const Point p = order[i];
             const Word* record = reinterpret_cast<const Word*>(p);
             m_words.insert(m_words.end(), record, record + recordWords);
             m_words.push_back(point_word(p));
