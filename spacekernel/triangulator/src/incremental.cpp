@@ -175,12 +175,16 @@ private:
 
 }  // namespace
 
-// The points go in a biased randomised order: rounds of doubling size (a
-// point lands in the last round with probability 1/2, in the one before
-// with 1/4, ...), each round along a Hilbert curve. Consecutive points are
+// The points go in a biased randomised order: rounds growing eightfold (a
+// point lands in the last round with probability 7/8, in the one before
+// with 7/64, ...), each round along a Hilbert curve. Consecutive points are
 // then close, so each walk starts next to its point, while the rounds keep
-// the expected work of a random order. Point numbers do not change.
+// the expected work of a random order (for any constant growth). Each round
+// sweeps over the whole mesh built before it, which at scale is read from
+// memory again: fewer, larger rounds than doubling ones read it less often.
+// Point numbers do not change.
 winport::LargeVector<Point> CTriangulator::insertion_order() {
+    constexpr unsigned kRoundGrowth = 8;
     const double width = std::max({m_xMax - m_xMin, m_yMax - m_yMin, std::numeric_limits<double>::min()});
     const double cells = 65535.0 / width;
     struct Keyed {
@@ -192,7 +196,7 @@ winport::LargeVector<Point> CTriangulator::insertion_order() {
     traversal_init(m_points);
     for (Point p = point_traverse(); p; p = point_traverse()) {
         std::uint64_t roundsBeforeLast = 0;
-        while (roundsBeforeLast < 31 && random_choice(2) == 0) ++roundsBeforeLast;
+        while (roundsBeforeLast < 31 && random_choice(kRoundGrowth) == 0) ++roundsBeforeLast;
         const auto x = static_cast<std::uint32_t>(std::clamp((p[0] - m_xMin) * cells, 0.0, 65535.0));
         const auto y = static_cast<std::uint32_t>(std::clamp((p[1] - m_yMin) * cells, 0.0, 65535.0));
         keyed.push_back({(31 - roundsBeforeLast) << 32 | hilbert_index(x, y), p});
