@@ -2,10 +2,10 @@
 // bounding box whose corners count as infinitely far away.
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <limits>
-#include <utility>
 #include <vector>
 
 #include "tri_message.h"
@@ -73,35 +73,118 @@ int CTriangulator::remove_bounding_box() {
 
 namespace {
 
-// The position of cell (x, y) along the Hilbert curve over a 2^16 x 2^16
-// grid.
-std::uint32_t hilbert_index(std::uint32_t x, std::uint32_t y) {
-    std::uint32_t index = 0;
-    for (std::uint32_t half = 1u << 15; half > 0; half >>= 1) {
-        const std::uint32_t rx = (x & half) ? 1 : 0;
-        const std::uint32_t ry = (y & half) ? 1 : 0;
-        index += half * half * ((3 * rx) ^ ry);
-        if (ry == 0) {
-            if (rx == 1) {
-                x = half - 1 - (x & (half - 1));
-                y = half - 1 - (y & (half - 1));
+// The Hilbert curve over a 2^16 x 2^16 grid, four levels at a time. At
+// each level the cell's quadrant, seen through the turn the levels above
+// left (the coordinates swapped, complemented, both or neither), gives two
+// digits of the position and the next turn: the quadrant (rx, ry) has digit
+// (3 rx) xor ry, and the lower half (ry = 0) swaps the coordinates, its
+// right quadrant also complementing them. Entry (turn, 4 bits of x, 4 of y)
+// holds the 8 digits of the four levels and, above them, the turn after.
+constexpr std::array<std::uint16_t, 1024> hilbert_steps() {
+    std::array<std::uint16_t, 1024> steps{};
+    for (unsigned turn = 0; turn < 4; ++turn) {
+        for (unsigned bitsX = 0; bitsX < 16; ++bitsX) {
+            for (unsigned bitsY = 0; bitsY < 16; ++bitsY) {
+                unsigned swapped = turn & 1, complemented = turn >> 1, digits = 0;
+                for (int bit = 3; bit >= 0; --bit) {
+                    const unsigned bx = (bitsX >> bit) & 1, by = (bitsY >> bit) & 1;
+                    const unsigned rx = (swapped ? by : bx) ^ complemented;
+                    const unsigned ry = (swapped ? bx : by) ^ complemented;
+                    digits = digits << 2 | ((3 * rx) ^ ry);
+                    if (ry == 0) {
+                        complemented ^= rx;
+                        swapped ^= 1;
+                    }
+                }
+                steps[turn << 8 | bitsX << 4 | bitsY] =
+                    static_cast<std::uint16_t>(digits | (swapped | complemented << 1) << 8);
             }
-            std::swap(x, y);
         }
-        x &= half - 1;
-        y &= half - 1;
+    }
+    return steps;
+}
+
+constexpr std::array<std::uint16_t, 1024> kHilbertSteps = hilbert_steps();
+
+// The position of cell (x, y) along the Hilbert curve over a 2^16 x 2^16
+// grid: a few table look-ups in place of a branch per level, which the
+// processor cannot predict for points in random order.
+std::uint32_t hilbert_index(std::uint32_t x, std::uint32_t y) {
+    std::uint32_t index = 0, turn = 0;
+    for (int shift = 12; shift >= 0; shift -= 4) {
+        const std::uint32_t step = kHilbertSteps[turn << 8 | ((x >> shift) & 15) << 4 | ((y >> shift) & 15)];
+        index = index << 8 | (step & 255);
+        turn = step >> 8;
     }
     return index;
 }
 
+// Sorts the entries stably by their keys, which must be below 2^bits:
+// passes of 11 bits, each a counting sort through `spare`.
+template <class Entry>
+void radix_sort(winport::LargeVector<Entry>& entries, int bits) {
+    constexpr int kDigitBits = 11;
+    constexpr std::size_t kBuckets = std::size_t{1} << kDigitBits;
+    winport::LargeVector<Entry> spare(entries.size());
+    for (int shift = 0; shift < bits; shift += kDigitBits) {
+        std::vector<std::size_t> start(kBuckets + 1, 0);
+        for (const Entry& e : entries) ++start[((e.key >> shift) & (kBuckets - 1)) + 1];
+        // One bucket holding everything leaves the order as it is.
+        if (std::find(start.begin(), start.end(), entries.size()) != start.end()) continue;
+        for (std::size_t b = 1; b <= kBuckets; ++b) start[b] += start[b - 1];
+        for (const Entry& e : entries) spare[start[(e.key >> shift) & (kBuckets - 1)]++] = e;
+        entries.swap(spare);
+    }
+}
+
+// Copies of the point records in insertion order, each followed by the
+// address of its original. Consecutive insertions walk and flip among
+// nearby points, and their copies then lie close together in memory, where
+// the originals lie in input order all over the pool.
+class InsertionCopies {
+public:
+    InsertionCopies(const winport::LargeVector<Point>& order, int recordWords)
+        : m_stride(static_cast<std::size_t>(recordWords) + 1) {
+        // The originals lie in input order: fetch a later one ahead of its
+        // turn.
+        constexpr std::size_t kPrefetchDistance = 16;
+        m_words.reserve(order.size() * m_stride);
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            if (i + kPrefetchDistance < order.size()) __builtin_prefetch(order[i + kPrefetchDistance]);
+            const Point p = order[i];
+            const Word* record = reinterpret_cast<const Word*>(p);
+            m_words.insert(m_words.end(), record, record + recordWords);
+            m_words.push_back(point_word(p));
+        }
+    }
+
+    std::size_t size() const { return m_words.size() / m_stride; }
+    Point copy(std::size_t i) { return reinterpret_cast<Point>(m_words.data() + i * m_stride); }
+
+    // The original of a copy; any other point (a box corner) is itself.
+    Point original(Point p) const {
+        const Word* w = reinterpret_cast<const Word*>(p);
+        if (w < m_words.data() || w >= m_words.data() + m_words.size()) return p;
+        return word_point(w[m_stride - 1]);
+    }
+
+private:
+    std::size_t m_stride;
+    winport::LargeVector<Word> m_words;
+};
+
 }  // namespace
 
-// The points go in a biased randomised order: rounds of doubling size (a
-// point lands in the last round with probability 1/2, in the one before
-// with 1/4, ...), each round along a Hilbert curve. Consecutive points are
+// The points go in a biased randomised order: rounds growing eightfold (a
+// point lands in the last round with probability 7/8, in the one before
+// with 7/64, ...), each round along a Hilbert curve. Consecutive points are
 // then close, so each walk starts next to its point, while the rounds keep
-// the expected work of a random order. Point numbers do not change.
+// the expected work of a random order (for any constant growth). Each round
+// sweeps over the whole mesh built before it, which at scale is read from
+// memory again: fewer, larger rounds than doubling ones read it less often.
+// Point numbers do not change.
 winport::LargeVector<Point> CTriangulator::insertion_order() {
+    constexpr unsigned kRoundGrowth = 8;
     const double width = std::max({m_xMax - m_xMin, m_yMax - m_yMin, std::numeric_limits<double>::min()});
     const double cells = 65535.0 / width;
     struct Keyed {
@@ -113,25 +196,29 @@ winport::LargeVector<Point> CTriangulator::insertion_order() {
     traversal_init(m_points);
     for (Point p = point_traverse(); p; p = point_traverse()) {
         std::uint64_t roundsBeforeLast = 0;
-        while (roundsBeforeLast < 31 && random_choice(2) == 0) ++roundsBeforeLast;
+        while (roundsBeforeLast < 31 && random_choice(kRoundGrowth) == 0) ++roundsBeforeLast;
         const auto x = static_cast<std::uint32_t>(std::clamp((p[0] - m_xMin) * cells, 0.0, 65535.0));
         const auto y = static_cast<std::uint32_t>(std::clamp((p[1] - m_yMin) * cells, 0.0, 65535.0));
         keyed.push_back({(31 - roundsBeforeLast) << 32 | hilbert_index(x, y), p});
     }
-    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
+    // Keys: 5 bits of round above 32 of Hilbert index.
+    radix_sort(keyed, 37);
     winport::LargeVector<Point> order;
     order.reserve(keyed.size());
     for (const Keyed& k : keyed) order.push_back(k.point);
     return order;
 }
 
+// The mesh is built on copies of the points (see InsertionCopies); the
+// triangles take back the original points before the box goes.
 int CTriangulator::build_incremental() {
-    const winport::LargeVector<Point> order = insertion_order();
+    InsertionCopies copies(insertion_order(), m_points.itemWords);
     create_bounding_box();
     if (m_nVerbose) tri_message(3, "  Incrementally inserting points.\n");
     // Each walk starts where the last insertion ended.
     OrientedTri start;
-    for (Point p : order) {
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+        const Point p = copies.copy(i);
         // A walk starts from a side that has the point on its left.
         if (start.tri && orientation_test(start.org(), start.dest(), p) < 0.0) {
             start = start.sym();
@@ -140,6 +227,11 @@ int CTriangulator::build_incremental() {
         if (insert_point(p, start, nullptr, 0, 0) == INS_DUPLICATE && !m_bQuiet) {
             tri_message(3, "Warning:  A duplicate point at (%.12g, %.12g) appeared and was ignored.\n", p[0], p[1]);
         }
+    }
+    // Words 3-5 of a triangle record are its corners.
+    traversal_init(m_triangles);
+    for (Word* tri = triangle_traverse(); tri; tri = triangle_traverse()) {
+        for (int k = 3; k < 6; ++k) tri[k] = point_word(copies.original(word_point(tri[k])));
     }
     return remove_bounding_box();
 }

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
+#include <map>
 #include <set>
+#include <utility>
 
 #include "tri_fixture.h"
 
@@ -209,6 +212,28 @@ TEST(Construction, HullPointsGetMarkerOneAndInnerPointsKeepTheirs) {
     EXPECT_EQ(f.tri.point_marker(f.point(1)), 1);
     EXPECT_EQ(f.tri.point_marker(f.point(2)), 1);
     EXPECT_EQ(f.tri.point_marker(f.point(3)), 0);
+}
+
+TEST(Construction, EveryMethodMarksExactlyTheHullPointsOfTheInput) {
+    const int count = 500;
+    const auto points = random_points(count, 5);
+    for (const char* method : kMethods) {
+        TriFixture f;
+        const int hullSize = f.build(method, points);
+        // A hull side has a triangle on one side only.
+        std::map<std::pair<int, int>, int> sides;
+        for (const Corners& c : f.triangles()) {
+            for (int k = 0; k < 3; ++k) ++sides[std::minmax(c[k], c[(k + 1) % 3])];
+        }
+        std::set<int> hull;
+        for (const auto& [side, triangles] : sides) {
+            if (triangles == 1) hull.insert({side.first, side.second});
+        }
+        EXPECT_EQ(static_cast<int>(hull.size()), hullSize) << method;
+        for (int i = 0; i < count; ++i) {
+            EXPECT_EQ(f.tri.point_marker(f.point(i)), hull.count(i) ? 1 : 0) << method << " point " << i;
+        }
+    }
 }
 
 }  // namespace
