@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "calcframe/geo_measure.h"
+#include "calcframe/numerics/fixed_products.h"
 #include "calcframe/numerics/linear_solvers.h"
 #include "calcframe/numerics/matrix_products.h"
 #include "plate_tri_curvature.h"
@@ -133,13 +134,13 @@ void CPlateTri3::form_LF_TGC_9(double LF[27]) const {
 void CPlateTri3::form_N_TGC_9(double N[9]) const {
     double F[9];
     form_F_TGC_9(F);
-    mut_matrix(N, F, H, 1, 9, 9);
+    fixedsize::Product<1, 9, 9>(N, F, H);
 }
 
 void CPlateTri3::form_B_TGC_9(double B[27]) const {
     double LF[27];
     form_LF_TGC_9(LF);
-    mut_matrix(B, LF, H, 3, 9, 9);
+    fixedsize::Product<3, 9, 9>(B, LF, H);
 }
 
 void CPlateTri3::form_Ba_TGC_9_1(double Ba[3]) const {
@@ -162,15 +163,17 @@ void CPlateTri3::Prepare(const double x[3], const double y[3]) {
 void CPlateTri3::stiff_plate_local_TGC_9(double K[81], const double x[3], const double y[3], double t, double E,
                                          double mu) {
     Prepare(x, y);
-    double D[9], B[27], BDB[81];
+    double D[9], B[27], BtD[27], BDB[81];
     form_D(D, E, mu, t);
     std::fill(K, K + 81, 0.0);
     for (int p = 0; p < m_nPoint; ++p) {
         const double* point = m_fTri[m_nTriRule][p];
         SetL(point[0], point[1], point[2]);
         form_B_TGC_9(B);
-        mut_matrix_lr_1(BDB, B, D, B, 9, 3, 3, 9);
-        for (int i = 0; i < 81; ++i) K[i] += point[3] * A * BDB[i];
+        fixedsize::TransposedProduct<9, 3, 3>(BtD, B, D);
+        fixedsize::Product<9, 3, 9>(BDB, BtD, B);
+        const double w = point[3] * A;
+        for (int i = 0; i < 81; ++i) K[i] += w * BDB[i];
     }
 }
 

@@ -35,26 +35,24 @@ void SwapRows(double* mat, int cols, int r1, int r2) {
     std::swap_ranges(mat + r1 * cols, mat + (r1 + 1) * cols, mat + r2 * cols);
 }
 
-// row `target` -= factor * row `source`
+// row `target` -= factor * row `source`; two different rows, so the
+// vectorised loop needs no overlap check.
 void SubtractRow(double* mat, int cols, int target, int source, double factor) {
-    for (int j = 0; j < cols; ++j) mat[target * cols + j] -= factor * mat[source * cols + j];
+    double* __restrict to = mat + target * cols;
+    const double* __restrict from = mat + source * cols;
+    for (int j = 0; j < cols; ++j) to[j] -= factor * from[j];
 }
 
-}  // namespace
-
-int gaussj(double* a, int n, double* b, int m) {
-    if (n < 1 || m < 0 || !a || (m > 0 && !b)) return 0;
-    // Work on copies so that a singular system leaves the caller's arrays as
-    // they were.
-    Matrix invRoom(a, static_cast<std::size_t>(n) * n);
-    Matrix rhsRoom(b, static_cast<std::size_t>(n) * m);
-    double* inv = invRoom.data();
-    double* rhs = rhsRoom.data();
-    SolverRoom<char, kSolverInlineRows> pivotedRoom(static_cast<std::size_t>(n));
-    char* pivoted = pivotedRoom.data();
+// Gauss-Jordan on the working copies (swaps gets the (row, column) of each
+// pivot); false on a singular matrix. kN, kM > 0
+// fix n and m at compile time, so that the row loops have a known length
+// (the operations and their order are the same either way).
+template <int kN, int kM>
+bool GaussJordan(double* __restrict inv, int n, double* __restrict rhs, int m, char* pivoted,
+                 std::pair<int, int>* swaps) {
+    if constexpr (kN > 0) n = kN;
+    if constexpr (kM > 0) m = kM;
     std::fill_n(pivoted, n, false);
-    SolverRoom<std::pair<int, int>, kSolverInlineRows> swapRoom(static_cast<std::size_t>(n));
-    std::pair<int, int>* swaps = swapRoom.data();  // (row, column) of each pivot
     int swapCount = 0;
 
     for (int step = 0; step < n; ++step) {
@@ -73,7 +71,7 @@ int gaussj(double* a, int n, double* b, int m) {
                 }
             }
         }
-        if (pivotRow < 0) return 0;  // only zeros left: singular
+        if (pivotRow < 0) return false;  // only zeros left: singular
         pivoted[pivotCol] = true;
         // Bring the pivot onto the diagonal; the column order is restored at
         // the end.
@@ -103,6 +101,27 @@ int gaussj(double* a, int n, double* b, int m) {
         if (row == column) continue;
         for (int i = 0; i < n; ++i) std::swap(inv[i * n + row], inv[i * n + column]);
     }
+    return true;
+}
+
+}  // namespace
+
+int gaussj(double* a, int n, double* b, int m) {
+    if (n < 1 || m < 0 || !a || (m > 0 && !b)) return 0;
+    // Work on copies so that a singular system leaves the caller's arrays as
+    // they were.
+    Matrix invRoom(a, static_cast<std::size_t>(n) * n);
+    Matrix rhsRoom(b, static_cast<std::size_t>(n) * m);
+    double* inv = invRoom.data();
+    double* rhs = rhsRoom.data();
+    SolverRoom<char, kSolverInlineRows> pivotedRoom(static_cast<std::size_t>(n));
+    SolverRoom<std::pair<int, int>, kSolverInlineRows> swapRoom(static_cast<std::size_t>(n));
+    // The thin plate triangle solves 9 x 9 with nine right-hand sides at
+    // every element.
+    const bool solved = n == 9 && m == 9
+                            ? GaussJordan<9, 9>(inv, n, rhs, m, pivotedRoom.data(), swapRoom.data())
+                            : GaussJordan<0, 0>(inv, n, rhs, m, pivotedRoom.data(), swapRoom.data());
+    if (!solved) return 0;
     std::copy_n(inv, static_cast<std::size_t>(n) * n, a);
     std::copy_n(rhs, static_cast<std::size_t>(n) * m, b);
     return 1;
