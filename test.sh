@@ -5,5 +5,5 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 preset=${QB_PRESET:-dev}
-bash scripts/setup.sh "$preset"
+QB_BUILD_TESTS=ON bash scripts/setup.sh "$preset"
 ctest --preset "$preset" -j "${JOBS:-$(nproc)}" "$@"

@@ -47,6 +47,32 @@ function(qb_register_module name)
   set_property(GLOBAL APPEND PROPERTY QB_MODULE_TARGETS ${name})
 endfunction()
 
+# qb_product_folder(target out): the folder of a registered module relative
+# to the install-like folder ("." for its top), or "" when the target is
+# not part of the product (a static library, or a harness built outside it).
+function(qb_product_folder target out)
+  set(${out} "" PARENT_SCOPE)
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "EXECUTABLE")
+    get_target_property(folder ${target} RUNTIME_OUTPUT_DIRECTORY)
+  elseif(type STREQUAL "SHARED_LIBRARY" OR type STREQUAL "MODULE_LIBRARY")
+    get_target_property(folder ${target} LIBRARY_OUTPUT_DIRECTORY)
+  else()
+    return()
+  endif()
+  if(NOT folder)
+    set(folder ${QB_INSTALL_DIR})
+  endif()
+  file(RELATIVE_PATH destination ${QB_INSTALL_DIR} ${folder})
+  if(destination MATCHES "^\\.\\.")
+    return()
+  endif()
+  if(destination STREQUAL "")
+    set(destination .)
+  endif()
+  set(${out} ${destination} PARENT_SCOPE)
+endfunction()
+
 # `cmake --install <build> --prefix <dir>` lays out <dir> as the build's
 # install-like folder: every program, shared library and plug-in of it where
 # the build put it, with RUNPATHs relative to itself ($ORIGIN), and every
@@ -56,24 +82,11 @@ function(qb_install_layout)
   get_property(targets GLOBAL PROPERTY QB_MODULE_TARGETS)
   set(excluded)
   foreach(target IN LISTS targets)
-    get_target_property(type ${target} TYPE)
-    if(type STREQUAL "EXECUTABLE")
-      get_target_property(folder ${target} RUNTIME_OUTPUT_DIRECTORY)
-    elseif(type STREQUAL "SHARED_LIBRARY" OR type STREQUAL "MODULE_LIBRARY")
-      get_target_property(folder ${target} LIBRARY_OUTPUT_DIRECTORY)
-    else()
+    qb_product_folder(${target} destination)
+    if(NOT destination)
       continue()
     endif()
-    if(NOT folder)
-      set(folder ${QB_INSTALL_DIR})
-    endif()
-    file(RELATIVE_PATH destination ${QB_INSTALL_DIR} ${folder})
-    if(destination MATCHES "^\\.\\.")
-      continue()  # built outside the install-like folder: not part of the product
-    endif()
-    if(destination STREQUAL "")
-      set(destination .)
-    endif()
+    get_target_property(type ${target} TYPE)
     get_target_property(rpath ${target} INSTALL_RPATH)
     if(NOT rpath)
       set_target_properties(${target} PROPERTIES INSTALL_RPATH "$ORIGIN")
@@ -87,6 +100,42 @@ function(qb_install_layout)
           PATTERN "*.so" EXCLUDE PATTERN "Work" EXCLUDE ${excluded})
 endfunction()
 cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL qb_install_layout)
+
+# QB_BUILD_TESTS OFF (the release preset, which ./run.sh builds) leaves out
+# of the default build every compiled target that is not a program, library
+# or plug-in of the product: test executables and their stand-ins, fuzz
+# targets, benchmarks and fixture generators. They stay defined, so a folder
+# never asks which kind of tree it is in, and anything the product needs
+# (the build tools that draw its pictures and fonts) is still built as a
+# dependency. Run at the end of the top-level folder, once every target is
+# known.
+option(QB_BUILD_TESTS "Build the tests, benchmarks and fuzz targets with the product" ON)
+function(qb_collect_compiled_targets folder out)
+  get_property(found DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+  foreach(subfolder IN LISTS subfolders)
+    qb_collect_compiled_targets(${subfolder} below)
+    list(APPEND found ${below})
+  endforeach()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+function(qb_leave_out_tests)
+  if(QB_BUILD_TESTS)
+    return()
+  endif()
+  qb_collect_compiled_targets(${CMAKE_SOURCE_DIR} targets)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(NOT type MATCHES "^(EXECUTABLE|SHARED_LIBRARY|MODULE_LIBRARY|STATIC_LIBRARY|OBJECT_LIBRARY)$")
+      continue()
+    endif()
+    qb_product_folder(${target} folder)
+    if(NOT folder)
+      set_target_properties(${target} PROPERTIES EXCLUDE_FROM_ALL TRUE)
+    endif()
+  endforeach()
+endfunction()
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL qb_leave_out_tests)
 
 # Writes the table of module file names and versions that WinPort compiles.
 # Called once, after every folder has been added.

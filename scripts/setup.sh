@@ -53,7 +53,11 @@ debug_info=${QB_DEBUG_INFO:--g}
 # are hashed relative to it, so a fresh clone reuses what another built.
 export CCACHE_BASEDIR=$root CCACHE_NOHASHDIR=1
 start=$SECONDS
-cmake --preset "$preset" -DCMAKE_C_FLAGS_DEBUG="$debug_info" -DCMAKE_CXX_FLAGS_DEBUG="$debug_info" >/dev/null
+# QB_BUILD_TESTS=ON|OFF overrides the preset's choice (./test.sh asks for
+# the tests of whichever preset it tests).
+tests=()
+[[ -z ${QB_BUILD_TESTS:-} ]] || tests=(-DQB_BUILD_TESTS="$QB_BUILD_TESTS")
+cmake --preset "$preset" -DCMAKE_C_FLAGS_DEBUG="$debug_info" -DCMAKE_CXX_FLAGS_DEBUG="$debug_info" ${tests[@]:+"${tests[@]}"} >/dev/null
 configured=$SECONDS
 cmake --build --preset "$preset" -j "${JOBS:-$(nproc)}" ${targets[@]:+--target "${targets[@]}"}
 echo "setup.sh: $preset configured in $((configured - start)) s, built in $((SECONDS - configured)) s"

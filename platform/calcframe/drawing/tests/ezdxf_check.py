@@ -9,7 +9,8 @@ Usage: ezdxf_check.py file.dxf [--types LINE,TEXT,...] [--texts a,b,...]
 of the all-entities fixture); --texts names texts that must each appear
 within some TEXT entity (default: "中文"); --labels names texts that must
 each be the whole of some TEXT entity (give it with "=" when a label
-starts with a minus sign)."""
+starts with a minus sign). An empty list asks for nothing ("--types=
+--texts=": the audit and the version alone)."""
 import argparse
 import collections
 import os
@@ -36,7 +37,7 @@ if auditor.has_errors:
     sys.exit(1)
 counts = collections.Counter(e.dxftype() for e in doc.modelspace())
 print(dict(counts))
-expected = set(args.types.split(","))
+expected = set(filter(None, args.types.split(",")))
 missing = expected - set(counts)
 if missing:
     print("missing entity types:", missing)

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Runs every built tool of a build tree as a user first meets it: quayrun
+# <CODE> on a fresh, empty work folder (the tool's defaults). Each run must
+# exit 0 and leave its data file and result file, and every drawing it
+# writes must pass the ezdxf audit.
+#   scripts/release-smoke.sh <build folder> [scratch folder]
+# The tools are the rows of the launcher's tool table whose plug-in the
+# build holds; the outside programs (no entry export) are not tools here.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=$(cd "${1:?build folder}" && pwd)
+scratch=${2:-$build/release-smoke}
+app=$build/app
+table=$root/launcher/core/include/launcher/tool_registry.h
+ezdxf_check=$root/platform/calcframe/drawing/tests/ezdxf_check.py
+# Debian's python3, which carries python3-ezdxf, before any other on PATH.
+python=/usr/bin/python3
+[[ -x $python ]] || python=$(command -v python3)
+
+rm -rf "$scratch"
+mkdir -p "$scratch"
+failures=0
+tools=0
+# Rows: {"CODE", "name", "icon", "FOLDER\\Module.dll", "entry"},
+while IFS='|' read -r code plugin entry; do
+  [[ -n $entry ]] || continue
+  module=${plugin//\\\\//}
+  module=${module%.dll}.so
+  [[ -f $app/$module ]] || continue
+  tools=$((tools + 1))
+  work=$scratch/$code
+  mkdir -p "$work"
+  problems=()
+  if ! "$app/quayrun" "$code" "$work" >"$scratch/$code.log" 2>&1; then
+    problems+=("quayrun failed: $(tail -n 3 "$scratch/$code.log" | tr '\n' ' ')")
+  fi
+  compgen -G "$work/*.dat" >/dev/null || problems+=("no data file")
+  compgen -G "$work/*.res" >/dev/null || problems+=("no result file")
+  for figure in "$work"/*.dxf; do
+    [[ -e $figure ]] || continue
+    if ! report=$("$python" "$ezdxf_check" "$figure" --types= --texts= 2>&1); then
+      problems+=("$(basename "$figure"): $report")
+    fi
+  done
+  if ((${#problems[@]})); then
+    failures=$((failures + 1))
+    printf 'release-smoke: %s (%s): %s\n' "$code" "$module" "${problems[*]}" >&2
+  else
+    echo "release-smoke: $code ok ($(cd "$work" && ls | tr '\n' ' '))"
+  fi
+done < <(sed -nE 's/^ *\{"([A-Z0-9]+)", "[^"]*", "[^"]*", "([^"]*)", "([^"]*)"\},?$/\1|\2|\3/p' "$table")
+
+if ((tools == 0)); then
+  echo "release-smoke: no tool is built in $app" >&2
+  exit 1
+fi
+echo "release-smoke: $((tools - failures)) of $tools tools ran clean"
+((failures == 0))
