@@ -11,6 +11,7 @@ shift
 targets=("$@")
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
+began=$SECONDS
 mapfile -t wanted < <(grep -v '^\s*#' "$root/scripts/debian-packages.txt" | sed '/^\s*$/d')
 missing=()
 for pkg in "${wanted[@]}"; do
@@ -60,4 +61,4 @@ tests=()
 cmake --preset "$preset" -DCMAKE_C_FLAGS_DEBUG="$debug_info" -DCMAKE_CXX_FLAGS_DEBUG="$debug_info" ${tests[@]:+"${tests[@]}"} >/dev/null
 configured=$SECONDS
 cmake --build --preset "$preset" -j "${JOBS:-$(nproc)}" ${targets[@]:+--target "${targets[@]}"}
-echo "setup.sh: $preset configured in $((configured - start)) s, built in $((SECONDS - configured)) s"
+echo "setup.sh: packages and locales in $((start - began)) s, $preset configured in $((configured - start)) s, built in $((SECONDS - configured)) s"
