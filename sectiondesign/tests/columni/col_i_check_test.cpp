@@ -52,7 +52,7 @@ TEST(ColISectionChecks, DesignedAreasCarryTheirForces) {
         EXPECT_EQ(rules.capacityDocs.back().m_nType, c.lastTrial) << c.n;
         const std::size_t items = rules.capacityDocs.size();
         PJ_COLUMN_GangGong2011& base = rules;
-        base.CheckMCapacity(&As, nullptr);
+        EXPECT_EQ(base.CheckMCapacity(&As, nullptr), 1) << c.n;
         // The 2a′ rule designs by the steel couple and checks by it too.
         EXPECT_NEAR(rules.Nu / std::fabs(c.n * 1e3), 1, 1e-6) << c.n;
         EXPECT_EQ(rules.capacityCase, c.capacityCase) << c.n;

@@ -57,21 +57,19 @@ TEST(ColRect2011RoundTrip, DesignedAreaCarriesTheDesignForces) {
         Prepare(rules, c.nKN, c.mKNm, 0, c.fy);
         const double A = DesignedArea(rules);
         ASSERT_GT(A, 0) << c.name;
-        const int ok = Check(rules, A);
+        // An exact round trip lies on the limit, either side of it, and
+        // passes.
+        EXPECT_EQ(Check(rules, A), 1) << c.name;
         EXPECT_EQ(rules.capacityCase, c.capacityCase) << c.name;
         if (c.nKN == 0) {
             EXPECT_NEAR(rules.Mu / (c.mKNm * 1e6), 1, 1e-6) << c.name;
             continue;
         }
         const double ratio = rules.Nu / std::fabs(c.nKN * 1e3);
-        // An exact round trip lies on the limit, either side of it.
-        if (c.atLeast) {
+        if (c.atLeast)
             EXPECT_GE(ratio, 1 - 1e-6) << c.name;
-            EXPECT_EQ(ok, 1) << c.name;
-        } else {
+        else
             EXPECT_NEAR(ratio, 1, 1e-6) << c.name;
-            EXPECT_EQ(ok, ratio >= 1 ? 1 : 0) << c.name;
-        }
     }
 }
 
