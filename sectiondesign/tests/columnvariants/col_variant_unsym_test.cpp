@@ -90,15 +90,17 @@ TEST(CrColumnVariantUnsym, EveryBranchBalances) {
         Shape shape;
         double nKN, mKNm;
         const char* type;
+        double deeperThan = 2 * kAs;  // the depth the block passes
     };
     const Case cases[] = {
         {"tension, compression flange", thin, 200, 700, "大偏拉"},
         {"tension, web", thin, 200, 2000, "大偏拉"},
         {"tension, thick compression flange", thickTop, 100, 1200, "大偏拉"},
-        {"tension, tension flange", thickBottom, 100, 1500, "大偏拉"},
+        {"tension, tension flange", thickBottom, 100, 1500, "大偏拉", 300},
         {"small tension", thin, 2000, 200, "小偏拉"},
         {"compression, thick compression flange", thickTop, -4500, 1500, "大偏压"},
         {"compression, web", thin, -2500, 700, "大偏压"},
+        {"compression, tension flange", thickBottom, -1000, 1500, "大偏压", 300},
         {"small compression, compression flange", thickTop, -4500, 700, "小偏压"},
         {"small compression, web", thin, -2500, 500, "小偏压"},
         {"small compression, tension flange", thin, -3500, 500, "小偏压"},
@@ -120,7 +122,7 @@ TEST(CrColumnVariantUnsym, EveryBranchBalances) {
             continue;
         }
         const Residuals r = Equilibrium(c.shape, N, M, aitaEi, As, As1, rules.csi_b, rules.beta1);
-        EXPECT_GT(r.x, 2 * kAs) << c.name;
+        EXPECT_GT(r.x, c.deeperThan) << c.name;
         EXPECT_NEAR(r.force, 0, 1e-6) << c.name;
         EXPECT_NEAR(r.moment, 0, 1e-6) << c.name;
     }
