@@ -13,3 +13,7 @@ qb_part(LABEL S20-C
     ../tests/columnrect/col_rect_2011_check_test.cpp
     ../tests/columnrect/col_rect_2011_shear_test.cpp
   TEST_FILTER "ColRect2011*")
+
+# A designed section passes the check of its own areas.
+list(APPEND QB_PART_TESTS ${QB_PART_DIR}/../tests/columnrect/col_check_at_balance_test.cpp)
+list(APPEND QB_PART_LABELS "FIX-2|ColCheckAtBalance*")

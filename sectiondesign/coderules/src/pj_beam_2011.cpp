@@ -333,8 +333,5 @@ int PJ_BEAM_GangGong2011::CheckKsi(double& ksi, double& ksib) {
 
 int PJ_BEAM_GangGong2011::CheckMu(double& mu) {
     mu = GetMu();
-    // Areas designed for M in single precision give back M only to within
-    // rounding; such a section passes its own check.
-    const double rounding = 1e-6 * std::fabs(M);
-    return std::fabs(mu) >= std::fabs(M) - rounding ? 1 : 0;
+    return coderules::Carries(std::fabs(mu), std::fabs(M)) ? 1 : 0;
 }

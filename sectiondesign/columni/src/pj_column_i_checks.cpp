@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <calcframe/messages.h>
+#include <coderules/rule_common.h>
 
 #include "sectiondesign/pj_column_i.h"
 #include "sectiondesign/restore_on_exit.h"
@@ -61,7 +62,7 @@ int PJ_COLUMN_I_GangGong2011::CheckPianYa(double M, const double* AsIn, const do
     }
     xi = x / h0;
     Nu = capacity;
-    return n > Nu ? 0 : 1;
+    return coderules::Carries(Nu, n) ? 1 : 0;
 }
 
 double PJ_COLUMN_I_GangGong2011::GetXiaoPianYaNu(double A, double* three) {
@@ -139,7 +140,7 @@ int PJ_COLUMN_I_GangGong2011::CheckChunWan(double M, const double* AsIn, const d
         }
     }
     Mu = capacity;
-    return std::fabs(M) > Mu ? 0 : 1;
+    return coderules::Carries(Mu, std::fabs(M)) ? 1 : 0;
 }
 
 int PJ_COLUMN_I_GangGong2011::CheckPianLa(double M, const double* AsIn, const double* ApIn) {
@@ -217,5 +218,5 @@ int PJ_COLUMN_I_GangGong2011::CheckPianLa(double M, const double* AsIn, const do
         capacity = std::min(couple, (fy * areaS * (h0 - as1) + fpy * areaP * (h0 - ap1)) / e);
     }
     Nu = capacity;
-    return std::fabs(N) > Nu ? 0 : 1;
+    return coderules::Carries(Nu, std::fabs(N)) ? 1 : 0;
 }

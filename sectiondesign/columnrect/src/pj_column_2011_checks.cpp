@@ -1,12 +1,14 @@
 // The capacity checks of the 2011 rules for given areas: eccentric
 // compression by the trials, eccentric tension, pure bending and the axial
-// force. Checks never change the designed areas.
+// force. Checks never change the designed areas, and the areas a design
+// gave pass the check of the forces they were designed for.
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include <calcframe/messages.h>
+#include <coderules/rule_common.h>
 
 #include "sectiondesign/pj_column_2011.h"
 #include "sectiondesign/restore_on_exit.h"
@@ -66,7 +68,7 @@ int PJ_COLUMN_GangGong2011::CheckPianYa(double M, const double* AsIn, const doub
     capacityCase = static_cast<float>(xi) <= csi_b ? 1 : 2;
     const double sigmaP0 = GetSigmap0();
     sigmaP = capacityCase == 1 ? propP.fy : sigmaP0 + (xi - beta1) * (propP.fy - sigmaP0) / (csi_b - beta1);
-    return Nu < n ? 0 : 1;
+    return coderules::Carries(Nu, n) ? 1 : 0;
 }
 
 int PJ_COLUMN_GangGong2011::CheckPianLa(double M, const double* AsIn, const double* ApIn) {
@@ -119,7 +121,7 @@ int PJ_COLUMN_GangGong2011::CheckPianLa(double M, const double* AsIn, const doub
         xi = ksi;
     }
     Nu = capacity;
-    return Nu < std::fabs(N) ? 0 : 1;
+    return coderules::Carries(Nu, std::fabs(N)) ? 1 : 0;
 }
 
 int PJ_COLUMN_GangGong2011::CheckZhouLaYa(double NArg, const double* AsIn, const double* ApIn) {
@@ -141,7 +143,7 @@ int PJ_COLUMN_GangGong2011::CheckZhouLaYaByFai(double NArg, const double* AsIn, 
         capacityCase = 5;
     }
     Nu = capacity;
-    return std::fabs(Nu) < std::fabs(NArg) ? 0 : 1;
+    return coderules::Carries(std::fabs(Nu), std::fabs(NArg)) ? 1 : 0;
 }
 
 int PJ_COLUMN_GangGong2011::CheckChunWan(double M, const double* AsIn, const double* ApIn) {
@@ -166,5 +168,5 @@ int PJ_COLUMN_GangGong2011::CheckChunWan(double M, const double* AsIn, const dou
     else
         capacity = fy * areaS * (h - as - as1) + fpy * areaP * (h - ap - as1) + S * areaP * (ap1 - as1);
     Mu = capacity;
-    return Mu < std::fabs(M) ? 0 : 1;
+    return coderules::Carries(Mu, std::fabs(M)) ? 1 : 0;
 }

@@ -41,6 +41,20 @@ double PJ_COLUMN_I_FeiDuiCheng_GangGong2011::FlangeRoot(double T, double K, doub
     return h0 * std::max(share, 0.0);
 }
 
+double PJ_COLUMN_I_FeiDuiCheng_GangGong2011::PastWebMoment(double x, double bw, double d, double h0) const {
+    const double m = x - d;
+    return fc * ((hf_la - as - m / 2) * m * bf_la + (h0 - d / 2) * d * bw);
+}
+
+double PJ_COLUMN_I_FeiDuiCheng_GangGong2011::TensionFlangeRoot(double T, double K, double bw, double d, double h0,
+                                                               double Mf, const char* message) const {
+    // x² − 2q·x + 2c = 0 from T − K − Mf = PastWebMoment(x), the smaller root.
+    const double p = d / 2 + hf_la - as;
+    const double q = d / 2 + p;
+    const double c = d * p - ((K + (h0 - d / 2) * d * fc * bw + Mf - T) / fc) / bf_la;
+    return q - ReportedRoot(q * q - 2 * c, message);
+}
+
 void PJ_COLUMN_I_FeiDuiCheng_GangGong2011::PianLaYa() {
     Ini_CJCX();
     varWan.SetVar("Zhu.Wan.bGouZaoYa_Y", "受压构件竖向压边构造配筋", "%d", 0);
@@ -183,10 +197,7 @@ void PJ_COLUMN_I_FeiDuiCheng_GangGong2011::DanPianLa(double bArg, double hArg, d
         }
     } else {
         const double d = hArg - hf_la;
-        const double m = xb - d;
-        compressionSide = std::max(
-            rho1A, (N1 * e - fc * ((hf_la - as - m / 2) * m * bf_la + (h0 - d / 2) * d * bw) - Mflange) /
-                       (lever * fy));
+        compressionSide = std::max(rho1A, (N1 * e - PastWebMoment(xb, bw, d, h0) - Mflange) / (lever * fy));
         x = FlangeRoot(N1 * e, fy * lever * compressionSide, bf_ya, h0, "I形非对称配筋大偏心受拉异常(方程无解) 41!");
         flangeSteel();
         twoAsRule();
@@ -199,11 +210,8 @@ void PJ_COLUMN_I_FeiDuiCheng_GangGong2011::DanPianLa(double bArg, double hArg, d
         // The web root assumes the web's width below d as well: whenever it
         // reaches past d the zone is solved with the flange's width there.
         if (x > d) {
-            const double p = d / 2 + hf_la - as;
-            const double q = d / 2 + p;
-            const double c =
-                d * p - ((lever * fy * compressionSide + (h0 - d / 2) * d * fc * bw + Mflange - N1 * e) / fc) / bf_la;
-            x = q - ReportedRoot(q * q - 2 * c, "I形非对称配筋大偏心受拉异常(方程无解) 51!");
+            x = TensionFlangeRoot(N1 * e, fy * lever * compressionSide, bw, d, h0, Mflange,
+                                  "I形非对称配筋大偏心受拉异常(方程无解) 51!");
             if (x < 0) {
                 tell_error(0, "I形非对称配筋大偏心受拉异常(方程无解) 52!");
                 x = 0;
@@ -255,13 +263,25 @@ void PJ_COLUMN_I_FeiDuiCheng_GangGong2011::DanPianYa(double bArg, double hArg, d
             tensionSide = (fy * compressionSide + fc * bf_ya * x - n) / fy;
             if (x <= 2 * as) tensionSide = std::max(tensionSide, byCompressionSteel);
         } else {
-            compressionSide = std::max(rho1A, (n * e - blockRect * h0 * h0 * bw * fc - Mf) / (lever * fy));
+            // A balanced block that reaches the tension flange takes its
+            // width below the web's end d.
+            const double d = hArg - hf_la;
+            const double xb = csi_b * h0;
+            const double balanced = xb > d ? PastWebMoment(xb, bw, d, h0) : blockRect * h0 * h0 * bw * fc;
+            compressionSide = std::max(rho1A, (n * e - balanced - Mf) / (lever * fy));
             x = FlangeRoot(n * e, lever * fy * compressionSide, bf_ya, h0, "I形非对称配筋大偏心受压异常(方程无解) 3!");
             if (x > hf_ya) {
-                // Below the flange the block narrows to the web.
+                // Below the flange the block narrows to the web, and widens
+                // again where it reaches the tension flange.
                 x = FlangeRoot(n * e - Mf, lever * fy * compressionSide, bw, h0,
                                "I形非对称配筋大偏心受压异常(方程无解) 3!");
-                tensionSide = (F + fc * bw * x + fy * compressionSide - n) / fy;
+                if (x > d) {
+                    x = TensionFlangeRoot(n * e, lever * fy * compressionSide, bw, d, h0, Mf,
+                                          "I形非对称配筋大偏心受压异常(方程无解) 5!");
+                    tensionSide = ((x - d) * fc * bf_la + d * fc * bw + F + fy * compressionSide - n) / fy;
+                } else {
+                    tensionSide = (F + fc * bw * x + fy * compressionSide - n) / fy;
+                }
             } else {
                 tensionSide = (fc * bf_ya * x + fy * compressionSide - n) / fy;
             }

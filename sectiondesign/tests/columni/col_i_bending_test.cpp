@@ -9,18 +9,13 @@
 
 #include <sectiondesign/pj_column_i.h>
 
-#include "columnrules/col98_support.h"
+#include "columni/col_i_support.h"
 
 namespace col_i_bending_test {
 
 void Prepared(PJ_COLUMN_I_GangGong2011& rules, double nKN, double mKNm, float b = 200, float h = 800,
               float flange = 600, float thickness = 120) {
-    col98test::Materials m;
-    m.fc = 14.3f;
-    m.fy = m.fy1 = 360;
-    col98test::Prepare(rules, m);
-    rules.set_value(static_cast<float>(mKNm * 1e6), 0, 0, 0, static_cast<float>(nKN * 1e3), b, h, flange, thickness,
-                    flange, thickness, 4000, COLUMNJM_JX, 0);
+    colitest::Prepare(rules, {b, h, flange, thickness, flange, thickness}, nKN, mKNm);
 }
 
 TEST(ColISectionBending, PureBendingIsTheSteelCouple) {

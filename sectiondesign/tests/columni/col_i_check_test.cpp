@@ -11,18 +11,13 @@
 #include <sectiondesign/pj_column_i.h>
 #include <sectiondesign/section_result.h>
 
-#include "columnrules/col98_support.h"
+#include "columni/col_i_support.h"
 
 namespace col_i_check_test {
 
 void Prepared(PJ_COLUMN_I_GangGong2011& rules, double nKN, double mKNm, float b = 200, float h = 800,
               float flange = 600, float thickness = 120, float l0 = 4000) {
-    col98test::Materials m;
-    m.fc = 14.3f;
-    m.fy = m.fy1 = 360;
-    col98test::Prepare(rules, m);
-    rules.set_value(static_cast<float>(mKNm * 1e6), 0, 0, 0, static_cast<float>(nKN * 1e3), b, h, flange, thickness,
-                    flange, thickness, l0, COLUMNJM_JX, 0);
+    colitest::Prepare(rules, {b, h, flange, thickness, flange, thickness}, nKN, mKNm, l0);
 }
 
 TEST(ColISectionChecks, DesignedAreasCarryTheirForces) {
@@ -52,7 +47,7 @@ TEST(ColISectionChecks, DesignedAreasCarryTheirForces) {
         EXPECT_EQ(rules.capacityDocs.back().m_nType, c.lastTrial) << c.n;
         const std::size_t items = rules.capacityDocs.size();
         PJ_COLUMN_GangGong2011& base = rules;
-        base.CheckMCapacity(&As, nullptr);
+        EXPECT_EQ(base.CheckMCapacity(&As, nullptr), 1) << c.n;
         // The 2a′ rule designs by the steel couple and checks by it too.
         EXPECT_NEAR(rules.Nu / std::fabs(c.n * 1e3), 1, 1e-6) << c.n;
         EXPECT_EQ(rules.capacityCase, c.capacityCase) << c.n;

@@ -9,12 +9,17 @@
 
 #include <sectiondesign/pj_column_i.h>
 
-#include "columnrules/col98_support.h"
+#include "columni/col_i_support.h"
 
 namespace col_i_tension_test {
 
-// Tendons with σp0 = 300 below f′py = 400 (σ′p0 − f′py = −100).
-void Prepared(PJ_COLUMN_I_GangGong2011& rules, bool prestressed, double nKN, double mKNm) {
+using colitest::Shape;
+
+const Shape kThin{200, 800, 600, 120, 600, 120};
+
+// Tendons with σp0 = 300 below f′py = 400 (σ′p0 − f′py = −100), set
+// before Ini so that ξb is theirs.
+void Prepared(PJ_COLUMN_I_GangGong2011& rules, bool prestressed, double nKN, double mKNm, const Shape& s = kThin) {
     if (prestressed) {
         rules.iYYLCase = PJ_COLUMN_GangGong2011::kPrestressed;
         rules.iZhangLa = 0;
@@ -26,12 +31,7 @@ void Prepared(PJ_COLUMN_I_GangGong2011& rules, bool prestressed, double nKN, dou
         rules.ap = rules.ap1 = 60;
         rules.sigmaP0Fpy = -100;
     }
-    col98test::Materials m;
-    m.fc = 14.3f;
-    m.fy = m.fy1 = 360;
-    col98test::Prepare(rules, m);
-    rules.set_value(static_cast<float>(mKNm * 1e6), 0, 0, 0, static_cast<float>(nKN * 1e3), 200, 800, 600, 120, 600,
-                    120, 4000, COLUMNJM_JX, 0);
+    colitest::Prepare(rules, s, nKN, mKNm);
 }
 
 TEST(ColISectionTension, BarsGetTheTextOnly) {
@@ -103,27 +103,79 @@ TEST(ColISectionTension, TendonsByTheZoneOfCompression) {
     }
 }
 
-// Pure bending with tendons: the zone trials of the design and the moment
-// capacity of the check agree (flange 200 thick so that x can pass 2a′p).
-TEST(ColISectionTension, PureBendingWithTendonsRoundTrip) {
+// Pure bending with tendons: the zone trials of the design against the
+// stress block, the compression-side tendons at σ′p0 − f′py = −100 adding
+// to the concrete: α1·fc·Ac(x) + 100·Ap = fpy·Ap and, about the tension
+// tendons, M = α1·fc·Sc(x) + 100·Ap·(h0 − a′p); the check's moment
+// capacity agrees.
+TEST(ColISectionTension, PureBendingWithTendonsBalancesTheStressBlock) {
+    const Shape thickFlanges{200, 800, 600, 200, 600, 200};       // x can pass 2a′p in the flange
+    const Shape thickTensionFlange{200, 800, 600, 600, 600, 120};  // the web ends above ξb·h0
     const struct {
+        Shape shape;
         double mKNm;
+        double zoneFrom;  // the part of the section that holds x
         PJ_FORMULA_TYPE zone;
-    } cases[] = {{980, FORMULA_I_DAPIANYA_TOP}, {1220, FORMULA_I_DAPIANYA_FUBAN}};
+    } cases[] = {
+        {thickFlanges, 980, 120, FORMULA_I_DAPIANYA_TOP},
+        {thickFlanges, 1220, 200, FORMULA_I_DAPIANYA_FUBAN},
+        {thickTensionFlange, 980, 200, FORMULA_I_DAPIANYA_BOT},
+    };
+    const double A1 = 14.3f, h0 = 740, lever = 680, fpy = 1320, S = -100;
     for (const auto& c : cases) {
         PJ_COLUMN_I_GangGong2011 rules;
-        Prepared(rules, true, 0, c.mKNm);
-        rules.set_value(static_cast<float>(c.mKNm * 1e6), 0, 0, 0, 0, 200, 800, 600, 200, 600, 200, 4000, COLUMNJM_JX,
-                        0);
+        Prepared(rules, true, 0, c.mKNm, c.shape);
+        const double M = c.mKNm * 1e6;
+        const auto tendons = [&](double x) { return colitest::Concrete(c.shape, x, A1, h0).force / (fpy + S); };
+        const auto moment = [&](double x) {
+            return colitest::Concrete(c.shape, x, A1, h0).moment - S * tendons(x) * lever;
+        };
+        double lo = 120, hi = rules.csi_b * h0;
+        ASSERT_LT(moment(lo), M) << c.mKNm;
+        ASSERT_GT(moment(hi), M) << c.mKNm;
+        for (int k = 0; k < 200; ++k) {
+            const double mid = (lo + hi) / 2;
+            (moment(mid) > M ? hi : lo) = mid;
+        }
+        const double x = (lo + hi) / 2;
+        ASSERT_GT(x, c.zoneFrom) << c.mKNm;
+
         double Ap = 0;
-        rules.Dan_PianLaYa(200, 800, 4000, c.mKNm * 1e6, 0, nullptr, &Ap);
-        ASSERT_GT(Ap, 0) << c.mKNm;
+        rules.Dan_PianLaYa(200, 800, 4000, M, 0, nullptr, &Ap);
+        EXPECT_NEAR(Ap, tendons(x), 1e-6 * tendons(x)) << c.mKNm;
         bool zoneSeen = false;
-        for (const CCapactiyDoc& item : rules.capacityDocs) zoneSeen |= item.m_nType == c.zone && item.m_bSolved == 1;
+        for (const CCapactiyDoc& item : rules.capacityDocs)
+            if (item.m_nType == c.zone && item.m_strName == "x" && item.m_bSolved == 1) {
+                zoneSeen = true;
+                EXPECT_NEAR(item.m_dValue, x, 1e-4) << c.mKNm;
+            }
         EXPECT_TRUE(zoneSeen) << c.mKNm;
-        rules.CheckMCapacity(nullptr, &Ap);
-        EXPECT_NEAR(rules.Mu / (c.mKNm * 1e6), 1, 1e-6) << c.mKNm;
+        EXPECT_EQ(rules.CheckMCapacity(nullptr, &Ap), 1) << c.mKNm;
+        EXPECT_NEAR(rules.Mu / M, 1, 1e-6) << c.mKNm;
     }
+}
+
+// The tension check of tendons that pull harder about the line of N than
+// the whole section's concrete can answer, (fpy − 100)·Ap·e − 100·Ap·(h0 − a′p)
+// > α1·fc·(Sc(h) + e·A): no compression depth within h balances them, the
+// check reports it and carries nothing.
+TEST(ColISectionTension, TensionCheckWhoseZonePassesTheSection) {
+    PJ_COLUMN_I_GangGong2011 rules;
+    Prepared(rules, true, 500, 1170);
+    const double A1 = 14.3f, h0 = 740, lever = 680, fpy = 1320, S = -100;
+    const double Ap = 4500;
+    const double e = 1.17e9 / (5e5 + 0.01) - (400 - 60);
+    const double pull = (fpy + S) * Ap * e + S * Ap * lever;
+    ASSERT_LT(colitest::Concrete(kThin, kThin.h, A1, h0 + e).moment, pull);
+    // The web alone, were it deeper than the section, would balance them:
+    // the search reaches the tension flange.
+    const Shape deepWeb{200, 800 + 2 * e, 200, 0, 600, 120};
+    ASSERT_GT(colitest::Concrete(deepWeb, h0 + e, A1, h0 + e).moment, pull);
+    col98test::Reset();
+    EXPECT_EQ(rules.CheckMCapacity(nullptr, &Ap), 0);
+    EXPECT_EQ(col98test::Count(col98test::Reported(), 1, "截面强度不够，修改截面参数后再计算"), 1);
+    EXPECT_EQ(rules.Nu, 0);
+    EXPECT_EQ(rules.capacityCase, 3);
 }
 
 // Eccentric compression with tendons: the designed Ap carries N.

@@ -14,6 +14,8 @@
 
 namespace col_rect_2011_check_test {
 
+using colrect2011test::kHighPrestress;
+using colrect2011test::kLowPrestress;
 using colrect2011test::MakePrestressed;
 using colrect2011test::Prepare;
 
@@ -37,41 +39,41 @@ TEST(ColRect2011RoundTrip, DesignedAreaCarriesTheDesignForces) {
         const char* name;
         double nKN, mKNm;
         float fy;
-        bool prestressed;
-        bool atLeast;  // the 2a′ rule or the fallback governs
+        float sigmaCon;  // of the tendons; 0 for bars
+        bool atLeast;    // the 2a′ rule or the fallback governs
         int capacityCase;
     } cases[] = {
-        {"large", -800, 300, 360, false, false, 1},
-        {"small, h < Xu", -3500, 350, 360, false, false, 2},
-        {"small, h > Xu (fy 300)", -3500, 350, 300, false, false, 2},
-        {"small, regions beyond h", -5200, 60, 300, false, true, 2},
-        {"x < 2a′", -100, 200, 360, false, true, 1},
-        {"prestressed large", -300, 300, 360, true, false, 1},
-        {"large tension", 500, 300, 360, false, false, 3},
-        {"small tension", 500, 100, 360, false, false, 4},
-        {"pure bending", 0, 200, 360, false, false, 0},
+        {"large", -800, 300, 360, 0, false, 1},
+        {"small, h < Xu", -3500, 350, 360, 0, false, 2},
+        {"small, h > Xu (fy 300)", -3500, 350, 300, 0, false, 2},
+        {"small, regions beyond h", -5200, 60, 300, 0, true, 2},
+        {"x < 2a′", -100, 200, 360, 0, true, 1},
+        {"prestressed large", -300, 300, 360, kHighPrestress, false, 1},
+        {"prestressed large, σ′p0 below f′py", -300, 300, 360, kLowPrestress, false, 1},
+        {"prestressed small, σ′p0 below f′py", -3500, 350, 360, kLowPrestress, false, 2},
+        {"large tension", 500, 300, 360, 0, false, 3},
+        {"small tension", 500, 100, 360, 0, false, 4},
+        {"pure bending", 0, 200, 360, 0, false, 0},
     };
     for (const auto& c : cases) {
         PJ_COLUMN_GangGong2011 rules;
-        if (c.prestressed) MakePrestressed(rules);
+        if (c.sigmaCon > 0) MakePrestressed(rules, c.sigmaCon);
         Prepare(rules, c.nKN, c.mKNm, 0, c.fy);
         const double A = DesignedArea(rules);
         ASSERT_GT(A, 0) << c.name;
-        const int ok = Check(rules, A);
+        // An exact round trip lies on the limit, either side of it, and
+        // passes.
+        EXPECT_EQ(Check(rules, A), 1) << c.name;
         EXPECT_EQ(rules.capacityCase, c.capacityCase) << c.name;
         if (c.nKN == 0) {
             EXPECT_NEAR(rules.Mu / (c.mKNm * 1e6), 1, 1e-6) << c.name;
             continue;
         }
         const double ratio = rules.Nu / std::fabs(c.nKN * 1e3);
-        // An exact round trip lies on the limit, either side of it.
-        if (c.atLeast) {
+        if (c.atLeast)
             EXPECT_GE(ratio, 1 - 1e-6) << c.name;
-            EXPECT_EQ(ok, 1) << c.name;
-        } else {
+        else
             EXPECT_NEAR(ratio, 1, 1e-6) << c.name;
-            EXPECT_EQ(ok, ratio >= 1 ? 1 : 0) << c.name;
-        }
     }
 }
 

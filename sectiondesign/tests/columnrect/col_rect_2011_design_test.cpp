@@ -200,9 +200,11 @@ TEST(ColRect2011Equations, CubicsSatisfyTheirEquations) {
     std::uniform_real_distribution<double> unit(0, 1);
     int rootsSeen = 0;
     for (int trial = 0; trial < 60; ++trial) {
+        // Bars, and tendons with σ′p0 above and below f′py in turn.
         const bool prestressed = trial % 2 == 1;
+        const double sigmaCon = trial % 4 == 3 ? colrect2011test::kLowPrestress : colrect2011test::kHighPrestress;
         PJ_COLUMN_GangGong2011 rules;
-        if (prestressed) MakePrestressed(rules);
+        if (prestressed) MakePrestressed(rules, static_cast<float>(sigmaCon));
         col98test::Prepare(rules, colrect2011test::C30Bars());
         const float b = static_cast<float>(300 + 500 * unit(random));
         const float h = static_cast<float>(400 + 800 * unit(random));
@@ -217,12 +219,13 @@ TEST(ColRect2011Equations, CubicsSatisfyTheirEquations) {
         const double C = static_cast<double>(rules.fc) * b;
         const double n = std::fabs(rules.N);
         const double Me = n * rules.e;
-        const double sigmaP0 = 1195;
+        const double sigmaP0 = sigmaCon - 200;
+        const double S = sigmaP0 - 400;  // σ′p0 − f′py
         // Design: the designed steel, its strengths and levers.
         const double a = prestressed ? 60 : 40;
         const double h0 = h - a;
         const double f = prestressed ? 1320 : 360;
-        const double sComp = prestressed ? 795 : -360;
+        const double sComp = prestressed ? S : -360;
         const double s0 = prestressed ? sigmaP0 : 0;
         const double tComp = prestressed ? 400 - sigmaP0 : 360;
         const double k = (prestressed ? 1320 - sigmaP0 : 360) / (ksiB - beta1);
@@ -232,7 +235,6 @@ TEST(ColRect2011Equations, CubicsSatisfyTheirEquations) {
         const double h0c = h - ac;
         const double ks = 360 / (ksiB - beta1);
         const double kp = (1320 - sigmaP0) / (ksiB - beta1);
-        const double S = 795;
         const double L6 = h0c - (prestressed ? 60 : 40);
         const double ev = rules.e;
 
@@ -437,6 +439,24 @@ TEST(ColRect2011Cases, SplitByTheMomentsThatAct) {
     EXPECT_EQ(tendons.Apx, tendons.Apy);
     for (const CCapactiyDoc& item : tendons.capacityDocs) EXPECT_NE(item.m_nType, FORMULA_ZHOUYA);
     EXPECT_EQ(tendons.bGZPJ[0], 0);
+
+    // With σ′p0 below f′py the tendons do not hold the member in
+    // compression: the axial tendons (N/(0.9φ) − fc·A)/(f′py − σ′p0), φ = 1
+    // at l0/i = 26, are shared over the faces by their widths.
+    PJ_COLUMN_GangGong2011 compressed;
+    MakePrestressed(compressed, colrect2011test::kLowPrestress);
+    Prepare(compressed, -3500, 30);
+    ASSERT_LT(compressed.sigmaP0Fpy, 0);
+    compressed.PianLaYa();
+    double apBent = 0;
+    compressed.Dan_PianLaYa(400, 600, 3000, compressed.Mx, compressed.N, nullptr, &apBent);
+    const double apAxial = (3.5e6 / 0.9 - 14.3 * 240000) / 100;
+    ASSERT_GT(apAxial * 600 / 1000 / 2, apBent);
+    EXPECT_NEAR(compressed.Apx, std::max(apBent, apAxial * 400 / 1000 / 2), 1e-5 * apAxial);
+    EXPECT_NEAR(compressed.Apy, apAxial * 600 / 1000 / 2, 1e-5 * apAxial);
+    bool axialItem = false;
+    for (const CCapactiyDoc& item : compressed.capacityDocs) axialItem |= item.m_nType == FORMULA_ZHOUYA;
+    EXPECT_TRUE(axialItem);
 
     // In tension the axial tendons are shared over the faces; the bars stay.
     PJ_COLUMN_GangGong2011 pulled;

@@ -1,7 +1,8 @@
 #pragma once
 // 2011 rectangles of the column tests: C30 (fc 14.3, ft 1.43), bars fy =
 // f′y 360 (Es 2e5), stirrups fyv 270, as = a′s 40, injected through the
-// custom setters; tendons fpy 1320, f′py 400, σp0 1195 at a′p = ap 60.
+// custom setters; tendons fpy 1320, f′py 400 at a′p = ap 60, with σp0 above
+// or below f′py.
 
 #include <sectiondesign/pj_column_2011.h>
 
@@ -19,17 +20,23 @@ inline col98test::Materials C30Bars(float fy = 360) {
     return m;
 }
 
-// Tendons before Ini, so that ξb is that of the tendons.
-inline void MakePrestressed(PJ_COLUMN_GangGong2011& rules) {
+// Tendons before Ini, so that ξb is that of the tendons: fpy 1320, f′py 400,
+// σl 200 at a′p = ap 60. σcon 1395 gives σp0 1195 and σ′p0 − f′py = +795, a
+// member held in compression by its tendons; σcon 500 gives σp0 300 and
+// σ′p0 − f′py = −100, compression-side tendons that are compressed at the
+// ultimate state, the rules' usual case.
+inline constexpr float kHighPrestress = 1395;
+inline constexpr float kLowPrestress = 500;
+inline void MakePrestressed(PJ_COLUMN_GangGong2011& rules, float sigmaCon = kHighPrestress) {
     rules.iYYLCase = PJ_COLUMN_GangGong2011::kPrestressed;
     rules.iZhangLa = 0;
     rules.propP.fy = 1320;
     rules.propP.fy1 = 400;
     rules.propP.Es = 1.95e5f;
-    rules.sigma_con = 1395;
+    rules.sigma_con = sigmaCon;
     rules.sigma_l = 200;
     rules.ap = rules.ap1 = 60;
-    rules.sigmaP0Fpy = 1195 - 400;
+    rules.sigmaP0Fpy = sigmaCon - 200 - 400;
 }
 
 // kN, kN·m, mm (compression negative); λ 2, no factors.

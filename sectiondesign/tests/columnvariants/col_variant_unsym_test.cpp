@@ -11,46 +11,22 @@
 
 #include <sectiondesign/pj_column_variants.h>
 
-#include "columnrules/col98_support.h"
+#include "columni/col_i_support.h"
 
 namespace col_variant_unsym_test {
 
-struct Shape {
-    double b, h, bfLa, hfLa, bfYa, hfYa;
-};
+using colitest::Shape;
 
 constexpr double kAs = 40, kFc = 14.3, kFy = 300;
 
 void Prepared(PJ_COLUMN_I_FeiDuiCheng_GangGong2011& rules, const Shape& s, double nKN, double mKNm, double l0,
               double fy = kFy) {
-    col98test::Materials m;
-    m.fy = m.fy1 = static_cast<float>(fy);
-    col98test::Prepare(rules, m, 0.002f);
-    rules.set_value(static_cast<float>(mKNm * 1e6), 0, 0, 0, static_cast<float>(nKN * 1e3), static_cast<float>(s.b),
-                    static_cast<float>(s.h), static_cast<float>(s.bfLa), static_cast<float>(s.hfLa),
-                    static_cast<float>(s.bfYa), static_cast<float>(s.hfYa), static_cast<float>(l0), COLUMNJM_JX, 0);
+    colitest::Prepare(rules, s, nKN, mKNm, l0, fy, 0.002f);
 }
 
 // The concrete of a compressed depth x from the compressed edge: its force
 // and its moment about the tension steel.
-struct Block {
-    double force = 0, moment = 0;
-};
-Block Concrete(const Shape& s, double x) {
-    const double h0 = s.h - kAs;
-    Block block;
-    const auto add = [&](double width, double top, double bottom) {
-        bottom = std::min(bottom, x);
-        if (bottom <= top) return;
-        const double f = kFc * width * (bottom - top);
-        block.force += f;
-        block.moment += f * (h0 - (top + bottom) / 2);
-    };
-    add(s.bfYa, 0, s.hfYa);
-    add(s.b, s.hfYa, s.h - s.hfLa);
-    add(s.bfLa, s.h - s.hfLa, s.h);
-    return block;
-}
+colitest::Block Concrete(const Shape& s, double x) { return colitest::Concrete(s, x, kFc, s.h - kAs); }
 
 // Residuals of both equilibria, relative to N·e, for As, A's and N
 // (tension positive); the depth is found from the force equation, the
@@ -90,15 +66,17 @@ TEST(CrColumnVariantUnsym, EveryBranchBalances) {
         Shape shape;
         double nKN, mKNm;
         const char* type;
+        double deeperThan = 2 * kAs;  // the depth the block passes
     };
     const Case cases[] = {
         {"tension, compression flange", thin, 200, 700, "大偏拉"},
         {"tension, web", thin, 200, 2000, "大偏拉"},
         {"tension, thick compression flange", thickTop, 100, 1200, "大偏拉"},
-        {"tension, tension flange", thickBottom, 100, 1500, "大偏拉"},
+        {"tension, tension flange", thickBottom, 100, 1500, "大偏拉", 300},
         {"small tension", thin, 2000, 200, "小偏拉"},
         {"compression, thick compression flange", thickTop, -4500, 1500, "大偏压"},
         {"compression, web", thin, -2500, 700, "大偏压"},
+        {"compression, tension flange", thickBottom, -1000, 1500, "大偏压", 300},
         {"small compression, compression flange", thickTop, -4500, 700, "小偏压"},
         {"small compression, web", thin, -2500, 500, "小偏压"},
         {"small compression, tension flange", thin, -3500, 500, "小偏压"},
@@ -120,7 +98,7 @@ TEST(CrColumnVariantUnsym, EveryBranchBalances) {
             continue;
         }
         const Residuals r = Equilibrium(c.shape, N, M, aitaEi, As, As1, rules.csi_b, rules.beta1);
-        EXPECT_GT(r.x, 2 * kAs) << c.name;
+        EXPECT_GT(r.x, c.deeperThan) << c.name;
         EXPECT_NEAR(r.force, 0, 1e-6) << c.name;
         EXPECT_NEAR(r.moment, 0, 1e-6) << c.name;
     }

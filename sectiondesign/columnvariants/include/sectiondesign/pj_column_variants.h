@@ -38,6 +38,15 @@ private:
     // steel is T − K: h0·(1 − √(1 − 2(T − K)/(fc·W·h0²))), a negative
     // radicand reported with `message` and taken as 0.
     double FlangeRoot(double T, double K, double W, double h0, const char* message) const;
+    // The moment about the tension steel of the concrete of a block of
+    // depth x > d that reaches the tension flange (d = h − h_f): the web of
+    // width bw over d and the flange's full width below it, without the
+    // compression flange's overhang.
+    double PastWebMoment(double x, double bw, double d, double h0) const;
+    // x of such a block whose moment with the overhang's Mf is T − K; a
+    // negative radicand reported with `message` and taken as 0.
+    double TensionFlangeRoot(double T, double K, double bw, double d, double h0, double Mf,
+                             const char* message) const;
 };
 
 class SECTIONDESIGN_EXPORT PJ_COLUMN_HX_GangGong2011 : public PJ_COLUMN_GangGong2011 {
