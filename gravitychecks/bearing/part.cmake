@@ -11,3 +11,6 @@ qb_part(LABEL S06-E
   TESTS
     ../tests/bearing/bearing_capacity_test.cpp
   TEST_FILTER "GcBearing*")
+
+# The one-turn bound of the spiral.
+list(APPEND QB_PART_LABELS "FIX-2|GcSpiralOneTurn*")

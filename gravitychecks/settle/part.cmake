@@ -20,3 +20,7 @@ qb_part(LABEL S06-C
     ../tests/settle/gu_jie_du_cff_test.cpp
     ../tests/settle/settlement_report_test.cpp
   TEST_FILTER "GcSettle*")
+
+# The stress at the loaded level and what it feeds.
+list(APPEND QB_PART_TESTS ${QB_PART_DIR}/../tests/settle/loaded_level_test.cpp)
+list(APPEND QB_PART_LABELS "FIX-2|GcLoadedLevel*")

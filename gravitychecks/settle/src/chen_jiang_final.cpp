@@ -87,8 +87,12 @@ double CMTChenJiangJiSuan::Getpi(double z) const {
 }
 
 double CMTChenJiangJiSuan::GetSigmazOneLoad(const CMTChenJiangLoad* load, double z, int record) {
-    const double h = m_bLoadBG ? load->y - z : m_dJiChuBG - z;
-    if (h < settle::kTol) {
+    double h = m_bLoadBG ? load->y - z : m_dJiChuBG - z;
+    // Above the loaded level nothing acts. On it the stress is its limit
+    // just below (the full intensity under a uniform strip), which the
+    // kernel takes for a depth of 0; a zero there would halve the first
+    // sub-layer's mean and the initial pressure at a drained face.
+    if (h < -settle::kTol) {
         if (record) {
             m_P0.push_back(0.0);
             m_P1.push_back(0.0);
@@ -98,6 +102,7 @@ double CMTChenJiangJiSuan::GetSigmazOneLoad(const CMTChenJiangLoad* load, double
         }
         return 0.0;
     }
+    if (h < 0.0) h = 0.0;
     const double x = m_DiCeng.Position - load->x;
     const double b = load->Width;
     const double P0 = load->q1;

@@ -423,6 +423,21 @@ TEST(GcBearingSpiral, SurchargeBeyondTheLoadAndLayerChange) {
     EXPECT_EQ(strips.back().z2, 0.0);
 }
 
+// A centre 3 m below the surface with weak friction: the spiral's runs to
+// the right stay below the surface for the whole first turn (it would come
+// up in the second), so the curve does not end and the centre is invalid.
+TEST(GcSpiralOneTurn, NoSurfaceWithinATurnIsInvalid) {
+    BearingProbe calc = SpiralSoil(20, 10);
+    ASSERT_GT(calc.spiralStep, 0.0);
+    std::vector<CDiJiCZL_TuTiao> strips(1);
+    EXPECT_EQ(calc.FormTuTiaoArray(-4, 1, 3, strips), 0);
+    EXPECT_TRUE(strips.empty());
+    CDiJiCZL_Result r = OneInterval(4);
+    r.intervals[0].centerX = 1;
+    r.intervals[0].centerZ = 3;
+    EXPECT_EQ(calc.Getpz_FeiJunZhi_One(r, 0), -1.0);
+}
+
 TEST(GcBearingSpiral, InvalidCentresAndTheSearch) {
     BearingProbe calc = SpiralSoil(20, 20);
     CDiJiCZL_Result r = OneInterval(4);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include <zip.h>
@@ -183,6 +184,39 @@ TEST_F(SkinWindowsAtExit, StillOwnedAreFreedCleanly) {
             std::exit(0);
         },
         ::testing::ExitedWithCode(0), "");
+}
+
+// A window whose end closes its partner, as a window may end the windows
+// it keeps, and that says on stderr when it is freed.
+class ClosesPartner : public Probe {
+public:
+    explicit ClosesPartner(const char* name) : name_(name) {}
+    ~ClosesPartner() override {
+        if (IsLiveWindow(partner)) partner->Close();
+        std::fprintf(stderr, "%s freed\n", name_);
+    }
+    CWindowWnd* partner = nullptr;
+
+private:
+    const char* name_;
+};
+
+// Freeing the windows at exit releases another one: it is freed too, in
+// every build (not only where a sanitizer sees the lists it touched).
+class SkinWindowsReleasedAtExit : public SkinWindowTest {};
+
+TEST_F(SkinWindowsReleasedAtExit, WindowsReleasedWhileFreeingAreFreed) {
+    EXPECT_EXIT(
+        {
+            auto* main = NewWindow<ClosesPartner>("main");
+            main->Create(nullptr, "", WS_VISIBLE, 0);
+            main->ShowWindow(true);
+            auto* partner = NewWindow<ClosesPartner>("partner");
+            partner->Create(nullptr, "", 0, 0);
+            main->partner = partner;
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "main freed\npartner freed\n");
 }
 
 TEST_F(SkinWindowTest, EscapeClosesAWindowImplBaseAndEnterDoesNothing) {

@@ -1,7 +1,7 @@
 // FrameDemo through the headless shell: the work path, the title, the tab
 // switch, grid edits reaching the input page, the button and pick
-// messages, the files of a run; the plug-in's own folder for the fonts; its
-// exports; and shellrun.
+// messages, the files of a run, a refused data file; the plug-in's own
+// folder for the fonts; its exports; and shellrun.
 
 #include <gtest/gtest.h>
 
@@ -170,6 +170,63 @@ TEST_F(FrameDemoRun, CalculationLeavesDataResultFigureReportAndPrompt) {
     EXPECT_TRUE(run.clean) << dialogshell::DescribeRun(run);
     EXPECT_EQ(run.listing, (std::vector<std::string>{"FrameDemo.dat", "FrameDemo.res", "FrameDemo_jss0.rtf",
                                                       "FrameDemo_jt0.dxf", "Prompt.txt"}));
+}
+
+std::string FileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A data file whose last line lacks its last field: the reader fills the
+// first three values (a 5.5, q 7.5, no load) before it refuses the line.
+std::string HalfReadFile(const std::string& folder) {
+    CFrameDemoData written;
+    written.m_dSide = 5.5;
+    written.m_dLoad = 7.5;
+    written.m_bHasLoad = 0;
+    const std::string path = folder + "whole.dat";
+    EXPECT_EQ(written.SaveDataToPath(path), 1);
+    std::string text = FileText(path);
+    fs::remove(path);
+    const std::string whole = "5.500000,7.500000,0,0\n";
+    const std::size_t at = text.rfind(whole);
+    EXPECT_NE(at, std::string::npos) << text;
+    if (at != std::string::npos) text.replace(at, whole.size(), "5.500000,7.500000,0\n");
+    return text;
+}
+
+// A refused file leaves the object as it was before the load, and says why.
+TEST_F(FrameDemoRun, RefusedLoadPutsTheDataBack) {
+    const std::string path = folder + "FrameDemo.dat";
+    std::ofstream(path, std::ios::binary) << HalfReadFile(folder);
+    CFrameDemoData data;
+    data.m_dSide = 3.0;
+    data.m_dLoad = 4.0;
+    data.m_nGroup = 1;
+    EXPECT_EQ(data.LoadDataFromPath(path), -1);
+    EXPECT_FALSE(data.m_strLoadFault.empty());
+    EXPECT_EQ(data.m_dSide, 3.0);
+    EXPECT_EQ(data.m_dLoad, 4.0);
+    EXPECT_EQ(data.m_bHasLoad, 1);
+    EXPECT_EQ(data.m_nGroup, 1);
+}
+
+// Opened on the defaults in place of that file: the damaged file is kept
+// as it was, and OK saves the defaults, not the values read before the
+// refusal.
+TEST_F(FrameDemoRun, DefaultsOverADamagedFileSaveTheDefaults) {
+    const std::string damaged = HalfReadFile(folder);
+    std::ofstream(folder + "FrameDemo.dat", std::ios::binary) << damaged;
+    dialogshell::RunOptions options;
+    options.strict = true;
+    options.folder = folder;
+    options.answers = {ui::IDYES, ui::IDOK};
+    options.handlers.push_back({kDlgJiSuanId, [](ui::ScriptDialog& d) { EXPECT_TRUE(d.Click(ui::IDOK)); }});
+    const auto run = dialogshell::RunHeadless([&] { return RunFrameDemo(folder.c_str(), ""); }, std::move(options));
+    EXPECT_TRUE(run.clean) << dialogshell::DescribeRun(run);
+    EXPECT_EQ(FileText(folder + "FrameDemo.dat.damaged"), damaged);
+    const std::string saved = FileText(folder + "FrameDemo.dat");
+    EXPECT_NE(saved.find("\n2.000000,10.000000,1,0\n"), std::string::npos) << saved;
 }
 
 // The plug-in itself, loaded by path as the host loads it.

@@ -17,3 +17,6 @@ qb_part(LABEL S10-A
     ../tests/core/data_file_test.cpp
     ../tests/core/ship_level_test.cpp
   TEST_FILTER "VlShip*:VlWind*:VlCurrent*:VlMooring*:VlSqueeze*:VlBerthing*:VlImpact*:VlDataFile*")
+
+# The governing case when no case gives a line force.
+list(APPEND QB_PART_LABELS "FIX-2|VlGoverningSums*")

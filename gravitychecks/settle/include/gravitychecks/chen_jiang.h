@@ -98,7 +98,8 @@ public:
     // holding z (the lower one at a boundary).
     double Getpi(double z) const;
     // Additional stress at elevation z on the calculation vertical under one
-    // load; record ≠ 0 appends m, n, P0, P1 and Ks for the reports.
+    // load: 0 above the loaded level, its value just below on the level;
+    // record ≠ 0 appends m, n, P0, P1 and Ks for the reports.
     double GetSigmazOneLoad(const gravitymodel::CMTChenJiangLoad* load, double z, int record);
     // All loads (recording when m_bRecord is 1), plus the excess of the
     // self-weight stress over the preconsolidation pressure in

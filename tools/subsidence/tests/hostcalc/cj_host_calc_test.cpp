@@ -152,16 +152,13 @@ TEST_F(CjHostCalc, FrontToeFirstRowFromTheStripSolutions) {
     const double p0 = std::max(0.0, bed.bedPressureLeft - at1.GetSimgac(H, w));
     const double p1 = std::max(0.0, bed.bedPressureRight - at2.GetSimgac(H, w));
     const double tau = r.loads.GetHkz() / b;
-    // Each load's depth counts from its own level; a load adds nothing at
-    // that level itself (the wall's strips at the bed bottom).
+    // Each load's depth counts from its own level; at that level itself (the
+    // wall's strips at the bed bottom) a load acts with its value just below.
     auto sigma = [&](double depth) {
-        double s = 0;
-        if (depth > 0) {
-            // The heavier edge at the origin of the trapezoid.
-            s += p0 >= p1 ? CAdditionalStress::Get_SigmaZ_TiXingTiao(p0, p1, b, depth, xToe - x1)
-                          : CAdditionalStress::Get_SigmaZ_TiXingTiao(p1, p0, b, depth, x1 + b - xToe);
-            s += CAdditionalStress::Get_SigmaZ_ShuiPingLi(tau, b, depth, xToe - x1);
-        }
+        // The heavier edge at the origin of the trapezoid.
+        double s = p0 >= p1 ? CAdditionalStress::Get_SigmaZ_TiXingTiao(p0, p1, b, depth, xToe - x1)
+                            : CAdditionalStress::Get_SigmaZ_TiXingTiao(p1, p0, b, depth, x1 + b - xToe);
+        s += CAdditionalStress::Get_SigmaZ_ShuiPingLi(tau, b, depth, xToe - x1);
         for (const gravitymodel::CMTChenJiangLoad& side : r.sideYard)
             s += CAdditionalStress::Get_SigmaZ_JuXingTiao(side.q1, side.Width, depth + side.y - H, xToe - side.x);
         return s;

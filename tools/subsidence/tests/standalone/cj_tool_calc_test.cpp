@@ -6,12 +6,12 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <numbers>
 
 #include <calcframe/base_sgt.h>
 #include <calcframe/messages.h>
 #include <calcframe/rtf.h>
 
+#include "cj_closed_form.h"
 #include "cj_test_support.h"
 #include "subsidence/cj_tool_calc.h"
 
@@ -29,52 +29,29 @@ struct ToolRun {
     }
 };
 
-// Vertical stress under a uniform strip of width 2b at depth z, x from its
-// centre line (Poulos & Davis 1974, angle form): (p/π)[α + sin α·cos(α + 2δ)],
-// α the angle the strip subtends, δ the angle from the vertical to its
-// nearer edge; taken as 0 at the base itself.
-double StripStress(double p, double b, double x, double z) {
-    if (z <= 0) return 0.0;
-    const double left = std::atan2(x + b, z);
-    const double right = std::atan2(x - b, z);
-    const double alpha = left - right;
-    const double delta = right;
-    return p / std::numbers::pi * (alpha + std::sin(alpha) * std::cos(alpha + 2 * delta));
-}
-
-double VoidRatio(double p) {
-    const double ps[] = {0, 50, 100, 200, 300, 400, 500, 600, 800};
-    const double es[] = {0.754, 0.698, 0.664, 0.626, 0.595, 0.56, 0.5, 0.45, 0.25};
-    int i = 0;
-    while (i < 7 && p > ps[i + 1]) ++i;
-    return es[i] + (es[i + 1] - es[i]) * (p - ps[i]) / (ps[i + 1] - ps[i]);
-}
-
 TEST(CjStandCalc, ClosedFormStripOnTwoLayers) {
     ToolRun run(cj_test::ClosedFormExample());
     ASSERT_EQ(run.calc.CheckData(), 1);
     ASSERT_EQ(run.calc.JiSuan(), 1);
     const auto& rows = run.result.m_res.m_aRes;
-    ASSERT_EQ(rows.size(), 18u);
+    const std::vector<cj_closed_form::Row> expected = cj_closed_form::Rows();
+    ASSERT_EQ(rows.size(), expected.size());
+    EXPECT_EQ(rows.size(), 18u);
     EXPECT_NEAR(rows.back().m_dBG, -9.0, 1e-9);
-    double settlement = 0.0;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const double top = 0.5 * static_cast<double>(i), bottom = top + 0.5;
-        const double sz = (StripStress(100, 2, 0, top) + StripStress(100, 2, 0, bottom)) / 2;
-        const double sc = 18 * (top + bottom) / 2;
-        EXPECT_NEAR(rows[i].m_dSigmaz, sz, 1e-6) << "row " << i;
-        EXPECT_NEAR(rows[i].m_dSigmac, sc, 1e-9) << "row " << i;
-        const double e1 = VoidRatio(sc), e2 = VoidRatio(sc + sz);
-        settlement += (e1 - e2) / (1 + e1) * 0.5;
+        EXPECT_NEAR(rows[i].m_dBG, -expected[i].bottom, 1e-9) << "row " << i;
+        EXPECT_NEAR(rows[i].m_dSigmaz, expected[i].sigmaz, 1e-6) << "row " << i;
+        EXPECT_NEAR(rows[i].m_dSigmac, expected[i].sigmac, 1e-9) << "row " << i;
     }
     // The kernel interpolates the e-p curve in single precision.
+    const double settlement = cj_closed_form::Settlement();
     EXPECT_NEAR(run.result.m_res.GetFinal(1.0), settlement, 1e-6);
-    EXPECT_NEAR(settlement * 1000, 171.8, 0.05);
+    EXPECT_NEAR(settlement * 1000, 181.2, 0.05);
 
     CRTF writer;
     ASSERT_EQ(run.calc.CreateJss(0, &writer), 1);
     const auto lines = cj_test::DocumentLines(writer);
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "最终沉降: 171.8(mm)"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "最终沉降: 181.2(mm)"), lines.end());
     EXPECT_NE(std::find(lines.begin(), lines.end(), "沉降计算"), lines.end());
     EXPECT_EQ(run.calc.CreateJss(1, &writer), 1);
 }

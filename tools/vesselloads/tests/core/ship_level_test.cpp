@@ -170,6 +170,29 @@ TEST(VlShipLevel, NoWindNoCurrentTakesTheFirstCaseAndTheStandard) {
     EXPECT_EQ(v.Squeeze, 0.0);
 }
 
+// No bollard makes every case's N zero while wind and current still push:
+// the governing sums are the first case's (full, flood, lateral wind),
+// and so is the squeeze they give.
+TEST(VlGoverningSums, EveryForceZeroTakesTheFirstCase) {
+    auto data = Example();
+    CPDQW_CBHZ& block = data->Ships[0];
+    block.XLL.n = 0;
+    ShipLevelValues v;
+    ComputeShipLevel(*data, block, 0, v);
+    for (const auto& tide : v.Mooring)
+        for (const auto& state : tide)
+            for (const ShipMooringCase& m : state) EXPECT_EQ(m.N, 0.0);
+    const ShipMooringCase& first = v.Mooring[0][0][0];
+    ASSERT_GT(first.SumFx, 0.0);
+    ASSERT_GT(first.SumFy, 0.0);
+    EXPECT_EQ(v.GoverningState, 0);
+    EXPECT_EQ(v.GoverningTide, 0);
+    EXPECT_EQ(v.GoverningDirection, 0);
+    EXPECT_EQ(v.GoverningSumFx, first.SumFx);
+    EXPECT_EQ(v.GoverningSumFy, first.SumFy);
+    EXPECT_NEAR(v.Squeeze, 1.3 * first.SumFx / 16, 1e-9);
+}
+
 TEST(VlShipLevel, StandardForceScalesTheComponents) {
     auto data = Example();
     for (auto& wind : data->Winds) wind.Speed = 5.0;  // a weak wind and current: N below the standard
