@@ -283,6 +283,25 @@ function(qb_add_gtest name)
   qb_discover_tests(${name} LABEL ${ARG_LABEL})
 endfunction()
 
+# The system's Python, where Debian's python3-ezdxf lives (a python3 of
+# pyenv or of a virtual environment earlier on PATH lacks it).
+find_program(QB_SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
+find_program(QB_SYSTEM_PYTHON python3)
+
+# qb_add_check_script(Name LABELS <id>... SCRIPT <file.cmake> [ARGS -D<name>=<value>...])
+# A test run by a CMake script that calls outside checkers through
+# cmake/OutsideChecks.cmake (include(OutsideChecks)). It fails when any check
+# fails; it shows as skipped (77) when every check passed but one was left out
+# for a missing package, which under QUAY_CI=1 fails it instead.
+function(qb_add_check_script name)
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "SCRIPT" "LABELS;ARGS")
+  add_test(NAME ${name}
+           COMMAND sh ${PROJECT_SOURCE_DIR}/cmake/run_check_script.sh ${CMAKE_CURRENT_BINARY_DIR}/${name}.left-out
+                   ${CMAKE_COMMAND} -DCMAKE_MODULE_PATH=${PROJECT_SOURCE_DIR}/cmake
+                   -DQB_SYSTEM_PYTHON=${QB_SYSTEM_PYTHON} ${ARG_ARGS} -P ${ARG_SCRIPT})
+  set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}" SKIP_RETURN_CODE 77)
+endfunction()
+
 # Libraries made of parts owned by different work items.
 #
 # qb_add_parted_library(Name SHARED|STATIC [LIBS ...] [TEST_LIBS ...] [OBJECTS])

@@ -27,8 +27,6 @@ qb_part(LABEL S13-A
 
 # The two-span frame drawing that FemBeamKernelTest writes to
 # <build>/tests/out/S13-A/frame.dxf, audited by ezdxf when it is installed.
-find_program(QB_SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
-find_program(QB_SYSTEM_PYTHON python3)
 add_test(NAME BeamFrameEzdxfAudit
          COMMAND ${QB_SYSTEM_PYTHON} ${QB_PART_DIR}/../tests/beams/ezdxf_frame_check.py $<TARGET_FILE:ElemSolverTests>)
 set_tests_properties(BeamFrameEzdxfAudit PROPERTIES LABELS S13-A SKIP_RETURN_CODE 77)
