@@ -253,7 +253,8 @@ endfunction()
 
 # The test SuiteLabels (label CI-1): every suite of every test executable is
 # registered under a label, every executable lists its tests, and every
-# CTest test carries a label. Added once every target is known.
+# CTest test carries a label, no skip pattern and a name of its own. Added
+# once every target is known.
 function(qb_add_suite_label_check)
   get_property(targets GLOBAL PROPERTY QB_TEST_EXECUTABLES)
   list(REMOVE_DUPLICATES targets)

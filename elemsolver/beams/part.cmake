@@ -23,7 +23,7 @@ qb_part(LABEL S13-A
               ../tests/beams/drawing_test.cpp
               ../tests/beams/kernel_test.cpp
               ../tests/beams/same_matrices_test.cpp
-        TEST_FILTER "FemBeam*")
+        TEST_FILTER "FemBeam*-FemBeam3D*")
 
 # The two-span frame drawing that FemBeamKernelTest writes to
 # <build>/tests/out/S13-A/frame.dxf, audited by ezdxf when it is installed.

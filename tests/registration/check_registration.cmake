@@ -70,6 +70,40 @@ if(unlabelled_status EQUAL 0 OR NOT unlabelled_errors MATCHES "suite OnlySkipped
   list(APPEND failures "the label check passes a suite without a label")
 endif()
 
+# The label check on stand-in CTest folders: one of labelled tests passes it;
+# a test that skips by a pattern of its output and a name registered twice
+# are each refused, named.
+file(WRITE "${WORK}/no-executables.cmake" "set(QB_CHECKED_EXECUTABLES)\n")
+string(CONCAT labelled
+       "add_test([==[Folder.Passes]==] [==[${CMAKE_COMMAND}]==] -E true)\n"
+       "set_tests_properties([==[Folder.Passes]==] PROPERTIES LABELS PROBE)\n")
+set(clean_tests "${labelled}")
+set(clean_refusal "")
+string(CONCAT skip_pattern_tests "${labelled}"
+       "add_test([==[Folder.SkipsByPattern]==] [==[${CMAKE_COMMAND}]==] -E true)\n"
+       "set_tests_properties([==[Folder.SkipsByPattern]==] PROPERTIES LABELS PROBE"
+       " SKIP_REGULAR_EXPRESSION [==[is not installed]==])\n")
+set(skip_pattern_refusal "CTest test Folder.SkipsByPattern skips by a pattern of its output")
+string(CONCAT twice_tests "${labelled}" "${labelled}")
+set(twice_refusal "CTest test Folder.Passes is registered twice")
+foreach(folder_case clean skip_pattern twice)
+  set(folder "${WORK}/folder-${folder_case}")
+  file(MAKE_DIRECTORY "${folder}")
+  file(WRITE "${folder}/CTestTestfile.cmake" "${${folder_case}_tests}")
+  execute_process(COMMAND ${CMAKE_COMMAND} -DQB_SUITE_LABEL_LIST=${WORK}/no-executables.cmake -DQB_BUILD_DIR=${folder}
+                          -P ${CMAKE_CURRENT_LIST_DIR}/../../cmake/CheckSuiteLabels.cmake
+                  RESULT_VARIABLE folder_status ERROR_VARIABLE folder_errors OUTPUT_QUIET)
+  set(refusal "${${folder_case}_refusal}")
+  if(refusal)
+    string(FIND "${folder_errors}" "${refusal}" at)
+    if(folder_status EQUAL 0 OR at EQUAL -1)
+      list(APPEND failures "the label check does not refuse the folder ${folder_case} with \"${refusal}\": ${folder_errors}")
+    endif()
+  elseif(NOT folder_status EQUAL 0)
+    list(APPEND failures "the label check refuses a folder of labelled tests: ${folder_errors}")
+  endif()
+endforeach()
+
 if(failures)
   list(JOIN failures "\n  " text)
   message(FATAL_ERROR "Suite registration:\n  ${text}")
