@@ -244,11 +244,19 @@ function(qb_discover_tests target)
        "include([==[${QB_SUITE_TESTS_SCRIPT}]==])
 set(QB_CMAKE_COMMAND [==[${CMAKE_COMMAND}]==])
 qb_suite_tests([==[$<TARGET_FILE:${target}>]==] [==[${ARG_FILTER}]==] [==[${ARG_LABEL}]==]
-               [==[${CMAKE_CURRENT_BINARY_DIR}]==] [==[${ARG_ENVIRONMENT}]==] [==[${base}.cmake]==])
+               [==[${CMAKE_CURRENT_BINARY_DIR}]==] [==[${ARG_ENVIRONMENT}]==]
+               [==[$<TARGET_PROPERTY:${target},QB_SUITE_TIMEOUTS>]==] [==[${base}.cmake]==])
 ")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${base}_include.cmake)
   set_property(GLOBAL APPEND PROPERTY QB_TEST_EXECUTABLES ${target})
   set_property(TARGET ${target} APPEND PROPERTY QB_SUITE_LISTS ${base}.cmake.suites)
+endfunction()
+
+# qb_suite_timeout(Executable <suite> <seconds>)
+# The CTest test <Executable>.<suite> of a suite that may outlast the test
+# presets' default timeout (300 s) on a slow machine gets a timeout of its own.
+function(qb_suite_timeout target suite seconds)
+  set_property(TARGET ${target} APPEND PROPERTY QB_SUITE_TIMEOUTS "${suite}=${seconds}")
 endfunction()
 
 # The test SuiteLabels (label CI-1): every suite of every test executable is
@@ -272,7 +280,8 @@ function(qb_add_suite_label_check)
   file(GENERATE OUTPUT ${list_file} CONTENT "${content}")
   add_test(NAME SuiteLabels COMMAND ${CMAKE_COMMAND} -DQB_SUITE_LABEL_LIST=${list_file}
            -DQB_BUILD_DIR=${CMAKE_BINARY_DIR} -P ${PROJECT_SOURCE_DIR}/cmake/CheckSuiteLabels.cmake)
-  set_tests_properties(SuiteLabels PROPERTIES LABELS CI-1)
+  # It lists the tests of every test executable: a minute on two cores.
+  set_tests_properties(SuiteLabels PROPERTIES LABELS CI-1 TIMEOUT 600)
 endfunction()
 cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL qb_add_suite_label_check)
 

@@ -8,14 +8,15 @@ file(MAKE_DIRECTORY "${WORK}")
 get_filename_component(probe_name "${PROBE}" NAME)
 
 # Two registrations like the build's: the stand-in with an environment of
-# two variables, and an executable whose listing fails.
+# two variables and a timeout of its own for one suite, and an executable
+# whose listing fails.
 file(WRITE "${WORK}/CTestTestfile.cmake"
   "include([==[${script}]==])\n"
   "set(QB_CMAKE_COMMAND [==[${CMAKE_COMMAND}]==])\n"
   "qb_suite_tests([==[${PROBE}]==] [==[*]==] [==[PROBE]==] [==[${WORK}]==]"
-  " [==[QB_PROBE_FIRST=1;QB_PROBE_SECOND=two]==] [==[${WORK}/probe.cmake]==])\n"
+  " [==[QB_PROBE_FIRST=1;QB_PROBE_SECOND=two]==] [==[SkipAndPass=900]==] [==[${WORK}/probe.cmake]==])\n"
   "qb_suite_tests([==[${CMAKE_COMMAND}]==] [==[*]==] [==[PROBE]==] [==[${WORK}]==]"
-  " [==[]==] [==[${WORK}/broken.cmake]==])\n")
+  " [==[]==] [==[]==] [==[${WORK}/broken.cmake]==])\n")
 
 execute_process(COMMAND ${CMAKE_CTEST_COMMAND} --test-dir "${WORK}"
                 OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE status)
@@ -45,6 +46,23 @@ foreach(entry IN LISTS expected)
   string(REPLACE "." "\\." pattern "${test}")
   if(NOT output MATCHES "Test +#[0-9]+: ${pattern} \\.+ *${result}")
     list(APPEND failures "${test} is not reported as ${result}")
+  endif()
+endforeach()
+
+# The suite given a timeout of its own carries it; another keeps the default.
+foreach(entry "SkipAndPass|TRUE" "OnlyFails|FALSE")
+  string(REPLACE "|" ";" pair "${entry}")
+  list(GET pair 0 suite)
+  list(GET pair 1 expected)
+  execute_process(COMMAND ${CMAKE_CTEST_COMMAND} --test-dir "${WORK}" -R "\\.${suite}$" --show-only=json-v1
+                  OUTPUT_VARIABLE json)
+  string(JSON properties GET "${json}" tests 0 properties)
+  set(found FALSE)
+  if(properties MATCHES "\"name\" *: *\"TIMEOUT\",[ \n]*\"value\" *: *900(\\.0)?[ \n]")
+    set(found TRUE)
+  endif()
+  if(NOT found STREQUAL expected)
+    list(APPEND failures "${probe_name}.${suite}: timeout 900 found ${found}, expected ${expected}")
   endif()
 endforeach()
 
