@@ -1,7 +1,10 @@
 # Run by the test SuiteLabels: fails when a GoogleTest suite of a test
 # executable is registered under no issue label (so `ctest -L <id>` would
-# never run it), when an executable cannot list its tests, or when a CTest
-# test carries no label.
+# never run it), when an executable cannot list its tests, when a CTest test
+# carries no label, when one carries SKIP_REGULAR_EXPRESSION (a failure that
+# prints the pattern would show as skipped: a test skips by exit code 77
+# alone), or when two CTest tests share a name (both run, and the second's
+# result hides the first's).
 #   cmake -DQB_SUITE_LABEL_LIST=<file> [-DQB_BUILD_DIR=<build>] -P CheckSuiteLabels.cmake
 # The list file, written by the build, sets QB_CHECKED_EXECUTABLES to entries
 # "<executable>|<suite list>|<suite list>..." with one suite list per
@@ -49,6 +52,10 @@ if(QB_BUILD_DIR)
       foreach(i RANGE ${last})
         string(JSON test GET "${json}" tests ${i})
         string(JSON name GET "${test}" name)
+        if(DEFINED "registered ${name}")
+          list(APPEND problems "CTest test ${name} is registered twice")
+        endif()
+        set("registered ${name}" TRUE)
         set(has_label FALSE)
         string(JSON property_count ERROR_VARIABLE no_properties LENGTH "${test}" properties)
         if(NOT no_properties AND property_count GREATER 0)
@@ -57,6 +64,8 @@ if(QB_BUILD_DIR)
             string(JSON property_name GET "${test}" properties ${p} name)
             if(property_name STREQUAL "LABELS")
               set(has_label TRUE)
+            elseif(property_name STREQUAL "SKIP_REGULAR_EXPRESSION")
+              list(APPEND problems "CTest test ${name} skips by a pattern of its output")
             endif()
           endforeach()
         endif()
@@ -70,7 +79,7 @@ endif()
 
 if(problems)
   list(JOIN problems "\n  " text)
-  message(FATAL_ERROR "Unlabelled or unlisted tests:\n  ${text}")
+  message(FATAL_ERROR "Tests registered wrongly:\n  ${text}")
 endif()
 list(LENGTH QB_CHECKED_EXECUTABLES executables)
 message(STATUS "Every suite of ${executables} test executables carries a label")

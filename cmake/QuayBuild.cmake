@@ -293,16 +293,25 @@ function(qb_discover_tests target)
        "include([==[${QB_SUITE_TESTS_SCRIPT}]==])
 set(QB_CMAKE_COMMAND [==[${CMAKE_COMMAND}]==])
 qb_suite_tests([==[$<TARGET_FILE:${target}>]==] [==[${ARG_FILTER}]==] [==[${ARG_LABEL}]==]
-               [==[${CMAKE_CURRENT_BINARY_DIR}]==] [==[${ARG_ENVIRONMENT}]==] [==[${base}.cmake]==])
+               [==[${CMAKE_CURRENT_BINARY_DIR}]==] [==[${ARG_ENVIRONMENT}]==]
+               [==[$<TARGET_PROPERTY:${target},QB_SUITE_TIMEOUTS>]==] [==[${base}.cmake]==])
 ")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${base}_include.cmake)
   set_property(GLOBAL APPEND PROPERTY QB_TEST_EXECUTABLES ${target})
   set_property(TARGET ${target} APPEND PROPERTY QB_SUITE_LISTS ${base}.cmake.suites)
 endfunction()
 
+# qb_suite_timeout(Executable <suite> <seconds>)
+# The CTest test <Executable>.<suite> of a suite that may outlast the test
+# presets' default timeout (300 s) on a slow machine gets a timeout of its own.
+function(qb_suite_timeout target suite seconds)
+  set_property(TARGET ${target} APPEND PROPERTY QB_SUITE_TIMEOUTS "${suite}=${seconds}")
+endfunction()
+
 # The test SuiteLabels (label CI-1): every suite of every test executable is
 # registered under a label, every executable lists its tests, and every
-# CTest test carries a label. Added once every target is known.
+# CTest test carries a label, no skip pattern and a name of its own. Added
+# once every target is known.
 function(qb_add_suite_label_check)
   get_property(targets GLOBAL PROPERTY QB_TEST_EXECUTABLES)
   list(REMOVE_DUPLICATES targets)
@@ -320,7 +329,8 @@ function(qb_add_suite_label_check)
   file(GENERATE OUTPUT ${list_file} CONTENT "${content}")
   add_test(NAME SuiteLabels COMMAND ${CMAKE_COMMAND} -DQB_SUITE_LABEL_LIST=${list_file}
            -DQB_BUILD_DIR=${CMAKE_BINARY_DIR} -P ${PROJECT_SOURCE_DIR}/cmake/CheckSuiteLabels.cmake)
-  set_tests_properties(SuiteLabels PROPERTIES LABELS CI-1)
+  # It lists the tests of every test executable: a minute on two cores.
+  set_tests_properties(SuiteLabels PROPERTIES LABELS CI-1 TIMEOUT 600)
 endfunction()
 cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL qb_add_suite_label_check)
 
@@ -330,6 +340,25 @@ function(qb_add_gtest name)
   cmake_parse_arguments(ARG "" "LABEL" "SOURCES;LIBS" ${ARGN})
   qb_add_test_executable(${name} SOURCES ${ARG_SOURCES} LIBS ${ARG_LIBS})
   qb_discover_tests(${name} LABEL ${ARG_LABEL})
+endfunction()
+
+# The system's Python, where Debian's python3-ezdxf lives (a python3 of
+# pyenv or of a virtual environment earlier on PATH lacks it).
+find_program(QB_SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
+find_program(QB_SYSTEM_PYTHON python3)
+
+# qb_add_check_script(Name LABELS <id>... SCRIPT <file.cmake> [ARGS -D<name>=<value>...])
+# A test run by a CMake script that calls outside checkers through
+# cmake/OutsideChecks.cmake (include(OutsideChecks)). It fails when any check
+# fails; it shows as skipped (77) when every check passed but one was left out
+# for a missing package, which under QUAY_CI=1 fails it instead.
+function(qb_add_check_script name)
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "SCRIPT" "LABELS;ARGS")
+  add_test(NAME ${name}
+           COMMAND sh ${PROJECT_SOURCE_DIR}/cmake/run_check_script.sh ${CMAKE_CURRENT_BINARY_DIR}/${name}.left-out
+                   ${CMAKE_COMMAND} -DCMAKE_MODULE_PATH=${PROJECT_SOURCE_DIR}/cmake
+                   -DQB_SYSTEM_PYTHON=${QB_SYSTEM_PYTHON} ${ARG_ARGS} -P ${ARG_SCRIPT})
+  set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}" SKIP_RETURN_CODE 77)
 endfunction()
 
 # Libraries made of parts owned by different work items.

@@ -41,11 +41,12 @@ endfunction()
 
 # Lists the executable's tests that `filter` selects (in `directory`) and
 # writes to `out` one test per suite, named <executable name>.<suite>, with
-# the label and environment given. A listing that fails becomes a test that
+# the label and environment given and, for a suite named in `timeouts`
+# (entries <suite>=<seconds>), its own timeout. A listing that fails becomes a test that
 # fails with its output (echoed by QB_CMAKE_COMMAND, which the caller sets:
 # CTest gives its scripts no CMAKE_COMMAND), so that a broken executable is
 # never silently left out.
-function(qb_write_suite_tests executable filter label directory environment out)
+function(qb_write_suite_tests executable filter label directory environment timeouts out)
   get_filename_component(name "${executable}" NAME)
   execute_process(COMMAND "${executable}" --gtest_list_tests "--gtest_filter=${filter}"
                   WORKING_DIRECTORY "${directory}"
@@ -77,6 +78,11 @@ function(qb_write_suite_tests executable filter label directory environment out)
     if(environment)
       string(APPEND content " ENVIRONMENT [==[${environment}]==]")
     endif()
+    foreach(entry IN LISTS timeouts)
+      if(entry MATCHES "^(.+)=([0-9]+)$" AND CMAKE_MATCH_1 STREQUAL suite)
+        string(APPEND content " TIMEOUT ${CMAKE_MATCH_2}")
+      endif()
+    endforeach()
     string(APPEND content ")\n")
     math(EXPR index "${index} + 1")
   endforeach()
@@ -89,7 +95,7 @@ endfunction()
 
 # The suites of `executable`, listed again only when the executable, the
 # calling file or this script is newer than the list kept in `out`.
-function(qb_suite_tests executable filter label directory environment out)
+function(qb_suite_tests executable filter label directory environment timeouts out)
   if(NOT EXISTS "${executable}")
     get_filename_component(name "${executable}" NAME)
     add_test("${name}_NOT_BUILT" "${name}_NOT_BUILT")
@@ -98,7 +104,8 @@ function(qb_suite_tests executable filter label directory environment out)
   if(NOT EXISTS "${out}" OR NOT "${out}" IS_NEWER_THAN "${executable}"
      OR NOT "${out}" IS_NEWER_THAN "${CMAKE_CURRENT_LIST_FILE}"
      OR NOT "${out}" IS_NEWER_THAN "${CMAKE_CURRENT_FUNCTION_LIST_FILE}")
-    qb_write_suite_tests("${executable}" "${filter}" "${label}" "${directory}" "${environment}" "${out}")
+    qb_write_suite_tests("${executable}" "${filter}" "${label}" "${directory}" "${environment}" "${timeouts}"
+                         "${out}")
   endif()
   include("${out}")
 endfunction()

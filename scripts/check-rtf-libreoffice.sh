@@ -7,8 +7,8 @@
 #       converts a document written before and looks for the given texts;
 #   check-rtf-libreoffice.sh --max-pages <n> --rtf ...
 #       also fails when the PDF has more than n pages.
-# Exit 77 (skipped) when LibreOffice or pdftotext is not installed; under CI
-# (QUAY_CI=1) that is a failure.
+# Exit 77 (skipped) when LibreOffice or pdftotext is not installed, naming
+# the missing package; under CI (QUAY_CI=1) that is a failure.
 set -eu
 document=
 demo=
@@ -26,12 +26,19 @@ else
     work=$2
 fi
 office=$(command -v soffice || command -v libreoffice || true)
-if [ -z "$office" ] || ! command -v pdftotext >/dev/null 2>&1; then
+missing=
+if [ -z "$office" ]; then
+    missing=libreoffice-writer-nogui
+fi
+if ! command -v pdftotext >/dev/null 2>&1; then
+    missing="${missing:+$missing and }poppler-utils"
+fi
+if [ -n "$missing" ]; then
     if [ "${QUAY_CI:-}" = 1 ]; then
-        echo "LibreOffice or pdftotext not installed, and CI must run this check"
+        echo "$missing not installed, and CI must run this check"
         exit 1
     fi
-    echo "LibreOffice or pdftotext not installed: skipped"
+    echo "$missing not installed"
     exit 77
 fi
 rm -rf "$work"

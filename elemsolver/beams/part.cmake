@@ -23,12 +23,10 @@ qb_part(LABEL S13-A
               ../tests/beams/drawing_test.cpp
               ../tests/beams/kernel_test.cpp
               ../tests/beams/same_matrices_test.cpp
-        TEST_FILTER "FemBeam*")
+        TEST_FILTER "FemBeam*-FemBeam3D*")
 
 # The two-span frame drawing that FemBeamKernelTest writes to
 # <build>/tests/out/S13-A/frame.dxf, audited by ezdxf when it is installed.
-find_program(QB_SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
-find_program(QB_SYSTEM_PYTHON python3)
 add_test(NAME BeamFrameEzdxfAudit
          COMMAND ${QB_SYSTEM_PYTHON} ${QB_PART_DIR}/../tests/beams/ezdxf_frame_check.py $<TARGET_FILE:ElemSolverTests>)
 set_tests_properties(BeamFrameEzdxfAudit PROPERTIES LABELS S13-A SKIP_RETURN_CODE 77)

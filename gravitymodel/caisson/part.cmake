@@ -62,8 +62,6 @@ function(qb_gravitymodel_caisson_stubs part_dir)
                    ${shots}/caisson_default.dxf ${shots}/caisson_default.svg --size 2400x1400)
   set_tests_properties(GravityModelCaissonReviewRender PROPERTIES LABELS S05-B
                        FIXTURES_REQUIRED gravitymodel_caisson_review)
-  find_program(QB_SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
-  find_program(QB_SYSTEM_PYTHON python3)
   add_test(NAME GravityModelCaissonEzdxfAudit
            COMMAND ${QB_SYSTEM_PYTHON} ${PROJECT_SOURCE_DIR}/platform/calcframe/drawing/tests/ezdxf_check.py ${shots}/caisson_default.dxf
                    --types LINE,DIMENSION,TEXT --texts= --labels=1-1,2-2,3-3,前壁)

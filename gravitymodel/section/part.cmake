@@ -37,8 +37,6 @@ function(qb_gravitymodel_section_fuzz part_dir)
                    ${shots}/default_section.dxf ${shots}/default_section.svg --size 2400x1400)
   set_tests_properties(GravityModelSectionReviewRender PROPERTIES LABELS S05-C
                        FIXTURES_REQUIRED gravitymodel_section_review)
-  find_program(QB_SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
-  find_program(QB_SYSTEM_PYTHON python3)
   add_test(NAME GravityModelSectionEzdxfAudit
            COMMAND ${QB_SYSTEM_PYTHON} ${PROJECT_SOURCE_DIR}/platform/calcframe/drawing/tests/ezdxf_check.py ${shots}/default_section.dxf
                    --types LINE,DIMENSION,TEXT --texts= --labels=1:1,-14.000,4.700)

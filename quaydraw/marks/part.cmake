@@ -31,8 +31,6 @@ function(qb_quaydraw_marks_fixture part_dir tests_dir)
   set_tests_properties(QuayDrawMarksWrite PROPERTIES LABELS S03-A FIXTURES_SETUP quaydraw_marks
                        FIXTURES_REQUIRED quaydraw_marks_dir)
 
-  find_program(QB_SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
-  find_program(QB_SYSTEM_PYTHON python3)
   add_test(NAME QuayDrawMarksEzdxfAudit
            COMMAND ${QB_SYSTEM_PYTHON} ${PROJECT_SOURCE_DIR}/platform/calcframe/drawing/tests/ezdxf_check.py
                    ${shots}/quaydraw_marks.dxf --types LINE,TEXT,SOLID,DIMENSION --texts 设计高水位,-0.600,3.500)

@@ -23,8 +23,6 @@ function(qb_beamdriver_review part_dir)
     return()
   endif()
   add_dependencies(SectionDesignTests sectiondesign_beam_review)
-  find_program(QB_SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
-  find_program(QB_SYSTEM_PYTHON python3)
   set(out ${CMAKE_BINARY_DIR}/beam_review)
   foreach(member t_beam ledger_beam)
     add_test(NAME BeamReviewRun_${member}

@@ -19,7 +19,7 @@ qb_part(LABEL S17-A
     ../tests/sectiondata/liangjm_file_test.cpp
     ../tests/sectiondata/liangjm_versions_test.cpp
     ../tests/sectiondata/tab_custom_rc_test.cpp
-  TEST_FILTER "SdBeamData*:SdBeamGeometry*:SdCustomGrades*:SdPrestress*:SdMemberFile*:SdMemberVersions*:SdTabCustomRC*")
+  TEST_FILTER "SdBeamData*:SdBeamGeometry*:SdCustomGrades*:SdPrestress.*:SdMemberFile*:SdMemberVersions*:SdTabCustomRC*")
 
 # Names that would read as comment lines.
 list(APPEND QB_PART_TESTS ${QB_PART_DIR}/../tests/sectiondata/text_line_round_trip_test.cpp)

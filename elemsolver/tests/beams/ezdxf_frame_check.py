@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the two-span frame drawing with the test executable, then opens it
 with ezdxf: audit clean, R12, lines, polylines and texts present. Exit 77
-when ezdxf is not installed."""
+when ezdxf is not installed (1 under CI, QUAY_CI=1, where the check must
+run)."""
 import os
 import subprocess
 import sys
@@ -10,7 +11,7 @@ try:
     import ezdxf
 except ImportError:
     print("python3-ezdxf is not installed")
-    sys.exit(77)
+    sys.exit(1 if os.environ.get("QUAY_CI") == "1" else 77)
 
 tests = sys.argv[1]
 subprocess.run([tests, "--gtest_filter=FemBeamKernelTest.*"], check=True, stdout=subprocess.DEVNULL)

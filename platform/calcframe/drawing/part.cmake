@@ -101,9 +101,6 @@ function(qb_drawing_shape_fonts part_dir)
   target_link_libraries(CalcFrameTests PRIVATE PkgConfig::QB_CAIRO)  # reads PNGs back
 
   set(fixture ${part_dir}/tests/fixtures/all_entities.dxf)
-  # The system's Python, where Debian's python3-ezdxf lives.
-  find_program(QB_SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
-  find_program(QB_SYSTEM_PYTHON python3)
   add_test(NAME DrawingEzdxfAudit
            COMMAND ${QB_SYSTEM_PYTHON} ${part_dir}/tests/ezdxf_check.py ${fixture})
   set_tests_properties(DrawingEzdxfAudit PROPERTIES LABELS PF-5 SKIP_RETURN_CODE 77)

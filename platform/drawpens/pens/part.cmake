@@ -34,8 +34,6 @@ function(qb_pens_fixture part_dir)
   set_tests_properties(PensFixtureDir PROPERTIES LABELS PF-6 FIXTURES_SETUP pens_dir)
   set_tests_properties(PensFixtureWrite PROPERTIES FIXTURES_REQUIRED pens_dir)
 
-  find_program(QB_SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
-  find_program(QB_SYSTEM_PYTHON python3)
   add_test(NAME PensEzdxfAudit COMMAND ${QB_SYSTEM_PYTHON} ${PROJECT_SOURCE_DIR}/platform/calcframe/drawing/tests/ezdxf_check.py ${shots}/pens.dxf
                    --types LINE,TEXT,CIRCLE,ARC,POLYLINE,SOLID,3DFACE,INSERT,DIMENSION --texts 配筋图)
   set_tests_properties(PensEzdxfAudit PROPERTIES LABELS PF-6 SKIP_RETURN_CODE 77 FIXTURES_REQUIRED pens_fixture)

@@ -5,9 +5,10 @@
 # opened by LibreOffice with its key texts) and the bed-stress exchange
 # file with one combination and its two stress lines per route.
 # The two route figures are audited by ezdxf and hold both titles.
-# -DGRAVITYHOST=<gravityhost> -DFIXTURE=<folder> -DOUT=<scratch folder> -DRTF_CHECK=<script>
-# -DPYTHON=<python3> -DEZDXF_CHECK=<script> -DTYPES=<entity types the figures hold>
+# -DGRAVITYHOST=<gravityhost> -DFIXTURE=<folder> -DOUT=<scratch folder>
+# -DTYPES=<entity types the figures hold>
 cmake_policy(SET CMP0007 NEW)
+include(OutsideChecks)
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT}/HostStability)
 file(WRITE ${OUT}/HostStability/WenDing_Exchange.dat "2,15\n0\n0\n")
@@ -59,19 +60,7 @@ foreach(figure 0 1)
   if(NOT EXISTS ${dxf})
     message(FATAL_ERROR "missing BearingCheck_jt${figure}.dxf")
   endif()
-  execute_process(COMMAND ${PYTHON} ${EZDXF_CHECK} ${dxf} --types ${TYPES} --texts 基床顶部应力,基床底部应力
-                  RESULT_VARIABLE audit OUTPUT_VARIABLE report ERROR_VARIABLE report)
-  if(audit EQUAL 77)
-    message(STATUS "ezdxf not installed: audit skipped")
-  elseif(NOT audit EQUAL 0)
-    message(FATAL_ERROR "ezdxf audit of figure ${figure}: ${report}")
-  endif()
+  qb_outside_check("ezdxf audit of figure ${figure}" EZDXF ${dxf} --types ${TYPES} --texts 基床顶部应力,基床底部应力)
 endforeach()
-execute_process(COMMAND sh ${RTF_CHECK} --rtf ${work}/BearingCheck_jss0.rtf ${OUT}/office
-                        地基承载力验算计算 一、组合信息 二、计算结果 总竖
-                RESULT_VARIABLE office OUTPUT_VARIABLE report ERROR_VARIABLE report)
-if(office EQUAL 77)
-  message(STATUS "LibreOffice not installed: document check skipped")
-elseif(NOT office EQUAL 0)
-  message(FATAL_ERROR "the document: ${report}")
-endif()
+qb_outside_check("the document" LIBREOFFICE --rtf ${work}/BearingCheck_jss0.rtf ${OUT}/office
+                 地基承载力验算计算 一、组合信息 二、计算结果 总竖)

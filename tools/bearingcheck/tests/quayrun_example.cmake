@@ -3,8 +3,8 @@
 # the example's numbers) and, for non-uniform soil, the strip figure (ezdxf
 # audit clean, holding the interval's panel).
 # -DQUAYRUN=<quayrun> -DEXAMPLE=<folder> -DKIND=uniform|spiral -DOUT=<scratch folder>
-# -DPYTHON=<python3> -DEZDXF_CHECK=<script> -DRTF_CHECK=<script>
 cmake_policy(SET CMP0007 NEW)
+include(OutsideChecks)
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT}/work)
 set(work ${OUT}/work)
@@ -35,22 +35,10 @@ if(NOT version STREQUAL "2")
   message(FATAL_ERROR "data file version: ${version}")
 endif()
 if(KIND STREQUAL "spiral")
-  execute_process(COMMAND ${PYTHON} ${EZDXF_CHECK} ${work}/ZadeZuz_DiJiCZL_jt0.dxf --types LINE,POLYLINE,TEXT --texts 区间1
-                  RESULT_VARIABLE audit OUTPUT_VARIABLE report ERROR_VARIABLE report)
-  if(audit EQUAL 77)
-    message(STATUS "ezdxf not installed: audit skipped")
-  elseif(NOT audit EQUAL 0)
-    message(FATAL_ERROR "ezdxf audit of the figure: ${report}")
-  endif()
+  qb_outside_check("ezdxf audit of the figure" EZDXF ${work}/ZadeZuz_DiJiCZL_jt0.dxf --types LINE,POLYLINE,TEXT --texts 区间1)
   set(texts 地基承载力验算计算 区间详细 圆心为)
 else()
   # Fk 11412.424, γ0·Vd 3100 ≤ Fk/γR 5706.212: satisfied.
   set(texts 地基承载力验算计算 11412.424 5706.212 地基承载力验算满足)
 endif()
-execute_process(COMMAND sh ${RTF_CHECK} --rtf ${work}/ZadeZuz_DiJiCZL_jss0.rtf ${OUT}/office ${texts}
-                RESULT_VARIABLE office OUTPUT_VARIABLE report ERROR_VARIABLE report)
-if(office EQUAL 77)
-  message(STATUS "LibreOffice not installed: document check skipped")
-elseif(NOT office EQUAL 0)
-  message(FATAL_ERROR "the document: ${report}")
-endif()
+qb_outside_check("the document" LIBREOFFICE --rtf ${work}/ZadeZuz_DiJiCZL_jss0.rtf ${OUT}/office ${texts})

@@ -4,10 +4,11 @@
 # written back), the figures audited by ezdxf, no temporary drawing left
 # behind, and (with TEXTS) one document opened by LibreOffice.
 # -DGRAVITYHOST=<gravityhost> -DENTRY=<export> -DSTEM=<file stem> -DFIGURES=<n> -DREPORTS=<n>
-# -DFIXTURE=<folder> -DOUT=<scratch folder> -DPYTHON=<python3> -DEZDXF_CHECK=<script>
-# -DRTF_CHECK=<script> -DDOCUMENT=<report index> -DTEXTS=<texts separated by |, or empty>
-# -DWIDTH_CHECK=<scripts/check-rtf-width.py>: every document fits the page.
+# -DFIXTURE=<folder> -DOUT=<scratch folder>
+# -DDOCUMENT=<report index> -DTEXTS=<texts separated by |, or empty>
 # -DLABELS_CHECK=<dxflabels>: no label of a figure sits on another.
+# Every document fits the page.
+include(OutsideChecks)
 file(REMOVE_RECURSE ${OUT})
 execute_process(COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
                         ${GRAVITYHOST} GRQW/EarthThrust.so ${ENTRY} ${FIXTURE} ${OUT}/work
@@ -48,13 +49,7 @@ if(leftovers)
   message(FATAL_ERROR "temporary drawing left: ${leftovers}")
 endif()
 foreach(i RANGE ${lastFigure})
-  execute_process(COMMAND ${PYTHON} ${EZDXF_CHECK} ${work}/${STEM}_jt${i}.dxf --types LINE,TEXT --texts 回填中砂
-                  RESULT_VARIABLE audit OUTPUT_VARIABLE report)
-  if(audit EQUAL 77)
-    message(STATUS "ezdxf not installed: audit skipped")
-  elseif(NOT audit EQUAL 0)
-    message(FATAL_ERROR "ezdxf audit of figure ${i}: ${report}")
-  endif()
+  qb_outside_check("ezdxf audit of figure ${i}" EZDXF ${work}/${STEM}_jt${i}.dxf --types LINE,TEXT --texts 回填中砂)
 endforeach()
 file(GLOB figures ${work}/${STEM}_jt*.dxf)
 execute_process(COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 ${LABELS_CHECK} ${figures}
@@ -63,18 +58,10 @@ if(NOT apart EQUAL 0)
   message(FATAL_ERROR "labels on each other:\n${report}${err}")
 endif()
 file(GLOB documents ${work}/${STEM}_jss*.rtf)
-execute_process(COMMAND ${PYTHON} ${WIDTH_CHECK} ${documents} RESULT_VARIABLE fits OUTPUT_VARIABLE report)
-if(NOT fits EQUAL 0)
-  message(FATAL_ERROR "documents do not fit the page:\n${report}")
-endif()
+qb_outside_check("documents within the page" PAGE_WIDTH ${documents})
 if(NOT TEXTS)
   return()
 endif()
 string(REPLACE "|" ";" texts "${TEXTS}")
-execute_process(COMMAND sh ${RTF_CHECK} --rtf ${work}/${STEM}_jss${DOCUMENT}.rtf ${OUT}/office ${texts}
-                RESULT_VARIABLE opened OUTPUT_VARIABLE report ERROR_VARIABLE report)
-if(opened EQUAL 77)
-  message(STATUS "LibreOffice not installed: document check skipped")
-elseif(NOT opened EQUAL 0)
-  message(FATAL_ERROR "LibreOffice check of report ${DOCUMENT}: ${report}")
-endif()
+qb_outside_check("LibreOffice check of report ${DOCUMENT}" LIBREOFFICE
+                 --rtf ${work}/${STEM}_jss${DOCUMENT}.rtf ${OUT}/office ${texts})

@@ -3,10 +3,10 @@
 # (ezdxf audit clean, holding the text TEXT) and the document, and no
 # temporary drawing left behind.
 # -DQUAYRUN=<quayrun> -DEXAMPLE=<folder or ""> -DOUT=<scratch folder> -DTEXT=<a layer name>
-# -DPYTHON=<python3> -DEZDXF_CHECK=<script>
 # -DZERO_ROW=<elevation>: the first key-point table has a row at that
 # elevation whose horizontal pressure is 0.000, and the result figure labels
 # that elevation.
+include(OutsideChecks)
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
 if(EXAMPLE)
@@ -62,11 +62,5 @@ if(ZERO_ROW)
   endif()
 endif()
 foreach(figure jt0 jt1)
-  execute_process(COMMAND ${PYTHON} ${EZDXF_CHECK} ${OUT}/ZadeZuz_TYL_${figure}.dxf --types LINE,TEXT --texts ${TEXT}
-                  RESULT_VARIABLE audit OUTPUT_VARIABLE report)
-  if(audit EQUAL 77)
-    message(STATUS "ezdxf not installed: audit skipped")
-  elseif(NOT audit EQUAL 0)
-    message(FATAL_ERROR "ezdxf audit of ${figure}: ${report}")
-  endif()
+  qb_outside_check("ezdxf audit of ${figure}" EZDXF ${OUT}/ZadeZuz_TYL_${figure}.dxf --types LINE,TEXT --texts ${TEXT})
 endforeach()

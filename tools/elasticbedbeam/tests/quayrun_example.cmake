@@ -7,7 +7,7 @@
 # example (infinite beam, P = 100 kN, λ = 0.11997 m⁻¹) prints the span
 # moment P/(4λ) = 208.4 kN·m within 1 % and w = Pλ/(2kb) = 4.0 mm at the load.
 # -DQUAYRUN=<quayrun> -DEXAMPLE=<folder or ""> -DNAME=<example> -DOUT=<scratch folder>
-# -DPYTHON=<python3> -DEZDXF_CHECK=<script> -DRTF_CHECK=<script>
+include(OutsideChecks)
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT}/work)
 if(EXAMPLE)
@@ -48,24 +48,12 @@ foreach(i RANGE ${last})
   if(NOT EXISTS ${figure})
     message(FATAL_ERROR "missing figure ${i}")
   endif()
-  execute_process(COMMAND ${PYTHON} ${EZDXF_CHECK} ${figure} --types LINE,TEXT --texts ${title}
-                  RESULT_VARIABLE audit OUTPUT_VARIABLE report ERROR_VARIABLE report)
-  if(audit EQUAL 77)
-    message(STATUS "ezdxf not installed: audit skipped")
-  elseif(NOT audit EQUAL 0)
-    message(FATAL_ERROR "ezdxf audit of figure ${i}: ${report}")
-  endif()
+  qb_outside_check("ezdxf audit of figure ${i}" EZDXF ${figure} --types LINE,TEXT --texts ${title})
 endforeach()
 
 foreach(doc jss0 jss1)
-  execute_process(COMMAND sh ${RTF_CHECK} --rtf ${work}/ZadeZuz_DJL_${doc}.rtf ${OUT}/office-${doc}
-                          "一、计算条件" "各跨内力配筋计算结果"
-                  RESULT_VARIABLE office OUTPUT_VARIABLE report ERROR_VARIABLE report)
-  if(office EQUAL 77)
-    message(STATUS "LibreOffice not installed: document check skipped")
-  elseif(NOT office EQUAL 0)
-    message(FATAL_ERROR "document ${doc}: ${report}")
-  endif()
+  qb_outside_check("document ${doc}" LIBREOFFICE --rtf ${work}/ZadeZuz_DJL_${doc}.rtf ${OUT}/office-${doc}
+                   "一、计算条件" "各跨内力配筋计算结果")
 endforeach()
 
 # The detailed rows "%4d %7.3f %7.1f %8.2f…" of the detailed document.

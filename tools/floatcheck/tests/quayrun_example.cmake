@@ -2,7 +2,8 @@
 # result file (its tag only), the document with the box's metacentric
 # height 0.451 m (its closed form, checked by the unit tests) and the
 # verdict against the far-tow limit with liquid ballast, and no figure.
-# -DQUAYRUN=<quayrun> -DEXAMPLE=<folder> -DOUT=<scratch folder> -DRTF_CHECK=<script>
+# -DQUAYRUN=<quayrun> -DEXAMPLE=<folder> -DOUT=<scratch folder>
+include(OutsideChecks)
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT}/work)
 file(COPY ${EXAMPLE}/ DESTINATION ${OUT}/work)
@@ -33,11 +34,5 @@ string(FIND "${rtf}" " m = 0.451 " at)
 if(at EQUAL -1)
   message(FATAL_ERROR "the document lacks m = 0.451")
 endif()
-execute_process(COMMAND sh ${RTF_CHECK} --rtf ${OUT}/work/ZadeZuz_FYWD_jss0.rtf ${OUT}/office
-                        "m = 0.451" "JTS 167-2-2009"
-                RESULT_VARIABLE office OUTPUT_VARIABLE report ERROR_VARIABLE report)
-if(office EQUAL 77)
-  message(STATUS "LibreOffice not installed: document check skipped")
-elseif(NOT office EQUAL 0)
-  message(FATAL_ERROR "the document: ${report}")
-endif()
+qb_outside_check("the document" LIBREOFFICE --rtf ${OUT}/work/ZadeZuz_FYWD_jss0.rtf ${OUT}/office
+                 "m = 0.451" "JTS 167-2-2009")

@@ -1,7 +1,8 @@
 # quayrun YXB on a copy of an example folder: the data file, the result file
 # with its three companions, the six figures (ezdxf audit clean, each with its
 # title) and the document with its title and chapters.
-# -DQUAYRUN=<quayrun> -DEXAMPLE=<folder> -DOUT=<scratch folder> -DPYTHON=<python3> -DEZDXF_CHECK=<script>
+# -DQUAYRUN=<quayrun> -DEXAMPLE=<folder> -DOUT=<scratch folder>
+include(OutsideChecks)
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
 file(COPY ${EXAMPLE}/ DESTINATION ${OUT})
@@ -26,16 +27,8 @@ foreach(i 0 1 2 3 4 5)
   if(NOT EXISTS ${OUT}/ZadeZuz_YXB_jt${i}.dxf)
     message(FATAL_ERROR "missing ZadeZuz_YXB_jt${i}.dxf")
   endif()
-  if(PYTHON)
-    list(GET titles ${i} title)
-    execute_process(COMMAND ${PYTHON} ${EZDXF_CHECK} ${OUT}/ZadeZuz_YXB_jt${i}.dxf --types LINE,TEXT --texts "${title}"
-                    RESULT_VARIABLE audit OUTPUT_VARIABLE aout ERROR_VARIABLE aerr)
-    if(audit EQUAL 77)
-      message("ezdxf is not installed: the figures are not audited")
-    elseif(NOT audit EQUAL 0)
-      message(FATAL_ERROR "figure ${i}: ${aout}${aerr}")
-    endif()
-  endif()
+  list(GET titles ${i} title)
+  qb_outside_check("figure ${i}" EZDXF ${OUT}/ZadeZuz_YXB_jt${i}.dxf --types LINE,TEXT --texts "${title}")
 endforeach()
 file(READ ${OUT}/ZadeZuz_YXB_jss0.rtf document)
 string(FIND "${document}" "{\\rtf" rtf)

@@ -1,7 +1,8 @@
 # quayrun QDLS on a copy of the example folder: the data file (version 1),
 # the result file (its tag only), the document with the standing-wave
 # velocity 2·Vs = 3.887 m/s and its clause 5.2.17.1, and no figure.
-# -DQUAYRUN=<quayrun> -DEXAMPLE=<folder> -DOUT=<scratch folder> -DRTF_CHECK=<script>
+# -DQUAYRUN=<quayrun> -DEXAMPLE=<folder> -DOUT=<scratch folder>
+include(OutsideChecks)
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT}/work)
 file(COPY ${EXAMPLE}/ DESTINATION ${OUT}/work)
@@ -34,11 +35,5 @@ foreach(value "=3.887(m/s)" "5.2.17.1")
     message(FATAL_ERROR "the document lacks ${value}")
   endif()
 endforeach()
-execute_process(COMMAND sh ${RTF_CHECK} --rtf ${OUT}/work/ZadeZuz_QianDiLiuSu_jss0.rtf ${OUT}/office
-                        "3.887(m/s)" "5.2.17.1" "JTS 154-1-2011"
-                RESULT_VARIABLE office OUTPUT_VARIABLE report ERROR_VARIABLE report)
-if(office EQUAL 77)
-  message(STATUS "LibreOffice not installed: document check skipped")
-elseif(NOT office EQUAL 0)
-  message(FATAL_ERROR "the document: ${report}")
-endif()
+qb_outside_check("the document" LIBREOFFICE --rtf ${OUT}/work/ZadeZuz_QianDiLiuSu_jss0.rtf ${OUT}/office
+                 "3.887(m/s)" "5.2.17.1" "JTS 154-1-2011")

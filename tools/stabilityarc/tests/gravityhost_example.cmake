@@ -3,8 +3,8 @@
 # document files, the figure audited by ezdxf, the document within the page
 # and opened by LibreOffice, no temporary drawing, and the scheme saved back
 # as it came.
-# -DGRAVITYHOST=<gravityhost> -DFIXTURE=<folder> -DOUT=<scratch folder> -DPYTHON=<python3>
-# -DEZDXF_CHECK=<script> -DRTF_CHECK=<script> -DWIDTH_CHECK=<script>
+# -DGRAVITYHOST=<gravityhost> -DFIXTURE=<folder> -DOUT=<scratch folder>
+include(OutsideChecks)
 file(REMOVE_RECURSE ${OUT})
 set(work ${OUT}/work)
 execute_process(COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
@@ -35,22 +35,7 @@ file(GLOB leftovers ${work}/*ZTWDTmp*)
 if(leftovers)
   message(FATAL_ERROR "temporary drawing left: ${leftovers}")
 endif()
-execute_process(COMMAND ${PYTHON} ${EZDXF_CHECK} ${work}/JiSuanZTWD_jt0.dxf --types LINE,TEXT,ARC --texts 安全系数,胸墙,沉箱主体
-                RESULT_VARIABLE audit OUTPUT_VARIABLE report ERROR_VARIABLE report)
-if(audit EQUAL 77)
-  message(STATUS "ezdxf not installed: audit skipped")
-elseif(NOT audit EQUAL 0)
-  message(FATAL_ERROR "ezdxf audit: ${report}")
-endif()
-execute_process(COMMAND ${PYTHON} ${WIDTH_CHECK} ${work}/JiSuanZTWD_jss0.rtf RESULT_VARIABLE fits OUTPUT_VARIABLE report)
-if(NOT fits EQUAL 0)
-  message(FATAL_ERROR "the document does not fit the page:\n${report}")
-endif()
-execute_process(COMMAND sh ${RTF_CHECK} --rtf ${work}/JiSuanZTWD_jss0.rtf ${OUT}/office 整体稳定计算 抗滑力矩标准值
-                        波浪力产生的滑动力矩设计值 集中力产生的滑动力矩设计值
-                RESULT_VARIABLE opened OUTPUT_VARIABLE report ERROR_VARIABLE report)
-if(opened EQUAL 77)
-  message(STATUS "LibreOffice not installed: document check skipped")
-elseif(NOT opened EQUAL 0)
-  message(FATAL_ERROR "LibreOffice check: ${report}")
-endif()
+qb_outside_check("ezdxf audit" EZDXF ${work}/JiSuanZTWD_jt0.dxf --types LINE,TEXT,ARC --texts 安全系数,胸墙,沉箱主体)
+qb_outside_check("the document within the page" PAGE_WIDTH ${work}/JiSuanZTWD_jss0.rtf)
+qb_outside_check("LibreOffice check" LIBREOFFICE --rtf ${work}/JiSuanZTWD_jss0.rtf ${OUT}/office 整体稳定计算 抗滑力矩标准值
+                 波浪力产生的滑动力矩设计值 集中力产生的滑动力矩设计值)

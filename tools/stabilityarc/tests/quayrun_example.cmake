@@ -3,11 +3,11 @@
 # the result figure (ezdxf audit clean, holding the safety factor), the
 # document that fits the page and that LibreOffice opens, and no temporary
 # drawing left behind.
-# -DQUAYRUN=<quayrun> -DEXAMPLE=<folder or ""> -DOUT=<scratch folder> -DPYTHON=<python3>
-# -DEZDXF_CHECK=<script> -DRTF_CHECK=<script> -DWIDTH_CHECK=<script>
+# -DQUAYRUN=<quayrun> -DEXAMPLE=<folder or ""> -DOUT=<scratch folder>
 # -DK=<k> -DK_TOL=<tolerance>: the figure's safety factor within the tolerance of k.
 # -DMOMENTS=<M_Rk;M_sd>: the document's resisting and sliding moments, each
 # within 0.1 %, and the failing check.
+include(OutsideChecks)
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT}/work)
 set(work ${OUT}/work)
@@ -38,13 +38,7 @@ if(leftovers)
 endif()
 
 # The figure: audited, and its safety factor (the one text "…: k.kkk").
-execute_process(COMMAND ${PYTHON} ${EZDXF_CHECK} ${work}/ZadeZuz_ZTWD_jt0.dxf --types LINE,TEXT,ARC --texts 安全系数
-                RESULT_VARIABLE audit OUTPUT_VARIABLE report ERROR_VARIABLE report)
-if(audit EQUAL 77)
-  message(STATUS "ezdxf not installed: audit skipped")
-elseif(NOT audit EQUAL 0)
-  message(FATAL_ERROR "ezdxf audit: ${report}")
-endif()
+qb_outside_check("ezdxf audit" EZDXF ${work}/ZadeZuz_ZTWD_jt0.dxf --types LINE,TEXT,ARC --texts 安全系数)
 if(DEFINED K AND NOT K STREQUAL "")
   file(STRINGS ${work}/ZadeZuz_ZTWD_jt0.dxf labels REGEX ": -?[0-9]+\\.[0-9][0-9][0-9]$")
   list(LENGTH labels count)
@@ -52,31 +46,20 @@ if(DEFINED K AND NOT K STREQUAL "")
     message(FATAL_ERROR "figure: ${count} safety-factor labels")
   endif()
   string(REGEX MATCH "-?[0-9]+\\.[0-9]+$" shown "${labels}")
-  execute_process(COMMAND ${PYTHON} -c "import sys; sys.exit(0 if abs(${shown} - ${K}) <= ${K_TOL} else 1)"
-                  RESULT_VARIABLE near)
-  if(NOT near EQUAL 0)
-    message(FATAL_ERROR "figure safety factor ${shown}, expected ${K} ± ${K_TOL}")
-  endif()
+  qb_outside_check("figure safety factor ${shown}, expected ${K} ± ${K_TOL}" PYTHON
+                   -c "import sys; sys.exit(0 if abs(${shown} - ${K}) <= ${K_TOL} else 1)")
 endif()
 
 # The document: within the page, opened by LibreOffice, and its moments.
-execute_process(COMMAND ${PYTHON} ${WIDTH_CHECK} ${work}/ZadeZuz_ZTWD_jss0.rtf RESULT_VARIABLE fits OUTPUT_VARIABLE report)
-if(NOT fits EQUAL 0)
-  message(FATAL_ERROR "the document does not fit the page:\n${report}")
-endif()
+qb_outside_check("the document within the page" PAGE_WIDTH ${work}/ZadeZuz_ZTWD_jss0.rtf)
 set(texts 整体稳定计算 一、已知条件 抗滑力矩标准值 滑动力矩设计值)
 if(MOMENTS)
   list(APPEND texts 整体稳定不满足)
 endif()
-execute_process(COMMAND sh ${RTF_CHECK} --rtf ${work}/ZadeZuz_ZTWD_jss0.rtf ${OUT}/office ${texts}
-                RESULT_VARIABLE opened OUTPUT_VARIABLE report ERROR_VARIABLE report)
-if(opened EQUAL 77)
-  message(STATUS "LibreOffice not installed: document check skipped")
-  return()
-elseif(NOT opened EQUAL 0)
-  message(FATAL_ERROR "LibreOffice check: ${report}")
-endif()
-if(MOMENTS)
+qb_outside_check("LibreOffice check" LIBREOFFICE --rtf ${work}/ZadeZuz_ZTWD_jss0.rtf ${OUT}/office ${texts}
+                 RAN opened)
+# The moments are read from LibreOffice's text of the document.
+if(MOMENTS AND opened)
   file(READ ${OUT}/office/demo.txt text)
   list(GET MOMENTS 0 resisting)
   list(GET MOMENTS 1 sliding)
@@ -85,10 +68,10 @@ if(MOMENTS)
     list(GET pair 1 expected)
     string(REGEX MATCH "${label}([0-9.]+)" found "${text}")
     set(value ${CMAKE_MATCH_1})
-    execute_process(COMMAND ${PYTHON} -c "import sys; sys.exit(0 if abs(${value} / ${expected} - 1) <= 0.001 else 1)"
-                    RESULT_VARIABLE near)
-    if(NOT value OR NOT near EQUAL 0)
-      message(FATAL_ERROR "${label}'${value}', expected ${expected} within 0.1 %")
+    if(NOT value)
+      message(FATAL_ERROR "${label} not found, expected ${expected}")
     endif()
+    qb_outside_check("${label}'${value}', expected ${expected} within 0.1 %" PYTHON
+                     -c "import sys; sys.exit(0 if abs(${value} / ${expected} - 1) <= 0.001 else 1)")
   endforeach()
 endif()

@@ -5,7 +5,8 @@
 # document opened by LibreOffice with its key texts and the bed-stress lines
 # TEXTS (separated by |).
 # -DGRAVITYHOST=<gravityhost> -DFIXTURE=<folder> -DOUT=<scratch folder> -DREPORTS=<1 or 2>
-# -DRTF_CHECK=<script> -DTEXTS=<texts>
+# -DTEXTS=<texts>
+include(OutsideChecks)
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT}/HostStability)
 file(WRITE ${OUT}/HostStability/WenDing_Exchange.dat "0,15\n0\n")
@@ -46,11 +47,5 @@ if(NOT lines STREQUAL "2")
   message(FATAL_ERROR "data file version: ${lines}")
 endif()
 string(REPLACE "|" ";" texts "${TEXTS}")
-execute_process(COMMAND sh ${RTF_CHECK} --rtf ${work}/Subsidence_jss0.rtf ${OUT}/office 地基沉降计算 前趾 后趾
-                        最终沉降 填料产生的边载 ${texts}
-                RESULT_VARIABLE office OUTPUT_VARIABLE report ERROR_VARIABLE report)
-if(office EQUAL 77)
-  message(STATUS "LibreOffice not installed: document check skipped")
-elseif(NOT office EQUAL 0)
-  message(FATAL_ERROR "the document: ${report}")
-endif()
+qb_outside_check("the document" LIBREOFFICE --rtf ${work}/Subsidence_jss0.rtf ${OUT}/office 地基沉降计算 前趾 后趾
+                 最终沉降 填料产生的边载 ${texts})

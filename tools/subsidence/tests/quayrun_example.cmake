@@ -3,7 +3,7 @@
 # the result figure (ezdxf audit clean, holding its title) and the document
 # (opened by LibreOffice, holding FINAL when given).
 # -DQUAYRUN=<quayrun> -DEXAMPLE=<folder or ""> -DOUT=<scratch folder> -DFINAL=<text or "">
-# -DPYTHON=<python3> -DEZDXF_CHECK=<script> -DRTF_CHECK=<script>
+include(OutsideChecks)
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT}/work)
 set(work ${OUT}/work)
@@ -33,22 +33,10 @@ endif()
 if(NOT EXAMPLE AND NOT parameters MATCHES "^-1\\.000000,0\\.000000,5\\.000000,30\\.000000,40\\.000000,10\\.000000,")
   message(FATAL_ERROR "a fresh folder did not run on the defaults: ${parameters}")
 endif()
-execute_process(COMMAND ${PYTHON} ${EZDXF_CHECK} ${work}/ZadeZuz_ChenJiang_jt0.dxf --types LINE,TEXT
-                        --texts 沉降计算结果简图
-                RESULT_VARIABLE audit OUTPUT_VARIABLE report ERROR_VARIABLE report)
-if(audit EQUAL 77)
-  message(STATUS "ezdxf not installed: audit skipped")
-elseif(NOT audit EQUAL 0)
-  message(FATAL_ERROR "ezdxf audit of the figure: ${report}")
-endif()
+qb_outside_check("ezdxf audit of the figure" EZDXF ${work}/ZadeZuz_ChenJiang_jt0.dxf --types LINE,TEXT
+                 --texts 沉降计算结果简图)
 set(texts 沉降计算 二、计算结果)
 if(FINAL)
   list(APPEND texts "${FINAL}")
 endif()
-execute_process(COMMAND sh ${RTF_CHECK} --rtf ${work}/ZadeZuz_ChenJiang_jss0.rtf ${OUT}/office ${texts}
-                RESULT_VARIABLE office OUTPUT_VARIABLE report ERROR_VARIABLE report)
-if(office EQUAL 77)
-  message(STATUS "LibreOffice not installed: document check skipped")
-elseif(NOT office EQUAL 0)
-  message(FATAL_ERROR "the document: ${report}")
-endif()
+qb_outside_check("the document" LIBREOFFICE --rtf ${work}/ZadeZuz_ChenJiang_jss0.rtf ${OUT}/office ${texts})

@@ -1,7 +1,7 @@
 # quayrun on a fresh folder for each tool code, then every document it left
 # must fit the page (tables, pictures, numbers unbroken in their cells).
 # -DQUAYRUN=<quayrun> -DCODES=<code;...> -DOUT=<scratch folder>
-# -DPYTHON=<python3> -DWIDTH_CHECK=<scripts/check-rtf-width.py>
+include(OutsideChecks)
 foreach(code IN LISTS CODES)
   set(folder ${OUT}/${code})
   file(REMOVE_RECURSE ${folder})
@@ -15,8 +15,5 @@ foreach(code IN LISTS CODES)
   if(NOT documents)
     message(FATAL_ERROR "quayrun ${code} left no document")
   endif()
-  execute_process(COMMAND ${PYTHON} ${WIDTH_CHECK} ${documents} RESULT_VARIABLE fits OUTPUT_VARIABLE report)
-  if(NOT fits EQUAL 0)
-    message(FATAL_ERROR "documents of ${code} do not fit the page:\n${report}")
-  endif()
+  qb_outside_check("documents of ${code} within the page" PAGE_WIDTH ${documents})
 endforeach()

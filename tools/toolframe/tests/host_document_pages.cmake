@@ -2,7 +2,8 @@
 # its calculation document converted by LibreOffice must not exceed a page
 # count.
 # -DGRAVITYHOST=<gravityhost> -DPLUGIN=<GRQW/<tool>.so> -DENTRY=<export> -DFIXTURE=<folder>
-# -DOUT=<scratch folder> -DDOCUMENT=<document file name> -DMAX_PAGES=<n> -DRTF_CHECK=<script>
+# -DOUT=<scratch folder> -DDOCUMENT=<document file name> -DMAX_PAGES=<n>
+include(OutsideChecks)
 file(REMOVE_RECURSE ${OUT})
 execute_process(COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
                         ${GRAVITYHOST} ${PLUGIN} ${ENTRY} ${FIXTURE} ${OUT}/work
@@ -13,12 +14,8 @@ endif()
 if(NOT EXISTS ${OUT}/work/${DOCUMENT})
   message(FATAL_ERROR "no ${DOCUMENT}: ${out}${err}")
 endif()
-execute_process(COMMAND sh ${RTF_CHECK} --max-pages ${MAX_PAGES} --rtf ${OUT}/work/${DOCUMENT} ${OUT}/office
-                RESULT_VARIABLE checked OUTPUT_VARIABLE report ERROR_VARIABLE report)
-if(checked EQUAL 77)
-  message(STATUS "LibreOffice not installed: page count skipped")
-elseif(NOT checked EQUAL 0)
-  message(FATAL_ERROR "page count of ${DOCUMENT}: ${report}")
-else()
+qb_outside_check("page count of ${DOCUMENT}" LIBREOFFICE --max-pages ${MAX_PAGES} --rtf ${OUT}/work/${DOCUMENT} ${OUT}/office
+                 RAN counted OUTPUT report)
+if(counted)
   message(STATUS "${DOCUMENT}: ${report}")
 endif()

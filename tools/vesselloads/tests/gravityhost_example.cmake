@@ -3,7 +3,7 @@
 # saved scheme whose ship-load record holds the used mooring force with its
 # components along the line (α 30°, β 15°) and the mooring point 0.5/0.5.
 # -DGRAVITYHOST=<gravityhost> -DFIXTURE=<folder> -DOUT=<scratch folder>
-# -DPYTHON=<python3> -DRTF_CHECK=<script>
+include(OutsideChecks)
 file(REMOVE_RECURSE ${OUT})
 execute_process(COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
                         ${GRAVITYHOST} GRQW/VesselLoads.so JiSuanChuanBoHeZai ${FIXTURE} ${OUT}/work
@@ -28,20 +28,12 @@ if(NOT lines)
   message(FATAL_ERROR "no ship-load record with the mooring point 0.5/0.5 in the saved scheme")
 endif()
 list(GET lines 0 line)
-execute_process(COMMAND ${PYTHON} -c "
+qb_outside_check("the record's components along the line (${line})" PYTHON -c "
 import math, sys
 N, Nx, Ny, Nz = (float(v) for v in sys.argv[1].split(',')[:4])
 a, b = math.radians(30), math.radians(15)
 ok = N > 0 and all(abs(v - w) < 2e-6 * max(1, N) for v, w in
      ((Nx, N*math.sin(a)*math.cos(b)), (Ny, N*math.cos(a)*math.cos(b)), (Nz, N*math.sin(b))))
-sys.exit(0 if ok else 1)" "${line}" RESULT_VARIABLE components)
-if(NOT components EQUAL 0)
-  message(FATAL_ERROR "the record's components do not follow the line: ${line}")
-endif()
-execute_process(COMMAND sh ${RTF_CHECK} --rtf ${work}/HostVesselLoads_jss0.rtf ${OUT}/office 系缆力最终计算值
-                RESULT_VARIABLE opened OUTPUT_VARIABLE report ERROR_VARIABLE report)
-if(opened EQUAL 77)
-  message(STATUS "LibreOffice not installed: document check skipped")
-elseif(NOT opened EQUAL 0)
-  message(FATAL_ERROR "LibreOffice check of the brief document: ${report}")
-endif()
+sys.exit(0 if ok else 1)" "${line}")
+qb_outside_check("LibreOffice check of the brief document" LIBREOFFICE
+                 --rtf ${work}/HostVesselLoads_jss0.rtf ${OUT}/office 系缆力最终计算值)

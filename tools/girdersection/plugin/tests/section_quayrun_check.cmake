@@ -3,8 +3,8 @@
 # by ezdxf with their titles, the document opened by LibreOffice, and no
 # temporary file in a private temporary folder.
 # -DQUAYRUN=<exe> -DCODE=<LJM|ZJM> -DSTEM=<file stem> -DEXAMPLE=<folder> -DWORK=<folder>
-# -DPYTHON=<python3> -DEZDXF_CHECK=<script> -DRTF_CHECK=<script>
 # [-DTYPES=<entity kinds every figure holds>, default POLYLINE,TEXT]
+include(OutsideChecks)
 if(NOT DEFINED TYPES)
   set(TYPES POLYLINE,TEXT)
 endif()
@@ -44,28 +44,10 @@ foreach(kind data res)
   endif()
 endforeach()
 
-execute_process(COMMAND sh ${RTF_CHECK} --rtf ${WORK}/${STEM}_jss0.rtf ${WORK}-office
-                RESULT_VARIABLE office OUTPUT_VARIABLE report ERROR_VARIABLE report)
-if(office EQUAL 77)
-  message("LibreOffice not installed: the document is not opened")
-elseif(NOT office EQUAL 0)
-  message(FATAL_ERROR "the document: ${report}")
-endif()
+qb_outside_check("the document" LIBREOFFICE --rtf ${WORK}/${STEM}_jss0.rtf ${WORK}-office)
 
-if(NOT PYTHON)
-  message("no python3: the figures are not read")
-  return()
-endif()
 set(title_0 "计算钢筋面积简图")
 set(title_1 "尺寸简图")
 foreach(i 0 1)
-  execute_process(COMMAND ${PYTHON} ${EZDXF_CHECK} ${WORK}/${STEM}_jt${i}.dxf --types ${TYPES}
-                          --texts "${title_${i}}"
-                  RESULT_VARIABLE audit OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(audit EQUAL 77)
-    message(FATAL_ERROR "ezdxf is not installed: the figures cannot be audited")
-  endif()
-  if(NOT audit EQUAL 0)
-    message(FATAL_ERROR "figure ${i}: ${out}${err}")
-  endif()
+  qb_outside_check("figure ${i}" EZDXF ${WORK}/${STEM}_jt${i}.dxf --types ${TYPES} --texts "${title_${i}}")
 endforeach()

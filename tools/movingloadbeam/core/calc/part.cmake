@@ -18,4 +18,4 @@ qb_part(LABEL S28-B
     ../tests/calc/result_files_test.cpp
     ../tests/calc/shell_run_test.cpp
     ../tests/calc/sweep_test.cpp
-  TEST_FILTER "LxlInfluence*:LxlEnvelope*:LxlRun*:LxlResult*:LxlSweep*")
+  TEST_FILTER "LxlInfluence*:LxlEnvelope*:LxlRun*:LxlResult.*:LxlSweep*")

@@ -2,9 +2,9 @@
 # (and no other), the data file's tag, the result file's tag line, the
 # document's condition lines, every figure audited by ezdxf with its titles,
 # and the labels of the force diagrams against the example's closed forms.
-# -D QUAYRUN=<exe> -D EXAMPLE=<folder> -D WORK=<folder> -D PYTHON=<python3>
-#    -D EZDXF_CHECK=<script> -D LABELS_CHECK=<script> -D RTF_CHECK=<script> -D NUMBERS=<a,b,…>
-#    -D QUERY_TITLE=<start of the query title>
+# -D QUAYRUN=<exe> -D EXAMPLE=<folder> -D WORK=<folder>
+#    -D LABELS_CHECK=<script> -D NUMBERS=<a,b,…> -D QUERY_TITLE=<start of the query title>
+include(OutsideChecks)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 file(COPY ${EXAMPLE}/ZadeZuz_LDJX.dat DESTINATION ${WORK})
@@ -32,38 +32,15 @@ if(NOT tag STREQUAL "DockBench_YXXResult_V1.0\n")
 endif()
 
 # LibreOffice opens the document, which holds its headings and conditions.
-execute_process(COMMAND sh ${RTF_CHECK} --rtf ${WORK}/ZadeZuz_LDJX_jss0.rtf ${WORK}-office
-                        "计算条件" "均布恒载" "恒载分项系数" "流动机械数目"
-                RESULT_VARIABLE office OUTPUT_VARIABLE report ERROR_VARIABLE report)
-if(office EQUAL 77)
-  message("LibreOffice not installed: the document is not opened")
-elseif(NOT office EQUAL 0)
-  message(FATAL_ERROR "the document: ${report}")
-endif()
+qb_outside_check("the document" LIBREOFFICE --rtf ${WORK}/ZadeZuz_LDJX_jss0.rtf ${WORK}-office
+                 "计算条件" "均布恒载" "恒载分项系数" "流动机械数目")
 
-if(NOT PYTHON)
-  message("no python3: the figures are not read")
-  return()
-endif()
 set(titles_0 "计算简图(单位:mm)")
 set(titles_1 "弯矩(kN.m),剪力(kN),支座反力(kN)")
 set(titles_2 "${QUERY_TITLE}")
 foreach(i 0 1 2)
-  execute_process(COMMAND ${PYTHON} ${EZDXF_CHECK} ${WORK}/ZadeZuz_LDJX_jt${i}.dxf --types LINE,TEXT
-                          --texts "${titles_${i}}"
-                  RESULT_VARIABLE audit OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(audit EQUAL 77)
-    message("ezdxf is not installed: the figures are not audited")
-    return()
-  endif()
-  if(NOT audit EQUAL 0)
-    message(FATAL_ERROR "figure ${i}: ${out}${err}")
-  endif()
+  qb_outside_check("figure ${i}" EZDXF ${WORK}/ZadeZuz_LDJX_jt${i}.dxf --types LINE,TEXT --texts "${titles_${i}}")
 endforeach()
 if(NUMBERS)
-  execute_process(COMMAND ${PYTHON} ${LABELS_CHECK} ${WORK}/ZadeZuz_LDJX_jt1.dxf --rel 1e-4 --values=${NUMBERS}
-                  RESULT_VARIABLE labels OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT labels EQUAL 0)
-    message(FATAL_ERROR "figure 2 labels: ${out}${err}")
-  endif()
+  qb_outside_check("figure 2 labels" PYTHON ${LABELS_CHECK} ${WORK}/ZadeZuz_LDJX_jt1.dxf --rel 1e-4 --values=${NUMBERS})
 endif()
