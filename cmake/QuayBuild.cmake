@@ -11,6 +11,11 @@ set(QB_TEST_DIR ${CMAKE_BINARY_DIR}/tests CACHE INTERNAL "Test executables")
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${QB_INSTALL_DIR})
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${QB_INSTALL_DIR})
 set(CMAKE_ARCHIVE_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib)
+# Every executable and library finds what it links relative to itself
+# ($ORIGIN), never through an absolute path into the build folder: a copied
+# tree loads its own libraries. What the install-like folder holds is built
+# with its installed RUNPATH (qb_install_layout).
+set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
 
 option(QB_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 
@@ -75,9 +80,14 @@ endfunction()
 
 # `cmake --install <build> --prefix <dir>` lays out <dir> as the build's
 # install-like folder: every program, shared library and plug-in of it where
-# the build put it, with RUNPATHs relative to itself ($ORIGIN), and every
-# other file of the folder (fonts, skins, data, default settings). Run at
-# the end of the top-level folder, once every target is known.
+# the build put it, and every other file of the folder (fonts, skins, data,
+# default settings). Each is built with the RUNPATH it is installed with:
+# its own folder and the install folder, both relative to itself ($ORIGIN,
+# $ORIGIN/.. for a plug-in folder), so the build tree and any copy of it
+# load their libraries from themselves, and no entry is left empty (CMake
+# pads a build RUNPATH that is rewritten at install time with empty
+# entries, which the loader reads as the current folder). Run at the end of
+# the top-level folder, once every target is known.
 function(qb_install_layout)
   get_property(targets GLOBAL PROPERTY QB_MODULE_TARGETS)
   set(excluded)
@@ -87,10 +97,12 @@ function(qb_install_layout)
       continue()
     endif()
     get_target_property(type ${target} TYPE)
-    get_target_property(rpath ${target} INSTALL_RPATH)
-    if(NOT rpath)
-      set_target_properties(${target} PROPERTIES INSTALL_RPATH "$ORIGIN")
+    set(rpath "$ORIGIN")
+    if(NOT destination STREQUAL ".")
+      file(RELATIVE_PATH up ${QB_INSTALL_DIR}/${destination} ${QB_INSTALL_DIR})
+      list(APPEND rpath "$ORIGIN/${up}")
     endif()
+    set_target_properties(${target} PROPERTIES INSTALL_RPATH "${rpath}" BUILD_WITH_INSTALL_RPATH ON)
     install(TARGETS ${target} RUNTIME DESTINATION ${destination} LIBRARY DESTINATION ${destination})
     if(type STREQUAL "EXECUTABLE")
       list(APPEND excluded PATTERN ${target} EXCLUDE)
@@ -208,27 +220,66 @@ function(qb_add_library name kind)
   endif()
 endfunction()
 
-# qb_add_plugin(Name FOLDER GRQW|PDQW SOURCES ... [LIBS ...] [HIDDEN])
-# A tool plug-in loaded at run time: a MODULE library in a plug-in folder of
-# the install folder ("GRQW\X.dll" in the tool table is GRQW/X.so here).
-# HIDDEN compiles it with hidden visibility, so only its QUAY_TOOL_ENTRY
-# functions are exported (what it links statically stays inside).
+# qb_add_plugin(Name [FOLDER GRQW|PDQW] SOURCES ... EXPORTS <symbol>... [LIBS ...] [HIDDEN])
+# A module loaded at run time by absolute path: a tool plug-in in a plug-in
+# folder of the install folder ("GRQW\X.dll" in the tool table is GRQW/X.so
+# here), or without FOLDER a library module beside the programs
+# (CaissonDialogs.so). It links with a version script made from EXPORTS, so
+# its dynamic symbols are those names alone: nothing it compiles in (the
+# standard library's template instances, the inline members and type
+# information of the classes it uses) binds another module's references or
+# is bound by them. HIDDEN also compiles it with hidden visibility (the
+# exports then carry QUAY_TOOL_ENTRY). The test PluginInterfaces checks
+# every module against the names its callers look up.
 function(qb_add_plugin name)
-  cmake_parse_arguments(ARG "HIDDEN" "FOLDER" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "HIDDEN" "FOLDER" "SOURCES;LIBS;EXPORTS" ${ARGN})
+  if(NOT ARG_EXPORTS)
+    message(FATAL_ERROR "qb_add_plugin(${name}): EXPORTS is required")
+  endif()
   add_library(${name} MODULE ${ARG_SOURCES})
   qb_register_module(${name})
   # The host loads a plug-in by its absolute path; what it needs is found
-  # beside it or in the install folder above it, never through a search path.
+  # beside it or in the install folder above it (its RUNPATH,
+  # qb_install_layout), never through a search path.
   set_target_properties(${name} PROPERTIES PREFIX "" SUFFIX ".so"
-                        LIBRARY_OUTPUT_DIRECTORY ${QB_INSTALL_DIR}/${ARG_FOLDER}
-                        BUILD_RPATH_USE_ORIGIN ON
-                        BUILD_RPATH "$ORIGIN"
-                        INSTALL_RPATH "$ORIGIN;$ORIGIN/..")
+                        LIBRARY_OUTPUT_DIRECTORY ${QB_INSTALL_DIR}/${ARG_FOLDER})
   if(ARG_HIDDEN)
     set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
   endif()
   target_link_libraries(${name} PRIVATE qb_options ${ARG_LIBS})
+  list(JOIN ARG_EXPORTS ";\n    " globals)
+  set(map ${CMAKE_CURRENT_BINARY_DIR}/${name}_exports.map)
+  file(CONFIGURE OUTPUT ${map} @ONLY
+       CONTENT "/* Generated by qb_add_plugin: the dynamic symbols of ${name}. */\n{\n  global:\n    ${globals};\n  local:\n    *;\n};\n")
+  target_link_options(${name} PRIVATE "LINKER:--version-script=${map}")
+  set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${map})
+  set(sources)
+  foreach(source IN LISTS ARG_SOURCES)
+    get_filename_component(source ${source} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    list(APPEND sources ${source})
+  endforeach()
+  list(JOIN sources "|" sources)
+  set_property(GLOBAL APPEND PROPERTY QB_PLUGIN_MODULES "$<TARGET_FILE:${name}>|${sources}")
 endfunction()
+
+# The test PluginInterfaces (label CI-2): every module loaded by path
+# exports exactly what its callers look up (cmake/CheckPluginInterfaces.cmake).
+# Added once every target is known.
+function(qb_add_plugin_interface_check)
+  get_property(modules GLOBAL PROPERTY QB_PLUGIN_MODULES)
+  set(content "set(QB_PLUGIN_MODULES\n")
+  foreach(module IN LISTS modules)
+    string(APPEND content "  [==[${module}]==]\n")
+  endforeach()
+  string(APPEND content ")\n")
+  set(list_file ${CMAKE_BINARY_DIR}/plugin_modules.cmake)
+  file(GENERATE OUTPUT ${list_file} CONTENT "${content}")
+  add_test(NAME PluginInterfaces
+           COMMAND ${CMAKE_COMMAND} -DAPP=${QB_INSTALL_DIR} -DTOOL_TABLE=$<TARGET_FILE:tooltable>
+                   -DMODULE_LIST=${list_file} -P ${PROJECT_SOURCE_DIR}/cmake/CheckPluginInterfaces.cmake)
+  set_tests_properties(PluginInterfaces PROPERTIES LABELS CI-2)
+endfunction()
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL qb_add_plugin_interface_check)
 
 # qb_add_program(Name SOURCES ... [LIBS ...])
 function(qb_add_program name)

@@ -19,6 +19,8 @@
 #include <utility>
 #include <vector>
 
+#include "program_copy.h"
+
 extern char** environ;
 
 namespace {
@@ -73,8 +75,13 @@ int main() {
     fs::create_directories(install / "GRQW");
     fs::create_directories(scratch / "runtime");
     fs::permissions(scratch / "runtime", fs::perms::owner_all, fs::perm_options::replace);
-    // The host finds its install folder from its own path: a copy of it.
-    fs::copy_file(QUAYHOST_PROGRAM, install / "QuayHost");
+    // The host finds its install folder from its own path: a copy of it,
+    // with the build's libraries beside it.
+    if (!winport_test::CopyProgramWithLibraries(QUAYHOST_PROGRAM, (install / "QuayHost").string())) {
+        std::fprintf(stderr, "bench_hoststart: cannot copy QuayHost into %s\n", install.c_str());
+        fs::remove_all(scratch);
+        return 1;
+    }
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     setenv("QUAY_SHELL", "batch", 1);
     setenv("XDG_RUNTIME_DIR", (scratch / "runtime").c_str(), 1);

@@ -82,7 +82,7 @@ TEST_F(HostFailureBox, AToolThatCannotStartShowsOneBox) {
 }
 
 TEST_F(HostFailureBox, QuayHostInTheBatchShellSaysItWithoutAsking) {
-    const std::string host = install.Add(QUAYHOST_PROGRAM, "QuayHost");
+    const std::string host = install.AddProgram(QUAYHOST_PROGRAM, "QuayHost");
     const std::string missing = install.Install() + "GRQW/EarthThrust.so";
     const auto env = host_test::EnvironmentWithout({"QUAY_SHELL"}, {"QUAY_SHELL=batch"});
     const auto run = host_test::RunProgram(host, {work + ",TYL," + missing + ",ZADEZUZ_TuYaLi,T"},
@@ -165,7 +165,7 @@ TEST_F(HostHardening, UnusableWorkPathsAreRefusedBeforeLoading) {
 }
 
 TEST_F(HostHardening, QuayHostRefusesBadArgumentsWithoutADisplay) {
-    const std::string host = install.Add(QUAYHOST_PROGRAM, "QuayHost");
+    const std::string host = install.AddProgram(QUAYHOST_PROGRAM, "QuayHost");
     const std::string earth = install.Add(RECORD_TOOL, "GRQW/EarthThrust.so");
     const auto env = host_test::EnvironmentWithout({"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"});
     const struct {
@@ -187,7 +187,7 @@ TEST_F(HostHardening, QuayHostRefusesBadArgumentsWithoutADisplay) {
 }
 
 TEST_F(HostHardening, AToolThatCallsExitEndsTheHostWithItsStatus) {
-    const std::string host = install.Add(QUAYHOST_PROGRAM, "QuayHost");
+    const std::string host = install.AddProgram(QUAYHOST_PROGRAM, "QuayHost");
     const std::string plugin = install.Add(MISBEHAVING_TOOL, "GRQW/EarthThrust.so");
     const auto env = host_test::EnvironmentWithout({"QUAY_MISBEHAVE"}, {"QUAY_MISBEHAVE=exit"});
     const auto run = host_test::RunProgram(host, {work + ",TYL," + plugin + ",ZADEZUZ_TuYaLi,T"},

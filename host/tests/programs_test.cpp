@@ -31,7 +31,7 @@ protected:
 
 TEST_F(ProgramsTest, QuayHostRunsAPluginOfItsInstallation) {
     // A copy of the host, so that its install folder holds the test plug-in.
-    const std::string host = install.Add(QUAYHOST_PROGRAM, "QuayHost");
+    const std::string host = install.AddProgram(QUAYHOST_PROGRAM, "QuayHost");
     const std::string plugin = install.Add(RECORD_TOOL, "GRQW/EarthThrust.so");
     const std::string work = install.Outside("TYL1/");
     const ProgramRun run = RunIn(host, {work + ",TYL," + plugin + ",ZADEZUZ_TuYaLi,土压力-A1"});
@@ -65,7 +65,7 @@ TEST_F(ProgramsTest, QuayHostRefusesAndSaysWhyOnOneLine) {
 }
 
 TEST_F(ProgramsTest, QuayHostSaysWhichPluginIsNotBuiltYet) {
-    const std::string host = install.Add(QUAYHOST_PROGRAM, "QuayHost");
+    const std::string host = install.AddProgram(QUAYHOST_PROGRAM, "QuayHost");
     // In the batch shell its message box answers itself.
     const auto env = host_test::EnvironmentWithout({"QUAY_SHELL"}, {"QUAY_SHELL=batch"});
     const ProgramRun run =
@@ -76,7 +76,7 @@ TEST_F(ProgramsTest, QuayHostSaysWhichPluginIsNotBuiltYet) {
 }
 
 TEST_F(ProgramsTest, QuayrunRunsTheToolInTheBatchShell) {
-    const std::string quayrun = install.Add(QUAYRUN_PROGRAM, "quayrun");
+    const std::string quayrun = install.AddProgram(QUAYRUN_PROGRAM, "quayrun");
     install.Add(RECORD_TOOL, "GRQW/EarthThrust.so");
     const ProgramRun run = RunIn(quayrun, {"TYL", install.Outside("ex1")});
     EXPECT_EQ(run.exitCode, 0) << run.errors;
@@ -88,7 +88,7 @@ TEST_F(ProgramsTest, QuayrunRunsTheToolInTheBatchShell) {
 }
 
 TEST_F(ProgramsTest, QuayrunSaysWhatIsMissing) {
-    const std::string quayrun = install.Add(QUAYRUN_PROGRAM, "quayrun");
+    const std::string quayrun = install.AddProgram(QUAYRUN_PROGRAM, "quayrun");
     const ProgramRun missing = RunIn(quayrun, {"TYL", install.Outside("ex1")});
     EXPECT_NE(missing.exitCode, 0);
     EXPECT_EQ(missing.errors, "quayrun: GRQW/EarthThrust.so: not built\n");

@@ -10,6 +10,7 @@
 #include <winport/paths.h>
 #include <winport/text_file.h>
 
+#include "program_copy.h"
 #include "scratch_folder.h"
 
 namespace host_test {
@@ -44,6 +45,14 @@ public:
         winport::CreateFolders(winport::FolderOf(to));
         fs::copy_file(from, to, fs::copy_options::overwrite_existing);
         return to;
+    }
+
+    // Copies a program of the build to `name` in the install folder, with
+    // the build's shared libraries beside it; the full path.
+    std::string AddProgram(const std::string& from, const std::string& name) const {
+        const std::string to = install_ + name;
+        winport::CreateFolders(winport::FolderOf(to));
+        return winport_test::CopyProgramWithLibraries(from, to) ? to : std::string();
     }
 
     // The record's key=value lines; empty when nothing was recorded.

@@ -14,6 +14,7 @@
 #include <winport/paths.h>
 
 #include "launcher/runner.h"
+#include "program_copy.h"
 #include "scratch_folder.h"
 
 namespace {
@@ -24,7 +25,7 @@ TEST(LauncherToolCrash, AHostEndedByASignalShowsOneBox) {
     winport_test::ScratchFolder scratch;
     const std::string install = scratch.File("install/");
     ASSERT_TRUE(winport::CreateFolders(install + "GRQW/"));
-    fs::copy_file(QUAYHOST_PROGRAM, install + kHostProgramName);
+    ASSERT_TRUE(winport_test::CopyProgramWithLibraries(QUAYHOST_PROGRAM, install + kHostProgramName));
     fs::copy_file(MISBEHAVING_TOOL, install + "GRQW/EarthThrust.so");
     winport::RecordingMessageBoxBackend boxes;
     winport::ScopedMessageBoxBackend boxGuard{&boxes};

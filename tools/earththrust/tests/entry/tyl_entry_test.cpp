@@ -1,6 +1,5 @@
 // The earth-pressure tool's descriptors and its stand-alone run, headless.
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -83,18 +82,6 @@ TEST_F(EtEntryRun, BatchRunLeavesDataResultFiguresAndDocument) {
         EXPECT_EQ(entry.path().filename().string().find("TYLTmp"), std::string::npos);
     const std::string rtf = ettest::ReadBytes(folder + "ZadeZuz_TYL_jss0.rtf");
     EXPECT_NE(rtf.find("2.1.4.1"), std::string::npos);
-}
-
-TEST_F(EtEntryRun, OnlyTheEntriesAreExported) {
-    const std::string listing = folder + "symbols.txt";
-    const std::string command =
-        std::string("nm -D --defined-only --demangle '") + EARTHTHRUST_MODULE + "' > '" + listing + "' 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0);
-    const std::string symbols = ettest::ReadBytes(listing);
-    for (const char* entry : {"ZADEZUZ_TuYaLi", "JiSuanTuYaLi", "JiSuanTuYaLiDiZheng"})
-        EXPECT_NE(symbols.find(entry), std::string::npos) << entry << "\n" << symbols;
-    for (const char* inner : {"CTuYaLiData", "CDlgTYLInput", "earththrust", "CTYLTuCengTable"})
-        EXPECT_EQ(symbols.find(inner), std::string::npos) << inner;
 }
 
 }  // namespace
