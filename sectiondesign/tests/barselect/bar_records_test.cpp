@@ -166,7 +166,7 @@ TEST(SdBarRecordStirrup, ResetGivesAreaPerMetre) {
 }
 
 TEST(SdBarRecordStirrup, NoSpacingGivesZeroArea) {
-    for (const char* text : {"", "junk", "8@"}) {
+    for (const char* text : {"", "junk", "8@", "d8@0", "D12@0"}) {
         CGuJin g;
         g.m_szPJ = text;
         EXPECT_EQ(g.Reset(), 1) << text;
