@@ -47,3 +47,7 @@ function(qb_prestressed_review part_dir)
   endforeach()
 endfunction()
 cmake_language(EVAL CODE "cmake_language(DEFER CALL qb_prestressed_review [[${QB_PART_DIR}]])")
+
+# Prestressed members are checked with their given steel: the document and
+# the prompt say so.
+list(APPEND QB_PART_LABELS "FIX-2|SdCheckOnlyPrestress*")
