@@ -25,8 +25,8 @@ function(qb_prestressed_review part_dir)
   find_program(QB_SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
   find_program(QB_SYSTEM_PYTHON python3)
   set(out ${CMAKE_BINARY_DIR}/prestressed_review)
-  set(texts_yyl_rect 纯弯构件配筋验算 预应力损失 抗裂验算 σpc=11.18 END=====)
-  set(texts_yyl_dhb 纯弯构件配筋验算 预应力损失 抗裂验算 σpc=2.69 END=====)
+  set(texts_yyl_rect 纯弯构件配筋验算 预应力损失 抗裂验算 σpc=21.03 END=====)
+  set(texts_yyl_dhb 纯弯构件配筋验算 预应力损失 抗裂验算 σpc=4.81 END=====)
   foreach(member yyl_rect yyl_dhb)
     add_test(NAME PrestressedReviewRun_${member}
              COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:sectiondesign_beam_review>

@@ -100,7 +100,8 @@ TEST(SdColumnSelectionAreas, CircleAndSquareArrangement) {
     EXPECT_EQ(b.s.GetArea(), 0.0);
 }
 
-// Stirrups at a spacing of 0 provide nothing per metre (no division by 0).
+// Stirrups at a spacing of 0 (a notation the parser refuses) provide
+// nothing per metre: no 0/0 in the area or the ratio.
 TEST(SdColumnSelectionAreas, StirrupSpacingZeroGivesNoStirrupArea) {
     Bound b;
     b.data.fB = 400;
