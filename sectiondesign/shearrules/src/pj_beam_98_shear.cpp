@@ -190,8 +190,8 @@ void PJ_BEAM_GangGong98::Sheer_Twist() {
         vars.asvText = coderules::ShearTorsionMinimumText98(s, asvCalc, b, rou_tsv_min);
     else
         vars.asvText = FormatTyped(
-            "A`sv~=%.2fmm^2~/m A`vt~=%.2fmm^2~/m(单肢), 2A`vt~+A`sv~=%.2fmm^2~/m ρ`sv~=A`sv~/b=%.2f%% > "
-            "ρ`svmin~=%.2f%%",
+            "A`sv~=%.2fmm^2~/m A`vt~=%.2fmm^2~/m(单肢), 2A`vt~+A`sv~=%.2fmm^2~/m "
+            "ρ`sv~=A`sv~/b=%.2f%% > ρ`svmin~=%.2f%%",
             asvCalc * 1000, avtCalc * 1000, s * 1000, asvCalc / b * 100, rou_tsv_min * 100);
     coderules::WriteTorsionVars(varJianNiu, vars);
     V = savedV;

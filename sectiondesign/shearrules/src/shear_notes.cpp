@@ -73,7 +73,8 @@ std::string ShearTorsionMinimumText(float sum, float b, float rouTsv) {
 
 std::string ShearTorsionMinimumText98(float sum, float asv, float b, float rouTsv) {
     return FormatTyped(
-        "2*Avt+Asv=%.2fmm^2~/m  ρ`sv~=A`sv~/b=%.2f%% < ρ`svmin~=%.2f%%  抗剪扭箍筋构造配筋Av=%.0fmm^2~/m",
+        "2*Avt+Asv=%.2fmm^2~/m  ρ`sv~=A`sv~/b=%.2f%% < ρ`svmin~=%.2f%%  "
+        "抗剪扭箍筋构造配筋Av=%.0fmm^2~/m",
         sum * 1000, asv / b * 100, rouTsv * 100, rouTsv * b * 1000);
 }
 
