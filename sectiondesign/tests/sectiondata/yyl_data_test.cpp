@@ -126,8 +126,8 @@ TEST(SdPrestress, ControlStress) {
     EXPECT_EQ(p.GetSigmacon(2, 1860), 0);
 }
 
-// The steel kind and strength ratio the tables let the engineer choose
-// survive the block, in the beam's record and in the column's.
+// The stored steel kind (the beam's prestress table offers every kind) and
+// strength ratio survive the block, in the beam's record and the column's.
 TEST(SdStoredSteelKind, ChoiceSurvivesSaveAndLoad) {
     CBeamYYLData p = sdtest::GoldenPrestress();
     p.m_nSteelKind = CYYLDataBase::kSteelBar;
