@@ -23,8 +23,8 @@ function(qb_prestressed_review part_dir)
     return()
   endif()
   set(out ${CMAKE_BINARY_DIR}/prestressed_review)
-  set(texts_yyl_rect 纯弯构件配筋验算 预应力损失 抗裂验算 σpc=11.18 END=====)
-  set(texts_yyl_dhb 纯弯构件配筋验算 预应力损失 抗裂验算 σpc=2.69 END=====)
+  set(texts_yyl_rect 纯弯构件配筋验算 预应力损失 抗裂验算 σpc=21.03 END=====)
+  set(texts_yyl_dhb 纯弯构件配筋验算 预应力损失 抗裂验算 σpc=4.81 END=====)
   foreach(member yyl_rect yyl_dhb)
     add_test(NAME PrestressedReviewRun_${member}
              COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:sectiondesign_beam_review>
@@ -45,3 +45,7 @@ function(qb_prestressed_review part_dir)
   endforeach()
 endfunction()
 cmake_language(EVAL CODE "cmake_language(DEFER CALL qb_prestressed_review [[${QB_PART_DIR}]])")
+
+# Prestressed members are checked with their given steel: the document and
+# the prompt say so.
+list(APPEND QB_PART_LABELS "FIX-2|SdCheckOnlyPrestress*")

@@ -24,3 +24,6 @@ qb_part(LABEL S17-A
 # Names that would read as comment lines.
 list(APPEND QB_PART_TESTS ${QB_PART_DIR}/../tests/sectiondata/text_line_round_trip_test.cpp)
 list(APPEND QB_PART_LABELS "FIX-1|SdTextLineRoundTrip*")
+
+# The prestress block keeps the steel kind and strength ratio it stores.
+list(APPEND QB_PART_LABELS "FIX-2|SdStoredSteelKind*")

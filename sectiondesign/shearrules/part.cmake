@@ -9,3 +9,7 @@ qb_part(LABEL S18-B
   TESTS
     ../tests/shearrules/shear_test.cpp
   TEST_FILTER "CrShear*")
+
+# The 1998 shear-torsion stirrup lines print the ratio their minimum checks.
+list(APPEND QB_PART_TESTS ${QB_PART_DIR}/../tests/shearrules/torsion_stirrup_ratio98_test.cpp)
+list(APPEND QB_PART_LABELS "FIX-2|CrTorsionStirrupRatio98*")

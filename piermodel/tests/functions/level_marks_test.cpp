@@ -58,6 +58,7 @@ TEST(PmFunctions, WaterLevelMark) {
     ASSERT_EQ(d.texts.size(), 1u);
     EXPECT_EQ(d.texts[0]->text, "4.50");
     EXPECT_EQ(canvas->GetCurColor(), colour);  // state restored
+    EXPECT_EQ(pier::Draw_ShuiWei(nullptr, 0, 5, 4.5f, 1.0f, ""), 0);
 }
 
 }  // namespace level_marks_test

@@ -65,6 +65,7 @@ int CLiangJMJiSuan::CreatJSS_Prestressed(CRTF& rtf) {
     Get_TextStyle(2, rtf);
     rtf.InsertText("\n%d 已知条件及计算要求：\n", 1);
     Get_TextStyle(3, rtf);
+    rtf.InsertText("  %s", beamdoc::kPrestressCheckOnly);
     JSS_TiaoJian(rtf);
     m_StageCheck.CreatJSS_Stage(rtf);
     JSS_InsertJT(rtf);
@@ -82,7 +83,8 @@ int CLiangJMJiSuan::JSS_BiaoTi(CRTF& rtf) {
         case 4: name = "桩帽"; break;
         default: break;
     }
-    rtf.InsertText("\n        %s截面设计:  ", name);
+    // A prestressed member's document is a check of the given steel.
+    rtf.InsertText("\n        %s截面%s:  ", name, d.m_bYYL ? "验算" : "设计");
     return 1;
 }
 

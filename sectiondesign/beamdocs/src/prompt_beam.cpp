@@ -9,6 +9,7 @@
 #include <calcframe/typed_format.h>
 #include <winport/format.h>
 
+#include "sectiondesign/beam_doc_lines.h"
 #include "sectiondesign/beam_keys.h"
 #include "sectiondesign/beam_prompt_lines.h"
 #include "sectiondesign/beam_result_access.h"
@@ -32,6 +33,7 @@ int CLiangJMJiSuan::CreatePrompt() {
             rtf.InsertText("计算结果(%s):\n",
                            FormatTyped("%02d:%02d:%02d", now.tm_hour, now.tm_min, now.tm_sec));
             rtf.SetCurTextStyle(0, 21, 1, 0, 0, 0);
+            rtf.InsertText("%s\n", beamdoc::kPrestressCheckOnly);
             m_StageCheck.CreatePrompt_Stage(rtf);
         });
     }

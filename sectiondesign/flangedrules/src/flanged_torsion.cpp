@@ -139,13 +139,14 @@ void WriteTorsionPartLines98(CVarStore& store, const FlangedSection& s, const To
                                      calc.ast[i], ratio, rouTl * 100);
         store.SetText(kBarLines[i].key, kBarLines[i].label, text);
     }
+    // The minimum is checked on the web's Asv alone, so ρsv is Asv's.
     const float sum = 2 * calc.avt[1] + calc.asvWeb;
     const std::string web =
-        s.bIMsg[3] ? ShearTorsionMinimumText(sum, b, rouTsv)
+        s.bIMsg[3] ? ShearTorsionMinimumText98(sum, calc.asvWeb, b, rouTsv)
                    : FormatTyped("A`sv~=%.2fmm^2~/m Avt2=%.2fmm^2~/m(单肢),  2A`vt2~+A`sv~=%.2fmm^2~/m "
-                                 "ρ`sv~=%.2f%% < ρ`svmin~=%.2f%%",
+                                 "ρ`sv~=A`sv~/b=%.2f%% > ρ`svmin~=%.2f%%",
                                  calc.asvWeb * 1000, calc.avt[1] * 1000, sum * 1000,
-                                 sum / b * 100, rouTsv * 100);
+                                 calc.asvWeb / b * 100, rouTsv * 100);
     store.SetText("JianNiu.RTF.Asv", "腹板抗剪扭箍筋", web);
 }
 

@@ -145,6 +145,10 @@ int CYYLDataBase::LoadData(calcframe::TextFile* f) {
     int version = 0;
     r.Scan("%d", &version);
     if (version <= 0) return 0;
+    // The stored steel kind and strength ratio stand; a block whose lines
+    // lack them (older files) takes cold-drawn HRB400 and 0.9.
+    m_nSteelKind = kColdDrawn;
+    m_dOverTensionFactor = 0.9;
     r.Scan("%d,%d,%d", &m_nMethod, &m_nSteelKind, &m_nClass);
     r.Scan("%g,%g", &m_dAnchorDeform, &m_dAnchorDist);
     r.Scan("%g", &m_dDeltaT);
@@ -156,7 +160,5 @@ int CYYLDataBase::LoadData(calcframe::TextFile* f) {
         r.Scan("%d,%g,%g,%d", &m_bTimeLoss, &m_dPhi, &m_dEpsCs, &m_nEnvKind);
     }
     r.Scan("%d,%g,%d", &m_nCrackGrade, &m_dAlphaCt, &m_bTotalLossGiven);
-    m_nSteelKind = kColdDrawn;
-    m_dOverTensionFactor = 0.9;
     return r.Complete() ? 1 : 0;
 }

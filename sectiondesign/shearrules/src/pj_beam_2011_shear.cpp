@@ -155,7 +155,7 @@ void PJ_BEAM_GangGong2011::Sheer_Twist() {
         }
     }
 
-    coderules::TorsionVars vars = coderules::TorsionResultVars(*this, wt, astCalc, avtCalc, asvCalc);
+    coderules::TorsionVars vars = coderules::TorsionResultVars(*this, wt, astCalc);
     if (pureShear) {
         vars.type = "J";
         vars.panDuan = FormatTyped("T=%.2fkN.m < 1/γ`d~0.175f`t~W`t~=%.2fkN.m  按纯剪计算",
@@ -186,7 +186,9 @@ void PJ_BEAM_GangGong2011::Sheer_Twist() {
         vars.astText = FormatTyped("Ast=%.2fmm^2~  ρ`tlmin~=%.2f%% < ρ`tl~=%.2f%%", astCalc,
                                    rou_tl_min * 100, astCalc / area * 100);
     const float s = asvCalc + 2 * avtCalc;
-    if (!bGouZao3)
+    if (bGouZao3)
+        vars.asvText = coderules::ShearTorsionMinimumText(s, b, rou_tsv_min);
+    else
         vars.asvText = FormatTyped(
             "Asv=%.2fmm^2~/m Avt=%.2fmm^2~/m(单肢), 2*Avt+Asv=%.2fmm^2~/m ρ`svmin~=%.2f%% < "
             "ρ`sv~=%.2f%%",

@@ -166,7 +166,7 @@ void PJ_BEAM_GangGong98::Sheer_Twist() {
         }
     }
 
-    coderules::TorsionVars vars = coderules::TorsionResultVars(*this, wt, astCalc, avtCalc, asvCalc);
+    coderules::TorsionVars vars = coderules::TorsionResultVars(*this, wt, astCalc);
     const float limit07 = 0.7f * ft;
     const float shearText = 0.35f * ft * b * h0 / 1000;
     if (pureShear) {
@@ -184,12 +184,15 @@ void PJ_BEAM_GangGong98::Sheer_Twist() {
     if (!bGouZao2)
         vars.astText = FormatTyped("A`st~=%.2fmm^2~  ρ`tl~=%.2f%% > ρ`tlmin~=%.2f%%", astCalc,
                                    astCalc / area * 100, rou_tl_min * 100);
+    // The minimum is checked on Asv alone, so ρsv is Asv's.
     const float s = asvCalc + 2 * avtCalc;
-    if (!bGouZao3)
+    if (bGouZao3)
+        vars.asvText = coderules::ShearTorsionMinimumText98(s, asvCalc, b, rou_tsv_min);
+    else
         vars.asvText = FormatTyped(
-            "A`sv~=%.2fmm^2~/m A`vt~=%.2fmm^2~/m(单肢), 2A`vt~+A`sv~=%.2fmm^2~/m ρ`sv~=%.2f%% > "
-            "ρ`svmin~=%.2f%%",
-            asvCalc * 1000, avtCalc * 1000, s * 1000, s / b * 100, rou_tsv_min * 100);
+            "A`sv~=%.2fmm^2~/m A`vt~=%.2fmm^2~/m(单肢), 2A`vt~+A`sv~=%.2fmm^2~/m "
+            "ρ`sv~=A`sv~/b=%.2f%% > ρ`svmin~=%.2f%%",
+            asvCalc * 1000, avtCalc * 1000, s * 1000, asvCalc / b * 100, rou_tsv_min * 100);
     coderules::WriteTorsionVars(varJianNiu, vars);
     V = savedV;
 }

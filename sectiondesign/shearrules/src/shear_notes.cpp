@@ -71,6 +71,13 @@ std::string ShearTorsionMinimumText(float sum, float b, float rouTsv) {
         sum * 1000, sum / b * 100, rouTsv * 100, rouTsv * b * 1000);
 }
 
+std::string ShearTorsionMinimumText98(float sum, float asv, float b, float rouTsv) {
+    return FormatTyped(
+        "2*Avt+Asv=%.2fmm^2~/m  ρ`sv~=A`sv~/b=%.2f%% < ρ`svmin~=%.2f%%  "
+        "抗剪扭箍筋构造配筋Av=%.0fmm^2~/m",
+        sum * 1000, asv / b * 100, rouTsv * 100, rouTsv * b * 1000);
+}
+
 std::string ShearStirrupText(bool atMinimum, float avCalc, float b, float rouMin) {
     if (atMinimum)
         return FormatTyped(

@@ -165,8 +165,9 @@ TEST(SdBarRecordStirrup, ResetGivesAreaPerMetre) {
     EXPECT_NEAR(g.m_dArea, 4 * kPi * 144 / 4 * 1000 / 150, 1e-9);
 }
 
+// A spacing of 0 is refused by the notation like an empty one.
 TEST(SdBarRecordStirrup, NoSpacingGivesZeroArea) {
-    for (const char* text : {"", "junk", "8@"}) {
+    for (const char* text : {"", "junk", "8@", "d8@0", "D12@0"}) {
         CGuJin g;
         g.m_szPJ = text;
         EXPECT_EQ(g.Reset(), 1) << text;

@@ -113,6 +113,28 @@ TEST(SdColumnDataFile, OlderBlockVersions) {
     }
 }
 
+// A block version below 0 reads as version 0: the body ends with the bar
+// distances and the lines after it are not taken as later blocks.
+TEST(SdColumnDataFile, NegativeBlockVersionReadsAsVersionZero) {
+    std::string bytes = sdtest::ReadBytes(zhujmtest::FixturePath("v3.txt"));
+    const std::string versionLine = "35.000000,35.000000,35.000000,40.000000,";
+    const std::size_t at = bytes.find(versionLine + "3\n");
+    ASSERT_NE(at, std::string::npos);
+    for (const char* version : {"-1", "-2147483647"}) {
+        std::string negative = bytes;
+        negative.replace(at, versionLine.size() + 1, versionLine + version);
+        CZhuJMData d;
+        d.nXiaoPianYa = 9;
+        d.bLieFengPJ = 9;
+        d.CustomRC.m_strGJName = "unchanged";
+        ASSERT_EQ(LoadFromBytes(d, negative), 1) << version;
+        EXPECT_EQ(d.asYou, 40.0f) << version;
+        EXPECT_EQ(d.CustomRC.m_strGJName, "unchanged") << version;
+        EXPECT_EQ(d.bLieFengPJ, 9) << version;
+        EXPECT_EQ(d.nXiaoPianYa, 9) << version;
+    }
+}
+
 TEST(SdColumnDataFile, KindMarksKeepDataAndResultApart) {
     sdtest::ScratchFolder folder;
     CZhuJMResult result;

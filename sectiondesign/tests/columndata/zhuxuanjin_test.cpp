@@ -100,6 +100,19 @@ TEST(SdColumnSelectionAreas, CircleAndSquareArrangement) {
     EXPECT_EQ(b.s.GetArea(), 0.0);
 }
 
+// Stirrups at a spacing of 0 (a notation the parser refuses) provide
+// nothing per metre: no 0/0 in the area or the ratio.
+TEST(SdColumnSelectionAreas, StirrupSpacingZeroGivesNoStirrupArea) {
+    Bound b;
+    b.data.fB = 400;
+    b.data.fH = 600;
+    b.s.GJ1.m_szPJ = "d10@0";
+    ASSERT_EQ(b.s.Get_A_as(), 1);
+    EXPECT_EQ(b.s.GJ1.m_nS, 0);
+    EXPECT_EQ(b.s.GJ1.m_dArea, 0.0);
+    EXPECT_EQ(b.s.GJ1.m_fRatio, 0.0f);
+}
+
 TEST(SdColumnSelectionAreas, ZeroSizesGiveZeroRatios) {
     Bound b;
     b.data.fB = 0;

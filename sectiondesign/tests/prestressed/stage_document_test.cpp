@@ -8,9 +8,12 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
+#include <calcframe/doc_model.h>
+#include <calcframe/doc_rtf.h>
 #include <calcframe/globals.h>
 #include <calcframe/messages.h>
 #include <calcframe/rtf.h>
@@ -172,6 +175,36 @@ TEST(SdStageJssGolden, CheckedMembers) {
         ASSERT_TRUE(winport::ReadFileBytes(file, bytes));
         sdtest::CompareOrRegen(bytes, kFixtures + m.stem + ".dat");
     }
+}
+
+// A prestressed member is checked with its given steel, not designed: its
+// document's title and its prompt say so; an ordinary member's title still
+// reads as a design.
+TEST(SdCheckOnlyPrestress, DocumentAndPromptSayCheckOnly) {
+    const std::string checkOnly = "预应力构件仅验算已知配筋，不进行配筋设计。";
+    for (const Member& m : kMembers) {
+        CheckedMember run(m);
+        const std::string doc = run.Document();
+        EXPECT_NE(doc.find("截面验算:  纯弯构件配筋验算"), std::string::npos) << m.stem;
+        EXPECT_EQ(doc.find("截面设计"), std::string::npos) << m.stem;
+        EXPECT_NE(doc.find(checkOnly), std::string::npos) << m.stem;
+        ASSERT_EQ(run.driver.CreatePrompt(), 1);
+        std::string bytes;
+        ASSERT_TRUE(winport::ReadFileBytes(G_strWorkPath + "Prompt.txt", bytes));
+        calcframe::doc::Document prompt;
+        ASSERT_EQ(calcframe::doc::ReadRtf(bytes, prompt), 1);
+        const std::vector<std::string> lines = calcframe::doc::PlainTextLines(prompt);
+        ASSERT_GE(lines.size(), 3u) << m.stem;
+        EXPECT_EQ(lines[0], "计算结果(10:00:00):") << m.stem;
+        EXPECT_EQ(lines[1], checkOnly) << m.stem;
+        EXPECT_EQ(lines[2].rfind("1、斜截面抗剪验算：", 0), 0u) << m.stem;
+    }
+    CheckedMember ordinary(kMembers[0]);
+    ordinary.data.m_bYYL = 0;
+    ordinary.driver.JiSuan();
+    const std::string doc = ordinary.Document();
+    EXPECT_NE(doc.find("普通梁截面设计:"), std::string::npos);
+    EXPECT_EQ(doc.find(checkOnly), std::string::npos);
 }
 
 // The document sections written from a prepared record.

@@ -90,7 +90,7 @@ TEST(SdMemberFile, LoadSetsTheForcedValues) {
     expected.m_strAsv = std::string(40, 'D') + "中文字符中";
     sdtest::ExpectSameStored(loaded, expected);
 
-    // The prestress block always reads back kind 4 and factor 0.9.
+    // The member file carries the prestress record's steel kind and ratio.
     CBeamYYLData record;
     record.m_nSteelKind = 2;
     record.m_dOverTensionFactor = 0.6;
@@ -99,8 +99,8 @@ TEST(SdMemberFile, LoadSetsTheForcedValues) {
     CBeamYYLData readBack;
     loaded.m_pYYLData = &readBack;
     ASSERT_EQ(LoadFromBytes(loaded, SaveToBytes(original)), 1);
-    EXPECT_EQ(readBack.m_nSteelKind, 4);
-    EXPECT_EQ(readBack.m_dOverTensionFactor, 0.9);
+    EXPECT_EQ(readBack.m_nSteelKind, 2);
+    EXPECT_EQ(readBack.m_dOverTensionFactor, 0.6);
 }
 
 TEST(SdMemberFile, DataFileIsMarkedAndResultFilesAreRefused) {

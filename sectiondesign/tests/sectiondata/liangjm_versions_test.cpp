@@ -152,7 +152,8 @@ TEST(SdMemberVersions, VersionSixWithPrestressCommentsAndCrLf) {
     EXPECT_EQ(loaded.m_pYYLData, &record);
     EXPECT_EQ(record.m_nMethod, 1);
     EXPECT_EQ(record.m_nClass, 5);
-    EXPECT_EQ(record.m_nSteelKind, 4);
+    EXPECT_EQ(record.m_nSteelKind, 0);
+    EXPECT_EQ(record.m_dOverTensionFactor, 0.75);
     EXPECT_EQ(record.m_dMk, 800);
     EXPECT_EQ(record.m_dStageRatio[2], 0.4);
 }

@@ -84,8 +84,7 @@ inline CCustomJMData GoldenCustom() {
     return c;
 }
 
-// The prestress record of the golden file (steel kind 4, as every load
-// leaves it).
+// The prestress record of the golden file (steel kind 4).
 inline CBeamYYLData GoldenPrestress() {
     CBeamYYLData p;
     p.m_nMethod = 1;

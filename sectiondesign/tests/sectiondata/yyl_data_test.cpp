@@ -126,18 +126,48 @@ TEST(SdPrestress, ControlStress) {
     EXPECT_EQ(p.GetSigmacon(2, 1860), 0);
 }
 
-TEST(SdPrestress, BlockRoundTripForcesKindAndFactor) {
+// The stored steel kind (the beam's prestress table offers every kind) and
+// strength ratio survive the block, in the beam's record and the column's.
+TEST(SdStoredSteelKind, ChoiceSurvivesSaveAndLoad) {
     CBeamYYLData p = sdtest::GoldenPrestress();
-    p.m_nSteelKind = 2;
-    p.m_dOverTensionFactor = 0.7;
+    p.m_nSteelKind = CYYLDataBase::kSteelBar;
+    p.m_dOverTensionFactor = 0.8;
     const std::string block = SaveBlock(p);
     CBeamYYLData loaded;
     std::string rest;
     ASSERT_EQ(LoadBlock(loaded, block + "next\n", &rest), 1);
     EXPECT_EQ(rest, "next\n");
-    CBeamYYLData expected = sdtest::GoldenPrestress();
-    sdtest::ExpectSamePrestress(loaded, expected);  // kind 4, factor 0.9
-    EXPECT_EQ(SaveBlock(loaded), SaveBlock(expected));
+    EXPECT_EQ(loaded.m_nSteelKind, 2);
+    EXPECT_EQ(loaded.m_dOverTensionFactor, 0.8);
+    sdtest::ExpectSamePrestress(loaded, p);
+    EXPECT_EQ(SaveBlock(loaded), block);
+
+    CColuYYLData column;
+    column.m_nSteelKind = CYYLDataBase::kStrand;
+    column.m_dOverTensionFactor = 0.85;
+    auto out = TextFile::ToMemory();
+    ASSERT_EQ(column.SaveData(out.get()), 1);
+    CColuYYLData columnBack;
+    auto in = TextFile::FromBytes(out->Bytes());
+    ASSERT_EQ(columnBack.LoadData(in.get()), 1);
+    EXPECT_EQ(columnBack.m_nSteelKind, 0);
+    EXPECT_EQ(columnBack.m_dOverTensionFactor, 0.85);
+}
+
+// A block whose lines end before the steel kind and the strength ratio
+// takes cold-drawn HRB400 and 0.9, whatever the record held before.
+TEST(SdStoredSteelKind, BlockWithoutThemTakesColdDrawnAndPointNine) {
+    const std::string shortLines = "3\n2\n1\n2.5,8\n15\n1\n0,1,0.0001,1\n0,0.3,1\n0,0,0\n"
+                                   "4\n0\n0\n0\n0\n2\n60,0\n60,0\n100,100\n"
+                                   "2\n0.9,100,100,8,12,2\n0.9,100,100,8,12,2\n3\n1,1,1\n1,1,0.75\n1,1,0.75\n";
+    CBeamYYLData p;
+    p.m_nSteelKind = CYYLDataBase::kWire;
+    p.m_dOverTensionFactor = 0.5;
+    ASSERT_EQ(LoadBlock(p, shortLines), 1);
+    EXPECT_EQ(p.m_nMethod, 1);
+    EXPECT_EQ(p.m_nSteelKind, CYYLDataBase::kColdDrawn);
+    EXPECT_EQ(p.m_bOverTension, 1);
+    EXPECT_EQ(p.m_dOverTensionFactor, 0.9);
 }
 
 // The values the three prestress fixtures hold, before the version rules.
@@ -177,6 +207,9 @@ TEST(SdPrestress, VersionFixtures) {
     ApplyOldTendonDefaults(v2);
     CBeamYYLData v3 = FixtureValues();
     v3.m_nMethod = 1, v3.m_nClass = 5;
+    // The stored steel kinds (steel bar, strand) and strength ratios.
+    v1.m_nSteelKind = v2.m_nSteelKind = 2, v3.m_nSteelKind = 0;
+    v1.m_dOverTensionFactor = v2.m_dOverTensionFactor = v3.m_dOverTensionFactor = 0.75;
     const std::pair<const char*, CBeamYYLData*> cases[] = {
         {"prestress_v1.txt", &v1}, {"prestress_v2.txt", &v2}, {"prestress_v3.txt", &v3}};
     for (auto [file, expected] : cases) {

@@ -25,10 +25,13 @@ std::string ShearTorsionStirrupNote(float asv, float b, float rouMin);
 std::string TorsionSectionText98(bool exceeded, float tau, float tauLimit);
 
 // The at-minimum lines of torsion bars ("Ast", "Ast2", …) and of the
-// shear-torsion stirrups (sum = 2·Avt + Asv).
+// shear-torsion stirrups (sum = 2·Avt + Asv). Each ratio ρsv is that of the
+// quantity the edition checks against the minimum: JTS 151-2011 the sum,
+// JTJ 267-98 Asv alone (written ρsv = Asv/b).
 std::string TorsionBarMinimumText(const std::string& name, float astCalc, float area,
                                   float rouTl);
 std::string ShearTorsionMinimumText(float sum, float b, float rouTsv);
+std::string ShearTorsionMinimumText98(float sum, float asv, float b, float rouTsv);
 
 // "JianNiu.RTF.Av" from the calculated Av, whether the minimum governs.
 std::string ShearStirrupText(bool atMinimum, float avCalc, float b, float rouMin);
@@ -93,11 +96,10 @@ void CheckTorsionSection(Beam& beam, float tau, float kt, float tauLimit) {
 
 // The shear-torsion results of the beam (section Wt, the calculated steel
 // before the minima): flags, minimum ratio, h0, the areas designed and the
-// texts of the steel at its minimum. The texts of steel above its minimum
-// are the edition's own and stay empty here.
+// text of the torsion bars at their minimum. The stirrup text and the texts
+// of steel above its minimum are the edition's own and stay empty here.
 template <class Beam>
-TorsionVars TorsionResultVars(const Beam& beam, float wt, float astCalc, float avtCalc,
-                              float asvCalc) {
+TorsionVars TorsionResultVars(const Beam& beam, float wt, float astCalc) {
     TorsionVars vars{};
     vars.chaoJM = beam.bChaoXian1;
     vars.gouZao = beam.bGouZao3;
@@ -110,8 +112,6 @@ TorsionVars TorsionResultVars(const Beam& beam, float wt, float astCalc, float a
     vars.asv = beam.Asv;
     if (beam.bGouZao2)
         vars.astText = TorsionBarMinimumText("Ast", astCalc, beam.b * beam.h, beam.rou_tl_min);
-    if (beam.bGouZao3)
-        vars.asvText = ShearTorsionMinimumText(asvCalc + 2 * avtCalc, beam.b, beam.rou_tsv_min);
     return vars;
 }
 

@@ -38,13 +38,13 @@ public:
     void Get_Rein_DAry(std::vector<double>& list) const;
 
     int m_nMethod = 0;             // 0 先张法, 1 后张法
-    int m_nSteelKind = kColdDrawn; // set to 4 by every load
+    int m_nSteelKind = kColdDrawn; // 4 when a loaded block lacks it
     int m_nClass = 0;              // strength class within the kind
     double m_dAnchorDeform = 0;    // anchorage deformation and draw-in, mm
     double m_dAnchorDist = 10;     // tensioning end to anchored end, m
     double m_dDeltaT = 0;          // heat-curing temperature difference, °C
     int m_bOverTension = 0;        // over-tensioning is used
-    double m_dOverTensionFactor = 0.9;  // set to 0.9 by every load
+    double m_dOverTensionFactor = 0.9;  // 0.9 when a loaded block lacks it
     int m_nRelaxType = 0;          // relaxation class of the steel
     int m_bTimeLoss = 0;           // time-dependent losses computed
     double m_dPhi = 1.0;           // final creep coefficient

@@ -144,6 +144,10 @@ void CDJLCraneAnimDlg::OnTimer(int id) {
         if (m_run.GetState() == CDJLCraneRun::State::Complete) {
             if (ui::Window* ok = GetDlgItem(ui::IDOK)) ok->Enable(true);
             if (ui::Window* pause = GetDlgItem(ui::IDCANCEL)) pause->Enable(false);
+        } else if (m_run.m_cFenXi.m_bStopped) {
+            // The beam cannot be calculated: "继续" would do nothing, only
+            // "返回" is left.
+            if (ui::Window* pause = GetDlgItem(ui::IDCANCEL)) pause->Enable(false);
         }
     }
     if (m_run.GetState() != CDJLCraneRun::State::Paused) SetTimer(kCraneTimerId, kCraneTickMs);

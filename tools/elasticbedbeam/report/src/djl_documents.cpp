@@ -114,8 +114,10 @@ int CDJLFenXi::WriteKuaResults(CRTF* doc, int detailed) {
     doc->InsertText("   %d. 内力值不包括“结构重要性系数γ`0~”和综合分项系数", 2);
     doc->InsertText("。\n");
     if (design) {
-        doc->InsertText("   %d. 计算配筋时，已经将此系数考虑进去。\n", 3);
-        if (overReinforced) doc->InsertText("   %d. 配筋面积中红色字体“###”表示ξ > ξb 超筋!\n", 4);
+        int note = 3;
+        doc->InsertText("   %d. 计算配筋时，已经将此系数考虑进去。\n", note++);
+        if (overReinforced) doc->InsertText("   %d. 配筋面积中红色字体“###”表示ξ > ξb 超筋!\n", note++);
+        if (!m_bShearDesigned) doc->InsertText("   %d. 配筋计算未进行斜截面抗剪计算，箍筋未设计。\n", note);
     }
     doc->InsertText(kDocumentRule);
     return 1;

@@ -59,6 +59,7 @@ int CDJLFenXi::DesignKua(CDJLLiangJM* bundle, int span) {
             d.m_fM = c * (run == 0 ? k.Mpos[p] : k.Mneg[p]);
             d.m_fV = c * k.V[p];
             bundle->Init();
+            m_bShearDesigned = d.m_bShear;
             d.m_nPJMode = options.m_nMode == 0 ? 1 : 0;
             bundle->m_cJiSuan.JiSuan();
             CLiangJMResult& r = bundle->m_cResult;

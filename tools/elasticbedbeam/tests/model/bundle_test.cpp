@@ -68,6 +68,21 @@ TEST(DjlBundle, InitSetsThePlacesOfTheMemberRecord) {
     EXPECT_EQ(Fields(lines[7])[3], "0.000000");   // line 8, fourth real
 }
 
+// Init copies none of the member record's spare stage pairs (which pair
+// would go where is not determined): whatever they hold stays.
+TEST(DjlBundle, InitLeavesTheSpareStagePairs) {
+    CDJLLiangJM bundle;
+    CLiangJMData& d = bundle.m_cData;
+    d.m_dT1G[0] = 1, d.m_dT1G[1] = 2, d.m_dT1Q[0] = 3, d.m_dT1Q[1] = 4, d.m_dT2G = 5, d.m_dT2Q = 6;
+    ASSERT_EQ(bundle.Init(), 1);
+    EXPECT_EQ(d.m_dT1G[0], 1);
+    EXPECT_EQ(d.m_dT1G[1], 2);
+    EXPECT_EQ(d.m_dT1Q[0], 3);
+    EXPECT_EQ(d.m_dT1Q[1], 4);
+    EXPECT_EQ(d.m_dT2G, 5);
+    EXPECT_EQ(d.m_dT2Q, 6);
+}
+
 TEST(DjlBundle, CopyAndBinding) {
     CDJLLiangJM a;
     a.m_cData.m_fb = 400;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -76,6 +77,26 @@ TEST(DjlDivision, LoadPointsByForm) {
     add(CDJLHeZai::kPartialForm, 0, 0, 9, 1);      // nothing without load
     span.AddLoadPoints();
     ExpectPositions(span.m_aPos, {0.15f, 0.2f, 0.5f, 0.7f, 0.85f});
+}
+
+// Load positions are relative to the span: a span of no length (or a
+// negative or undefined one) adds none and keeps those it has.
+TEST(DjlDivision, LoadPointsNeedALength) {
+    for (float length : {0.0f, -4.0f, std::numeric_limits<float>::quiet_NaN()}) {
+        CDJLKua span;
+        span.m_fLen = length;
+        span.m_aPos = {0.5f};
+        for (int form : {CDJLHeZai::kForceForm, CDJLHeZai::kMomentForm, CDJLHeZai::kTrapezoidForm,
+                         CDJLHeZai::kPartialForm}) {
+            auto q = std::make_unique<CDJLHeZai>();
+            q->m_nType = form;
+            q->m_fP1 = q->m_fP2 = 10;
+            q->m_fX1 = 1, q->m_fX2 = 2;
+            span.m_aHeZai.push_back(std::move(q));
+        }
+        span.AddLoadPoints();
+        ExpectPositions(span.m_aPos, {0.5f});
+    }
 }
 
 TEST(DjlDivision, DivideKuaBoundsTheCount) {

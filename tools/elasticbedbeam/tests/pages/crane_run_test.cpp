@@ -140,4 +140,30 @@ TEST_F(DjlCraneRunDialog, NoPositionLeavesOnlyBack) {
     EXPECT_TRUE(c.result.m_vPosRes.empty());
 }
 
+// A position whose model lost nodes to the driver's merging stops the run
+// where it is: no later tick computes, neither "暂停" nor Esc resumes it,
+// "确定" stays off, and "返回" ends the dialog without documents.
+TEST_F(DjlCraneRunDialog, MergedNodesPauseTheRunForGood) {
+    c.data.m_aKua[1]->m_fLen = 10.005f;
+    c.data.m_aKua[1]->m_fSegLen = 1.0f;
+    const int result = Open([](ui::ScriptDialog& d) {
+        ASSERT_GT(Run(d).Count(), 1);
+        d.Backend().AdvanceTime(milliseconds(500));
+        EXPECT_EQ(Run(d).GetState(), State::Paused);
+        EXPECT_EQ(Run(d).Step(), 0);
+        EXPECT_FALSE(d.IsEnabled(ui::IDCANCEL));
+        EXPECT_FALSE(d.IsEnabled(ui::IDOK));
+        d.PressEscape();
+        d.Backend().AdvanceTime(milliseconds(5000));
+        EXPECT_EQ(Run(d).GetState(), State::Paused);
+        EXPECT_EQ(Run(d).Step(), 0);
+        EXPECT_TRUE(d.Click(kBackId));
+    });
+    EXPECT_EQ(result, ui::IDCANCEL);
+    EXPECT_EQ(documents, 0);
+    bool said = false;
+    for (const auto& m : calcframe::Messages()) said = said || m.text.find("第2跨") != std::string::npos;
+    EXPECT_TRUE(said);
+}
+
 }  // namespace crane_run_test

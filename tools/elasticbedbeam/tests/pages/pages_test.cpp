@@ -105,6 +105,36 @@ TEST_F(DjlPages, LoadsAddedRepeatedAndRemoved) {
     EXPECT_FALSE(Enabled(dead, kRemoveId));
 }
 
+// "−" takes the current row: without one (none chosen yet, or cleared by
+// a reset of the table) it removes nothing.
+TEST_F(DjlPages, MinusWithoutACurrentRowRemovesNothing) {
+    Open();
+    CDJLBasicPage& basic = page.m_basic;
+    basic.SendCommand(kAddId);
+    const int spans = c.data.NumKua();
+    ASSERT_GT(spans, 1);
+    EXPECT_TRUE(Enabled(basic, kRemoveId));
+    ASSERT_EQ(basic.m_spans.GetCurHang(), 0);
+    basic.SendCommand(kRemoveId);
+    EXPECT_EQ(c.data.NumKua(), spans);
+    ASSERT_TRUE(basic.m_spans.SelectRow(2));
+    basic.m_spans.ResetData();
+    basic.SendCommand(kRemoveId);
+    EXPECT_EQ(c.data.NumKua(), spans);
+
+    CDJLDeadLoadPage& dead = page.m_deadLoad;
+    c.data.m_nCurKua = 0;
+    dead.SendCommand(kAddId);
+    dead.SendCommand(kAddId);
+    const auto& loads = c.data.m_aKua[0]->m_aHeZai;
+    ASSERT_EQ(loads.size(), 2u);
+    EXPECT_TRUE(Enabled(dead, kRemoveId));
+    dead.m_loads.ResetData();
+    ASSERT_EQ(dead.m_loads.GetCurHang(), 0);
+    dead.SendCommand(kRemoveId);
+    EXPECT_EQ(loads.size(), 2u);
+}
+
 TEST_F(DjlPages, CranesSwappedAndSelected) {
     Open();
     CDJLCranePage& cranes = page.m_crane;

@@ -108,7 +108,8 @@ TEST(DjlDocuments, DefaultExampleInItsOrder) {
         }
     }
     EXPECT_TRUE(Has(d.brief, "   3. 计算配筋时，已经将此系数考虑进去。"));
-    EXPECT_FALSE(Has(d.brief, "   4. "));
+    EXPECT_TRUE(Has(d.brief, "   4. 配筋计算未进行斜截面抗剪计算，箍筋未设计。"));
+    EXPECT_FALSE(Has(d.brief, "   5. "));
 
     // Both envelope kinds, rows numbered over the beam: 11 sections a span.
     EXPECT_TRUE(Has(d.detailed, "1) 正包络结果"));
@@ -193,6 +194,7 @@ TEST(DjlDocuments, OverReinforcedBarsInRed) {
     run.WriteKuaResults(&writer, 0);
     const auto lines = PlainTextLines(writer.GetDocument());
     EXPECT_TRUE(Has(lines, "   4. 配筋面积中红色字体“###”表示ξ > ξb 超筋!"));
+    EXPECT_TRUE(Has(lines, "   5. 配筋计算未进行斜截面抗剪计算，箍筋未设计。"));
     bool red = false;
     for (const auto& block : writer.GetDocument().blocks)
         if (const auto* p = std::get_if<calcframe::doc::Paragraph>(&block))
@@ -202,6 +204,30 @@ TEST(DjlDocuments, OverReinforcedBarsInRed) {
     EXPECT_TRUE(red);
     // The colour goes back to black after it.
     EXPECT_EQ(writer.GetCurColor(), 1);
+}
+
+// The section design runs with its shear switch off: the notes say that
+// no stirrups were designed, and only then.
+TEST(DjlDocuments, NoteOfStirrupsNotDesignedFollowsTheShearSwitch) {
+    DjlCalculated c("djl-default");
+    int shear = -1;
+    c.calc.m_onDocuments = [&shear](CDJLFenXi& run) { shear = run.m_bShearDesigned; };
+    ASSERT_EQ(c.Run(), 1);
+    EXPECT_EQ(shear, 0);
+    const std::string note = "配筋计算未进行斜截面抗剪计算，箍筋未设计。";
+    auto spanResults = [&](int shearDesigned) {
+        CDJLFenXi run;
+        run.m_pData = &c.data;
+        run.m_pResult = &c.result;
+        run.m_bShearDesigned = shearDesigned;
+        CRTF writer;
+        run.WriteKuaResults(&writer, 0);
+        return PlainTextLines(writer.GetDocument());
+    };
+    EXPECT_EQ(Count(spanResults(0), note), 1);
+    EXPECT_FALSE(Has(spanResults(1), note));
+    c.data.m_cCanShu.m_bPeiJin = 0;
+    EXPECT_FALSE(Has(spanResults(0), note));
 }
 
 TEST(DjlDocuments, NullWriterStopsTheConditions) {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <numbers>
 #include <vector>
 
 #include <calcframe/messages.h>
@@ -216,6 +217,34 @@ TEST(DjlSolveFoundation, HetenyiInfiniteBeamUnderAPointLoad) {
         double f[3];
         ASSERT_EQ(beam->GetMidNeiLi(f, beam->Length()), 1);
         EXPECT_NEAR(std::fabs(f[2]), M0, 0.01 * M0);
+    }
+}
+
+// The soil is the linear Winkler bed: where the beam lifts it holds the
+// beam down with the same k (no tension cut-off). Hetényi's infinite beam
+// lifts at λx = π: w = −Pλ/(2kb)·e^(−π). The beam is long enough (λL/2 =
+// 9.6) that its free ends do not disturb the small lift.
+TEST(DjlSolveFoundation, SoilTakesTensionWhereTheBeamLifts) {
+    BeamCase c;
+    c.length = 160.0, c.segment = 0.25, c.E = 2.172e7, c.I = 1.0 / 12.0, c.width = 1.0;
+    c.point = 100.0, c.pointAt = 80.0;
+    Solved s(c);
+    ASSERT_NE(s.result, 0);
+    ASSERT_EQ(s.Fem().Out_DiJiFanLi(nullptr), 1);
+    const double lambda = std::pow(c.k * c.width / (4.0 * c.E * c.I), 0.25);
+    const double lift = c.point * lambda / (2.0 * c.k * c.width) * std::exp(-std::numbers::pi);
+    const CFemNode& loaded = s.NodeAt(c.pointAt);
+    const double down = loaded.m_fDisp[0];
+    ASSERT_GT(std::fabs(down), 0.0);
+    for (double side : {-1.0, 1.0}) {
+        const CFemNode& node = s.NodeAt(c.pointAt + side * std::numbers::pi / lambda);
+        const double w = node.m_fDisp[0];
+        EXPECT_LT(w * down, 0.0) << side;  // lifted
+        EXPECT_NEAR(std::fabs(w), lift, 1e-3 * lift) << side;
+        // The bed's intensity there is k·b·w, of the sign opposite to the
+        // pressure under the load.
+        EXPECT_LT(s.IntensityAt(&node) * s.IntensityAt(&loaded), 0.0) << side;
+        EXPECT_NEAR(std::fabs(s.IntensityAt(&node)), c.k * c.width * std::fabs(w), 1e-6 * c.k * c.width * lift) << side;
     }
 }
 

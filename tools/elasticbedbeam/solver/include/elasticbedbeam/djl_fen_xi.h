@@ -88,6 +88,9 @@ public:
     // Set when a model lost nodes to the driver's merging: the beam cannot
     // be calculated at any position.
     int m_bStopped = 0;
+    // The section design's shear switch in the last design run: off, the
+    // documents say that no stirrups were designed.
+    int m_bShearDesigned = 0;
     // Writes the calculation documents at the end of Finish; set by the
     // tool's document writer.
     std::function<void(CDJLFenXi&)> m_onDocuments;
