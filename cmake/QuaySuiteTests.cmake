@@ -94,11 +94,15 @@ function(qb_write_suite_tests executable filter label directory environment time
 endfunction()
 
 # The suites of `executable`, listed again only when the executable, the
-# calling file or this script is newer than the list kept in `out`.
+# calling file or this script is newer than the list kept in `out`. An
+# executable not built yet stands as one test that cannot start, under the
+# label, so that `ctest -L <label>` in a tree built only in part fails
+# rather than leave its suites out.
 function(qb_suite_tests executable filter label directory environment timeouts out)
   if(NOT EXISTS "${executable}")
     get_filename_component(name "${executable}" NAME)
     add_test("${name}_NOT_BUILT" "${name}_NOT_BUILT")
+    set_tests_properties("${name}_NOT_BUILT" PROPERTIES LABELS "${label}")
     return()
   endif()
   if(NOT EXISTS "${out}" OR NOT "${out}" IS_NEWER_THAN "${executable}"

@@ -64,11 +64,15 @@ inline void StorePair(double* p, Pair v) { std::memcpy(p, &v, sizeof v); }
 
 // The clones below are chosen by a resolver that runs while the library is
 // being relocated. The fuzz build instruments every function for coverage,
-// that resolver too, and its hooks cannot be called yet: there the
-// baseline alone is built.
+// and ThreadSanitizer every function's entry, that resolver too, and their
+// hooks cannot be called yet (the program faults in the loader before
+// main): there the baseline alone is built.
 #define QB_PANEL_TARGETS __attribute__((target_clones("avx2", "default")))
-#if defined(__has_feature)
-#if __has_feature(coverage_sanitizer)
+#if defined(__SANITIZE_THREAD__)
+#undef QB_PANEL_TARGETS
+#define QB_PANEL_TARGETS
+#elif defined(__has_feature)
+#if __has_feature(coverage_sanitizer) || __has_feature(thread_sanitizer)
 #undef QB_PANEL_TARGETS
 #define QB_PANEL_TARGETS
 #endif
