@@ -55,9 +55,6 @@ inline CYxbData Rectangle(float a, float b, int restraint, float poisson, int di
     return d;
 }
 
-// A copy of a region keeps the target's own coordinate input, so each slab
-// below is returned from a function of one named result: the copy is elided
-// by every compiler and the coordinate texts stay those of the polygon.
 inline CYxbData CircleSlab() {
     CYxbData d = Rectangle(6, 6, kYxbSimple, 0.3f, 16);
     SetPolygon(d.m_QuYu[0], 0,
