@@ -16,5 +16,7 @@ qb_part(LABEL S29-C
   TEST_FILTER "YxbMoments*:YxbResult*:YxbCalc*:*/YxbCalcPlates.*:*/YxbCalcRun.*")
 
 # Closed forms, equilibrium of every load case and repeated runs.
-list(APPEND QB_PART_TESTS ${QB_PART_DIR}/../tests/calc/yxb_repeat_run_test.cpp)
-list(APPEND QB_PART_LABELS "FIX-2|YxbRunRepeat*")
+list(APPEND QB_PART_TESTS ${QB_PART_DIR}/../tests/calc/yxb_repeat_run_test.cpp
+                          ${QB_PART_DIR}/../tests/calc/yxb_equilibrium_test.cpp
+                          ${QB_PART_DIR}/../tests/calc/yxb_plate_forms_test.cpp)
+list(APPEND QB_PART_LABELS "FIX-2|YxbRunRepeat*:*/YxbEquilibrium.*:YxbPlateForms*")
