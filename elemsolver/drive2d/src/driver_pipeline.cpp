@@ -52,6 +52,10 @@ int InitDriverTrees(std::unique_ptr<DriverNodes>& nodes, BraidedSearchTree<CFemN
 bool ResetForFill(const CFemDataEasy2D* model, DriverNodes* nodes, BraidedSearchTree<CFemElement*>* elementTree,
                   DriverSearches& searches) {
     if (!model || !nodes || !elementTree) return false;
+    // Points, divisions, mesh points and elements enter in random orders:
+    // every fill draws them from the same start, so a model gets the same
+    // node and element order however many fills ran before it.
+    calcframe::RestartRandom();
     nodes->Clear();
     elementTree->RemoveAll();
     searches.Clear();

@@ -198,8 +198,8 @@ int InitDriverTrees(std::unique_ptr<DriverNodes>& nodes, BraidedSearchTree<CFemN
 // Frees the trees and forgets the searches.
 void ReleaseDriverTrees(std::unique_ptr<DriverNodes>& nodes, BraidedSearchTree<CFemNode*>*& nodeTree,
                         std::unique_ptr<BraidedSearchTree<CFemElement*>>& elementTree, DriverSearches& searches);
-// Empties the trees and the searches before a fill; false without a model
-// or trees.
+// Empties the trees and the searches and restarts the random orders
+// (RestartRandom) before a fill; false without a model or trees.
 bool ResetForFill(const CFemDataEasy2D* model, DriverNodes* nodes, BraidedSearchTree<CFemElement*>* elementTree,
                   DriverSearches& searches);
 

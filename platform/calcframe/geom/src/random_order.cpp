@@ -7,8 +7,13 @@
 
 namespace {
 
+unsigned& LastSeed() {
+    static unsigned seed = 1;
+    return seed;
+}
+
 winport::WinRandom& Generator() {
-    static winport::WinRandom generator(1);
+    static winport::WinRandom generator(LastSeed());
     return generator;
 }
 
@@ -35,7 +40,12 @@ int UniformBelow(int bound) {
 
 }  // namespace
 
-void calcframe::SeedRandom(unsigned seed) { Generator().Seed(seed); }
+void calcframe::SeedRandom(unsigned seed) {
+    LastSeed() = seed;
+    Generator().Seed(seed);
+}
+
+void calcframe::RestartRandom() { Generator().Seed(LastSeed()); }
 
 void RandomArray(int n, int* out) {
     for (int i = 0; i < n; ++i) out[i] = i;

@@ -47,6 +47,11 @@ TEST(GeomRandom, RandomArrayIsARepeatablePermutation) {
         std::vector<int> again(static_cast<std::size_t>(n));
         RandomArray(n, again.data());
         EXPECT_EQ(again, first) << n;
+        // A restart after further draws begins again from the seed given.
+        RandomArray(n, again.data());
+        calcframe::RestartRandom();
+        RandomArray(n, again.data());
+        EXPECT_EQ(again, first) << n;
     }
     // A large order is shuffled across its whole range, not only the first 32768.
     calcframe::SeedRandom(1);

@@ -14,3 +14,9 @@ qb_part(LABEL S29-C
     ../tests/calc/yxb_calc_test.cpp
     ../tests/calc/yxb_run_test.cpp
   TEST_FILTER "YxbMoments*:YxbResult*:YxbCalc*:*/YxbCalcPlates.*:*/YxbCalcRun.*")
+
+# Closed forms, equilibrium of every load case and repeated runs.
+list(APPEND QB_PART_TESTS ${QB_PART_DIR}/../tests/calc/yxb_repeat_run_test.cpp
+                          ${QB_PART_DIR}/../tests/calc/yxb_equilibrium_test.cpp
+                          ${QB_PART_DIR}/../tests/calc/yxb_plate_forms_test.cpp)
+list(APPEND QB_PART_LABELS "FIX-2|YxbRunRepeat*:*/YxbEquilibrium.*:YxbPlateForms*")

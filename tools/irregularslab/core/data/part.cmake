@@ -12,3 +12,6 @@ qb_part(LABEL S29-B
     ../tests/data/yxb_data_sketch_test.cpp
     ../tests/data/yxb_rebar_check_test.cpp
   TEST_FILTER "YxbData*:YxbRebar*")
+
+# A count beyond the bytes left refused with its reason.
+list(APPEND QB_PART_LABELS "FIX-2|YxbRefusedCounts*")

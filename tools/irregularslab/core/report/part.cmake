@@ -7,3 +7,7 @@ qb_part(LABEL S29-C
     ../tests/report/yxb_figures_test.cpp
     ../tests/report/yxb_report_test.cpp
   TEST_FILTER "YxbFigures*:YxbReport*")
+
+# The filled contour of a contour figure with its value range.
+list(APPEND QB_PART_TESTS ${QB_PART_DIR}/../tests/report/yxb_contour_fill_test.cpp)
+list(APPEND QB_PART_LABELS "FIX-2|YxbContourFill*")

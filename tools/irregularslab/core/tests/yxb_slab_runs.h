@@ -55,17 +55,16 @@ inline CYxbData Rectangle(float a, float b, int restraint, float poisson, int di
     return d;
 }
 
-// A copy of a region keeps the target's own coordinate input, so each slab
-// below is returned from a function of one named result: the copy is elided
-// by every compiler and the coordinate texts stay those of the polygon.
-inline CYxbData CircleSlab() {
-    CYxbData d = Rectangle(6, 6, kYxbSimple, 0.3f, 16);
+// A disc of radius 3 m about (3, 3) from four quarter arcs of one restraint
+// (the entered kind reads by the chord direction), each in `divisions`.
+inline CYxbData CircleSlab(int restraint = kYxbSimple, int divisions = 16) {
+    CYxbData d = Rectangle(6, 6, restraint, 0.3f, divisions);
     SetPolygon(d.m_QuYu[0], 0,
-               {{3, 0, 3, 3, kYxbSimple, kYxbSimple},
-                {6, 3, 1, 3, kYxbSimple, kYxbSimple},
-                {3, 6, 1, 3, kYxbSimple, kYxbSimple},
-                {0, 3, 3, 3, kYxbSimple, kYxbSimple}});
-    for (CYxbBian& e : d.m_QuYu[0].m_aBian) e.m_nDivisions = 16;
+               {{3, 0, 3, 3, restraint, restraint},
+                {6, 3, 1, 3, restraint, restraint},
+                {3, 6, 1, 3, restraint, restraint},
+                {0, 3, 3, 3, restraint, restraint}});
+    for (CYxbBian& e : d.m_QuYu[0].m_aBian) e.m_nDivisions = divisions;
     return d;
 }
 

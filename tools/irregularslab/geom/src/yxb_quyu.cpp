@@ -13,7 +13,17 @@ CYxbQuYu::CYxbQuYu() {
     SetDefault();
 }
 
-CYxbQuYu::CYxbQuYu(const CYxbQuYu& other) : CYxbQuYu() { *this = other; }
+// A copy takes the coordinate input with the edges: the region block
+// writes both, so a copied region saves the lines of its source.
+CYxbQuYu::CYxbQuYu(const CYxbQuYu& other)
+    : m_nNo(other.m_nNo),
+      m_nDomainNo(other.m_nDomainNo),
+      m_nMemberNo(other.m_nMemberNo),
+      m_nCornerCount(other.m_nCornerCount),
+      m_aBian(other.m_aBian),
+      m_ZuoBiao(other.m_ZuoBiao) {
+    Relink();
+}
 
 CYxbQuYu& CYxbQuYu::operator=(const CYxbQuYu& other) {
     if (this == &other) return *this;
@@ -22,6 +32,7 @@ CYxbQuYu& CYxbQuYu::operator=(const CYxbQuYu& other) {
     m_nMemberNo = other.m_nMemberNo;
     m_nCornerCount = other.m_nCornerCount;
     m_aBian = other.m_aBian;
+    m_ZuoBiao = other.m_ZuoBiao;
     Relink();
     return *this;
 }
@@ -202,7 +213,6 @@ int CYxbQuYu::LoadData(calcframe::TextFile* file) {
     std::string line;
     if (!ReadRecordLine(file, line)) return 0;
     CYxbQuYu read(*this);
-    read.m_ZuoBiao = m_ZuoBiao;
     int count = 0;
     if (calcframe::vsscanf(line, "%d,%d", &read.m_nNo, &count) < 2) return 0;
     // Each edge takes four lines of at least two bytes.

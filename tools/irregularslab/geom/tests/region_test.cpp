@@ -208,13 +208,17 @@ TEST_F(YxbRegion, CornerCountsAndNeighbours) {
     ASSERT_EQ(r.m_aBian.size(), 5u);
     EXPECT_EQ(r.m_aBian[4].m_nNo, 4);
     EXPECT_EQ(r.m_aBian[4].m_pQuYu, &r);
-    // Copies relink to themselves and keep their own coordinate input.
+    // Copies relink to themselves and take the coordinate input along.
+    r.m_ZuoBiao.m_strText1 = "theirs";
     CYxbQuYu copy;
     copy.m_ZuoBiao.m_strText1 = "mine";
     copy = r;
     EXPECT_EQ(copy.m_aBian.size(), 5u);
     EXPECT_EQ(copy.m_aBian[0].m_pQuYu, &copy);
-    EXPECT_EQ(copy.m_ZuoBiao.m_strText1, "mine");
+    EXPECT_EQ(copy.m_ZuoBiao.m_strText1, "theirs");
+    const CYxbQuYu constructed(r);
+    EXPECT_EQ(constructed.m_aBian[4].m_pQuYu, &constructed);
+    EXPECT_EQ(constructed.m_ZuoBiao.m_strText1, "theirs");
     std::vector<CYxbQuYu> many(3);
     many.push_back(r);
     EXPECT_EQ(many[3].m_aBian[1].m_pQuYu, &many[3]);

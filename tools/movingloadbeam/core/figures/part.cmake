@@ -19,3 +19,7 @@ qb_part(LABEL S28-C
     ../tests/figures/document_test.cpp
     ../tests/figures/load_pictures_test.cpp
   TEST_FILTER "LxlSymbols*:LxlSketch*:LxlFigures*:LxlDocument*:LxlHeadless*")
+
+# Every span's extremes labelled whatever the division.
+list(APPEND QB_PART_TESTS ${QB_PART_DIR}/../tests/figures/diagram_labels_test.cpp)
+list(APPEND QB_PART_LABELS "FIX-2|LxlDiagramLabels*")

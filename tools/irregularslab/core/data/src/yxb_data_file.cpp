@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <utility>
 
 #include <calcframe/field_scan.h>
 #include <calcframe/text_file.h>
+#include <calcframe/typed_format.h>
 #include <winport/paths.h>
 #include <yxbgeom/yxb_record_lines.h>
 
@@ -39,8 +39,15 @@ int CYxbData::LoadData(calcframe::TextFile* file) {
     if (!ReadRecordLine(file, line)) return 0;
     int count = 0;
     calcframe::vsscanf(line, "%d,%d,%f", &count, &read->m_nThickness, &read->m_fElementLength);
-    // A slab needs its boundary; every block takes some bytes.
-    if (count < 1 || static_cast<std::size_t>(count) > file->BytesLeft() / kRegionMinBytes) return 0;
+    // A slab needs its boundary; every block takes some bytes, so a count
+    // the rest of the file cannot hold is refused before a block is read.
+    if (count < 1) return 0;
+    if (static_cast<std::size_t>(count) > file->BytesLeft() / kRegionMinBytes) {
+        m_bLoadNewer = false;
+        m_strLoadFault = calcframe::FormatTyped("第%d行的多边形数%d超出文件余下的内容所能容纳的数目",
+                                                static_cast<int>(file->LinesRead()), count);
+        return 0;
+    }
     read->m_nPolygons = std::min(count, kMaxPolygons);
     read->m_nOpenings = read->m_nPolygons - 1;
     for (int i = 0; i < count; ++i) {
@@ -55,11 +62,6 @@ int CYxbData::LoadData(calcframe::TextFile* file) {
     if (!read->m_HeZai.LoadData(file) || !read->m_SheJi.LoadData(file) || !read->m_FigureSet.LoadData(file))
         return 0;
     Copy(*read);
-    // The regions whole, their coordinate input with them (a region copy
-    // leaves the target's own).
-    for (int i = 0; i < m_nPolygons; ++i)
-        m_QuYu[static_cast<std::size_t>(i)] = std::move(read->m_QuYu[static_cast<std::size_t>(i)]);
-    m_HeZai = std::move(read->m_HeZai);
     return 1;
 }
 

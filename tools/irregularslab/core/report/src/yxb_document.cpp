@@ -45,8 +45,6 @@ int CYxbJiSuan::WriteSketch(CRTF* w, int tab) {
     // The filled contour, which the dialog shows over its figure, belongs
     // in the document's picture too.
     if (!fill.m_aTri.empty()) {
-        float low = 0, high = 0;
-        fill.GetMinMaxZ(low, high);
         const CYxbDrawSet& set = m_pYxbData->m_FigureSet;
         fill.Draw(*canvas, set.m_fOriginX * set.m_fScale, set.m_fOriginY * set.m_fScale, 0.0f, set.m_fScale, 1);
     }

@@ -51,6 +51,10 @@ int CYxbJiSuan::CreateJt(int tab, CBase_SGT* canvas, CChang* fill) {
         fill->m_aNode = m_pChang->m_aNode;
         fill->m_aTri = m_pChang->m_aTri;
         fill->m_nSelect = m_pChang->m_nSelect;
+        // The colour bands run between the plotted value's extremes: a fill
+        // without its range would show in one colour.
+        float low = 0, high = 0;
+        fill->GetMinMaxZ(low, high);
     }
     return drawn ? 1 : 0;
 }

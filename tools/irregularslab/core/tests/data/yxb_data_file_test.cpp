@@ -113,6 +113,29 @@ TEST(YxbDataFile, RefusedFilesLeaveTheObject) {
     EXPECT_EQ(loads.m_aJunZai.size(), 1u);
 }
 
+// A polygon count the rest of the file cannot hold is refused before a
+// region is read, and the refusal says so: a reader without the bound would
+// stop at the end of the file instead.
+TEST(YxbRefusedCounts, PolygonCountBeyondTheBytesLeft) {
+    const std::string full = ReadBytes(FixturePath("yxb_full.dat"));
+    const std::size_t body = full.find('\n') + 1;
+    const std::size_t regions = full.find('\n', body) + 1;
+    const fs::path folder = fs::temp_directory_path() / ("yxb-count-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    const std::string path = (folder / "ZadeZuz_YXB.dat").string();
+    std::ofstream(path, std::ios::binary) << full.substr(0, body) << "2000000000,120,0.1\n" << full.substr(regions);
+    CYxbData d = yxbtest::FullSlab();
+    const std::string before = Saved(d);
+    EXPECT_EQ(d.LoadData(path), -1);
+    EXPECT_EQ(d.m_strLoadFault, "第2行的多边形数2000000000超出文件余下的内容所能容纳的数目");
+    EXPECT_EQ(Saved(d), before);
+    // A count the file holds reads as before, and leaves no fault.
+    std::ofstream(path, std::ios::binary) << full;
+    EXPECT_EQ(d.LoadData(path), 1);
+    EXPECT_TRUE(d.m_strLoadFault.empty());
+    fs::remove_all(folder);
+}
+
 TEST(YxbDataFile, ThirtyOnePolygonsReadThirty) {
     CYxbData d;
     d.m_nOpenings = 29;
@@ -168,18 +191,18 @@ TEST(YxbDataFile, CopiesAndPolygonOperations) {
     CYxbData full = yxbtest::FullSlab();
     full.m_PageSet.m_fSymbol = 77;
     full.m_nSelKind = kYxbSelLine;
+    // Coordinate texts that the corners would not give back: a copy saves
+    // the lines of its source all the same.
+    full.m_QuYu[1].m_ZuoBiao.m_strText1 = "2*0.5 -1";
+    full.m_HeZai.m_aJunZai[0].m_QuYu.m_ZuoBiao.m_nMode = CYxbZuoBiao::kPolar;
     CYxbData copy;
     copy = full;
-    // A region copy keeps the target's own coordinate input: rebuilt from
-    // the copied corners, the files agree.
-    for (int i = 0; i < copy.m_nPolygons; ++i)
-        copy.m_QuYu[static_cast<std::size_t>(i)].m_ZuoBiao.FromQuYu(copy.m_QuYu[static_cast<std::size_t>(i)]);
-    for (CYxbJuBuJunZai& load : copy.m_HeZai.m_aJunZai) load.m_QuYu.m_ZuoBiao.FromQuYu(load.m_QuYu);
     EXPECT_EQ(Saved(copy), Saved(full));
     EXPECT_EQ(copy.m_nSelKind, kYxbSelLine);
     EXPECT_FLOAT_EQ(copy.m_PageSet.m_fSymbol, 20);  // the figure page's settings stay
-    const CYxbData constructed(full);
+    CYxbData constructed(full);
     EXPECT_EQ(constructed.m_nPolygons, 4);
+    EXPECT_EQ(Saved(constructed), Saved(full));
 
     full.m_nCurOpening = 2;
     full.m_nOpenings = 1;

@@ -21,11 +21,10 @@ public:
     CYxbZuoBiao m_ZuoBiao;
 
     CYxbQuYu();
-    // A copy takes the numbers and edges; the coordinate input is the
-    // target's own.
+    // Copies and moves take everything, the coordinate input included, and
+    // relink the edges to the target.
     CYxbQuYu(const CYxbQuYu& other);
     CYxbQuYu& operator=(const CYxbQuYu& other);
-    // A move takes everything, the coordinate input included.
     CYxbQuYu(CYxbQuYu&& other) noexcept;
     CYxbQuYu& operator=(CYxbQuYu&& other) noexcept;
 

@@ -18,6 +18,34 @@ bool ValuesDiffer(float a, float b) {
     return std::fabs(b - a) >= 0.001f * std::max(std::fabs(a), std::fabs(b)) + 0.00001f;
 }
 
+// Where a curve takes its smallest and its largest value in a span: the
+// first section (and side) that holds each.
+struct SpanExtreme {
+    int section = -1;
+    int side = 0;
+    float value = 0.0f;
+};
+struct SpanExtremes {
+    SpanExtreme low, high;
+    const SpanExtreme* At(int section) const {
+        if (high.section == section) return &high;
+        if (low.section == section) return &low;
+        return nullptr;
+    }
+};
+
+template <class Left, class Right>
+SpanExtremes FindSpanExtremes(int count, const Left& left, const Right& right) {
+    SpanExtremes out;
+    for (int j = 0; j < count; ++j)
+        for (int side = 0; side < 2; ++side) {
+            const float v = side == 0 ? left(j) : right(j);
+            if (out.low.section < 0 || v < out.low.value) out.low = {j, side, v};
+            if (out.high.section < 0 || v > out.high.value) out.high = {j, side, v};
+        }
+    return out;
+}
+
 void DrawSpanAxes(CBase_SGT* canvas, const CLdjxDrawStyle& style, const CLdjxGeometry& geometry) {
     canvas->SetCurColor(style.m_nItemColor[0]);
     for (int i = 0; i < geometry.m_nKua; ++i)
@@ -66,19 +94,30 @@ void DrawBeamDiagram(CBase_SGT* canvas, CLdjxDrawStyle& style, const CLdjxDiagra
                     path.push_back(point(j, right(j)));
                 }
                 for (std::size_t k = 1; k < path.size(); ++k) DrawStyledLine(canvas, style, path[k - 1], path[k]);
+                const SpanExtremes extremes = FindSpanExtremes(count, left, right);
                 for (int j = 0; j < count; ++j) {
                     const float l = left(j), r = right(j);
-                    bool one = true;
                     if (ValuesDiffer(l, r)) {
                         DrawValueLabel(canvas, style, point(j, l), l, l * factor);
                         DrawValueLabel(canvas, style, point(j, r), r, r * factor);
                         continue;
                     }
+                    bool one = true;
                     if (j > 0 && j + 1 < count) {
                         const float before = right(j - 1), after = left(j + 1);
                         one = (l - before > 0.001f && l - after > 0.001f) || (before - l > 0.001f && after - l > 0.001f);
                     }
-                    if (one) DrawValueLabel(canvas, style, point(j, l), l, l * factor);
+                    // A flat extreme beats its neighbours by less than the
+                    // test above sees, at a fine division not at all: the
+                    // span's extremes are labelled whatever the division,
+                    // with the value of the side that holds them.
+                    const SpanExtreme* extreme = extremes.At(j);
+                    if (extreme) {
+                        const float v = extreme->side == 0 ? l : r;
+                        DrawValueLabel(canvas, style, point(j, v), v, v * factor);
+                    } else if (one) {
+                        DrawValueLabel(canvas, style, point(j, l), l, l * factor);
+                    }
                 }
             }
         }

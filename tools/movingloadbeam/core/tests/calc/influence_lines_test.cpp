@@ -1,6 +1,7 @@
 // Influence lines of the solved beam against the three-moment equation,
 // the machinery envelope of a simple span, a failed solve, and more than
-// 100 load cases.
+// 100 load cases. The stiff support stubs leave the ordinates within a few
+// 1e-7 of the closed forms: the checks hold 1e-5.
 
 #include <gtest/gtest.h>
 
@@ -31,13 +32,13 @@ TEST(LxlInfluence, LinesAgainstTheThreeMomentEquation) {
     const double L = 6.0;
     const int b = two.Section(0, 6.0);
     for (double x : {0.5, 1.5, L / std::sqrt(3.0), 4.0, 5.5}) {
-        EXPECT_NEAR(Ordinate(two.result, b, x).Get(2), -x * (L * L - x * x) / (4.0 * L * L), 2e-3) << x;
+        EXPECT_NEAR(Ordinate(two.result, b, x).Get(2), -x * (L * L - x * x) / (4.0 * L * L), 1e-5) << x;
         // Span 2 mirrors span 1.
-        EXPECT_NEAR(Ordinate(two.result, b, 2.0 * L - x).Get(2), -x * (L * L - x * x) / (4.0 * L * L), 2e-3) << x;
+        EXPECT_NEAR(Ordinate(two.result, b, 2.0 * L - x).Get(2), -x * (L * L - x * x) / (4.0 * L * L), 1e-5) << x;
     }
     // Reaction lines: 1 at their support, 0 at the others.
     for (int s = 0; s < 3; ++s)
-        for (int t = 0; t < 3; ++t) EXPECT_NEAR(ReactionOrdinate(two.result, s, 6.0 * t), s == t ? 1.0 : 0.0, 1e-4);
+        for (int t = 0; t < 3; ++t) EXPECT_NEAR(ReactionOrdinate(two.result, s, 6.0 * t), s == t ? 1.0 : 0.0, 1e-5);
     // 3s + n + 1 lines, as many cases in the second solve.
     EXPECT_EQ(two.result.m_yxx.m_nLines, 3 * two.result.m_sections.Count() + 3);
 
@@ -49,7 +50,7 @@ TEST(LxlInfluence, LinesAgainstTheThreeMomentEquation) {
     const int mb = three.Section(0, 6.0);
     const double expected[] = {-0.100, -0.075, 0.025};
     for (int span = 0; span < 3; ++span)
-        EXPECT_NEAR(Ordinate(three.result, mb, 6.0 * span + 3.0).Get(2), expected[span] * 6.0, 2e-3) << span;
+        EXPECT_NEAR(Ordinate(three.result, mb, 6.0 * span + 3.0).Get(2), expected[span] * 6.0, 1e-5) << span;
 }
 
 TEST(LxlInfluence, SimpleAndFixedSpans) {
@@ -57,19 +58,19 @@ TEST(LxlInfluence, SimpleAndFixedSpans) {
     simple.Spans(1, 8.0f, 0.5f);
     ASSERT_EQ(simple.Calculate(), 1);
     const int mid = simple.Section(0, 4.0);
-    EXPECT_NEAR(Ordinate(simple.result, mid, 4.0).Get(2), 2.0, 2e-3);
-    EXPECT_NEAR(Ordinate(simple.result, mid, 2.0).Get(2), 1.0, 2e-3);
-    EXPECT_NEAR(Ordinate(simple.result, mid, 4.0, -1).Get(1), -0.5, 2e-3);
-    EXPECT_NEAR(Ordinate(simple.result, mid, 4.0, 1).Get(1), 0.5, 2e-3);
+    EXPECT_NEAR(Ordinate(simple.result, mid, 4.0).Get(2), 2.0, 1e-5);
+    EXPECT_NEAR(Ordinate(simple.result, mid, 2.0).Get(2), 1.0, 1e-5);
+    EXPECT_NEAR(Ordinate(simple.result, mid, 4.0, -1).Get(1), -0.5, 1e-5);
+    EXPECT_NEAR(Ordinate(simple.result, mid, 4.0, 1).Get(1), 0.5, 1e-5);
 
     BeamRun fixed;
     fixed.data.m_nLeftEnd = fixed.data.m_nRightEnd = 2;
     fixed.Spans(1, 8.0f, 0.5f);
     ASSERT_EQ(fixed.Calculate(), 1);
     const int m = fixed.Section(0, 4.0);
-    EXPECT_NEAR(Ordinate(fixed.result, m, 4.0).Get(2), 1.0, 5e-3);  // L/8
-    EXPECT_NEAR(Ordinate(fixed.result, m, 4.0, -1).Get(1), -0.5, 5e-3);
-    EXPECT_NEAR(Ordinate(fixed.result, m, 4.0, 1).Get(1), 0.5, 5e-3);
+    EXPECT_NEAR(Ordinate(fixed.result, m, 4.0).Get(2), 1.0, 1e-5);  // L/8
+    EXPECT_NEAR(Ordinate(fixed.result, m, 4.0, -1).Get(1), -0.5, 1e-5);
+    EXPECT_NEAR(Ordinate(fixed.result, m, 4.0, 1).Get(1), 0.5, 1e-5);
 }
 
 TEST(LxlEnvelope, TwoWheelsOnASimpleSpan) {
@@ -90,10 +91,10 @@ TEST(LxlEnvelope, TwoWheelsOnASimpleSpan) {
             at = run.result.m_sections.X(0, j);
         }
     }
-    EXPECT_NEAR(best, 405.0, 405.0 * 2e-3);
+    EXPECT_NEAR(best, 405.0, 405.0 * 1e-5);
     EXPECT_TRUE(std::fabs(at - 4.5) < 1e-6 || std::fabs(at - 5.5) < 1e-6) << at;
-    EXPECT_NEAR(BeamRun::Reaction(m, 0, 1), 180.0, 0.5);
-    EXPECT_NEAR(BeamRun::At(m, 0, 1, 1, 1), 180.0, 0.5);
+    EXPECT_NEAR(BeamRun::Reaction(m, 0, 1), 180.0, 180.0 * 1e-5);
+    EXPECT_NEAR(BeamRun::At(m, 0, 1, 1, 1), 180.0, 180.0 * 1e-5);
     // Both sides of a block hold the same extreme.
     EXPECT_EQ(BeamRun::At(m, 5, 1, 0, 1), BeamRun::At(m, 5, 1, 1, 1));
     // The machinery factor is the design combination's.

@@ -69,10 +69,7 @@ TEST(LxlRun, ClosedFormBeams) {
              r.Spans(1, 6.0f, 0.5f);
              r.data.m_fDeadAll = 12.0f;
          },
-         {{0, 0.0, 2, 0, -12.0 * 36.0 / 12.0}, {0, 3.0, 2, 1, 12.0 * 36.0 / 24.0}, {0, 6.0, 2, 0, -12.0 * 36.0 / 12.0}},
-         // A fixed end is a fixed stub: its bending stiffness 4·10⁴·S against
-         // the span's 4EI/L lets the end turn by about 2·10⁻³ of a hinge.
-         2e-3},
+         {{0, 0.0, 2, 0, -12.0 * 36.0 / 12.0}, {0, 3.0, 2, 1, 12.0 * 36.0 / 24.0}, {0, 6.0, 2, 0, -12.0 * 36.0 / 12.0}}},
         {"three equal spans under dead g",
          [&](BeamRun& r) {
              r.Spans(3, 10.0f, 0.25f);

@@ -94,7 +94,8 @@ public:
     // ---- figures ----
     // Figure tab `tab` drawn with its kind's settings; with `fill` and the
     // kind's filled-contour switch on, the contour nodes and triangles are
-    // copied into it. 0 for a null canvas or a tab outside the figure tabs.
+    // copied into it with the plotted value's range (m_fMin, m_fMax). 0 for
+    // a null canvas or a tab outside the figure tabs.
     int CreateJt(int tab, CBase_SGT* canvas, CChang* fill = nullptr) override;
     // The figure settings' start values; 0 without data or record.
     int InitDrawSet(CYxbDrawSet* set);

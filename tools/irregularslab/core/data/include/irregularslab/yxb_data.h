@@ -58,8 +58,8 @@ public:
     ~CYxbData() override = default;
 
     // Loads the data file: 0 (cannot be opened) or -1 (refused by
-    // LoadData(TextFile*)) with the object unchanged; else the figure tabs
-    // are rebuilt and 1.
+    // LoadData(TextFile*); m_strLoadFault says why) with the object
+    // unchanged; else the figure tabs are rebuilt and 1.
     int LoadData(const std::string& path) override;
     int SaveData(const std::string& path) override { return SaveDataToPath(path); }
     // The framework's result, figure and report files and the result's
@@ -83,7 +83,8 @@ public:
     void Copy(const CYxbData& other);
     // The file after its position: 0 for a null file, a wrong tag or a body
     // the object refuses (polygon count below 1, a count the bytes left
-    // cannot hold, a block cut short); the object is then unchanged.
+    // cannot hold, a block cut short); the object is then unchanged. A
+    // polygon count beyond the bytes left is noted in m_strLoadFault.
     int LoadData(calcframe::TextFile* file);
     int SaveData(calcframe::TextFile* file);
 

@@ -9,6 +9,7 @@
 
 // Curve scale k = 4b/a over the largest magnitude a of the drawn values
 // (4b when a ≤ 1e-6; b the style's base size); it replaces the style's
-// third factor.
+// third factor. Besides the labels of value jumps and local extremes, each
+// curve's smallest and largest value in every span is labelled.
 void DrawBeamDiagram(CBase_SGT* canvas, CLdjxDrawStyle& style, const CLdjxDiagramPainter& painter);
 void DrawSupportDiagram(CBase_SGT* canvas, CLdjxDrawStyle& style, const CLdjxDiagramPainter& painter);
