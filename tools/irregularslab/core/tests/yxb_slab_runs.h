@@ -55,9 +55,9 @@ inline CYxbData Rectangle(float a, float b, int restraint, float poisson, int di
     return d;
 }
 
-// A copy of a region keeps the target's own coordinate input, so each slab
-// below is returned from a function of one named result: the copy is elided
-// by every compiler and the coordinate texts stay those of the polygon.
+// A slab returned by value keeps the coordinate texts of its polygons
+// whether its move is elided or not (CYxbData's move takes the regions
+// whole).
 inline CYxbData CircleSlab() {
     CYxbData d = Rectangle(6, 6, kYxbSimple, 0.3f, 16);
     SetPolygon(d.m_QuYu[0], 0,

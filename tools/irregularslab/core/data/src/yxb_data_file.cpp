@@ -1,9 +1,9 @@
 // The slab data file: tag line, count line, region blocks, the load,
 // parameter and figure-settings blocks.
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <utility>
 
 #include <calcframe/field_scan.h>
 #include <calcframe/text_file.h>
@@ -54,12 +54,8 @@ int CYxbData::LoadData(calcframe::TextFile* file) {
     }
     if (!read->m_HeZai.LoadData(file) || !read->m_SheJi.LoadData(file) || !read->m_FigureSet.LoadData(file))
         return 0;
-    Copy(*read);
-    // The regions whole, their coordinate input with them (a region copy
-    // leaves the target's own).
-    for (int i = 0; i < m_nPolygons; ++i)
-        m_QuYu[static_cast<std::size_t>(i)] = std::move(read->m_QuYu[static_cast<std::size_t>(i)]);
-    m_HeZai = std::move(read->m_HeZai);
+    // The regions whole, their coordinate input with them.
+    Take(*read);
     return 1;
 }
 
