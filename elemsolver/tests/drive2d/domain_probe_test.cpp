@@ -50,7 +50,7 @@ TEST(DriveH2DDomainProbe, AnswersAsThePointTestDescribingEachCall) {
         const CDomainProbe probe(outline.edges);
         std::vector<std::pair<double, double>> points;
         std::uniform_real_distribution<double> box(-5.0, 65.0), jitter(-3e-5, 3e-5);
-        for (int k = 0; k < 4000; ++k) points.emplace_back(box(random), box(random));
+        for (int k = 0; k < 4000; ++k) points.push_back({box(random), box(random)});
         // On and near the corners, the arcs and the sides, within and just
         // beyond the tolerance.
         for (int i = 0; i < n; ++i) {
@@ -65,7 +65,7 @@ TEST(DriveH2DDomainProbe, AnswersAsThePointTestDescribingEachCall) {
                     x = a.cx + r * std::cos(angle), y = a.cy + r * std::sin(angle);
                 }
                 points.emplace_back(x, y);
-                for (int j = 0; j < 4; ++j) points.emplace_back(x + jitter(random), y + jitter(random));
+                for (int j = 0; j < 4; ++j) points.push_back({x + jitter(random), y + jitter(random)});
             }
         }
         int inside = 0, outside = 0;

@@ -87,8 +87,10 @@ TEST(DriveH2DElementTree, RankedNodeTreeAnswersAsTheComparingTree) {
     for (int i = 0; i < 3000; ++i) {
         auto p = std::make_unique<CFemNode>(3);
         const int w = way(random);
-        p->m_x = 0.5 * cell(random) + (w == 0 ? small(random) : w == 1 ? tiny(random) : 0.0);
-        p->m_y = 0.5 * cell(random) + (w == 2 ? small(random) : w == 3 ? 0.03 * small(random) / 0.012 : 0.0);
+        p->m_x = 0.5 * cell(random);
+        p->m_x += w == 0 ? small(random) : w == 1 ? tiny(random) : 0.0;
+        p->m_y = 0.5 * cell(random);
+        p->m_y += w == 2 ? small(random) : w == 3 ? 0.03 * small(random) / 0.012 : 0.0;
         points.push_back(std::move(p));
     }
     BraidedSearchTree<CFemNode*> plain(CompareFemNodeXY);

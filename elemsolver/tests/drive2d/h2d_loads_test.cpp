@@ -420,7 +420,8 @@ TEST(LoadsH2DSearch, IndexFindsWhatTheArrayScanFinds) {
             std::unique_ptr<CFemElement> e;
             if (k % 4 == 0) {
                 e = std::make_unique<CEleBeamH2D>();
-                e->m_nodes = {node(x, y), node(x + s * (unit(random) - 0.5), y + s * (unit(random) - 0.5))};
+                const double dx = s * (unit(random) - 0.5), dy = s * (unit(random) - 0.5);
+                e->m_nodes = {node(x, y), node(x + dx, y + dy)};
             } else {
                 e = std::make_unique<CElePlateTri3>();
                 e->m_nodes = {node(x, y), node(x + s, y + s * unit(random)), node(x + s * unit(random), y + s)};
@@ -475,7 +476,10 @@ TEST(LoadsH2DSearch, NodeIndexCollectsWhatTheArrayScanCollects) {
     for (int batch = 0; batch < 2; ++batch) {
         for (int i = 0; i < 30; ++i)
             for (int j = 0; j < 30; ++j) add(i + batch * 0.5, j);
-        for (int k = 0; k < 300; ++k) add(at(random), at(random));
+        for (int k = 0; k < 300; ++k) {
+            const double x = at(random), y = at(random);
+            add(x, y);
+        }
         for (int k = 0; k < 200; ++k) {
             const double x1 = at(random), y1 = at(random), x2 = at(random), y2 = at(random);
             const int arc = k % 3 == 0;

@@ -56,7 +56,10 @@ TEST(FemSearchTreeTest, FlaggedInsertEqualsGreedyDedupeOnRandomClouds) {
     std::uniform_real_distribution<double> coordinate(0.0, 0.2);
     for (int round = 0; round < 20; ++round) {
         std::vector<std::unique_ptr<CFemNode>> cloud;
-        for (int i = 0; i < 200; ++i) cloud.push_back(At(coordinate(random), coordinate(random)));
+        for (int i = 0; i < 200; ++i) {
+            const double x = coordinate(random), y = coordinate(random);
+            cloud.push_back(At(x, y));
+        }
         BraidedSearchTree<CFemNode*> tree(CompareFemNodeXY);
         std::vector<CFemNode*> kept;
         for (const auto& node : cloud) {
@@ -83,7 +86,8 @@ TEST(FemSearchTreeTest, LatticeLookupsAgreeWithBruteForceAndTheBraidIsSorted) {
     BraidedSearchTree<CFemNode*> tree(CompareFemNodeXY);
     for (const auto& node : lattice) ASSERT_NE(tree.Insert(node.get(), 0), nullptr);
     for (const auto& node : lattice) {
-        auto query = At(node->m_x + jitterX(random), node->m_y + jitterY(random));
+        const double x = node->m_x + jitterX(random), y = node->m_y + jitterY(random);
+        auto query = At(x, y);
         EXPECT_EQ(tree.Find(query.get()), node.get());
     }
     auto away = At(0.25, 0.25);

@@ -74,7 +74,8 @@ TEST(GmEarthProfile, ResultantMatchesSimpsonOnRandomSteps) {
         CMTTuYaLi t;
         double depth = 0;
         for (int i = 0; i < 5; ++i) {
-            t.KeyPts.push_back(Point(depth, u(rng), u(rng)));
+            const double upper = u(rng), lower = u(rng);
+            t.KeyPts.push_back(Point(depth, upper, lower));
             depth += 0.5 + u(rng) / 10;
         }
         const double z = depth * 0.8;

@@ -31,7 +31,7 @@ void ShowWindowIcon() {
 }
 
 void Raise(launcher::CDlgMain* main) {
-    if (!skinui::IsLiveWindow(main)) return;
+    if (main == nullptr) return;
     main->SendMessage(skinui::WM_SYSCOMMAND, skinui::SC_RESTORE, 0);
     if (ui::Window* model = main->GetHWND()) {
         if (QWidget* widget = quaybench::WindowToRaise(ui::qt::WidgetOf(*model))) {
@@ -50,8 +50,8 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     quaybench::SingleInstance instance;
-    launcher::CDlgMain* main = nullptr;
-    if (!instance.Acquire([&main] { Raise(main); })) {
+    skinui::LiveWindowRef<launcher::CDlgMain> main;
+    if (!instance.Acquire([&main] { Raise(main.Get()); })) {
         if (!instance.SendRaise()) std::fprintf(stderr, "QuayBench: already running\n");
         return 0;
     }
@@ -64,14 +64,15 @@ int main(int argc, char** argv) {
     ShowWindowIcon();
     skinui::CWndShadow::Initialize();
 
-    main = skinui::NewWindow<launcher::CDlgMain>(installFolder);
-    main->Create(nullptr, "", skinui::WS_VISIBLE | skinui::WS_CAPTION | skinui::WS_SYSMENU | skinui::WS_THICKFRAME |
-                                   skinui::WS_MINIMIZEBOX,
-                 0, 0, 0, 750, 520);
-    main->CenterWindow();
-    main->ShowWindow(true);
+    auto* window = skinui::NewWindow<launcher::CDlgMain>(installFolder);
+    main = skinui::LiveWindowRef<launcher::CDlgMain>(window);
+    window->Create(nullptr, "", skinui::WS_VISIBLE | skinui::WS_CAPTION | skinui::WS_SYSMENU | skinui::WS_THICKFRAME |
+                                     skinui::WS_MINIMIZEBOX,
+                   0, 0, 0, 750, 520);
+    window->CenterWindow();
+    window->ShowWindow(true);
     skinui::CPaintManagerUI::MessageLoop();
-    main = nullptr;
+    main = {};
     skinui::CollectReleasedWindows();
     ui::qt::Uninstall();
     return 0;

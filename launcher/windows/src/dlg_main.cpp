@@ -209,15 +209,16 @@ void CDlgMain::BuildPageDots() {
     }
 }
 
-CMenuWnd* CDlgMain::MenuWindow() const { return IsLiveWindow(menuWnd_) ? menuWnd_ : nullptr; }
+CMenuWnd* CDlgMain::MenuWindow() const { return menuWnd_.Get(); }
 
 void CDlgMain::ShowMainMenu() {
     if (!allLoaded_) return;
     const RECT window = GetWindowRect();
     const POINT mouse = paintManager_.GetMousePos();
     const POINT at{window.left + mouse.x + 3, window.top + mouse.y + 3};
-    menuWnd_ = NewWindow<CMenuWnd>();
-    menuWnd_->Init(nullptr, "Menu_Main.xml", at, &paintManager_, &menuChecks_);
+    auto* menu = NewWindow<CMenuWnd>();
+    menuWnd_ = LiveWindowRef<CMenuWnd>(menu);
+    menu->Init(nullptr, "Menu_Main.xml", at, &paintManager_, &menuChecks_);
 }
 
 void CDlgMain::OnMenuCommand() {

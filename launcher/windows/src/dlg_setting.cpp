@@ -49,7 +49,8 @@ void CDlgSetting::ApplySkinColours(const SkinChangedParam& param) {
 }
 
 CSkinPickWnd* CDlgSetting::SkinPicker() const {
-    return IsLiveWindow(picker_) && !picker_->IsClosed() ? picker_ : nullptr;
+    CSkinPickWnd* picker = picker_.Get();
+    return picker != nullptr && !picker->IsClosed() ? picker : nullptr;
 }
 
 void CDlgSetting::Notify(TNotifyUI& msg) {
@@ -89,9 +90,10 @@ void CDlgSetting::ShowSkinPicker() {
         open->MoveWindow(at.left, at.top, rc.Width(), rc.Height());
         return;
     }
-    picker_ = NewWindow<CSkinPickWnd>(at, this);
-    picker_->Create(this, "skinpick", WS_POPUP, WS_EX_TOOLWINDOW, 0, 0, 0, 0);
-    picker_->ShowWindow(true);
+    auto* picker = NewWindow<CSkinPickWnd>(at, this);
+    picker_ = LiveWindowRef<CSkinPickWnd>(picker);
+    picker->Create(this, "skinpick", WS_POPUP, WS_EX_TOOLWINDOW, 0, 0, 0, 0);
+    picker->ShowWindow(true);
 }
 
 void CDlgSetting::OnOK() {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <launcher/dlg_main.h>
 #include <launcher/dlg_setting.h>
 #include <launcher/settings.h>
@@ -157,6 +159,7 @@ TEST_F(SettingsTest, TheSkinPickerRecoloursAtOnceAndCancelRestores) {
         EXPECT_TRUE(driver.Click("SETTING_BTN_SKIN"));
         launcher::CSkinPickWnd* picker = settings.SkinPicker();
         ASSERT_NE(picker, nullptr);
+        const std::uint64_t first = picker->Serial();
         const skinui::RECT dialog = settings.GetWindowRect();
         const skinui::RECT button = driver.Pos("SETTING_BTN_SKIN");
         EXPECT_EQ(picker->GetWindowRect().left, dialog.left + button.right + 5);
@@ -164,7 +167,8 @@ TEST_F(SettingsTest, TheSkinPickerRecoloursAtOnceAndCancelRestores) {
         // A second click moves the same picker.
         settings.MoveWindow(dialog.left + 50, dialog.top, dialog.Width(), dialog.Height());
         EXPECT_TRUE(driver.Click("SETTING_BTN_SKIN"));
-        EXPECT_EQ(settings.SkinPicker(), picker);
+        ASSERT_NE(settings.SkinPicker(), nullptr);
+        ASSERT_EQ(settings.SkinPicker()->Serial(), first);  // not a new picker in its place
         EXPECT_EQ(picker->GetWindowRect().left, dialog.left + 50 + button.right + 5);
 
         SkinDriver swatches(*picker);
@@ -195,12 +199,13 @@ TEST_F(SettingsTest, TheSkinPickerRecoloursAtOnceAndCancelRestores) {
 }
 
 TEST_F(SettingsTest, APickerLeftOpenClosesWithTheDialog) {
-    launcher::CSkinPickWnd* picker = nullptr;
+    skinui::LiveWindowRef<launcher::CSkinPickWnd> picker;
     RunSettings([&](SkinDriver& driver, CDlgSetting& settings) {
         EXPECT_TRUE(driver.Click("SETTING_BTN_SKIN"));
-        picker = settings.SkinPicker();
+        picker = skinui::LiveWindowRef<launcher::CSkinPickWnd>(settings.SkinPicker());
+        EXPECT_NE(picker.Get(), nullptr);
     });
-    EXPECT_FALSE(skinui::IsLiveWindow(picker));
+    EXPECT_EQ(picker.Get(), nullptr);
 }
 
 }  // namespace

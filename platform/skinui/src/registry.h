@@ -3,6 +3,7 @@
 // alive, those it owns and frees once released, the main windows waiting
 // for MessageLoop and the main loops running.
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -22,6 +23,7 @@ struct WindowRegistry {
     std::vector<CWindowWnd*> waitingMain;
     std::vector<SkinHost*> mainLoops;
     bool quitPosted = false;
+    std::uint64_t lastSerial = 0;  // the newest window's CWindowWnd::Serial
 };
 
 WindowRegistry& Registry();

@@ -43,7 +43,7 @@ WindowRegistry& Registry() {
     return registry;
 }
 
-CWindowWnd::CWindowWnd() = default;
+CWindowWnd::CWindowWnd() : serial_(++Registry().lastSerial) {}
 
 CWindowWnd::~CWindowWnd() {
     Forget(Registry().live, this);
@@ -222,9 +222,11 @@ void CollectReleasedWindows() {
     Registry().released.clear();
 }
 
-bool IsLiveWindow(const CWindowWnd* window) {
+bool IsLiveWindow(const CWindowWnd* window, std::uint64_t serial) {
     const auto& live = Registry().live;
-    return window != nullptr && std::find(live.begin(), live.end(), window) != live.end();
+    // Only a listed pointer is read: the window it names is alive.
+    return window != nullptr && std::find(live.begin(), live.end(), window) != live.end() &&
+           window->Serial() == serial;
 }
 
 // ---- the main run ----

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 
 #include <zip.h>
 
@@ -138,24 +139,26 @@ TEST_F(SkinWindowTest, ModalRunDisablesTheOwnerAndEndsWithClose) {
 
 TEST_F(SkinWindowTest, TheMenuPostsTheChosenItemAndCloses) {
     Probe* main = NewWindow<Probe>();
+    const LiveWindowRef<Probe> mainRef(main);
     main->Create(nullptr, "", 0, 0);
     main->ShowWindow(true);
     std::map<std::string, bool> checks{{"Menu_B", true}};
     OnSkinWindow(script_, "Probe", [&](SkinDriver& driver) {
         auto* menu = NewWindow<CMenuWnd>();
+        const LiveWindowRef<CMenuWnd> menuRef(menu);
         menu->Init(nullptr, "Menu.xml", {300, 200}, main->GetManager(), &checks);
         EXPECT_EQ(menu->GetWindowRect(), (RECT{300, 200, 400, 260}));
         EXPECT_EQ(menu->Host().GetHostKind(), HostKind::Menu);
         SkinDriver items(*menu);
         EXPECT_TRUE(static_cast<CMenuElementUI*>(items.Find("Menu_B"))->IsChecked());
         EXPECT_TRUE(items.Click("Menu_A"));
-        EXPECT_FALSE(IsLiveWindow(menu));
+        EXPECT_EQ(menuRef.Get(), nullptr);
         EXPECT_EQ(main->messages, (std::vector<unsigned>{WM_MENUCLICK}));
         EXPECT_EQ(main->texts, (std::vector<std::string>{"Menu_A"}));
         driver.Window().Close();
     });
     CPaintManagerUI::MessageLoop();
-    EXPECT_FALSE(IsLiveWindow(main));
+    EXPECT_EQ(mainRef.Get(), nullptr);
     EXPECT_TRUE(script_.CheckDone()) << script_.ErrorText();
 }
 
@@ -163,12 +166,13 @@ TEST_F(SkinWindowTest, ClosingAWindowClosesTheWindowsItOwns) {
     Probe owner;
     owner.Create(nullptr, "", 0, 0);
     Probe* owned = NewWindow<Probe>();
+    const LiveWindowRef<Probe> ownedRef(owned);
     owned->Create(&owner, "", WS_POPUP, WS_EX_TOOLWINDOW);
     owned->ShowWindow(true);
     EXPECT_TRUE(owned->GetHWND()->IsCreated());
     EXPECT_EQ(owned->Host().GetHostKind(), HostKind::Tool);
     owner.Close();
-    EXPECT_FALSE(IsLiveWindow(owned));
+    EXPECT_EQ(ownedRef.Get(), nullptr);
 }
 
 // A main window still waiting for its loop and owned by the layer when the
@@ -221,12 +225,31 @@ TEST_F(SkinWindowsReleasedAtExit, WindowsReleasedWhileFreeingAreFreed) {
 
 TEST_F(SkinWindowTest, EscapeClosesAWindowImplBaseAndEnterDoesNothing) {
     Probe* probe = NewWindow<Probe>();
+    const LiveWindowRef<Probe> ref(probe);
     probe->Create(nullptr, "", 0, 0);
     SkinDriver driver(*probe);
     driver.Key(VK_RETURN);
-    EXPECT_TRUE(IsLiveWindow(probe));
+    EXPECT_EQ(ref.Get(), probe);
     driver.Key(VK_ESCAPE);
-    EXPECT_FALSE(IsLiveWindow(probe));
+    EXPECT_EQ(ref.Get(), nullptr);
+}
+
+// A window made where a destroyed one was: a reference to the old one
+// stays empty, one to the new window gives it.
+TEST_F(SkinWindowTest, AReferenceTellsALaterWindowAtTheSameAddress) {
+    alignas(Probe) unsigned char place[sizeof(Probe)];
+    auto* first = new (place) Probe;
+    ASSERT_TRUE(first->Create(nullptr, "", 0, 0));
+    const LiveWindowRef<Probe> firstRef(first);
+    EXPECT_EQ(firstRef.Get(), first);
+    first->Close();
+    first->~Probe();
+    auto* second = new (place) Probe;
+    ASSERT_TRUE(second->Create(nullptr, "", 0, 0));
+    ASSERT_EQ(static_cast<void*>(second), static_cast<void*>(first));
+    EXPECT_EQ(firstRef.Get(), nullptr);
+    EXPECT_EQ(LiveWindowRef<Probe>(second).Get(), second);
+    second->~Probe();
 }
 
 TEST(SkinShadow, KeepsItsValues) {

@@ -60,7 +60,8 @@ TEST(SdAnticrackStress, InvariantsOverRandomPoints) {
     std::mt19937 rng(17);
     std::uniform_real_distribution<double> stress(-20.0, 20.0);
     for (int i = 0; i < 200; ++i) {
-        CMTXJMKangLieRes r = PointWith(stress(rng), stress(rng), stress(rng));
+        const double sx = stress(rng), sy = stress(rng), tau = stress(rng);
+        CMTXJMKangLieRes r = PointWith(sx, sy, tau);
         r.CalSigmatpcp();
         const double scale = 1.0 + std::abs(r.m_dSigmax) + std::abs(r.m_dSigmay) + std::abs(r.m_dTao);
         EXPECT_NEAR(r.m_dSigmacp - r.m_dSigmatp, r.m_dSigmax + r.m_dSigmay, 1e-12 * scale);

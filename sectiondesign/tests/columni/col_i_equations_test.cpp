@@ -72,8 +72,9 @@ TEST(ColISectionEquations, CubicsSatisfyTheZoneEquations) {
         const double hfYa = static_cast<float>(80 + 100 * unit(random));
         const double bfLa = static_cast<float>(b + 500 * unit(random));
         const double hfLa = static_cast<float>(80 + 100 * unit(random));
-        rules.set_value(static_cast<float>(1e8 + 5e8 * unit(random)), 0, 0, 0,
-                        static_cast<float>(-(5e5 + 4e6 * unit(random))), static_cast<float>(b), static_cast<float>(h),
+        const double moment = 1e8 + 5e8 * unit(random), force = -(5e5 + 4e6 * unit(random));
+        rules.set_value(static_cast<float>(moment), 0, 0, 0, static_cast<float>(force), static_cast<float>(b),
+                        static_cast<float>(h),
                         static_cast<float>(bfLa), static_cast<float>(hfLa), static_cast<float>(bfYa),
                         static_cast<float>(hfYa), 4000,
                         COLUMNJM_JX, 0);

@@ -208,7 +208,8 @@ TEST(ColRect2011Equations, CubicsSatisfyTheirEquations) {
         col98test::Prepare(rules, colrect2011test::C30Bars());
         const float b = static_cast<float>(300 + 500 * unit(random));
         const float h = static_cast<float>(400 + 800 * unit(random));
-        colrect2011test::Rect(rules, -(500 + 4000 * unit(random)), 50 + 500 * unit(random), 0, b, h);
+        const double nKN = -(500 + 4000 * unit(random)), mxKNm = 50 + 500 * unit(random);
+        colrect2011test::Rect(rules, nKN, mxKNm, 0, b, h);
         rules.e = 100 + 800 * unit(random);
         const double As = 500 + 3000 * unit(random);
         const double Ap = prestressed ? 300 + 1000 * unit(random) : 0;

@@ -29,8 +29,8 @@ TEST(Matrix44, RotationBlockIsRodriguesAndFixesTheAxisLine) {
     std::mt19937 gen(20240611);
     std::uniform_real_distribution<double> coord(-10, 10), angle(-2 * kPi, 2 * kPi);
     for (int trial = 0; trial < 50; ++trial) {
-        const CGeoVector c(coord(gen), coord(gen), coord(gen));
-        const CGeoVector axis(coord(gen), coord(gen), coord(gen));
+        const CGeoVector c{coord(gen), coord(gen), coord(gen)};
+        const CGeoVector axis{coord(gen), coord(gen), coord(gen)};
         const double theta = angle(gen);
         CYqMatrix44 M;
         M.Rotate(c, axis, theta);

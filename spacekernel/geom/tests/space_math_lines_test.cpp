@@ -59,7 +59,7 @@ TEST(SpaceMathLines, PointOnTheLineNeverGivesNaN) {
     std::mt19937 gen(5);
     std::uniform_real_distribution<double> coord(-10, 10), t(-3, 3);
     for (int trial = 0; trial < 2000; ++trial) {
-        const CGeoVertex A(coord(gen), coord(gen), coord(gen)), B(coord(gen), coord(gen), coord(gen));
+        const CGeoVertex A{coord(gen), coord(gen), coord(gen)}, B{coord(gen), coord(gen), coord(gen)};
         const CGeoVertex P = A + (B - A) * t(gen);
         const double dist = SM::Get_Dist_Point_To_Line3D(P.x, P.y, P.z, A.x, A.y, A.z, B.x, B.y, B.z, 1e-10);
         ASSERT_FALSE(std::isnan(dist));
@@ -72,9 +72,9 @@ TEST(SpaceMathLines, DistancesMatchDenseSampling) {
     std::uniform_real_distribution<double> coord(-5, 5);
     constexpr int kSamples = 4000;
     for (int trial = 0; trial < 40; ++trial) {
-        const CGeoVertex P(coord(gen), coord(gen), coord(gen));
-        const CGeoVertex A(coord(gen), coord(gen), coord(gen)), B(coord(gen), coord(gen), coord(gen));
-        const CGeoVertex Q0(coord(gen), coord(gen), coord(gen)), Q1(coord(gen), coord(gen), coord(gen));
+        const CGeoVertex P{coord(gen), coord(gen), coord(gen)};
+        const CGeoVertex A{coord(gen), coord(gen), coord(gen)}, B{coord(gen), coord(gen), coord(gen)};
+        const CGeoVertex Q0{coord(gen), coord(gen), coord(gen)}, Q1{coord(gen), coord(gen), coord(gen)};
         const double step = 1.0 / kSamples;
 
         double pointMin = 1e300, segMin = 1e300;

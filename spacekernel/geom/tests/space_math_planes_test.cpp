@@ -121,8 +121,8 @@ TEST(SpaceMathPlanes, PlaneAgainstPlane) {
     std::mt19937 gen(11);
     std::uniform_real_distribution<double> coord(-5, 5);
     for (int trial = 0; trial < 200; ++trial) {
-        const CGeoVertex V1(coord(gen), coord(gen), coord(gen)), V2(coord(gen), coord(gen), coord(gen));
-        const CGeoVector n1(coord(gen), coord(gen), coord(gen)), n2(coord(gen), coord(gen), coord(gen));
+        const CGeoVertex V1{coord(gen), coord(gen), coord(gen)}, V2{coord(gen), coord(gen), coord(gen)};
+        const CGeoVector n1{coord(gen), coord(gen), coord(gen)}, n2{coord(gen), coord(gen), coord(gen)};
         if ((n1 ^ n2).Length() < 1e-3) continue;
         ASSERT_EQ(SM::Test_Insersect_Plane_And_Plane_3D(V1, n1, V2, n2, L0, L1), 2);
         for (const CGeoVertex& p : {L0, L1}) {

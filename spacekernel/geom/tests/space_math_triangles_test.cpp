@@ -51,9 +51,9 @@ TEST(SpaceMathTriangles, RayHitsHaveBarycentricCoordinatesInRange) {
     std::uniform_real_distribution<double> coord(-3, 3);
     int hits = 0;
     for (int trial = 0; trial < 2000; ++trial) {
-        const CGeoVertex T0(coord(gen), coord(gen), coord(gen)), T1(coord(gen), coord(gen), coord(gen)),
-            T2(coord(gen), coord(gen), coord(gen));
-        const CGeoVertex R0(coord(gen), coord(gen), coord(gen)), R1(coord(gen), coord(gen), coord(gen));
+        const CGeoVertex T0{coord(gen), coord(gen), coord(gen)}, T1{coord(gen), coord(gen), coord(gen)},
+            T2{coord(gen), coord(gen), coord(gen)};
+        const CGeoVertex R0{coord(gen), coord(gen), coord(gen)}, R1{coord(gen), coord(gen), coord(gen)};
         CGeoVertex p;
         if (SM::Test_Intersect_Ray_And_Triangle_3D(R0, R1, T0, T1, T2, p) != 1) continue;
         ++hits;

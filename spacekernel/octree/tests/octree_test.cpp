@@ -166,7 +166,7 @@ TEST(OctaTree, SearchFindsEveryOverlappingItemAndAppends) {
     tree.Create(0, 0, 0, 110, 110, 110, 10, 0.2f);
     for (Item& item : items) {
         const float x = corner(gen), y = corner(gen), z = corner(gen);
-        item.box = CYqOctaBox(x, y, z, x + size(gen), y + size(gen), z + size(gen));
+        item.box = CYqOctaBox{x, y, z, x + size(gen), y + size(gen), z + size(gen)};
         ASSERT_NE(tree.Insert(&item, static_cast<float>(item.box.xmin), static_cast<float>(item.box.ymin),
                               static_cast<float>(item.box.zmin), static_cast<float>(item.box.xmax),
                               static_cast<float>(item.box.ymax), static_cast<float>(item.box.zmax)),

@@ -69,7 +69,8 @@ TEST(PolygonBoolean, AreasOfRandomStarsObeyTheSetIdentities) {
     std::uniform_real_distribution<double> offset(-3, 3);
     for (int round = 0; round < 200; ++round) {
         const CYqPolygonSet A = SetOf({RandomStar(rng, 0, 0)});
-        const CYqPolygonSet B = SetOf({RandomStar(rng, offset(rng), offset(rng))}, 1);
+        const double dx = offset(rng), dy = offset(rng);
+        const CYqPolygonSet B = SetOf({RandomStar(rng, dx, dy)}, 1);
         CYqPolygonSet I, U, D, X;
         ASSERT_EQ(PolyA_InterSect_PolyB(A, B, I), 1);
         ASSERT_EQ(PolyA_Union_PolyB(A, B, U), 1);

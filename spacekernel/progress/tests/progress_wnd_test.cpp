@@ -89,11 +89,12 @@ TEST_F(WndTest, SetTextDrawsAtOnceAndKeepsWholeCharactersWithin255Bytes) {
 
 TEST_F(WndTest, BeginAgainReusesTheWindowAndRestartsTheBar) {
     progress.Begin(10, &parent);
+    const ui::WindowHandle first = progress.GetSafeHwnd();
     ui::Window* window = Window();
     for (int i = 0; i < 7; ++i) progress.StepIt();
     window->Move({0, 0, 500, 50});
     progress.Begin(20, &parent);
-    EXPECT_EQ(Window(), window);
+    ASSERT_EQ(progress.GetSafeHwnd(), first);  // a window made again has a new handle
     EXPECT_EQ(window->GetRect(), (ui::Rect{150, 275, 650, 325}));
     EXPECT_EQ(progress.GetPos(), 0);
     EXPECT_EQ(window->Children().size(), 2u);

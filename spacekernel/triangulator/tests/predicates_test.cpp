@@ -88,7 +88,10 @@ TEST(Predicates, ExactPathDecidesDegenerateInputWithInexactDifferences) {
     std::uniform_real_distribution<double> mantissa(1.0, 2.0);
     std::uniform_int_distribution<int> exponent(-30, 30);
     std::uniform_int_distribution<int> ulps(-1, 1);
-    auto number = [&] { return std::ldexp(mantissa(engine), exponent(engine)); };
+    auto number = [&] {
+        const double m = mantissa(engine);
+        return std::ldexp(m, exponent(engine));
+    };
     int zeros = 0;
     for (int i = 0; i < 3000; ++i) {
         const double t = number(), s = number(), r = number();

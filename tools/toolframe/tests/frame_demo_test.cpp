@@ -105,16 +105,14 @@ TEST_F(FrameDemoRun, TabsGridsButtonsAndPicksOnTheInputPage) {
         EXPECT_FALSE(load->GetDialog().IsVisible());
         EXPECT_EQ(geometry->GetDialog().GetParent(), tab);
 
-        // Editing the side reaches the input page as 0x1610: a new canvas
-        // with the larger extents.
-        const CBase_SGT* before = input.GetCanvas();
-        ASSERT_TRUE(before);
-        EXPECT_EQ(input.GetPreview().m_pDxf, before);
-        const CFRect small = before->GetFRect();
+        // Editing the side reaches the input page as 0x1610: the sketch
+        // redrawn with the larger extents, shown in the preview.
+        ASSERT_TRUE(input.GetCanvas());
+        EXPECT_EQ(input.GetPreview().m_pDxf, input.GetCanvas());
+        const CFRect small = input.GetCanvas()->GetFRect();
         ui::ScriptTable geometryTable = geometry->Table(kGeometryTableId);
         EXPECT_TRUE(geometryTable.Commit(1, 2, "3"));
         const CBase_SGT* after = input.GetCanvas();
-        EXPECT_NE(after, before);
         EXPECT_EQ(input.GetPreview().m_pDxf, after);
         const CFRect large = after->GetFRect();
         EXPECT_NEAR((large.x2 - large.x1) - (small.x2 - small.x1), 1000.0f, 1.0f);

@@ -62,7 +62,7 @@ private:
     skinui::CLabelUI* textLoading_ = nullptr;
     skinui::CControlUI* optionLoading_[3] = {nullptr, nullptr, nullptr};
     int pageCount_ = 1;
-    skinui::CMenuWnd* menuWnd_ = nullptr;
+    skinui::LiveWindowRef<skinui::CMenuWnd> menuWnd_;
 };
 
 }  // namespace launcher

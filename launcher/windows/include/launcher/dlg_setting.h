@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include <skinui/window.h>
+
 #include "launcher/dlg_base.h"
 
 namespace launcher {
@@ -39,7 +41,7 @@ private:
     CDlgMain* main_;
     skinui::CControlUI* editDir_ = nullptr;
     skinui::CControlUI* optionSort_ = nullptr;
-    CSkinPickWnd* picker_ = nullptr;
+    skinui::LiveWindowRef<CSkinPickWnd> picker_;
 };
 
 }  // namespace launcher

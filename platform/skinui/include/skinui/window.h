@@ -52,6 +52,9 @@ public:
                 int x = 0, int y = 0, int cx = 0, int cy = 0);
     // Created and not yet destroyed.
     bool IsWindow() const { return created_ && !destroyed_; }
+    // Numbers the windows in the order they were made: no two share one,
+    // also when a later window comes to a freed window's address.
+    std::uint64_t Serial() const { return serial_; }
     // The model window ("the window handle"); it exists from Create on and
     // is shown from the first ShowWindow or ShowModal.
     ui::Window* GetHWND() const;
@@ -101,6 +104,7 @@ private:
     // Shows the model window of an owned window, without a modal run.
     void RealiseModeless();
 
+    std::uint64_t serial_;
     std::unique_ptr<SkinHost> host_;
     CWindowWnd* owner_ = nullptr;
     CPaintManagerUI* manager_ = nullptr;
@@ -122,9 +126,24 @@ SKINUI_EXPORT void AdoptWindow(std::unique_ptr<CWindowWnd> window);
 bool ReleaseWindow(CWindowWnd* window);
 // Frees the released windows (called at safe points).
 SKINUI_EXPORT void CollectReleasedWindows();
-// Whether `window` is a skin window created and not yet destroyed (the
-// pointer need not be valid).
-SKINUI_EXPORT bool IsLiveWindow(const CWindowWnd* window);
+// Whether `window` is a skin window created and not yet destroyed, and the
+// one numbered `serial` (the pointer need not be valid).
+SKINUI_EXPORT bool IsLiveWindow(const CWindowWnd* window, std::uint64_t serial);
+
+// A skin window held by one that does not own it: Get() gives the window
+// while it is created and not yet destroyed, and null after, also when a
+// later window has come to its address (which a pointer alone cannot tell).
+template <class W>
+class LiveWindowRef {
+public:
+    LiveWindowRef() = default;
+    explicit LiveWindowRef(W* window) : window_(window), serial_(window ? window->Serial() : 0) {}
+    W* Get() const { return IsLiveWindow(window_, serial_) ? window_ : nullptr; }
+
+private:
+    W* window_ = nullptr;
+    std::uint64_t serial_ = 0;
+};
 
 // Ends MessageLoop (the main window's run) with `code`.
 SKINUI_EXPORT void PostQuitMessage(int code);

@@ -87,7 +87,8 @@ Points near_rows(int count) {
     Points xy;
     for (int k = 0; k < count; ++k) {
         xy.push_back(unit(engine));
-        xy.push_back(row(engine) / 50.0 + jitter(engine));
+        const double y = row(engine) / 50.0;
+        xy.push_back(y + jitter(engine));
     }
     return xy;
 }

@@ -99,18 +99,19 @@ TEST_F(FywdPages, CancelledIrregularDialogChangesNothing) {
     ASSERT_TRUE(folder.Applied());
     ::setenv("CAISSON_STUB_ANSWER", "2", 1);
     ::setenv("CAISSON_STUB_NZQ", "7", 1);
-    const CBase_SGT* canvas = page.GetCanvas();
+    page.GetCanvas()->Draw_Line(0, 0, 1, 1);  // a mark that only a redraw takes away
+    const std::string marked = page.GetCanvas()->WriteDxfBytes();
     const std::string sizes = page.CaissonPage().m_sizeTable.GetHangLieString(1, 2);
     const int columns = data->m_ChenXiang.m_nZQ;
     page.CaissonPage().SendCommand(kIrregularButtonId);
     EXPECT_EQ(data->m_ChenXiang.m_nZQ, columns);
-    EXPECT_EQ(page.GetCanvas(), canvas);  // not redrawn
+    EXPECT_EQ(page.GetCanvas()->WriteDxfBytes(), marked);  // not redrawn
     EXPECT_EQ(page.CaissonPage().m_sizeTable.GetHangLieString(1, 2), sizes);
 
     ::setenv("CAISSON_STUB_ANSWER", "1", 1);
     page.CaissonPage().SendCommand(kIrregularButtonId);
     EXPECT_EQ(data->m_ChenXiang.m_nZQ, 7);
-    EXPECT_NE(page.GetCanvas(), canvas);
+    EXPECT_NE(page.GetCanvas()->WriteDxfBytes(), marked);
     ::unsetenv("CAISSON_STUB_ANSWER");
     ::unsetenv("CAISSON_STUB_NZQ");
     EXPECT_TRUE(script.CheckDone()) << script.ErrorText();

@@ -57,7 +57,11 @@ protected:
         for (int i = 0; i < page.GetTabCtrl().GetItemCount(); ++i) titles.push_back(page.GetTabCtrl().GetItemText(i));
         return titles;
     }
-    const DXF* Sketch() { return page.GetPreview().m_pDxf; }
+    // Draws a mark that only a redraw takes away; the sketch's bytes with it.
+    std::string MarkSketch() {
+        page.GetCanvas()->Draw_Line(0, 0, 1, 1);
+        return page.GetCanvas()->WriteDxfBytes();
+    }
     // A preview mouse event at the section point (m), the page's answer.
     ui::LRESULT MouseAt(double x, double y, ui::WPARAM event) {
         CDxfWnd& view = page.GetPreview();
@@ -92,9 +96,9 @@ TEST_F(ZtPage, FiveTabsAndTheSketch) {
 
 TEST_F(ZtPage, CirclePickSetsCentreAndRadius) {
     OpenDefault();
-    const DXF* before = Sketch();
+    const std::string marked = MarkSketch();
     page.Send(ui::kMsgCellButton, 0, gravitymodel::kPickCircle);
-    EXPECT_EQ(Sketch(), before);  // no redraw at the start of a circle pick
+    EXPECT_EQ(page.GetCanvas()->WriteDxfBytes(), marked);  // no redraw at the start of a circle pick
     EXPECT_EQ(page.m_bPickCircle, 1);
     MouseAt(10.0, 30.0, 1);
     EXPECT_DOUBLE_EQ(data.m_HuaDongMian[0].dXc, 14.0);  // one point changes nothing
@@ -111,9 +115,9 @@ TEST_F(ZtPage, RangePickRedrawsAtOnceAndSetsTheCorners) {
     t.nMuBiao = 0;
     t.bFanWei = 1;
     page.Send(ui::kMsgDataChanged, 0, 0);
-    const DXF* before = Sketch();
+    const std::string marked = MarkSketch();
     page.Send(ui::kMsgCellButton, 0, gravitymodel::kPickRect);
-    EXPECT_NE(Sketch(), before);
+    EXPECT_NE(page.GetCanvas()->WriteDxfBytes(), marked);
     EXPECT_EQ(page.m_bPickRange, 1);
     MouseAt(5.0, 20.0, 1);
     MouseAt(25.0, 35.0, 1);

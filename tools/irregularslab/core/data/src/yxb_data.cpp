@@ -3,6 +3,7 @@
 #include "irregularslab/yxb_data.h"
 
 #include <cmath>
+#include <utility>
 
 #include <calcframe/base_sgt.h>
 
@@ -41,6 +42,23 @@ CYxbData& CYxbData::operator=(const CYxbData& other) {
         Copy(other);
     }
     return *this;
+}
+
+CYxbData::CYxbData(CYxbData&& other) : CToolData(other) { Take(other); }
+
+CYxbData& CYxbData::operator=(CYxbData&& other) {
+    if (this != &other) {
+        CToolData::operator=(other);
+        Take(other);
+    }
+    return *this;
+}
+
+void CYxbData::Take(CYxbData& other) {
+    Copy(other);
+    for (int i = 0; i < m_nPolygons && i < kMaxPolygons; ++i)
+        m_QuYu[static_cast<std::size_t>(i)] = std::move(other.m_QuYu[static_cast<std::size_t>(i)]);
+    m_HeZai = std::move(other.m_HeZai);
 }
 
 void FillYxbDescriptor(CYxbData* data) {

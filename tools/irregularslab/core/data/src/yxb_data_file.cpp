@@ -1,5 +1,6 @@
 // The slab data file: tag line, count line, region blocks, the load,
 // parameter and figure-settings blocks.
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -61,7 +62,7 @@ int CYxbData::LoadData(calcframe::TextFile* file) {
     }
     if (!read->m_HeZai.LoadData(file) || !read->m_SheJi.LoadData(file) || !read->m_FigureSet.LoadData(file))
         return 0;
-    Copy(*read);
+    Take(*read);
     return 1;
 }
 

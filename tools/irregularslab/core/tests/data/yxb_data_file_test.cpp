@@ -1,4 +1,5 @@
-// The slab data object: descriptor, defaults, copies and its data file.
+// The slab data object: descriptor, defaults, copies, moves and its data
+// file.
 
 #include <unistd.h>
 
@@ -6,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -235,6 +237,20 @@ TEST(YxbDataFile, CopiesAndPolygonOperations) {
     EXPECT_NEAR(set.m_fSymbol, mean * 0.025f, 1e-6);
     EXPECT_NEAR(set.m_fLabelH, mean * 0.05f, 1e-6);
     EXPECT_NEAR(set.m_fTitleH, mean * 0.0625f, 1e-6);
+}
+
+// A move takes the regions and the loads whole, so that a slab returned by
+// value saves the same file in every build, its move elided or not.
+TEST(YxbDataFile, MovesKeepTheCoordinateInput) {
+    CYxbData full = yxbtest::FullSlab();
+    full.m_nSelKind = kYxbSelLine;
+    const std::string bytes = Saved(full);
+    CYxbData moved(std::move(full));
+    EXPECT_EQ(Saved(moved), bytes);
+    EXPECT_EQ(moved.m_nSelKind, kYxbSelLine);
+    CYxbData assigned;
+    assigned = std::move(moved);
+    EXPECT_EQ(Saved(assigned), bytes);
 }
 
 }  // namespace yxb_data_file_test

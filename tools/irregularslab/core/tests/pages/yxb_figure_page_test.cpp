@@ -4,6 +4,8 @@
 // page made before the calculation, as the shell makes it, shows the
 // calculation's records and a sketch sized for the slab once refreshed.
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include <ui/backend.h>
@@ -37,12 +39,14 @@ TEST_F(YxbPageFigure, TabsSwitchTheKindAndRedraw) {
     EXPECT_EQ(figure.m_tab.GetItemText(1), "平行板边");
     EXPECT_EQ(figure.m_switches.m_nKind, 2);
     EXPECT_EQ(figure.m_peiJin[0].m_grid1.m_nHangNum, CTabYxbPeiJin::kLeastRows);
-    const CBase_SGT* sketch = figure.m_pCanvas.get();
-    ASSERT_NE(sketch, nullptr);
-    EXPECT_GT(sketch->GetEntityCount(), 4);
+    ASSERT_NE(figure.m_pCanvas, nullptr);
+    EXPECT_GT(figure.m_pCanvas->GetEntityCount(), 4);
+    // A mark on the sketch that only a redraw takes away.
+    figure.m_pCanvas->Draw_Line(0, 0, 1, 1);
+    const std::string marked = figure.m_pCanvas->WriteDxfBytes();
     ASSERT_TRUE(ui::UserInput::Select(figure.m_tab, 1));
     EXPECT_EQ(figure.m_switches.m_nKind, 4);
-    EXPECT_NE(figure.m_pCanvas.get(), sketch);
+    EXPECT_NE(figure.m_pCanvas->WriteDxfBytes(), marked);
     ASSERT_TRUE(ui::UserInput::Select(figure.m_tab, 0));
     EXPECT_EQ(figure.m_switches.m_nKind, 2);
     // The page's record comes from the figure settings with selected bars on.
@@ -54,10 +58,11 @@ TEST_F(YxbPageFigure, RowsAndPicksHighlightAnEdge) {
     set.m_nHighlightEdge = 0;
     ASSERT_TRUE(figure.m_peiJin[0].m_grid1.SelectRow(3));
     EXPECT_EQ(set.m_nHighlightEdge, 2);
-    const CBase_SGT* sketch = figure.m_pCanvas.get();
+    figure.m_pCanvas->Draw_Line(0, 0, 1, 1);  // a mark that only a redraw takes away
+    const std::string marked = figure.m_pCanvas->WriteDxfBytes();
     ASSERT_TRUE(figure.m_peiJin[0].m_grid1.SelectRow(7));  // beyond the four edges
     EXPECT_EQ(set.m_nHighlightEdge, 2);
-    EXPECT_EQ(figure.m_pCanvas.get(), sketch);
+    EXPECT_EQ(figure.m_pCanvas->WriteDxfBytes(), marked);
     // Picks (drawing mm) near edge 2 (x = 6 m), then far from every edge.
     figure.PickAt(CFPoint(5400, 3000));
     EXPECT_EQ(set.m_nHighlightEdge, 1);

@@ -1,6 +1,8 @@
 // The input page: its four tabs, the sketch with ink, a tab change that
 // refreshes the chosen tab without redrawing, and 0x1601 / 0x1610 redrawing.
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include <calcframe/base_sgt.h>
@@ -50,21 +52,23 @@ TEST_F(YxbPageInput, FourTabsAndASketch) {
 }
 
 TEST_F(YxbPageInput, TabChangeRefreshesWithoutRedrawing) {
-    const CBase_SGT* sketch = input.GetCanvas();
-    // A point load added behind the grids shows once its tab is chosen.
+    const std::string sketch = input.GetCanvas()->WriteDxfBytes();
+    // A point load added behind the grids shows once its tab is chosen; the
+    // sketch shows it only once redrawn.
     data.m_HeZai.m_nJiZhongCount = 3;
     data.m_HeZai.ResizeJiZhong();
     input.Show(ui::ShowCmd::Show);  // the shell shows the page
     ASSERT_TRUE(ui::UserInput::Select(input.GetTabCtrl(), 2));
     EXPECT_EQ(input.m_heZai2.m_points.m_nHangNum, 3);
-    EXPECT_EQ(input.GetCanvas(), sketch);
+    EXPECT_EQ(input.GetCanvas()->WriteDxfBytes(), sketch);
     // 0x1610 and 0x1601 redraw.
     input.Send(ui::kMsgDataChanged, 0, 0);
-    EXPECT_NE(input.GetCanvas(), sketch);
-    const CBase_SGT* redrawn = input.GetCanvas();
+    EXPECT_NE(input.GetCanvas()->WriteDxfBytes(), sketch);
+    input.GetCanvas()->Draw_Line(0, 0, 1, 1);  // a mark that only a redraw takes away
+    const std::string marked = input.GetCanvas()->WriteDxfBytes();
     data.m_InputSet.m_nCornerNo = 0;
     input.Send(ui::kMsgRefresh, 0, 0);
-    EXPECT_NE(input.GetCanvas(), redrawn);
+    EXPECT_NE(input.GetCanvas()->WriteDxfBytes(), marked);
     EXPECT_EQ(input.m_switches.GetCell(4, 2)->IsChecked(), false);
 }
 

@@ -93,19 +93,21 @@ TEST(LxlGeometryTab, OnlyTheSupportIsCopied) {
 TEST(LxlGeometryTab, ACopyToTheCurrentSpanAloneChangesNothingButRedraws) {
     ldjxtest::InputPageRun r;
     r.Data().m_kua[0].m_nLoads = 3;
-    const CBase_SGT* before = r.page.GetCanvas();
+    // A mark on the sketch that only a redraw takes away.
+    r.page.GetCanvas()->Draw_Line(0, 0, 1, 1);
+    const std::string marked = r.page.GetCanvas()->WriteDxfBytes();
     CopyWith(r, {0, 0, true, true, true});
     EXPECT_EQ(r.Data().m_kua[1].m_nLoads, 0);
     EXPECT_FLOAT_EQ(r.Data().m_kua[1].m_fL, 5.0f);
-    EXPECT_NE(r.page.GetCanvas(), before);
+    EXPECT_NE(r.page.GetCanvas()->WriteDxfBytes(), marked);
 }
 
 TEST(LxlGeometryTab, ChosenRowBecomesTheCurrentSpan) {
     ldjxtest::InputPageRun r;
-    const CBase_SGT* before = r.page.GetCanvas();
+    const std::string before = r.page.GetCanvas()->WriteDxfBytes();
     ASSERT_TRUE(r.page.m_geometry.m_spans.SelectRow(3));
     EXPECT_EQ(r.Data().m_nCurKua, 3);
-    EXPECT_NE(r.page.GetCanvas(), before);  // the page redrew
+    EXPECT_NE(r.page.GetCanvas()->WriteDxfBytes(), before);  // redrawn with span 3 highlighted
 }
 
 TEST(LxlGeometryTab, ControlDoubleClickTogglesTheFileButtons) {

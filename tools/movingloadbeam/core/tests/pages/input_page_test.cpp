@@ -72,13 +72,13 @@ TEST(LxlPage, TabSwitchRefreshesTheShownTabAndRedraws) {
     ldjxtest::InputPageRun r;
     r.Data().m_kua[3].SetDefault();
     r.Data().m_nKua = 4;
-    const CBase_SGT* before = r.page.GetCanvas();
+    const std::string before = r.page.GetCanvas()->WriteDxfBytes();
     r.SelectTab(1);
     EXPECT_TRUE(r.page.m_loads.IsVisible());
     EXPECT_EQ(r.page.m_loads.m_current.GetCell(1, 2)->Limits()->second, 4.0);
     EXPECT_EQ(r.page.m_geometry.m_spans.m_nHangNum, 3);  // not refreshed
     EXPECT_EQ(r.page.m_machinery.m_grids[0].m_nHangNum, 7);
-    EXPECT_NE(r.page.GetCanvas(), before);
+    EXPECT_NE(r.page.GetCanvas()->WriteDxfBytes(), before);  // redrawn with the fourth span
     // 0x1601 re-reads every tab.
     r.page.Send(ui::kMsgRefresh, 0, 0);
     EXPECT_EQ(r.page.m_geometry.m_spans.m_nHangNum, 4);
@@ -150,11 +150,12 @@ TEST(LxlMachineryTab, ForceTextRedrawsTheTrain) {
     // 0x1601 re-reads both grids and draws nothing.
     r.Data().m_jiXie.m_fMinStep = 0.75f;
     r.Data().m_jiXie.m_strForce[0] = "50";
-    const CBase_SGT* kept = r.page.GetCanvas();
+    r.page.GetCanvas()->Draw_Line(0, 0, 1, 1);  // a mark that only a redraw takes away
+    const std::string marked = r.page.GetCanvas()->WriteDxfBytes();
     r.page.m_machinery.Send(ui::kMsgRefresh, 0, 0);
     EXPECT_EQ(r.page.m_machinery.m_grids[1].GetHangLieString(3, 4), "0.750");
     EXPECT_EQ(machines.GetHangLieString(2, 2), "50");
-    EXPECT_EQ(r.page.GetCanvas(), kept);
+    EXPECT_EQ(r.page.GetCanvas()->WriteDxfBytes(), marked);
 }
 
 }  // namespace input_page_test

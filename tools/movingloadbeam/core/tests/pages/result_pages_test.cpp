@@ -75,11 +75,12 @@ TEST_F(LxlResultPages, EmptyFigurePageRedrawsItsEmptyCanvas) {
     EXPECT_EQ(figure.LoadPrompt(0), 1);
     auto* tab = dynamic_cast<ui::TabControl*>(figure.GetDlgItem(ldjxpage::kFigureTabId));
     ASSERT_NE(tab, nullptr);
-    const CPenSGT* before = figure.m_pCanvas.get();
-    ASSERT_NE(before, nullptr);
+    ASSERT_NE(figure.m_pCanvas, nullptr);
+    figure.m_pCanvas->MoveTo(0, 0);
+    figure.m_pCanvas->LineTo(1, 1);  // a mark that only a redraw takes away
+    ASSERT_EQ(figure.m_pCanvas->GetEntityCount(), 1);
     figure.DeliverNotification({ldjxpage::kFigureTabId, ui::Notify::TabSelChanged, tab});
-    ASSERT_NE(figure.m_pCanvas.get(), nullptr);
-    EXPECT_NE(figure.m_pCanvas.get(), before);
+    ASSERT_NE(figure.m_pCanvas, nullptr);
     EXPECT_EQ(figure.m_pCanvas->GetEntityCount(), 0);
     EXPECT_EQ(figure.m_preview.m_pDxf, figure.m_pCanvas.get());
     EXPECT_EQ(figure.m_nPageCount, 0);

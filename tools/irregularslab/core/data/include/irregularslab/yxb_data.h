@@ -55,6 +55,11 @@ public:
     CYxbData();
     CYxbData(const CYxbData& other);
     CYxbData& operator=(const CYxbData& other);
+    // As a copy, but the regions and the loads are taken whole, their
+    // coordinate input with them (a copy keeps the target's own): a slab
+    // returned by value is the same whether or not its move is elided.
+    CYxbData(CYxbData&& other);
+    CYxbData& operator=(CYxbData&& other);
     ~CYxbData() override = default;
 
     // Loads the data file: 0 (cannot be opened) or -1 (refused by
@@ -117,6 +122,8 @@ protected:
     int ReadData(calcframe::TextFile& file) override { return LoadData(&file); }
 
 private:
+    // Copy, then the regions and the loads taken whole from `other`.
+    void Take(CYxbData& other);
     int CheckPolygons(std::string& message);
     int CheckLoads(std::string& message);
     int CheckLoadAreas(std::string& message);
