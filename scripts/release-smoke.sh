@@ -4,28 +4,24 @@
 # exit 0 and leave its data file and result file, and every drawing it
 # writes must pass the ezdxf audit.
 #   scripts/release-smoke.sh <build folder> [scratch folder]
-# The tools are the rows of the launcher's tool table whose plug-in the
-# build holds; the outside programs (no entry export) are not tools here.
+# The tools are the rows of the launcher's tool table (printed by the
+# build's tooltable, which this builds) whose plug-in the build holds.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$(cd "${1:?build folder}" && pwd)
 scratch=${2:-$build/release-smoke}
 app=$build/app
-table=$root/launcher/core/include/launcher/tool_registry.h
 ezdxf_check=$root/platform/calcframe/drawing/tests/ezdxf_check.py
 # Debian's python3, which carries python3-ezdxf, before any other on PATH.
 python=/usr/bin/python3
 [[ -x $python ]] || python=$(command -v python3)
 
+cmake --build "$build" --target tooltable >/dev/null
 rm -rf "$scratch"
 mkdir -p "$scratch"
 failures=0
 tools=0
-# Rows: {"CODE", "name", "icon", "FOLDER\\Module.dll", "entry"},
-while IFS='|' read -r code plugin entry; do
-  [[ -n $entry ]] || continue
-  module=${plugin//\\\\//}
-  module=${module%.dll}.so
+while read -r code module _; do
   [[ -f $app/$module ]] || continue
   tools=$((tools + 1))
   work=$scratch/$code
@@ -48,7 +44,7 @@ while IFS='|' read -r code plugin entry; do
   else
     echo "release-smoke: $code ok ($(cd "$work" && ls | tr '\n' ' '))"
   fi
-done < <(sed -nE 's/^ *\{"([A-Z0-9]+)", "[^"]*", "[^"]*", "([^"]*)", "([^"]*)"\},?$/\1|\2|\3/p' "$table")
+done < <("$build/tools/tooltable")
 
 if ((tools == 0)); then
   echo "release-smoke: no tool is built in $app" >&2

@@ -1,6 +1,7 @@
 // tooltable: every tool of the tool table that runs in the host, one line
-// "<plug-in file relative to the install folder> <entry export>" each, as
-// the host looks them up. The plug-in interface check reads it.
+// "<code> <plug-in file relative to the install folder> <entry export>"
+// each, as the host looks them up. The plug-in interface check and the
+// release smoke run (scripts/release-smoke.sh) read it.
 
 #include <cstdio>
 #include <string>
@@ -13,7 +14,7 @@ int main() {
         std::string entryExport;
         std::string displayName;
         if (LookUpTool(row.code, pluginFile, entryExport, displayName))
-            std::printf("%s %s\n", pluginFile.c_str(), entryExport.c_str());
+            std::printf("%s %s %s\n", row.code, pluginFile.c_str(), entryExport.c_str());
     }
     return 0;
 }

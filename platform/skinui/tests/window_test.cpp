@@ -196,10 +196,10 @@ class ClosesPartner : public Probe {
 public:
     explicit ClosesPartner(const char* name) : name_(name) {}
     ~ClosesPartner() override {
-        if (IsLiveWindow(partner)) partner->Close();
+        if (CWindowWnd* live = partner.Get()) live->Close();
         std::fprintf(stderr, "%s freed\n", name_);
     }
-    CWindowWnd* partner = nullptr;
+    LiveWindowRef<CWindowWnd> partner;
 
 private:
     const char* name_;
@@ -217,7 +217,7 @@ TEST_F(SkinWindowsReleasedAtExit, WindowsReleasedWhileFreeingAreFreed) {
             main->ShowWindow(true);
             auto* partner = NewWindow<ClosesPartner>("partner");
             partner->Create(nullptr, "", 0, 0);
-            main->partner = partner;
+            main->partner = LiveWindowRef<CWindowWnd>(partner);
             std::exit(0);
         },
         ::testing::ExitedWithCode(0), "main freed\npartner freed\n");
