@@ -12,9 +12,9 @@ build=$(cd "${1:?build folder}" && pwd)
 scratch=${2:-$build/release-smoke}
 app=$build/app
 ezdxf_check=$root/platform/calcframe/drawing/tests/ezdxf_check.py
-# Debian's python3, which carries python3-ezdxf, before any other on PATH.
-python=/usr/bin/python3
-[[ -x $python ]] || python=$(command -v python3)
+# The python3 the build found for its outside checks (QB_SYSTEM_PYTHON:
+# Debian's, which carries python3-ezdxf, before any other on PATH).
+python=$(sed -n 's/^QB_SYSTEM_PYTHON:FILEPATH=//p' "$build/CMakeCache.txt")
 
 cmake --build "$build" --target tooltable >/dev/null
 rm -rf "$scratch"

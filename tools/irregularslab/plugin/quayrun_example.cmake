@@ -2,6 +2,11 @@
 # with its three companions, the six figures (ezdxf audit clean, each with its
 # title) and the document with its title and chapters.
 # -DQUAYRUN=<quayrun> -DEXAMPLE=<folder> -DOUT=<scratch folder>
+# -DNUMBERS=<along,across,displacement>: the document's mid-span moments in
+# both directions (kN·m/m) and its largest displacement (mm), in
+# thousandths, each within 3 % (the simply supported square against
+# Timoshenko & Woinowsky-Krieger, Table 8: 0.0479·qa² = 19.31 kN·m/m at
+# design q 11.2 kN/m², 0.00406·qa⁴/D = 9.976 mm at characteristic q 9 kN/m²).
 include(OutsideChecks)
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
@@ -35,3 +40,44 @@ string(FIND "${document}" "{\\rtf" rtf)
 if(NOT rtf EQUAL 0)
   message(FATAL_ERROR "the document is no RTF file")
 endif()
+
+if(NOT NUMBERS)
+  return()
+endif()
+# A value the document prints with three decimals, in thousandths, within
+# 3 % of the expected thousandths.
+function(check_value what text expected)
+  string(REPLACE "." "" thousandths "${text}")
+  math(EXPR off "${thousandths} - ${expected}")
+  if(off LESS 0)
+    math(EXPR off "-(${off})")
+  endif()
+  math(EXPR off "100 * ${off}")
+  math(EXPR allowed "3 * ${expected}")
+  if(off GREATER allowed)
+    message(FATAL_ERROR "${what}: ${text}, expected ${expected} thousandths within 3 %")
+  endif()
+  message("${what}: ${text}")
+endfunction()
+# The mid-span table: the row of the first direction has the moment in the
+# first column and "----" in the second, the other row the reverse.
+string(REGEX MATCH "([0-9]+\\.[0-9][0-9][0-9]) +----}" along "${document}")
+set(along ${CMAKE_MATCH_1})
+string(REGEX MATCH "---- +([0-9]+\\.[0-9][0-9][0-9])}" across "${document}")
+set(across ${CMAKE_MATCH_1})
+# "弹性位移最大值:" as the RTF writer escapes it.
+string(REGEX MATCH "\\\\u24377\\?\\\\u24615\\?\\\\u20301\\?\\\\u31227\\?\\\\u26368\\?\\\\u22823\\?\\\\u20540\\?: +([0-9]+\\.[0-9][0-9][0-9])mm"
+       displacement "${document}")
+set(displacement ${CMAKE_MATCH_1})
+foreach(name along across displacement)
+  if(NOT ${name})
+    message(FATAL_ERROR "the document has no ${name} value")
+  endif()
+endforeach()
+string(REPLACE "," ";" NUMBERS "${NUMBERS}")
+list(GET NUMBERS 0 expected_along)
+list(GET NUMBERS 1 expected_across)
+list(GET NUMBERS 2 expected_displacement)
+check_value("mid-span moment along the mid-span direction (kN.m/m)" ${along} ${expected_along})
+check_value("mid-span moment across it (kN.m/m)" ${across} ${expected_across})
+check_value("largest displacement (mm)" ${displacement} ${expected_displacement})
