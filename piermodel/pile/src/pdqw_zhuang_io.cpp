@@ -1,0 +1,140 @@
+// The pile as an XML element and as a text record. Both readers fill a
+// scratch copy and take it only when the record is sound.
+
+#include <cmath>
+#include <string>
+
+#include <calcframe/field_scan.h>
+#include <calcframe/line_reader.h>
+#include <markupio/xml_load_save.h>
+#include <winport/encoding.h>
+
+#include "piermodel/model_functions.h"
+#include "piermodel/pdqw_zhuang.h"
+
+namespace {
+
+constexpr int kRecordLineBytes = 300;
+constexpr int kWallValues = 2 * CPDQWZhuang::kMaxWallChanges;
+
+// The walls, then the change points, as the one text of the record.
+std::string WallText(const CPDQWZhuang& pile) {
+    double values[kWallValues];
+    for (int i = 0; i < CPDQWZhuang::kMaxWallChanges; ++i) {
+        values[i] = pile.t[i];
+        values[CPDQWZhuang::kMaxWallChanges + i] = pile.s[i];
+    }
+    std::string text;
+    DoubleAryToCString(kWallValues, values, text);
+    return text;
+}
+
+void ReadWallText(std::string text, CPDQWZhuang& pile) {
+    double values[kWallValues];
+    for (int i = 0; i < CPDQWZhuang::kMaxWallChanges; ++i) {
+        values[i] = pile.t[i];
+        values[CPDQWZhuang::kMaxWallChanges + i] = pile.s[i];
+    }
+    DoubleAryFromCString(text, kWallValues, values);
+    for (int i = 0; i < CPDQWZhuang::kMaxWallChanges; ++i) {
+        pile.t[i] = values[i];
+        pile.s[i] = values[CPDQWZhuang::kMaxWallChanges + i];
+    }
+}
+
+}  // namespace
+
+bool CPDQWZhuang::IsSound() const {
+    if (BJMNUM < 0 || BJMNUM > kMaxWallChanges) return false;
+    for (double v : {XOFF, YOFF, DBG, ALFA, PB, X, Y, Z, LenIn, GXLEN})
+        if (!std::isfinite(v)) return false;
+    for (int i = 0; i < kMaxWallChanges; ++i)
+        if (!std::isfinite(t[i]) || !std::isfinite(s[i])) return false;
+    return true;
+}
+
+int CPDQWZhuang::SaveData(CYqXMLLoadAndSave* xml, const std::string& name) {
+    xml->NewChild(name.c_str());
+    xml->SetAttribute("ZMID", "%d", ZMID);
+    xml->SetAttribute("XOFF", "%lf", XOFF);
+    xml->SetAttribute("YOFF", "%lf", YOFF);
+    xml->SetAttribute("DBG", "%lf", DBG);
+    xml->SetAttribute("ALFA", "%lf", ALFA);
+    xml->SetAttribute("ZZ", "%d", ZZ);
+    xml->SetAttribute("PB", "%lf", PB);
+    xml->SetAttribute("ZX", "%d", ZX);
+    xml->SetAttribute("CCLTX", "%d", CCLTX);
+    xml->SetAttribute("BH", "%s", BH.c_str());
+    xml->SetAttribute("X", "%lf", X);
+    xml->SetAttribute("Y", "%lf", Y);
+    xml->SetAttribute("Z", "%lf", Z);
+    xml->SetAttribute("LenIn", "%lf", LenIn);
+    xml->SetAttribute("GX", "%d", GX);
+    xml->SetAttribute("GXLEN", "%lf", GXLEN);
+    xml->SetAttribute("GXHNT", "%d", GXHNT);
+    xml->SetAttribute("BJM", "%d", BJM);
+    xml->SetAttribute("BJMNUM", "%d", BJMNUM);
+    xml->SetAttribute("ZJFK", "%d", ZJFK);
+    xml->SetAttribute("Off", "%d", Off);
+    xml->SetAttribute("PileType", "%s", PileType.c_str());
+    xml->SetValue("%s", WallText(*this).c_str());
+    sect.SaveData(xml, "SECT");
+    sect2.SaveData(xml, "SECT");
+    xml->EndNode();
+    return 1;
+}
+
+int CPDQWZhuang::LoadData(CYqXMLLoadAndSave* xml, const std::string& name) {
+    if (!xml->ReadNext(name.c_str())) return 1;
+    CPDQWZhuang read(*this);
+    xml->GetAttribute("%d,%g,%g,%g,%g,%d,%g,%d,%d,%s,%g,%g,%g,%g,%d,%g,%d,%d,%d,%d,%d,%s", &read.ZMID, &read.XOFF,
+                      &read.YOFF, &read.DBG, &read.ALFA, &read.ZZ, &read.PB, &read.ZX, &read.CCLTX, &read.BH, &read.X,
+                      &read.Y, &read.Z, &read.LenIn, &read.GX, &read.GXLEN, &read.GXHNT, &read.BJM, &read.BJMNUM,
+                      &read.ZJFK, &read.Off, &read.PileType);
+    read.SetBH(read.BH);
+    std::string walls;
+    xml->GetValue(walls);
+    ReadWallText(walls, read);
+    read.sect.LoadData(xml, "SECT");
+    if (G_nFileVersion == 2) read.sect2.LoadData(xml, "SECT");
+    if (read.IsSound()) *this = read;
+    return 1;
+}
+
+int CPDQWZhuang::SaveData(calcframe::TextFile* f) const {
+    if (!f) return 0;
+    // The last field says that the standard type's line follows.
+    f->Printf("%d,%f,%f,%f,%f,%d,%f,%d,%d,%s,%f,%f,%f,%f,%d,%f,%d,%d,%d,%d,%d\n", ZMID, XOFF, YOFF, DBG, ALFA, ZZ, PB,
+              ZX, CCLTX, BH.c_str(), X, Y, Z, LenIn, GX, GXLEN, GXHNT, BJM, BJMNUM, ZJFK, 1);
+    f->Printf("%s\n", calcframe::EscapeLineStart(PileType).c_str());
+    f->Printf("%s\n", WallText(*this).c_str());
+    sect.SaveData(f);
+    sect2.SaveData(f);
+    return 1;
+}
+
+int CPDQWZhuang::LoadData(calcframe::TextFile* f) {
+    if (!f) return 0;
+    CPDQWZhuang read(*this);
+    std::string line;
+    int typeLineFollows = 0;
+    if (fgets_skip_comment(line, kRecordLineBytes, f))
+        calcframe::vsscanf(line, "%d,%g,%g,%g,%g,%d,%g,%d,%d,%s,%g,%g,%g,%g,%d,%g,%d,%d,%d,%d,%d", &read.ZMID,
+                           &read.XOFF, &read.YOFF, &read.DBG, &read.ALFA, &read.ZZ, &read.PB, &read.ZX, &read.CCLTX,
+                           &read.BH, &read.X, &read.Y, &read.Z, &read.LenIn, &read.GX, &read.GXLEN, &read.GXHNT,
+                           &read.BJM, &read.BJMNUM, &read.ZJFK, &typeLineFollows);
+    read.SetBH(read.BH);
+    if (typeLineFollows > 0 && fgets_skip_comment(line, kRecordLineBytes, f)) {
+        DelEnter(line);
+        read.PileType = line;
+    }
+    if (fgets_skip_comment(line, kRecordLineBytes, f)) {
+        DelEnter(line);
+        ReadWallText(line, read);
+    }
+    read.sect.LoadData(f);
+    read.sect2.LoadData(f);
+    if (!read.IsSound()) return 0;
+    *this = read;
+    return 1;
+}
