@@ -290,7 +290,8 @@ std::string CPDQWZhuang::GetZXMiaoShu() const {
         text += ", 壁厚: " + FormatTyped("(0,%.0f),", (D - d) / 2);
         for (int i = 0; i < WallChanges(); ++i) text += (i ? "," : "") + FormatTyped("(%.1f,%.0f)", s[i], t[i]);
     }
-    if ((ZX == 1 || ZX == 3 || (ZX >= 4 && ZX <= 5) || ZX == 7) && GX) text += FormatTyped(", 灌芯长度: %.1f(m)", GXLEN);
+    const bool hollow = ZX == 1 || ZX == 3 || ZX == 4 || ZX == 5 || ZX == 7;
+    if (hollow && GX) text += FormatTyped(", 灌芯长度: %.1f(m)", GXLEN);
     if (ZX == PDQW_ZHUANG_GANGGUAN) text += ", " + pier::OptionText(pier::G_strZJFKType, ZJFK);
     return text;
 }
