@@ -8,11 +8,6 @@
 
 namespace tendoncalc {
 
-int SteelGradeCount(int kind) {
-    const detail::SteelKind* k = detail::FindSteelKind(kind);
-    return k ? static_cast<int>(k->fptk.size()) : 0;
-}
-
 namespace {
 
 // A real a calculation in single precision can take.

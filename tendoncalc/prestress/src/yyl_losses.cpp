@@ -13,7 +13,7 @@ namespace {
 // The zero tolerance of the guards, held in single precision.
 constexpr double kZero = static_cast<double>(1e-6f);
 
-void SetBoth(PrestressLosses& loss, int row, double value) {
+void SetBoth(tendoncalc::PrestressLosses& loss, int row, double value) {
     loss[row][0] = value;
     loss[row][1] = value;
 }
@@ -32,7 +32,7 @@ double CYYL::JS_lf(CYYLData_2011& data, double kappa, double mu) {
     return std::sqrt(std::fabs(data.dAnchorSlip * Ep * 0.001 / sigcon / friction));
 }
 
-void CYYL::PreLoss1(CYYLData_2011& data, PrestressLosses& loss) {
+void CYYL::PreLoss1(CYYLData_2011& data, tendoncalc::PrestressLosses& loss) {
     SetBoth(loss, 0, 0);
     Get_Loss1_a(data);
     if (std::fabs(static_cast<float>(data.dTendonLength)) < 1e-6f) {
@@ -54,7 +54,7 @@ void CYYL::PreLoss1(CYYLData_2011& data, PrestressLosses& loss) {
     SetBoth(loss, 0, s1);
 }
 
-void CYYL::PreLoss2(CYYLData_2011& data, PrestressLosses& loss) {
+void CYYL::PreLoss2(CYYLData_2011& data, tendoncalc::PrestressLosses& loss) {
     double s2 = 0;
     if (data.nTensionMethod == 1) {
         double kappa = 0, mu = 0;
@@ -65,11 +65,11 @@ void CYYL::PreLoss2(CYYLData_2011& data, PrestressLosses& loss) {
     SetBoth(loss, 1, s2);
 }
 
-void CYYL::PreLoss3(CYYLData_2011& data, PrestressLosses& loss) {
+void CYYL::PreLoss3(CYYLData_2011& data, tendoncalc::PrestressLosses& loss) {
     SetBoth(loss, 2, data.nTensionMethod == 0 ? 2 * data.dTempDiff : 0.0);
 }
 
-void CYYL_2011::PreLoss4(CYYLData_2011& data, PrestressLosses& loss) {
+void CYYL_2011::PreLoss4(CYYLData_2011& data, tendoncalc::PrestressLosses& loss) {
     // A steel without strength has no relaxation ratio to speak of.
     const double r = fptk > 0 ? sigcon / fptk : 0;
     const bool single = data.nOverTension == 0;
@@ -99,11 +99,11 @@ void CYYL_2011::PreLoss4(CYYLData_2011& data, PrestressLosses& loss) {
     SetBoth(loss, 3, s4);
 }
 
-void CYYL::PreLoss6(CYYLData_2011& data, PrestressLosses& loss) {
+void CYYL::PreLoss6(CYYLData_2011& data, tendoncalc::PrestressLosses& loss) {
     SetBoth(loss, 5, data.nTensionMethod == 1 && data.bSpiralRing == 1 ? 30.0 : 0.0);
 }
 
-void CYYL::PreLoss(CYYLData_2011& data, PrestressLosses& loss) {
+void CYYL::PreLoss(CYYLData_2011& data, tendoncalc::PrestressLosses& loss) {
     PreLoss1(data, loss);
     PreLoss2(data, loss);
     PreLoss3(data, loss);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -224,6 +225,49 @@ TEST(TcJmCross, PlainModeSteelGroups) {
             << text;
     // The ordinary bars lower the caller's inset for the next sketch.
     EXPECT_FLOAT_EQ(settings.t0, 0.7f * tendoncalc::SketchSteelSettings{}.t0);
+}
+
+TEST(TcJmCross, SecondModePlacementsAsGiven) {
+    // The left vertical group of a rectangle stands outside the right face.
+    auto canvas = CBase_SGT::NewMemDxf();
+    canvas->SetBiLiChi(25);
+    CJmCross rect = Section(0, 800, 400);
+    rect.aSteel[5] = 4;
+    rect.aSteel[6] = 5;
+    tendoncalc::SketchSteelSettings settings;
+    rect.Draw_JieMian(canvas.get(), 0, 0, 2, settings);
+    const float c = settings.c;
+    std::vector<float> xs;
+    for (const ACAD_POLYLINE* p : Collect(*canvas).plines) {
+        ASSERT_EQ(p->vertices.size(), 2u);
+        EXPECT_EQ(p->vertices[0].x, p->vertices[1].x);
+        EXPECT_EQ(p->vertices[0].y, c + 175);
+        EXPECT_EQ(p->vertices[1].y, 800 - c - 175);
+        xs.push_back(p->vertices[0].x);
+    }
+    EXPECT_EQ(xs, (std::vector<float>{200 + c + 50, 200 - c - 50}));
+
+    // The ring and the dots of a circle are centred at (D, D/2), the outline
+    // at (x0, D/2).
+    auto round = CBase_SGT::NewMemDxf();
+    round->SetBiLiChi(25);
+    CJmCross circle = Section(4, 0, 0);
+    circle.fD = 1000;
+    circle.Draw_JieMian(round.get(), 0, 0, 2, settings);
+    const Drawn d = Collect(*round);
+    ASSERT_EQ(d.circles.size(), 1u);
+    EXPECT_EQ(d.circles[0]->center.x, 0);
+    const float c2 = settings.c2;
+    int dots = 0;
+    bool ring = false;
+    for (const ACAD_POLYLINE* p : d.plines) {
+        const float cx = (p->vertices[0].x + p->vertices[1].x) / 2, r = (p->vertices[1].x - p->vertices[0].x) / 2;
+        EXPECT_NEAR(std::hypot(cx - 1000, p->vertices[0].y - 500), r < c2 ? 500 - 2.75f * c2 : 0, 1e-2);
+        if (r < c2) ++dots;
+        if (std::fabs(r - (500 - 1.5f * c2)) < 1e-3f && p->vertices[0].startWidth == c2) ring = true;
+    }
+    EXPECT_EQ(dots, 10);
+    EXPECT_TRUE(ring);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ constexpr double kUntouched = -99;  // row 4 (σl5) is the member's
 
 struct LossRun {
     YylCalc calc;
-    PrestressLosses loss = {};
+    tendoncalc::PrestressLosses loss = {};
     std::vector<calcframe::Message> messages;
 };
 
@@ -205,7 +205,7 @@ TEST(TcLossFirstBatch, CappedAtTheControlStresses) {
     YylCalc calc;
     calc.Prepare(data);
     calc.sigconC = 30;
-    PrestressLosses loss = {};
+    tendoncalc::PrestressLosses loss = {};
     calc.PreLoss(data, loss);
     EXPECT_GT(loss[0][0], calc.sigcon);
     EXPECT_EQ(calc.sigmaLI, calc.sigcon);

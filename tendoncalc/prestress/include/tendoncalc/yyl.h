@@ -15,7 +15,9 @@
 
 #include "tendoncalc_export.h"
 
+namespace tendoncalc {
 using PrestressLosses = double[6][2];
+}  // namespace tendoncalc
 
 class TENDONCALC_EXPORT CYYL {
 public:
@@ -41,7 +43,7 @@ public:
     virtual int Get_GJ_CanShu(CYYLData_2011& data) = 0;
     virtual int Get_Loss1_a(CYYLData_2011& data) = 0;
     virtual int Get_MoCaXS(CYYLData_2011& data, double& kappa, double& mu) = 0;
-    virtual void PreLoss4(CYYLData_2011& data, PrestressLosses& loss) = 0;
+    virtual void PreLoss4(CYYLData_2011& data, tendoncalc::PrestressLosses& loss) = 0;
 
     // fcuPre = nGrade × dStrengthRatio. 1.
     int Get_fcu(CYYLData_2011& data);
@@ -49,19 +51,19 @@ public:
     double GJ_area(int d);
     // σl1, σl2, σl3, σl4 and σl6 into `loss`, then the first-batch losses
     // sigmaLI and sigmaLIC (each at most its control stress).
-    void PreLoss(CYYLData_2011& data, PrestressLosses& loss);
+    void PreLoss(CYYLData_2011& data, tendoncalc::PrestressLosses& loss);
     // σl1 by anchorage deformation; a zero tendon length becomes 10 m in
     // the data, with a message.
-    void PreLoss1(CYYLData_2011& data, PrestressLosses& loss);
+    void PreLoss1(CYYLData_2011& data, tendoncalc::PrestressLosses& loss);
     // The reverse-friction length lf of a curved tendon, m; 0 when σcon or
     // μ/rc + κ is not positive.
     double JS_lf(CYYLData_2011& data, double kappa, double mu);
     // σl2 by duct friction (post-tensioning).
-    void PreLoss2(CYYLData_2011& data, PrestressLosses& loss);
+    void PreLoss2(CYYLData_2011& data, tendoncalc::PrestressLosses& loss);
     // σl3 by the temperature difference of heat curing (pretensioning).
-    void PreLoss3(CYYLData_2011& data, PrestressLosses& loss);
+    void PreLoss3(CYYLData_2011& data, tendoncalc::PrestressLosses& loss);
     // σl6 of ring members with spiral tendons.
-    void PreLoss6(CYYLData_2011& data, PrestressLosses& loss);
+    void PreLoss6(CYYLData_2011& data, tendoncalc::PrestressLosses& loss);
     // The reduction factor β of high-grade concrete. 1.
     int Get_ZheJianXS(CYYLData_2011& data, double& beta);
     // The factor η of high-grade concrete. 1.
@@ -108,7 +110,7 @@ public:
     // κ and μ of the duct; another duct code leaves them as given. 1.
     int Get_MoCaXS(CYYLData_2011& data, double& kappa, double& mu) override;
     // σl4 by relaxation.
-    void PreLoss4(CYYLData_2011& data, PrestressLosses& loss) override;
+    void PreLoss4(CYYLData_2011& data, tendoncalc::PrestressLosses& loss) override;
 
     // The time-dependent shrinkage and creep losses σl5 and σ'l5 for the
     // compressive stresses σpc, σ'pc and the steel ratios ρ, ρ'.

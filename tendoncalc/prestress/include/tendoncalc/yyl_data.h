@@ -133,7 +133,4 @@ namespace tendoncalc {
 // (15..80 by 5), a bar code the material tables do not know.
 TENDONCALC_EXPORT const char* FirstInvalidPrestressField(const CYYLData& data);
 
-// The number of fptk grades of a steel kind (1 for kind 4, 0 outside 0..4).
-TENDONCALC_EXPORT int SteelGradeCount(int kind);
-
 }  // namespace tendoncalc
