@@ -176,8 +176,11 @@ TEST(TcPrestressBlock, CrlfCommentsAndBadFields) {
     // A field that does not parse keeps its value, the others are read.
     std::string bytes = kDefaultBlock;
     bytes.replace(bytes.find("40,2,0"), 6, "C40,3,1");
+    // Values out of range are taken as they stand: the checks come later.
+    bytes.replace(bytes.find("1,3,1,2"), 7, "1,3,1,9");
     BlockHolder partly;
     ASSERT_EQ(Load(partly, bytes), 1);
+    EXPECT_EQ(partly.nDuctType, 9);
     EXPECT_EQ(partly.nConcreteGrade, 40);
     EXPECT_EQ(partly.nRebarGrade, 3);
     EXPECT_EQ(partly.bSeismic, 1);
