@@ -10,16 +10,14 @@
 
 namespace {
 
-// DimSize places of the sketch's dimension style (see the header).
+// DimSize places of the dimension-style values the sketch changes (the
+// table in the header).
 enum DimPlace : int {
-    kStyleFlag = 7,
     kFirstOffset = 0,
     kSecondOffset = 6,
     kSize1 = 3,
     kSize2 = 1,
-    kSize3 = 5,
     kSize4 = 2,
-    kSize5 = 4,
 };
 
 constexpr std::size_t kDimValues = sizeof(CBase_SGT::DimSize) / sizeof(float);
