@@ -1,3 +1,5 @@
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -15,9 +17,25 @@ std::string ReadFile(const std::string& path) {
 
 void WriteFile(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
-std::string Path(const char* name) { return ::testing::TempDir() + name; }
+// Each test's files in a folder of its own, removed after it.
+class TcResultFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tc-result-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern + "/";
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    std::string Path(const char* name) const { return folder_ + name; }
 
-TEST(TcResultFiles, FreshSaveAndRoundTrip) {
+private:
+    std::string folder_;
+};
+
+TEST_F(TcResultFiles, FreshSaveAndRoundTrip) {
     CWanQuResult wanqu;
     EXPECT_EQ(wanqu.bModified(), 0);
     ASSERT_EQ(wanqu.SaveData(Path("tc_wanqu.res")), 1);
@@ -35,7 +53,7 @@ TEST(TcResultFiles, FreshSaveAndRoundTrip) {
     EXPECT_EQ(back.fValue2, -2.25f);
 }
 
-TEST(TcResultFiles, OtherKindOrMissingFileIsRefused) {
+TEST_F(TcResultFiles, OtherKindOrMissingFileIsRefused) {
     CWanQuResult wanqu;
     wanqu.fValue1 = 3;
     ASSERT_EQ(wanqu.SaveData(Path("tc_kind.res")), 1);
@@ -49,7 +67,7 @@ TEST(TcResultFiles, OtherKindOrMissingFileIsRefused) {
     EXPECT_EQ(wanqu.SaveData(Path("no_such_folder/tc.res")), 0);
 }
 
-TEST(TcResultFiles, BadValueLineKeepsTheValues) {
+TEST_F(TcResultFiles, BadValueLineKeepsTheValues) {
     for (const char* line : {"abc,def\n", "nan,1\n", "1e99,2\n", "## only a comment\n", ""}) {
         WriteFile(Path("tc_bad.res"), std::string("ZhouXin20\r\n") + line);
         CZhouXinResult r;
