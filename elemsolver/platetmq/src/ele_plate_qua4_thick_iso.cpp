@@ -92,13 +92,17 @@ int CElePlateQua4thickIso::GetNodeNeiLiEven(double* S) {
 
 namespace {
 // values (stride per node) weighted bilinearly at the natural coordinates
-// of (px, py); zeros and false when those cannot be found.
+// of (px, py); zeros and false when those cannot be found or lie outside
+// the element (beyond 1 + 1e-5).
 bool Interpolate(CElePlateQua4thickIso& e, const double* values, int stride, int count, double px, double py,
                  double* out) {
     double x[4], y[4], xi = 0, eta = 0;
     e.GetNodeXY(x, y);
     std::fill(out, out + count, 0.0);
-    if (!CPlanQua4Rot::NaturalCoordinates(x, y, px, py, xi, eta)) return false;
+    constexpr double kLimit = 1.0 + 1e-5;
+    if (!CPlanQua4Rot::NaturalCoordinates(x, y, px, py, xi, eta) || std::fabs(xi) > kLimit ||
+        std::fabs(eta) > kLimit)
+        return false;
     CPlateQua4thickIso formula;
     formula.SetPoint(xi, eta);
     double N[12];

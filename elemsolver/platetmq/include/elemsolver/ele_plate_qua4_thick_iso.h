@@ -42,7 +42,8 @@ public:
     int GetNodeNeiLiEven(double* S);
     // Interpolated bilinearly at the natural coordinates of (px, py)
     // (Newton on the bilinear map from (0, 0), at most 50 steps, both
-    // changes at most 1e-5); zeros and 0 when they cannot be found.
+    // changes at most 1e-5); zeros and 0 when they cannot be found or the
+    // point lies outside the element (|ξ| or |η| above 1 + 1e-5).
     int GetMidNeiLi(double* m, double px, double py);
     int GetMidNeiLiEven(double* m, double px, double py);
     int GetMidWeiYi(double* d, double px, double py);
