@@ -123,36 +123,37 @@ void CPlateQua4thickIso::form_H2(double H2[12]) const {
     }
 }
 
+namespace {
+
+// Row k of α (the mid-side ψx, which = 0) or β (ψy, which = 1) over the
+// element vector in the internal order: the Timoshenko beam of edge k gives
+// the tangential slope at its middle, the normal slope is the mean of the
+// ends. The entries per column of the edge's nodes i and j, as (α, β).
+void MidSideRow(int which, int k, double b, double c, double l, double delta, double* row) {
+    const double l2 = l * l, t = 1 - 2 * delta, s = 1 - 6 * delta;
+    const double wi[2] = {-3 * c * t / (2 * l2), 3 * b * t / (2 * l2)};
+    const double wj[2] = {3 * c * t / (2 * l2), -3 * b * t / (2 * l2)};
+    const double psiX[2] = {(b * b - c * c * s / 2) / (2 * l2), 3 * b * c * t / (4 * l2)};
+    const double psiY[2] = {3 * b * c * t / (4 * l2), (c * c - b * b * s / 2) / (2 * l2)};
+    std::fill(row, row + 12, 0.0);
+    row[3 * From(k)] = wi[which];
+    row[3 * To(k)] = wj[which];
+    for (int node : {From(k), To(k)}) {
+        row[3 * node + 1] = psiX[which];
+        row[3 * node + 2] = psiY[which];
+    }
+}
+
+}  // namespace
+
 void CPlateQua4thickIso::form_alpha(double alpha[48], double h, double E, double nu) {
     form_delta(h, E, nu);
-    std::fill(alpha, alpha + 48, 0.0);
-    for (int k = 0; k < 4; ++k) {
-        const double b = B[k], c = C[k], l2 = l[k] * l[k];
-        const double t = 1 - 2 * delta[k], s = 1 - 6 * delta[k];
-        double* row = alpha + 12 * k;
-        for (int node : {From(k), To(k)}) {
-            row[3 * node + 1] = (b * b - c * c * s / 2) / (2 * l2);
-            row[3 * node + 2] = 3 * b * c * t / (4 * l2);
-        }
-        row[3 * From(k)] = -3 * c * t / (2 * l2);
-        row[3 * To(k)] = 3 * c * t / (2 * l2);
-    }
+    for (int k = 0; k < 4; ++k) MidSideRow(0, k, B[k], C[k], l[k], delta[k], alpha + 12 * k);
 }
 
 void CPlateQua4thickIso::form_beta(double beta[48], double h, double E, double nu) {
     form_delta(h, E, nu);
-    std::fill(beta, beta + 48, 0.0);
-    for (int k = 0; k < 4; ++k) {
-        const double b = B[k], c = C[k], l2 = l[k] * l[k];
-        const double t = 1 - 2 * delta[k], s = 1 - 6 * delta[k];
-        double* row = beta + 12 * k;
-        for (int node : {From(k), To(k)}) {
-            row[3 * node + 1] = 3 * b * c * t / (4 * l2);
-            row[3 * node + 2] = (c * c - b * b * s / 2) / (2 * l2);
-        }
-        row[3 * From(k)] = 3 * b * t / (2 * l2);
-        row[3 * To(k)] = -3 * b * t / (2 * l2);
-    }
+    for (int k = 0; k < 4; ++k) MidSideRow(1, k, B[k], C[k], l[k], delta[k], beta + 12 * k);
 }
 
 void CPlateQua4thickIso::form_BB_TMQ(double BB[36], double h, double E, double nu) {

@@ -122,6 +122,12 @@ TEST_F(FemPlateTmqElement, PointValuesAtNaturalCoordinates) {
     double even[5];
     ASSERT_EQ(e.GetMidNeiLiEven(even, 1, 1.1), 1);  // node 4: only this element there
     for (int c = 0; c < 5; ++c) EXPECT_NEAR(even[c], S[15 + c], 1e-9);
+    // A point outside the element: zeros and 0.
+    m[0] = d[0] = 9;
+    EXPECT_EQ(e.GetMidNeiLi(m, 5, 0.5), 0);
+    EXPECT_EQ(e.GetMidWeiYi(d, 1.5, -2), 0);
+    for (int c = 0; c < 5; ++c) EXPECT_EQ(m[c], 0.0);
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(d[c], 0.0);
 }
 
 TEST_F(FemPlateTmqElement, LoadsActOnlyOnTmqQuadrilaterals) {

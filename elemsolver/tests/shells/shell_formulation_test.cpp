@@ -213,8 +213,14 @@ TEST(FemShellFormulation, ResultKindsAndZ) {
         for (int k = 0; k < 5; ++k) EXPECT_EQ(gauss[8 * n + k], rg[5 * n + k]);
         for (int k = 0; k < 3; ++k) EXPECT_EQ(gauss[8 * n + 5 + k], rm[n][k]);
     }
-    EXPECT_NE(hammer[0], 0.0);
-    EXPECT_NE(hammer[5], 0.0);
+    double tm[9], rbh[15], rmh[9];
+    for (int i = 0; i < 9; ++i) tm[i] = u[Membrane(i)];
+    CPlateTri3thick().stress_plate_TCGC_T9_hammer(rbh, kTx, kTy, ub, kT, kE, kNu);
+    CPlanTri3Rot().stress_plan_tri3_rot_hammer(rmh, kTx, kTy, tm, kT, kE, kNu);
+    for (int n = 0; n < 3; ++n) {
+        for (int k = 0; k < 5; ++k) EXPECT_EQ(hammer[8 * n + k], rbh[5 * n + k]);
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(hammer[8 * n + 5 + k], rmh[3 * n + k]);
+    }
 }
 
 }  // namespace
