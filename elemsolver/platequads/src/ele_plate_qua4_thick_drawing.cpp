@@ -1,33 +1,12 @@
 // Drawing of the TACQ plate quadrilateral in plan.
-#include "../../platetri/src/plate_drawing.h"
-#include "calcframe/base_sgt.h"
 #include "elemsolver/ele_plate_qua4_thick.h"
 #include "elemsolver/plate_qua4_thick_dian_load.h"
 #include "elemsolver/plate_qua4_thick_mian_load.h"
 #include "elemsolver/plate_qua4_thick_xian_load.h"
+#include "thick_quad_drawing.h"
 
 int CElePlateQua4thick::DrawDXF(int kind, DXF* dxf, float* sizes) {
-    auto* sgt = dynamic_cast<CBase_SGT*>(dxf);
-    if (!sgt) return 0;
-    double x[4], y[4];
-    GetNodeXY(x, y);
-    const elemsolver::plates::PlateDrawing plate{*this,
-                                                 4,
-                                                 x,
-                                                 y,
-                                                 CPlateQua4thick_DianLoad::kType,
-                                                 CPlateQua4thick_XianLoad::kType,
-                                                 CPlateQua4thick_MianLoad::kType,
-                                                 100.0f,
-                                                 1000.0f};
-    if (elemsolver::plates::DrawPlateCommon(plate, kind, *sgt, sizes)) return 1;
-    const char* format = nullptr;
-    if (kind == 7 || kind == 9 || kind == 6) format = "%.4f";
-    if (kind == 19 || kind == 20) format = "%.7f";
-    if (!format) return 1;
-    double values[20];
-    GetNodeNeiLiEven(values);
-    elemsolver::plates::DrawNodeLabels(*sgt, 4, x, y, values, 5, DxfType2NeiLiIndex(kind), format,
-                                       sizes[1] * 1000.0f);
-    return 1;
+    return elemsolver::plates::DrawThickQuadrilateral<CElePlateQua4thick, CPlateQua4thick_DianLoad,
+                                                      CPlateQua4thick_XianLoad, CPlateQua4thick_MianLoad>(
+        *this, kind, dxf, sizes);
 }

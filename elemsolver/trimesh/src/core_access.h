@@ -3,6 +3,7 @@
 // that nothing instantiated with them is exported from the library.
 
 #include <array>
+#include <cmath>  // before the hidden block: the core's <cmath> must not declare the C library hidden
 #include <cstdint>
 #include <functional>
 #include <new>

@@ -8,7 +8,7 @@
 
 namespace elemsolver::plates {
 
-constexpr int kMostNodeValues = 20;  // four nodes of five values
+constexpr int kMostNodeValues = 32;  // four nodes of eight values (flat shells)
 
 // For each node i of self, the mean over the node's attached elements for
 // which valuesOf(e, buffer) returns true (buffer: e's values node-major, nv
