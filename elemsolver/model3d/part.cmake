@@ -15,4 +15,6 @@ qb_part(LABEL S16-A
                 src/model3d_compare.cpp
                 src/run_message_box.cpp
         TESTS ../tests/model3d/model3d_records_test.cpp
+              ../tests/model3d/model3d_geometry_test.cpp
+              ../tests/model3d/model3d_arcs_test.cpp
         TEST_FILTER "FemModel3D*")

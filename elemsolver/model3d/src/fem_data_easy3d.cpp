@@ -5,7 +5,7 @@
 #include <string>
 
 #include "calcframe/geo_measure.h"
-#include "elemsolver/fem_messages.h"
+#include "calcframe/messages.h"
 #include "winport/message_box.h"
 #include "winport/format.h"
 
@@ -56,7 +56,7 @@ bool CountsAsCurved(const CJsLine3D& line) {
 
 // The detail at level 100, then the box.
 int FailPointerCheck(const std::string& detail, const char* box) {
-    if (!detail.empty()) tell_js_msg(100, "%s", detail.c_str());
+    if (!detail.empty()) tell_error1(100, "%s", detail.c_str());
     winport::MessageBox(nullptr, box, "提示", winport::MB_OK);
     return 0;
 }
@@ -149,17 +149,17 @@ int CFemDataEasy3D::SetPtrByID() {
     };
     for (const Step& s : steps) {
         if (!s.run) continue;
-        tell_js_msg(100, "%s", s.start);
+        tell_error1(100, "%s", s.start);
         const int r = (this->*s.step)(s.byPosition);
         if (r != 1) {
-            tell_js_msg(3, "%s", s.failure);
+            tell_error1(3, "%s", s.failure);
             return r;
         }
-        tell_js_msg(100, "%s", s.end);
+        tell_error1(100, "%s", s.end);
     }
     const int r = SetSubStruct_JsGouJian();
     if (r != 1) {
-        tell_js_msg(3, "%s", "错误：子结构上的构件索引无效");
+        tell_error1(3, "%s", "错误：子结构上的构件索引无效");
         return r;
     }
     return 1;
@@ -201,7 +201,7 @@ int CFemDataEasy3D::SetJsDomain_JsNodes(int byPosition) {
             else if (second && CountsAsCurved(*second))
                 ids = {second->m_nNodeID[1], second->m_nNodeID[0]};
         } else if (!domain.LineArrayToNodeArray(domain.m_cLine, ids)) {
-            tell_js_msg(7, "出错：设置域上结点时，区域[%d]出错", static_cast<int>(i));
+            tell_error1(7, "出错：设置域上结点时，区域[%d]出错", static_cast<int>(i));
             return 0;
         }
         domain.m_cNode.clear();
@@ -227,7 +227,7 @@ int CFemDataEasy3D::SetMianGouJian_JsDomain(int byPosition) {
         for (auto& member : m_cMianGJ) {
             const int r = SetMianLoad_Host(member.get());
             if (r != 1) {
-                tell_js_msg(3, "%s", "错误：面上荷载的宿主索引无效");
+                tell_error1(3, "%s", "错误：面上荷载的宿主索引无效");
                 return r;
             }
         }
@@ -237,12 +237,12 @@ int CFemDataEasy3D::SetMianGouJian_JsDomain(int byPosition) {
         CJsMianGouJian3D& member = *m_cMianGJ[i];
         member.m_pDomain = ByPositionOrScan(m_cDomain, member.m_nDomainID, byPosition);
         if (!member.m_pDomain) {
-            tell_js_msg(3, "错误：面构件%d上的域索引无效", static_cast<int>(i));
+            tell_error1(3, "错误：面构件%d上的域索引无效", static_cast<int>(i));
             return 0;
         }
         const int r = SetMianLoad_Host(&member);
         if (r != 1) {
-            tell_js_msg(3, "%s", "错误：面上荷载的宿主索引无效");
+            tell_error1(3, "%s", "错误：面上荷载的宿主索引无效");
             return r;
         }
     }

@@ -7,13 +7,13 @@
 #include <string>
 
 #include "elemsolver/fem_data_easy3d.h"
-#include "elemsolver/fem_messages.h"
+#include "calcframe/messages.h"
 #include "winport/format.h"
 
 namespace {
 
 int RefuseData(const std::string& text) {
-    tell_js_msg(7, "%s", text.c_str());
+    tell_error1(7, "%s", text.c_str());
     return 0;
 }
 

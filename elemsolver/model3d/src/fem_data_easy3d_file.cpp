@@ -11,7 +11,7 @@
 
 #include "calcframe/globals.h"
 #include "elemsolver/fem_data_easy3d.h"
-#include "elemsolver/fem_messages.h"
+#include "calcframe/messages.h"
 #include "record_fields3d.h"
 #include "winport/paths.h"
 #include "winport/text_file.h"
@@ -34,7 +34,7 @@ using StructureFile = std::unique_ptr<std::FILE, StructureFileCloser>;
 // folder is set.
 std::string StructureFilePath() {
     if (G_strWorkPath.empty()) {
-        tell_js_msg(3, "%s", "错误：未设置工作路径，不能读写结构数据文件");
+        tell_error1(3, "%s", "错误：未设置工作路径，不能读写结构数据文件");
         return {};
     }
     return winport::JoinPath(winport::JoinPath(G_strWorkPath, "temp"), kFileName);
@@ -44,13 +44,13 @@ template <class T>
 int ReadStructureSection(std::FILE* file, const char* name, std::int32_t count, long long smallest,
                 std::vector<std::unique_ptr<T>>& list) {
     if (!elemsolver::CountFits(file, count, smallest)) {
-        tell_js_msg(201, "错误：结构数据文件的%s个数%d无效", name, count);
+        tell_error1(201, "错误：结构数据文件的%s个数%d无效", name, count);
         return 0;
     }
     for (std::int32_t i = 0; i < count; ++i) {
         auto item = std::make_unique<T>();
         if (!item->LoadData(file)) {
-            tell_js_msg(201, "错误：结构数据文件的%s第%d个记录不完整或有误", name, i + 1);
+            tell_error1(201, "错误：结构数据文件的%s第%d个记录不完整或有误", name, i + 1);
             return 0;
         }
         list.push_back(std::move(item));
@@ -70,13 +70,13 @@ int CFemDataEasy3D::ReadModel(std::FILE* file) {
     Record3DReader in(file);
     in.I(m_nDivType).I(m_eEleType2).I(m_eEleType3).I(m_eEleType4).I(m_nGauss).I(m_nHammer).D(m_fBaseZ);
     if (!in.ok()) {
-        tell_js_msg(201, "%s", "错误：结构数据文件的设置不完整或有误");
+        tell_error1(201, "%s", "错误：结构数据文件的设置不完整或有误");
         return 0;
     }
     std::int32_t counts[6] = {};
     in.I(counts, 6);
     if (!in.ok()) {
-        tell_js_msg(201, "%s", "错误：结构数据文件的对象个数不完整");
+        tell_error1(201, "%s", "错误：结构数据文件的对象个数不完整");
         return 0;
     }
     struct Section {
@@ -91,9 +91,9 @@ int CFemDataEasy3D::ReadModel(std::FILE* file) {
     int ok = 1;
     auto section = [&](int k, auto read) {
         if (!ok) return;
-        tell_js_msg(100, "%s", messages[k].start);
+        tell_error1(100, "%s", messages[k].start);
         ok = read();
-        if (ok) tell_js_msg(100, "%s", messages[k].end);
+        if (ok) tell_error1(100, "%s", messages[k].end);
     };
     section(0, [&] { return ReadStructureSection(file, "计算点", counts[0], CJsNode3D::kRecordBytes, m_cNode); });
     section(1, [&] { return ReadStructureSection(file, "计算线", counts[1], CJsLine3D::kRecordBytes, m_cLine); });
@@ -123,11 +123,11 @@ int CFemDataEasy3D::LoadFile(std::FILE* file) {
     AppendOwned(m_cLineGJ, scratch.m_cLineGJ);
     AppendOwned(m_cMianGJ, scratch.m_cMianGJ);
     AppendOwned(m_cSubStruct, scratch.m_cSubStruct);
-    tell_js_msg(100, "%s", "正在重新做几何关系映射......");
+    tell_error1(100, "%s", "正在重新做几何关系映射......");
     m_bLinkByID = 1;
     FormMapIDAndPtr();
     const int linked = SetPtrByID();
-    tell_js_msg(100, "%s", "几何关系映射结束");
+    tell_error1(100, "%s", "几何关系映射结束");
     return linked;
 }
 
@@ -173,7 +173,7 @@ int CFemDataEasy3D::LoadData() {
     if (!winport::ReadFileBytes(path, bytes)) return 0;
     // fmemopen refuses an empty buffer; an empty file is a short one.
     if (bytes.empty()) {
-        tell_js_msg(201, "%s", "错误：结构数据文件的设置不完整或有误");
+        tell_error1(201, "%s", "错误：结构数据文件的设置不完整或有误");
         return 0;
     }
     StructureFile file(fmemopen(bytes.data(), bytes.size(), "rb"));

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "calcframe/geo_crossing.h"
-#include "elemsolver/fem_messages.h"
+#include "calcframe/messages.h"
 #include "elemsolver/fem_sorts.h"
 #include "elemsolver/js_objects3d.h"
 #include "space_math3d.h"
@@ -102,7 +102,7 @@ int CJsDomain3D::_isClosed(const std::vector<CJsLine3D*>& lines) {
 
 int CJsDomain3D::LineArrayToNodeArray(const std::vector<CJsLine3D*>& lines, std::vector<int>& out) {
     if (!_isClosed(lines)) {
-        tell_js_msg(7, "%s", "出错：设置域上线排序时，区域未封闭");
+        tell_error1(7, "%s", "出错：设置域上线排序时，区域未封闭");
         return 0;
     }
     std::vector<EndPair> rest;
@@ -117,7 +117,7 @@ int CJsDomain3D::LineArrayToNodeArray(const std::vector<CJsLine3D*>& lines, std:
     while (!rest.empty()) {
         const auto next = std::find_if(rest.begin(), rest.end(), [open](const EndPair& p) { return Holds(p, open); });
         if (next == rest.end()) {
-            tell_js_msg(4, "%s", "出错：区域内的线构不成封闭区域");
+            tell_error1(4, "%s", "出错：区域内的线构不成封闭区域");
             return 0;
         }
         open = next->first == open ? next->second : next->first;

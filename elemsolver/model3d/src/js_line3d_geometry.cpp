@@ -7,7 +7,7 @@
 #include "calcframe/geo_crossing.h"
 #include "calcframe/geo_measure.h"
 #include "calcframe/numerics/direction_matrices.h"
-#include "elemsolver/fem_messages.h"
+#include "calcframe/messages.h"
 #include "elemsolver/js_objects3d.h"
 #include "elemsolver/run_message_box.h"
 #include "space_math3d.h"
@@ -118,10 +118,10 @@ int CJsLine3D::GetMeshNum(double length, int oneDivAllowed, int tries) {
 
 int CJsLine3D::GetLineMeshNum(double length, int oneDivAllowed) {
     if (m_fDivLen < 0.05) {
-        tell_js_msg(7, "注意：线[id=%d]的剖分长度过短，请检查输入信息", m_nID);
+        tell_error1(7, "注意：线[id=%d]的剖分长度过短，请检查输入信息", m_nID);
         m_fDivLen = length;
     }
-    if (length <= 0.05) tell_js_msg(7, "注意：线[id=%d]的长度过短，请检查输入信息", m_nID);
+    if (length <= 0.05) tell_error1(7, "注意：线[id=%d]的长度过短，请检查输入信息", m_nID);
     const double lp = length + 0.01;
     if (lp < m_fDivLen) return m_bNoDivide || oneDivAllowed ? 1 : 2;
     if (m_bNoDivide) return 1;

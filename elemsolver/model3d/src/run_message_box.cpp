@@ -6,7 +6,7 @@
 
 #include <set>
 
-#include "elemsolver/fem_messages.h"
+#include "calcframe/messages.h"
 
 namespace elemsolver {
 namespace {
@@ -32,7 +32,7 @@ BoxRunScope::~BoxRunScope() {
 int ShowRunBox(const std::string& text, unsigned flags) {
     RunBoxes& state = State();
     if (state.depth > 0 && !state.shown.insert(text).second) {
-        tell_js_msg(201, "%s", text.c_str());
+        tell_error1(201, "%s", text.c_str());
         return winport::DefaultAnswer(flags);
     }
     return winport::MessageBox(nullptr, text, "提示", flags);

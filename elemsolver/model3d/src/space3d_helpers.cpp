@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "calcframe/numerics/direction_matrices.h"
-#include "elemsolver/fem_messages.h"
+#include "calcframe/messages.h"
 #include "elemsolver/js_objects3d.h"
 #include "space_math3d.h"
 
@@ -36,7 +36,7 @@ int Get3pLamda(double x0, double y0, double z0, double x1, double y1, double z1,
 
 double Get_vector_dot_vector(const double* a, const double* b) {
     const V3 u = m3::FromArray(a), v = m3::FromArray(b);
-    if (m3::Norm(u) > 1.001 || m3::Norm(v) > 1.001) tell_js_msg(100, "%s", "在求角度时采用了未单元化的矢量进行点积");
+    if (m3::Norm(u) > 1.001 || m3::Norm(v) > 1.001) tell_error1(100, "%s", "在求角度时采用了未单元化的矢量进行点积");
     return std::clamp(m3::Dot(u, v), -1.0, 1.0);
 }
 
