@@ -17,4 +17,5 @@ qb_part(LABEL S16-A
         TESTS ../tests/model3d/model3d_records_test.cpp
               ../tests/model3d/model3d_geometry_test.cpp
               ../tests/model3d/model3d_arcs_test.cpp
+              ../tests/model3d/model3d_container_test.cpp
         TEST_FILTER "FemModel3D*")
