@@ -1,6 +1,7 @@
 // Geometry of a 3D line: the arc frame, points at a fraction, lengths,
 // division counts, angles along it and the on-line test.
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -22,9 +23,13 @@ namespace {
 // The on-line tolerance, taken in single precision.
 constexpr double kOnLineTol = static_cast<double>(0.01f);
 
-// Rounding as the division rules take it: add 0.5 and truncate; huge
-// quotients stay huge without leaving the int range.
-int Rounded(double v) { return static_cast<int>(std::min(std::trunc(v + 0.5), 1e9)); }
+// Rounding as the division rules take it: add 0.5 and truncate. Quotients
+// of damaged input (huge, infinite, not a number) stay inside the int range
+// and outside 1..1000, so the count box reports them.
+int Rounded(double v) {
+    const double r = std::trunc(v + 0.5);
+    return std::isnan(r) ? 0 : static_cast<int>(std::clamp(r, -1e9, 1e9));
+}
 
 }  // namespace
 

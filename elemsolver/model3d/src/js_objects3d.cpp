@@ -39,7 +39,9 @@ int CJsNode3D::GetCoorInt() {
     const double coords[3] = {m_fx, m_fy, m_fz};
     for (int k = 0; k < 3; ++k) {
         const double v = coords[k] * 100.0;
-        m_nCoorInt[k] = static_cast<int>(std::trunc(v + (v > 0.0 ? 0.5 : v < 0.0 ? -0.5 : 0.0)));
+        const double key = std::trunc(v + (v > 0.0 ? 0.5 : v < 0.0 ? -0.5 : 0.0));
+        // Coordinates beyond the int range of hundredths keep the extreme key.
+        m_nCoorInt[k] = std::isnan(key) ? 0 : static_cast<int>(std::clamp(key, -2147483647.0, 2147483647.0));
     }
     return 1;
 }
