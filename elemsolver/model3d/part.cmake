@@ -19,3 +19,7 @@ qb_part(LABEL S16-A
               ../tests/model3d/model3d_arcs_test.cpp
               ../tests/model3d/model3d_container_test.cpp
         TEST_FILTER "FemModel3D*")
+qb_add_fuzz_target(structure3d_fuzz SOURCES ${QB_PART_DIR}/fuzz/structure3d_fuzz.cpp LIBS ElemSolver CalcFrame
+                   CORPUS ${QB_PART_DIR}/fuzz/corpus)
+# The structure file's replay belongs to the model's tests as well.
+set_tests_properties(structure3d_fuzzCorpus PROPERTIES LABELS "RL-1;S16-A")

@@ -423,6 +423,10 @@ public:
 
 class ELEMSOLVER_EXPORT CFemIndex : public CJsObj3D {
 public:
+    CFemIndex() = default;
+    ~CFemIndex() override { CFemIndex::Clear(); }
+    CFemIndex(const CFemIndex&) = delete;
+    CFemIndex& operator=(const CFemIndex&) = delete;
     int Clear() override;
 
     std::vector<CJsNode3D*> m_cNode;
