@@ -119,6 +119,29 @@ TEST(FemModel3DRecognition, SegmentsOnTheCylinder) {
     EXPECT_EQ(d.LineInColumn(1, 1, 0, 1, 1, 3), 0) << "inside the cylinder";
 }
 
+// The angular range of the arc is taken between the ordered polar angles of
+// its ends in its frame, without regard to an arc that passes the frame's
+// angle 0: a 200-degree arc's frame starts at its end, so the range held is
+// the 160 degrees the arc leaves out.
+TEST(FemModel3DRecognition, SegmentsOnTheCylinderKeepTheUnwrappedRange) {
+    Sketch s;
+    const double end = 200.0 * kPi / 180.0, mid = 100.0 * kPi / 180.0;
+    auto arcAt = [&](double z) {
+        return s.Through(s.Node(1, 0, z), s.Node(std::cos(end), std::sin(end), z), std::cos(mid), std::sin(mid), z);
+    };
+    CJsLine3D* bottom = arcAt(0);
+    CJsLine3D* top = arcAt(2);
+    CJsDomain3D* d = s.Domain(1, {bottom, s.Straight(bottom->m_pNode[1], top->m_pNode[1]), top,
+                                  s.Straight(top->m_pNode[0], bottom->m_pNode[0])});
+    EXPECT_EQ(d->IsColumn(), 1);
+    auto onAt = [&](double degrees) {
+        const double a = degrees * kPi / 180.0;
+        return d->LineInColumn(std::cos(a), std::sin(a), 0, std::cos(a), std::sin(a), 2);
+    };
+    EXPECT_EQ(onAt(100), 0);
+    EXPECT_EQ(onAt(280), 1);
+}
+
 // A frustum about the z axis: circles of radius r0 at z = 0 and r1 at z = h
 // joined by two generators in the planes y = 0 and x = 0.
 struct Frustum {
