@@ -145,6 +145,11 @@ TEST(FemModel3DContainer, LinksByPositionEqualLinksThroughMaps) {
     ASSERT_EQ(ordered.m_cDomain[1]->m_cNode.size(), 2u);
     EXPECT_EQ(ordered.m_cDomain[1]->m_cNode[0], ordered.m_cNode[4].get());
     EXPECT_EQ(ordered.m_cLine[2]->m_fTol, 0.01) << "the container's tolerance goes into every line";
+    CJsLineGouJian3D* found = nullptr;
+    EXPECT_EQ(ordered.FindLineGouJianByLine(ordered.m_cLine[0].get(), &found), 1);
+    EXPECT_EQ(found, ordered.m_cLineGJ[0].get());
+    EXPECT_EQ(ordered.FindLineGouJianByLine(ordered.m_cLine[1].get(), &found), 0);
+    EXPECT_EQ(found, ordered.m_cLineGJ[0].get()) << "untouched when none";
 }
 
 TEST(FemModel3DContainer, ByPositionAnIDOutsideTheListIsNotFound) {
