@@ -36,7 +36,13 @@ public:
     }
     ~Scratch() {
         for (const auto& f : files_) std::remove(f.c_str());
+        for (auto d = folders_.rbegin(); d != folders_.rend(); ++d) rmdir(d->c_str());
         rmdir(path_.c_str());
+    }
+    // A subfolder someone else makes, removed with the scratch folder.
+    std::string Folder(const std::string& name) {
+        folders_.push_back(path_ + "/" + name);
+        return folders_.back();
     }
     std::string File(const std::string& name) {
         files_.push_back(path_ + "/" + name);
@@ -46,7 +52,7 @@ public:
 
 private:
     std::string path_;
-    std::vector<std::string> files_;
+    std::vector<std::string> files_, folders_;
 };
 
 struct HarnessRun {
@@ -136,6 +142,7 @@ TEST(FemHarness3D, ShapesThroughTheExchangeFile) {
     Scratch dir;
     const std::string saved = G_strWorkPath;
     G_strWorkPath = dir.path() + "/";
+    dir.Folder("temp");
     dir.File("temp/yq_StructureData.dat");
     CFemDataEasy3D shapes;
     femharness3d::BuildShapesModel(shapes);
@@ -152,7 +159,6 @@ TEST(FemHarness3D, ShapesThroughTheExchangeFile) {
     EXPECT_EQ(read.m_cDomain[6]->m_cNode.size(), 2u) << "the ring of two circles has its two points";
     ASSERT_EQ(read.SaveData(), 1);
     EXPECT_EQ(Read(dir.path() + "/temp/yq_StructureData.dat"), first);
-    rmdir((dir.path() + "/temp").c_str());
     G_strWorkPath = saved;
 }
 
