@@ -1,0 +1,44 @@
+#pragma once
+// femharness3d plays the outside design program that fills the 3D
+// calculation model and hands it over in the structure file. Each command
+// lives in its own source and registers itself (CommandRegistration); the
+// library is linked whole so that every registration runs.
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+class CFemDataEasy3D;
+
+namespace femharness3d {
+
+// A command takes its arguments (after its name) and returns the exit code.
+using CommandFn = int (*)(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+struct Command {
+    const char* name;
+    const char* usage;  // the arguments, for the usage text
+    CommandFn run;
+};
+
+class CommandRegistration {
+public:
+    explicit CommandRegistration(const Command& command);
+};
+
+// Runs "<command> <args…>"; 2 with the usage text for an unknown command
+// or none.
+int RunHarness(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// The fixture models, filled as a design program fills them.
+void BuildFrameModel(CFemDataEasy3D& model);
+void BuildShapesModel(CFemDataEasy3D& model);
+
+// Maps, links, completes the curves and checks the data, as the driver
+// does before meshing; 1, or 0 with the failing step's name in `step`.
+int PrepareModel(CFemDataEasy3D& model, std::string& step);
+
+// The text of the last error or warning message since the sink was reset.
+std::string LastFailureText();
+
+}  // namespace femharness3d

@@ -1,0 +1,57 @@
+#include <map>
+#include <ostream>
+#include <string>
+
+#include "calcframe/messages.h"
+#include "elemsolver/fem_data_easy3d.h"
+#include "femharness3d/harness3d.h"
+
+namespace femharness3d {
+namespace {
+
+std::map<std::string, Command>& Commands() {
+    static std::map<std::string, Command> commands;
+    return commands;
+}
+
+void Usage(std::ostream& err) {
+    err << "usage:\n";
+    for (const auto& [name, command] : Commands()) err << "  femharness3d " << name << ' ' << command.usage << '\n';
+}
+
+}  // namespace
+
+CommandRegistration::CommandRegistration(const Command& command) { Commands()[command.name] = command; }
+
+int RunHarness(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    const auto found = args.empty() ? Commands().end() : Commands().find(args[0]);
+    if (found == Commands().end()) {
+        Usage(err);
+        return 2;
+    }
+    return found->second.run(std::vector<std::string>(args.begin() + 1, args.end()), out, err);
+}
+
+int PrepareModel(CFemDataEasy3D& model, std::string& step) {
+    model.FemClear();
+    model.FormMapIDAndPtr();
+    if (model.SetPtrByID() != 1) {
+        step = "SetPtrByID";
+        return 0;
+    }
+    model.CompleteGeometryInfo();
+    if (model.ShuJian(1) != 1) {
+        step = "ShuJian";
+        return 0;
+    }
+    return 1;
+}
+
+std::string LastFailureText() {
+    std::string last;
+    for (const auto& m : calcframe::Messages())
+        if (m.code == 3 || m.code == 4 || m.code == 7 || m.code == 201) last = m.text;
+    return last;
+}
+
+}  // namespace femharness3d
