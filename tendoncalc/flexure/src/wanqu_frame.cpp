@@ -79,16 +79,13 @@ int CWanQuJiSuan::ChengZaiLi_YanSuan() {
 int CWanQuJiSuan::JiSuan(CWanQuData* data) {
     m_pData = data;
     if (!data) return 1;
-    // The sketch goes inside the work path under the member's own figure
-    // name: never without a work path, never a name that leaves it.
-    const std::string name = data->GetJtFileName(0);
-    const bool nameStaysInside = !name.empty() && name.find_first_of("/\\") == std::string::npos &&
-                                 name.find("..") == std::string::npos;
     auto canvas = CBase_SGT::NewMemDxf();
     if (!canvas) return 1;
     data->Draw_JianTu(canvas.get());
-    if (!G_strWorkPath.empty() && nameStaysInside) {
-        const std::filesystem::path path = std::filesystem::path(G_strWorkPath) / name;
+    // The sketch goes inside the work path under the member's own figure
+    // name: never without a work path, never a stem that leaves it.
+    if (!G_strWorkPath.empty() && data->StemIsSafe()) {
+        const std::filesystem::path path = std::filesystem::path(G_strWorkPath) / data->GetJtFileName(0);
         canvas->Write_MemDxf_To_File(path.string(), 1);
     }
     return 1;

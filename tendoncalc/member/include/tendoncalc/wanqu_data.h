@@ -93,6 +93,9 @@ public:
     void Draw_YYL(CBase_SGT* canvas, tendoncalc::MemberSketchState& state) const;
     void Draw_Comman(CBase_SGT* canvas, tendoncalc::MemberSketchState& state) const;
 
+    // The calculation names the member's sketch file from the stem.
+    using CJsDataBase::StemIsSafe;
+
     // Every row count at least 0 and their sum within the rows.
     bool RowCountsValid() const;
     // The sum of the four row counts (of the records in the file).
