@@ -84,9 +84,10 @@ public:
 private:
     // The concrete width at a level, whole millimetres.
     int WidthAt(double y) const {
-        if (d_.nSectionType != 0 && y > d_.dH - d_.dCompFlangeH) return WholeMm(d_.dCompFlangeB);
-        if (d_.nSectionType == 2 && y < d_.dTensionFlangeH) return WholeMm(d_.dTensionFlangeB);
-        return WholeMm(d_.dB);
+        int s = WholeMm(d_.dB);
+        if (d_.nSectionType != 0 && y > d_.dH - d_.dCompFlangeH) s = WholeMm(d_.dCompFlangeB);
+        if (d_.nSectionType == 2 && y < d_.dTensionFlangeH) s = WholeMm(d_.dTensionFlangeB);
+        return s;
     }
 
     const CWanQuData& d_;
