@@ -218,4 +218,21 @@ TEST(TcSection, FirstMomentsOfTheRectangle) {
     EXPECT_EQ(m.calc.Get_PJJMArea(), 300 * 1200.0);
 }
 
+TEST(TcSection, FirstMomentOfTheSteelBelowALevel) {
+    tct::BoundMember<> m;  // one PT row at 60 (2 bundles of 7), one ST row at 50 (2 bars of 25)
+    CRTF rtf;
+    ASSERT_EQ(Form(m, rtf), 1);
+    const double y0 = m.calc.dY0;
+    const double tendons = 2 * (7 * m.calc.alphaEp * 140 - std::numbers::pi / 4 * 70 * 70);
+    const double bars = 2 * (m.calc.alphaEs - 1) * std::numbers::pi / 4 * 25 * 25;
+    // Below the centroid the rows between the level and the tension edge count.
+    EXPECT_NEAR(m.calc.Get_Axy(300), (300 - 60) * tendons + (300 - 50) * bars, 1e-6);
+    EXPECT_NEAR(m.calc.Get_Axy(55), (55 - 50) * bars, 1e-6);
+    // Above the centroid only rows above the level would count.
+    EXPECT_EQ(m.calc.Get_Axy(y0 + 100), 0);
+    // At the centroid itself the tendons' test, in single precision, takes
+    // y0 + 1e-6 as y0: the level counts as above, so the tendons below drop out.
+    EXPECT_NEAR(m.calc.Get_Axy(y0), (y0 - 50) * bars, 1e-6);
+}
+
 }  // namespace
