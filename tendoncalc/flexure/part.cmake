@@ -9,4 +9,4 @@ qb_part(LABEL S22-B
     ../tests/flexure/wanqu_frame_test.cpp
     ../tests/flexure/wanqu_section_test.cpp
     ../tests/flexure/wanqu_loss_test.cpp
-  TEST_FILTER "TcFrame*:TcSection*:TcLoss*")
+  TEST_FILTER "TcFrame*:TcSection*:TcLossStage*")

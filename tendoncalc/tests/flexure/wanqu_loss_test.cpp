@@ -61,7 +61,7 @@ void RunWithTotal(tct::BoundMember<TotalLossCalc>& m, double total, CRTF& rtf) {
     EXPECT_EQ(section, 2);
 }
 
-TEST(TcLoss, CodeMinimumReplacesASmallerTotal) {
+TEST(TcLossStage, CodeMinimumReplacesASmallerTotal) {
     const struct {
         int method;
         double total, expected;
@@ -88,7 +88,7 @@ TEST(TcLoss, CodeMinimumReplacesASmallerTotal) {
     }
 }
 
-TEST(TcLoss, ShrinkageAndCreepByEnvironmentAndAge) {
+TEST(TcLossStage, ShrinkageAndCreepByEnvironmentAndAge) {
     tct::BoundMember<> m;
     Prepare(m);
     double base = 0, baseC = 0, dry = 0, dryC = 0;
@@ -111,7 +111,7 @@ TEST(TcLoss, ShrinkageAndCreepByEnvironmentAndAge) {
     EXPECT_NEAR(dry, 25 / (1 + 15 * rho), 1e-9);
 }
 
-TEST(TcLoss, AngleChangeOfEachRow) {
+TEST(TcLossStage, AngleChangeOfEachRow) {
     tct::BoundMember<AngleCalc> m;
     m.data.nRowCount[0] = 3;
     m.data.rows[0].fPTRadius = 0;  // straight
@@ -133,7 +133,7 @@ TEST(TcLoss, AngleChangeOfEachRow) {
     EXPECT_EQ(m.data.dAngle, 3);  // the data's own value comes back
 }
 
-TEST(TcLoss, MemberWithoutCompressionRows) {
+TEST(TcLossStage, MemberWithoutCompressionRows) {
     tct::BoundMember<> m;
     Prepare(m);
     int section = 0;
@@ -147,7 +147,7 @@ TEST(TcLoss, MemberWithoutCompressionRows) {
     EXPECT_NE(text.find("    张拉控制应力为 σ`con~ = 0.75f`ptk~  = "), std::string::npos) << text;
 }
 
-TEST(TcLoss, PrecompressionOfARectangle) {
+TEST(TcLossStage, PrecompressionOfARectangle) {
     tct::BoundMember<> m;
     m.data.nRowCount[2] = 0;
     Prepare(m);
@@ -161,7 +161,7 @@ TEST(TcLoss, PrecompressionOfARectangle) {
 
 // The report of the loss stage for a post-tensioned member with tension
 // rows only and one with compression rows too.
-TEST(TcLoss, ReportGoldenText) {
+TEST(TcLossStage, ReportGoldenText) {
     const struct {
         const char* fixture;
         int pcRows;
@@ -184,7 +184,7 @@ TEST(TcLoss, ReportGoldenText) {
     }
 }
 
-TEST(TcLoss, StagedTensioningForces) {
+TEST(TcLossStage, StagedTensioningForces) {
     tct::BoundMember<> m;
     m.data.nRowCount[0] = 2;
     m.data.rows[1].fPTDist = 160;
