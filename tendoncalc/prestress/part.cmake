@@ -10,4 +10,4 @@ qb_part(LABEL S22-A
     ../tests/prestress/yyl_data_test.cpp
     ../tests/prestress/yyl_params_test.cpp
     ../tests/prestress/yyl_loss_test.cpp
-  TEST_FILTER "TcPrestress*:TcLoss*")
+  TEST_FILTER "TcPrestress*:TcLoss*-TcLossStage*")

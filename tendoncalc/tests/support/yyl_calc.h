@@ -8,10 +8,10 @@
 namespace tendoncalc::testing {
 
 struct YylCalc : CYYL_2011 {
-    int Get_YYLGJ_Ap(CYYLData_2011&) override { return 1; }
-    int Get_FYYLGJ_As(CYYLData_2011&) override { return 1; }
-    int Get_HuanSuan_A0(CYYLData_2011&) override { return 1; }
-    int Get_JingJM_An(CYYLData_2011&) override { return 1; }
+    int Get_YYLGJ_Ap() override { return 1; }
+    int Get_FYYLGJ_As() override { return 1; }
+    int Get_HuanSuan_A0() override { return 1; }
+    int Get_JingJM_An() override { return 1; }
     int Get_JM_CanShu(double&, double&) override { return 1; }
 
     // The parameters in the members' order: concrete, steel, control stress.

@@ -30,13 +30,14 @@ public:
     // the tabulated grades, also for custom concrete. Above C80 the table's
     // last grade, C80, is taken with a message. 1.
     virtual int Get_Con_ShiGong_CanShu(CYYLData_2011& data);
-    // The section quantities of the member.
-    virtual int Get_YYLGJ_Ap(CYYLData_2011& data) = 0;
+    // The section quantities of the member, from the member data the
+    // calculation holds.
+    virtual int Get_YYLGJ_Ap() = 0;
     // The area of one prestressing unit of nominal diameter d, mm².
     virtual double Get_YYLGJ_A(CYYLData_2011& data, double d) = 0;
-    virtual int Get_FYYLGJ_As(CYYLData_2011& data) = 0;
-    virtual int Get_HuanSuan_A0(CYYLData_2011& data) = 0;
-    virtual int Get_JingJM_An(CYYLData_2011& data) = 0;
+    virtual int Get_FYYLGJ_As() = 0;
+    virtual int Get_HuanSuan_A0() = 0;
+    virtual int Get_JingJM_An() = 0;
     virtual int Get_JM_CanShu(double& first, double& second) = 0;
     virtual int Get_sigcon(CYYLData_2011& data) = 0;
     virtual int Get_Con_CanShu(CYYLData_2011& data) = 0;
