@@ -133,4 +133,19 @@ TEST(PcHoistRig, PositionsNoRigFitsGiveNoNumbers) {
     }
 }
 
+// With a low hook the rope angle creeps towards its fixed point: 4.5 m
+// settles after more than a hundred rounds, 4.2 m not within the 200.
+TEST(PcHoistRig, SlowHeightIterationStopsAtItsCap) {
+    struct Case {
+        double H;
+        int result;
+    };
+    for (const Case& c : {Case{4.5, 1}, Case{4.2, -1}}) {
+        CDiaoZhuangJS6 calc;
+        calc.m_Param.m_dValue[CDiaoZhuangJS6_Param::kH] = c.H;
+        double r[6] = {};
+        EXPECT_EQ(calc.CalDDFL(1000, 20, 20 * kDeg, r), c.result) << c.H;
+    }
+}
+
 }  // namespace six_point_rig_test
