@@ -2,7 +2,6 @@
 
 #include "piercalc/six_point_data.h"
 
-#include <cmath>
 #include <string>
 
 #include <calcframe/field_scan.h>
@@ -36,13 +35,13 @@ void WritePairs(calcframe::TextFile* f, const double* v, const int (&index)[8]) 
               v[index[5]], v[index[6]], v[index[7]]);
 }
 
-// Reads the record into a copy of `self` and takes it only when it was
-// read whole with every number finite; else `self` keeps its values and
-// notes why.
-template <class Data>
+// Reads the record into a copy of `self` (a Reader, which reaches the
+// record operations) and takes it only when it was read whole with every
+// number finite; else `self` keeps its values and notes why.
+template <class Reader, class Data>
 int LoadWhole(Data& self, calcframe::TextFile* f) {
     if (!f) return 0;
-    Data read(self);
+    Reader read(self);
     read.m_strLoadFault.clear();
     calcframe::NonFiniteWatch nonFinite;
     const bool whole = calcframe::ReadWholeRecord(
@@ -126,17 +125,11 @@ int C6DDData::ReadRecord(calcframe::TextFile* f) {
 
 int C6DDData::LoadData(calcframe::TextFile* f) {
     struct Reader : C6DDData {
-        Reader(const C6DDData& d) : C6DDData(d) {}
+        explicit Reader(const C6DDData& d) : C6DDData(d) {}
         int ReadRecordOf(calcframe::TextFile* in) { return ReadRecord(in); }
         void WriteRecordOf(calcframe::TextFile* out) { WriteRecord(out); }
     };
-    Reader read(*this);
-    if (!LoadWhole(read, f)) {
-        m_strLoadFault = read.m_strLoadFault;
-        return 0;
-    }
-    *this = read;
-    return 1;
+    return LoadWhole<Reader>(*this, f);
 }
 
 int C6DDData::SaveData(calcframe::TextFile* f) { return WriteRecord(f); }
@@ -204,17 +197,11 @@ int C6DDDataMGK::ReadRecord(calcframe::TextFile* f) {
 
 int C6DDDataMGK::LoadData(calcframe::TextFile* f) {
     struct Reader : C6DDDataMGK {
-        Reader(const C6DDDataMGK& d) : C6DDDataMGK(d) {}
+        explicit Reader(const C6DDDataMGK& d) : C6DDDataMGK(d) {}
         int ReadRecordOf(calcframe::TextFile* in) { return ReadRecord(in); }
         void WriteRecordOf(calcframe::TextFile* out) { WriteRecord(out); }
     };
-    Reader read(*this);
-    if (!LoadWhole(read, f)) {
-        m_strLoadFault = read.m_strLoadFault;
-        return 0;
-    }
-    *this = read;
-    return 1;
+    return LoadWhole<Reader>(*this, f);
 }
 
 int C6DDDataMGK::SaveData(calcframe::TextFile* f) { return WriteRecord(f); }
