@@ -220,7 +220,6 @@ int CDiaoZhuangJS6::CalDZNL(CPDQWZhuang* pile, double& M, double& V) {
     return 1;
 }
 
-
 namespace {
 
 using piercalc_hoist::kValueScale;
