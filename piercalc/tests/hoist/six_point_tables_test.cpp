@@ -217,6 +217,7 @@ TEST(PcHoistTables, CaseCountAndCases) {
     EXPECT_EQ(cases.GetHangLieString(2, 2), "60.000");
     EXPECT_EQ(cases.GetHangLieString(2, 3), "0.000");
     EXPECT_EQ(cases.GetHangLieString(2, 4), "5.00");
+    EXPECT_EQ(cases.GetCell(2, 5), nullptr);  // the start and end angles are not edited here
     EXPECT_FALSE(cases.CommitText(3, 4, "100001"));
     ASSERT_TRUE(cases.CommitText(3, 3, "7.5"));
     EXPECT_EQ(data.m_GK[2].m_dValue[C6DDGongKuang::kLw], 7.5);
