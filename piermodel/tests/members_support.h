@@ -34,9 +34,6 @@ inline std::string WrittenXml(const std::function<void(CYqXMLLoadAndSave&)>& wri
     return bytes;
 }
 
-// The document declaration every written document starts with.
-inline const std::string kXmlDeclaration = "<?xml version=\"1.0\" encoding=\"GB2312\" ?>";
-
 // Signed volume of a closed triangle solid by the divergence theorem
 // (positive when every triangle faces outwards).
 inline double Volume(const CPole3D& s) {

@@ -37,9 +37,9 @@ TEST(PmCraneState, RailsAndElement) {
         second.SaveData(&w, "MenJi2");
         w.EndNode();
     });
-    EXPECT_EQ(bytes, pm_test::kXmlDeclaration +
-                         "<PDQWData><MenJi1 State=\"1\" GDHQ=\"1\" GDHH=\"3\"/><MenJi2 State=\"0\" GDHQ=\"2\" "
-                         "GDHH=\"5\"/></PDQWData>");
+    std::string golden;
+    ASSERT_TRUE(winport::ReadFileBytes(kFixtures + "states.xml", golden));
+    EXPECT_EQ(bytes, golden);
     CYqXMLLoadAndSave reader{std::string_view(bytes)};
     CPDQWMJState read;
     EXPECT_EQ(read.LoadData(&reader, "MenJi2"), 1);
