@@ -10,8 +10,6 @@
 
 namespace {
 
-// Degrees per radian as the section drawing has always turned by.
-constexpr double kBeamSlopeDegrees = 57.29577791868204;
 constexpr int kAlongXColour = 3;
 constexpr int kAlongYColour = 6;
 
@@ -62,13 +60,13 @@ void CPDQWLiang::DrawDM(CBase_SGT* canvas, double y, double z, const CPDQWZhuang
     if (capEnd && !capStart) bottomStart = bottomEnd;
     const double h = sect.H;
     const double midStart = bottomStart + h / 2, midEnd = bottomEnd + h / 2;
-    const double angle = get_line_angle(d, midStart, c, midEnd) * kBeamSlopeDegrees;
+    const double angle = get_line_angle(d, midStart, c, midEnd) * CPDQWLiang::kSlopeDegreesPerRadian;
     const double cx = (d + c) / 2, cy = (midStart + midEnd) / 2;
     canvas->Draw_Rect_C(static_cast<float>(c - d), static_cast<float>(h), static_cast<float>(cx),
                         static_cast<float>(cy), static_cast<float>(angle));
     if (sect.HXJ > 0) {
         // The layer sits on the beam's top face, turned with it.
-        const double up = h / 2 + sect.HXJ / 2, a = angle / kBeamSlopeDegrees;
+        const double up = h / 2 + sect.HXJ / 2, a = angle / CPDQWLiang::kSlopeDegreesPerRadian;
         canvas->Draw_Rect_C(static_cast<float>(c - d), static_cast<float>(sect.HXJ),
                             static_cast<float>(cx - up * std::sin(a)), static_cast<float>(cy + up * std::cos(a)),
                             static_cast<float>(angle));

@@ -200,6 +200,7 @@ TEST(PmBeam, PlanDrawings) {
 }
 
 TEST(PmBeam, TransverseSectionTurnsByThePinnedFactor) {
+    static_assert(CPDQWLiang::kSlopeDegreesPerRadian == 57.29577791868204);
     CPDQWZhuangMao low, high;
     high.LEVEL = 2.6;
     CPDQWLiang beam;
@@ -213,7 +214,7 @@ TEST(PmBeam, TransverseSectionTurnsByThePinnedFactor) {
     ASSERT_EQ(rects.size(), 1u);
     // From (0, 3600) to (10000, 4600) at mid-height, centred at (5000, 4100): the first corner turns
     // by atan(0.1) × 57.29577791868204 degrees.
-    const double a = std::atan2(1000.0, 10000.0) * 57.29577791868204 * 0.017453292519943295;
+    const double a = std::atan2(1000.0, 10000.0) * CPDQWLiang::kSlopeDegreesPerRadian * 0.017453292519943295;
     const double cx = 5000, cy = 4100, hx = -5000, hy = -500;
     const double expectX = cx + hx * std::cos(a) - hy * std::sin(a), expectY = cy + hx * std::sin(a) + hy * std::cos(a);
     EXPECT_NEAR(rects[0]->vertices[0].x, expectX, 1e-3);

@@ -34,6 +34,10 @@ enum PDQW_LJM_TYPE : int {
 
 class PIERMODEL_EXPORT CPDQWLiang : public CPDQWGouJian {
 public:
+    // Degrees per radian by which the transverse section turns a sloped
+    // beam: this value, as the drawings have always used, not 180/π.
+    static constexpr double kSlopeDegreesPerRadian = 57.29577791868204;
+
     CPDQWLiang();
     CPDQWLiang(const CPDQWLiang&) = default;
     CPDQWLiang& operator=(const CPDQWLiang&) = default;
