@@ -12,6 +12,7 @@
 #include <glport/column3d.h>
 #include <glport/polygon_pole.h>
 
+#include "members_support.h"
 #include "piermodel/pdqw_zhuang.h"
 
 namespace pdqw_zhuang_test {
@@ -429,22 +430,7 @@ TEST(PmPileDrawing, PlanAndTransverseViews) {
     EXPECT_EQ(tip->GetColor(), 2);
 }
 
-// Volume of a closed triangle solid by the divergence theorem.
-double Volume(const CPole3D& s) {
-    double v = 0;
-    for (int j = 0; j < s.TriangleCount(); ++j) {
-        int a = 0, b = 0, c = 0;
-        EXPECT_TRUE(s.Corners(j, a, b, c));
-        const float* p = &s.m_aVertex[static_cast<std::size_t>(a) * 3];
-        const float* q = &s.m_aVertex[static_cast<std::size_t>(b) * 3];
-        const float* r = &s.m_aVertex[static_cast<std::size_t>(c) * 3];
-        v += (double(p[0]) * (double(q[1]) * r[2] - double(q[2]) * r[1]) -
-              double(p[1]) * (double(q[0]) * r[2] - double(q[2]) * r[0]) +
-              double(p[2]) * (double(q[0]) * r[1] - double(q[1]) * r[0])) /
-             6;
-    }
-    return v;
-}
+using pm_test::Volume;
 
 TEST(PmPile3D, BuildersMakeClosedSolidsOfTheRightVolume) {
     const double p1[3] = {1, 2, 3};

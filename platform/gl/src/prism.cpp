@@ -25,20 +25,30 @@ bool AtAxis(const SectionPoint& p) { return p.first == 0.0 && p.second == 0.0; }
 
 }  // namespace
 
+bool AxisFrame(const double p1[3], const double p2[3], double u[3], double v[3]) {
+    const Vec axis{p2[0] - p1[0], p2[1] - p1[1], p2[2] - p1[2]};
+    const double length = Length(axis);
+    if (!(length > 0.0)) return false;
+    const Vec a = Scaled(axis, 1.0 / length);
+    Vec across = Cross(a, Vec{0.0, 0.0, 1.0});
+    const double size = Length(across);
+    // An axis within a hair of vertical has no horizontal cross direction.
+    across = size > 1e-9 ? Scaled(across, 1.0 / size) : Vec{1.0, 0.0, 0.0};
+    const Vec up = Cross(a, across);
+    for (int k = 0; k < 3; ++k) {
+        u[k] = across[k];
+        v[k] = up[k];
+    }
+    return true;
+}
+
 bool FormPrism(CPole3D& solid, const std::vector<SectionPoint>& outline, const double p1[3], const double p2[3]) {
     solid.m_aVertex.clear();
     solid.m_aIndex1.clear();
     solid.m_aIndex2.clear();
     solid.m_aIndex3.clear();
-    const Vec axis{p2[0] - p1[0], p2[1] - p1[1], p2[2] - p1[2]};
-    const double length = Length(axis);
-    if (!(length > 0.0) || outline.size() < 2) return false;
-    const Vec a = Scaled(axis, 1.0 / length);
-    Vec u = Cross(a, Vec{0.0, 0.0, 1.0});
-    const double across = Length(u);
-    // An axis within a hair of vertical has no horizontal cross direction.
-    u = across > 1e-9 ? Scaled(u, 1.0 / across) : Vec{1.0, 0.0, 0.0};
-    const Vec v = Cross(a, u);
+    Vec u{}, v{};
+    if (outline.size() < 2 || !AxisFrame(p1, p2, u.data(), v.data())) return false;
 
     // Vertices: the two axis points, then each outline point at p1 and p2.
     auto add = [&solid](const double* base, double du, double dv, const Vec& u, const Vec& v) {

@@ -12,6 +12,11 @@ namespace glport {
 // A point of the cross-section: (along u, along v) of the axis frame.
 using SectionPoint = std::pair<double, double>;
 
+// The frame of the axis from p1 to p2 (unit vectors): u is axis × z
+// normalised, or x when the axis is vertical; v is axis × u. False when the
+// points coincide.
+bool AxisFrame(const double p1[3], const double p2[3], double u[3], double v[3]);
+
 // Fills the solid with the prism of `outline` (counter-clockwise in the
 // (u, v) plane, star-shaped about the axis, which may be one of its
 // points) from p1 to p2: a side quad on every edge, caps fanned from the
