@@ -9,4 +9,5 @@ qb_part(LABEL S22-C
     src/wanqu_construction.cpp
   TESTS
     ../tests/stages/stage_bending_test.cpp
+    ../tests/stages/stage_shear_test.cpp
   TEST_FILTER "TcStage*")

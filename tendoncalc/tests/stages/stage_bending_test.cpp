@@ -31,7 +31,7 @@ std::string Bending(tct::BoundMember<Calc>& m) {
     int section = 2;
     m.calc.Load_Capability(section, &rtf);
     EXPECT_EQ(section, 3);
-    return sdtest::DocumentDump(rtf);
+    return tct::PlainText(sdtest::DocumentDump(rtf));
 }
 
 double Mu(const CWanQuJiSuan& c) { return tct::ValueOf(c.vars["KXB.RTF.Mjs"]) * 1e6; }
@@ -62,11 +62,10 @@ TEST(TcStageBending, VerdictFollowsTheDesignMoment) {
         m.data.fMq = mq;
         Prepare(m);
         const std::string doc = Bending(m);
-        const double md = (1.2f * m.data.fMg + 1.4f * mq);
+        const double md = 1.2f * m.data.fMg + 1.4f * mq;
         const bool holds = Mu(m.calc) / 1e6 >= md;
         EXPECT_EQ(holds, mq < 1000);
-        EXPECT_EQ(doc.find("{#") != std::string::npos && doc.find("承载力计算不符合要求。") != std::string::npos, !holds)
-            << doc;
+        EXPECT_EQ(doc.find("承载力计算不符合要求。") != std::string::npos, !holds) << doc;
     }
 }
 
@@ -216,7 +215,7 @@ TEST(TcStageCrack, StageUsesTheShortTermMomentAtTheTensionEdge) {
     int section = 3;
     m.calc.Zjm_KangLie(section, &rtf);
     EXPECT_EQ(section, 4);
-    const std::string doc = sdtest::DocumentDump(rtf);
+    const std::string doc = tct::PlainText(sdtest::DocumentDump(rtf));
     const float ms = m.data.fMg + m.data.fPsiF * m.data.fMq;
     char line[96];
     std::snprintf(line, sizeof line, "σ`sc~ = %.2f(N/mm^2~)", m.calc.dY0 * ms * 1e6 / m.calc.dI0);

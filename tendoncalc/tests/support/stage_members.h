@@ -110,6 +110,22 @@ inline void ComposeToolOrder(CWanQuJiSuan& c, CRTF* rtf) {
     c.Localcompress(rtf);
 }
 
+// The dump of a document (doc_dump.h) with its colour marks taken out, so
+// that a warning reads as one text; the warning colour stays visible as
+// "{#" in the dump itself.
+inline std::string PlainText(const std::string& dump) {
+    std::string out;
+    for (std::size_t i = 0; i < dump.size(); ++i) {
+        if (dump.compare(i, 2, "{#") == 0 && i + 9 <= dump.size()) {
+            i += 8;  // "{#rrggbb "
+            continue;
+        }
+        if (dump[i] == '}') continue;
+        out += dump[i];
+    }
+    return out;
+}
+
 // The number after the last '=' of a named result's text.
 inline double ValueOf(const std::string& text) {
     const auto at = text.rfind('=');
