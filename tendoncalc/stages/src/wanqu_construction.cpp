@@ -184,7 +184,7 @@ const tendoncalc::detail::LocalForm kLocal1998{
 tendoncalc::detail::LocalFactors Factors1998(CWanQuJiSuan& c, double betaL) {
     double eta = 1;
     if (CWanQuData* d = c.WanQuData()) c.Get_eta(*d, eta);
-    return {std::max(betaL * eta, 1.0), 1.5, 1 / kGammaDLocal, 1.0};
+    return {std::max(betaL * eta, 1.0), 1.5 / kGammaDLocal, 1 / kGammaDLocal, 1.0};
 }
 
 }  // namespace
