@@ -11,4 +11,5 @@ qb_part(LABEL S22-C
     ../tests/stages/stage_bending_test.cpp
     ../tests/stages/stage_shear_test.cpp
     ../tests/stages/stage_construction_test.cpp
+    ../tests/stages/stage_document_test.cpp
   TEST_FILTER "TcStage*")
