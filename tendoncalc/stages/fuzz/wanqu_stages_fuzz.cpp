@@ -4,6 +4,7 @@
 // with every stage switched on. A printed "nan" or "inf" aborts.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <variant>
@@ -20,8 +21,11 @@
 namespace {
 
 bool PrintsNonFinite(const calcframe::doc::Paragraph& p) {
-    for (const calcframe::doc::Run& run : p.runs)
-        if (run.text.find("nan") != std::string::npos || run.text.find("inf") != std::string::npos) return true;
+    for (const calcframe::doc::Run& run : p.runs) {
+        if (run.text.find("nan") == std::string::npos && run.text.find("inf") == std::string::npos) continue;
+        std::fprintf(stderr, "non-finite number printed: %s\n", run.text.c_str());
+        return true;
+    }
     return false;
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "bending_stage.h"
 #include "stage_detail.h"
@@ -57,10 +58,14 @@ int BendingStage(CWanQuJiSuan& c, int& section, CRTF* rtf, const BendingTexts& t
     Put(rtf, "%d、 正截面抗弯承载力计算 \n", section);
     Put(rtf, "\n");
 
+    // M is held in single precision; a γd that is not positive leaves no
+    // capacity rather than dividing by zero.
     const float gd = byGammaD ? static_cast<float>(d->dGammaDBending) : 1.0f;
     auto finish = [&](double bracket) {
-        const float m = static_cast<float>(bracket);
-        return static_cast<double>(byGammaD ? m / gd : m);
+        constexpr double kMax = std::numeric_limits<float>::max();
+        const float m = static_cast<float>(std::clamp(bracket, -kMax, kMax));
+        if (!(gd > kFlexEps)) return 0.0;
+        return std::clamp(static_cast<double>(m / gd), -kMax, kMax);
     };
     const double tension = X * ApC + c.fpy * Ap + c.fy * As - c.fyc * AsC;
     auto moment = [&](double x) {

@@ -69,6 +69,16 @@ TEST(TcStageBending, VerdictFollowsTheDesignMoment) {
     }
 }
 
+TEST(TcStageBending, ZeroResistanceFactorLeavesNoCapacity) {
+    tct::BoundMember<> m;
+    tct::PostTensionedRectangle(m.data);
+    m.data.dGammaDBending = 0;
+    Prepare(m);
+    const std::string doc = Bending(m);
+    EXPECT_NE(doc.find("]=0.000(kN·m)"), std::string::npos) << doc;
+    EXPECT_NE(doc.find("承载力计算不符合要求。"), std::string::npos);
+}
+
 TEST(TcStageBending, TeeWhoseTensionFitsTheFlangeUsesItsWidth) {
     tct::BoundMember<> m;
     tct::PretensionedT(m.data);
