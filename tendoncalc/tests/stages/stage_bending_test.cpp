@@ -190,6 +190,19 @@ TEST(TcStageBending, KsibFromTheSmallestPrestressOfTheRows) {
     EXPECT_NEAR(c.Get_ksib(), c.dBeta1 / (1.6 + (c.fpy - sigp0) / (0.0033 * c.Ep)), 1e-12);
 }
 
+TEST(TcStageCrack, UltimateBelowTheCrackingMoment) {
+    tct::BoundMember<> m;
+    tct::PostTensionedRectangle(m.data);
+    Prepare(m);
+    const CWanQuJiSuan& c = m.calc;
+    const double mcr = (c.dGammaM * c.ftk + m.calc.Get_Stress(1, c.dYn)) * c.dI0 / c.dY0;
+    for (const double factor : {0.99, 1.01}) {
+        CRTF rtf;
+        m.calc.Mu_VS_Mcr(factor * mcr, &rtf);
+        EXPECT_EQ(sdtest::DocumentDump(rtf).find("构件极限承载力小于开裂弯矩!") != std::string::npos, factor < 1);
+    }
+}
+
 TEST(TcStageCrack, GradeAAndGradeBVerdicts) {
     tct::BoundMember<> m;
     tct::PostTensionedRectangle(m.data);

@@ -123,6 +123,23 @@ TEST(TcStageShear, MinimumStirrupsAndTheSizeLimit) {
     }
 }
 
+TEST(TcStageShear, ProvidedStirrupsBelowTheDemandAreWarned) {
+    for (const int spacing : {100, 600}) {
+        tct::BoundMember<> m;
+        tct::PostTensionedRectangle(m.data);
+        m.data.nStirrupSpacing = spacing;
+        tct::PrepareThroughLosses(m.calc);
+        CRTF rtf;
+        int section = 0;
+        m.calc.Sheer_Capability(section, &rtf);
+        const std::string doc = tct::PlainText(sdtest::DocumentDump(rtf));
+        // The demand is the minimum, 0.0012·300 per mm: 360 mm²/m.
+        const bool enough = 2 * M_PI * 16 / spacing * 1000 > 360;
+        EXPECT_EQ(doc.find("    箍筋配置满足要求。") != std::string::npos, enough) << doc;
+        EXPECT_EQ(doc.find("箍筋配置不满足要求。") != std::string::npos, !enough);
+    }
+}
+
 TEST(TcStageShear, StirrupSpacingRepairedInTheData) {
     tct::BoundMember<> m;
     m.data.nStirrupSpacing = 0;
