@@ -22,7 +22,7 @@ int CWanQuJiSuan::JiSuan_alfah(int h, double& alfah) {
 }
 
 int CWanQuJiSuan::Get_Sheer_fc(int grade, double fc, double& result) {
-    result = grade <= 50 ? fc : fc * std::sqrt(Ratio(23.5, fc));
+    result = grade <= 50 ? fc : fc * std::sqrt(std::max(Ratio(23.5, fc), 0.0));
     return 1;
 }
 
