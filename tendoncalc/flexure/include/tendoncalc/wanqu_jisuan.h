@@ -130,6 +130,58 @@ public:
 
     double GuJinArea(CWanQuData& data);  // tendoncalc::GuJinArea
 
+    // ---- service stages (each writes its numbered section) ----
+    // The service sequence: JiBenCanShu, then the losses and the checks
+    // with one counter starting at 0; nothing after a failed section. 1.
+    int WorkPhase(CRTF* rtf);
+    // Bending capacity of the normal section and the steel ratios. 1
+    virtual int Load_Capability(int& section, CRTF* rtf);
+    // Crack resistance of the normal section by crack grade. 1
+    virtual int Zjm_KangLie(int& section, CRTF* rtf);
+    // Grade A and grade B texts; 1 when the check holds.
+    int Crack_LieFeng_A(double sigsc, double sigpc, CRTF* rtf);
+    int Crack_LieFeng_B(double sigsc, double siglc, double sigpc, CRTF* rtf);
+    // A line when Mu (N·mm) is below the cracking moment. 1
+    int Mu_VS_Mcr(double mu, CRTF* rtf);
+    // The relative depth limit ξb (sets εcu).
+    virtual double Get_ksib();
+    // Shear capacity of the inclined section and the stirrups. 1
+    virtual int Sheer_Capability(int& section, CRTF* rtf);
+    // Principal stresses at the centroid and the flange junctions. 1
+    virtual int Xjm_KangLie(int& section, CRTF* rtf);
+    // Long-term deflection less the prestress camber. 1
+    virtual int BianXingNaoDu(int& section, CRTF* rtf);
+    // αh = √(800/h) with h held to 800..1100. 1
+    static int JiSuan_alfah(int h, double& alfah);
+    // fc of the shear checks by grade. 1
+    static int Get_Sheer_fc(int grade, double fc, double& result);
+    // The section-size coefficient α from hw/b. 1
+    static int Get_Sheer_alfa(double hb, double& alfa);
+    // hw/b by section type (other types leave it). 1
+    int Get_hb(double& hb);
+    // Principal stresses of (σx, σy, τ) against the limits; 1 when they hold.
+    int PrimaryStress(double sx, double sy, double tau, CRTF* rtf);
+    // The deflection limit of a span (mm) by section type. 1
+    static int Get_NdLimit(int type, double span, double& limit);
+    // The long-term camber of the prestress over a span (mm). 1
+    int JS_f2(double span, double& f2);
+
+    // ---- construction stage, anchorage zone, preliminary steel ----
+    // Release and lifting stresses. 1
+    int ConstructionPhase(CRTF* rtf);
+    // The edge stresses σct (top) and σcc (bottom), compression positive.
+    virtual void PrintConstruction(CRTF* rtf, double sigct, double sigcc);
+    // The lifting moment of the member, N·mm.
+    double DiaoZhuang();
+    // Local compression under the anchorages; 1 when the indirect steel is
+    // counted, else 0.
+    virtual int Localcompress(CRTF* rtf);
+    // The tension force the tension steel must supply for the design
+    // moment (sets h0 = h − nCover).
+    virtual double PreReinforce(CWanQuData& data);
+    // The prestressing area that supplies it, mm².
+    double HasYaComman(CWanQuData& data);
+
     double dSigLC = 0;    // σ'l
     double dSigL5 = 0;    // σl5
     double dSigL5C = 0;   // σ'l5
