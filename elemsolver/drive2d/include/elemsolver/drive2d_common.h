@@ -308,7 +308,7 @@ template <class Beam, class Weight>
 int CommitMemberBeam(BraidedSearchTree<CFemElement*>& tree, FemElementList& elements, std::unique_ptr<Beam> beam,
                      CJsLineGouJian& member, Weight weight, Beam** out) {
     if (out) *out = nullptr;
-    if (!tree.Insert(beam.get(), 0)) return 0;
+    if (!tree.InsertOrdered(beam.get())) return 0;
     Beam* raw = beam.get();
     if (std::fabs(member.m_fGama) > 1e-5) raw->m_loads.push_back(weight(*raw));
     AttachElement(elements, std::move(beam), member.m_cFemEle);
