@@ -6,6 +6,10 @@
 // same model with the soil as nodal springs of tributary area × k (build,
 // solve, both evaluations of the driver). Goal: element ≤ 2 × springs.
 //
+// Growth: one position of the same 100 m beam in 0.4 m segments (251 nodes)
+// beside it in 0.1 m segments (1001 nodes), in alternating rounds. Goal:
+// time(1001) / time(251) <= 5 (linear growth gives 4).
+//
 // Walk: the default example (two 10 m spans, two cranes, 141 positions):
 // the whole run (Prepare, every position, Envelope) beside 141 × the time
 // of one position. Goal: walk ≤ 1.2 × positions × one position.
@@ -22,6 +26,8 @@
 #include <calcframe/messages.h>
 #include <elemsolver/fem_data_easy2d.h>
 
+#include "alternating_rounds.h"
+#include "goal_report.h"
 #include "elasticbedbeam/djl_data.h"
 #include "elasticbedbeam/djl_fen_xi.h"
 
@@ -29,6 +35,8 @@ namespace {
 
 constexpr double kPositionGoal = 2.0;
 constexpr double kWalkGoal = 1.2;
+constexpr double kGrowthGoal = 5.0;
+constexpr int kGrowthRounds = 7;
 
 double BestSeconds(const std::function<void()>& work) {
     double best = 1e300;
@@ -45,11 +53,11 @@ struct LongBeam {
     CDJLResult result;
     CDJLFenXi run;
 
-    LongBeam() {
+    explicit LongBeam(float segment = 0.1f) {
         data.m_nTrace = 0;  // no coefficient list in the timed path
         data.m_aKua.resize(1);
         data.m_aKua[0]->m_fLen = 100.0f;
-        data.m_aKua[0]->m_fSegLen = 0.1f;
+        data.m_aKua[0]->m_fSegLen = segment;
         data.m_nNumMenJi = 1;
         data.m_aMenJi.resize(1);
         data.m_vPos = {{40.0f, 0.0f}};
@@ -138,11 +146,21 @@ int main() {
     std::printf("default example: %d positions, one position %.5f s, whole walk %.4f s\n", positions, onePosition,
                 walk);
 
+    LongBeam coarse(0.4f), fine(0.1f);
+    const auto [coarseSeconds, fineSeconds] = benchrounds::AlternatingPair(
+        kGrowthRounds, [&] { coarse.run.RunPosition(0); }, [&] { fine.run.RunPosition(0); });
+    std::printf("100 m beam, one position: 251 nodes %.4f s, 1001 nodes %.4f s (medians of %d alternating rounds)\n",
+                coarseSeconds, fineSeconds, kGrowthRounds);
+
     const double positionRatio = withElement / withSprings;
     const double walkRatio = walk / (positions * onePosition);
+    const double growthRatio = fineSeconds / coarseSeconds;
     std::printf("foundation element / nodal springs = %.3f (goal <= %.1f)\n", positionRatio, kPositionGoal);
     std::printf("walk / (positions x one position) = %.3f (goal <= %.1f)\n", walkRatio, kWalkGoal);
-    const bool met = positionRatio <= kPositionGoal && walkRatio <= kWalkGoal;
-    std::printf("%s\n", met ? "goals met" : "goal missed");
-    return met ? 0 : 1;
+    std::printf("one position, 1001 / 251 nodes = %.3f (goal <= %.1f)\n", growthRatio, kGrowthGoal);
+    benchrounds::GoalReport report("bench_elasticbedbeam");
+    report.AtMost("foundation element / nodal springs", positionRatio, kPositionGoal);
+    report.AtMost("walk / positions", walkRatio, kWalkGoal);
+    report.AtMost("one position 1001 / 251 nodes", growthRatio, kGrowthGoal);
+    return report.Finish();
 }

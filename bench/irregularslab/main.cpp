@@ -9,7 +9,8 @@
 // check, Prepare and Form_Stiff), solve (the rest of Calculate: Form_Load,
 // factorization and substitution), results (ExtractMoments with both
 // mid-span searches, BuildContour, Evaluate) and the result files. The
-// block files are blocks × block size doubles (every block is written).
+// block files are blocks × block size doubles (every block is written),
+// none when the store is kept in core (one block).
 //
 // Goals at every size: meshing + assembly ≤ 1.0 × solve; results ≤ 0.5 ×
 // solve.
@@ -204,7 +205,9 @@ void SlabRun(benchmark::State& state) {
         s.equations = fem.m_nEquationNum;
         s.blocks = fem.m_nBlockNum;
         s.skyline = fem.m_address.empty() ? 0 : fem.m_address.back();
-        s.blockFileBytes = static_cast<long long>(s.blocks) * fem.m_nBlockSize * static_cast<long long>(sizeof(double));
+        // One block is solved in core and writes no file.
+        s.blockFileBytes =
+            s.blocks < 2 ? 0 : static_cast<long long>(s.blocks) * fem.m_nBlockSize * static_cast<long long>(sizeof(double));
         const auto t3 = Clock::now();
         calc.ExtractMoments();
         result.m_pChang->Clear();

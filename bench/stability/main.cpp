@@ -4,23 +4,25 @@
 // 0.5 m wide, stand-alone (every slice base gets its consolidation).
 //  - circles, slices and circles × slices per second on 1 and 4 threads,
 //    the same best circle and K (same bits) on both;
-//  - speed-up on 4 threads ≥ 3.2 (skipped with fewer hardware threads);
+//  - speed-up on 4 threads ≥ 3.2 (skipped with fewer CPUs to run on);
 //  - evaluation time per slice on one thread ≤ 10 × a plain loop that, for
 //    the slices of the tool's slice table, clips each slice quadrilateral
 //    against every soil polygon of the model (Sutherland–Hodgman), sums
-//    γ·area and forms the sliding and resisting moment terms.
+//    γ·area and forms the sliding and resisting moment terms, allocating
+//    nothing.
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <thread>
 #include <vector>
 
 #include <time.h>
 
 #include <benchmark/benchmark.h>
+
+#include <winport/worker_threads.h>
 
 #include "stabilityarc/zhengti_ji_suan.h"
 
@@ -131,8 +133,11 @@ struct P {
     double x, y;
 };
 
-// The part of the subject polygon inside the convex clip polygon.
-std::vector<P> Clip(std::vector<P> subject, const std::vector<P>& clip) {
+// The part of the subject polygon (n points at `from`) inside the convex
+// clip polygon: its points, in one of the two buffers (each with room for
+// n + clip.size() points), and n becomes their count. The buffers are the
+// caller's, so the loop allocates nothing.
+const P* Clip(P* from, std::size_t& n, const std::vector<P>& clip, P* to) {
     double area2 = 0.0;
     for (std::size_t i = 0; i < clip.size(); ++i) {
         const P& a = clip[i];
@@ -140,37 +145,31 @@ std::vector<P> Clip(std::vector<P> subject, const std::vector<P>& clip) {
         area2 += a.x * b.y - b.x * a.y;
     }
     const double orientation = area2 >= 0 ? 1.0 : -1.0;
-    for (std::size_t i = 0; i < clip.size() && !subject.empty(); ++i) {
+    for (std::size_t i = 0; i < clip.size() && n > 0; ++i) {
         const P& a = clip[i];
         const P& b = clip[(i + 1) % clip.size()];
-        const auto inside = [&](const P& p) {
-            return orientation * ((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x)) >= 0;
-        };
-        const auto cut = [&](const P& p, const P& q) {
-            const double d1 = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
-            const double d2 = (b.x - a.x) * (q.y - a.y) - (b.y - a.y) * (q.x - a.x);
-            const double t = d1 / (d1 - d2);
-            return P{p.x + t * (q.x - p.x), p.y + t * (q.y - p.y)};
-        };
-        std::vector<P> out;
-        for (std::size_t k = 0; k < subject.size(); ++k) {
-            const P& p = subject[k];
-            const P& q = subject[(k + 1) % subject.size()];
-            if (inside(q)) {
-                if (!inside(p)) out.push_back(cut(p, q));
-                out.push_back(q);
-            } else if (inside(p)) {
-                out.push_back(cut(p, q));
+        const auto side = [&](const P& p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); };
+        std::size_t m = 0;
+        for (std::size_t k = 0; k < n; ++k) {
+            const P& p = from[k];
+            const P& q = from[(k + 1) % n];
+            const double d1 = side(p), d2 = side(q);
+            const bool pIn = orientation * d1 >= 0, qIn = orientation * d2 >= 0;
+            if (pIn != qIn) {
+                const double t = d1 / (d1 - d2);
+                to[m++] = P{p.x + t * (q.x - p.x), p.y + t * (q.y - p.y)};
             }
+            if (qIn) to[m++] = q;
         }
-        subject = std::move(out);
+        std::swap(from, to);
+        n = m;
     }
-    return subject;
+    return from;
 }
 
-double Area(const std::vector<P>& p) {
+double Area(const P* p, std::size_t n) {
     double a = 0.0;
-    for (std::size_t i = 0; i < p.size(); ++i) a += p[i].x * p[(i + 1) % p.size()].y - p[(i + 1) % p.size()].x * p[i].y;
+    for (std::size_t i = 0; i < n; ++i) a += p[i].x * p[(i + 1) % n].y - p[(i + 1) % n].x * p[i].y;
     return std::fabs(a) / 2;
 }
 
@@ -206,8 +205,8 @@ int main(int argc, char** argv) {
     // Wall time: the pool's threads share the work. A machine busy with
     // other work shows less than the search can do.
     const double speedUp = one.seconds / four.seconds;
-    if (std::thread::hardware_concurrency() < 4) {
-        std::printf("speed-up on 4 threads %.2f (fewer than 4 hardware threads: goal %.1f skipped)\n", speedUp,
+    if (winport::WorkerThreadCount() < 4) {
+        std::printf("speed-up on 4 threads %.2f (fewer than 4 CPUs to run on: goal %.1f skipped)\n", speedUp,
                     kSpeedUpGoal);
     } else {
         std::printf("speed-up on 4 threads %.2f (goal >= %.1f)\n", speedUp, kSpeedUpGoal);
@@ -232,14 +231,24 @@ int main(int argc, char** argv) {
     const double tanFai = std::tan(19.6 * 0.017453292519943295);
     volatile double sink = 0.0;
     const int repeats = 2000;
+    // Two buffers for the clip, made once: a quadrilateral clipped by a
+    // convex polygon gains at most one point per edge.
+    std::size_t largest = 0;
+    for (const auto& polygon : polygons) largest = std::max(largest, polygon.size());
+    std::vector<P> first(4 + largest), second(4 + largest);
     const double cpuStart = ThreadSeconds();
     for (int rep = 0; rep < repeats; ++rep) {
         double sliding = 0.0, resisting = 0.0;
         for (const CZTWDTuTiao& t : slices) {
-            const std::vector<P> quad{{t.m_dX1, t.m_dYDing1}, {t.m_dX2, t.m_dYDing2}, {t.m_dX2, t.m_dYDi2},
-                                      {t.m_dX1, t.m_dYDi1}};
+            const P quad[4] = {{t.m_dX1, t.m_dYDing1}, {t.m_dX2, t.m_dYDing2}, {t.m_dX2, t.m_dYDi2},
+                               {t.m_dX1, t.m_dYDi1}};
             double w = 0.0;
-            for (std::size_t k = 0; k < polygons.size(); ++k) w += gammas[k] * Area(Clip(quad, polygons[k]));
+            for (std::size_t k = 0; k < polygons.size(); ++k) {
+                std::copy(quad, quad + 4, first.data());
+                std::size_t n = 4;
+                const P* part = Clip(first.data(), n, polygons[k], second.data());
+                w += gammas[k] * Area(part, n);
+            }
             const double b = t.m_dX2 - t.m_dX1, s = (t.m_dYDi2 - t.m_dYDi1) / b;
             const double a = t.m_dYc - (t.m_dYDi1 + t.m_dYDi2) / 2;
             sliding += w * s * a;

@@ -23,3 +23,8 @@ qb_part(LABEL S15-B
 # Plates whose elements are added after the fill.
 list(APPEND QB_PART_TESTS ${QB_PART_DIR}/../tests/drive2d/plate_after_fill_test.cpp)
 list(APPEND QB_PART_LABELS "FIX-1|PlateAfterFill*")
+
+# The element of a line member at a point, by station along its line, and
+# elements arriving in order put in the tree without a descent.
+list(APPEND QB_PART_TESTS ${QB_PART_DIR}/../tests/drive2d/member_stations_test.cpp)
+list(APPEND QB_PART_LABELS "PERF-3|MemberStations*:ElementTreeOrdered*")

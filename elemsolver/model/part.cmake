@@ -28,6 +28,8 @@ list(APPEND QB_PART_LABELS "S30-B|FemDiagonalElement*")
 # Block files without a work path, and block files that cannot be written.
 list(APPEND QB_PART_TESTS ${QB_PART_DIR}/../tests/model/block_files_test.cpp)
 list(APPEND QB_PART_LABELS "FIX-1|FemBlockFiles*")
+# A profile within the memory budget kept in core, writing no block files.
+list(APPEND QB_PART_LABELS "PERF-3|FemInCoreStore*")
 
 # Skyline addresses and blocks of a profile past 2^31 entries.
 list(APPEND QB_PART_TESTS ${QB_PART_DIR}/../tests/model/large_profile_test.cpp)

@@ -7,6 +7,7 @@ qb_part(LABEL S15-A
                 src/fem_plane_models.cpp
                 src/fem_plane_drawings.cpp
                 src/js_objects.cpp
+                src/member_stations.cpp
                 src/js_line.cpp
                 src/js_domain.cpp
                 src/fem_data_easy2d.cpp

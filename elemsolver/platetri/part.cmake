@@ -17,3 +17,4 @@ qb_part(LABEL S14-A
               ../tests/platetri/element_test.cpp
               ../tests/platetri/slab_test.cpp
         TEST_FILTER "FemPlateTri*")
+list(APPEND QB_PART_LABELS "PERF-3|PlateTri3KeptSetUp*")

@@ -95,7 +95,10 @@ int CFemEasyH2D::Trapezia_HeZaiLieJie(CJsLineGouJian* member, double xA, double 
         elemsolver::PlanePoint P = points[k - 1], Q = points[k];
         if (get_dist(P.x, P.y, Q.x, Q.y) < 1e-10) continue;
         CFemElement* element = nullptr;
-        FindFemElementByEdge(member ? &member->m_cFemEle : nullptr, P.x, P.y, Q.x, Q.y, &element);
+        if (member && member->m_pJsLine)
+            element = elemsolver::MemberElementByEdge(*member, P.x, P.y, Q.x, Q.y);
+        else
+            FindFemElementByEdge(member ? &member->m_cFemEle : nullptr, P.x, P.y, Q.x, Q.y, &element);
         if (!element) continue;
         double qP = InterPolation(A, B, P, qA, qB), qQ = InterPolation(A, B, Q, qA, qB);
         if (element->m_nType != CEleBeamH2D::kType) {
@@ -153,7 +156,7 @@ int CFemEasyH2D::AddOneLineLoad(CJsLineGouJian* member, CJsLineLoad* load) {
     const double* p = load->m_fP;
     const int loadCase = load->m_nGongKuangHao, id = load->m_nID;
     auto beamAt = [&](double d, double& x, double& y) {
-        return elemsolver::MemberBeamAt<CEleBeamH2D>(m_searches.elements, m_elements, *member, d, L, x, y);
+        return elemsolver::MemberBeamAt<CEleBeamH2D>(*member, d, L, x, y);
     };
     switch (load->m_nType) {
         case 1: {

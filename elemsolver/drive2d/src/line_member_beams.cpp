@@ -12,7 +12,7 @@ int MeshLineMembers(CFemDataEasy2D& model, BraidedSearchTree<CFemElement*>& tree
     int number = tree.Count() + 1;
     std::vector<CFemNode*> division;
     for (const auto& member : model.m_cLineGJ) {
-        member->m_cFemEle.clear();
+        member->ClearElements();
         if (member->m_bVirtual) continue;
         division.clear();
         divide(member->m_pJsLine, division);

@@ -28,12 +28,24 @@ double LoadLineLength(CJsLine& line) {
     return length;
 }
 
-CFemElement* MemberElementAt(FemElementIndex& index, const FemElementList& elements, CJsLineGouJian& member, double d,
-                             double length, double& x, double& y) {
+CFemElement* MemberElementAt(CJsLineGouJian& member, double d, double length, double& x, double& y) {
     CJsLine& line = *member.m_pJsLine;
     line.GetXY(d / length, &x, &y);
     // Along an arc the point lies off the beams' chords: the arc rule.
-    return FindElementInList(index, elements, &member.m_cFemEle, x, y, x, y, false, 1e-5, line.m_bArc);
+    constexpr double kTolerance = 1e-5;
+    static_assert(kTolerance <= MemberStations::kReach);
+    const int arc = line.m_bArc;
+    return member.Stations().First(member.m_cFemEle, x, y, [&](CFemElement& e) {
+        return ElementHoldsPoint(e, x, y, kTolerance, arc);
+    });
+}
+
+CFemElement* MemberElementByEdge(CJsLineGouJian& member, double x1, double y1, double x2, double y2) {
+    constexpr double kTolerance = 0.001;
+    static_assert(kTolerance <= MemberStations::kReach);
+    return member.Stations().First(member.m_cFemEle, x1, y1, [&](CFemElement& e) {
+        return ElementHoldsPoint(e, x1, y1, kTolerance, 0) && ElementHoldsPoint(e, x2, y2, kTolerance, 0);
+    });
 }
 
 double PositionAlong(const CFemElement& element, double x, double y, double length) {

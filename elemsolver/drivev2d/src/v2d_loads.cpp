@@ -130,7 +130,10 @@ int CFemEasyV2D::LinearLoad(CJsLineGouJian* host, CJsLine* line, double xA, doub
         PlanePoint P = points[k - 1], Q = points[k];
         if (get_dist(P.x, P.y, Q.x, Q.y) < 1e-10) continue;
         CFemElement* element = nullptr;
-        FindFemElementByEdge(host ? &host->m_cFemEle : nullptr, P.x, P.y, Q.x, Q.y, &element);
+        if (host && host->m_pJsLine)
+            element = elemsolver::MemberElementByEdge(*host, P.x, P.y, Q.x, Q.y);
+        else
+            FindFemElementByEdge(host ? &host->m_cFemEle : nullptr, P.x, P.y, Q.x, Q.y, &element);
         if (!element) continue;
         double vP = InterPolation(A, B, P, qA, qB), vQ = InterPolation(A, B, Q, qA, qB);
         if (element->m_nType != CEleBeamV2D::kType) {
@@ -193,7 +196,7 @@ int CFemEasyV2D::AddOneLineLoad(CJsLineGouJian* member, CJsLineLoad* load) {
     const int loadCase = load->m_nGongKuangHao;
     const auto id = static_cast<unsigned long>(load->m_nID);
     auto beamAt = [&](double d, double& x, double& y) {
-        return elemsolver::MemberBeamAt<CEleBeamV2D>(m_searches.elements, m_elements, *member, d, L, x, y);
+        return elemsolver::MemberBeamAt<CEleBeamV2D>(*member, d, L, x, y);
     };
     auto whole = [&](double q, double angle, int type) {
         LinearLoad(host, &line, xA, yA, xB, yB, loadCase, id, q, q, angle, type);

@@ -6,6 +6,7 @@
 #include <new>
 #include <vector>
 
+#include "elemsolver/available_memory.h"
 #include "elemsolver/element_node_lists.h"
 #include "elemsolver/fem_base.h"
 #include "elemsolver/fem_messages.h"
@@ -147,9 +148,17 @@ int CFemBase::FormAddresses(ElementNodeLists& lists) {
     return m_address.back() <= elemsolver::kLargestProfile ? 1 : 0;
 }
 
+elemsolver::SkylineAddress CFemBase::SolveBlockSize() const {
+    if (m_nBlockSize != kDefaultBlockSize || !m_nSymmetry || m_address.empty()) return m_nBlockSize;
+    const elemsolver::SkylineAddress profile = std::max<elemsolver::SkylineAddress>(m_address.back(), 1);
+    if (profile <= m_nBlockSize || !elemsolver::FitsInCore(profile, m_nEquationNum, m_nLoadCaseNum, 1))
+        return m_nBlockSize;
+    return std::max<elemsolver::SkylineAddress>(profile, m_nEquationNum);
+}
+
 int CFemBase::Form_col() {
     m_blockElements.reset();
-    return divide_block(m_nEquationNum, m_nBlockSize, m_address.data(), m_nBlockNum, m_blockBounds);
+    return divide_block(m_nEquationNum, SolveBlockSize(), m_address.data(), m_nBlockNum, m_blockBounds);
 }
 
 int CFemBase::Output_ID(std::FILE* file) {

@@ -46,7 +46,7 @@ int CFemDataEasy2D::Clear() {
 }
 
 int CFemDataEasy2D::FemClear() {
-    for (const auto& member : m_cLineGJ) member->m_cFemEle.clear();
+    for (const auto& member : m_cLineGJ) member->ClearElements();
     for (const auto& member : m_cMianGJ) member->m_cFemEle.clear();
     return 1;
 }

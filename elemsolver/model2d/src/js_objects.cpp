@@ -63,8 +63,18 @@ int CJsDomain::Clear() {
 
 int CJsLineGouJian::Clear() {
     m_cLoad.clear();
-    m_cFemEle.clear();
+    ClearElements();
     return 1;
+}
+
+void CJsLineGouJian::ClearElements() {
+    m_cFemEle.clear();
+    m_stations.Clear();
+}
+
+const elemsolver::MemberStations& CJsLineGouJian::Stations() {
+    if (!m_stations.BuiltFor(m_cFemEle, *m_pJsLine)) m_stations.Build(m_cFemEle, *m_pJsLine);
+    return m_stations;
 }
 
 int CJsLineGouJian::Init() {

@@ -6,7 +6,7 @@
 int CElePlateTri3::GetEleStiff(double* K) {
     double x[3], y[3];
     GetNodeXY(x, y);
-    CPlateTri3().stiff_plate_local_TGC_9(K, x, y, m_fT, m_fE, m_fMu);
+    Formulas().stiff_plate_local_TGC_9(K, x, y, m_fT, m_fE, m_fMu);
     return 1;
 }
 
@@ -14,7 +14,7 @@ int CElePlateTri3::GetNodeNeiLi(double* M) {
     double x[3], y[3], u[9];
     GetNodeXY(x, y);
     GetGlobalDisp(u);
-    CPlateTri3().stress_plate_TGC_9(M, x, y, u, m_fT, m_fE, m_fMu);
+    Formulas().stress_plate_TGC_9(M, x, y, u, m_fT, m_fE, m_fMu);
     return 1;
 }
 

@@ -156,8 +156,21 @@ void CPlateTri3::form_Ba_TGC_9_1(double Ba[3]) const {
 }
 
 void CPlateTri3::Prepare(const double x[3], const double y[3]) {
+    PlateTri3Geometry* g = m_store;
+    if (g && g->made && std::equal(x, x + 3, g->x) && std::equal(y, y + 3, g->y)) {
+        b1 = g->b[0], b2 = g->b[1], b3 = g->b[2], c1 = g->c[0], c2 = g->c[1], c3 = g->c[2];
+        r23 = g->r23, r31 = g->r31, r12 = g->r12, A = g->A;
+        std::copy(g->H, g->H + 81, H);
+        return;
+    }
     cal_bcfa(x, y);
     form_CG_TGC_9();
+    if (!g) return;
+    std::copy(x, x + 3, g->x), std::copy(y, y + 3, g->y);
+    g->b[0] = b1, g->b[1] = b2, g->b[2] = b3, g->c[0] = c1, g->c[1] = c2, g->c[2] = c3;
+    g->r23 = r23, g->r31 = r31, g->r12 = r12, g->A = A;
+    std::copy(H, H + 81, g->H);
+    g->made = true;
 }
 
 void CPlateTri3::stiff_plate_local_TGC_9(double K[81], const double x[3], const double y[3], double t, double E,

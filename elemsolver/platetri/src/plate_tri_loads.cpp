@@ -45,23 +45,26 @@ Element* Coordinates(CFemElement* element, double x[3], double y[3]) {
 
 int CPlateTri3_MianLoad::GetEquLoad(CFemElement* element, double* p) {
     double x[3], y[3];
-    if (!Coordinates<CElePlateTri3>(element, x, y)) return 0;
-    CPlateTri3().eload_plate_Q_TGC_9(p, x, y, m_fQ);
+    CElePlateTri3* plate = Coordinates<CElePlateTri3>(element, x, y);
+    if (!plate) return 0;
+    plate->Formulas().eload_plate_Q_TGC_9(p, x, y, m_fQ);
     return 1;
 }
 
 int CPlateTri3_XianLoad::GetEquLoad(CFemElement* element, double* p) {
     double x[3], y[3];
-    if (!Coordinates<CElePlateTri3>(element, x, y)) return 0;
+    CElePlateTri3* plate = Coordinates<CElePlateTri3>(element, x, y);
+    if (!plate) return 0;
     const double q[2] = {m_fQ1, m_fQ2}, xs[2] = {m_fX1, m_fX2}, ys[2] = {m_fY1, m_fY2};
-    CPlateTri3().eload_plate_L_TGC_9(p, x, y, q, xs, ys);
+    plate->Formulas().eload_plate_L_TGC_9(p, x, y, q, xs, ys);
     return 1;
 }
 
 int CPlateTri3_DianLoad::GetEquLoad(CFemElement* element, double* p) {
     double x[3], y[3];
-    if (!Coordinates<CElePlateTri3>(element, x, y)) return 0;
-    CPlateTri3().eload_plate_P_TGC_9(p, x, y, m_fP, m_fX, m_fY);
+    CElePlateTri3* plate = Coordinates<CElePlateTri3>(element, x, y);
+    if (!plate) return 0;
+    plate->Formulas().eload_plate_P_TGC_9(p, x, y, m_fP, m_fX, m_fY);
     return 1;
 }
 

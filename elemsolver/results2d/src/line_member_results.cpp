@@ -23,6 +23,9 @@ namespace {
 using elemsolver::kMm;
 
 constexpr double kSmallest = -1e-300;
+// How far beyond an element's ends a point still falls in it.
+constexpr double kHoldTolerance = 0.001;
+static_assert(kHoldTolerance <= elemsolver::MemberStations::kReach);
 
 bool IsBeam(const CFemElement& e) { return e.m_nType == CEleBeamH2D::kType || e.m_nType == CEleBeamV2D::kType; }
 
@@ -67,23 +70,26 @@ int CJsLineGouJian::GetFemElement(CFemElement*& element, double& t) {
         px = line.m_fxc + r * std::cos(a);
         py = line.m_fyc + r * std::sin(a);
     }
-    for (CFemElement* e : m_cFemEle) {
-        if (!IsBeam(*e) || e->m_nodes.size() < 2) continue;
-        const CFemNode& a = *e->m_nodes[0];
-        const CFemNode& b = *e->m_nodes[1];
+    auto holds = [&](CFemElement& e) {
+        if (!IsBeam(e) || e.m_nodes.size() < 2) return false;
+        const CFemNode& a = *e.m_nodes[0];
+        const CFemNode& b = *e.m_nodes[1];
         const double d1 = get_dist(a.m_x, a.m_y, px, py), d2 = get_dist(b.m_x, b.m_y, px, py);
-        double length = get_dist(a.m_x, a.m_y, b.m_x, b.m_y);
-        const bool holds = line.m_bArc ? (length + 0.001 > d1 && length + 0.001 > d2) : (length + 0.001 > d1 + d2);
-        if (!holds) continue;
-        if (length < 1e-6) {
-            tell_js_msg(7, "注意：有限单元[id=%d]的长度过小，可能有错", e->m_nNum);
-            length = 1e-6;
-        }
-        element = e;
-        t = d1 / length;
-        return 1;
+        const double length = get_dist(a.m_x, a.m_y, b.m_x, b.m_y) + kHoldTolerance;
+        return line.m_bArc ? (length > d1 && length > d2) : (length > d1 + d2);
+    };
+    CFemElement* e = Stations().First(m_cFemEle, px, py, holds);
+    if (e == nullptr) return 0;
+    const CFemNode& a = *e->m_nodes[0];
+    const CFemNode& b = *e->m_nodes[1];
+    double length = get_dist(a.m_x, a.m_y, b.m_x, b.m_y);
+    if (length < 1e-6) {
+        tell_js_msg(7, "注意：有限单元[id=%d]的长度过小，可能有错", e->m_nNum);
+        length = 1e-6;
     }
-    return 0;
+    element = e;
+    t = get_dist(a.m_x, a.m_y, px, py) / length;
+    return 1;
 }
 
 int CJsLineGouJian::GetMidNeiLi(double* out, double t) {

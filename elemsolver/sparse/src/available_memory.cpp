@@ -31,4 +31,13 @@ long long AvailablePhysicalMemory() {
 
 void SetAvailableMemorySource(AvailableMemorySource source) { g_source.store(source); }
 
+long long InCoreBytes(long long profile, long long neq, long long nc, long long blocks) {
+    return (profile + neq * (nc + 1) + 2) * 8 + neq * 8 + blocks * 12LL + 20;
+}
+
+bool FitsInCore(long long profile, long long neq, long long nc, long long blocks) {
+    return profile * 8 <= kLargestBlockBytes &&
+           InCoreBytes(profile, neq, nc, blocks) <= AvailablePhysicalMemory() - kReservedMemoryBytes;
+}
+
 }  // namespace elemsolver

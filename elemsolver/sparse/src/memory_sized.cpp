@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr long long kLargestBlockBytes = 0x6400007;  // above it the blocks are cut
 constexpr int kCutBlockDoubles = 0xC80000;
 constexpr long long kMegabyte = 1048576;
 
@@ -36,13 +35,13 @@ int CFemBase::Calculate_New_Test(int useInCore, int, int, int) {
     const long long neq = m_nEquationNum, nc = GetLoadCaseNum();
     const long long profile = std::max<long long>(m_address.back(), 1);
     const long long available = elemsolver::AvailablePhysicalMemory() - elemsolver::kReservedMemoryBytes;
-    const long long need = (profile + neq * (nc + 1) + 2) * 8 + neq * 8 + m_nBlockNum * 12LL + 20;
+    const long long need = elemsolver::InCoreBytes(profile, neq, nc, m_nBlockNum);
     tell_js_msg(7, "预测分块大小%lldK", profile * 8 / 1024);
-    if (!useInCore || profile * 8 > kLargestBlockBytes || need > available) {
+    if (!useInCore || !elemsolver::FitsInCore(profile, neq, nc, m_nBlockNum)) {
         tell_js_msg(7, "系统可用内存%lldM,计算需要内存%lldM,内存不足或分块过大，采用分块法", available / kMegabyte,
                     need / kMegabyte);
         long long blockDoubles = static_cast<long long>(std::max(available, 0LL) * 0.25 / 8);
-        if (blockDoubles * 8 > kLargestBlockBytes) blockDoubles = kCutBlockDoubles;
+        if (blockDoubles * 8 > elemsolver::kLargestBlockBytes) blockDoubles = kCutBlockDoubles;
         if (blockDoubles < neq) blockDoubles = neq + 1;
         m_nBlockSize = blockDoubles;
         tell_js_msg(7, "分块大小%lldK", blockDoubles * 8 / 1024);

@@ -248,3 +248,43 @@ TEST(DriveH2DElementTree, TreeNodesServeTheNextTreeAsNew) {
         }
     }
 }
+
+TEST(ElementTreeOrdered, InsertOrderedBuildsTheTreeOfInserts) {
+    // A run of elements in rising order (as a member's beams arrive), then
+    // elements anywhere and repeats of the run's: the same answers, braid
+    // and path to every item as Insert gives.
+    std::vector<std::unique_ptr<CFemNode>> nodes;
+    for (int n = 1; n <= 300; ++n) {
+        nodes.push_back(std::make_unique<CFemNode>(3));
+        nodes.back()->m_nNum = n;
+    }
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> node(0, 298);
+    std::vector<std::unique_ptr<femtest::TrussBar>> elements;
+    for (int i = 0; i < 900; ++i) {
+        const bool repeat = i >= 299 && i % 7 == 0;
+        const int first = i < 299 ? i : repeat ? i % 299 : node(random);
+        auto e = std::make_unique<femtest::TrussBar>();
+        e->m_nodes = {nodes[static_cast<std::size_t>(first)].get(), nodes[static_cast<std::size_t>(first) + 1].get()};
+        e->m_nNum = i < 299 || repeat ? 1 : i;
+        elements.push_back(std::move(e));
+    }
+    for (const bool ranked : {false, true}) {
+        auto tree = [&] {
+            return ranked ? std::make_unique<BraidedSearchTree<CFemElement*>>(RecordingCompare, RankFemElementNodes,
+                                                                               OrderFirstRank)
+                          : std::make_unique<BraidedSearchTree<CFemElement*>>(RecordingCompare);
+        };
+        auto plain = tree(), ordered = tree();
+        std::vector<CFemElement*> kept;
+        for (const auto& e : elements) {
+            CFemElement* taken = plain->Insert(e.get(), 0);
+            ASSERT_EQ(ordered->InsertOrdered(e.get()), taken);
+            if (taken) kept.push_back(taken);
+        }
+        EXPECT_GT(elements.size() - kept.size(), 50u);
+        EXPECT_EQ(Braid(*ordered), Braid(*plain));
+        if (!ranked)  // every step compares
+            for (CFemElement* e : kept) ASSERT_EQ(PathTo(*ordered, e), PathTo(*plain, e));
+    }
+}

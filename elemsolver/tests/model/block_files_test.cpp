@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "calcframe/globals.h"
+#include "elemsolver/available_memory.h"
 #include "calcframe/messages.h"
 #include "support/model_builders.h"
 #include "support/scratch_work.h"
@@ -156,6 +157,52 @@ TEST(FemBlockFiles, AFailedWriteIsReportedAndLeavesNoFiles) {
     ASSERT_FALSE(folder.empty());
     EXPECT_TRUE(HasInfoWith(folder + "yq_tmp", std::strerror(EFBIG)));
     EXPECT_TRUE(FolderEntries(folder).empty());
+}
+
+long long NoMemory() { return 0; }
+
+// The available memory a test sets, put back afterwards.
+class ScopedAvailableMemory {
+public:
+    explicit ScopedAvailableMemory(elemsolver::AvailableMemorySource source) {
+        elemsolver::SetAvailableMemorySource(source);
+    }
+    ~ScopedAvailableMemory() { elemsolver::SetAvailableMemorySource(nullptr); }
+    ScopedAvailableMemory(const ScopedAvailableMemory&) = delete;
+    ScopedAvailableMemory& operator=(const ScopedAvailableMemory&) = delete;
+};
+
+// A profile above the default block size (the grid's nodes in a shuffled
+// order) that fits the memory budget is solved in core, writing no block
+// files; without memory for it in blocks, the displacements the same to
+// the bit. (A block size the caller sets is kept: the tests above.)
+TEST(FemInCoreStore, AProfileWithinTheBudgetIsSolvedInCore) {
+    ScratchWork work;
+    const auto solve = [](TestModel& model, std::set<std::string>& files) {
+        BuildGrid(model, 34, 26, 7);
+        std::vector<double> out;
+        if (!model.Calculate(nullptr, nullptr, nullptr)) return out;
+        const std::string folder = model.WorkFolder().Path();
+        files = folder.empty() ? std::set<std::string>{} : FolderEntries(folder);
+        const double one = 1.0;
+        model.Out_Disp(&one);
+        for (const auto& node : model.m_nodes) out.insert(out.end(), node->m_fDisp, node->m_fDisp + 2);
+        return out;
+    };
+    TestModel inCore;
+    std::set<std::string> files;
+    const std::vector<double> reference = solve(inCore, files);
+    ASSERT_FALSE(reference.empty());
+    ASSERT_GT(inCore.m_address.back(), CFemBase::kDefaultBlockSize);
+    EXPECT_EQ(inCore.m_nBlockNum, 1);
+    EXPECT_TRUE(files.empty());
+    {
+        const ScopedAvailableMemory none(NoMemory);
+        TestModel blocked;
+        EXPECT_EQ(solve(blocked, files), reference);
+        EXPECT_GT(blocked.m_nBlockNum, 1);
+        EXPECT_FALSE(files.empty());
+    }
 }
 
 }  // namespace

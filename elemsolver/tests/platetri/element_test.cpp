@@ -16,6 +16,7 @@
 #include "elemsolver/ele_plate_tri3.h"
 #include "elemsolver/ele_plate_tri3_thick.h"
 #include "elemsolver/fem_node.h"
+#include "elemsolver/plate_tri3.h"
 #include "elemsolver/plate_tri3_dian_load.h"
 #include "elemsolver/plate_tri3_mian_load.h"
 #include "elemsolver/plate_tri3_thick.h"
@@ -98,6 +99,8 @@ TEST_F(FemPlateTriElement, EmptyNodeListsGiveOwnValues) {
 // The thick triangle keeps its last recovery while its inputs stay the
 // same: every input it reads, changed, must give the kernel's values for
 // the new inputs and not the kept ones.
+using PlateTri3KeptSetUp = FemPlateTriElement;
+
 TEST_F(FemPlateTriElement, KeptThickValuesFollowEveryInput) {
     auto& thick = Add<CElePlateTri3thick>(0, 1, 2);
     struct Change {
@@ -123,6 +126,44 @@ TEST_F(FemPlateTriElement, KeptThickValuesFollowEveryInput) {
         for (int i = 0; i < 15; ++i) EXPECT_EQ(after[i], expected[i]) << change.what << " " << i;
         EXPECT_FALSE(std::equal(after, after + 15, before)) << change.what << " left the values as they were";
         std::copy(after, after + 15, before);
+    }
+}
+
+// The thin triangle makes its set-up once for its corners: stiffness,
+// loads and moments stay a fresh formulation's to the bit, also after a
+// corner moves.
+TEST_F(PlateTri3KeptSetUp, SetUpFollowsTheCorners) {
+    auto& thin = Add<CElePlateTri3>(0, 1, 2);
+    CPlateTri3_MianLoad area;
+    area.m_fQ = -12.5;
+    CPlateTri3_XianLoad line;
+    line.m_fQ1 = 3.0, line.m_fQ2 = -1.0, line.m_fX1 = 0.2, line.m_fY1 = 0.1, line.m_fX2 = 1.1, line.m_fY2 = 0.6;
+    CPlateTri3_DianLoad point;
+    point.m_fP = 40.0, point.m_fX = 0.8, point.m_fY = 0.5;
+    for (int step = 0; step < 3; ++step) {
+        if (step == 2) nodes_[2]->m_y += 0.1;
+        double x[3], y[3], u[9];
+        thin.GetNodeXY(x, y);
+        thin.GetGlobalDisp(u);
+        double K[81], fresh[81];
+        ASSERT_EQ(thin.GetEleStiff(K), 1);
+        CPlateTri3().stiff_plate_local_TGC_9(fresh, x, y, thin.m_fT, thin.m_fE, thin.m_fMu);
+        for (int i = 0; i < 81; ++i) ASSERT_EQ(K[i], fresh[i]) << step << " K " << i;
+        double M[9], freshM[9];
+        thin.GetNodeNeiLi(M);
+        CPlateTri3().stress_plate_TGC_9(freshM, x, y, u, thin.m_fT, thin.m_fE, thin.m_fMu);
+        for (int i = 0; i < 9; ++i) ASSERT_EQ(M[i], freshM[i]) << step << " M " << i;
+        double p[9], q[9];
+        const double lq[2] = {line.m_fQ1, line.m_fQ2}, xs[2] = {line.m_fX1, line.m_fX2}, ys[2] = {line.m_fY1, line.m_fY2};
+        ASSERT_EQ(area.GetEquLoad(&thin, p), 1);
+        CPlateTri3().eload_plate_Q_TGC_9(q, x, y, area.m_fQ);
+        for (int i = 0; i < 9; ++i) ASSERT_EQ(p[i], q[i]) << step << " area " << i;
+        ASSERT_EQ(line.GetEquLoad(&thin, p), 1);
+        CPlateTri3().eload_plate_L_TGC_9(q, x, y, lq, xs, ys);
+        for (int i = 0; i < 9; ++i) ASSERT_EQ(p[i], q[i]) << step << " line " << i;
+        ASSERT_EQ(point.GetEquLoad(&thin, p), 1);
+        CPlateTri3().eload_plate_P_TGC_9(q, x, y, point.m_fP, point.m_fX, point.m_fY);
+        for (int i = 0; i < 9; ++i) ASSERT_EQ(p[i], q[i]) << step << " point " << i;
     }
 }
 

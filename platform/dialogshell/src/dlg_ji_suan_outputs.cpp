@@ -11,6 +11,7 @@
 #include <ui/requests.h>
 
 #include "dialogshell/dlg_ji_suan.h"
+#include "dialogshell/run_record.h"
 #include "output_tab.h"
 #include "shell_layout.h"
 
@@ -88,7 +89,9 @@ void CDlgJiSuan::WriteReports() {
         tab->report->Create(this, PageRect(), kShellFirstViewId + tabIndex,
                             ui::style::MultiLine | ui::style::ReadOnly | ui::style::Border);
         tab->report->Show(ui::ShowCmd::Hide);
-        LoadFileToRichEdit(tab->report.get(), name);
+        // A batch run shows no view: rendering the document (its pictures
+        // to PNG) would be work for no one.
+        if (!dialogshell::IsBatchMode()) LoadFileToRichEdit(tab->report.get(), name);
         m_outputs.push_back(std::move(tab));
     }
 }

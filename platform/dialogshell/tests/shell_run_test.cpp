@@ -84,6 +84,14 @@ protected:
     std::string folder;
 };
 
+class ShellBatchRun : public ShellRun {
+protected:
+    void TearDown() override {
+        dialogshell::SetBatchMode(false);
+        ShellRun::TearDown();
+    }
+};
+
 TEST_F(ShellRun, ScriptedEditCalculateAndOk) {
     dialogshell::RunOptions options;
     options.strict = true;
@@ -183,6 +191,27 @@ TEST_F(ShellRun, FigureAndReportTabsShowTheOutputs) {
 // and before the results, in the tab page; the table page sits in the
 // figure area; a figure tab shown becomes the current figure and the table
 // page reads again.
+// A batch run writes the document as ever but renders no view of it.
+// (The script drives the dialog, as the batch shell does, with batch mode
+// on from the calculation.)
+TEST_F(ShellBatchRun, WritesTheDocumentAndRendersNoView) {
+    dialogshell::RunOptions options;
+    options.handlers.push_back({kDlgJiSuanId, [&](ui::ScriptDialog& d) {
+        dialogshell::SetBatchMode(true);
+        ASSERT_TRUE(d.Click(kShellCalculateId));
+        EXPECT_EQ(Tabs(d), (std::vector<std::string>{"输入数据", "计算简图", "计算书"}));
+        EXPECT_EQ(ReportText(d, 2), "");
+        EXPECT_TRUE(d.Click(ui::IDOK));
+    }});
+    const dialogshell::HeadlessRun run = Run(std::move(options));
+    EXPECT_EQ(run.result, ui::IDOK);
+    std::ifstream in(folder + "Dummy_jss0.rtf", std::ios::binary);
+    std::stringstream rtf;
+    rtf << in.rdbuf();
+    EXPECT_NE(rtf.str().find("a = 30.0"), std::string::npos) << rtf.str();
+    EXPECT_NE(std::find(run.record.files.begin(), run.record.files.end(), "Dummy_jss0.rtf"), run.record.files.end());
+}
+
 TEST_F(ShellRun, CaptionedFigurePageIsATabBesideTheInputPage) {
     dialogshell::RunOptions options;
     options.strict = true;

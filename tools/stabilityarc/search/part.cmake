@@ -10,3 +10,4 @@ qb_part(LABEL S08-B
     ../tests/search/zt_search_test.cpp
     ../tests/search/zt_search_worker_test.cpp
   TEST_FILTER "ZtSearch*")
+list(APPEND QB_PART_LABELS "PERF-3|ZtWorkerThreads*")

@@ -308,7 +308,7 @@ template <class Beam, class Weight>
 int CommitMemberBeam(BraidedSearchTree<CFemElement*>& tree, FemElementList& elements, std::unique_ptr<Beam> beam,
                      CJsLineGouJian& member, Weight weight, Beam** out) {
     if (out) *out = nullptr;
-    if (!tree.Insert(beam.get(), 0)) return 0;
+    if (!tree.InsertOrdered(beam.get())) return 0;
     Beam* raw = beam.get();
     if (std::fabs(member.m_fGama) > 1e-5) raw->m_loads.push_back(weight(*raw));
     AttachElement(elements, std::move(beam), member.m_cFemEle);
@@ -396,13 +396,15 @@ CFemElement* FindElementInList(FemElementIndex& index, const FemElementList& ele
                                double tol, int arc);
 // The element of the member's list holding the point (x, y) at distance d
 // along its line of the given length (the arc rule along an arc), or null.
-CFemElement* MemberElementAt(FemElementIndex& index, const FemElementList& elements, CJsLineGouJian& member, double d,
-                             double length, double& x, double& y);
+CFemElement* MemberElementAt(CJsLineGouJian& member, double d, double length, double& x, double& y);
+// The first element of the member's list holding both ends of a piece of
+// its line (within 0.001, by FindFemElementByEdge's rule), or null; the
+// member has its line.
+CFemElement* MemberElementByEdge(CJsLineGouJian& member, double x1, double y1, double x2, double y2);
 // The same when it is a beam of class Beam, else null.
 template <class Beam>
-Beam* MemberBeamAt(FemElementIndex& index, const FemElementList& elements, CJsLineGouJian& member, double d,
-                   double length, double& x, double& y) {
-    CFemElement* element = MemberElementAt(index, elements, member, d, length, x, y);
+Beam* MemberBeamAt(CJsLineGouJian& member, double d, double length, double& x, double& y) {
+    CFemElement* element = MemberElementAt(member, d, length, x, y);
     return element && element->m_nType == Beam::kType ? static_cast<Beam*>(element) : nullptr;
 }
 // Where a point (x, y) near a two-node element falls along it: d1 / (d1 + d2)

@@ -139,6 +139,8 @@ public:
     int Form_Freedom_ID();
     int Form_m();
     int Form_col();
+    // The block size of this solve (see m_nBlockSize).
+    elemsolver::SkylineAddress SolveBlockSize() const;
     // Column height of equations[index] among the element's numbered
     // equations.
     int Find_Half_Band(int count, const int* equations, int index);
@@ -197,7 +199,12 @@ public:
     int m_nFreedomMap[kFemMaxNodeFreedoms] = {0, 1, 2, 3, 4, 5};  // global freedom per position
     int m_nSymmetry = 1;        // 1 symmetric skyline; 0 unsymmetric path
     int m_nRenumber = 0;        // nonzero: profile-reducing node order
-    elemsolver::SkylineAddress m_nBlockSize = 1000000;  // doubles per block of the skyline store
+    // Doubles per block of the skyline store. Left at the default, a
+    // symmetric profile that fits the kernel's in-core budget
+    // (elemsolver::FitsInCore) is solved whole in core instead, writing no
+    // block files; a size set by the caller is kept.
+    static constexpr elemsolver::SkylineAddress kDefaultBlockSize = 1000000;
+    elemsolver::SkylineAddress m_nBlockSize = kDefaultBlockSize;
     std::string m_strTempFile[kFemTempFileCount] = {
         "yq_temp.stf", "yq_temp02.stf", "yq_temp03.stf", "yq_stiffII.scr", "yq_stiffInv.scr", ""};
     double m_fCoordTol = 0.01;  // for the problem models

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "elemsolver/js_objects.h"
+#include "elemsolver/member_stations.h"
 
 #include "elemsolver_export.h"
 
@@ -55,6 +56,15 @@ public:
     double m_fGama = 0.0;  // unit weight: self weight -m_fGama * m_fA when above 1e-5
     double m_fAlfa = 1.0;  // thermal expansion in 1e-5 per degree
     std::vector<CFemElement*> m_cFemEle;  // the driver's elements, not owned
+
+    // Empties the element list (a driver's next fill refills it).
+    void ClearElements();
+    // The element list by station along the line, built again when the list
+    // or the line changed; needs the line.
+    const elemsolver::MemberStations& Stations();
+
+private:
+    elemsolver::MemberStations m_stations;
 };
 
 class ELEMSOLVER_EXPORT CJsMianGouJian : public CJsObj {

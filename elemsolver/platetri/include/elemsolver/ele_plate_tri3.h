@@ -6,6 +6,7 @@
 // κ = (-w,xx, -w,yy, -2 w,xy): a slab sagging under a downward load has
 // NEGATIVE midspan moments, the opposite of CElePlateTri3thick. Callers
 // that combine the two reverse these moments.
+#include "elemsolver/plate_tri3.h"
 #include "elemsolver/plate_tri_element.h"
 
 #include "elemsolver_export.h"
@@ -24,9 +25,16 @@ public:
     // 6 -> 2 (Mxy), 9 -> 1 (My), else 0 (Mx).
     int DxfType2NeiLiIndex(int kind) const;
 
+    // The formulas over this element's set-up, made once for its corners
+    // (stiffness, loads and moments share it).
+    CPlateTri3 Formulas() { return CPlateTri3(&m_geometry); }
+
 protected:
     const char* UnknownLoadFormat() const override;
     int AreaTag() const override { return 61; }
     int LineTag() const override { return 62; }
     int PointTag() const override { return 63; }
+
+private:
+    PlateTri3Geometry m_geometry;
 };

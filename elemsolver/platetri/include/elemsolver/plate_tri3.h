@@ -8,15 +8,29 @@
 // the opposite of the thick triangle. Callers that combine both reverse
 // this element's moments.
 //
-// Every element-level operation recomputes the geometry and H = C^-1 G
-// first; the low-level forms read the stored L and H.
+// Every element-level operation sets up the geometry and H = C^-1 G
+// first; the low-level forms read the stored L and H. Given a geometry
+// store, the set-up is taken from it while the corners are those it was
+// made for, so that an element inverts its C once, not on every stiffness,
+// load and moment.
 #include "elemsolver/base_element.h"
 
 #include "elemsolver_export.h"
 
+// The corners and what the set-up computes from them.
+struct PlateTri3Geometry {
+    bool made = false;
+    double x[3] = {}, y[3] = {};
+    double b[3] = {}, c[3] = {};
+    double r23 = 0.0, r31 = 0.0, r12 = 0.0, A = 0.0;
+    double H[81] = {};
+};
+
 class ELEMSOLVER_EXPORT CPlateTri3 : public CBaseElement {
 public:
     CPlateTri3() = default;
+    // The set-up kept in and read from store (not owned; null: none).
+    explicit CPlateTri3(PlateTri3Geometry* store) : m_store(store) {}
 
     void form_D(double D[9], double E, double mu, double t) const;
     void cal_bcfa(const double x[3], const double y[3]);
@@ -56,6 +70,7 @@ public:
     double H[81];
 
 private:
+    PlateTri3Geometry* m_store = nullptr;
     void SetL(double l1, double l2, double l3) { L1 = l1, L2 = l2, L3 = l3; }
     void Prepare(const double x[3], const double y[3]);
     void MomentsAt(double M[3], const double D[9], const double u[9]);

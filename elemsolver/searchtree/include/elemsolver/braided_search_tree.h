@@ -65,6 +65,20 @@ public:
         return InsertAt(item, place);
     }
 
+    // Insert(item, 0) for a tree whose comparison (with its rank order)
+    // orders transitively, as the element trees' by node numbers: an item
+    // sorting after the last one goes right of it (the largest item has no
+    // right child, and every node on the way down sorts before the item)
+    // without a descent, so that items arriving in order cost no walk down
+    // the chain they make.
+    T InsertOrdered(T item) {
+        auto* last = static_cast<BraidedTreeNode<T>*>(m_head->prev);
+        if (last == m_head) return Insert(item, 0);
+        const BraidedTreeRank rank = RankOf(item);
+        if (OrderWith(StoredRankOrder{this}, item, rank, last) <= 0) return Insert(item, 0);
+        return InsertAt(item, Place{last, 1, T{}}, &rank);
+    }
+
     // Where a key belongs: the first equal item on the way down, or else the
     // free place (the parent and the side) where Insert puts it.
     struct Place {

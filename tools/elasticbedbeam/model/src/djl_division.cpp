@@ -46,11 +46,21 @@ int CDJLData::LocateKua(float x) const {
 }
 
 int CDJLDataBase::GetDiJiK(int n, const double* x, const double* y, const double* area, double* K) {
+    if (n <= 0) return 1;
+    const auto count = static_cast<std::size_t>(n);
+    std::vector<double> d(count);
+    GetDiJiKDiagonal(n, x, y, area, d.data());
+    std::fill_n(K, count * count, 0.0);
+    for (std::size_t i = 0; i < count; ++i) K[i * count + i] = d[i];
+    return 1;
+}
+
+int CDJLDataBase::GetDiJiKDiagonal(int n, const double* x, const double* y, const double* area, double* d) {
     (void)y;
     if (n <= 0) return 1;
     const auto count = static_cast<std::size_t>(n);
     if (SideLoadOption() != 0) {
-        std::fill_n(K, count * count, 0.0);
+        std::fill_n(d, count, 0.0);
         return 1;
     }
     // Span ends along the beam, then each node's coefficient by its x.
@@ -76,8 +86,7 @@ int CDJLDataBase::GetDiJiK(int n, const double* x, const double* y, const double
         tell_error1(0, "\n");
         tell_error(-8889, "TRUE");
     }
-    std::fill_n(K, count * count, 0.0);
-    for (std::size_t i = 0; i < count; ++i) K[i * count + i] = std::max(area[i], 1e-5) * k[i];
+    for (std::size_t i = 0; i < count; ++i) d[i] = std::max(area[i], 1e-5) * k[i];
     return 1;
 }
 

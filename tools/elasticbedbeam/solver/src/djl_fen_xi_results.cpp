@@ -116,18 +116,28 @@ int CDJLFenXi::Reactions() {
         m_aNodeR.push_back(static_cast<float>(R));
     }
 
+    // A section takes the value of the last pair of nodes, along x, that
+    // it stands on or between; no pair beyond x + 1e-3 can hold it, so the
+    // pairs are tried from there back.
     const std::size_t N = along.size();
-    for (std::size_t i = 0; i < m_vSecRes.size(); ++i) {
+    for (std::size_t i = 0; i < m_vSecRes.size() && N >= 2; ++i) {
         const double start = SpanStart(i);
         for (CDJLSecRes& s : m_vSecRes[i]) {
             const double X = start + s.x;
-            for (std::size_t m = 0; m + 1 < N; ++m) {
+            const auto beyond = std::upper_bound(along.begin(), along.end(), X + 1e-3,
+                                                 [](double x, const auto& node) { return x < node.first; });
+            std::size_t m = std::min(static_cast<std::size_t>(beyond - along.begin()), N - 2) + 1;
+            while (m-- > 0) {
                 const double xm = along[m].first, xn = along[m + 1].first;
                 const double Rm = along[m].second, Rn = along[m + 1].second;
-                if (std::fabs(X - xm) < 1e-6)
+                if (std::fabs(X - xm) < 1e-6) {
                     s.p = static_cast<float>(-Rm);
-                else if (X - xm > 1e-6 && X - xn < 1e-6)
+                    break;
+                }
+                if (X - xm > 1e-6 && X - xn < 1e-6) {
                     s.p = static_cast<float>(-(Rm + (Rn - Rm) * (X - xm) / (xn - xm)));
+                    break;
+                }
             }
         }
     }

@@ -6,7 +6,6 @@
 #include <cstdint>
 
 #include <calcframe/messages.h>
-#include <calcframe/numerics/matrix_products.h>
 #include <elemsolver/fem_node.h>
 #include <elemsolver/record_io.h>
 
@@ -35,13 +34,22 @@ int CEleDiJiH2D::GetNodeFreeMap(int* map) {
 }
 
 int CEleDiJiH2D::GetEleStiff(double* K) {
-    const int n = m_nNode;
-    const auto count = static_cast<std::size_t>(n);
+    const auto count = static_cast<std::size_t>(std::max(m_nNode, 0));
     std::fill_n(K, count * count, 0.0);
+    std::vector<double> d(count);
+    GetEleStiffDiagonal(d.data());
+    for (std::size_t i = 0; i < count; ++i) K[i * count + i] = d[i];
+    return 1;
+}
+
+int CEleDiJiH2D::GetEleStiffDiagonal(double* d) {
+    const int n = m_nNode;
+    const auto count = static_cast<std::size_t>(std::max(n, 0));
     m_pData->m_pTribLen = m_pLen.data();
-    m_pData->GetDiJiK(n, m_pX.data(), m_pY.data(), m_pArea.data(), K);
+    m_pKs.assign(count, 0.0);
+    m_pData->GetDiJiKDiagonal(n, m_pX.data(), m_pY.data(), m_pArea.data(), m_pKs.data());
     m_pData->m_pTribLen = nullptr;  // the lengths die with the element
-    m_pKs.assign(K, K + count * count);
+    std::copy(m_pKs.begin(), m_pKs.end(), d);
 
     std::vector<double> settlement(count, 0.0);
     m_pData->GetBianZaiW(n, m_pX.data(), m_pY.data(), settlement.data());
@@ -52,8 +60,8 @@ int CEleDiJiH2D::GetEleStiff(double* K) {
         tell_error1(0, "\n ");
         tell_error(-8889, "TRUE");
     }
-    m_pP.assign(count, 0.0);
-    mut_matrix(m_pP.data(), m_pKs.data(), settlement.data(), n, n, 1);
+    m_pP.resize(count);
+    for (std::size_t i = 0; i < count; ++i) m_pP[i] = KsTimes(m_pKs[i], settlement[i]);
     return 1;
 }
 

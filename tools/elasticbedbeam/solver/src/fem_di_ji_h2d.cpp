@@ -3,6 +3,7 @@
 
 #include "elasticbedbeam/fem_di_ji_h2d.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <memory>
@@ -11,7 +12,6 @@
 #include <vector>
 
 #include <calcframe/messages.h>
-#include <calcframe/numerics/matrix_products.h>
 #include <elemsolver/ele_beam_h2d.h>
 #include <elemsolver/ele_plate_tri3.h>
 #include <elemsolver/fem_node.h>
@@ -29,24 +29,39 @@ double TriangleArea(const CFemElement& triangle) {
 }
 
 // Tributary foundation area and beam length of every node from the beams
-// and plate triangles that use it.
+// and plate triangles that use it, taken in the model's element order.
 void CollectTributaries(CFemBase& fem, CEleDiJiH2D& element) {
-    for (std::size_t i = 0; i < element.m_nodes.size(); ++i) {
-        double area = 0.0, length = 0.0;
-        std::vector<CFemElement*> users;
-        fem.GetDianSElement(element.m_nodes[i], users);
-        for (CFemElement* user : users) {
-            if (user->m_nType == CElePlateTri3::kType && user->m_nodes.size() >= 3) {
-                area += TriangleArea(*user) / 3.0;
-            } else if (user->m_nType == CEleBeamH2D::kType) {
-                auto* beam = static_cast<CEleBeamH2D*>(user);
-                const double L = beam->Length();
-                area += L * beam->m_fFoundWidth * 0.5;
-                length += L * 0.5;
-            }
+    std::unordered_map<const CFemNode*, std::size_t> place;
+    place.reserve(element.m_nodes.size());
+    for (std::size_t i = 0; i < element.m_nodes.size(); ++i) place.emplace(element.m_nodes[i], i);
+    std::vector<double> area(element.m_nodes.size(), 0.0), length(element.m_nodes.size(), 0.0);
+    for (const auto& user : fem.m_elements) {
+        double share = 0.0, half = 0.0;
+        if (user->m_nType == CElePlateTri3::kType && user->m_nodes.size() >= 3) {
+            share = TriangleArea(*user) / 3.0;
+        } else if (user->m_nType == CEleBeamH2D::kType) {
+            auto* beam = static_cast<CEleBeamH2D*>(user.get());
+            const double L = beam->Length();
+            share = L * beam->m_fFoundWidth * 0.5;
+            half = L * 0.5;
+        } else {
+            continue;
         }
-        element.m_pArea[i] = area;
-        element.m_pLen[i] = length;
+        for (std::size_t k = 0; k < user->m_nodes.size(); ++k) {
+            const CFemNode* node = user->m_nodes[k];
+            // A node listed twice by one element counts once.
+            if (std::find(user->m_nodes.begin(), user->m_nodes.begin() + static_cast<std::ptrdiff_t>(k), node) !=
+                user->m_nodes.begin() + static_cast<std::ptrdiff_t>(k))
+                continue;
+            const auto found = place.find(node);
+            if (found == place.end()) continue;
+            area[found->second] += share;
+            length[found->second] += half;
+        }
+    }
+    for (std::size_t i = 0; i < element.m_nodes.size(); ++i) {
+        element.m_pArea[i] = area[i];
+        element.m_pLen[i] = length[i];
     }
 }
 
@@ -77,7 +92,7 @@ int AddDiJiElement(CFemDiJiH2D* fem, CDJLData* model) {
         element->m_pArea.resize(count);
         element->m_pLen.resize(count);
         element->m_pP.resize(count);
-        element->m_pKs.resize(count * count);
+        element->m_pKs.resize(count);
         element->m_nodes.reserve(count);
     } catch (const std::bad_alloc&) {
         tell_error1(0, "错误: 构造地基单元时内存不足,地基单元节点数为 %d", n);
@@ -117,14 +132,14 @@ int CFemDiJiH2D::Out_DiJiFanLi(double* factors) {
         tell_error(6, "地基单元的节点数前后不一致");
         return 0;
     }
-    if (soil.m_pKs.size() != n * n || soil.m_nodes.size() != n) return 0;
+    if (soil.m_pKs.size() != n || soil.m_nodes.size() != n) return 0;
 
     std::vector<double> U(n);
     for (std::size_t i = 0; i < n; ++i) U[i] = m_nodes[i]->m_fDisp[0];
     if (m_nQuiet == 0) TraceBlock("节点位移", U, " %10.5e ");
 
     std::vector<double> R(n);
-    mut_matrix(R.data(), soil.m_pKs.data(), U.data(), static_cast<int>(n), static_cast<int>(n), 1);
+    for (std::size_t i = 0; i < n; ++i) R[i] = CEleDiJiH2D::KsTimes(soil.m_pKs[i], U[i]);
     const std::vector<double> P = soil.m_pP.size() == n ? soil.m_pP : std::vector<double>(n, 0.0);
     if (m_nQuiet == 0) {
         TraceBlock("地基反力向量{R}=[Ks]{U}=", R, " %10.5e ");

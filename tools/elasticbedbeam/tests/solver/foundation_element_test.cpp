@@ -116,13 +116,12 @@ struct Solved {
         return beams;
     }
     CEleDiJiH2D& Soil() { return static_cast<CEleDiJiH2D&>(*Fem().m_elements.back()); }
-    // Σ R = Σ [Ks]{U} over the nodes.
+    // Σ R = Σ [Ks]{U} over the nodes ([Ks] kept by its diagonal).
     double SoilForce() {
         const CEleDiJiH2D& soil = Soil();
         const std::size_t n = soil.m_nodes.size();
         double sum = 0.0;
-        for (std::size_t i = 0; i < n; ++i)
-            for (std::size_t j = 0; j < n; ++j) sum += soil.m_pKs[i * n + j] * soil.m_nodes[j]->m_fDisp[0];
+        for (std::size_t i = 0; i < n; ++i) sum += soil.m_pKs[i] * soil.m_nodes[i]->m_fDisp[0];
         return sum;
     }
     // The intensity a beam holds at the node.

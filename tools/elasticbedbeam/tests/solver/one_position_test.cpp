@@ -131,7 +131,7 @@ TEST(DjlSolvePosition, SharedNodeShearAndEquilibrium) {
     ASSERT_EQ(beam.data.m_cFem.Out_DiJiFanLi(deadOnly), 1);
     double sum = 0.0;
     const std::size_t n = soil.m_nodes.size();
-    for (std::size_t i = 0; i < n; ++i) sum += soil.m_pKs[i * n + i] * soil.m_nodes[i]->m_fDisp[0];
+    for (std::size_t i = 0; i < n; ++i) sum += soil.m_pKs[i] * soil.m_nodes[i]->m_fDisp[0];
     EXPECT_NEAR(std::fabs(sum), 150.0 + 12.0 * 6.0, 1e-6 * 222.0);
 }
 
@@ -147,7 +147,7 @@ TEST(DjlSolvePosition, SpringSupportSharesTheLoad) {
     const std::size_t n = soil.m_nodes.size();
     double soilForce = 0.0, spring = 0.0;
     for (std::size_t i = 0; i < n; ++i) {
-        soilForce += soil.m_pKs[i * n + i] * soil.m_nodes[i]->m_fDisp[0];
+        soilForce += soil.m_pKs[i] * soil.m_nodes[i]->m_fDisp[0];
         if (std::fabs(soil.m_nodes[i]->m_x) < 1e-9) spring = 50.0e3 * soil.m_nodes[i]->m_fDisp[0];
     }
     EXPECT_GT(std::fabs(spring), 1.0);

@@ -7,13 +7,13 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
-#include <thread>
 
 #include <calcframe/base_sgt.h>
 #include <calcframe/typed_format.h>
 #include <gravitymodel/duanmian.h>
 #include <gravitymodel/grqw_fangan.h>
 #include <gravitymodel/zhuti_jiegou.h>
+#include <winport/worker_threads.h>
 
 #include "stabilityarc/zhengti_ji_suan.h"
 #include "stabilityarc/ztwd_search_progress.h"
@@ -38,12 +38,6 @@ double Distance(double x1, double y1, double x2, double y2) { return std::hypot(
 int GridCells(double length, double step) {
     const double cells = std::trunc((length + kGridSlack) / step);
     return static_cast<int>(std::clamp(cells, 1.0, kMaxGridCells));
-}
-
-int ThreadCount(int wanted) {
-    if (wanted > 0) return wanted;
-    const unsigned hardware = std::thread::hardware_concurrency();
-    return hardware > 0 ? static_cast<int>(hardware) : 1;
 }
 
 // The host section's toe: the main member's front edge at its bottom.
@@ -160,7 +154,7 @@ double CZTWDSouSuo::SearchRect(int r, double x1, double y1, double x2, double y2
     CZTWDCirclePool* pool = m_pPool;
     if (pool == nullptr) {
         ownPool = std::make_unique<CZTWDCirclePool>(
-            ThreadCount(m_nThreads), [this, r](const CZTWDCirclePool::Circle& c, CZTWDCircleWork& w) {
+            winport::WorkerThreadCount(m_nThreads), [this, r](const CZTWDCirclePool::Circle& c, CZTWDCircleWork& w) {
                 return SearchCircleK(r, c.x, c.y, c.R, w);
             });
         pool = ownPool.get();
@@ -243,7 +237,8 @@ double CZTWDSouSuo::Search(int r, double& xc, double& yc, double& R, CBase_SGT* 
         d = D / 4;
     }
 
-    const int threads = ThreadCount(m_nThreads);
+    const int threads = winport::WorkerThreadCount(m_nThreads);
+    m_nThreadsRun = threads;
     CZTWDCirclePool pool(threads, [this, r](const CZTWDCirclePool::Circle& c, CZTWDCircleWork& work) {
         return SearchCircleK(r, c.x, c.y, c.R, work);
     });

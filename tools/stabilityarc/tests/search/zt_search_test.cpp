@@ -2,7 +2,11 @@
 // sequential transcription of the method kept here, the same result for
 // every thread count, closed forms and a published slope, cancellation.
 
+#include <sched.h>
+
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -270,6 +274,39 @@ TEST(ZtSearchThreads, SameResultForEveryThreadCountAndAsTheMethod) {
         if (threads == 1) firstFile = run.DataFile();
         EXPECT_EQ(run.DataFile(), firstFile) << threads;
     }
+}
+
+// The default count (none asked for) is QUAY_THREADS, else the CPUs the
+// process may use; either way the outcome is that of one thread.
+TEST(ZtWorkerThreads, DefaultCountIsTheVariableOrTheAffinityMask) {
+    Searching reference;
+    reference.calc.m_nSearchThreads = 1;
+    ASSERT_EQ(reference.calc.JiSuan(), 1);
+    const auto expectSame = [&](const Searching& run, int threads) {
+        EXPECT_EQ(run.calc.m_SouSuo.m_nThreadsRun, threads);
+        EXPECT_EQ(run.calc.m_SouSuo.m_dKMin, reference.calc.m_SouSuo.m_dKMin) << threads;
+        EXPECT_EQ(run.res.m_dK[0], reference.res.m_dK[0]) << threads;
+        EXPECT_EQ(run.DataFile(), reference.DataFile()) << threads;
+    };
+    for (const char* value : {"1", "3"}) {
+        setenv("QUAY_THREADS", value, 1);
+        Searching run;
+        ASSERT_EQ(run.calc.JiSuan(), 1);
+        expectSame(run, std::atoi(value));
+    }
+    unsetenv("QUAY_THREADS");
+    // Confined to two CPUs (as under `taskset -c 0,1`): two threads.
+    cpu_set_t all, two;
+    ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+    CPU_ZERO(&two);
+    for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < 2; ++cpu)
+        if (CPU_ISSET(cpu, &all)) CPU_SET(cpu, &two), ++taken;
+    ASSERT_EQ(sched_setaffinity(0, sizeof two, &two), 0);
+    Searching confined;
+    const int ran = confined.calc.JiSuan();
+    sched_setaffinity(0, sizeof all, &all);
+    ASSERT_EQ(ran, 1);
+    expectSame(confined, std::min(CPU_COUNT(&all), 2));
 }
 
 TEST(ZtSearchRules, RadiusScanVisitsTheReferenceRadiusAndMovesItsWindow) {

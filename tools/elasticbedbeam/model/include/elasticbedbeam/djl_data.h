@@ -43,6 +43,9 @@ public:
     // mean of the two at a shared node; all 0 while the side-load option is
     // on. Lists the coefficients when m_nTrace > 0. 1.
     int GetDiJiK(int n, const double* x, const double* y, const double* area, double* K);
+    // The same matrix by its diagonal d[i] = K[i][i] (no other entry is
+    // ever nonzero): what a long beam's solve reads without n × n work. 1.
+    int GetDiJiKDiagonal(int n, const double* x, const double* y, const double* area, double* d);
     // The settlement of the n nodes from loads beside the beam: 0. 1.
     int GetBianZaiW(int n, const double* x, const double* y, double* w);
 

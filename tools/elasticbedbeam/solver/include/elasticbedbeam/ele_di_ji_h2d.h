@@ -26,8 +26,12 @@ public:
     int GetNodeFreeNum() override { return 1; }
     // map[0] = 2 (Uz); 1.
     int GetNodeFreeMap(int* map) override;
-    // [Ks] from the data object (n × n), kept, and {P} = [Ks]{W'}; 1.
+    // [Ks] from the data object (n × n), its diagonal kept, and
+    // {P} = [Ks]{W'}; 1.
     int GetEleStiff(double* K) override;
+    // The same from the diagonal alone, as the driver assembles it: no
+    // n × n matrix is made.
+    int GetEleStiffDiagonal(double* d) override;
     int GetEleLamda(double* L) override;
     // [Ks] is diagonal (each node on its own soil), in global axes: the
     // driver assembles it as it assembles nodal springs.
@@ -43,7 +47,11 @@ public:
     std::vector<double> m_pArea;   // tributary foundation area per node, m²
     std::vector<double> m_pLen;    // tributary beam length per node, m
     std::vector<double> m_pP;      // {P}, the side-load equivalent loads
-    std::vector<double> m_pKs;     // [Ks], n × n row by row, as last computed
+    std::vector<double> m_pKs;     // the diagonal of [Ks] (n), as last computed
+
+    // Entry i of [Ks]{v} from ks = Ks[i][i] and v = v[i], as the product
+    // skipping the zero entries of [Ks] forms it.
+    static double KsTimes(double ks, double v) { return ks == 0.0 ? 0.0 : 0.0 + ks * v; }
 };
 
 // The foundation element's load: its {P} as equivalent nodal loads.

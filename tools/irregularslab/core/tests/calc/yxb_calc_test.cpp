@@ -15,6 +15,7 @@
 
 #include <calcframe/globals.h>
 #include <calcframe/messages.h>
+#include <elemsolver/available_memory.h>
 #include <elemsolver/fem_data_easy2d.h>
 #include <elemsolver/fem_easy_h2d.h>
 #include <elemsolver/fem_node.h>
@@ -212,10 +213,11 @@ TEST(YxbCalc, CasesAndFailingSteps) {
     EXPECT_EQ(run.calc.FindMidSpanMax(2), 0);
 }
 
-// A store of several blocks with the kernel's default block size solves,
-// and gives the one-block solution (to rounding: the two meshings may
-// order the equations apart) at every node. Nodes are
-// matched by position: two meshings of one model may number them apart.
+// A store of several blocks with the kernel's default block size (no
+// memory left to keep it in core) solves, and gives the one-block solution
+// (to rounding: the two meshings may order the equations apart) at every
+// node. Nodes are matched by position: two meshings of one model may
+// number them apart.
 TEST(YxbCalc, BlockedSolveEqualsOneBlock) {
     using Solution = std::map<std::pair<double, double>, double>;
     auto solve = [](int blockSize, Solution& w) {
@@ -235,7 +237,9 @@ TEST(YxbCalc, BlockedSolveEqualsOneBlock) {
         return c.m_pFem->m_nBlockNum;
     };
     Solution defaults, oneBlock;
+    elemsolver::SetAvailableMemorySource([] { return 0LL; });
     const int blocks = solve(0, defaults);
+    elemsolver::SetAvailableMemorySource(nullptr);
     ASSERT_GT(blocks, 1) << "the store fits one default block: enlarge the slab";
     ASSERT_EQ(solve(1 << 30, oneBlock), 1);
     ASSERT_EQ(defaults.size(), oneBlock.size());

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <thread>
 
+#include <winport/worker_threads.h>
+
 namespace {
 
 constexpr double kOnNodeTol = 1e-6;
@@ -208,8 +210,7 @@ void ApplyItemCandidates(const CLdjxVec3 candidate[2], const CLdjxPlacement& pla
 
 CLdjxSweep::CLdjxSweep(CLdjxYxxModel& model, CLdjxCaseResult& envelope, int threads, int chunk)
     : m_model(model), m_envelope(envelope) {
-    const int hardware = static_cast<int>(std::thread::hardware_concurrency());
-    m_nThreads = threads > 0 ? threads : std::max(hardware, 1);
+    m_nThreads = winport::WorkerThreadCount(threads);
     for (auto& c : m_chunk) c.resize(static_cast<std::size_t>(std::max(chunk, 1)));
     // The section items' dislocation fields, once.
     m_fields.resize(m_model.m_section.size());

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 
@@ -99,6 +100,39 @@ TEST(LxlSweep, AnyThreadCountGivesTheSameEnvelopesAndPlacements) {
         for (std::size_t k = 0; k < envelopes[0].m_support.size(); ++k)
             ASSERT_EQ(std::memcmp(&envelopes[0].m_support[k], &envelopes[t].m_support[k], sizeof(CLdjxEnvelope)), 0);
     }
+}
+
+// No count asked for: QUAY_THREADS when set, and the envelopes and
+// placements of one thread.
+TEST(LxlWorkerThreads, DefaultCountIsTheVariableAndKeepsTheEnvelopes) {
+    BeamRun reference;
+    reference.Spans(3, 6.0f, 0.5f);
+    SetTrain(reference, 2);
+    reference.calc.m_nThreads = 1;
+    ASSERT_EQ(reference.Calculate(), 1);
+    const std::size_t c = static_cast<std::size_t>(reference.data.m_jiXie.m_nCase);
+    for (const char* value : {"1", "3"}) {
+        setenv("QUAY_THREADS", value, 1);
+        BeamRun run;
+        run.Spans(3, 6.0f, 0.5f);
+        SetTrain(run, 2);
+        ASSERT_EQ(run.Calculate(), 1);
+        CLdjxCaseResult scratch = run.result.m_cases[c];
+        EXPECT_EQ(CLdjxSweep(run.result.m_yxx, scratch, 0).Threads(), std::atoi(value));
+        const CLdjxCaseResult& a = reference.result.m_cases[c];
+        const CLdjxCaseResult& b = run.result.m_cases[c];
+        ASSERT_EQ(a.m_section.size(), b.m_section.size());
+        for (std::size_t k = 0; k < a.m_section.size(); ++k)
+            EXPECT_EQ(std::memcmp(&a.m_section[k], &b.m_section[k], sizeof(CLdjxEnvelope)), 0) << value << " " << k;
+        for (std::size_t k = 0; k < a.m_support.size(); ++k)
+            EXPECT_EQ(std::memcmp(&a.m_support[k], &b.m_support[k], sizeof(CLdjxEnvelope)), 0) << value << " " << k;
+        for (std::size_t k = 0; k < reference.result.m_yxx.m_sectionPos.size(); ++k)
+            for (std::size_t q = 0; q < 3; ++q)
+                for (std::size_t e = 0; e < 4; ++e)
+                    EXPECT_EQ(reference.result.m_yxx.m_sectionPos[k].m_placements[q][e].m_posBits,
+                              run.result.m_yxx.m_sectionPos[k].m_placements[q][e].m_posBits);
+    }
+    unsetenv("QUAY_THREADS");
 }
 
 // Every placement of the search applied item by item: both sides through

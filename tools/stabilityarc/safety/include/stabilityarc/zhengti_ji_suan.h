@@ -135,9 +135,10 @@ public:
     double m_dDiMian = 0.0;                  // bottom elevation of the quick search
     int m_bKuaiSu = 1;                       // quick search
     int m_nQuYu = -1;                        // the rectangle being searched, from 0
-    // Circles evaluated side by side: 0 takes the hardware's thread count,
+    // Circles evaluated side by side: 0 takes winport::WorkerThreadCount(),
     // 1 evaluates on the calling thread.
     int m_nThreads = 0;
+    int m_nThreadsRun = 0;  // the threads the last search ran
     std::stop_token m_StopToken;                     // a requested stop ends the search
     CZTWDSearchProgress* m_pChannel = nullptr;       // not owned; progress for the dialog
     // Circles and slices the last search evaluated.
@@ -227,7 +228,7 @@ public:
     CZhengTiWenDingRes* Res() const { return static_cast<CZhengTiWenDingRes*>(m_pResult); }
 
     CZTWDSouSuo m_SouSuo;
-    // Threads of the search's pool: 0 the hardware's count.
+    // Threads of the search's pool: 0 winport::WorkerThreadCount().
     int m_nSearchThreads = 0;
     // The input page, parent of the search's progress dialog; not owned.
     ui::Window* m_pInputPage = nullptr;

@@ -100,7 +100,7 @@ public:
     int m_nCaseSlots = 0;
     std::vector<double> m_pWeight;
     CLdjxCaseResult m_cScratch;
-    // Worker threads of the machinery sweep (0: the hardware's count).
+    // Worker threads of the machinery sweep (0: winport::WorkerThreadCount()).
     int m_nThreads = 0;
     // Placements of the last machinery sweep.
     long long m_nPlacements = 0;

@@ -62,7 +62,7 @@ private:
 
 class CLdjxSweep {
 public:
-    // threads ≤ 0: the hardware's count.
+    // threads ≤ 0: winport::WorkerThreadCount().
     CLdjxSweep(CLdjxYxxModel& model, CLdjxCaseResult& envelope, int threads, int chunk = 2048);
     ~CLdjxSweep();
     CLdjxSweep(const CLdjxSweep&) = delete;
