@@ -6,5 +6,10 @@ qb_part(LABEL S16-B
                 src/cone_record.cpp
                 src/domain_measures.cpp
                 src/surface_points.cpp
+                src/cone_development.cpp
+                src/column_development.cpp
+                src/spiral_development.cpp
+                src/curved_dispatch.cpp
         TESTS ../tests/surface3d/surface_frames_test.cpp
+              ../tests/surface3d/surface_development_test.cpp
         TEST_FILTER "FemSurface3D*")
