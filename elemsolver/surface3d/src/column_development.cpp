@@ -88,6 +88,15 @@ bool UnrollingOf(const CJsDomain3D& d, double T, bool ownEnds, Unrolling& u) {
     if (!(d0 > kTiny) || !UnitOf(FromArray(arc->m_fCenter) - F, rho)) return false;
     if (!LoopPasses(d, u.gen.q, u.gen.r, T, ownEnds)) std::swap(u.gen.A, u.gen.B);
     if (!UnitOf(u.gen.B - u.gen.A, v) || !UnitOf(Cross(v, rho), u.t)) return false;
+    // The development unrolls towards the arc: a loop that turns the other
+    // way round the axis would lay it out mirrored, and the way back would
+    // land on the other side of the generator.
+    for (const CJsNode3D* end : arc->m_pNode) {
+        const V3 p = At(end);
+        if (Near(p, At(u.gen.q), T) || Near(p, At(u.gen.r), T)) continue;
+        if (Dot(p - u.gen.A, u.t) < 0) u.t = -1.0 * u.t;
+        break;
+    }
     return true;
 }
 

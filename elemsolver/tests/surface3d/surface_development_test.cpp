@@ -48,9 +48,11 @@ protected:
 
 // A quarter of the vertical cylinder of radius 1 about the z axis, 2 high:
 // up the generator at (1, 0), along the top to (0, 1), down and back.
+// With side -1 the quarter lies at negative y: the loop turns clockwise
+// round the axis.
 struct QuarterCylinder {
-    explicit QuarterCylinder(Sketch& s, CJsMianGouJian3D& member) {
-        q = s.Node(1, 0, 0), r = s.Node(1, 0, 2), t2 = s.Node(0, 1, 2), b2 = s.Node(0, 1, 0);
+    explicit QuarterCylinder(Sketch& s, CJsMianGouJian3D& member, double side = 1) {
+        q = s.Node(1, 0, 0), r = s.Node(1, 0, 2), t2 = s.Node(0, side, 2), b2 = s.Node(0, side, 0);
         member.m_pDomain = s.Domain(1, {s.Straight(q, r), s.About(r, t2, 0, 0, 2), s.Straight(t2, b2), s.About(b2, q, 0, 0, 0)},
                                     {q, r, t2, b2});
     }
@@ -58,13 +60,22 @@ struct QuarterCylinder {
 };
 
 TEST_F(FemSurface3DDevelopment, QuarterCylinderDevelopsToARectangleAndBack) {
+    for (double side : {1.0, -1.0}) {
+        Sketch sketch;
+        CJsMianGouJian3D quarter;
+        QuarterCylinder c(sketch, quarter, side);
+        ASSERT_EQ(elemsolver::GetQuMianUnroll(&quarter, kT), 1);
+        ExpectNear(Unrolled(c.q), {1, 0, 0}, 1e-12, "q");
+        ExpectNear(Unrolled(c.r), {1, 0, 2}, 1e-12, "r");
+        ExpectNear(Unrolled(c.t2), {1, side * kPi / 2, 2}, 1e-12, "t2");
+        ExpectNear(Unrolled(c.b2), {1, side * kPi / 2, 0}, 1e-12, "b2");
+        for (CJsNode3D* n : {c.q, c.r, c.t2, c.b2})
+            ExpectNear(Roll(quarter, Unrolled(n)), Position(n), 1e-9, "round trip");
+        const P3 mid = Roll(quarter, {1, side * 0.7, 1.5});
+        ExpectNear(mid, {std::cos(0.7), side * std::sin(0.7), 1.5}, 1e-9, "interior");
+    }
     QuarterCylinder c(s, member);
     ASSERT_EQ(elemsolver::GetQuMianUnroll(&member, kT), 1);
-    ExpectNear(Unrolled(c.q), {1, 0, 0}, 1e-12, "q");
-    ExpectNear(Unrolled(c.r), {1, 0, 2}, 1e-12, "r");
-    ExpectNear(Unrolled(c.t2), {1, kPi / 2, 2}, 1e-12, "t2");
-    ExpectNear(Unrolled(c.b2), {1, kPi / 2, 0}, 1e-12, "b2");
-    for (CJsNode3D* n : {c.q, c.r, c.t2, c.b2}) ExpectNear(Roll(member, Unrolled(n)), Position(n), 1e-9, "round trip");
 
     // Developed points at the arc length s from the generator, height z.
     struct Case {
