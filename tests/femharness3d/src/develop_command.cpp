@@ -182,7 +182,7 @@ int Develop(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         const std::vector<Edge> edges = DevelopedEdges(*d, frame);
         DrawOutline(*dxf, edges);
         const double developed = Area(edges), surface = SurfaceArea(*d);
-        out << calcframe::FormatTyped("member %d %s developed area %.10f %s area %.10f", member->m_nID,
+        out << calcframe::FormatTyped("member %d %s developed area %.9f %s area %.9f", member->m_nID,
                                       Kind(d->m_nDomainType), developed, d->m_nDomainType == 4 ? "plan" : "surface",
                                       surface)
             << (residual <= 1e-9 ? " residual below 1e-9" : calcframe::FormatTyped(" residual %.3e", residual))
