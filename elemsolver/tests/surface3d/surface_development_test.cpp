@@ -236,3 +236,66 @@ TEST_F(FemSurface3DDevelopment, ConeFromTheApexIsLaidOutClockwise) {
 }  // namespace
 
 }  // namespace surface_development_test
+
+namespace surface_development_test {
+namespace {
+
+// A cone of radius 1 and height 0.5 over `sweep` of its turn; its circle
+// follows the generator from (1, 0, 0) in line order, so that generator is
+// the first whatever the sweep.
+CJsDomain3D* Cone(Sketch& s, double sweep) {
+    CJsNode3D* apex = s.Node(0, 0, 0.5);
+    CJsNode3D* e1 = s.Node(1, 0, 0);
+    CJsNode3D* e2 = s.Node(std::cos(sweep), std::sin(sweep), 0);
+    CJsLine3D* arc = s.Through(e1, e2, std::cos(sweep / 2), std::sin(sweep / 2), 0);
+    return s.Domain(3, {s.Straight(e1, apex), arc, s.Straight(apex, e2)}, {apex, e1, e2});
+}
+
+TEST_F(FemSurface3DDevelopment, FanWiderThanPiKeepsTheFrameOfANarrowFan) {
+    Sketch wide, narrow;
+    CJsMianGouJian3D a, b;
+    a.m_pDomain = Cone(wide, 1.9 * kPi);
+    b.m_pDomain = Cone(narrow, 0.5 * kPi);
+    ASSERT_EQ(elemsolver::GetQuMianUnroll(&a, kT), 1);
+    ASSERT_EQ(elemsolver::GetQuMianUnroll(&b, kT), 1);
+    EXPECT_GT(a.m_pDomain->m_cLine[1]->m_fUnrollAngle, kPi);
+    double fa[9], fb[9];
+    ASSERT_EQ(a.GetDomainLamda(fa), 1);
+    ASSERT_EQ(b.GetDomainLamda(fb), 1);
+    for (int k = 0; k < 9; ++k) EXPECT_NEAR(fa[k], fb[k], 1e-9) << k;
+    for (CJsNode3D* n : a.m_pDomain->m_cNode) ExpectNear(Roll(a, Unrolled(n)), Position(n), 1e-9, "wide fan");
+}
+
+// A window in the quarter cylinder of radius 1 (side -1 as above, so the
+// arcs run at negative y): arcs at the heights 0.5 and 1.5 between the
+// angles -0.3 and -`far`, given by their centres.
+TEST_F(FemSurface3DDevelopment, HoleBeyondAHalfTurnMeasuresTheLongWayRound) {
+    Sketch sketch;
+    CJsMianGouJian3D quarter;
+    QuarterCylinder c(sketch, quarter, -1);
+    ASSERT_EQ(elemsolver::GetQuMianUnroll(&quarter, kT), 1);
+    for (double far : {1.0, 2.5}) {
+        auto at = [&](double a, double z) { return sketch.Node(std::cos(a), std::sin(a), z); };
+        CJsNode3D* n[4] = {at(-0.3, 0.5), at(-far, 0.5), at(-far, 1.5), at(-0.3, 1.5)};
+        CJsLine3D* lower = sketch.About(n[0], n[1], 0, 0, 0.5, far - 0.3);
+        CJsLine3D* upper = sketch.About(n[3], n[2], 0, 0, 1.5, far - 0.3);
+        CJsDomain3D* hole =
+            sketch.Domain(0, {lower, sketch.Straight(n[1], n[2]), upper, sketch.Straight(n[3], n[0])}, {n[0], n[1], n[2], n[3]});
+        ASSERT_EQ(elemsolver::GetHoleUnroll(&quarter, hole, kT), 1) << far;
+        // The developed distances from the generator: the arc lengths 0.3
+        // and far, whichever way round the far end lies.
+        EXPECT_NEAR(n[1]->m_fUnrollPt[1], -far, 1e-9) << far;
+        EXPECT_NEAR(n[2]->m_fUnrollPt[1], -far, 1e-9) << far;
+        EXPECT_NEAR(n[0]->m_fUnrollPt[1], -0.3, 1e-9) << far;
+        EXPECT_NEAR(n[2]->m_fUnrollPt[2], 1.5, 1e-12) << far;
+
+        // A line on the cylinder: its ends developed by their angles.
+        CJsLine3D* line = sketch.Straight(at(-0.4, 0.2), at(-2.0, 0.2));
+        ASSERT_EQ(elemsolver::GetLineOnColumnUnroll(&quarter, line, kT), 1);
+        EXPECT_NEAR(line->m_pNode[0]->m_fUnrollPt[1], -0.4, 1e-9);
+        EXPECT_NEAR(line->m_pNode[1]->m_fUnrollPt[1], -2.0, 1e-9);
+    }
+}
+
+}  // namespace
+}  // namespace surface_development_test
