@@ -359,6 +359,34 @@ TEST_F(Fem3DModelTest, SketchAndReactionDrawings) {
     EXPECT_NE(reactionLog.find("h100.0"), std::string::npos) << reactionLog;
 }
 
+TEST_F(Fem3DModelTest, LoadAndResultDrawings) {
+    CFem3D model;
+    BuildDrawnFrame(model);
+    ASSERT_EQ(model.SetNodeInElement(), 1);
+    ASSERT_EQ(model.Calculate(nullptr, nullptr, nullptr), 1);
+
+    auto loads = NewMem3DDxf();
+    loads->SetCurColor(5);
+    ASSERT_EQ(model.Draw_HeZai(loads.get()), 1);
+    const std::string loadLog = EntityLog(*loads);
+    EXPECT_NE(loadLog.find(" c1\n"), std::string::npos) << loadLog;  // the node load
+    EXPECT_EQ(loads->GetCurColor(), 5);
+
+    auto shape = NewMem3DDxf();
+    ASSERT_EQ(model.Draw_Disp(shape.get(), 0, 1.0f, nullptr), 1);
+    EXPECT_EQ(model.LoadCaseFactors()[0], 1.0);  // the single case of factor 0 drawn with 1
+    EXPECT_NE(EntityLog(*shape).find(" c1\n"), std::string::npos);
+    // The column bends under the top load: its moment diagram (kind 9, Mz
+    // or My by the section axes) is drawn for one of the two axes.
+    std::string diagrams;
+    for (int kind : {8, 9}) {
+        auto forces = NewMem3DDxf();
+        ASSERT_EQ(model.Draw_NeiLi(kind, forces.get(), 0), 1);
+        diagrams += EntityLog(*forces);
+    }
+    EXPECT_NE(diagrams.find(" c1\n"), std::string::npos);
+}
+
 TEST_F(Fem3DModelTest, PartSketchColoursShellsByThickness) {
     CFem3D model;
     for (int i = 0; i < 4; ++i) AddNode(model, i % 2, i / 2, 0);

@@ -92,6 +92,38 @@ TEST_F(FemSurface3DFrames, ArcDomainsAndTheMembersLevelFlag) {
     ExpectFrame(f, kIdentity);
 }
 
+TEST_F(FemSurface3DFrames, RuleOrderOfCurvedAndAnnularDomains) {
+    // Two lines, one an arc given by its centre: the global axes.
+    CJsNode3D* a = s.Node(1, 0, 0);
+    CJsNode3D* b = s.Node(0, 0, 1);
+    CJsDomain3D* lens = s.Domain(0, {s.Straight(a, b), s.About(b, a, 0, 0, 0)}, {a, b});
+    // An annular sector in a tilted plane: the global axes as well.
+    const double c = std::cos(0.4), sn = std::sin(0.4);
+    auto tilted = [&](double x, double y) { return s.Node(x, c * y, sn * y); };
+    CJsNode3D* r1 = tilted(2, 0);
+    CJsNode3D* r2 = tilted(0, 2);
+    CJsNode3D* r3 = tilted(0, 1);
+    CJsNode3D* r4 = tilted(1, 0);
+    const double h = std::sqrt(0.5);
+    CJsDomain3D* sector = s.Domain(0, {s.Through(r1, r2, 2 * h, c * 2 * h, sn * 2 * h), s.Through(r3, r4, h, c * h, sn * h),
+                                       s.Straight(r2, r3), s.Straight(r4, r1)},
+                                   {r1, r2, r3, r4});
+    ASSERT_EQ(sector->IsYuanHuan(), 1);
+    for (CJsDomain3D* d : {lens, sector}) {
+        Frame f;
+        f.fill(7.0);
+        ASSERT_EQ(d->GetDomainLamda(f.data()), 1);
+        ExpectFrame(f, kIdentity);
+    }
+    // An annulus (type 5) in the same tilted plane: its plane's normal.
+    CJsNode3D* o1 = tilted(2, 0);
+    CJsNode3D* o2 = tilted(-2, 0);
+    CJsDomain3D* ring = s.Domain(5, {s.Through(o1, o2, 0, c * 2, sn * 2), s.Through(o2, o1, 0, -c * 2, -sn * 2)}, {o1, o2});
+    Frame f;
+    ASSERT_EQ(ring->GetDomainLamda(f.data()), 1);
+    EXPECT_NEAR(std::fabs(f[7] * -sn + f[8] * c), 1.0, 1e-12);  // z along the plane's normal (0, -sin, cos)
+}
+
 TEST_F(FemSurface3DFrames, DegenerateGeometryGivesTheIdentityAndZero) {
     // Collinear developed points of a cylinder.
     CJsNode3D* n[3] = {s.Node(0, 0, 0), s.Node(1, 0, 0), s.Node(2, 0, 0)};
