@@ -1,12 +1,14 @@
 // femharness3d make-fixtures <dir>: writes the fixture models frame.dat and
 // shapes.dat as the structure files a design program hands over (linked,
-// completed and checked first, as the driver leaves a model).
+// completed and checked first, as the driver leaves a model), and lframe.bin
+// as a kernel model file.
 
 #include <cstdio>
 #include <cstdlib>
 #include <ostream>
 #include <string>
 
+#include "elemsolver/fem_3d.h"
 #include "elemsolver/fem_data_easy3d.h"
 #include "femharness3d/harness3d.h"
 #include "winport/paths.h"
@@ -38,13 +40,24 @@ bool WriteModel(void (*build)(CFemDataEasy3D&), const std::string& path, std::os
     return true;
 }
 
+bool WriteKernelModel(const std::string& path, std::ostream& err) {
+    CFem3D model;
+    BuildLFrameModel(model);
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    const bool ok = file && model.SaveData(file) == 1;
+    if (file && std::fclose(file) != 0) return false;
+    if (!ok) err << "femharness3d: cannot write " << path << '\n';
+    return ok;
+}
+
 int MakeFixtures(const std::vector<std::string>& args, std::ostream&, std::ostream& err) {
     if (args.size() != 1) {
         err << "usage: femharness3d make-fixtures <dir>\n";
         return 2;
     }
     const bool ok = WriteModel(BuildFrameModel, winport::JoinPath(args[0], "frame.dat"), err) &&
-                    WriteModel(BuildShapesModel, winport::JoinPath(args[0], "shapes.dat"), err);
+                    WriteModel(BuildShapesModel, winport::JoinPath(args[0], "shapes.dat"), err) &&
+                    WriteKernelModel(winport::JoinPath(args[0], "lframe.bin"), err);
     return ok ? 0 : 1;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+class CFem3D;
 class CFemDataEasy3D;
 
 namespace femharness3d {
@@ -33,6 +34,8 @@ int RunHarness(const std::vector<std::string>& args, std::ostream& out, std::ost
 // The fixture models, filled as a design program fills them.
 void BuildFrameModel(CFemDataEasy3D& model);
 void BuildShapesModel(CFemDataEasy3D& model);
+// The L-shaped space cantilever of lframe.bin (a kernel model file).
+void BuildLFrameModel(CFem3D& model);
 
 // Maps, links, completes the curves and checks the data, as the driver
 // does before meshing; 1, or 0 with the failing step's name in `step`.
