@@ -142,7 +142,8 @@ TEST(SdColumnDataFile, KindMarksKeepDataAndResultApart) {
     CZhuJMData d;
     d.fB = 777;
     const std::string before = SaveToBytes(d);
-    EXPECT_EQ(d.LoadData(folder.File("r.res")), 0);
+    EXPECT_EQ(d.LoadData(folder.File("r.res")), -1);
+    EXPECT_EQ(d.m_strLoadFault, "这是计算结果文件，不是数据文件");
     EXPECT_EQ(SaveToBytes(d), before);
 
     ASSERT_EQ(d.SaveData(folder.File("d.dat")), 1);
@@ -161,7 +162,8 @@ TEST(SdColumnDataFile, KindMarksKeepDataAndResultApart) {
     EXPECT_EQ(old.fB, 777.0f);
     EXPECT_EQ(old.LoadData(folder.File("missing.dat")), 0);
     sdtest::WriteBytes(folder.File("other.dat"), "LiangJM20\n" + SaveToBytes(d));
-    EXPECT_EQ(old.LoadData(folder.File("other.dat")), 0);
+    EXPECT_EQ(old.LoadData(folder.File("other.dat")), -1);
+    EXPECT_EQ(old.m_strLoadFault, "第1行的内容无法读取");
 }
 
 TEST(SdColumnDataFile, PrestressFlagWithoutItsRecord) {

@@ -152,7 +152,10 @@ TEST(SdMemberFile, FailuresLeaveTheObjectAsItWas) {
         CLiangJMData data;
         data.m_fb = 123;
         data.m_nZJNum[0] = 9;
-        EXPECT_EQ(data.LoadData(path), 0);
+        // Only a file that is not there cannot be opened; the others are
+        // refused with the reason.
+        EXPECT_EQ(data.LoadData(path), c.bytes.empty() ? 0 : -1);
+        EXPECT_EQ(data.m_strLoadFault.empty(), c.bytes.empty()) << data.m_strLoadFault;
         EXPECT_EQ(data.m_fb, 123);
         EXPECT_EQ(data.m_nZJNum[0], 9);
     }
@@ -188,10 +191,10 @@ TEST(SdMemberFile, PrestressSwitchWithoutRecord) {
     EXPECT_EQ(LoadFromBytes(plain, bytes), 0);
     EXPECT_EQ(calcframe::Messages().size(), 1u);
 
-    // Path form: the data part's result, the object unchanged.
+    // Path form: refused, the object unchanged.
     sdtest::WriteBytes(path, "LiangJM20\n" + bytes);
     CLiangJMData target;
-    EXPECT_EQ(target.LoadData(path), 0);
+    EXPECT_EQ(target.LoadData(path), -1);
     EXPECT_EQ(target.m_fb, 1000);
     EXPECT_EQ(target.m_bYYL, 0);
 }
