@@ -219,7 +219,7 @@ TEST(GcFloatRecord, RowCountBeyondTheRecordIsClamped) {
 
 // A negative row count and a shape other than box (1) or round (0) are
 // damage, not a record with no rows or another shape.
-TEST(GcRefusedFloatRecord, NegativeRowsAndUnknownShape) {
+TEST(GcFywdRecordRefused, NegativeRowsAndUnknownShape) {
     const std::string negative = "1\n1\n6,10,20,5\n0.45,0.2,0.2,0.2\n-3,5\n1\n1200,4,0,0,0.5,0,60\n24.5,25,10.25\n"
                                  "0,1,10.25\n0,25,6,10,0.5\n1,8,0.5\n";
     CGRQWFuYouWenDingParam p;

@@ -229,4 +229,39 @@ TEST(SdColumnDataFile, TruncationsAndBadCountsChangeNothing) {
     }
 }
 
+// A file whose numbers are not finite, or which a newer program saved, is
+// refused with the reason (the file opened: not "cannot be opened").
+TEST(SdRefusedColumnFile, NonFiniteNumbersAndNewerVersions) {
+    sdtest::ScratchFolder folder;
+    CZhuJMData d;
+    ASSERT_EQ(d.SaveData(folder.File("d.dat")), 1);
+    const std::string bytes = sdtest::ReadBytes(folder.File("d.dat"));
+    const std::string tail = "35.000000,35.000000,35.000000,35.000000,3\n";
+    const std::size_t at = bytes.find(tail);
+    ASSERT_NE(at, std::string::npos);
+    const struct {
+        const char* line;
+        const char* fault;
+        bool newer;
+    } cases[] = {{"nan,35.000000,35.000000,35.000000,3\n", "数值“nan”不是有限数", false},
+                 {"1e39,35.000000,35.000000,35.000000,3\n", "数值“1e39”不是有限数", false},
+                 {"35.000000,35.000000,35.000000,35.000000,4\n", "文件版本4", true}};
+    for (const auto& c : cases) {
+        sdtest::WriteBytes(folder.File("x.dat"), bytes.substr(0, at) + c.line + bytes.substr(at + tail.size()));
+        CZhuJMData back;
+        back.fB = 777;
+        EXPECT_EQ(back.LoadData(folder.File("x.dat")), -1) << c.line;
+        EXPECT_NE(back.m_strLoadFault.find(c.fault), std::string::npos) << back.m_strLoadFault;
+        EXPECT_EQ(back.m_bLoadNewer, c.newer);
+        EXPECT_EQ(back.fB, 777.0f);
+    }
+    for (const std::string damaged : {std::string(), bytes.substr(0, bytes.size() / 2), std::string("\x8f\x12qz\n")}) {
+        sdtest::WriteBytes(folder.File("x.dat"), damaged);
+        CZhuJMData back;
+        EXPECT_EQ(back.LoadData(folder.File("x.dat")), -1);
+        EXPECT_FALSE(back.m_strLoadFault.empty());
+        EXPECT_EQ(back.m_strLoadFault.find("无法打开"), std::string::npos) << back.m_strLoadFault;
+    }
+}
+
 }  // namespace zhujm_data_file_test
