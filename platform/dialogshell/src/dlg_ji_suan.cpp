@@ -142,8 +142,11 @@ bool CDlgJiSuan::OnInitDialog() {
     PlacePages();
     Step("Pages");
 
-    // The results beside a damaged data file are not of the defaults.
-    if (m_bStandAlone && !m_bDefaultsOverDamaged && m_pResult->LoadData(WorkFile(m_pData->GetResFileName())) == 1) {
+    // The results beside a damaged data file are not of the defaults. A batch
+    // run calculates anyway: reopening first would make its output depend on
+    // what the folder held.
+    if (m_bStandAlone && !m_bDefaultsOverDamaged && !dialogshell::IsBatchMode() &&
+        m_pResult->LoadData(WorkFile(m_pData->GetResFileName())) == 1) {
         Step("Reopen");
         RunCalculation(true);
     }
