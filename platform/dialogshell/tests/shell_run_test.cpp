@@ -329,6 +329,17 @@ TEST_F(ShellStaleOutputs, GoBeforeTheCalculation) {
     EXPECT_NE(std::string(std::istreambuf_iterator<char>(figure), {}), "old");
 }
 
+// A calculation the memory cannot hold fails as any failed calculation,
+// with the reason, and the process lives on.
+using ShellOutOfMemory = ShellRun;
+TEST_F(ShellOutOfMemory, FailsTheCalculationWithAMessage) {
+    const dialogshell::HeadlessRun run = Run({}, 1, -9);  // JiSuan throws std::bad_alloc
+    EXPECT_EQ(run.result, ui::IDCANCEL);
+    EXPECT_TRUE(run.record.stopped);
+    EXPECT_EQ(calcframe::Messages(), (std::vector<calcframe::Message>{{300, "内存不足，计算未能完成"}}));
+    EXPECT_EQ(run.listing, std::vector<std::string>{});
+}
+
 TEST_F(ShellRun, ReopenRecomputesWithoutWriting) {
     ASSERT_EQ(Run().result, ui::IDOK);
     const auto resultTime = std::filesystem::last_write_time(folder + "Dummy.res");
