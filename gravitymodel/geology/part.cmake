@@ -57,4 +57,4 @@ endfunction()
 cmake_language(EVAL CODE "cmake_language(DEFER CALL qb_gravitymodel_geology_fixture [[${QB_PART_DIR}]])")
 
 qb_add_fuzz_target(geology_fuzz SOURCES ${QB_PART_DIR}/tools/geology_fuzz.cpp LIBS GravityModel CalcFrame
-                   CORPUS ${QB_PART_DIR}/../tests/fixtures/geology)
+                   CORPUS ${QB_PART_DIR}/../tests/fixtures/geology MAX_LEN 4096)

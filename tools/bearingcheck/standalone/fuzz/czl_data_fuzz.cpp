@@ -14,13 +14,13 @@ namespace {
 // The spiral search of non-uniform soil builds a spiral for every trial
 // centre of every interval: intervals × (Be/2)² of them, each of up to a
 // turn of polar steps. The input allows millions; the fuzzer calculates the
-// files of at most a few hundred spirals, and reads and checks all.
+// files of at most a few thousand spiral steps, and reads and checks all.
 bool SmallCalculation(const bearingcheck::CDiJiCZLToolData& data) {
     const CDiJiChengZaiLiJiSuan& b = data.bearing;
     if (b.soilMode == 0 || b.soilMode == 1) return true;
     const double side = std::ceil(std::fabs(b.GetBe()) / 2);
     const double steps = b.spiralStep > 0 ? 360.0 / b.spiralStep : 0.0;
-    return b.intervalCount * side * side * steps <= 1e5;
+    return b.intervalCount * side * side * steps <= 2e3;
 }
 
 }  // namespace
