@@ -479,13 +479,17 @@ endmacro()
 # Every fuzz target, for scripts/fuzz.sh and CI's replay.
 add_custom_target(qb_fuzz_targets)
 
-# qb_add_fuzz_target(Name SOURCES ... [LIBS ...] [CORPUS <folder or file>...])
+# qb_add_fuzz_target(Name SOURCES ... [LIBS ...] [CORPUS <folder or file>...]
+#                    [MAX_LEN <bytes>])
 # A fuzz target defining LLVMFuzzerTestOneInput: linked with libFuzzer under
 # Clang, otherwise with a main that replays the files given as arguments.
 # Built into ${CMAKE_BINARY_DIR}/tools. With CORPUS, the test <Name>Corpus
 # (label RL-1) runs every file of the corpus through the target once.
+# MAX_LEN bounds the inputs scripts/fuzz.sh makes (carried by the replay
+# test as QB_FUZZ_MAX_LEN): a target whose inputs cost by their length
+# searches more of its reader on short ones.
 function(qb_add_fuzz_target name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;CORPUS" ${ARGN})
+  cmake_parse_arguments(ARG "" "MAX_LEN" "SOURCES;LIBS;CORPUS" ${ARGN})
   if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     add_executable(${name} ${ARG_SOURCES})
     target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
@@ -511,6 +515,9 @@ function(qb_add_fuzz_target name)
   if(inputs)
     add_test(NAME ${name}Corpus COMMAND ${name} ${inputs})
     set_tests_properties(${name}Corpus PROPERTIES LABELS RL-1)
+    if(ARG_MAX_LEN)
+      set_tests_properties(${name}Corpus PROPERTIES ENVIRONMENT QB_FUZZ_MAX_LEN=${ARG_MAX_LEN})
+    endif()
   endif()
 endfunction()
 

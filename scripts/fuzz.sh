@@ -19,15 +19,20 @@ fi
 bash scripts/setup.sh fuzz qb_fuzz_targets
 build=$root/build/fuzz
 export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-# Each target with its corpus files, from the replay tests CMake registered.
+# Each target with its input bound (0: libFuzzer's own) and its corpus files,
+# from the replay tests CMake registered.
 mapfile -t runs < <(ctest --test-dir "$build" -R 'Corpus$' --show-only=json-v1 | python3 -c '
 import json, sys
 for test in json.load(sys.stdin)["tests"]:
-    print("\t".join(test["command"]))')
+    env = [v for p in test.get("properties", []) if p["name"] == "ENVIRONMENT" for v in p["value"]]
+    bound = [v.split("=", 1)[1] for v in env if v.startswith("QB_FUZZ_MAX_LEN=")]
+    print("\t".join([bound[0] if bound else "0"] + test["command"]))')
 # One target: its log, findings and summary line in its own work folder.
 fuzz_one() {
-  local words target name work
+  local words target name work max_len
   IFS=$'\t' read -r -a words <<<"$1"
+  max_len=${words[0]}
+  words=("${words[@]:1}")
   target=${words[0]}
   name=$(basename "$target")
   work=$build/fuzz-work/$name
@@ -36,7 +41,7 @@ fuzz_one() {
   local i=0 seed
   for seed in "${words[@]:1}"; do cp "$seed" "$work/corpus/$((i++))-$(basename "$seed")"; done
   local found=0
-  if ! "$target" -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$work/findings/" \
+  if ! "$target" -max_total_time="$seconds" -max_len="$max_len" -print_final_stats=1 -artifact_prefix="$work/findings/" \
        "$work/corpus" >"$work/log" 2>&1; then
     found=1
   fi
@@ -59,7 +64,7 @@ done
 wait
 status=0
 for run in "${runs[@]}"; do
-  summary=$build/fuzz-work/$(basename "$(cut -f1 <<<"$run")")/summary
+  summary=$build/fuzz-work/$(basename "$(cut -f2 <<<"$run")")/summary
   cat "$summary"
   grep -q FINDING "$summary" && status=1
 done

@@ -11,3 +11,4 @@ qb_part(LABEL S06-E
   TESTS
     ../tests/floating/fuyou_test.cpp
   TEST_FILTER "GcFloat*")
+list(APPEND QB_PART_LABELS "RL-3|GcFywdRecordRefused*")

@@ -32,6 +32,7 @@ qb_part(LABEL S04-B
 # A strip narrower than the tolerance.
 list(APPEND QB_PART_TESTS ${QB_PART_DIR}/../tests/geology/strip_load_narrow_test.cpp)
 list(APPEND QB_PART_LABELS "FIX-1|GmNarrowStripLoad*")
+list(APPEND QB_PART_LABELS "RL-3|GmRefusedGeology*")
 
 # The review drawing: written by a tool, rendered to
 # <build>/screenshots/gravitymodel_geology.png.
@@ -56,4 +57,4 @@ endfunction()
 cmake_language(EVAL CODE "cmake_language(DEFER CALL qb_gravitymodel_geology_fixture [[${QB_PART_DIR}]])")
 
 qb_add_fuzz_target(geology_fuzz SOURCES ${QB_PART_DIR}/tools/geology_fuzz.cpp LIBS GravityModel CalcFrame
-                   CORPUS ${QB_PART_DIR}/../tests/fixtures/geology)
+                   CORPUS ${QB_PART_DIR}/../tests/fixtures/geology MAX_LEN 4096)

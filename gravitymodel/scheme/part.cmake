@@ -26,4 +26,4 @@ endfunction()
 cmake_language(EVAL CODE "cmake_language(DEFER CALL qb_gravitymodel_scheme_fixture [[${QB_PART_DIR}]])")
 
 qb_add_fuzz_target(scheme_fuzz SOURCES ${QB_PART_DIR}/tools/scheme_fuzz.cpp LIBS GravityModel CalcFrame
-                   CORPUS ${QB_PART_DIR}/../tests/fixtures/scheme/default/scheme.txt)
+                   CORPUS ${QB_PART_DIR}/../tests/fixtures/scheme/default/scheme.txt MAX_LEN 4096)

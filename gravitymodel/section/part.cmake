@@ -26,7 +26,7 @@ qb_part(LABEL S05-C
 # audited with ezdxf (skipped without python3-ezdxf, except under CI).
 function(qb_gravitymodel_section_fuzz part_dir)
   qb_add_fuzz_target(section_fuzz SOURCES ${part_dir}/tools/section_fuzz.cpp LIBS GravityModel
-                     CORPUS ${part_dir}/../tests/fixtures/section)
+                     CORPUS ${part_dir}/../tests/fixtures/section MAX_LEN 4096)
   set(shots ${CMAKE_BINARY_DIR}/screenshots)
   add_test(NAME GravityModelSectionReviewWrite
            COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:GravityModelTests>

@@ -13,6 +13,7 @@
 #include <calcframe/messages.h>
 #include <dialogshell/run_record.h>
 #include <launcher/tool_registry.h>
+#include <winport/encoding.h>
 #include <winport/message_box.h>
 #include <winport/paths.h>
 
@@ -34,12 +35,14 @@ int main(int argc, char** argv) {
     fields.toolCode = code;
     std::string pluginFile;
     if (!LookUpTool(code, pluginFile, fields.entryExport, fields.title)) {
-        return Fail(code + ": not a tool that runs in the host", 2);
+        return Fail(winport::EscapeControlCharacters(code) + ": not a tool that runs in the host", 2);
     }
     const std::string installFolder = winport::InstallFolder();
     fields.pluginPath = installFolder + pluginFile;
     if (!winport::FileExists(fields.pluginPath)) return Fail(pluginFile + ": not built");
 
+    // Checked as given: normalising would drop the ".." that leaves the folder.
+    if (std::string problem = quayhost::WorkPathTextProblem(argv[2]); !problem.empty()) return Fail(problem, 2);
     std::error_code error;
     const std::filesystem::path example = std::filesystem::absolute(argv[2], error);
     if (error || std::string(argv[2]).empty()) return Fail(std::string("no example folder \"") + argv[2] + "\"", 2);

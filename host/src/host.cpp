@@ -1,5 +1,6 @@
 #include "quayhost/host.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include <launcher/tool_registry.h>
 
 #include <ui/requests.h>
+#include <winport/encoding.h>
 #include <winport/message_box.h>
 #include <winport/module.h>
 #include <winport/paths.h>
@@ -41,6 +43,7 @@ LaunchReport RunOutsideProgram(const std::string& program) {
 // folder. Empty when it can.
 std::string WorkPathProblem(const std::string& workPath) {
     if (workPath.empty()) return "no work path";
+    if (std::string unsafe = WorkPathTextProblem(workPath); !unsafe.empty()) return unsafe;
     // Refused whole: no folder of it is made.
     if (workPath.size() >= PATH_MAX) return workPath.substr(0, 60) + "...: the work path is longer than PATH_MAX";
     if (workPath.front() != '/') return workPath + ": the work path is not absolute";
@@ -164,15 +167,34 @@ LaunchReport RunPlugin(const std::string& pluginPath, const HostCommandLine& fie
 
 }  // namespace
 
+std::string WorkPathTextProblem(const std::string& workPath) {
+    const std::string shown = winport::EscapeControlCharacters(workPath);
+    if (winport::HasControlCharacter(workPath)) return shown + ": the work path holds a control character";
+    // A ".." component leaves the folder the path names.
+    std::size_t start = 0;
+    while (start <= workPath.size()) {
+        const std::size_t slash = std::min(workPath.find('/', start), workPath.size());
+        if (workPath.compare(start, slash - start, "..") == 0) return shown + ": the work path holds a \"..\" component";
+        start = slash + 1;
+    }
+    return {};
+}
+
 std::optional<LaunchReport> RefuseCommandLine(const HostCommandLine& fields) {
+    if (fields.fieldCount != 5) {
+        return Failed(LaunchResult::CommandLineRefused,
+                      "the command line holds " + std::to_string(fields.fieldCount) +
+                          " comma-separated fields, not 5 (a comma inside a value, such as the work path or the "
+                          "title, is not allowed)");
+    }
     if (fields.pluginPath.empty()) return Failed(LaunchResult::NoPluginPath, "no plug-in path on the command line");
     const ToolEntryShape shape = EntryShapeOf(fields.toolCode);
     std::string tablePlugin, tableExport, tableName;
     // Only the tools of the table run: a command line never chooses which
     // library function the host calls.
     if (shape != ToolEntryShape::OutsideProgram && !LookUpTool(fields.toolCode, tablePlugin, tableExport, tableName)) {
-        return Failed(LaunchResult::CodeRefused,
-                      "tool code \"" + fields.toolCode + "\" refused: not a tool of the tool table");
+        return Failed(LaunchResult::CodeRefused, "tool code \"" + winport::EscapeControlCharacters(fields.toolCode) +
+                                                     "\" refused: not a tool of the tool table");
     }
     if (shape != ToolEntryShape::OutsideProgram && fields.entryExport != tableExport) {
         return Failed(LaunchResult::ExportRefused, "entry \"" + fields.entryExport + "\" refused: the entry of " +

@@ -173,7 +173,7 @@ TEST_F(HostHardening, QuayHostRefusesBadArgumentsWithoutADisplay) {
     } cases[] = {
         {"relative/,TYL," + earth + ",ZADEZUZ_TuYaLi,T", "not absolute"},
         {work + ",TYL," + earth + ",abort,T", "abort"},
-        {"", "no plug-in path"},
+        {"", "fields, not 5"},
         {work + ",ZZZ," + earth + ",ZADEZUZ_TuYaLi,T", "\"ZZZ\" refused"},
         {work + ",TYL," + earth + ",ZADEZUZ_TuYaLi,T", "no display"},  // a good line still needs one
     };

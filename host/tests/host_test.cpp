@@ -168,17 +168,20 @@ TEST_F(HostTest, RefusesPluginsOutsideTheInstallFolder) {
         EXPECT_FALSE(winport::Module::IsLoadedInProcess(install.Outside("x.so")));
     }
     EXPECT_FALSE(fs::exists(work));
-    // A comma in the work path shifts the fields: the "code" and the
-    // "plug-in path" are then user text, and refused (the code first).
+    // A comma in the work path shifts the fields: the line is refused for
+    // its field count, and the reason names the comma.
     const HostCommandLine shifted = SplitHostCommandLine(
         install.Outside("a") + "," + install.Outside("x.so") + "/,TYL," + install.Install() +
         "GRQW/EarthThrust.so,ZADEZUZ_TuYaLi,土压力");
-    EXPECT_EQ(quayhost::LaunchTool(shifted, services).result, LaunchResult::CodeRefused);
+    const auto shiftedReport = quayhost::LaunchTool(shifted, services);
+    EXPECT_EQ(shiftedReport.result, LaunchResult::CommandLineRefused);
+    EXPECT_NE(shiftedReport.reason.find("6 comma-separated fields, not 5 (a comma inside a value"), std::string::npos)
+        << shiftedReport.reason;
     EXPECT_FALSE(fs::exists(install.RecordFile()));
 }
 
 TEST_F(HostTest, EmptyPluginPathEndsTheRun) {
-    const auto report = quayhost::LaunchTool(SplitHostCommandLine("/w/"), services);
+    const auto report = quayhost::LaunchTool(SplitHostCommandLine("/w/,TYL,,ZADEZUZ_TuYaLi,土压力"), services);
     EXPECT_EQ(report.result, LaunchResult::NoPluginPath);
     EXPECT_FALSE(report.Ran());
     EXPECT_TRUE(window.titles.empty());

@@ -52,8 +52,8 @@ TEST_F(ProgramsTest, QuayHostRefusesAndSaysWhyOnOneLine) {
         std::string mentions;
     } cases[] = {
         {{"/tmp/TYL1/,TYL," + refused + ",ZADEZUZ_TuYaLi,土压力-A1"}, refused},
-        {{"/tmp/TYL1/"}, "no plug-in path"},
-        {{}, "no plug-in path"},
+        {{"/tmp/TYL1/"}, "1 comma-separated fields, not 5"},
+        {{}, "1 comma-separated fields, not 5"},
     };
     for (const auto& c : cases) {
         const ProgramRun run = RunIn(QUAYHOST_PROGRAM, c.args);

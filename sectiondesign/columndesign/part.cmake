@@ -9,3 +9,4 @@ qb_part(LABEL S21-B
   TESTS
     ../tests/columndesign/zhujm_driver_test.cpp
   TEST_FILTER "SdColumnDesign*")
+list(APPEND QB_PART_LABELS "RL-3|SdColumnRefused*")

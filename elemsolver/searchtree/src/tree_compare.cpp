@@ -7,7 +7,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 
+#include <calcframe/numerics/clamp_to_int.h>
 #include "elemsolver/fem_element.h"
 #include "elemsolver/fem_node.h"
 #include "elemsolver/js_objects.h"
@@ -224,5 +226,5 @@ void RotateMinFirst3(int* n) {
 void RotateMinFirst4(int*) {}
 
 int SegmentCount(float length, float division) {
-    return std::max(1, static_cast<int>(std::trunc((length + 0.005f) / division)));
+    return calcframe::ClampToInt(std::trunc((length + 0.005f) / division), 1, std::numeric_limits<int>::max());
 }

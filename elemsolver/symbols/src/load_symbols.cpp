@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
+#include "calcframe/numerics/clamp_to_int.h"
 #include "calcframe/geo_measure.h"
 #include "calcframe/numerics/direction_matrices.h"
 #include "elemsolver/fem_symbols.h"
@@ -43,7 +45,7 @@ int DrawXianLoad(CBase_SGT* sgt, float xs[2], float ys[2], float q1, float q2, f
     if (std::fabs(q1) < 1e-5f && std::fabs(q2) < 1e-5f) return 0;
     sgt->Push_ENV();
     const float length = std::hypot(xs[1] - xs[0], ys[1] - ys[0]);
-    const int n = spacing > 0.0f ? std::max(static_cast<int>(length / spacing), 1) : 1;
+    const int n = spacing > 0.0f ? calcframe::ClampToInt(length / spacing, 1, std::numeric_limits<int>::max()) : 1;
     const float cx = std::cos(angle + kPi), cy = std::sin(angle + kPi);
     float firstTail[2] = {}, lastTail[2] = {};
     for (int i = 0; i <= n; ++i) {

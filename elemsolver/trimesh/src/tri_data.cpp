@@ -7,9 +7,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <unordered_map>
 #include <unordered_set>
 
+#include <calcframe/numerics/clamp_to_int.h>
 #include "elemsolver/tri_generator.h"
 
 namespace elemsolver {
@@ -37,7 +39,7 @@ int CTriGenerator::GenData() {
             const CTriPoint b = m_cPoint[static_cast<std::size_t>(outline[(k + 1) % n])];
             if (k == 0) chain.push_back(outline[0]);
             const double length = get_dist(a.x, a.y, b.x, b.y);
-            const int pieces = std::max(1, static_cast<int>((length + 0.001f) / m_fDivLen));
+            const int pieces = calcframe::ClampToInt((length + 0.001f) / m_fDivLen, 1, std::numeric_limits<int>::max());
             for (int t = 1; t < pieces; ++t) {
                 const double s = static_cast<double>(t) / pieces;
                 m_cPoint.push_back({a.x + s * (b.x - a.x), a.y + s * (b.y - a.y), 0.0});

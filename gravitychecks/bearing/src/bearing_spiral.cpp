@@ -55,7 +55,9 @@ int CDiJiChengZaiLiJiSuan::FormTuTiaoArray(double spiralStartX, double centerX, 
     // A curve that has not come up to the surface within one turn (or
     // never moves left) does not end.
     const double thetaEnd = theta0 - 2 * std::numbers::pi;
-    if (!(dTheta > 0)) return 0;
+    // A step far below the angle would leave theta where it is: the turn
+    // would never end.
+    if (!(spiralStep >= kMinSpiralStep && spiralStep <= kMaxSpiralStep)) return 0;
     double theta = theta0 - dTheta;
     double sx = a, sz = 0.0;
     double startFai = fai, startC = c;
@@ -140,7 +142,8 @@ double CDiJiChengZaiLiJiSuan::Getpz_FeiJunZhi(CDiJiCZL_Result& result, int i) {
     q.trace.clear();
     q.traceMax = q.traceMin = 0.0;
     const double Be = result.effectiveWidth;
-    const int side = Be > 0 ? static_cast<int>(std::ceil(Be / 2)) : 0;
+    // The centre grid is side × side: a width beyond the input's makes none.
+    const int side = Be > 0 && Be <= kMaxWidth ? static_cast<int>(std::ceil(Be / 2)) : 0;
     std::unique_ptr<CYqProgressWnd> progress;
     if (progressParent) {
         progress = std::make_unique<CYqProgressWnd>();
@@ -149,9 +152,9 @@ double CDiJiChengZaiLiJiSuan::Getpz_FeiJunZhi(CDiJiCZL_Result& result, int i) {
     const double firstX = 1 - q.endX;
     double best = std::numeric_limits<double>::infinity();
     double bestX = 0.0, bestZ = 0.0;
-    for (int col = 0; 2 * col < Be; ++col) {
+    for (int col = 0; col < side; ++col) {
         const double XR = firstX + 2 * col;
-        for (int row = 0; 2 * row < Be; ++row) {
+        for (int row = 0; row < side; ++row) {
             const double ZR = -2.0 - 2 * row;
             q.centerX = XR;
             q.centerZ = ZR;

@@ -48,6 +48,8 @@ int CGRQWFuYouWenDingParam::LoadData(calcframe::TextFile* f) {
     if (version <= 0) return 0;
     next();
     calcframe::vsscanf(line, "%d\n", &m_bJuXing);
+    // The shape switches the formulas between a rectangle and a circle.
+    if (m_bJuXing != 0 && m_bJuXing != 1) return 0;
     if (m_bSaveChiCun == 1) {
         next();
         calcframe::vsscanf(line, "%g,%g,%g,%g\n", &m_dB, &m_dL, &m_dH, &m_dR);
@@ -56,8 +58,9 @@ int CGRQWFuYouWenDingParam::LoadData(calcframe::TextFile* f) {
         next();
         calcframe::vsscanf(line, "%d,%d\n", &m_nHengQiang, &m_nZongQiang);
         // The record holds ten rows: a larger count is read as ten (the
-        // surplus values of the array lines are dropped), a negative one as
-        // none.
+        // surplus values of the array lines are dropped); a negative one
+        // is damage.
+        if (m_nHengQiang < 0) return 0;
         m_nHengQiang = RowCount();
         next();
         calcframe::vsscanf(line, "%g\n", &m_dZongQiangL);

@@ -215,14 +215,23 @@ TEST(GcFloatRecord, RowCountBeyondTheRecordIsClamped) {
     EXPECT_DOUBLE_EQ(p.m_dYaZaiH[9], 10.0);
     EXPECT_DOUBLE_EQ(p.m_dQingJiao, 8.0);
     EXPECT_DOUBLE_EQ(p.m_dBoGao, 1.0);
-    // A negative count reads no rows.
+}
+
+// A negative row count and a shape other than box (1) or round (0) are
+// damage, not a record with no rows or another shape.
+TEST(GcFywdRecordRefused, NegativeRowsAndUnknownShape) {
     const std::string negative = "1\n1\n6,10,20,5\n0.45,0.2,0.2,0.2\n-3,5\n1\n1200,4,0,0,0.5,0,60\n24.5,25,10.25\n"
                                  "0,1,10.25\n0,25,6,10,0.5\n1,8,0.5\n";
-    auto in2 = calcframe::TextFile::FromBytes(negative);
-    ASSERT_EQ(p.LoadData(in2.get()), 1);
-    EXPECT_EQ(p.m_nHengQiang, 0);
-    EXPECT_DOUBLE_EQ(p.m_dV0, 1200.0);
-    EXPECT_DOUBLE_EQ(p.m_dHFCB, 0.5);
+    CGRQWFuYouWenDingParam p;
+    auto in = calcframe::TextFile::FromBytes(negative);
+    EXPECT_EQ(p.LoadData(in.get()), 0);
+    for (const char* shape : {"7", "1000000000", "-1"}) {
+        std::string bytes = negative;
+        bytes.replace(bytes.find("-3,5"), 4, "2,5");
+        bytes.replace(2, 1, shape);
+        auto other = calcframe::TextFile::FromBytes(bytes);
+        EXPECT_EQ(p.LoadData(other.get()), 0) << shape;
+    }
 }
 
 TEST(GcFloatReport, BoxReportLinesAndVerdicts) {

@@ -166,7 +166,10 @@ int CMTGongCheng::Load_Data(calcframe::TextFile* f) {
         LoadFault = calcframe::ReadStopText(*f);
         return 0;
     }
-    DiZhi.Load_Data(f);
+    if (!DiZhi.Load_Data(f)) {
+        LoadFault = calcframe::ReadStopText(*f);
+        return 0;
+    }
     // A file that ends early keeps the lists it does not reach.
     if (f->BytesLeft() > 0) Load_MatGJ(f);
     if (f->BytesLeft() > 0) Load_MatTL(f);

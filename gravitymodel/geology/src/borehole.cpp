@@ -42,7 +42,7 @@ int CMTBZZK::Save_Data(calcframe::TextFile* f) const {
 int CMTBZZK::Load_Data(calcframe::TextFile* f) {
     if (!f) return 0;
     const int version = ReadIntLine(f, kRecordLineCap);
-    if (version <= 0) return 1;
+    if (version <= 0) return 0;
     std::string line;
     int count = LayerCount;
     if (version < 3) {
@@ -54,7 +54,8 @@ int CMTBZZK::Load_Data(calcframe::TextFile* f) {
         ReadTextLine(f, kRecordLineCap, kNameBytes, HoleName);
         if (ReadRecordLine(f, kRecordLineCap, line)) calcframe::vsscanf(line, "%g,%d,%g\n", &Position, &count, &TopElev);
     }
-    LayerCount = std::clamp(count, 0, kMaxLayers);
+    if (count < 0) return 0;
+    LayerCount = std::min(count, kMaxLayers);
     for (int i = 0; i < LayerCount; ++i) Layers[static_cast<std::size_t>(i)].Load_Data(f);
     if (count > kMaxLayers) {
         // The extra layer records are read so the file stays in step.

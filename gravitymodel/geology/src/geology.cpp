@@ -45,8 +45,10 @@ int CMTDiZhi::Save_Data(calcframe::TextFile* f) const {
 int CMTDiZhi::Load_Data(calcframe::TextFile* f) {
     if (!f) return 0;
     const int count = ReadIntLine(f, kRecordLineCap);
-    HoleCount = std::clamp(count, 0, kMaxHoles);
-    for (int i = 0; i < HoleCount; ++i) Holes[static_cast<std::size_t>(i)].Load_Data(f);
+    if (count < 0) return 0;
+    HoleCount = std::min(count, kMaxHoles);
+    for (int i = 0; i < HoleCount; ++i)
+        if (!Holes[static_cast<std::size_t>(i)].Load_Data(f)) return 0;
     if (count > kMaxHoles) {
         // The extra borehole records are read so the file stays in step.
         tell_error1(100, "地质资料共%d个钻孔，超过10个，只保留前10个。", count);

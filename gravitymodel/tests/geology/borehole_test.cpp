@@ -131,7 +131,7 @@ TEST(GmBorehole, RecordRoundTripAndOlderForms) {
     EXPECT_NEAR(back.Layers[2].GamaAbove, 19.5, 1e-9);
     EXPECT_EQ(gm_test::NextLine(in.get()), "after\n");
 
-    // Version 2: one line with the name last; version 0 reads nothing more.
+    // Version 2: one line with the name last; version 0 is refused.
     const std::string v2 = "2\n-3.5,1,1.5," + winport::Utf8ToGbk("孔A").text + "\n";
     auto layer = calcframe::TextFile::ToMemory();
     CMTBZDC soil;
@@ -146,19 +146,17 @@ TEST(GmBorehole, RecordRoundTripAndOlderForms) {
     EXPECT_NEAR(o.Layers[0].BottomElev, -7, 1e-9);
     auto zero = calcframe::TextFile::FromBytes("0\nnext\n");
     CMTBZZK z;
-    EXPECT_EQ(z.Load_Data(zero.get()), 1);
+    EXPECT_EQ(z.Load_Data(zero.get()), 0);
     EXPECT_EQ(z.LayerCount, 2);
-    EXPECT_EQ(gm_test::NextLine(zero.get()), "next\n");
     EXPECT_EQ(z.Load_Data(nullptr), 0);
     EXPECT_EQ(z.Save_Data(nullptr), 0);
 }
 
-TEST(GmBorehole, NegativeLayerCountReadsNoLayers) {
+TEST(GmBorehole, NegativeLayerCountIsRefused) {
     auto in = calcframe::TextFile::FromBytes("3\nZK\n0,-4,0\nnext\n");
     CMTBZZK h;
-    ASSERT_EQ(h.Load_Data(in.get()), 1);
-    EXPECT_EQ(h.LayerCount, 0);
-    EXPECT_EQ(gm_test::NextLine(in.get()), "next\n");
+    EXPECT_EQ(h.Load_Data(in.get()), 0);
+    EXPECT_EQ(h.LayerCount, CMTBZZK().LayerCount);
 }
 
 TEST(GmBorehole, ColumnDrawing) {

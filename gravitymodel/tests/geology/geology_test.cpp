@@ -393,14 +393,18 @@ TEST(GmGeology, OverCapacityRecordKeepsTheFileInStep) {
     EXPECT_EQ(msgs[0].text, "钻孔“孔1”共30层，超过25层，只保留前25层。");
     EXPECT_EQ(msgs[1].text, "地质资料共12个钻孔，超过10个，只保留前10个。");
 
-    // A huge count ends at the end of the file.
-    auto huge = calcframe::TextFile::FromBytes("2000000000\n");
-    EXPECT_EQ(g.Load_Data(huge.get()), 1);
-    EXPECT_EQ(g.HoleCount, 10);
-    auto negative = calcframe::TextFile::FromBytes("-4\nnext\n");
-    EXPECT_EQ(g.Load_Data(negative.get()), 1);
-    EXPECT_EQ(g.HoleCount, 0);
-    EXPECT_EQ(gm_test::NextLine(negative.get()), "next\n");
+}
+
+// Counts and versions that would drop records are refused, not clamped: a
+// huge borehole count the file cannot hold, a negative borehole or layer
+// count, a borehole without its version.
+TEST(GmRefusedGeology, CountsAndVersionsThatDropRecords) {
+    for (const char* bytes : {"2000000000\n", "-4\nnext\n", "-1\n3\n孔1\n0,1,-5\n", "1\n0\n孔1\n0,1,-5\n",
+                              "1\nx\n孔1\n0,1,-5\n", "1\n3\n孔1\n0,-1,-5\n"}) {
+        auto in = calcframe::TextFile::FromBytes(bytes);
+        CMTDiZhi g;
+        EXPECT_EQ(g.Load_Data(in.get()), 0) << bytes;
+    }
 }
 
 TEST(GmGeology, Drawing) {

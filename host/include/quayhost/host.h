@@ -39,6 +39,7 @@ struct HostServices {
 enum class LaunchResult {
     EntryCalled,          // the plug-in's entry ran
     ProgramRan,           // the outside program ran to its end
+    CommandLineRefused,   // not the five fields of a command line
     NoPluginPath,
     CodeRefused,          // not a code of the tool table
     ExportRefused,        // not the entry the tool table gives for the code
@@ -65,10 +66,17 @@ inline constexpr const char* kShaftCatalogMissingText =
     "加载ShaftCatalog.so失败，因此这个程序未能正常启动。重新安装应用程序可能会修复此问题。";
 
 // The refusal of a command line that can be judged without the plug-in or
-// a display: no plug-in path; a code outside the tool table; an entry other
-// than the table's; for a tool that works in a folder, a work path that is
-// empty, relative, names a file or cannot be created. Nothing is created.
+// a display: other than five fields (a comma inside a value); no plug-in
+// path; a code outside the tool table; an entry other than the table's; for
+// a tool that works in a folder, a work path that is empty, relative, holds
+// a control character or a ".." component, names a file or cannot be
+// created. Nothing is created.
 std::optional<LaunchReport> RefuseCommandLine(const HostCommandLine& fields);
+
+// Why the text of a work path from outside is refused before it is used
+// (a control character, a ".." component; shown with its control
+// characters escaped), or "" when it is not.
+std::string WorkPathTextProblem(const std::string& workPath);
 
 // Runs the tool the fields name, after RefuseCommandLine. The current folder is the plug-in's while
 // its entry runs and is restored afterwards; the plug-in is unloaded before

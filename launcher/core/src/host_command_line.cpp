@@ -1,5 +1,6 @@
 #include "launcher/host_command_line.h"
 
+#include <algorithm>
 #include <array>
 
 std::string JoinHostCommandLine(const HostCommandLine& fields) {
@@ -9,6 +10,7 @@ std::string JoinHostCommandLine(const HostCommandLine& fields) {
 
 HostCommandLine SplitHostCommandLine(std::string_view text) {
     HostCommandLine fields;
+    fields.fieldCount = static_cast<std::size_t>(std::count(text.begin(), text.end(), ',')) + 1;
     const std::array<std::string*, 5> targets{&fields.workPath, &fields.toolCode, &fields.pluginPath,
                                               &fields.entryExport, &fields.title};
     std::size_t start = 0;

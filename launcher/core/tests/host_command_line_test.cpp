@@ -24,17 +24,18 @@ TEST(HostCommandLine, DirectStartsAndUnknownCodes) {
 struct SplitCase {
     const char* text;
     HostCommandLine expected;
+    std::size_t fieldCount;
 };
 
-TEST(HostCommandLine, SplitsAtEveryCommaAndStopsAtTheFirstMissingField) {
+TEST(HostCommandLine, SplitsAtEveryCommaStopsAtTheFirstMissingFieldAndCounts) {
     const SplitCase cases[] = {
-        {"/w/", {"/w/", "", "", "", ""}},
-        {"", {"", "", "", "", ""}},
-        {"/w/,TYL", {"/w/", "TYL", "", "", ""}},
-        {" /w/ , TYL ,/p.so,E,T ", {" /w/ ", " TYL ", "/p.so", "E", "T "}},
-        {"/w/,TYL,/p.so,E,T,sixth", {"/w/", "TYL", "/p.so", "E", "T"}},
-        {"/w/,TYL,/p.so,E,土压力-A,1", {"/w/", "TYL", "/p.so", "E", "土压力-A"}},
-        {",,,,", {"", "", "", "", ""}},
+        {"/w/", {"/w/", "", "", "", ""}, 1},
+        {"", {"", "", "", "", ""}, 1},
+        {"/w/,TYL", {"/w/", "TYL", "", "", ""}, 2},
+        {" /w/ , TYL ,/p.so,E,T ", {" /w/ ", " TYL ", "/p.so", "E", "T "}, 5},
+        {"/w/,TYL,/p.so,E,T,sixth", {"/w/", "TYL", "/p.so", "E", "T"}, 6},
+        {"/w/,TYL,/p.so,E,土压力-A,1", {"/w/", "TYL", "/p.so", "E", "土压力-A"}, 6},
+        {",,,,", {"", "", "", "", ""}, 5},
     };
     for (const SplitCase& c : cases) {
         const HostCommandLine fields = SplitHostCommandLine(c.text);
@@ -43,6 +44,7 @@ TEST(HostCommandLine, SplitsAtEveryCommaAndStopsAtTheFirstMissingField) {
         EXPECT_EQ(fields.pluginPath, c.expected.pluginPath) << c.text;
         EXPECT_EQ(fields.entryExport, c.expected.entryExport) << c.text;
         EXPECT_EQ(fields.title, c.expected.title) << c.text;
+        EXPECT_EQ(fields.fieldCount, c.fieldCount) << c.text;
     }
 }
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <new>
 
 #include <calcframe/globals.h>
 #include <calcframe/ji_suan_base.h>
@@ -141,8 +142,11 @@ bool CDlgJiSuan::OnInitDialog() {
     PlacePages();
     Step("Pages");
 
-    // The results beside a damaged data file are not of the defaults.
-    if (m_bStandAlone && !m_bDefaultsOverDamaged && m_pResult->LoadData(WorkFile(m_pData->GetResFileName())) == 1) {
+    // The results beside a damaged data file are not of the defaults. A batch
+    // run calculates anyway: reopening first would make its output depend on
+    // what the folder held.
+    if (m_bStandAlone && !m_bDefaultsOverDamaged && !dialogshell::IsBatchMode() &&
+        m_pResult->LoadData(WorkFile(m_pData->GetResFileName())) == 1) {
         Step("Reopen");
         RunCalculation(true);
     }
@@ -264,16 +268,22 @@ int CDlgJiSuan::RunCalculation(bool reopen) {
     const int checked = m_pCalc->CheckData();
     Step("CheckData=" + std::to_string(checked));
     if (checked != 1) return Stop(kCheckStop, !reopen);
-    const int computed = m_pCalc->JiSuan();
+    // The result file marks a finished run: the old one goes before anything
+    // is written (a calculation may write its own figures and documents) and
+    // the new one comes last, after the figures, documents and data, so a run
+    // cut short never leaves a result beside a data file it does not belong to.
+    if (!reopen) RemoveResult();
+    int computed = 0;
+    try {
+        computed = m_pCalc->JiSuan();
+    } catch (const std::bad_alloc&) {
+        // A calculation too large for the memory fails like any other.
+        tell_error(kStopCode, "内存不足，计算未能完成");
+    }
     Step("JiSuan=" + std::to_string(computed));
     if (computed != 1) return Stop(kCalcStop, !reopen);
     Step("JiSuan_AfterModify=" + std::to_string(m_pCalc->JiSuan_AfterModify()));
 
-    // The result file marks a finished run: the old one goes before anything
-    // is written and the new one comes last, after the figures, documents
-    // and data, so a run cut short never leaves a result beside a data file
-    // it does not belong to.
-    if (!reopen) RemoveResult();
     WriteFigures();
     WriteReports();
     if (!reopen) {
@@ -333,6 +343,9 @@ void CDlgJiSuan::RemoveResult() {
     std::error_code error;
     if (std::filesystem::is_regular_file(std::filesystem::symlink_status(path, error)))
         std::filesystem::remove(path, error);
+    // The figures and documents of an earlier run go as well: this run may
+    // write fewer of them.
+    m_pData->RemoveOutputFiles(G_strWorkPath);
     Step("RemoveResult");
 }
 

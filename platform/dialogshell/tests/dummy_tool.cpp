@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,8 @@ int g_checkResult = 1;
 int g_jiSuanResult = 1;
 int g_standAlone = 1;
 int g_documentInJiSuan = 0;
+// The jiSuan value of DummyTool_Reset that makes JiSuan throw std::bad_alloc.
+constexpr int kJiSuanOutOfMemory = -9;
 bool g_resultPages = false;
 std::string g_figureCaption;
 
@@ -120,6 +123,8 @@ public:
     }
     int JiSuan() override {
         Log("JiSuan " + FilesPresent());
+        // As a calculation whose arrays the memory cannot hold.
+        if (g_jiSuanResult == kJiSuanOutOfMemory) throw std::bad_alloc();
         if (g_jiSuanResult != 1) return g_jiSuanResult;
         // As the tools do: a code set by a helper fails the calculation.
         if (JS_ERROR_CODE != 0) return 0;

@@ -343,6 +343,32 @@ TEST_F(ShellRun, FailedCalculationRemovesOlderOutputs) {
     EXPECT_TRUE(Has("Dummy.res"));
 }
 
+// Figures and documents an earlier run wrote beyond what this run writes go
+// before the calculation; other files of the folder stay.
+using ShellStaleOutputs = ShellRun;
+TEST_F(ShellStaleOutputs, GoBeforeTheCalculation) {
+    for (const char* name : {"Dummy_jt3.dxf", "Dummy_yt1.dxf", "Dummy_jss4.rtf", "Dummy_jt0.dxf", "notes.txt"})
+        std::ofstream(folder + name) << "old";
+    const dialogshell::HeadlessRun run = Run();
+    EXPECT_EQ(run.result, ui::IDOK);
+    EXPECT_EQ(run.listing,
+              (std::vector<std::string>{"Dummy.dat", "Dummy.res", "Dummy_jss0.rtf", "Dummy_jt0.dxf", "Prompt.txt",
+                                        "notes.txt"}));
+    std::ifstream figure(folder + "Dummy_jt0.dxf");
+    EXPECT_NE(std::string(std::istreambuf_iterator<char>(figure), {}), "old");
+}
+
+// A calculation the memory cannot hold fails as any failed calculation,
+// with the reason, and the process lives on.
+using ShellOutOfMemory = ShellRun;
+TEST_F(ShellOutOfMemory, FailsTheCalculationWithAMessage) {
+    const dialogshell::HeadlessRun run = Run({}, 1, -9);  // JiSuan throws std::bad_alloc
+    EXPECT_EQ(run.result, ui::IDCANCEL);
+    EXPECT_TRUE(run.record.stopped);
+    EXPECT_EQ(calcframe::Messages(), (std::vector<calcframe::Message>{{300, "内存不足，计算未能完成"}}));
+    EXPECT_EQ(run.listing, std::vector<std::string>{});
+}
+
 TEST_F(ShellRun, ReopenRecomputesWithoutWriting) {
     ASSERT_EQ(Run().result, ui::IDOK);
     const auto resultTime = std::filesystem::last_write_time(folder + "Dummy.res");

@@ -230,4 +230,31 @@ std::string CutToGbkBytes(std::string_view utf8, std::size_t maxBytes) {
     return std::string(utf8.substr(0, pos));
 }
 
+namespace {
+bool IsControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }
+}  // namespace
+
+bool HasControlCharacter(std::string_view text) {
+    for (char c : text)
+        if (IsControl(c)) return true;
+    return false;
+}
+
+std::string EscapeControlCharacters(std::string_view text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (!IsControl(c)) {
+            out.push_back(c);
+            continue;
+        }
+        const auto byte = static_cast<unsigned char>(c);
+        out += "\\x";
+        out.push_back(kHex[byte >> 4]);
+        out.push_back(kHex[byte & 0xF]);
+    }
+    return out;
+}
+
 }  // namespace winport

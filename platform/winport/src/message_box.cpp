@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <span>
 
+#include "winport/encoding.h"
+
 namespace winport {
 
 namespace {
@@ -24,7 +26,8 @@ std::span<const int> Buttons(unsigned flags) {
 class StderrMessageBoxBackend : public MessageBoxBackend {
 public:
     int Show(const MessageBoxRequest& request) override {
-        const std::string line = request.caption + ": " + request.text + "\n";
+        // The caption may be a title from a command line: never raw bytes.
+        const std::string line = EscapeControlCharacters(request.caption) + ": " + request.text + "\n";
         std::fputs(line.c_str(), stderr);
         return DefaultAnswer(request.flags);
     }

@@ -99,6 +99,19 @@ void CLiangJMJiSuan::ResetCrackRaised(CLiangJMResult& result) const {
 int CLiangJMJiSuan::CheckData() {
     const CLiangJMData* d = Data();
     if (!d) return 1;
+    // Sizes in mm: a file may carry any real, the formulas take a section.
+    constexpr double kLargestSize = 1e6;
+    const struct {
+        const char* label;
+        double value;
+    } sizes[] = {{"b", d->m_fb},     {"h", d->m_fh},       {"bf''", d->m_fbf2}, {"hf''", d->m_fhf2},
+                 {"bf'", d->m_fbf1}, {"hf'", d->m_fhf1},   {"dh'", d->m_fdh1},  {"bf", d->m_fbf},
+                 {"hf", d->m_fhf},   {"dh", d->m_fdh},     {"as", d->m_dAs[0]}, {"as'", d->m_dAs[1]}};
+    for (const auto& size : sizes) {
+        if (std::isfinite(size.value) && std::fabs(size.value) <= kLargestSize) continue;
+        tell_error1(0, "截面尺寸%s的值无效（超出±1000000mm），不计算!", size.label);
+        return 0;
+    }
     const bool narrowLedge = d->m_nKind == 0 && IsLedgerShape(d->m_nShape) && d->m_fbf2 < d->m_fb;
     const bool narrowLayer =
         d->m_nKind == 1 && (d->m_nShape == 1 || d->m_nShape == 2) && d->m_fb > d->m_dLayerB[0];

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <optional>
 
+#include <calcframe/load_fault.h>
 #include <calcframe/text_file.h>
 
 #include "sectiondesign/detail/record_reader.h"
@@ -132,6 +133,10 @@ int CZhuJMData::LoadData(TextFile* f) {
         loaded.pYYLData = &*record;
     }
     const int version = LoadZhuJMLines(loaded, f);
+    if (version > kBlockVersion) {
+        NoteNewerVersion(version, kBlockVersion);
+        return 0;
+    }
     if (version < 0 || !LoadZhuJMBlocks(loaded, f, version)) return 0;
     CColuYYLData* attached = pYYLData;
     *this = loaded;
@@ -153,10 +158,32 @@ int CZhuJMData::SaveData(const std::string& path) {
 int CZhuJMData::LoadData(const std::string& path) {
     auto file = TextFile::Open(path, "rt");
     if (!file) return 0;
+    m_strLoadFault.clear();
+    m_bLoadNewer = false;
     using sectiondesign::MemberFileKind;
     if (sectiondesign::MemberFileKindOf(file->Bytes(), sectiondesign::kZhuJMDataMark,
-                                        sectiondesign::kZhuJMResultMark) == MemberFileKind::Result)
-        return 0;
-    if (!CheckBiaoShi(file.get(), sectiondesign::kZhuJMTag, 1)) return 0;
-    return LoadData(file.get());
+                                        sectiondesign::kZhuJMResultMark) == MemberFileKind::Result) {
+        m_strLoadFault = "这是计算结果文件，不是数据文件";
+        return -1;
+    }
+    // The copy LoadData reads into is taken over only with every number finite.
+    CZhuJMData loaded(*this);
+    std::optional<CColuYYLData> record;
+    if (pYYLData) {
+        record = *pYYLData;
+        loaded.pYYLData = &*record;
+    }
+    const std::string fault = calcframe::WatchedReadFault(*file, [&] {
+        return CheckBiaoShi(file.get(), sectiondesign::kZhuJMTag, 1) && loaded.LoadData(file.get()) == 1;
+    });
+    if (!fault.empty()) {
+        m_bLoadNewer = loaded.m_bLoadNewer;
+        m_strLoadFault = m_bLoadNewer ? loaded.m_strLoadFault : fault;
+        return -1;
+    }
+    CColuYYLData* attached = pYYLData;
+    *this = loaded;
+    pYYLData = attached;
+    if (attached) *attached = *record;
+    return 1;
 }

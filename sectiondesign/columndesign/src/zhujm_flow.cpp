@@ -34,7 +34,24 @@ CColuYYLData* CZhuJMJiSuan::Prestress() const {
     return d && d->bYYL ? d->pYYLData : nullptr;
 }
 
-int CZhuJMJiSuan::CheckData() { return 1; }
+int CZhuJMJiSuan::CheckData() {
+    const CZhuJMData* d = Data();
+    if (!d) return 1;
+    // Sizes in mm: a file may carry any real, the formulas take a section.
+    constexpr double kLargestSize = 1e6;
+    const struct {
+        const char* label;
+        float value;
+    } sizes[] = {{"截面宽度B", d->fB},          {"截面高度H", d->fH},          {"直径D", d->fD},
+                 {"内径d", d->fd},              {"保护层厚度", d->fCover},     {"下侧钢筋合力点距离as", d->asXia},
+                 {"上侧钢筋合力点距离as'", d->asShang}, {"左侧钢筋合力点距离", d->asZuo}, {"右侧钢筋合力点距离", d->asYou}};
+    for (const auto& size : sizes) {
+        if (std::isfinite(size.value) && std::fabs(size.value) <= kLargestSize) continue;
+        tell_error1(0, "%s的值无效（超出±1000000mm），不计算!", size.label);
+        return 0;
+    }
+    return 1;
+}
 
 int CZhuJMJiSuan::DrawSGT(DXF* /*drawing*/, int /*figure*/, int /*mode*/) { return 1; }
 

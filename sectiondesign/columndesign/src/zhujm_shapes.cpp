@@ -6,13 +6,21 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 #include <calcframe/messages.h>
+#include <calcframe/numerics/clamp_to_int.h>
 
 #include "sectiondesign/zhujm_jisuan.h"
 #include "sectiondesign/zhujm_result_access.h"
 
 namespace {
+
+// The bar distance as the rules take it, whole millimetres; a value that is
+// not a number or beyond int never reaches the conversion.
+int BarDistance(float as) {
+    return calcframe::ClampToInt(as, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+}
 
 constexpr float kShapeTol = 1e-6f;
 
@@ -69,7 +77,7 @@ int CZhuJMJiSuan::CalColumnFaces(PJ_COLUMN_GangGong2011& rules, const std::funct
                                  bool handOverLoss, CZhuJMResult* r) {
     CZhuJMData& d = *Data();
     const CColuYYLData* p = Prestress();
-    PrepareRules(rules, p, static_cast<int>(d.asXia), r);
+    PrepareRules(rules, p, BarDistance(d.asXia), r);
     setCase();
     int value = 1;
     if (Designs(d)) {
@@ -135,7 +143,7 @@ int CZhuJMJiSuan::CalColumnYKFX(int shape, CZhuJMResult* r) {
 
 int CZhuJMJiSuan::CalColumnYX(int shape, CZhuJMResult* r) {
     const CZhuJMData& d = *Data();
-    PrepareRules(column, nullptr, static_cast<int>(d.asXia), r);
+    PrepareRules(column, nullptr, BarDistance(d.asXia), r);
     column.set_value(std::fabs(d.fM1) * 1e6f, std::fabs(d.fV1) * 1e3f, std::fabs(d.fM2) * 1e6f,
                      std::fabs(d.fV2) * 1e3f, -1000 * d.fN, d.fB, d.fH, d.fD, 1000 * d.fL0, d.fEa, d.fSGGYXS,
                      d.fJianKuaBi, d.fKangZhenXS, static_cast<COLUMNJM_TYPE>(shape), d.bKangZhen);
@@ -157,7 +165,7 @@ int CZhuJMJiSuan::CalColumnYX(int shape, CZhuJMResult* r) {
 
 int CZhuJMJiSuan::CalColumnHX(int shape, CZhuJMResult* r) {
     const CZhuJMData& d = *Data();
-    PrepareRules(columnRing, nullptr, static_cast<int>(d.asXia), r);
+    PrepareRules(columnRing, nullptr, BarDistance(d.asXia), r);
     columnRing.set_value(std::fabs(d.fM1) * 1e6f, std::fabs(d.fV1) * 1e3f, std::fabs(d.fM2) * 1e6f,
                          std::fabs(d.fV2) * 1e3f, -1000 * d.fN, d.fD, d.fd, 1000 * d.fL0, d.fEa, d.fSGGYXS,
                          d.fJianKuaBi, d.fKangZhenXS, static_cast<COLUMNJM_TYPE>(shape), d.bKangZhen);

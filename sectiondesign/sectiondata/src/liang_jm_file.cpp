@@ -9,6 +9,7 @@
 #include <limits>
 #include <optional>
 
+#include <calcframe/load_fault.h>
 #include <calcframe/messages.h>
 #include <winport/encoding.h>
 
@@ -212,6 +213,10 @@ int CLiangJMData::LoadData(TextFile* f) {
     if (!f) return 0;
     int version = 0;
     if (!LoadFixedPart(f, version)) return 0;
+    if (version > kFileVersion) {
+        NoteNewerVersion(version, kFileVersion);
+        return 0;
+    }
     if (version < 5) m_dAlpha3C = 1.0;
 
     int result = 1;
@@ -268,9 +273,12 @@ int CLiangJMData::SaveData(const std::string& path) {
 int CLiangJMData::LoadData(const std::string& path) {
     auto file = TextFile::Open(path, "rt");
     if (!file) return 0;
-    if (sectiondesign::LiangJMKindOf(file->Bytes()) == sectiondesign::LiangJMFileKind::Result) return 0;
-    if (!CheckBiaoShi(file.get(), sectiondesign::kLiangJMTag, 1)) return 0;
-
+    m_strLoadFault.clear();
+    m_bLoadNewer = false;
+    if (sectiondesign::LiangJMKindOf(file->Bytes()) == sectiondesign::LiangJMFileKind::Result) {
+        m_strLoadFault = "这是计算结果文件，不是数据文件";
+        return -1;
+    }
     // Loaded into copies (the prestress record too) and taken over only when
     // the whole data part was read.
     CLiangJMData loaded(*this);
@@ -279,7 +287,14 @@ int CLiangJMData::LoadData(const std::string& path) {
         record = *m_pYYLData;
         loaded.m_pYYLData = &*record;
     }
-    if (loaded.LoadData(file.get()) != 1) return 0;
+    const std::string fault = calcframe::WatchedReadFault(*file, [&] {
+        return CheckBiaoShi(file.get(), sectiondesign::kLiangJMTag, 1) && loaded.LoadData(file.get()) == 1;
+    });
+    if (!fault.empty()) {
+        m_bLoadNewer = loaded.m_bLoadNewer;
+        m_strLoadFault = m_bLoadNewer ? loaded.m_strLoadFault : fault;
+        return -1;
+    }
     CBeamYYLData* attached = m_pYYLData;
     *this = loaded;
     m_pYYLData = attached;

@@ -142,7 +142,8 @@ TEST(SdColumnDataFile, KindMarksKeepDataAndResultApart) {
     CZhuJMData d;
     d.fB = 777;
     const std::string before = SaveToBytes(d);
-    EXPECT_EQ(d.LoadData(folder.File("r.res")), 0);
+    EXPECT_EQ(d.LoadData(folder.File("r.res")), -1);
+    EXPECT_EQ(d.m_strLoadFault, "这是计算结果文件，不是数据文件");
     EXPECT_EQ(SaveToBytes(d), before);
 
     ASSERT_EQ(d.SaveData(folder.File("d.dat")), 1);
@@ -161,7 +162,8 @@ TEST(SdColumnDataFile, KindMarksKeepDataAndResultApart) {
     EXPECT_EQ(old.fB, 777.0f);
     EXPECT_EQ(old.LoadData(folder.File("missing.dat")), 0);
     sdtest::WriteBytes(folder.File("other.dat"), "LiangJM20\n" + SaveToBytes(d));
-    EXPECT_EQ(old.LoadData(folder.File("other.dat")), 0);
+    EXPECT_EQ(old.LoadData(folder.File("other.dat")), -1);
+    EXPECT_EQ(old.m_strLoadFault, "第1行的内容无法读取");
 }
 
 TEST(SdColumnDataFile, PrestressFlagWithoutItsRecord) {
@@ -224,6 +226,41 @@ TEST(SdColumnDataFile, TruncationsAndBadCountsChangeNothing) {
         EXPECT_EQ(LoadFromBytes(d, bytes), 0) << count;
         EXPECT_EQ(d.fB, 321.0f);
         EXPECT_EQ(d.nNeiLiNum, 0);
+    }
+}
+
+// A file whose numbers are not finite, or which a newer program saved, is
+// refused with the reason (the file opened: not "cannot be opened").
+TEST(SdRefusedColumnFile, NonFiniteNumbersAndNewerVersions) {
+    sdtest::ScratchFolder folder;
+    CZhuJMData d;
+    ASSERT_EQ(d.SaveData(folder.File("d.dat")), 1);
+    const std::string bytes = sdtest::ReadBytes(folder.File("d.dat"));
+    const std::string tail = "35.000000,35.000000,35.000000,35.000000,3\n";
+    const std::size_t at = bytes.find(tail);
+    ASSERT_NE(at, std::string::npos);
+    const struct {
+        const char* line;
+        const char* fault;
+        bool newer;
+    } cases[] = {{"nan,35.000000,35.000000,35.000000,3\n", "数值“nan”不是有限数", false},
+                 {"1e39,35.000000,35.000000,35.000000,3\n", "数值“1e39”不是有限数", false},
+                 {"35.000000,35.000000,35.000000,35.000000,4\n", "文件版本4", true}};
+    for (const auto& c : cases) {
+        sdtest::WriteBytes(folder.File("x.dat"), bytes.substr(0, at) + c.line + bytes.substr(at + tail.size()));
+        CZhuJMData back;
+        back.fB = 777;
+        EXPECT_EQ(back.LoadData(folder.File("x.dat")), -1) << c.line;
+        EXPECT_NE(back.m_strLoadFault.find(c.fault), std::string::npos) << back.m_strLoadFault;
+        EXPECT_EQ(back.m_bLoadNewer, c.newer);
+        EXPECT_EQ(back.fB, 777.0f);
+    }
+    for (const std::string damaged : {std::string(), bytes.substr(0, bytes.size() / 2), std::string("\x8f\x12qz\n")}) {
+        sdtest::WriteBytes(folder.File("x.dat"), damaged);
+        CZhuJMData back;
+        EXPECT_EQ(back.LoadData(folder.File("x.dat")), -1);
+        EXPECT_FALSE(back.m_strLoadFault.empty());
+        EXPECT_EQ(back.m_strLoadFault.find("无法打开"), std::string::npos) << back.m_strLoadFault;
     }
 }
 

@@ -583,5 +583,22 @@ TEST(SdColumnDesignFlow, DefaultReinforcementRestoresTheData) {
     EXPECT_FALSE(c.result.XuanJin.ZJShang.m_szOneEdgePJ.empty());
 }
 
-}  // namespace zhujm_driver_test
+// A bar distance or size that is not a number: the check names it, and a
+// calculation run past the check still never converts it to an integer.
+TEST(SdColumnRefused, NonFiniteSizes) {
+    for (float CZhuJMData::*field : {&CZhuJMData::asXia, &CZhuJMData::fB, &CZhuJMData::asYou}) {
+        Column c;
+        c.data.*field = std::nanf("");
+        EXPECT_EQ(c.driver.CheckData(), 0);
+        ASSERT_EQ(calcframe::Messages().size(), 1u);
+        EXPECT_NE(calcframe::Messages()[0].text.find("的值无效"), std::string::npos);
+    }
+    Column c;
+    EXPECT_EQ(c.driver.CheckData(), 1);
+    c.data.asXia = std::nanf("");
+    c.driver.JiSuan();
+    c.data.asXia = 3e38f;
+    c.driver.JiSuan();
+}
 
+}  // namespace zhujm_driver_test

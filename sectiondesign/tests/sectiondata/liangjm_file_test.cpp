@@ -152,7 +152,10 @@ TEST(SdMemberFile, FailuresLeaveTheObjectAsItWas) {
         CLiangJMData data;
         data.m_fb = 123;
         data.m_nZJNum[0] = 9;
-        EXPECT_EQ(data.LoadData(path), 0);
+        // Only a file that is not there cannot be opened; the others are
+        // refused with the reason.
+        EXPECT_EQ(data.LoadData(path), c.bytes.empty() ? 0 : -1);
+        EXPECT_EQ(data.m_strLoadFault.empty(), c.bytes.empty()) << data.m_strLoadFault;
         EXPECT_EQ(data.m_fb, 123);
         EXPECT_EQ(data.m_nZJNum[0], 9);
     }
@@ -188,10 +191,10 @@ TEST(SdMemberFile, PrestressSwitchWithoutRecord) {
     EXPECT_EQ(LoadFromBytes(plain, bytes), 0);
     EXPECT_EQ(calcframe::Messages().size(), 1u);
 
-    // Path form: the data part's result, the object unchanged.
+    // Path form: refused, the object unchanged.
     sdtest::WriteBytes(path, "LiangJM20\n" + bytes);
     CLiangJMData target;
-    EXPECT_EQ(target.LoadData(path), 0);
+    EXPECT_EQ(target.LoadData(path), -1);
     EXPECT_EQ(target.m_fb, 1000);
     EXPECT_EQ(target.m_bYYL, 0);
 }
@@ -295,6 +298,48 @@ TEST(SdMemberFile, DamagedFilesEndCleanly) {
             const int rc = LoadFromBytes(data, bytes);
             EXPECT_TRUE(rc == 0 || rc == 1);
         }
+    }
+}
+
+// A member file with a number that is not finite, or saved by a newer
+// program, is refused with the reason, the object as it was.
+TEST(SdRefusedBeamFile, NonFiniteNumbersAndNewerVersions) {
+    sdtest::ScratchFolder folder;
+    const std::string path = folder.File("beam.dat");
+    ASSERT_EQ(CLiangJMData().SaveData(path), 1);
+    const std::string bytes = sdtest::ReadBytes(path);
+    // Lines of the file from 1: the sizes b, h, … are line 12, the version
+    // the fourth field of line 21.
+    auto withLine = [&](int line, const std::string& text) {
+        std::size_t start = 0;
+        for (int n = 1; n < line; ++n) start = bytes.find('\n', start) + 1;
+        return bytes.substr(0, start) + text + bytes.substr(bytes.find('\n', start));
+    };
+    auto lineOf = [&](int line) {
+        std::size_t start = 0;
+        for (int n = 1; n < line; ++n) start = bytes.find('\n', start) + 1;
+        return bytes.substr(start, bytes.find('\n', start) - start);
+    };
+    ASSERT_EQ(lineOf(12).substr(0, 12), "1000.000000,");
+    std::string version = lineOf(21);
+    const std::size_t third = version.find(',', version.find(',', version.find(',') + 1) + 1) + 1;
+    ASSERT_EQ(version.substr(third, 2), "6,");
+    version.replace(third, 1, "7");
+    const struct {
+        std::string file;
+        const char* fault;
+        bool newer;
+    } cases[] = {{withLine(12, "nan" + lineOf(12).substr(11)), "数值“nan”不是有限数", false},
+                 {withLine(12, "-1e39" + lineOf(12).substr(11)), "数值“-1e39”不是有限数", false},
+                 {withLine(21, version), "文件版本7", true}};
+    for (const auto& c : cases) {
+        sdtest::WriteBytes(path, c.file);
+        CLiangJMData back;
+        back.m_fb = 123;
+        EXPECT_EQ(back.LoadData(path), -1) << c.fault;
+        EXPECT_NE(back.m_strLoadFault.find(c.fault), std::string::npos) << back.m_strLoadFault;
+        EXPECT_EQ(back.m_bLoadNewer, c.newer);
+        EXPECT_EQ(back.m_fb, 123);
     }
 }
 

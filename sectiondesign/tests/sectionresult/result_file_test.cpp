@@ -157,7 +157,7 @@ TEST(SdResultFileFaults, DataFilesAndShortFilesAreRefused) {
     // The data loader refuses a result file.
     const std::string resultPath = folder.File("beam.res");
     ASSERT_EQ(r.SaveData(resultPath), 1);
-    EXPECT_EQ(data.LoadData(resultPath), 0);
+    EXPECT_EQ(data.LoadData(resultPath), -1);
     // Every cut at a line end, path and open-file forms.
     const std::string whole = sdtest::ReadBytes(resultPath);
     const std::string cutPath = folder.File("cut.res");

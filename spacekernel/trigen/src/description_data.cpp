@@ -8,9 +8,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <unordered_map>
 #include <unordered_set>
 
+#include <calcframe/numerics/clamp_to_int.h>
 #include "spacekernel/tri_generator.h"
 
 namespace SpaceCore {
@@ -38,7 +40,7 @@ int CTriGenerator::GenData() {
             const CTriPoint b = m_aPoints[static_cast<std::size_t>(outline[(k + 1) % n])];
             chain.push_back(from);
             const double length = get_dist(a.x, a.y, b.x, b.y);
-            const int pieces = std::max(1, static_cast<int>(std::ceil(length / m_fDivLen)));
+            const int pieces = calcframe::ClampToInt(std::ceil(length / m_fDivLen), 1, std::numeric_limits<int>::max());
             for (int j = 1; j < pieces; ++j) {
                 const double t = static_cast<double>(j) / pieces;
                 m_aPoints.push_back({a.x + t * (b.x - a.x), a.y + t * (b.y - a.y), 0.0});

@@ -7,3 +7,4 @@ qb_part(LABEL S08-A
     ../tests/zt_test_support.cpp
     ../tests/data/zt_data_test.cpp
   TEST_FILTER "ZtData*")
+list(APPEND QB_PART_LABELS "RL-3|ZtRefused*")

@@ -1,5 +1,6 @@
-// Any bytes as a stability data file: the reader ends and leaves counts
-// within the load arrays, and what it read writes out again.
+// Any bytes as a stability data file: the reader takes the file or refuses it
+// with a reason, leaves counts within the load arrays either way, and what it
+// took writes out again into a file it takes back unchanged.
 
 #include <cstddef>
 #include <cstdint>
@@ -10,17 +11,35 @@
 
 #include "stabilityarc/zhengti_data.h"
 
+namespace {
+
+std::string Written(const CZhengTiWenDingData& data) {
+    auto out = calcframe::TextFile::ToMemory();
+    data.SaveData(out.get());
+    return out->Bytes();
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     gravitymodel::CSoilLayerDomain domain;
     CZhengTiWenDingData data;
     data.m_pDomain = &domain;
     auto in = calcframe::TextFile::FromBytes(std::string(reinterpret_cast<const char*>(bytes), size));
-    if (data.LoadData(in.get()) != 1) std::abort();
+    const int read = data.LoadData(in.get());
+    if (read != 0 && read != 1) std::abort();
+    if ((read == 0) == data.m_strLoadFault.empty()) std::abort();
     for (int n : {data.m_nFenBuNum[0], data.m_nFenBuNum[1], data.m_nJiZhongNum[0], data.m_nJiZhongNum[1],
                   data.m_nFenBuNumT, data.m_nJiZhongNumT})
         if (n < 0 || n > CZhengTiWenDingData::kMaxLoads) std::abort();
     if (data.m_nGongYi < 0 || data.m_nGongYi >= CZhengTiWenDingData::kRoutes) std::abort();
-    auto out = calcframe::TextFile::ToMemory();
-    data.SaveData(out.get());
+    const std::string written = Written(data);
+    if (read == 1) {
+        gravitymodel::CSoilLayerDomain backDomain;
+        CZhengTiWenDingData back;
+        back.m_pDomain = &backDomain;
+        auto again = calcframe::TextFile::FromBytes(written);
+        if (back.LoadData(again.get()) != 1) std::abort();
+    }
     return 0;
 }

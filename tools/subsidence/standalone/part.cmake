@@ -13,3 +13,4 @@ qb_part(LABEL S09-A
     ../tests/standalone/cj_tool_calc_test.cpp
     ../tests/standalone/cj_tool_pages_test.cpp
   TEST_FILTER "CjStand*")
+list(APPEND QB_PART_LABELS "RL-3|CjRefused*")

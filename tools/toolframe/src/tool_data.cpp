@@ -2,8 +2,24 @@
 
 #include "toolframe/tool_data.h"
 
+#include <string_view>
+
 #include <calcframe/field_scan.h>
+#include <calcframe/line_reader.h>
 #include <calcframe/load_fault.h>
+
+namespace {
+
+// Whether the file holds a data line after the read position: a line that is
+// neither a comment nor blank.
+bool DataLinesLeft(calcframe::TextFile& file) {
+    std::string_view line;
+    while (calcframe::ReadDataLineView(&file, line))
+        if (line.find_first_not_of(" \t\r\n") != std::string_view::npos) return true;
+    return false;
+}
+
+}  // namespace
 
 int CToolData::SaveDataToPath(const std::string& path) {
     auto file = calcframe::TextFile::Open(path, "wt");
@@ -25,7 +41,13 @@ int CToolData::LoadDataFromPath(const std::string& path) {
         // A number that is not finite makes no input, whatever the reader.
         calcframe::NonFiniteWatch nonFinite;
         const int read = ReadData(*file);
-        if (read == 1 && nonFinite.First().empty()) return 1;
+        if (read == 1 && nonFinite.First().empty()) {
+            // A record read whole with lines to spare was not read as it was
+            // written: a count or a layout that does not match the file.
+            const std::string left = calcframe::LinesLeftText(*file);
+            if (!DataLinesLeft(*file)) return 1;
+            m_strLoadFault = left;
+        }
         if (m_strLoadFault.empty())
             m_strLoadFault = nonFinite.First().empty() ? calcframe::ReadStopText(*file)
                                                        : calcframe::NonFiniteText(nonFinite.First());

@@ -124,6 +124,14 @@ private:
 
 class GRAVITYCHECKS_EXPORT CDiJiChengZaiLiJiSuan {
 public:
+    // What a calculation takes: 1…10 000 intervals, a polar-angle step of
+    // 0.001…360° and an effective width up to 1 000 m (the centre search
+    // tries a centre every 2 m across and down the width, for each interval).
+    static constexpr int kMaxIntervals = 10000;
+    static constexpr double kMinSpiralStep = 0.001;
+    static constexpr double kMaxSpiralStep = 360.0;
+    static constexpr double kMaxWidth = 1000.0;
+
     CDiJiChengZaiLiJiSuan() = default;
     CDiJiChengZaiLiJiSuan(const CDiJiChengZaiLiJiSuan&) = default;
     CDiJiChengZaiLiJiSuan& operator=(const CDiJiChengZaiLiJiSuan&) = default;
@@ -134,6 +142,8 @@ public:
     double GetFk(CDiJiCZL_Result* result);
     // Design vertical force Vk × verticalFactor.
     double GetVd() const;
+    // The effective width Be: spread through the bed, or the given width.
+    double GetBe() const;
 
     // The report paragraph: the soil parameters and factors (uniform and
     // layered soil), the interval table and the sums.
@@ -165,7 +175,6 @@ public:
     double surcharge = 0.0;
 
 protected:
-    double GetBe() const;
     double Getpv1() const;
     double Getpv2() const;
     double GetVk() const;

@@ -47,7 +47,8 @@ public:
     // m_bSaveChiCun), volumes (with m_bSaveVXY), unit weights, tow and
     // ballast, the ballast heights and cell centres, the plate, the
     // freeboard data. 0 for a null file (and, reading, for a version that
-    // is not positive), else 1. A row count above 10 is read as 10.
+    // is not positive, a shape other than 0 or 1 and a negative row
+    // count), else 1. A row count above 10 is read as 10.
     virtual int LoadData(calcframe::TextFile* f);
     virtual int SaveData(calcframe::TextFile* f) const;
 

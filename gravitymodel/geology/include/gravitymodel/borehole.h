@@ -32,7 +32,7 @@ public:
     // layer count, mouth) and the layers. Versions 1 and 2 hold the name as
     // the last field of that line. At most 25 layers are kept; the records
     // of further layers are read and dropped (one message). 1, or 0 for a
-    // null file.
+    // null file, a version of 0 or less (or none) and a negative layer count.
     virtual int Load_Data(calcframe::TextFile* f);
     virtual int Save_Data(calcframe::TextFile* f) const;
 

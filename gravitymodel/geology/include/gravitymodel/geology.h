@@ -74,7 +74,7 @@ public:
 
     // The borehole count and the boreholes. At most 10 are kept; the
     // records of further ones are read and dropped (one message). 1, or 0
-    // for a null file.
+    // for a null file, a negative count or a borehole refused.
     virtual int Load_Data(calcframe::TextFile* f);
     virtual int Save_Data(calcframe::TextFile* f) const;
 

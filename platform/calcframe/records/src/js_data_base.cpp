@@ -41,11 +41,17 @@ bool CJsDataBase::StemIsSafe() const {
 
 int CJsDataBase::Remove_Result_Files(const std::string& folder) {
     if (!StemIsSafe()) return 0;
+    const std::string path = winport::JoinPath(folder, GetResFileName());
+    if (IsRegularFile(path)) std::filesystem::remove(path);
+    return RemoveOutputFiles(folder);
+}
+
+int CJsDataBase::RemoveOutputFiles(const std::string& folder) {
+    if (!StemIsSafe()) return 0;
     auto remove = [&](const std::string& name) {
         const std::string path = winport::JoinPath(folder, name);
         if (IsRegularFile(path)) std::filesystem::remove(path);
     };
-    remove(GetResFileName());
     for (int i = 0; i < kMaxTabs; ++i) {
         remove(GetJtFileName(i));
         remove(GetYunTuFileName(i));

@@ -2,6 +2,10 @@
 
 #include "calcframe/load_fault.h"
 
+#include <algorithm>
+
+#include "calcframe/field_scan.h"
+
 namespace calcframe {
 
 std::string ReadStopText(const TextFile& file) {
@@ -18,8 +22,25 @@ std::string NewerVersionText(long long version, int newest) {
            std::to_string(newest) + "），请用更高版本的程序打开";
 }
 
+std::string CountOutOfRangeText(const TextFile& file, long long count, long long low, long long high) {
+    const std::size_t line = std::max<std::size_t>(file.LinesRead(), 1);
+    return "第" + std::to_string(line) + "行的数目" + std::to_string(count) + "不在" + std::to_string(low) + "…" +
+           std::to_string(high) + "之内";
+}
+
+std::string LinesLeftText(const TextFile& file) {
+    return "第" + std::to_string(file.LinesRead() + 1) + "行起的内容不属于本工具的数据，文件与格式不符";
+}
+
 std::string NonFiniteText(const std::string& field) {
     return "数值“" + field + "”不是有限数";
+}
+
+std::string WatchedReadFault(const TextFile& file, const std::function<bool()>& read) {
+    NonFiniteWatch nonFinite;
+    const bool taken = read();
+    if (!nonFinite.First().empty()) return NonFiniteText(nonFinite.First());
+    return taken ? std::string() : ReadStopText(file);
 }
 
 }  // namespace calcframe

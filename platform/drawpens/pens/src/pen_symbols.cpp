@@ -2,8 +2,10 @@
 // and level marks, drawing names, symmetry and centre lines.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <tuple>
 
+#include <calcframe/numerics/clamp_to_int.h>
 #include <winport/format.h>
 
 #include "drawpens/pen_jt.h"
@@ -81,7 +83,7 @@ int CPenJT::Draw_WaveLine(float x0, float y0, float x1, float y1) {
     const float wave = Sym(WaveLineLen);
     if (len <= 0 || wave <= 0) return 0;
     const float a = _A(x0, y0, x1, y1);
-    const int halves = std::max(1, static_cast<int>(std::lround(2 * len / wave)));
+    const int halves = calcframe::ClampToInt(std::round(2 * len / wave), 1, std::numeric_limits<int>::max());
     std::vector<DxfVertex> v;
     // Half waves as arcs of alternating sense, each spanning len / halves.
     const float bulge = std::min(1.0f, 2 * Sym(WaveLineHig) / (len / halves));
@@ -123,7 +125,7 @@ int CPenJT::Draw_HorizonLine(float x0, float y0, float x1, float y1, float h) {
     look.width = 0;
     EmitLine(look, x0, y0, x1, y1);
     const float a = _A(x0, y0, x1, y1), tick = Abs(h);
-    const int n = std::max(1, static_cast<int>(len / tick));
+    const int n = calcframe::ClampToInt(len / tick, 1, std::numeric_limits<int>::max());
     for (int i = 0; i <= n; ++i) {
         const float px = x0 + _DX(len * i / n, a), py = y0 + _DY(len * i / n, a);
         EmitLine(look, px, py, px + _DX(tick, a - 135), py + _DY(tick, a - 135));

@@ -49,4 +49,11 @@ WINPORT_EXPORT std::size_t GbkLength(std::string_view utf8);
 // bytes; never splits a character.
 WINPORT_EXPORT std::string CutToGbkBytes(std::string_view utf8, std::size_t maxBytes);
 
+// Whether the text holds a control character (a byte below 0x20, or 0x7F).
+WINPORT_EXPORT bool HasControlCharacter(std::string_view text);
+
+// The text with every control character written as \xHH, for a line on a
+// terminal that must not act on the bytes of an outside text.
+WINPORT_EXPORT std::string EscapeControlCharacters(std::string_view text);
+
 }  // namespace winport

@@ -60,7 +60,9 @@ public:
     CLiangJMResult* Result() const;
 
     // Slots of the calculation base.
-    int CheckData() override;  // warnings only; 1
+    // 0 with a message naming a section size that is not a finite number
+    // within ±1 000 000 mm; else the warnings, and 1.
+    int CheckData() override;
     int JiSuan() override;
     int JiSuan_AfterModify() override;
     // 0 the reinforcement sketch at scale 20, 1 the dimension and force

@@ -107,8 +107,10 @@ public:
     // The member data file: tag line, kind mark, body. Save: 1, or 0 when
     // the prestress flag is set without a record or the body's prestress
     // block fails (the file is then left as it was) or the file cannot be
-    // written. Load: the body's result; 0 for a missing file, another tag
-    // or a result file; a failed load leaves the object as it was.
+    // written. Load: 1 when the body was read whole with every number
+    // finite; 0 when the file cannot be opened; -1 for another tag, a
+    // result file, a body that fails or a number that is not finite
+    // (m_strLoadFault says which). A failed load leaves the object as it was.
     int LoadData(const std::string& path) override;
     int SaveData(const std::string& path) override;
     // The body at the file's position. Save: 1, or 0 when the prestress

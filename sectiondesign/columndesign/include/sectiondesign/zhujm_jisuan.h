@@ -55,7 +55,9 @@ public:
     CZhuJMResult* Result() const;
 
     // ---- slots of the calculation base ----
-    // 1: the checks run inside the calculation (CheckDataBase).
+    // 0 with a message naming a section size or bar distance that is not a
+    // finite number within ±1 000 000 mm; else 1 (the further checks run
+    // inside the calculation, CheckDataBase).
     int CheckData() override;
     // The tool's calculation: the design, then the section and
     // constructional flags of the result.

@@ -51,9 +51,11 @@ public:
 
     // The member data file: tag line, kind mark, data part. Save: 1, or 0
     // when the data part fails (prestress switch without a record: the file
-    // is left as it was) or the file cannot be written. Load: the data
-    // part's result; 0 for a missing file, another tag or a result file,
-    // and on any failure the object is left as it was.
+    // is left as it was) or the file cannot be written. Load: 1 when the
+    // data part was read whole with every number finite; 0 when the file
+    // cannot be opened; -1 for another tag, a result file, a data part that
+    // fails or a number that is not finite (m_strLoadFault says which). On
+    // any failure the object is left as it was.
     int LoadData(const std::string& path) override;
     int SaveData(const std::string& path) override;
     // The data part at the file's position. Save: 1, or 0 when the

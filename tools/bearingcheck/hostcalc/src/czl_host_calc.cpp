@@ -1,11 +1,13 @@
 // The bearing tool's host-mode calculation and result.
 
 #include <calcframe/text_file.h>
+#include <calcframe/typed_format.h>
 #include <gravitymodel/grqw_fangan.h>
 #include <gravitymodel/grqw_gongcheng.h>
 #include <subsidence/bed_actions.h>
 #include <subsidence/bed_host_reads.h>
 #include <subsidence/exchange_files.h>
+#include <ui/requests.h>
 
 #include "bearingcheck/czl_host_calc.h"
 #include "bearingcheck/czl_tool_calc.h"
@@ -58,6 +60,16 @@ int CDiJiCZLHostResult::WriteDJYLExchange(const std::string& path) const {
 }
 
 int CDiJiCZLHostJiSuan::CheckData() {
+    const CDiJiCZLHostData& d = Data();
+    if (d.zoneCount < 1 || d.zoneCount > CDiJiChengZaiLiJiSuan::kMaxIntervals) {
+        ui::MessageBox(nullptr, calcframe::FormatTyped("分区数M的值%d不在1…%d之内，不计算地基承载力!", d.zoneCount,
+                                                       CDiJiChengZaiLiJiSuan::kMaxIntervals));
+        return 0;
+    }
+    if (!(d.angleStep >= CDiJiChengZaiLiJiSuan::kMinSpiralStep && d.angleStep <= CDiJiChengZaiLiJiSuan::kMaxSpiralStep)) {
+        ui::MessageBox(nullptr, calcframe::FormatTyped("极角增量(°)的值%g不在0.001…360之内，不计算地基承载力!", d.angleStep));
+        return 0;
+    }
     CopyStrengthToSecondPair(Data().borehole);
     return 1;
 }

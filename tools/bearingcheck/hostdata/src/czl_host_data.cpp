@@ -80,6 +80,9 @@ int CDiJiCZLHostData::ReadFrom(calcframe::TextFile* f) {
     calcframe::vsscanf(line, "%g,%d,%g,%g,%g,%g,%g,%d,%g,%g,%g,%d,%g,%g", &length, &only, &g0, &gs, &gsb, &bed,
                        &trench, &type, &factorS, &rp, &rt, &zones, &step, &rs);
     if (version < 7) rs = rp;
+    // The calculation's interval count and polar step, as the input page takes them.
+    if (zones < 1 || zones > CDiJiChengZaiLiJiSuan::kMaxIntervals) return 0;
+    if (!(step >= CDiJiChengZaiLiJiSuan::kMinSpiralStep && step <= CDiJiChengZaiLiJiSuan::kMaxSpiralStep)) return 0;
     if (version > 4) {
         if (!fgets_skip_comment(line, kHostValueLineBytes, f)) return 0;
         calcframe::vsscanf(line, "%g", &side);

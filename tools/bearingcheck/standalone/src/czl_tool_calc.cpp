@@ -2,6 +2,9 @@
 
 #include <calcframe/base_sgt.h>
 #include <calcframe/text_file.h>
+#include <calcframe/typed_format.h>
+#include <toolframe/tool_values.h>
+#include <ui/requests.h>
 
 #include "bearingcheck/czl_tool_calc.h"
 
@@ -37,6 +40,32 @@ int CDiJiCZLToolResult::SaveData(const std::string& path) {
 }
 
 int CDiJiCZLToolJiSuan::CheckData() {
+    const CDiJiChengZaiLiJiSuan& b = Data().bearing;
+    const struct {
+        const char* label;
+        double value;
+        double low, high;
+    } fields[] = {{"计算面宽度Be(m)", b.givenWidth, 0.001, CDiJiChengZaiLiJiSuan::kMaxWidth},
+                  {"计算面标高(m)", b.loadLevel, -toolframe::kLargestToolValue, toolframe::kLargestToolValue},
+                  {"计算面起始x坐标(m)", b.loadLeftX, -toolframe::kLargestToolValue, toolframe::kLargestToolValue},
+                  {"计算面前端竖向应力标准值(kPa)", b.pressureLeft, 0.0, toolframe::kLargestToolValue},
+                  {"计算面后端竖向应力标准值(kPa)", b.pressureRight, 0.0, toolframe::kLargestToolValue},
+                  {"计算面上水平合力标准值(kN/m)", b.horizontalForce, 0.0, toolframe::kLargestToolValue},
+                  {"作用综合分项系数γs", b.verticalFactor, 0.0, toolframe::kLargestToolValue},
+                  {"计算面以上边载标准值(kPa)", b.surcharge, 0.0, toolframe::kLargestToolValue},
+                  {"极角增量(°)", b.spiralStep, CDiJiChengZaiLiJiSuan::kMinSpiralStep,
+                   CDiJiChengZaiLiJiSuan::kMaxSpiralStep}};
+    for (const auto& field : fields) {
+        if (toolframe::IsToolValue(field.value) && field.value >= field.low && field.value <= field.high) continue;
+        ui::MessageBox(nullptr, calcframe::FormatTyped("%s的值%g不在%g…%g之内，不计算地基承载力!", field.label,
+                                                       field.value, field.low, field.high));
+        return 0;
+    }
+    if (b.intervalCount < 1 || b.intervalCount > CDiJiChengZaiLiJiSuan::kMaxIntervals) {
+        ui::MessageBox(nullptr, calcframe::FormatTyped("分区数M的值%d不在1…%d之内，不计算地基承载力!", b.intervalCount,
+                                                       CDiJiChengZaiLiJiSuan::kMaxIntervals));
+        return 0;
+    }
     CopyStrengthToSecondPair(Data().bearing.geology.Holes[0]);
     return 1;
 }

@@ -4,7 +4,9 @@
 
 #include <calcframe/field_scan.h>
 #include <calcframe/line_reader.h>
+#include <calcframe/load_fault.h>
 #include <calcframe/text_file.h>
+#include <calcframe/typed_format.h>
 #include <calcframe/whole_record.h>
 
 #include "bearingcheck/czl_tool_data.h"
@@ -41,6 +43,18 @@ int CDiJiCZLToolData::ReadFrom(calcframe::TextFile* f) {
     if (!fgets_skip_comment(line, kValueLineBytes, f)) return 0;
     calcframe::vsscanf(line, "%g,%g,%g,%g,%d,%g", &next.horizontalForce, &next.checkFactorA, &next.verticalFactor,
                        &next.checkFactorB, &next.intervalCount, &next.spiralStep);
+    // The interval count sizes the calculation's arrays and the polar step
+    // its spirals: both as the input table takes them.
+    if (next.intervalCount < 1 || next.intervalCount > CDiJiChengZaiLiJiSuan::kMaxIntervals) {
+        m_strLoadFault = calcframe::CountOutOfRangeText(*f, next.intervalCount, 1, CDiJiChengZaiLiJiSuan::kMaxIntervals);
+        return 0;
+    }
+    if (!(next.spiralStep >= CDiJiChengZaiLiJiSuan::kMinSpiralStep &&
+          next.spiralStep <= CDiJiChengZaiLiJiSuan::kMaxSpiralStep)) {
+        m_strLoadFault = calcframe::FormatTyped("第%d行的极角增量%g不在0.001…360之内", static_cast<int>(f->LinesRead()),
+                                                next.spiralStep);
+        return 0;
+    }
     if (version < 2) {
         next.surcharge = 0.0;
     } else {
@@ -50,8 +64,10 @@ int CDiJiCZLToolData::ReadFrom(calcframe::TextFile* f) {
     gravitymodel::CMTDiZhi& geology = next.geology;
     if (!calcframe::ReadWholeRecord(
             *f, [&geology](calcframe::TextFile* file) { return geology.Load_Data(file); },
-            [&geology](calcframe::TextFile* file) { geology.Save_Data(file); }))
+            [&geology](calcframe::TextFile* file) { geology.Save_Data(file); })) {
+        NoteReadStop(*f);
         return 0;
+    }
     bearing = next;
     UpdateFigureTabs();
     return 1;

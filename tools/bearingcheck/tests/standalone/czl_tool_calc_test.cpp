@@ -13,10 +13,12 @@
 #include <numbers>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <calcframe/base_sgt.h>
 #include <calcframe/rtf.h>
 #include <calcframe/text_file.h>
+#include <winport/message_box.h>
 
 #include "bearingcheck/czl_tool_calc.h"
 #include "czl_test_support.h"
@@ -284,3 +286,106 @@ TEST(CzlStandData, ExampleFoldersAreAFreshWrite) {
 }
 
 }  // namespace czl_tool_fixture_test
+
+namespace czl_refused_test {
+
+using namespace bearingcheck;
+
+// `bytes` with field `field` (from 0) of line `line` (from 1) set to `value`.
+std::string WithField(const std::string& bytes, int line, std::size_t field, const std::string& value) {
+    std::size_t start = 0;
+    for (int n = 1; n < line; ++n) start = bytes.find('\n', start) + 1;
+    const std::size_t end = bytes.find('\n', start);
+    std::vector<std::string> fields;
+    for (std::size_t at = start; at <= end;) {
+        const std::size_t comma = std::min(bytes.find(',', at), end);
+        fields.push_back(bytes.substr(at, comma - at));
+        at = comma + 1;
+    }
+    fields.at(field) = value;
+    std::string joined;
+    for (const std::string& f : fields) joined += (joined.empty() ? "" : ",") + f;
+    return bytes.substr(0, start) + joined + bytes.substr(end);
+}
+
+// An interval count the input grid would not take (10^9 allocated past the
+// memory), a polar step that would spin the spiral forever and a negative
+// borehole count that dropped the geology: refused, the object unchanged.
+TEST(CzlRefusedData, CountsAndStepsBeyondTheInput) {
+    const std::string bytes = czl_test::FileBytes(czl_test::SpiralExample());
+    ASSERT_EQ(WithField(bytes, 3, 4, "1"), bytes);
+    ASSERT_EQ(WithField(bytes, 5, 0, "1"), bytes);
+    const struct {
+        int line;
+        std::size_t field;
+        const char* value;
+        const char* fault;
+    } cases[] = {{3, 4, "1000000000", "第3行的数目1000000000不在1…10000之内"},
+                 {3, 4, "10001", "第3行的数目10001不在1…10000之内"},
+                 {3, 4, "0", "第3行的数目0不在1…10000之内"},
+                 {3, 4, "-1", "第3行的数目-1不在1…10000之内"},
+                 {3, 5, "1e-9", "第3行的极角增量1e-09不在0.001…360之内"},
+                 {3, 5, "361", "第3行的极角增量361不在0.001…360之内"},
+                 {5, 0, "-1", "第5行"}};
+    for (const auto& c : cases) {
+        CDiJiCZLToolData target;
+        const std::string before = czl_test::FileBytes(target);
+        auto f = calcframe::TextFile::FromBytes(WithField(bytes, c.line, c.field, c.value));
+        EXPECT_EQ(target.ReadFrom(f.get()), 0) << c.value;
+        EXPECT_EQ(czl_test::FileBytes(target), before) << c.value;
+        EXPECT_EQ(target.m_strLoadFault.rfind(c.fault, 0), 0u) << target.m_strLoadFault;
+    }
+}
+
+// Values no table holds, which a file may: the check refuses them before
+// the calculation and names the field.
+TEST(CzlRefusedCheck, ValuesOutsideTheirRange) {
+    const struct {
+        double CDiJiChengZaiLiJiSuan::*field;
+        double value;
+        const char* label;
+    } cases[] = {{&CDiJiChengZaiLiJiSuan::givenWidth, 1e308, "计算面宽度Be(m)"},
+                 {&CDiJiChengZaiLiJiSuan::givenWidth, 1001.0, "计算面宽度Be(m)"},
+                 {&CDiJiChengZaiLiJiSuan::loadLevel, -1e308, "计算面标高(m)"},
+                 {&CDiJiChengZaiLiJiSuan::pressureRight, 1e308, "计算面后端竖向应力标准值(kPa)"},
+                 {&CDiJiChengZaiLiJiSuan::pressureLeft, -1.0, "计算面前端竖向应力标准值(kPa)"},
+                 {&CDiJiChengZaiLiJiSuan::horizontalForce, std::nan(""), "计算面上水平合力标准值(kN/m)"},
+                 {&CDiJiChengZaiLiJiSuan::spiralStep, 1e-9, "极角增量(°)"}};
+    for (const auto& c : cases) {
+        winport::RecordingMessageBoxBackend boxes;
+        winport::ScopedMessageBoxBackend scoped(&boxes);
+        CDiJiCZLToolData data = czl_test::SpiralExample();
+        data.bearing.*c.field = c.value;
+        CDiJiCZLToolResult result;
+        CDiJiCZLToolJiSuan calc;
+        calc.m_pData = &data;
+        calc.m_pResult = &result;
+        EXPECT_EQ(calc.CheckData(), 0) << c.label << " " << c.value;
+        const auto shown = boxes.Shown();
+        ASSERT_EQ(shown.size(), 1u) << c.label;
+        EXPECT_EQ(shown[0].text.rfind(c.label, 0), 0u) << shown[0].text;
+    }
+    CDiJiCZLToolData data = czl_test::SpiralExample();
+    data.bearing.intervalCount = 1000000000;
+    CDiJiCZLToolResult result;
+    CDiJiCZLToolJiSuan calc;
+    calc.m_pData = &data;
+    calc.m_pResult = &result;
+    winport::RecordingMessageBoxBackend boxes;
+    winport::ScopedMessageBoxBackend scoped(&boxes);
+    EXPECT_EQ(calc.CheckData(), 0);
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].text.rfind("分区数M的值1000000000", 0), 0u);
+}
+
+// A polar step far below the angles it is taken from: subtracting it leaves
+// the angle where it is, and the spiral must still end.
+TEST(CzlRefusedCheck, SpiralOfATinyStepEnds) {
+    CDiJiCZLToolData data = czl_test::SpiralExample();
+    data.bearing.spiralStep = 1e-20;
+    CDiJiCZL_Result result;
+    data.bearing.GetFk(&result);
+    for (const CDiJiCZL_QuJian& q : result.intervals) EXPECT_TRUE(q.strips.empty());
+}
+
+}  // namespace czl_refused_test

@@ -34,6 +34,13 @@ int CFuYouToolJiSuan::CheckData() {
         const char* label;
         double value;
     } fields[] = {{"沉箱底宽(m)", caisson.m_B}, {"沉箱长度(m)", caisson.m_L}, {"沉箱高度(m)", caisson.m_H}};
+    const gravitymodel::CMTMaterial& material = caisson.Material;
+    if (const char* invalid = toolframe::FirstInvalidField({{"沉箱材料水上重度(kN/m³)", material.GamaAbove},
+                                                            {"沉箱材料水下重度(kN/m³)", material.GamaBelow},
+                                                            {"沉箱材料饱和重度(kN/m³)", material.GamaSat}})) {
+        ui::MessageBox(nullptr, std::string(invalid) + "的值无效，不计算浮游稳定!");
+        return 0;
+    }
     for (const auto& field : fields) {
         if (!toolframe::IsToolValue(field.value)) {
             ui::MessageBox(nullptr, std::string(field.label) + "的值无效，不计算浮游稳定!");

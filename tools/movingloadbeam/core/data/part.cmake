@@ -15,3 +15,4 @@ qb_part(LABEL S28-A
     ../tests/data/number_list_test.cpp
     ../tests/data/cases_test.cpp
   TEST_FILTER "LxlData*:LxlNumberList*:LxlCases*")
+list(APPEND QB_PART_LABELS "RL-3|LxlRefused*")

@@ -3,11 +3,15 @@
 // Version 1 has no ground-line block and an older fill-domain block (lines
 // to skip, node and layer counts, then the records); versions 1 and 2 know
 // one process route and its loads; version 4 adds route 2's slip target.
+// Every line of the version's layout is required: a file cut short, a
+// version it does not know or a load count beyond the arrays is refused.
 
 #include <string>
 
 #include <calcframe/field_scan.h>
 #include <calcframe/line_reader.h>
+#include <calcframe/load_fault.h>
+#include <calcframe/whole_record.h>
 
 #include "stabilityarc/zhengti_data.h"
 
@@ -22,12 +26,21 @@ constexpr std::size_t kMinLoadRecordBytes = 2;
 
 bool LoadCountOk(int n) { return 0 <= n && n <= CZhengTiWenDingData::kMaxLoads; }
 
+// Reads one stored record; false when the file has ended before it or ends
+// inside it.
+template <class Record>
+bool WholeRecord(calcframe::TextFile* f, Record& record) {
+    return calcframe::ReadWholeRecord(
+        *f, [&record](calcframe::TextFile* file) { return record.Load_Data(file); },
+        [&record](calcframe::TextFile* file) { record.Save_Data(file); });
+}
+
 }  // namespace
 
 int CZTWDHuaDongMian::LoadData(calcframe::TextFile* f) {
     if (f == nullptr) return 0;
     std::string line;
-    if (fgets_skip_comment(line, kTargetLineBytes, f) == 0) return 1;
+    if (fgets_skip_comment(line, kTargetLineBytes, f) == 0) return 0;
     calcframe::vsscanf(line, "%d,%g,%g,%g,%g,%g,%g,%d,%g,%g,%g,%g\n", &nMuBiao, &dXc, &dYc, &dR, &dTuTiaoB, &dXcStep,
                        &dRStep, &bFanWei, &dX1, &dY1, &dX2, &dY2);
     return 1;
@@ -75,93 +88,100 @@ int CZhengTiWenDingData::SaveData(calcframe::TextFile* f) const {
 bool CZhengTiWenDingData::ReadLoadBlock(calcframe::TextFile* f, int fenBu,
                                         gravitymodel::CMTLoadFenBuShuXiang* fenBuLoads, int jiZhong,
                                         gravitymodel::CMTLoadJiZhong* jiZhongLoads) {
-    for (int i = 0; i < fenBu; ++i) {
-        if (f->BytesLeft() == 0) return false;
-        fenBuLoads[i].Load_Data(f);
-    }
-    for (int i = 0; i < jiZhong; ++i) {
-        if (f->BytesLeft() == 0) return false;
-        jiZhongLoads[i].Load_Data(f);
+    for (int i = 0; i < fenBu; ++i)
+        if (!WholeRecord(f, fenBuLoads[i])) return false;
+    for (int i = 0; i < jiZhong; ++i)
+        if (!WholeRecord(f, jiZhongLoads[i])) return false;
+    return true;
+}
+
+bool CZhengTiWenDingData::LoadCountsOk(const calcframe::TextFile& f, std::initializer_list<int> counts) {
+    for (int n : counts) {
+        if (LoadCountOk(n)) continue;
+        m_bLoadNewer = false;
+        m_strLoadFault = calcframe::CountOutOfRangeText(f, n, 0, kMaxLoads);
+        return false;
     }
     return true;
 }
 
 int CZhengTiWenDingData::LoadData(calcframe::TextFile* f) {
     if (f == nullptr) return 0;
+    m_strLoadFault.clear();
+    m_bLoadNewer = false;
+    if (ReadFile(f)) return 1;
+    if (m_strLoadFault.empty()) NoteReadStop(*f);
+    return 0;
+}
+
+bool CZhengTiWenDingData::ReadFile(calcframe::TextFile* f) {
     std::string line;
-    if (fgets_skip_comment(line, kLineBytes, f) == 0) return 1;
-    int version = 0;
-    calcframe::vsscanf(line, "%d\n", &version);
-    if (version <= 0) return 1;
-    if (fgets_skip_comment(line, kLineBytes, f) == 0) return 1;
+    const int version = ReadVersionLine(f, kVersion);
+    if (version == 0) return false;
+    if (fgets_skip_comment(line, kLineBytes, f) == 0) return false;
     calcframe::vsscanf(line, "%g,%g,%g,%d,%d,%d,%d,%g,%g,%g,%g,%d,%g,%d,%d,%d,%d,%d,%g,%d,%d\n", &m_dGama0, &m_dGamaR,
                        &m_dGamaZH, &m_nYingLiFa, &m_nJiSuanFa, &m_nReserved, &m_bDiZhen, &m_dKH, &m_dKesi, &m_dHeZaiT,
                        &m_dJiSuanT, &m_bBoLang, &m_dQiTaM[0], &m_nShuiWei, &m_nMenJiGK[0], &m_bDiCengPaiShui,
                        &m_nMenJiGK[1], &m_bMenJi, &m_dQiTaM[1], &m_nGongYi, &m_bKuaiSu);
     // The route indexes the per-route arrays.
     if (m_nGongYi < 0 || m_nGongYi >= kRoutes) m_nGongYi = 0;
-    m_HuaDongMian[0].LoadData(f);
-    if (version >= 4) m_HuaDongMian[1].LoadData(f);
-    m_DiZhi.Load_Data(f);
-    m_KaiWaXian.Load_Data(f);
-    m_ShuiWeiXian.Load_Data(f);
+    if (!m_HuaDongMian[0].LoadData(f)) return false;
+    if (version >= 4 && !m_HuaDongMian[1].LoadData(f)) return false;
+    if (!WholeRecord(f, m_DiZhi) || !WholeRecord(f, m_KaiWaXian) || !WholeRecord(f, m_ShuiWeiXian)) return false;
 
     gravitymodel::CSoilLayerDomain scratch;
     gravitymodel::CSoilLayerDomain& domain = m_pDomain != nullptr ? *m_pDomain : scratch;
     if (version >= 2) {
-        m_DiMianXian.Load_Data(f);
-        domain.LoadData(f);
+        if (!WholeRecord(f, m_DiMianXian)) return false;
+        const bool read = calcframe::ReadWholeRecord(
+            *f, [&domain](calcframe::TextFile* file) { return domain.LoadData(file); },
+            [&domain](calcframe::TextFile* file) { domain.SaveData(file); });
+        if (!read) return false;
     } else {
-        if (fgets_skip_comment(line, kOldDomainLineBytes, f) == 0) return 1;
+        if (fgets_skip_comment(line, kOldDomainLineBytes, f) == 0) return false;
         int skip = 0, nodes = 0, layers = 0;
         calcframe::vsscanf(line, "%d,%d,%d", &skip, &nodes, &layers);
         for (int i = 0; i < skip; ++i)
-            if (fgets_skip_comment(line, kOldDomainLineBytes, f) == 0) return 1;
+            if (fgets_skip_comment(line, kOldDomainLineBytes, f) == 0) return false;
         domain.LoadNodesAndRegions(f, nodes, layers);
     }
 
-    if (fgets_skip_comment(line, kLineBytes, f) == 0) return 1;
+    if (fgets_skip_comment(line, kLineBytes, f) == 0) return false;
     if (version >= 3) {
         int fenBu[kRoutes] = {m_nFenBuNum[0], m_nFenBuNum[1]};
         int jiZhong[kRoutes] = {m_nJiZhongNum[0], m_nJiZhongNum[1]};
         calcframe::vsscanf(line, "%d,%d,%d,%d\n", &fenBu[0], &fenBu[1], &jiZhong[0], &jiZhong[1]);
-        std::size_t records = 0;
-        for (std::size_t r = 0; r < kRoutes; ++r) {
-            if (!LoadCountOk(fenBu[r]) || !LoadCountOk(jiZhong[r])) return 1;
-            records += static_cast<std::size_t>(fenBu[r] + jiZhong[r]);
-        }
-        if (records * kMinLoadRecordBytes > f->BytesLeft()) return 1;
+        if (!LoadCountsOk(*f, {fenBu[0], fenBu[1], jiZhong[0], jiZhong[1]})) return false;
+        const auto records = static_cast<std::size_t>(fenBu[0] + fenBu[1] + jiZhong[0] + jiZhong[1]);
+        if (records * kMinLoadRecordBytes > f->BytesLeft()) return false;
         for (std::size_t r = 0; r < kRoutes; ++r) {
             m_nFenBuNum[r] = fenBu[r];
             m_nJiZhongNum[r] = jiZhong[r];
-            if (!ReadLoadBlock(f, fenBu[r], m_FenBu[r].data(), jiZhong[r], m_JiZhong[r].data())) return 1;
+            if (!ReadLoadBlock(f, fenBu[r], m_FenBu[r].data(), jiZhong[r], m_JiZhong[r].data())) return false;
         }
-        if (fgets_skip_comment(line, kLineBytes, f) == 0) return 1;
+        if (fgets_skip_comment(line, kLineBytes, f) == 0) return false;
         int fenBuT = m_nFenBuNumT, jiZhongT = m_nJiZhongNumT;
         calcframe::vsscanf(line, "%d,%d\n", &fenBuT, &jiZhongT);
-        if (!LoadCountOk(fenBuT) || !LoadCountOk(jiZhongT)) return 1;
-        if (static_cast<std::size_t>(fenBuT + jiZhongT) * kMinLoadRecordBytes > f->BytesLeft()) return 1;
+        if (!LoadCountsOk(*f, {fenBuT, jiZhongT})) return false;
+        if (static_cast<std::size_t>(fenBuT + jiZhongT) * kMinLoadRecordBytes > f->BytesLeft()) return false;
         m_nFenBuNumT = fenBuT;
         m_nJiZhongNumT = jiZhongT;
-        if (!ReadLoadBlock(f, fenBuT, m_FenBuT.data(), jiZhongT, m_JiZhongT.data())) return 1;
+        if (!ReadLoadBlock(f, fenBuT, m_FenBuT.data(), jiZhongT, m_JiZhongT.data())) return false;
     } else {
         int fenBu = m_nFenBuNum[0], fenBuT = m_nFenBuNumT, jiZhong = m_nJiZhongNum[0], jiZhongT = m_nJiZhongNumT;
         calcframe::vsscanf(line, "%d,%d,%d,%d", &fenBu, &fenBuT, &jiZhong, &jiZhongT);
-        for (int n : {fenBu, fenBuT, jiZhong, jiZhongT})
-            if (!LoadCountOk(n)) return 1;
+        if (!LoadCountsOk(*f, {fenBu, fenBuT, jiZhong, jiZhongT})) return false;
         if (static_cast<std::size_t>(fenBu + fenBuT + jiZhong + jiZhongT) * kMinLoadRecordBytes > f->BytesLeft())
-            return 1;
+            return false;
         m_nFenBuNum[0] = fenBu;
         m_nJiZhongNum[0] = jiZhong;
         m_nFenBuNumT = fenBuT;
         m_nJiZhongNumT = jiZhongT;
-        if (!ReadLoadBlock(f, fenBu, m_FenBu[0].data(), jiZhong, m_JiZhong[0].data())) return 1;
-        if (!ReadLoadBlock(f, fenBuT, m_FenBuT.data(), jiZhongT, m_JiZhongT.data())) return 1;
+        if (!ReadLoadBlock(f, fenBu, m_FenBu[0].data(), jiZhong, m_JiZhong[0].data())) return false;
+        if (!ReadLoadBlock(f, fenBuT, m_FenBuT.data(), jiZhongT, m_JiZhongT.data())) return false;
     }
 
-    if (fgets_skip_comment(line, kLineBytes, f) == 0) return 1;
+    if (fgets_skip_comment(line, kLineBytes, f) == 0) return false;
     calcframe::vsscanf(line, "%d\n", &m_bJiaCeng);
-    m_JiaCeng.Load_Data(f);
-    m_JiaCengXian.Load_Data(f);
-    return 1;
+    return WholeRecord(f, m_JiaCeng) && WholeRecord(f, m_JiaCengXian);
 }

@@ -7,6 +7,7 @@
 #include <gravitymodel/grqw_fangan.h>
 #include <gravitymodel/zhuti_jiegou.h>
 #include <quaytables/polyline_query.h>
+#include <toolframe/tool_values.h>
 #include <winport/format.h>
 
 #include "stabilityarc/zhengti_ji_suan.h"
@@ -77,6 +78,11 @@ std::vector<std::string> CZhengTiWenDingJiSuan::CollectErrors() const {
     std::vector<std::string> errors;
     const CZhengTiWenDingData* data = Data();
     if (data == nullptr) return errors;
+    if (const char* invalid = toolframe::FirstInvalidField(
+            {{"重要性系数", data->m_dGama0}, {"抗力分项系数", data->m_dGamaR}, {"综合分项系数", data->m_dGamaZH},
+             {"水平向地震系数", data->m_dKH}, {"综合影响系数", data->m_dKesi}, {"荷载时间(天)", data->m_dHeZaiT},
+             {"计算时间(天)", data->m_dJiSuanT}, {"滑动力矩", data->m_dQiTaM[0]}, {"滑动力矩", data->m_dQiTaM[1]}}))
+        errors.push_back(winport::Format("%s的值无效", invalid));
     const auto route = static_cast<std::size_t>(std::clamp(data->m_nGongYi, 0, 1));
     const CZTWDHuaDongMian& target = data->m_HuaDongMian[route];
     const CZTWDSouSuo context(const_cast<CZhengTiWenDingData*>(data), Res());

@@ -105,14 +105,28 @@ TEST(ZtDataFile, FreshObjectRoundTrips) {
     EXPECT_DOUBLE_EQ(backDomain.NodesAdd[0].Y, 6.0);
 }
 
-TEST(ZtDataFile, NullFileAndVersionZero) {
+TEST(ZtRefusedFile, NullFileAndDamagedHeads) {
     CZhengTiWenDingData d;
     EXPECT_EQ(d.LoadData(static_cast<calcframe::TextFile*>(nullptr)), 0);
     EXPECT_EQ(d.SaveData(static_cast<calcframe::TextFile*>(nullptr)), 0);
     const std::string defaults = Written(d);
-    for (const std::string bytes : {"0\n1.5,1.5,1.5\n", "", "-3\n"}) {
+    const std::string options = defaults.substr(2, defaults.find('\n', 2) - 1);
+    // No version line, a version of 0 or less, random bytes, the version
+    // line alone, and a version this program does not know.
+    const struct {
+        std::string bytes;
+        const char* fault;
+    } cases[] = {{"", "文件是空的"},
+                 {"0\n" + options, "第1行"},
+                 {"-3\n" + options, "第1行"},
+                 {"\x8f\x12qz!#%\x01\n\x7f\x80\n", "第1行"},
+                 {"4\n", "第1行（文件末尾）"},
+                 {"99\n" + defaults.substr(2), "文件版本99"}};
+    for (const auto& c : cases) {
         CZhengTiWenDingData fresh;
-        EXPECT_EQ(ReadInto(fresh, bytes), 1);
+        EXPECT_EQ(ReadInto(fresh, c.bytes), 0) << c.bytes;
+        EXPECT_NE(fresh.m_strLoadFault.find(c.fault), std::string::npos) << fresh.m_strLoadFault;
+        EXPECT_EQ(fresh.m_bLoadNewer, c.bytes.starts_with("99")) << c.bytes;
         EXPECT_EQ(Written(fresh), defaults);
     }
 }
@@ -180,7 +194,7 @@ TEST(ZtDataFile, VersionOneKeepsGroundLineAndSkipsLines) {
     EXPECT_EQ(back.m_bJiaCeng, 1);
 }
 
-TEST(ZtDataFile, CountsBeyondTheArraysEndTheRead) {
+TEST(ZtDataFile, CountsBeyondTheArraysAreRefused) {
     // 41 loads, a negative count, and more loads than the bytes left hold.
     for (const std::string counts : {"41,0,0,0\n", "0,-1,0,0\n", "40,40,40,40\n"}) {
         CZhengTiWenDingData d;
@@ -191,26 +205,27 @@ TEST(ZtDataFile, CountsBeyondTheArraysEndTheRead) {
         // 160 loads need at least 320 bytes: a short rest cannot hold them.
         if (counts[0] == '4') bytes.resize(at + counts.size() + 100);
         CZhengTiWenDingData back;
-        back.m_bJiaCeng = 7;
-        EXPECT_EQ(ReadInto(back, bytes), 1) << counts;
+        EXPECT_EQ(ReadInto(back, bytes), 0) << counts;
+        EXPECT_FALSE(back.m_strLoadFault.empty()) << counts;
         EXPECT_EQ(back.m_nFenBuNum[0], 0) << counts;
         EXPECT_EQ(back.m_nFenBuNum[1], 0) << counts;
-        EXPECT_EQ(back.m_bJiaCeng, 7) << counts;  // the read ended before it
     }
 }
 
-TEST(ZtDataFile, FileCutShortKeepsLaterMembers) {
+TEST(ZtRefusedFile, CutAfterAnyLine) {
     CZhengTiWenDingData d;
-    d.m_dGama0 = 1.1;
-    d.m_HuaDongMian[0].dTuTiaoB = 0.5;
+    d.m_nFenBuNum[0] = 1;
+    d.m_nJiZhongNumT = 1;
     const std::string bytes = Written(d);
-    CZhengTiWenDingData back;
-    back.m_bJiaCeng = 5;
-    const std::size_t third = bytes.find('\n', bytes.find('\n', bytes.find('\n') + 1) + 1) + 1;
-    ASSERT_EQ(ReadInto(back, bytes.substr(0, third)), 1);
-    EXPECT_DOUBLE_EQ(back.m_dGama0, 1.1);
-    EXPECT_DOUBLE_EQ(back.m_HuaDongMian[0].dTuTiaoB, 0.5);
-    EXPECT_EQ(back.m_bJiaCeng, 5);
+    ASSERT_EQ(ReadInto(d, bytes), 1);
+    // Cut after every line but the last, and inside the last line's record.
+    for (std::size_t end = bytes.find('\n'); end + 1 < bytes.size(); end = bytes.find('\n', end + 1)) {
+        CZhengTiWenDingData back;
+        EXPECT_EQ(ReadInto(back, bytes.substr(0, end + 1)), 0) << end;
+        // Where the read stopped: the end of the file, or a load count the
+        // lines left cannot hold.
+        EXPECT_EQ(back.m_strLoadFault.rfind("第", 0), 0u) << back.m_strLoadFault;
+    }
 }
 
 TEST(ZtDataNodes, FixedNodesOfTheDefaultLines) {

@@ -6,6 +6,7 @@
 #include <calcframe/messages.h>
 #include <calcframe/text_file.h>
 #include <calcframe/typed_format.h>
+#include <toolframe/tool_values.h>
 
 #include "subsidence/cj_tool_calc.h"
 
@@ -36,6 +37,11 @@ int CChenJiangToolResult::SaveData(const std::string& path) {
 int CChenJiangToolJiSuan::CheckData() {
     const CChenJiangToolData& d = Data();
     std::vector<std::string> messages;
+    if (const char* invalid = toolframe::FirstInvalidField(
+            {{"地面标高(m)", d.groundLevel}, {"原地面标高(m)", d.naturalGround}, {"水位标高(m)", d.waterLevel},
+             {"基础底宽(m)", d.baseWidth}, {"P0(kPa)", d.p0}, {"P1(kPa)", d.p1}, {"τ(kPa)", d.tau},
+             {"压缩层应力比", d.stressRatio}, {"修正系数ms", d.ms}, {"计算点位置(m)", d.pointX}, {"月数", d.months}}))
+        messages.push_back(calcframe::FormatTyped("错误！%s的值无效\n", invalid));
     if (d.naturalGround < d.groundLevel) messages.emplace_back("错误！原地面标高不能低于地面标高\n");
     const gravitymodel::CMTBZZK& hole = d.borehole;
     const int layers = hole.UsedLayers();

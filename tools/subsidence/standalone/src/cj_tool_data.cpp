@@ -4,10 +4,11 @@
 
 #include <calcframe/field_scan.h>
 #include <calcframe/line_reader.h>
+#include <calcframe/load_fault.h>
 #include <calcframe/text_file.h>
+#include <calcframe/whole_record.h>
 
 #include "subsidence/cj_tool_data.h"
-#include <calcframe/whole_record.h>
 
 namespace subsidence {
 
@@ -59,15 +60,18 @@ int CChenJiangToolData::ReadFrom(calcframe::TextFile* f) {
     int count = 0;
     int ignored = 0;
     calcframe::vsscanf(line, "%d,%d\n", &count, &ignored);
-    if (count >= 0) {
-        if (static_cast<std::size_t>(count) > f->BytesLeft() / kMinSideLoadBytes) return 0;
-        next.sideLoads.resize(static_cast<std::size_t>(count));
-        for (gravitymodel::CMTChenJiangLoad& load : next.sideLoads)
-            if (!calcframe::ReadWholeRecord(
-                    *f, [&load](calcframe::TextFile* file) { return load.LoadData(file); },
-                    [&load](calcframe::TextFile* file) { load.SaveData(file); }))
-                return 0;
+    // At most as many side loads as the bytes left can hold.
+    const auto most = static_cast<long long>(f->BytesLeft() / kMinSideLoadBytes);
+    if (count < 0 || count > most) {
+        m_strLoadFault = calcframe::CountOutOfRangeText(*f, count, 0, most);
+        return 0;
     }
+    next.sideLoads.resize(static_cast<std::size_t>(count));
+    for (gravitymodel::CMTChenJiangLoad& load : next.sideLoads)
+        if (!calcframe::ReadWholeRecord(
+                *f, [&load](calcframe::TextFile* file) { return load.LoadData(file); },
+                [&load](calcframe::TextFile* file) { load.SaveData(file); }))
+            return 0;
     gravitymodel::CMTBZZK& hole = next.borehole;
     if (!calcframe::ReadWholeRecord(
             *f, [&hole](calcframe::TextFile* file) { return hole.Load_Data(file); },

@@ -94,12 +94,22 @@ TEST(CjStandData, VersionAndCountLines) {
     EXPECT_EQ(empty.waterLevel, -7.5);
     EXPECT_EQ(empty.borehole.Layers[1].Name, "地层2");
 
-    // A negative count keeps the list and reads no record.
-    std::string negative = head + "-3,7\n" + hole.substr(hole.find('\n', 2) + 1);
-    CChenJiangToolData kept;
-    kept.sideLoads.resize(2);
-    ASSERT_EQ(kept.ReadFrom(calcframe::TextFile::FromBytes(negative).get()), 1);
-    EXPECT_EQ(kept.sideLoads.size(), 2u);
+}
+
+// A negative side-load count is refused: read as "no loads", the next lines
+// would be taken for the borehole and its layers lost.
+TEST(CjRefusedData, NegativeSideLoadCount) {
+    const std::string whole = cj_test::FileBytes(CChenJiangToolData());
+    const std::size_t countLine = whole.find('\n', whole.find('\n') + 1) + 1;
+    ASSERT_EQ(whole.substr(countLine, 2), "1\n");
+    for (const char* count : {"-1", "-3,7"}) {
+        const std::string negative = whole.substr(0, countLine) + count + whole.substr(countLine + 1);
+        CChenJiangToolData kept;
+        kept.sideLoads.resize(2);
+        EXPECT_EQ(kept.ReadFrom(calcframe::TextFile::FromBytes(negative).get()), 0) << count;
+        EXPECT_EQ(kept.m_strLoadFault.rfind("第3行的数目-", 0), 0u) << kept.m_strLoadFault;
+        EXPECT_EQ(kept.sideLoads.size(), 2u);
+    }
 }
 
 TEST(CjStandData, DamagedFilesChangeNothing) {

@@ -51,12 +51,22 @@ int FuzzDataFile(const std::uint8_t* bytes, std::size_t size) {
     return 0;
 }
 
-// Calc: the tool's CJiSuanBase, Result: its result object.
-template <class Data, class Calc, class Result>
-int FuzzDataFileAndCalculate(const std::uint8_t* bytes, std::size_t size) {
+// Any data is calculated.
+struct CalculateAll {
+    template <class Data>
+    bool operator()(const Data&) const {
+        return true;
+    }
+};
+
+// Calc: the tool's CJiSuanBase, Result: its result object. `calculate`
+// tells whether a data object taken is calculated too (a target whose
+// calculation costs without bound in its input leaves out the largest).
+template <class Data, class Calc, class Result, class Calculate = CalculateAll>
+int FuzzDataFileAndCalculate(const std::uint8_t* bytes, std::size_t size, Calculate calculate = {}) {
     calcframe::ResetMessageState();
     fuzz_detail::Exposed<Data> data;
-    if (fuzz_detail::ReadAndRoundTrip(data, bytes, size)) {
+    if (fuzz_detail::ReadAndRoundTrip(data, bytes, size) && calculate(static_cast<const Data&>(data))) {
         Result result;
         Calc calc;
         calc.m_pData = &data;

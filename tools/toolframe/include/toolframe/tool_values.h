@@ -4,6 +4,7 @@
 // which no table shows and no formula can take.
 
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 
 namespace toolframe {
@@ -13,5 +14,18 @@ inline constexpr double kLargestToolValue = std::numeric_limits<float>::max();
 
 // A finite value no larger than kLargestToolValue.
 inline bool IsToolValue(double value) { return std::isfinite(value) && std::fabs(value) <= kLargestToolValue; }
+
+// A real of a tool's input, with the label its table shows.
+struct ToolField {
+    const char* label;
+    double value;
+};
+
+// The label of the first field that is not a tool value, or null when all are.
+inline const char* FirstInvalidField(std::initializer_list<ToolField> fields) {
+    for (const ToolField& field : fields)
+        if (!IsToolValue(field.value)) return field.label;
+    return nullptr;
+}
 
 }  // namespace toolframe

@@ -11,6 +11,7 @@
 #include <calcframe/rtf.h>
 #include <gravitymodel/option_lists.h>
 #include <gravitymodel/report_header.h>
+#include <toolframe/tool_values.h>
 
 #include "cbhz_document.h"
 #include "vesselloads/cbhz_run.h"
@@ -93,6 +94,12 @@ int CChuanBoHeZaiJiSuan::CheckData() {
         tell_error(0, text);
         ok = 0;
     };
+    if (const char* invalid = toolframe::FirstInvalidField({{"码头前沿底高程(m)", data->FrontBottom},
+                                                            {"系缆点距离(m)", data->MooringDistance},
+                                                            {"系缆点高度(m)", data->MooringHeight}})) {
+        tell_error(0, std::string(invalid) + "的值无效。");
+        return 0;
+    }
     auto shipName = [data](int s) {
         return "船型" + std::to_string(s + 1) + "(" + data->Ships[static_cast<std::size_t>(s)].ShipA.Info.Name + ")";
     };

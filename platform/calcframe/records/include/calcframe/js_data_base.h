@@ -29,6 +29,9 @@ public:
     // from the folder; only those regular files are touched. 0 when the
     // stem is empty or names anything outside the folder.
     virtual int Remove_Result_Files(const std::string& folder);
+    // Removes the figure, contour and report files of this tool alone, on
+    // the same terms.
+    int RemoveOutputFiles(const std::string& folder);
     // Copies the data and result files from one folder to another; 1 when
     // every file present was copied.
     virtual int CopyModelFiles(const std::string& fromFolder, const std::string& toFolder);

@@ -1,6 +1,7 @@
 #pragma once
 // Why a reader refused a file, in words for the user.
 
+#include <functional>
 #include <string>
 
 #include "calcframe/text_file.h"
@@ -16,8 +17,20 @@ CALCFRAME_EXPORT std::string ReadStopText(const TextFile& file);
 // A file of `version`, newer than `newest`, the last this program reads.
 CALCFRAME_EXPORT std::string NewerVersionText(long long version, int newest);
 
+// A count on the line a reader over `file` has just taken that lies outside
+// low…high.
+CALCFRAME_EXPORT std::string CountOutOfRangeText(const TextFile& file, long long count, long long low, long long high);
+
+// Data lines after the record a reader over `file` took whole.
+CALCFRAME_EXPORT std::string LinesLeftText(const TextFile& file);
+
 // A number field of the file that is not a finite number ("nan", "inf",
 // "1e999").
 CALCFRAME_EXPORT std::string NonFiniteText(const std::string& field);
+
+// Runs `read` over `file` with every number field watched: "" when it took
+// the file and every number was finite, else why the file is refused (the
+// first number that is not finite, or where the read stopped).
+CALCFRAME_EXPORT std::string WatchedReadFault(const TextFile& file, const std::function<bool()>& read);
 
 }  // namespace calcframe

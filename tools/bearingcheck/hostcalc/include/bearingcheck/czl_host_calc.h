@@ -80,7 +80,8 @@ public:
     CDiJiCZLHostData& Data() const { return *static_cast<CDiJiCZLHostData*>(m_pData); }
     CDiJiCZLHostResult& Result() const { return *static_cast<CDiJiCZLHostResult*>(m_pResult); }
 
-    // The borehole's strength pairs; 1.
+    // 0 with a box for an interval count or polar step outside the input's
+    // range; else the borehole's strength pairs, and 1.
     int CheckData() override;
     // The tabs, then for a quay wall (wharf type 0) every route; only then
     // is the result marked calculated. 1.

@@ -49,7 +49,10 @@ public:
     CDiJiCZLToolData& Data() const { return *static_cast<CDiJiCZLToolData*>(m_pData); }
     CDiJiCZLToolResult& Res() const { return *static_cast<CDiJiCZLToolResult*>(m_pResult); }
 
-    // The strength pairs of the first borehole's layers; 1.
+    // 0 with a box naming the first value outside the range the input takes
+    // (the plane's width, level, stresses and loads, the factor, the polar
+    // step, the interval count); else the strength pairs of the first
+    // borehole's layers, and 1.
     int CheckData() override;
     // Vd and Fk on the entered plane (the entered width and stresses, the
     // page as the progress window's parent) into the result; the figure

@@ -21,8 +21,10 @@ public:
     // γ0, γs, γR, M, Δθ; the side load; the geology. 0 for a null file.
     int WriteTo(calcframe::TextFile* f) const;
     // Reads into a copy that replaces this object only when the file is
-    // whole. 0 for a null file, a version of 0 or less (nothing read) or a
-    // file that ends inside a record; 1 otherwise. A version-1 file has no
+    // whole. 0 for a null file, a version of 0 or less (nothing read), an
+    // interval count outside 1…10 000 or a polar step outside 0.001…360°
+    // (m_strLoadFault says which) or a file that ends inside a record; 1
+    // otherwise. A version-1 file has no
     // side load (0). The figure tabs follow the foundation type.
     int ReadFrom(calcframe::TextFile* f);
 

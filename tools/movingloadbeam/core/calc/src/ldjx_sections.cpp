@@ -1,7 +1,9 @@
 // Section sampling of the spans and the influence model's items.
 
 #include <algorithm>
+#include <limits>
 
+#include <calcframe/numerics/clamp_to_int.h>
 #include <calcframe/geo_arrays.h>
 
 #include "movingloadbeam/ldjx_data.h"
@@ -17,7 +19,7 @@ void CLdjxSections::Build(const CLdjxData& data) {
         const CLdjxKua& kua = data.m_kua[static_cast<std::size_t>(i)];
         const float L = kua.m_fL;
         int d = 4;
-        if (division > 0.001f) d = std::max(1, static_cast<int>(L / division));
+        if (division > 0.001f) d = calcframe::ClampToInt(L / division, 1, std::numeric_limits<int>::max());
         const int m = d % 2 == 0 ? d : d + 1;
         std::vector<float>& x = m_x[static_cast<std::size_t>(i)];
         for (int j = 0; j <= m; ++j) x.push_back(L * static_cast<float>(j) / static_cast<float>(m));

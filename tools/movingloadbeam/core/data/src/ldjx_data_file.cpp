@@ -1,11 +1,14 @@
 // The beam data file: tag line, beam line, modulus and machinery block,
-// design lines, spans with their loads, the framework block.
+// design lines, spans with their loads, the framework block. Every line is
+// required, and the span, load and machine counts are refused outside
+// 0…their maximum.
 
 #include <algorithm>
 #include <string>
 
 #include <calcframe/field_scan.h>
 #include <calcframe/line_reader.h>
+#include <calcframe/load_fault.h>
 
 #include "movingloadbeam/ldjx_data.h"
 
@@ -49,41 +52,53 @@ int CLdjxData::ReadData(calcframe::TextFile& f) {
     std::string line;
     int constant = 1;
     int formatFlag = 1;
-    if (NextLine(f, line))
-        calcframe::vsscanf(line, "%d,%d,%d,%d,%f,%f,%d,%f,%f,%d", &m_nKua, &m_nLeftEnd, &m_nRightEnd, &constant,
-                           &m_fGammaG, &m_fGammaQ, &m_bSelfWeight, &m_fDeadAll, &m_fLiveAll, &formatFlag);
+    if (!NextLine(f, line)) return 0;
+    int spans = m_nKua;
+    calcframe::vsscanf(line, "%d,%d,%d,%d,%f,%f,%d,%f,%f,%d", &spans, &m_nLeftEnd, &m_nRightEnd, &constant,
+                       &m_fGammaG, &m_fGammaQ, &m_bSelfWeight, &m_fDeadAll, &m_fLiveAll, &formatFlag);
+    if (!CountInRange(f, spans, kLdjxMaxSpans)) return 0;
+    m_nKua = spans;
     if (formatFlag == 1) {
-        if (NextLine(f, line)) calcframe::vsscanf(line, "%f", &m_fE);
-        m_jiXie.LoadData(&f);
+        if (!NextLine(f, line)) return 0;
+        calcframe::vsscanf(line, "%f", &m_fE);
+        if (!m_jiXie.LoadData(&f, &m_strLoadFault)) return 0;
     }
     float zero = 0.0f;
-    if (NextLine(f, line))
-        calcframe::vsscanf(line, "%d,%d,%d,%d,%d,%d,%d,%f,%f,%f,%f", &m_nKangZhen, &m_bSeismic, &m_nConcrete,
-                           &m_nReserved[1], &m_nBarGrade, &m_nStirrupGrade, &m_nReserved[2], &m_fPsiQ,
-                           &m_fRedistribution, &zero, &m_fUnitWeight);
-    if (NextLine(f, line))
-        calcframe::vsscanf(line, "%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%f,%d,%f,%d", &m_nReserved[0], &m_nCoverTop,
-                           &m_nCoverBottom, &m_bLiveArrange, &m_nBarDia[0], &m_nBarDia[1], &m_nBarDia[2],
-                           &m_nStirrupDia[0], &m_nStirrupDia[1], &m_nStirrupDia[2], &m_nStirrupSpacing[0],
-                           &m_nStirrupSpacing[1], &m_nStirrupSpacing[2], &m_fAdjust, &m_nBeamType, &m_fMergeRate,
-                           &m_nReinforceMode);
-    m_nKua = std::min(m_nKua, kLdjxMaxSpans);
+    if (!NextLine(f, line)) return 0;
+    calcframe::vsscanf(line, "%d,%d,%d,%d,%d,%d,%d,%f,%f,%f,%f", &m_nKangZhen, &m_bSeismic, &m_nConcrete,
+                       &m_nReserved[1], &m_nBarGrade, &m_nStirrupGrade, &m_nReserved[2], &m_fPsiQ, &m_fRedistribution,
+                       &zero, &m_fUnitWeight);
+    if (!NextLine(f, line)) return 0;
+    calcframe::vsscanf(line, "%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%f,%d,%f,%d", &m_nReserved[0], &m_nCoverTop,
+                       &m_nCoverBottom, &m_bLiveArrange, &m_nBarDia[0], &m_nBarDia[1], &m_nBarDia[2],
+                       &m_nStirrupDia[0], &m_nStirrupDia[1], &m_nStirrupDia[2], &m_nStirrupSpacing[0],
+                       &m_nStirrupSpacing[1], &m_nStirrupSpacing[2], &m_fAdjust, &m_nBeamType, &m_fMergeRate,
+                       &m_nReinforceMode);
     for (int i = 0; i < m_nKua; ++i) {
         CLdjxKua& k = m_kua[static_cast<std::size_t>(i)];
-        if (NextLine(f, line))
-            calcframe::vsscanf(line, "%f,%d,%f,%f,%f,%f,%d,%f,%d", &k.m_fL, &k.m_nSection, &k.m_fB, &k.m_fH, &k.m_fA,
-                               &k.m_fI, &k.m_nRightSupport, &k.m_fK, &k.m_nLoads);
-        k.m_nLoads = std::min(k.m_nLoads, kLdjxMaxSpanLoads);
+        if (!NextLine(f, line)) return 0;
+        int loads = k.m_nLoads;
+        calcframe::vsscanf(line, "%f,%d,%f,%f,%f,%f,%d,%f,%d", &k.m_fL, &k.m_nSection, &k.m_fB, &k.m_fH, &k.m_fA,
+                           &k.m_fI, &k.m_nRightSupport, &k.m_fK, &loads);
+        if (!CountInRange(f, loads, kLdjxMaxSpanLoads)) return 0;
+        k.m_nLoads = loads;
         for (int j = 0; j < k.m_nLoads; ++j) {
             CLdjxKuaLoad& q = k.m_loads[static_cast<std::size_t>(j)];
-            if (NextLine(f, line))
-                calcframe::vsscanf(line, "%d,%d,%f,%f,%f,%f", &q.m_nKind, &q.m_nType, &q.m_fP[0], &q.m_fP[1],
-                                   &q.m_fP[2], &q.m_fP[3]);
+            if (!NextLine(f, line)) return 0;
+            calcframe::vsscanf(line, "%d,%d,%f,%f,%f,%f", &q.m_nKind, &q.m_nType, &q.m_fP[0], &q.m_fP[1], &q.m_fP[2],
+                               &q.m_fP[3]);
         }
     }
-    LoadBaseData(&f);
+    if (!LoadBaseData(&f)) return 0;
     Prepare();
     ResetDrawSet(m_drawSketch);
     CalcPositions();
     return 1;
+}
+
+bool CLdjxData::CountInRange(const calcframe::TextFile& f, int count, int most) {
+    if (count >= 0 && count <= most) return true;
+    m_bLoadNewer = false;
+    m_strLoadFault = calcframe::CountOutOfRangeText(f, count, 0, most);
+    return false;
 }

@@ -6,6 +6,7 @@
 
 #include <calcframe/field_scan.h>
 #include <calcframe/line_reader.h>
+#include <calcframe/load_fault.h>
 #include <calcframe/typed_format.h>
 
 #include "movingloadbeam/ldjx_number_list.h"
@@ -132,23 +133,29 @@ int CLdjxJiXie::SaveData(calcframe::TextFile* f) const {
     return 1;
 }
 
-int CLdjxJiXie::LoadData(calcframe::TextFile* f) {
+int CLdjxJiXie::LoadData(calcframe::TextFile* f, std::string* fault) {
     if (!f) return 0;
     std::string line;
-    if (fgets_skip_comment(line, kJiXieLineBytes, f)) calcframe::vsscanf(line, "%d", &m_nCount);
-    // At most two machines: a stored count never sizes the set beyond that.
-    m_nCount = std::clamp(m_nCount, 0, 2);
+    if (!fgets_skip_comment(line, kJiXieLineBytes, f)) return 0;
+    int count = m_nCount;
+    calcframe::vsscanf(line, "%d", &count);
+    // The stored count sizes the machine set.
+    if (count < 0 || count > kMaxMachines) {
+        if (fault) *fault = calcframe::CountOutOfRangeText(*f, count, 0, kMaxMachines);
+        return 0;
+    }
+    m_nCount = count;
     for (std::string* text : {&m_strForce[0], &m_strForce[1], &m_strSpacing[0], &m_strSpacing[1],
                               &m_strForceSpare[0], &m_strForceSpare[1], &m_strSpacingSpare[0],
                               &m_strSpacingSpare[1]}) {
-        if (!fgets_skip_comment(line, kJiXieLineBytes, f)) break;
+        if (!fgets_skip_comment(line, kJiXieLineBytes, f)) return 0;
         TrimLineEnd(line);
         *text = line;
     }
-    if (fgets_skip_comment(line, kJiXieLineBytes, f))
-        calcframe::vsscanf(line, "%d,%d,%f,%f", &m_bLeft, &m_bRight, &m_fLeft, &m_fRight);
-    if (fgets_skip_comment(line, kJiXieLineBytes, f))
-        calcframe::vsscanf(line, "%f,%f,%f,%f,%f", &m_fMinGap, &m_fReserved, &m_fFactor, &m_fMinStep, &m_fDivLen);
+    if (!fgets_skip_comment(line, kJiXieLineBytes, f)) return 0;
+    calcframe::vsscanf(line, "%d,%d,%f,%f", &m_bLeft, &m_bRight, &m_fLeft, &m_fRight);
+    if (!fgets_skip_comment(line, kJiXieLineBytes, f)) return 0;
+    calcframe::vsscanf(line, "%f,%f,%f,%f,%f", &m_fMinGap, &m_fReserved, &m_fFactor, &m_fMinStep, &m_fDivLen);
     Update();
     return 1;
 }

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <vector>
 
+#include <calcframe/numerics/clamp_to_int.h>
 #include <ldjxkit/ldjx_draw.h>
 #include <ldjxkit/ldjx_plane.h>
 
@@ -251,7 +253,7 @@ void CLoadSymbolPainter::Draw() {
 int LoadArrowCount(const CLdjxLoadStyle& style, float loadedLength) {
     if (style.m_bBySpacing) {
         if (style.m_fArrowSpacing <= 1e-5f) return 5;
-        return std::max(1, static_cast<int>(std::floor(loadedLength / style.m_fArrowSpacing)));
+        return calcframe::ClampToInt(std::floor(loadedLength / style.m_fArrowSpacing), 1, std::numeric_limits<int>::max());
     }
     return style.m_nArrowCount < 1 ? 5 : style.m_nArrowCount;
 }

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include <dialogshell/dlg_ji_suan.h>
 #include <dialogshell/shell_runner.h>
 
 #include "movingloadbeam/ldjx_entry.h"
@@ -33,10 +34,14 @@ private:
     int solves_ = 0;
 };
 
+// A batch run; with `reopenOnly` the user's run that opens the folder (the
+// shell reopens the results beside the data) and cancels.
 template <class Calc = CLdjxJiSuan>
-dialogshell::HeadlessRun RunOnce(const std::string& folder) {
+dialogshell::HeadlessRun RunOnce(const std::string& folder, bool reopenOnly = false) {
     dialogshell::RunOptions options;
     options.folder = folder;
+    if (reopenOnly)
+        options.handlers.push_back({kDlgJiSuanId, [](ui::ScriptDialog& d) { EXPECT_TRUE(d.Click(ui::IDCANCEL)); }});
     return dialogshell::RunHeadless(
         [&] {
             return RunLdjxEntry<InputPageDouble, FigurePageDouble, TablePageDouble, Calc, KeptResult>(folder.c_str(),
@@ -60,7 +65,7 @@ TEST(LxlRunShell, TwoSpanExampleRunsAndReopens) {
     EXPECT_NEAR(first.m_section[8].m_v[2][0][0].m_f[2], -45.0, 0.05);
 
     g_lastCombination = CLdjxCaseResult{};
-    run = RunOnce(folder.Path());
+    run = RunOnce(folder.Path(), true);
     EXPECT_TRUE(run.record.reopened) << dialogshell::DescribeRun(run);
     ASSERT_EQ(g_lastCombination.m_section.size(), first.m_section.size());
     for (std::size_t k = 0; k < first.m_section.size(); ++k)

@@ -101,6 +101,8 @@ protected:
     TempFolder folder;
 };
 
+using LxlRefusedFile = LxlDataFile;
+
 TEST_F(LxlDataFile, FullObjectRoundTripsByteIdentical) {
     CLdjxData full;
     MakeFull(full);
@@ -173,7 +175,7 @@ TEST_F(LxlDataFile, VariantsOfOlderAndDamagedFiles) {
                             EXPECT_FLOAT_EQ(d.m_fE, 31000.0f);
                             EXPECT_EQ(d.m_jiXie.m_strForce[0], "50 60 70");
                         }});
-    variants.push_back({"35 spans: 30 read",
+    variants.push_back({"35 spans: refused",
                         edited([&](auto& l) {
                             l[1].replace(0, 1, "35");
                             l.erase(l.begin() + static_cast<std::ptrdiff_t>(spanLine), l.end() - 1);
@@ -181,21 +183,19 @@ TEST_F(LxlDataFile, VariantsOfOlderAndDamagedFiles) {
                                 l.insert(l.end() - 1, "5.000000,0,300.000000,600.000000,67.160000,11100.000000,0,"
                                                       "10000.000000,0");
                         }),
-                        1, [](const CLdjxData& d) {
-                            EXPECT_EQ(d.m_nKua, 30);
-                            EXPECT_FLOAT_EQ(d.m_fZhiZuoX[30], 150.0f);
+                        -1, [](const CLdjxData& d) {
+                            EXPECT_EQ(d.m_strLoadFault, "第2行的数目35不在0…30之内");
+                            EXPECT_FLOAT_EQ(d.m_fE, 12345.0f);
                         }});
-    variants.push_back({"51 loads: 50 read, the 51st is the next span's line",
+    variants.push_back({"51 loads: refused",
                         edited([&](auto& l) {
                             l[spanLine].replace(l[spanLine].size() - 2, 2, "51");
                             l.insert(l.begin() + static_cast<std::ptrdiff_t>(spanLine) + 51,
                                      "1,5,7.000000,8.000000,9.000000,10.000000");
                         }),
-                        1, [](const CLdjxData& d) {
-                            EXPECT_EQ(d.m_kua[0].m_nLoads, 50);
-                            EXPECT_FLOAT_EQ(d.m_kua[1].m_fL, 1.0f);
-                            EXPECT_EQ(d.m_kua[1].m_nSection, 5);
-                            EXPECT_FLOAT_EQ(d.m_kua[1].m_fB, 7.0f);
+                        -1, [](const CLdjxData& d) {
+                            EXPECT_EQ(d.m_strLoadFault, "第18行的数目51不在0…50之内");
+                            EXPECT_EQ(d.m_kua[0].m_nLoads, 0);
                         }});
     variants.push_back({"wrong tag: nothing read",
                         edited([](auto& l) { l[0] = "DockBench_YXXData_V2.0"; }), -1, [](const CLdjxData& d) {
@@ -224,6 +224,43 @@ TEST_F(LxlDataFile, VariantsOfOlderAndDamagedFiles) {
     EXPECT_EQ(Write(crlf), expected);
     EXPECT_EQ(Write(cr), expected);
     EXPECT_EQ(cr.m_jiXie.m_strSpacing[0], "1 2");
+}
+
+// The tag line alone, counts outside their range, and a file cut after any
+// line: refused with the reason, the object as it was.
+TEST_F(LxlRefusedFile, EveryLineAndEveryCountIsChecked) {
+    CLdjxData base;
+    base.m_nKua = 2;
+    base.m_kua[0].m_nLoads = 2;
+    const auto lines = SplitLines(Write(base));
+    ASSERT_EQ(lines[4], "1");  // the machine count
+    const struct {
+        std::size_t line;
+        const char* text;
+        const char* fault;
+    } counts[] = {{4, "-1", "第5行的数目-1不在0…2之内"},
+                  {4, "1000000000", "第5行的数目1000000000不在0…2之内"},
+                  {4, "3", "第5行的数目3不在0…2之内"},
+                  {1, "-1,0,0,1,1.2,1.4,1,0,0,1", "第2行的数目-1不在0…30之内"}};
+    for (const auto& c : counts) {
+        auto edited = lines;
+        edited[c.line] = c.text;
+        CLdjxData d;
+        d.m_fE = 12345.0f;
+        EXPECT_EQ(Read(d, JoinLines(edited)), -1) << c.text;
+        EXPECT_EQ(d.m_strLoadFault, c.fault);
+        EXPECT_FLOAT_EQ(d.m_fE, 12345.0f);
+        EXPECT_EQ(d.m_nKua, CLdjxData().m_nKua);
+    }
+    // Cut after the tag line, and after every later line but the last.
+    const std::string whole = JoinLines(lines);
+    for (std::size_t end = whole.find('\n'); end + 1 < whole.size(); end = whole.find('\n', end + 1)) {
+        CLdjxData d;
+        d.m_fE = 12345.0f;
+        EXPECT_EQ(Read(d, whole.substr(0, end + 1)), -1) << end;
+        EXPECT_NE(d.m_strLoadFault.find("文件可能不完整"), std::string::npos) << d.m_strLoadFault;
+        EXPECT_FLOAT_EQ(d.m_fE, 12345.0f);
+    }
 }
 
 TEST(LxlDataSection, SectionsInSiUnits) {

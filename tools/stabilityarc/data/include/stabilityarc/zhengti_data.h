@@ -8,6 +8,7 @@
 // on it (slip surface and slices).
 
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -64,10 +65,11 @@ public:
     // ---- data file ----
     using CToolData::LoadData;
     using CToolData::SaveData;
-    // Versions 1 to 4 (higher read as 4). 0 for a null file, else 1; a
-    // version of 0 or less changes nothing; a file that ends early, or a
-    // load count outside 0…40 or beyond what the bytes left can hold, ends
-    // the read there and leaves the later members as they were.
+    // Versions 1 to 4. 1 when the file was read whole; 0 for a null file, a
+    // missing or bad version line (a newer version is noted), a file that
+    // ends early, or a load count outside 0…40 or beyond what the bytes
+    // left can hold: m_strLoadFault then says why, and the members may be
+    // part read (the path load puts them back).
     int LoadData(calcframe::TextFile* f);
     // Version 4. 0 for a null file, else 1.
     int SaveData(calcframe::TextFile* f) const;
@@ -228,5 +230,9 @@ private:
     // or the file ends.
     static bool ReadLoadBlock(calcframe::TextFile* f, int fenBu, gravitymodel::CMTLoadFenBuShuXiang* fenBuLoads, int jiZhong,
                               gravitymodel::CMTLoadJiZhong* jiZhongLoads);
+    // The body of LoadData: false where the file is refused.
+    bool ReadFile(calcframe::TextFile* f);
+    // Whether every count is within 0…kMaxLoads; notes the first that is not.
+    bool LoadCountsOk(const calcframe::TextFile& f, std::initializer_list<int> counts);
     bool IsRigidRegion(int region) const;
 };

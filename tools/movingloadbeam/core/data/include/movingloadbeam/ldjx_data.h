@@ -172,6 +172,8 @@ public:
 protected:
     int WriteData(calcframe::TextFile& file) override;
     int ReadData(calcframe::TextFile& file) override;
+    // Whether a count read from the file lies within 0…most; notes it when not.
+    bool CountInRange(const calcframe::TextFile& f, int count, int most);
 };
 
 // The tool's descriptor: code "MLDJX", titles, file stem.

@@ -33,9 +33,13 @@ public:
     // Machines 0 … count − 1; the first failure's message.
     int CheckAll(std::string& message) const;
 
-    // The block of the data file; 0 for a null file.
+    static constexpr int kMaxMachines = 2;
+
+    // The block of the data file; 0 for a null file. Load: 0 also when a
+    // line of the block is missing or the machine count lies outside
+    // 0…kMaxMachines (then `fault`, when given, says so).
     int SaveData(calcframe::TextFile* f) const;
-    int LoadData(calcframe::TextFile* f);
+    int LoadData(calcframe::TextFile* f, std::string* fault = nullptr);
 
     int m_nCount = 1;
     std::string m_strForce[2];

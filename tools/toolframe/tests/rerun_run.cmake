@@ -1,0 +1,47 @@
+# quayrun twice on one folder: the second run, on a folder that holds the
+# first run's results, writes the same files with the same bytes (the
+# calculation time a report or prompt prints aside).
+# -DQUAYRUN=<quayrun> -DCODE=<tool code> -DNAME=<data file name>
+# -DEXAMPLE=<a whole data file of the tool> -DOUT=<scratch folder>
+cmake_policy(SET CMP0054 NEW)
+file(REMOVE_RECURSE ${OUT})
+file(MAKE_DIRECTORY ${OUT})
+configure_file(${EXAMPLE} ${OUT}/${NAME} COPYONLY)
+
+function(run_once listing)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 ${QUAYRUN} ${CODE} ${OUT}
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 300)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "quayrun exited ${rc}: ${out}${err}")
+  endif()
+  file(GLOB_RECURSE names RELATIVE ${OUT} ${OUT}/*)
+  list(SORT names)
+  set(${listing} ${names} PARENT_SCOPE)
+  foreach(name IN LISTS names)
+    if(name MATCHES "\\.(rtf|txt)$")
+      file(READ ${OUT}/${name} bytes)
+      string(REGEX REPLACE "[0-9]+:[0-9][0-9]:[0-9][0-9]" "hh:mm:ss" bytes "${bytes}")
+    else()
+      file(READ ${OUT}/${name} bytes HEX)
+    endif()
+    string(MAKE_C_IDENTIFIER "${name}" key)
+    set(bytes_${key} "${bytes}" PARENT_SCOPE)
+  endforeach()
+endfunction()
+
+run_once(first)
+foreach(name IN LISTS first)
+  string(MAKE_C_IDENTIFIER "${name}" key)
+  set(first_${key} "${bytes_${key}}")
+endforeach()
+run_once(second)
+if(NOT first STREQUAL second)
+  message(FATAL_ERROR "the second run left other files: ${first} -> ${second}")
+endif()
+foreach(name IN LISTS second)
+  string(MAKE_C_IDENTIFIER "${name}" key)
+  if(NOT first_${key} STREQUAL bytes_${key})
+    message(FATAL_ERROR "${name} differs after a run on a folder that held the results")
+  endif()
+endforeach()
+file(REMOVE_RECURSE ${OUT})
