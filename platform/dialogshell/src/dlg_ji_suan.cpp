@@ -29,6 +29,7 @@ constexpr int kStopCode = 300;
 constexpr int kContentGrowthPasses = 6;
 const char* const kCheckStop = "数据检查未通过，计算终止!";
 const char* const kCalcStop = "计算失败，计算终止!";
+const char* const kCancelStop = "计算已取消，上次计算的结果文件保留。";
 
 const ui::DialogTemplate& ShellTemplate() {
     using ui::Kind;
@@ -256,6 +257,7 @@ int CDlgJiSuan::RunCalculation(bool reopen) {
     }
     // A code left by an earlier run must not steer this one.
     JS_ERROR_CODE = 0;
+    record.cancelled = false;
     calcframe::ResetMessageState();
     m_info.SetPlainText({});
     ClearOutputTabs();
@@ -266,7 +268,8 @@ int CDlgJiSuan::RunCalculation(bool reopen) {
     if (checked != 1) return Stop(kCheckStop, !reopen);
     const int computed = m_pCalc->JiSuan();
     Step("JiSuan=" + std::to_string(computed));
-    if (computed != 1) return Stop(kCalcStop, !reopen);
+    // A run the engineer ended leaves the last finished calculation's files.
+    if (computed != 1) return Stop(record.cancelled ? kCancelStop : kCalcStop, !reopen && !record.cancelled);
     Step("JiSuan_AfterModify=" + std::to_string(m_pCalc->JiSuan_AfterModify()));
 
     // The result file marks a finished run: the old one goes before anything

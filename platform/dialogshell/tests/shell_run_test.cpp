@@ -314,6 +314,38 @@ TEST_F(ShellRun, FailedCalculationRemovesOlderOutputs) {
     EXPECT_TRUE(Has("Dummy.res"));
 }
 
+// A run the engineer cancels leaves the last finished calculation's files
+// byte for byte, and the data file too.
+class ShellCancelledRun : public ShellRun {};
+
+TEST_F(ShellCancelledRun, KeepsTheLastOutputs) {
+    const dialogshell::HeadlessRun first = Run();
+    ASSERT_EQ(first.result, ui::IDOK);
+    const auto read = [this](const std::string& name) {
+        std::ifstream in(folder + name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::vector<std::string> before = first.listing;
+    std::vector<std::string> contents;
+    for (const std::string& name : before) contents.push_back(read(name));
+    ASSERT_GE(before.size(), 3u);
+
+    dialogshell::RunOptions options;
+    options.handlers.push_back({kDlgJiSuanId, [](ui::ScriptDialog& d) {
+        d.Click(kShellCalculateId);
+        d.Click(ui::IDCANCEL);
+    }});
+    const dialogshell::HeadlessRun cancelled = Run(std::move(options), 1, kDummyCancelled);
+    EXPECT_TRUE(cancelled.record.stopped);
+    EXPECT_TRUE(cancelled.record.cancelled);
+    EXPECT_EQ(cancelled.record.stop, "计算已取消，上次计算的结果文件保留。");
+    EXPECT_EQ(cancelled.listing, before);
+    for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(read(before[i]), contents[i]) << before[i];
+    // The next run's failure removes them as before.
+    Run({}, 1, 0);
+    EXPECT_FALSE(Has("Dummy.res"));
+}
+
 TEST_F(ShellRun, ReopenRecomputesWithoutWriting) {
     ASSERT_EQ(Run().result, ui::IDOK);
     const auto resultTime = std::filesystem::last_write_time(folder + "Dummy.res");

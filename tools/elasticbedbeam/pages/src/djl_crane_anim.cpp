@@ -5,6 +5,7 @@
 #include <calcframe/base_sgt.h>
 #include <calcframe/messages.h>
 #include <calcframe/typed_format.h>
+#include <dialogshell/run_record.h>
 #include <toolframe/page_glue.h>
 #include <toolframe/ten_point_template.h>
 #include <ui/controls.h>
@@ -85,6 +86,8 @@ bool CDJLCraneRun::Finish() {
 
 void CDJLCraneRun::Abandon() {
     tell_error(-8888, "FALSE");
+    // The shell keeps the last finished calculation's files.
+    dialogshell::MarkRunCancelled();
     m_state = State::Abandoned;
 }
 
