@@ -288,7 +288,8 @@ TEST(PaperLayout, TheWriterLaysOutWhatItWrites) {
 namespace paper_colour_test {
 
 // Bright green, yellow and cyan wash out on white paper: drawings for
-// documents take them darker, red and blue stay as they are.
+// documents and white previews take them darker, red and blue stay as they
+// are; a dark screen shows them bright.
 TEST(PaperLayout, LightColoursAreDarkenedOnPaper) {
     struct Case {
         int aci;
@@ -303,10 +304,14 @@ TEST(PaperLayout, LightColoursAreDarkenedOnPaper) {
         canvas->SetCurColor(c.aci);
         canvas->Draw_Line(0, 0, 10, 10);
         calcframe::RenderOptions screen;
+        screen.background = 0x000000;
         calcframe::RenderOptions paper;
         paper.onPaper = true;
+        calcframe::RenderOptions whitePreview;
+        whitePreview.background = 0xFFFFFF;
         EXPECT_NE(calcframe::RenderSvg(*canvas, 20, 20, screen).find(c.screen), std::string::npos);
         EXPECT_NE(calcframe::RenderSvg(*canvas, 20, 20, paper).find(c.paper), std::string::npos);
+        EXPECT_NE(calcframe::RenderSvg(*canvas, 20, 20, whitePreview).find(c.paper), std::string::npos);
     }
 }
 
