@@ -214,7 +214,6 @@ void CDJLCraneAnimDlg::OnTimer(int id) {
 
 void CDJLCraneAnimDlg::OnOK() {
     if (!m_run.Finish()) return;
-    KillTimer(kCraneTimerId);
     EndDialog(ui::IDOK);
 }
 
