@@ -456,9 +456,32 @@ bool PlaceBeside(Table& table, Picture picture, int minWidthTwips) {
     return true;
 }
 
+namespace {
+
+// A rule under a title ("=====…"): one character repeated. It is cut to
+// the text width at the widest glyph a reader may draw it with, so that it
+// stays one line.
+constexpr std::size_t kMinRuleLength = 10;
+constexpr double kRuleGlyphEms = 0.84;  // DejaVu's '=' and '-'
+
+void FitRule(Paragraph& p) {
+    if (p.runs.size() != 1 || p.runs[0].IsPicture()) return;
+    Run& run = p.runs[0];
+    const std::string& text = run.text;
+    if (text.size() < kMinRuleLength || std::string_view("=-*_~").find(text[0]) == std::string_view::npos ||
+        text.find_first_not_of(text[0]) != std::string::npos)
+        return;
+    const double glyph = run.halfPoints * 10 * kRuleGlyphEms;
+    const auto fits = static_cast<std::size_t>(std::max(0.0, (kTextWidthTwips - p.leftTwips) / glyph));
+    if (text.size() > fits) run.text.resize(std::max<std::size_t>(fits, 1));
+}
+
+}  // namespace
+
 void LayOutForPaper(Document& document) {
     for (Block& block : document.blocks) {
         if (auto* p = std::get_if<Paragraph>(&block)) {
+            FitRule(*p);
             FitPictures(*p, kTextWidthTwips);
         } else {
             Table& table = std::get<Table>(block);

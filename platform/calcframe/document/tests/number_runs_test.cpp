@@ -84,4 +84,28 @@ TEST(NumberRuns, CellsHoldTheirNumbersWhole) {
     }
 }
 
+// A title's rule is cut to the text width at the widest '=' a reader may
+// draw; a short rule and a line of text stay as they are.
+TEST(DocumentRules, TitleRuleFitsTheTextWidth) {
+    const struct {
+        std::string text;
+        int halfPoints;
+        std::size_t length;
+    } cases[] = {
+        {std::string(80, '='), 36, static_cast<std::size_t>(kTextWidthTwips / (360 * 0.84))},
+        {std::string(44, '-'), 21, 44},
+        {"====", 36, 4},
+        {"a = b ===========", 36, 17},
+    };
+    for (const auto& k : cases) {
+        Document document;
+        Paragraph p = Text(k.text);
+        p.runs[0].halfPoints = k.halfPoints;
+        document.blocks.push_back(p);
+        LayOutForPaper(document);
+        const std::string& laid = std::get<Paragraph>(document.blocks[0]).runs[0].text;
+        EXPECT_EQ(laid.size(), k.length) << k.text;
+    }
+}
+
 }  // namespace number_runs_test
