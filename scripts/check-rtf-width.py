@@ -5,8 +5,12 @@
 
 Every row's last cell edge (\\trleft plus \\cellx) and every picture's shown
 width (\\picwgoal) must lie within the text width (\\paperw less both
-margins), and no cell holding a number may be narrower than the number in
-the document font (digits at half an em, Chinese at one em). A row may ask
+margins), and no number in a cell (with its sign and its unit after a
+non-breaking space) may be wider than the cell in a reader's substitute
+font (narrow glyphs at 0.64 em, as DejaVu's digits; Chinese at one em): it
+would be split across lines. A minus sign before a number must be a
+non-breaking hyphen (\\_), or the line may break after it and the value
+read as positive. A row may ask
 (\\trrh) for at most one line (1.2 em) of its largest text: taller rows
 only spread tables over more pages. Prints each fault and exits 1 when
 there is one.
@@ -15,14 +19,35 @@ import re
 import sys
 
 TOKEN = re.compile(rb"\\([a-z]+)(-?\d+)? ?|\\'([0-9a-f]{2})|\\(.)|([{}])|([^\\{}\r\n]+)", re.S)
-NUMBER = re.compile(r"^-?\d+(\.\d+)?$")
+NUMBER = re.compile(r"^\(?[-+\u2011]?\.?\d")
+BREAKABLE_MINUS = re.compile(r"(^|[^0-9A-Za-z])-\.?\d")
+NARROW_EMS = 0.64
 CELL_GAP = 57
 LINE_EMS = 1.2
 
 
 def text_width(text, half_points):
     em = half_points * 10
-    return sum(em if ord(c) >= 0x2E80 else em / 2 for c in text)
+    return sum(em if ord(c) >= 0x2E80 else em * NARROW_EMS for c in text)
+
+
+def number_pieces(runs):
+    """The numbers of a cell's text runs (text, half points), each with its
+    sign and unit: the pieces between breakable blanks that start as a
+    number does, with their widths. A line may break at a blank and beside
+    a Chinese character."""
+    pieces, piece, width = [], "", 0.0
+    for text, half_points in runs:
+        for c in text:
+            if c in " \t\n" or ord(c) >= 0x2E80:
+                pieces.append((piece, width))
+                piece, width = "", 0.0
+            else:
+                piece += c
+                width += text_width(c, half_points)
+    pieces.append((piece, width))
+    shown = str.maketrans({"\u2011": "-", "\u00a0": " "})
+    return [(p.translate(shown), w) for p, w in pieces if NUMBER.match(p)]
 
 
 def check(path):
@@ -35,28 +60,45 @@ def check(path):
     limit = values["paperw"] - values["margl"] - values["margr"]
     faults = []
     trleft, edges, row_cells, cell_text = 0, [], [], ""
-    cell_need = 0.0
+    cell_runs, line_text = [], ""
     row_height, row_font = 0, 0
     font_stack, half_points = [], 24
 
     def add_text(chars):
-        nonlocal cell_text, cell_need, row_font
+        nonlocal cell_text, row_font, line_text
         if chars.strip():
             row_font = max(row_font, half_points)
         cell_text += chars
-        cell_need += text_width(chars, half_points)
+        cell_runs.append((chars, half_points))
+        line_text += chars
 
+    def end_line():
+        nonlocal line_text
+        m = BREAKABLE_MINUS.search(line_text)
+        if m:
+            at = m.start() + len(m.group(1))
+            faults.append(f"minus sign of {line_text[at:at + 12].split()[0]} may wrap away from its number")
+        line_text = ""
+
+    picture_depth = None  # the group depth of a picture's data, skipped
     for m in TOKEN.finditer(data):
         word, arg, hexa, sym, brace, text = m.groups()
         if brace == b"{":
             font_stack.append(half_points)
         elif brace == b"}":
             half_points = font_stack.pop() if font_stack else half_points
+            if picture_depth is not None and len(font_stack) < picture_depth:
+                picture_depth = None
+        elif picture_depth is not None:
+            if word == b"picwgoal" and arg is not None and int(arg) > limit:
+                faults.append(f"picture {int(arg)} twips wide beyond the text width {limit}")
+        elif word == b"pict":
+            picture_depth = len(font_stack)
         elif word:
             w = word.decode()
             n = int(arg) if arg is not None else None
             if w == "trowd":
-                trleft, edges, row_cells, cell_text, cell_need = 0, [], [], "", 0.0
+                trleft, edges, row_cells, cell_text, cell_runs = 0, [], [], "", []
                 row_height, row_font = 0, 0
             elif w == "trrh":
                 row_height = abs(n)
@@ -71,17 +113,19 @@ def check(path):
             elif w == "u":
                 add_text(chr(n % 65536))
             elif w == "cell":
-                row_cells.append((cell_text.strip(), cell_need))
-                cell_text, cell_need = "", 0.0
+                end_line()
+                row_cells.append(number_pieces(cell_runs))
+                cell_text, cell_runs = "", []
             elif w == "row":
                 left = trleft
-                for i, (content, need) in enumerate(row_cells):
+                for i, numbers in enumerate(row_cells):
                     if i >= len(edges):
                         break
                     width = edges[i] - left - 2 * CELL_GAP
                     left = edges[i]
-                    if NUMBER.match(content) and need > width:
-                        faults.append(f"number {content} wider than its cell ({width} twips)")
+                    for number, need in numbers:
+                        if need > width:
+                            faults.append(f"number {number} wider than its cell ({width} twips): it would wrap")
                 row_cells = []
                 line = -(-row_font * 10 * LINE_EMS // 1)
                 if row_font and row_height > line:
@@ -89,11 +133,18 @@ def check(path):
             elif w == "picwgoal" and n > limit:
                 faults.append(f"picture {n} twips wide beyond the text width {limit}")
             elif w == "par":
+                end_line()
                 cell_text += "\n"
+                cell_runs.append(("\n", half_points))
         elif text:
             add_text(text.decode("latin-1"))
-        elif sym in ("\\", "{", "}"):
-            add_text(sym)
+        elif sym in (b"\\", b"{", b"}"):
+            add_text(sym.decode())
+        elif sym == b"_":
+            add_text("\u2011")
+        elif sym == b"~":
+            add_text("\u00a0")
+    end_line()
     for fault in faults:
         print(f"{path}: {fault}")
     return not faults

@@ -8,3 +8,4 @@ qb_part(LABEL PF-5
   TESTS
     tests/dxf_wnd_test.cpp
   TEST_FILTER "DxfPreview*")
+qb_part(LABEL UX-2 TESTS tests/preview_colours_test.cpp TEST_FILTER "PreviewColours*")

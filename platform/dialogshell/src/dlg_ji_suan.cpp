@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <map>
+#include <utility>
 #include <memory>
 #include <new>
 
@@ -30,6 +32,35 @@ constexpr int kStopCode = 300;
 constexpr int kContentGrowthPasses = 6;
 const char* const kCheckStop = "数据检查未通过，计算终止!";
 const char* const kCalcStop = "计算失败，计算终止!";
+const char* const kCancelStop = "计算已取消，上次计算的结果文件保留。";
+
+// The regular files of a folder with their sizes and times: what a run
+// wrote is what is new or changed after it.
+using FolderState = std::map<std::string, std::pair<std::uintmax_t, std::filesystem::file_time_type>>;
+
+FolderState ReadFolderState(const std::string& folder) {
+    FolderState state;
+    std::error_code error;
+    if (folder.empty()) return state;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        std::error_code e;
+        if (!entry.is_regular_file(e)) continue;
+        state[entry.path().filename().string()] = {entry.file_size(e), entry.last_write_time(e)};
+    }
+    return state;
+}
+
+// Files the calculation wrote itself (documents, result side files) join
+// the run's list, after those the shell wrote.
+void RecordFilesWrittenBesideTheShell(dialogshell::RunRecord& record, const FolderState& before,
+                                      const std::string& folder) {
+    for (const auto& [name, now] : ReadFolderState(folder)) {
+        const auto was = before.find(name);
+        if (was != before.end() && was->second == now) continue;
+        if (std::find(record.files.begin(), record.files.end(), name) == record.files.end())
+            record.files.push_back(name);
+    }
+}
 
 const ui::DialogTemplate& ShellTemplate() {
     using ui::Kind;
@@ -103,9 +134,11 @@ int CDlgJiSuan::DoModal() {
         });
     }
 
+    const FolderState before = ReadFolderState(m_bStandAlone ? G_strWorkPath : std::string());
     int result = ui::Dialog::DoModal();
     if (result != ui::IDOK) result = ui::IDCANCEL;
     record.result = result;
+    if (m_bStandAlone && record.calculated) RecordFilesWrittenBesideTheShell(record, before, G_strWorkPath);
     if (batch)
         std::fprintf(stderr, "dialogshell: %s: %s%s, %zu files written\n", record.tool.c_str(),
                      record.calculated ? "completed" : (record.stopped ? "stopped: " : "not calculated"),
@@ -260,6 +293,7 @@ int CDlgJiSuan::RunCalculation(bool reopen) {
     }
     // A code left by an earlier run must not steer this one.
     JS_ERROR_CODE = 0;
+    record.cancelled = false;
     calcframe::ResetMessageState();
     m_info.SetPlainText({});
     ClearOutputTabs();
@@ -281,7 +315,8 @@ int CDlgJiSuan::RunCalculation(bool reopen) {
         tell_error(kStopCode, "内存不足，计算未能完成");
     }
     Step("JiSuan=" + std::to_string(computed));
-    if (computed != 1) return Stop(kCalcStop, !reopen);
+    // A run the engineer ended leaves the last finished calculation's files.
+    if (computed != 1) return Stop(record.cancelled ? kCancelStop : kCalcStop, !reopen && !record.cancelled);
     Step("JiSuan_AfterModify=" + std::to_string(m_pCalc->JiSuan_AfterModify()));
 
     WriteFigures();

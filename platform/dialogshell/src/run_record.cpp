@@ -17,6 +17,7 @@ std::optional<bool> g_batch;
 
 const RunRecord& LastRunRecord() { return g_record; }
 RunRecord& MutableRunRecord() { return g_record; }
+void MarkRunCancelled() { g_record.cancelled = true; }
 
 std::size_t FilesLeft(const RunRecord& record, const std::string& folder) {
     std::set<std::string> left;

@@ -21,6 +21,7 @@
 #include <calcframe/rtf.h>
 #include <calcframe/text_file.h>
 #include <dialogshell/dlg_ji_suan.h>
+#include <dialogshell/run_record.h>
 #include <quaytables/mt_table.h>
 #include <quaytables/quay_tables_base.h>
 #include <ui/messages.h>
@@ -125,6 +126,10 @@ public:
         Log("JiSuan " + FilesPresent());
         // As a calculation whose arrays the memory cannot hold.
         if (g_jiSuanResult == kJiSuanOutOfMemory) throw std::bad_alloc();
+        if (g_jiSuanResult == kDummyCancelled) {
+            dialogshell::MarkRunCancelled();
+            return 0;
+        }
         if (g_jiSuanResult != 1) return g_jiSuanResult;
         // As the tools do: a code set by a helper fails the calculation.
         if (JS_ERROR_CODE != 0) return 0;

@@ -10,6 +10,8 @@ inline constexpr int kDummyTableId = 1103;
 inline constexpr int kDummyFigureTemplate = 30301;
 inline constexpr int kDummyTablePageTemplate = 30302;
 inline constexpr int kDummyTablePageHeight = 160;  // dialog units
+// The JiSuan answer of a run the engineer cancels in the tool's own dialog.
+inline constexpr int kDummyCancelled = 2;
 
 extern "C" {
 using DummyEntry = int (*)(ui::Window*, const char*, const char*);

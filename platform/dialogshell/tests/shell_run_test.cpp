@@ -129,8 +129,9 @@ TEST_F(ShellRun, ScriptedEditCalculateAndOk) {
     EXPECT_EQ(run.listing,
               (std::vector<std::string>{"Dummy.dat", "Dummy.res", "Dummy_jss0.rtf", "Dummy_jt0.dxf", "Prompt.txt"}));
     EXPECT_TRUE(run.record.calculated);
-    EXPECT_EQ(run.record.files,
-              (std::vector<std::string>{"Dummy_jt0.dxf", "Dummy_jss0.rtf", "Dummy.dat", "Dummy.res", "Dummy.dat"}));
+    // The shell's files in order, then the prompt the calculation wrote.
+    EXPECT_EQ(run.record.files, (std::vector<std::string>{"Dummy_jt0.dxf", "Dummy_jss0.rtf", "Dummy.dat", "Dummy.res",
+                                                          "Dummy.dat", "Prompt.txt"}));
 }
 
 TEST_F(ShellRun, FigureAndReportTabsShowTheOutputs) {
@@ -309,9 +310,10 @@ TEST_F(ShellRun, ReportWrittenByTheCalculationIsShownAsItStands) {
         dialogshell::RunHeadless([&] { return entry(nullptr, folder.c_str(), ""); }, std::move(options));
     EXPECT_TRUE(run.clean) << dialogshell::DescribeRun(run);
     EXPECT_TRUE(Has("Dummy_jss0.rtf"));
-    // The shell did not write over it.
-    EXPECT_EQ(run.record.files,
-              (std::vector<std::string>{"Dummy_jt0.dxf", "Dummy.dat", "Dummy.res", "Dummy.dat"}));
+    // The shell did not write over it: it comes after the shell's files,
+    // with the prompt, as the calculation's own.
+    EXPECT_EQ(run.record.files, (std::vector<std::string>{"Dummy_jt0.dxf", "Dummy.dat", "Dummy.res", "Dummy.dat",
+                                                          "Dummy_jss0.rtf", "Prompt.txt"}));
 }
 
 TEST_F(ShellRun, CheckDataStopsBeforeJiSuan) {
@@ -367,6 +369,59 @@ TEST_F(ShellOutOfMemory, FailsTheCalculationWithAMessage) {
     EXPECT_TRUE(run.record.stopped);
     EXPECT_EQ(calcframe::Messages(), (std::vector<calcframe::Message>{{300, "内存不足，计算未能完成"}}));
     EXPECT_EQ(run.listing, std::vector<std::string>{});
+}
+
+// A run the engineer cancels leaves the last finished calculation's files
+// byte for byte, and the data file too.
+class ShellCancelledRun : public ShellRun {};
+
+TEST_F(ShellCancelledRun, KeepsTheLastOutputs) {
+    const dialogshell::HeadlessRun first = Run();
+    ASSERT_EQ(first.result, ui::IDOK);
+    const auto read = [this](const std::string& name) {
+        std::ifstream in(folder + name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::vector<std::string> before = first.listing;
+    std::vector<std::string> contents;
+    for (const std::string& name : before) contents.push_back(read(name));
+    ASSERT_GE(before.size(), 3u);
+
+    dialogshell::RunOptions options;
+    options.handlers.push_back({kDlgJiSuanId, [](ui::ScriptDialog& d) {
+        d.Click(kShellCalculateId);
+        d.Click(ui::IDCANCEL);
+    }});
+    const dialogshell::HeadlessRun cancelled = Run(std::move(options), 1, kDummyCancelled);
+    EXPECT_TRUE(cancelled.record.stopped);
+    EXPECT_TRUE(cancelled.record.cancelled);
+    EXPECT_EQ(cancelled.record.stop, "计算已取消，上次计算的结果文件保留。");
+    EXPECT_EQ(cancelled.listing, before);
+    for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(read(before[i]), contents[i]) << before[i];
+    // The next run's failure removes them as before.
+    Run({}, 1, 0);
+    EXPECT_FALSE(Has("Dummy.res"));
+}
+
+// A document the calculation writes itself counts among the files the run
+// left, as those the shell wrote do; a file it did not touch does not.
+class ShellFilesWritten : public ShellRun {};
+
+TEST_F(ShellFilesWritten, CountsWhatTheCalculationWroteItself) {
+    std::ofstream(folder + "notes.txt") << "kept";
+    reset(1, 1, 1);
+    documentInJiSuan(1);
+    dialogshell::RunOptions options;
+    options.folder = folder;
+    const dialogshell::HeadlessRun run =
+        dialogshell::RunHeadless([&] { return entry(nullptr, folder.c_str(), ""); }, std::move(options));
+    ASSERT_TRUE(run.record.calculated) << dialogshell::DescribeRun(run);
+    const std::vector<std::string>& files = run.record.files;
+    EXPECT_NE(std::find(files.begin(), files.end(), "Dummy_jss0.rtf"), files.end());
+    EXPECT_EQ(std::find(files.begin(), files.end(), "notes.txt"), files.end());
+    std::size_t outputs = 0;
+    for (const std::string& name : run.listing) outputs += name != "notes.txt";
+    EXPECT_EQ(dialogshell::FilesLeft(run.record, folder), outputs);
 }
 
 TEST_F(ShellRun, ReopenRecomputesWithoutWriting) {
@@ -585,12 +640,13 @@ protected:
     }
 };
 
-// Calculate and OK save the data file twice: the summary counts it once.
+// Calculate and OK save the data file twice: the summary counts it once,
+// beside the figure, document, result and prompt.
 // Cancel after an edit leaves the data file as the calculation wrote it.
 TEST_F(ShellLeftFiles, CancelKeepsTheDataAndTheCountIsOfFilesLeft) {
     const dialogshell::HeadlessRun first = Run();
     ASSERT_EQ(first.result, ui::IDOK);
-    EXPECT_EQ(dialogshell::FilesLeft(first.record, folder), 4u);
+    EXPECT_EQ(dialogshell::FilesLeft(first.record, folder), 5u);  // with the prompt file
     EXPECT_EQ(dialogshell::FilesLeft(first.record, folder + "elsewhere/"), 0u);
     const std::string saved = DataFile();
     ASSERT_FALSE(saved.empty());

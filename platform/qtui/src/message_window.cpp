@@ -19,6 +19,8 @@ MessageListWindow::MessageListWindow()
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(list_);
     layout->addWidget(progress_);
+    // One line a message: the list lays out long runs without measuring each.
+    list_->setUniformItemSizes(true);
     progress_->setRange(0, 100);
     progress_->setTextVisible(true);
 }
@@ -27,14 +29,33 @@ MessageListWindow::~MessageListWindow() = default;
 
 void MessageListWindow::Append(const calcframe::Message& message) {
     const QString text = DisplayText(message.text);
-    QMetaObject::invokeMethod(window_.get(), [this, text] {
-        list_->addItem(text);
-        list_->scrollToBottom();
-    }, Qt::QueuedConnection);
+    std::lock_guard lock(mutex_);
+    pending_.append(text);
+    // The first line of a burst schedules the one addition of them all.
+    if (pending_.size() == 1) QMetaObject::invokeMethod(window_.get(), [this] { AddPending(); }, Qt::QueuedConnection);
 }
 
 void MessageListWindow::Clear() {
-    QMetaObject::invokeMethod(window_.get(), [this] { list_->clear(); }, Qt::QueuedConnection);
+    std::lock_guard lock(mutex_);
+    // Lines appended before the clear go with it; the clear keeps its place
+    // among the calls.
+    pending_.clear();
+    clearPending_ = true;
+    QMetaObject::invokeMethod(window_.get(), [this] { AddPending(); }, Qt::QueuedConnection);
+}
+
+void MessageListWindow::AddPending() {
+    QStringList lines;
+    bool clear = false;
+    {
+        std::lock_guard lock(mutex_);
+        lines.swap(pending_);
+        std::swap(clear, clearPending_);
+    }
+    if (clear) list_->clear();
+    if (lines.isEmpty()) return;
+    list_->addItems(lines);
+    list_->scrollToBottom();
 }
 
 void MessageListWindow::SetProgress(int percent) {

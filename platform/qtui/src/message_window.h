@@ -1,9 +1,12 @@
 #pragma once
 // The calculation message window: calcframe's message view as a non-modal
 // tool window with the message list and a progress bar. The sink calls it
-// from any thread; every call is queued to the UI thread.
+// from any thread; every call is queued to the UI thread, and messages that
+// come in a burst (a calculation's thousands of lines) are added to the
+// list together, in one layout of it.
 
 #include <memory>
+#include <mutex>
 
 #include <QListWidget>
 #include <QProgressBar>
@@ -26,6 +29,12 @@ public:
     void SetWindowVisible(bool visible) override;
 
 private:
+    // The pending lines into the list (UI thread).
+    void AddPending();
+
+    std::mutex mutex_;
+    QStringList pending_;  // guarded by mutex_
+    bool clearPending_ = false;  // guarded by mutex_
     std::unique_ptr<QWidget> window_;
     QListWidget* list_;
     QProgressBar* progress_;

@@ -5,3 +5,7 @@ qb_part(LABEL S30-C
   TESTS
     ../tests/entry/entry_test.cpp
   TEST_FILTER "DjlEntry*")
+qb_part(LABEL UX-2
+  TESTS
+    ../tests/entry/shell_run_test.cpp
+  TEST_FILTER "DjlShellRun*")

@@ -10,3 +10,7 @@ qb_part(LABEL S30-C
     ../tests/pages/pages_test.cpp
     ../tests/pages/crane_run_test.cpp
   TEST_FILTER "DjlPages*:DjlCraneRun*")
+qb_part(LABEL UX-2
+  TESTS
+    ../tests/pages/crane_walk_test.cpp
+  TEST_FILTER "DjlCraneWalk*")

@@ -1,5 +1,6 @@
 # quayrun on a fresh folder for each tool code, then every document it left
-# must fit the page (tables, pictures, numbers unbroken in their cells).
+# must fit the page (tables, pictures, numbers unbroken with their signs and
+# units).
 # -DQUAYRUN=<quayrun> -DCODES=<code;...> -DOUT=<scratch folder>
 include(OutsideChecks)
 foreach(code IN LISTS CODES)

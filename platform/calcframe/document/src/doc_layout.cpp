@@ -8,6 +8,7 @@
 
 #include <winport/encoding.h>
 #include "calcframe/numerics/clamp_to_int.h"
+#include "number_runs.h"
 
 namespace calcframe::doc {
 namespace {
@@ -24,13 +25,18 @@ constexpr std::size_t kMaxHeaderRows = 3;
 constexpr double kBesideRoom = 1.2;
 // A line of text is this many ems tall (single spacing).
 constexpr double kLineEms = 1.2;
+// What cannot break (a number with its sign and unit, a word) is measured
+// with the widest narrow glyphs a reader may substitute for the document
+// font (DejaVu's digits are 0.64 em against SimSun's 0.5): a cell narrower
+// than that would split the number across lines.
+constexpr double kUnbreakableNarrowEms = 0.64;
 
 bool IsWide(char16_t unit) { return unit >= 0x2E80; }
 
 // Widths of a paragraph measured in the document font.
 struct ParagraphWidths {
     int line = 0;      // the whole paragraph on one line
-    int longest = 0;   // its longest piece that cannot break
+    int longest = 0;   // its longest piece that cannot break, at substitute widths
 };
 
 ParagraphWidths Measure(const Paragraph& p) {
@@ -49,17 +55,21 @@ ParagraphWidths Measure(const Paragraph& p) {
             continue;
         }
         const int em = run.halfPoints * 10;
-        for (char16_t unit : winport::Utf8ToUtf16(run.text).text) {
+        const int narrowUnbreakable = static_cast<int>(std::ceil(em * kUnbreakableNarrowEms));
+        const std::u16string units = winport::Utf8ToUtf16(run.text).text;
+        for (std::size_t i = 0; i < units.size(); ++i) {
+            const char16_t unit = units[i];
             const int width = IsWide(unit) ? em : em / 2;
             widths.line += width;
-            if (unit == u' ' || unit == u'\t') {
+            // The writer keeps a unit's blank with its number.
+            if ((unit == u' ' && !detail::IsUnitBlank(units, i)) || unit == u'\t') {
                 endWord();
             } else if (IsWide(unit)) {
                 endWord();
                 word = width;
                 endWord();
             } else {
-                word += width;
+                word += narrowUnbreakable;
             }
         }
     }
@@ -202,9 +212,12 @@ public:
 
     // Narrows every interval to `room` times the least width that keeps
     // its cells' paragraphs on one line, when it is wider.
+    // Never below what keeps its numbers whole.
     void Tighten(const Table& table, double room) {
-        const std::vector<double> minimum = Minimums(table, CellLineNeed);
-        for (std::size_t i = 0; i < widths_.size(); ++i) widths_[i] = std::min(widths_[i], minimum[i] * room);
+        const std::vector<double> line = Minimums(table, CellLineNeed);
+        const std::vector<double> whole = Minimums(table, CellNeed);
+        for (std::size_t i = 0; i < widths_.size(); ++i)
+            widths_[i] = std::min(widths_[i], std::max(line[i] * room, whole[i]));
     }
 
     void Scale(double available) {
@@ -443,9 +456,32 @@ bool PlaceBeside(Table& table, Picture picture, int minWidthTwips) {
     return true;
 }
 
+namespace {
+
+// A rule under a title ("=====…"): one character repeated. It is cut to
+// the text width at the widest glyph a reader may draw it with, so that it
+// stays one line.
+constexpr std::size_t kMinRuleLength = 10;
+constexpr double kRuleGlyphEms = 0.84;  // DejaVu's '=' and '-'
+
+void FitRule(Paragraph& p) {
+    if (p.runs.size() != 1 || p.runs[0].IsPicture()) return;
+    Run& run = p.runs[0];
+    const std::string& text = run.text;
+    if (text.size() < kMinRuleLength || std::string_view("=-*_~").find(text[0]) == std::string_view::npos ||
+        text.find_first_not_of(text[0]) != std::string::npos)
+        return;
+    const double glyph = run.halfPoints * 10 * kRuleGlyphEms;
+    const auto fits = static_cast<std::size_t>(std::max(0.0, (kTextWidthTwips - p.leftTwips) / glyph));
+    if (text.size() > fits) run.text.resize(std::max<std::size_t>(fits, 1));
+}
+
+}  // namespace
+
 void LayOutForPaper(Document& document) {
     for (Block& block : document.blocks) {
         if (auto* p = std::get_if<Paragraph>(&block)) {
+            FitRule(*p);
             FitPictures(*p, kTextWidthTwips);
         } else {
             Table& table = std::get<Table>(block);

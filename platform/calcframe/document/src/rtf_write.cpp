@@ -7,6 +7,7 @@
 
 #include "calcframe/doc_rtf.h"
 #include "calcframe/numerics/clamp_to_int.h"
+#include "number_runs.h"
 #include "picture_bytes.h"
 
 namespace calcframe::doc {
@@ -160,8 +161,15 @@ private:
 std::string EscapeRtfText(std::string_view utf8) {
     std::string out;
     const std::u16string units = winport::Utf8ToUtf16(utf8).text;
-    for (char16_t u : units) {
-        if (u == '\\' || u == '{' || u == '}') {
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        const char16_t u = units[i];
+        // A number keeps its sign and its unit on its line: a wrapped minus
+        // would make the value read as positive.
+        if (detail::IsMinusSign(units, i)) {
+            out += "\\_";
+        } else if (detail::IsUnitBlank(units, i)) {
+            out += "\\~";
+        } else if (u == '\\' || u == '{' || u == '}') {
             out.push_back('\\');
             out.push_back(static_cast<char>(u));
         } else if (u == '\t') {

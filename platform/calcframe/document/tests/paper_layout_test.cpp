@@ -3,6 +3,7 @@
 // follows them.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <numeric>
 
 #include <winport/text_file.h>
@@ -19,11 +20,12 @@ namespace paper_layout_test {
 using namespace calcframe::doc;
 using DocRun = calcframe::doc::Run;
 
-// Digits, points and signs are half an em; the gaps either side of a
-// cell's text and its borders come on top.
+// A number is measured with a substitute font's digits, points and signs
+// (0.64 em, DejaVu's); the gaps either side of a cell's text and its
+// borders come on top.
 constexpr int kCellExtra = 2 * 57 + 20;
 int NumberNeed(const std::string& text, int halfPoints) {
-    return static_cast<int>(text.size()) * halfPoints * 5 + kCellExtra;
+    return static_cast<int>(text.size()) * static_cast<int>(std::ceil(halfPoints * 10 * 0.64)) + kCellExtra;
 }
 
 Paragraph Text(const std::string& text, int halfPoints = 21) {
@@ -71,8 +73,8 @@ TEST(PaperLayout, TablesFitTheTextWidthAndNumbersStayWhole) {
     Table narrow;  // fits the page, but one number would wrap in its cell
     narrow.rows.push_back(MakeRow({{2000, "层号"}, {600, "重度"}, {2000, "名称"}}));
     narrow.rows.push_back(MakeRow({{2000, "1"}, {600, "6420.202"}, {2000, "块石"}}));
-    Table crowded;  // eight long numbers fit only one font step smaller
-    crowded.rows.push_back(MakeRow(std::vector<std::pair<int, std::string>>(8, {1200, "123456.789"})));
+    Table crowded;  // seven long numbers fit only one font step smaller
+    crowded.rows.push_back(MakeRow(std::vector<std::pair<int, std::string>>(7, {1200, "123456.789"})));
     Case cases[] = {{"wide", wide, 21}, {"narrow", narrow, 21}, {"crowded", crowded, 18}};
     for (Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -165,7 +167,7 @@ Table KeyPointTable(int rows) {
 
 TEST(PaperLayout, APictureBesideATableTakesTheRoomItsColumnsLeave) {
     Table table = KeyPointTable(6);
-    const Picture diagram{Picture::Kind::Wmf, "", 2800, 2000, 0};
+    const Picture diagram{Picture::Kind::Wmf, "", 2700, 2000, 0};
     ASSERT_TRUE(PlaceBeside(table, diagram, 1400));
     ASSERT_EQ(table.rows.size(), 6u);
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
@@ -187,12 +189,12 @@ TEST(PaperLayout, APictureBesideATableTakesTheRoomItsColumnsLeave) {
         }
     }
     const Picture& placed = *table.rows[0].cells.back().paragraphs[0].runs[0].picture;
-    EXPECT_EQ(placed.widthTwips, 2800);  // room enough: its own size
+    EXPECT_EQ(placed.widthTwips, 2700);  // room enough: its own size
     // The layout for paper keeps it beside the table.
     Document d;
     d.blocks.push_back(table);
     LayOutForPaper(d);
-    EXPECT_EQ(OnlyTable(d).rows[0].cells.back().paragraphs[0].runs[0].picture->widthTwips, 2800);
+    EXPECT_EQ(OnlyTable(d).rows[0].cells.back().paragraphs[0].runs[0].picture->widthTwips, 2700);
     EXPECT_LE(RightEdge(OnlyTable(d).rows[0]), kTextWidthTwips);
 
     // A wider picture shrinks to the room left, keeping its aspect; with
@@ -286,7 +288,8 @@ TEST(PaperLayout, TheWriterLaysOutWhatItWrites) {
 namespace paper_colour_test {
 
 // Bright green, yellow and cyan wash out on white paper: drawings for
-// documents take them darker, red and blue stay as they are.
+// documents and white previews take them darker, red and blue stay as they
+// are; a dark screen shows them bright.
 TEST(PaperLayout, LightColoursAreDarkenedOnPaper) {
     struct Case {
         int aci;
@@ -301,10 +304,14 @@ TEST(PaperLayout, LightColoursAreDarkenedOnPaper) {
         canvas->SetCurColor(c.aci);
         canvas->Draw_Line(0, 0, 10, 10);
         calcframe::RenderOptions screen;
+        screen.background = 0x000000;
         calcframe::RenderOptions paper;
         paper.onPaper = true;
+        calcframe::RenderOptions whitePreview;
+        whitePreview.background = 0xFFFFFF;
         EXPECT_NE(calcframe::RenderSvg(*canvas, 20, 20, screen).find(c.screen), std::string::npos);
         EXPECT_NE(calcframe::RenderSvg(*canvas, 20, 20, paper).find(c.paper), std::string::npos);
+        EXPECT_NE(calcframe::RenderSvg(*canvas, 20, 20, whitePreview).find(c.paper), std::string::npos);
     }
 }
 

@@ -34,15 +34,14 @@ double PatternLength(const DXF_LTYPE& lt) {
 int Luminance(int r, int g, int b) { return r * 3 + g * 6 + b; }
 
 int Rgb(int aci, int background, bool onPaper) {
-    if (aci == 7 || aci < 1 || aci > 255) {
-        const int lum = Luminance((background >> 16) & 255, (background >> 8) & 255, background & 255);
-        return lum > 1280 ? 0x000000 : 0xFFFFFF;
-    }
+    const bool light = Luminance((background >> 16) & 255, (background >> 8) & 255, background & 255) > 1280;
+    if (aci == 7 || aci < 1 || aci > 255) return light ? 0x000000 : 0xFFFFFF;
     int r = 0, g = 0, b = 0;
     Get_AcadRGB(aci, r, g, b);
-    // Colours brighter than this wash out on white paper.
+    // Colours brighter than this wash out on white paper, and on a white
+    // preview alike.
     constexpr int kPaperLuminance = 900;
-    if (const int lum = Luminance(r, g, b); onPaper && lum > kPaperLuminance) {
+    if (const int lum = Luminance(r, g, b); (onPaper || light) && lum > kPaperLuminance) {
         r = r * kPaperLuminance / lum;
         g = g * kPaperLuminance / lum;
         b = b * kPaperLuminance / lum;

@@ -31,7 +31,8 @@
 //              a figure page without a caption there only when there is
 //              no table page
 //   stop       the messages are shown (or the shell's own, code 300); the
-//              tabs of figures and reports go; the result files are removed
+//              tabs of figures and reports go; the result files are removed,
+//              unless the engineer cancelled the run (MarkRunCancelled)
 //   close      stand-alone: the data is saved on OK; Cancel leaves the
 //              data file as the last calculation or OK wrote it
 //

@@ -18,6 +18,7 @@ struct RunRecord {
     bool calculated = false;          // a calculation completed
     bool reopened = false;            // the example was reopened and recomputed
     bool stopped = false;             // a calculation stopped
+    bool cancelled = false;           // ... because the engineer ended it
     std::string stop;                 // the stop message
     int result = 0;                   // the dialog's result
 };
@@ -29,6 +30,12 @@ DIALOGSHELL_EXPORT std::size_t FilesLeft(const RunRecord& record, const std::str
 // A calculation finished but none of its files could be saved: its results
 // are lost, and the program that ran it must not report success.
 DIALOGSHELL_EXPORT bool SavedNothing(const RunRecord& record);
+
+// The engineer ended the running calculation in its own dialog (a Cancel,
+// "返回"): the calculation then answers 0 and the shell stops as for a
+// failure, but keeps the files of the last finished calculation on disk.
+// Called by the calculation on the UI thread, before it returns.
+DIALOGSHELL_EXPORT void MarkRunCancelled();
 
 // The record of the last run (UI thread).
 DIALOGSHELL_EXPORT const RunRecord& LastRunRecord();

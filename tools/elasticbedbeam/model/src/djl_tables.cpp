@@ -92,6 +92,9 @@ int CDJLSpanTable::FillSpans() {
         section->SetTiShi("点击右边按钮,可交互截面尺寸参数");
         section->AddReact(4, 0, 0, 0);
         AddFloat(row, 5, &span.m_fK, "%.2f")->SetLimit(0, kDjlFloatMax);
+        // The last span has no next span: the restraint check makes its end
+        // rigid, and the table shows that from the start.
+        if (i == n - 1) span.m_nConnect = CDJLKua::kRigid;
         CETCell* connect = ChoiceCell(*this, row, 6, &span.m_nConnect, connections);
         connect->SetTiShi("本跨梁的右端与下一跨梁的连接方式");
         if (i == n - 1) connect->SetState(2);

@@ -2,9 +2,12 @@
 
 #include "elasticbedbeam/djl_crane_anim.h"
 
+#include <algorithm>
+
 #include <calcframe/base_sgt.h>
 #include <calcframe/messages.h>
 #include <calcframe/typed_format.h>
+#include <dialogshell/run_record.h>
 #include <toolframe/page_glue.h>
 #include <toolframe/ten_point_template.h>
 #include <ui/controls.h>
@@ -38,6 +41,8 @@ CDJLCraneRun::CDJLCraneRun(CDJLData* data, CDJLResult* result) : m_pData(data) {
     m_cFenXi.m_pResult = result;
 }
 
+CDJLCraneRun::~CDJLCraneRun() { StopWalk(); }
+
 bool CDJLCraneRun::Start() {
     if (!m_pData || !m_cFenXi.Prepare()) {
         m_state = State::Abandoned;
@@ -47,23 +52,75 @@ bool CDJLCraneRun::Start() {
     m_nCount = static_cast<int>(m_pData->m_vPos.size());
     m_nStep = 0;
     m_state = State::Running;
+    m_walk = std::jthread([this](std::stop_token stop) { Walk(stop); });
+    return true;
+}
+
+// The walk reads the data (positions, spans) and writes only the analysis
+// object and the result's position records; the dialog draws from the data
+// alone while it runs.
+void CDJLCraneRun::Walk(std::stop_token stop) {
+    for (int k = 0; k < m_nCount && !stop.stop_requested(); ++k) {
+        m_cFenXi.RunPosition(k);
+        if (m_cFenXi.m_bStopped) break;
+        std::lock_guard lock(m_mutex);
+        m_nSolved.store(k + 1);
+        m_changed.notify_all();
+    }
+    std::lock_guard lock(m_mutex);
+    m_bWalked = true;
+    m_changed.notify_all();
+}
+
+void CDJLCraneRun::StopWalk() {
+    if (!m_walk.joinable()) return;
+    m_walk.request_stop();
+    m_walk.join();
+}
+
+void CDJLCraneRun::WaitForWalk() {
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [this] { return m_bWalked; });
+}
+
+bool CDJLCraneRun::Poll() {
+    if (m_state != State::Running && m_state != State::Paused) return false;
+    {
+        std::lock_guard lock(m_mutex);
+        if (!m_bWalked) return false;
+    }
+    if (m_walk.joinable()) m_walk.join();
+    // Cranes without a position: nothing was solved, only "返回" ends it.
+    if (m_nCount == 0) return false;
+    if (m_cFenXi.m_bStopped) {
+        // The beam cannot be calculated at any position: only "返回" is left.
+        const bool changed = m_state != State::Paused || m_nCount != Solved();
+        m_state = State::Paused;
+        m_nCount = Solved();
+        m_nStep = std::min(m_nStep, m_nCount);
+        return changed;
+    }
+    tell_error(-8888, "TRUE");
+    m_state = State::Complete;
     return true;
 }
 
 bool CDJLCraneRun::Tick() {
-    if (m_state != State::Running || m_nStep >= m_nCount) return false;
-    m_cFenXi.RunPosition(m_nStep);
-    if (m_cFenXi.m_bStopped) {
-        // The beam cannot be calculated at any position: only "返回" is left.
-        m_state = State::Paused;
-        m_nCount = m_nStep;
-        return true;
+    if ((m_state != State::Running && m_state != State::Complete) || m_nStep >= m_nCount) return false;
+    if (m_state == State::Running) {
+        // The frame waits for its position: the walk is far ahead unless a
+        // position takes longer to solve than a frame lasts.
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_nSolved.load() > m_nStep || m_bWalked; });
+        if (m_nSolved.load() <= m_nStep) {
+            lock.unlock();
+            Poll();
+            return m_cFenXi.m_bStopped != 0;
+        }
+        // The last position shown: the walk has ended too.
+        if (m_nStep + 1 == m_nCount) m_changed.wait(lock, [this] { return m_bWalked; });
     }
     ++m_nStep;
-    if (m_nStep == m_nCount) {
-        tell_error(-8888, "TRUE");
-        m_state = State::Complete;
-    }
     return true;
 }
 
@@ -84,7 +141,10 @@ bool CDJLCraneRun::Finish() {
 }
 
 void CDJLCraneRun::Abandon() {
+    StopWalk();
     tell_error(-8888, "FALSE");
+    // The shell keeps the last finished calculation's files.
+    dialogshell::MarkRunCancelled();
     m_state = State::Abandoned;
 }
 
@@ -130,27 +190,26 @@ void CDJLCraneAnimDlg::DrawRun() {
     m_preview.RedrawNow();
 }
 
+// One frame: the next position shown (when the animation runs) and the
+// walk's end looked for; the timer runs on while paused, so that "确定"
+// comes on as soon as the walk is done.
 void CDJLCraneAnimDlg::OnTimer(int id) {
     if (id != kCraneTimerId) return;
-    KillTimer(kCraneTimerId);
     const int step = m_run.Step();
-    if (m_run.Tick()) {
+    if (m_run.Tick() && m_run.Step() > step) {
         DrawRun();
         if (step < static_cast<int>(m_pData->m_vPos.size())) {
             const auto [m1, m2] = m_pData->m_vPos[static_cast<std::size_t>(step)];
             if (ui::Window* edit = GetDlgItem(kM1EditId)) edit->SetText(calcframe::FormatTyped("%.3f", m1));
             if (ui::Window* edit = GetDlgItem(kM2EditId)) edit->SetText(calcframe::FormatTyped("%.3f", m2));
         }
-        if (m_run.GetState() == CDJLCraneRun::State::Complete) {
-            if (ui::Window* ok = GetDlgItem(ui::IDOK)) ok->Enable(true);
-            if (ui::Window* pause = GetDlgItem(ui::IDCANCEL)) pause->Enable(false);
-        } else if (m_run.m_cFenXi.m_bStopped) {
-            // The beam cannot be calculated: "继续" would do nothing, only
-            // "返回" is left.
-            if (ui::Window* pause = GetDlgItem(ui::IDCANCEL)) pause->Enable(false);
-        }
     }
-    if (m_run.GetState() != CDJLCraneRun::State::Paused) SetTimer(kCraneTimerId, kCraneTickMs);
+    m_run.Poll();
+    const bool complete = m_run.GetState() == CDJLCraneRun::State::Complete;
+    if (ui::Window* ok = GetDlgItem(ui::IDOK)) ok->Enable(complete);
+    // Complete, or the beam cannot be calculated: "继续" would do nothing.
+    if (complete || m_run.m_cFenXi.m_bStopped)
+        if (ui::Window* pause = GetDlgItem(ui::IDCANCEL)) pause->Enable(false);
 }
 
 void CDJLCraneAnimDlg::OnOK() {
@@ -162,14 +221,8 @@ void CDJLCraneAnimDlg::OnCancel() {
     const CDJLCraneRun::State before = m_run.GetState();
     m_run.TogglePause();
     if (m_run.GetState() == before) return;
-    ui::Window* pause = GetDlgItem(ui::IDCANCEL);
-    if (m_run.GetState() == CDJLCraneRun::State::Paused) {
-        if (pause) pause->SetText("继续");
-        KillTimer(kCraneTimerId);
-    } else {
-        if (pause) pause->SetText("暂停");
-        SetTimer(kCraneTimerId, kCraneTickMs);
-    }
+    if (ui::Window* pause = GetDlgItem(ui::IDCANCEL))
+        pause->SetText(m_run.GetState() == CDJLCraneRun::State::Paused ? "继续" : "暂停");
 }
 
 void CDJLCraneAnimDlg::OnBack() {

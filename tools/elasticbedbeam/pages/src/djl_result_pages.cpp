@@ -126,7 +126,12 @@ int CDJLResultTable::ReSetCellData() {
 // ---- table page --------------------------------------------------------------
 
 CDJLTablePage::CDJLTablePage() : CDlgBase(kTableTemplate) {
-    OnMessage(ui::kMsgRefresh, [](ui::WPARAM, ui::LPARAM) -> ui::LRESULT { return 0; });
+    // The shell sends 0x1601 when another figure tab is shown: the rows
+    // follow the current figure.
+    OnMessage(ui::kMsgRefresh, [this](ui::WPARAM, ui::LPARAM) -> ui::LRESULT {
+        if (m_table.IsCreated()) m_table.UpdateTable();
+        return 0;
+    });
     InstallTablePageForwarder(*this);
     OnMessage(ui::kMsgPicked, [this](ui::WPARAM w, ui::LPARAM) { return OnDxfPick(&m_preview, w); });
 }

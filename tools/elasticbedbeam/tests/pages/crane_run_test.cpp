@@ -1,6 +1,7 @@
 // The crane-position run: its states without a window, and the dialog on
-// the fake clock (one position per 500 ms tick, pause, "确定" after the
-// last position, "返回" at any time).
+// the fake clock (one position shown per 500 ms tick while the walk solves
+// them on its thread, pause, "确定" once the walk is done, "返回" at any
+// time).
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,7 @@ TEST(DjlCraneRun, StatesWithoutAWindow) {
     while (run.Tick()) {
     }
     EXPECT_EQ(run.Step(), n);
+    EXPECT_TRUE(run.Poll());
     EXPECT_EQ(run.GetState(), State::Complete);
     EXPECT_EQ(c.result.m_vPosRes.size(), static_cast<std::size_t>(n));
     EXPECT_EQ(calcframe::QuietDepth(), 0);  // "TRUE" after the last position
@@ -66,18 +68,16 @@ protected:
         EXPECT_TRUE(script.CheckDone()) << script.ErrorText();
         return result;
     }
-    static const CDJLCraneRun& Run(ui::ScriptDialog& d) {
-        return static_cast<CDJLCraneAnimDlg&>(d.GetDialog()).m_run;
-    }
+    static CDJLCraneRun& Run(ui::ScriptDialog& d) { return static_cast<CDJLCraneAnimDlg&>(d.GetDialog()).m_run; }
 };
 
-// n positions take n ticks of 500 ms; "确定" only then; a pause stops the
-// ticks.
+// One position shown per 500 ms tick; a pause stops the animation but not
+// the walk, and "确定" comes on once the walk is done, however few
+// positions were shown.
 TEST_F(DjlCraneRunDialog, PositionsOnTheClockThenConfirmed) {
     const int result = Open([](ui::ScriptDialog& d) {
         const int n = Run(d).Count();
         ASSERT_GT(n, 2);
-        EXPECT_FALSE(d.IsEnabled(ui::IDOK));
         EXPECT_FALSE(d.IsVisible(kM2LabelId));
         d.Backend().AdvanceTime(milliseconds(500));
         EXPECT_EQ(Run(d).Step(), 1);
@@ -88,11 +88,12 @@ TEST_F(DjlCraneRunDialog, PositionsOnTheClockThenConfirmed) {
         EXPECT_EQ(Run(d).Step(), 1);
         EXPECT_TRUE(d.PressEscape());  // "继续"
         EXPECT_EQ(d.Text(ui::IDCANCEL), "暂停");
-        d.Backend().AdvanceTime(milliseconds(500 * (n - 2)));
-        EXPECT_EQ(Run(d).Step(), n - 1);
-        EXPECT_FALSE(d.IsEnabled(ui::IDOK));
+        d.Backend().AdvanceTime(milliseconds(500));
+        EXPECT_EQ(Run(d).Step(), 2);
+        Run(d).WaitForWalk();
         d.Backend().AdvanceTime(milliseconds(500));
         EXPECT_EQ(Run(d).GetState(), State::Complete);
+        EXPECT_LT(Run(d).Step(), n);
         EXPECT_TRUE(d.IsEnabled(ui::IDOK));
         EXPECT_FALSE(d.IsEnabled(ui::IDCANCEL));
         EXPECT_TRUE(d.Click(ui::IDOK));
@@ -102,10 +103,7 @@ TEST_F(DjlCraneRunDialog, PositionsOnTheClockThenConfirmed) {
 }
 
 TEST_F(DjlCraneRunDialog, BackAbandonsTheRun) {
-    const int result = Open([](ui::ScriptDialog& d) {
-        d.Backend().AdvanceTime(milliseconds(1500));
-        EXPECT_TRUE(d.Click(kBackId));
-    });
+    const int result = Open([](ui::ScriptDialog& d) { EXPECT_TRUE(d.Click(kBackId)); });
     EXPECT_EQ(result, ui::IDCANCEL);
     EXPECT_EQ(documents, 0);
     // Prepare's "FALSE" and the one of "返回": the calculation puts the

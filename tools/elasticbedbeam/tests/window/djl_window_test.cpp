@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 
 #include <QApplication>
@@ -18,6 +20,7 @@
 #include <dialogshell/dlg_ji_suan.h>
 #include <qtui/qtui.h>
 #include <ui/controls.h>
+#include <winport/process.h>
 
 #include "qt_tool_run.h"
 
@@ -109,6 +112,50 @@ TEST(DjlWindow, InputCalculateCraneRunFiguresAndDocuments) {
         if (!shot.image.isNull())
             shot.image.save(QString(SCREENSHOT_DIR "/elasticbedbeam-%1.png").arg(shot.name), "PNG");
     }
+    fs::remove_all(work);
+}
+
+// The default example's crane run in the window against the headless run
+// of the same example (quayrun): the window's calculation, with "确定"
+// pressed as soon as it comes on, over the headless one is printed (the
+// bench figure; its goal is at most 1.5).
+TEST(DjlWindowCost, CraneRunAgainstHeadless) {
+    using Clock = std::chrono::steady_clock;
+    const std::string headless = qtprobe::MakeWorkFolder("djl-headless");
+    const std::string work = qtprobe::MakeWorkFolder("djl-qt-cost");
+    ASSERT_FALSE(headless.empty() || work.empty());
+    for (const std::string& folder : {headless, work})
+        fs::copy_file(DEFAULT_EXAMPLE_DIR "/ZadeZuz_DJL.dat", folder + "ZadeZuz_DJL.dat");
+    const Clock::time_point headlessStart = Clock::now();
+    EXPECT_EQ(winport::RunAndWait(QUAYRUN_PATH, {"DJL", headless}).exitCode, 0);
+    const double headlessSeconds = std::chrono::duration<double>(Clock::now() - headlessStart).count();
+
+    bool confirmed = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        ui::Window* dialog = ShownCraneRun();
+        ui::Window* ok = dialog ? dialog->GetDlgItem(ui::IDOK) : nullptr;
+        if (!ok || !ok->IsEnabled() || confirmed) return;
+        confirmed = true;
+        dialog->SendCommand(ui::IDOK);
+    });
+    watch.start(20);
+    double windowSeconds = 0;
+    bool seen = false;
+    const HostCommandLine fields{work, "DJL", DJL_PLUGIN, "JiSuan_TXLiang_Box", ""};
+    const quayhost::LaunchReport report = qtprobe::RunWhileShown(fields, QB_INSTALL_FOLDER, [&](CDlgJiSuan& shell) {
+        const Clock::time_point start = Clock::now();
+        shell.Calculate();
+        windowSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+    }, seen);
+    watch.stop();
+    ASSERT_TRUE(report.Ran()) << report.reason;
+    EXPECT_TRUE(confirmed) << "the crane run never completed";
+    for (const std::string& folder : {headless, work})
+        EXPECT_TRUE(fs::exists(folder + "ZadeZuz_DJL.res")) << folder;
+    std::printf("DJL crane run: window %.3f s, headless (quayrun) %.3f s, ratio %.2f\n", windowSeconds,
+                headlessSeconds, windowSeconds / std::max(headlessSeconds, 1e-3));
+    fs::remove_all(headless);
     fs::remove_all(work);
 }
 

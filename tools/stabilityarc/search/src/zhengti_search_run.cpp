@@ -6,6 +6,7 @@
 #include <calcframe/base_sgt.h>
 #include <calcframe/messages.h>
 #include <calcframe/typed_format.h>
+#include <dialogshell/run_record.h>
 #include <gravitymodel/duanmian.h>
 #include <gravitymodel/grqw_fangan.h>
 #include <quaydraw/marks.h>
@@ -66,6 +67,7 @@ int CZhengTiWenDingJiSuan::FinishSearch(CZTWDSearchOutcome outcome) {
     if (data == nullptr || res == nullptr) return 1;
     if (outcome.stopped) {
         tell_error1(100, "最危险滑弧搜索已取消");
+        dialogshell::MarkRunCancelled();
         return 0;
     }
     const int r = data->m_nGongYi;

@@ -134,9 +134,12 @@ void CZhengTiWenDingData::DrawInputBody(CBase_SGT* canvas, int r, double x0, dou
     canvas->Push_ENV();
     canvas->SetCurColor(kColourBlue);
     if (!IsHostMode()) m_ShuiWeiXian.DrawMe(canvas, x0, y0, s, 1, kLineExtension);
+    // The mark is drawn at the canvas ratio set for it: its sign and label
+    // at 0.2 of the scale, the size of the sketch's other labels.
     const float ratio = canvas->GetBiLiChi();
     canvas->SetBiLiChi(kLineMarkRatio);
-    quaydraw::Draw_ShuiWei(canvas, x0 + s * m_ShuiWeiXian.X0, y0 + s * m_ShuiWeiXian.Y0, m_ShuiWeiXian.Y0, s, "");
+    quaydraw::Draw_ShuiWei(canvas, x0 + s * m_ShuiWeiXian.X0, y0 + s * m_ShuiWeiXian.Y0, m_ShuiWeiXian.Y0,
+                           s * canvas->GetBiLiChi(), "");
     canvas->SetBiLiChi(ratio);
 
     if (m_nJiSuanFa == 1 && m_bJiaCeng) {

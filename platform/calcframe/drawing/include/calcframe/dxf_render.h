@@ -49,7 +49,8 @@ struct RenderOptions {
     const CChang* underlay = nullptr;
     double underlayScale = 1.0;
     // Printed on white paper: colours too light to read there (yellow,
-    // bright green, cyan …) are drawn darker, keeping their hue.
+    // bright green, cyan …) are drawn darker, keeping their hue; so they
+    // are on any light background.
     bool onPaper = false;
 };
 

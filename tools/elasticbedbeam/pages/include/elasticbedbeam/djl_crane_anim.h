@@ -1,10 +1,17 @@
 #pragma once
-// The crane-position run: the cranes stepped along the beam one position
-// per timer tick, each position solved and drawn, the calculation finished
-// when the engineer confirms. The run's states live in CDJLCraneRun, which
-// knows no window; CDJLCraneAnimDlg drives it from its timer and buttons.
+// The crane-position run: the positions solved one after another on a
+// worker thread (the walk), while the dialog shows the cranes stepping
+// along the beam at a frame rate of its own, one shown position per timer
+// tick; the calculation is finished when the engineer confirms, which he
+// may as soon as the walk is done. The run's states live in CDJLCraneRun,
+// which knows no window; CDJLCraneAnimDlg drives it from its timer and
+// buttons.
 
+#include <atomic>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 #include <calcframe/dxf_wnd.h>
 #include <ui/dialog.h>
@@ -34,38 +41,58 @@ public:
     enum class State { Idle, Running, Paused, Complete, Finished, Abandoned };
 
     CDJLCraneRun(CDJLData* data, CDJLResult* result);
+    // A walk still running is stopped and joined.
+    ~CDJLCraneRun();
 
-    // Prepares the run: the positions, the saved position index. False
-    // (state Abandoned) when the positions were refused.
+    // Prepares the run (the positions, the saved position index) and starts
+    // the walk. False (state Abandoned) when the positions were refused.
     bool Start();
-    // One tick: while running, the next position is solved (true). The
-    // last one completes the run; a position that stops the beam stops
-    // the run where it is.
+    // One animation frame: while running, the next position is shown (true),
+    // waiting for the walk to have solved it. A walk that stopped at a
+    // position (the beam cannot be calculated) leaves the run paused for
+    // good at the positions it solved.
     bool Tick();
+    // The walk's end seen: complete (or stopped) whatever the animation
+    // shows. True when the state changed.
+    bool Poll();
     // Running ⇄ paused; nothing in the other states.
     void TogglePause();
-    // The end after the last position: the envelopes, design and
+    // The end once the walk is complete: the envelopes, design and
     // documents, the shown position put back. False before completion.
     bool Finish();
-    // "返回": the run left unfinished.
+    // "返回": the walk stopped, the run left unfinished.
     void Abandon();
 
     State GetState() const { return m_state; }
+    // The position shown (count of positions shown so far).
     int Step() const { return m_nStep; }
     int Count() const { return m_nCount; }
+    // Positions the walk has solved so far (any thread).
+    int Solved() const { return m_nSolved.load(); }
+    // Blocks until the walk has ended (tests).
+    void WaitForWalk();
 
     CDJLFenXi m_cFenXi;
 
 private:
+    void Walk(std::stop_token stop);
+    void StopWalk();
+
     CDJLData* m_pData;
     State m_state = State::Idle;
     int m_nStep = 0;
     int m_nCount = 0;
     int m_nSavedPos = -1;
+    // Written by the walk, read by the dialog under m_mutex.
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::atomic<int> m_nSolved{0};
+    bool m_bWalked = false;
+    std::jthread m_walk;
 };
 
-// "门机位置示意图": the run shown, "暂停"/"继续", "确定" after the last
-// position, "返回" at any time.
+// "门机位置示意图": the run shown, "暂停"/"继续" for the animation, "确定"
+// once the walk is done, "返回" at any time.
 class CDJLCraneAnimDlg : public ui::Dialog {
 public:
     CDJLCraneAnimDlg(CDJLData* data, CDJLResult* result, ui::Window* parent = nullptr);
