@@ -306,7 +306,7 @@ int CDlgJiSuan::RunCalculation(bool reopen) {
     // is written (a calculation may write its own figures and documents) and
     // the new one comes last, after the figures, documents and data, so a run
     // cut short never leaves a result beside a data file it does not belong to.
-    if (!reopen) RemoveResult();
+    if (!reopen) HoldEarlierOutputs();
     int computed = 0;
     try {
         computed = m_pCalc->JiSuan();
@@ -316,7 +316,12 @@ int CDlgJiSuan::RunCalculation(bool reopen) {
     }
     Step("JiSuan=" + std::to_string(computed));
     // A run the engineer ended leaves the last finished calculation's files.
-    if (computed != 1) return Stop(record.cancelled ? kCancelStop : kCalcStop, !reopen && !record.cancelled);
+    if (computed != 1 && record.cancelled) {
+        if (!reopen) m_earlierOutputs.Restore();
+        return Stop(kCancelStop, false);
+    }
+    m_earlierOutputs.Release();
+    if (computed != 1) return Stop(kCalcStop, !reopen);
     Step("JiSuan_AfterModify=" + std::to_string(m_pCalc->JiSuan_AfterModify()));
 
     WriteFigures();
@@ -373,13 +378,13 @@ void CDlgJiSuan::SaveData() {
         ui::MessageBox(this, "数据文件保存失败：" + path, kNotice, ui::MB_OK | ui::MB_ICONWARNING);
 }
 
-void CDlgJiSuan::RemoveResult() {
+void CDlgJiSuan::HoldEarlierOutputs() {
+    m_earlierOutputs.Hold(*m_pData, G_strWorkPath);
+    // What could not be held goes as before: this run may write fewer
+    // figures and documents than the last.
     const std::string path = WorkFile(m_pData->GetResFileName());
     std::error_code error;
-    if (std::filesystem::is_regular_file(std::filesystem::symlink_status(path, error)))
-        std::filesystem::remove(path, error);
-    // The figures and documents of an earlier run go as well: this run may
-    // write fewer of them.
+    if (CJsDataBase::IsRegularFile(path)) std::filesystem::remove(path, error);
     m_pData->RemoveOutputFiles(G_strWorkPath);
     Step("RemoveResult");
 }

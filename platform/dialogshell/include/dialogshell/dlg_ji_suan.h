@@ -47,6 +47,7 @@
 #include <ui/dialog.h>
 
 #include <dialogshell/dlg_base.h>
+#include <dialogshell/earlier_outputs.h>
 #include <dialogshell/shell_controls.h>
 
 #include "dialogshell_export.h"
@@ -100,7 +101,9 @@ private:
     int Stop(const std::string& message, bool removeFiles);
     void SaveData();
     void SaveResult();
-    void RemoveResult();
+    // Takes the last finished calculation's result, figures and documents
+    // out of the folder before a calculation: it may write fewer of them.
+    void HoldEarlierOutputs();
     // Prompt and page refresh after the outputs are written.
     void ShowOutputs();
     // Every figure file exists before the first report is written: reports
@@ -147,4 +150,5 @@ private:
     ui::RichText m_info;
     ui::Window m_figureArea;
     ui::Size m_minClient;
+    dialogshell::EarlierOutputs m_earlierOutputs;  // put back if the engineer cancels
 };

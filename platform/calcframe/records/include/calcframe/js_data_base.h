@@ -42,6 +42,10 @@ public:
     virtual std::string GetJtFileName(int index);
     virtual std::string GetYunTuFileName(int index);
     virtual std::string GetJssFileName(int index);
+    // The stem names files inside the folder: not empty, no separator, no "..".
+    bool StemIsSafe() const;
+    // A regular file (a link is not followed).
+    static bool IsRegularFile(const std::string& path);
     virtual ~CJsDataBase();
     // Tools override these; the base reads and writes nothing (0). A tool's
     // LoadData returns 1 when it read the file whole, 0 when the file could
@@ -107,10 +111,6 @@ protected:
     // one is noted).
     int ReadVersionLine(calcframe::TextFile* f, int newest);
 
-    // The stem names files inside the folder: not empty, no separator, no "..".
-    bool StemIsSafe() const;
-    // A regular file (a link is not followed).
-    static bool IsRegularFile(const std::string& path);
     // Copies the regular file `name` between the folders (written whole):
     // 1 when copied or absent, 0 when it could not be copied.
     static int CopyRegularFile(const std::string& fromFolder, const std::string& toFolder, const std::string& name);
