@@ -3,4 +3,5 @@
 qb_part(LABEL S13-D
         TESTS ../tests/drawings/drawing_nodes.cpp
               ../tests/drawings/plate_line_labels_test.cpp
+              ../tests/drawings/kind_table_test.cpp
         TEST_FILTER "FemDrawings*")
