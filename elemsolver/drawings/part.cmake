@@ -4,4 +4,5 @@ qb_part(LABEL S13-D
         TESTS ../tests/drawings/drawing_nodes.cpp
               ../tests/drawings/plate_line_labels_test.cpp
               ../tests/drawings/kind_table_test.cpp
+              ../tests/drawings/space_beam_diagrams_test.cpp
         TEST_FILTER "FemDrawings*")
