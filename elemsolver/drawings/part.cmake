@@ -5,4 +5,5 @@ qb_part(LABEL S13-D
               ../tests/drawings/plate_line_labels_test.cpp
               ../tests/drawings/kind_table_test.cpp
               ../tests/drawings/space_beam_diagrams_test.cpp
+              ../tests/drawings/element_rows_test.cpp
         TEST_FILTER "FemDrawings*")

@@ -79,7 +79,7 @@
 #include "membranes/membrane_fixture.h"
 #include "support/dense_assembler.h"
 
-namespace drawings_test {
+namespace kind_table_test {
 namespace {
 
 using namespace femtest;
@@ -368,4 +368,4 @@ TEST(FemDrawingsKindTable, ReleaseCirclesInTheirOwnColour) {
 }
 
 }  // namespace
-}  // namespace drawings_test
+}  // namespace kind_table_test

@@ -21,7 +21,7 @@
 #include "elemsolver/plate_tri3_thick_xian_load.h"
 #include "elemsolver/plate_tri3_xian_load.h"
 
-namespace drawings_test {
+namespace plate_line_labels_test {
 namespace {
 
 using namespace femtest;
@@ -89,4 +89,4 @@ TEST(FemDrawingsPlateLineLoads, LabelledWhenTheirHeightExceedsOne) {
 }
 
 }  // namespace
-}  // namespace drawings_test
+}  // namespace plate_line_labels_test

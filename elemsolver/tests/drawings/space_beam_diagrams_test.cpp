@@ -17,7 +17,7 @@
 #include "elemsolver/fem_symbols.h"
 #include "support/dense_assembler.h"
 
-namespace drawings_test {
+namespace space_beam_diagrams_test {
 namespace {
 
 using namespace femtest;
@@ -108,4 +108,4 @@ TEST(FemDrawingsSpaceBeamDiagrams, LieInThePlaneOfMemberAndLoad) {
 }
 
 }  // namespace
-}  // namespace drawings_test
+}  // namespace space_beam_diagrams_test
