@@ -71,8 +71,9 @@ bool DrawPlateCommon(const PlateDrawing& plate, int kind, CBase_SGT& sgt, const 
                 float ys[2] = {static_cast<float>(q->m_fY1), static_cast<float>(q->m_fY2)};
                 DrawXianLoad(&sgt, xs, ys, static_cast<float>(q->m_fQ1), static_cast<float>(q->m_fQ2), 0.0f, s,
                              sizes[2]);
-                if (!(sizes[1] > 1.0f)) continue;
+                // Like every other label, written when its own height exceeds 1.
                 const float H = sizes[1] * static_cast<float>(kDrawingScale);
+                if (!(H > 1.0f)) continue;
                 const double t1x = q->m_fX1 - q->m_fQ1 * s, t2x = q->m_fX2 - q->m_fQ2 * s;
                 if (std::fabs(q->m_fQ1 - q->m_fQ2) < 1e-5) {
                     sgt.Draw_Text(Mm((t1x + t2x) / 2), Mm((q->m_fY1 + q->m_fY2) / 2), H, 0.0f,

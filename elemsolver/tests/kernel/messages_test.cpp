@@ -7,6 +7,7 @@
 #include "calcframe/messages.h"
 #include "elemsolver/fem_messages.h"
 
+namespace messages_test {
 namespace {
 
 std::vector<std::string> InfoLines() {
@@ -57,3 +58,4 @@ TEST(FemMessagesTest, YqfemsetStoresItsCopies) {
 }
 
 }  // namespace
+}  // namespace messages_test

@@ -82,6 +82,15 @@ TEST(FemPlateQuadAcqAtf, UnitSquareCentreTables) {
     const double kxy0[12] = {-5, -0.75, 0.75, 5, 0.75, 0.75, -5, 0.75, -0.75, 5, -0.75, -0.75};
     ExpectRow(r.BB + 24, kxy0, 1e-5, "kxy thin");  // λ = 1e-8 off by 1.8e-6
     for (double g : r.BS) EXPECT_LT(std::fabs(g), 1e-7);
+    // In proportion to λ: four times λ (twice t) gives four times every entry.
+    const Rows twice = At(kUnitX, kUnitY, 0, 0, 4e-4, 0.2);
+    int nonzero = 0;
+    for (int i = 0; i < 24; ++i) {
+        if (std::fabs(r.BS[i]) < 1e-12) continue;
+        ++nonzero;
+        EXPECT_NEAR(twice.BS[i] / r.BS[i], 4.0, 1e-5) << i;
+    }
+    EXPECT_EQ(nonzero, 24);
 }
 
 TEST(FemPlateQuadAcqAtf, RectangleCentreTables) {
