@@ -173,6 +173,13 @@ TEST(PmBerthing, ElementAndRecordWithCorbels) {
     EXPECT_EQ(shortRecord.LoadData(short_in.get()), 1);
     EXPECT_EQ(shortRecord.LEAR.BT, 0);
     EXPECT_EQ(shortRecord.EAR, 1);
+
+    std::string fixture;
+    ASSERT_TRUE(winport::ReadFileBytes(std::string(PIERMODEL_FIXTURES) + "/deck/kc.txt", fixture));
+    auto corpus = calcframe::TextFile::FromBytes(fixture);
+    CPDQWKCGJ fromFixture;
+    EXPECT_EQ(fromFixture.LoadData(corpus.get()), 1);
+    EXPECT_EQ(fromFixture.REARSPC.BT, 0.3);
 }
 
 TEST(PmBerthing, CopyAndPlan) {

@@ -335,3 +335,36 @@ TEST(PmSlab, TextRecordRoundTrip) {
 }
 
 }  // namespace pdqw_ban_test
+
+namespace pdqw_ban_fixture_test {
+
+std::string Fixture(const std::string& name) {
+    std::string bytes;
+    EXPECT_TRUE(winport::ReadFileBytes(std::string(PIERMODEL_FIXTURES) + "/deck/" + name, bytes)) << name;
+    return bytes;
+}
+
+// The deck fixtures are whole records: every reader takes them cleanly.
+TEST(PmSlab, DeckFixturesReadClean) {
+    pier::ReadCheck check;
+    CYqXMLLoadAndSave xml(Fixture("deck.xml"));
+    CPDQWBan slab;
+    slab.LoadData(&xml, "BAN");
+    EXPECT_TRUE(check.Clean()) << check.First();
+    ASSERT_EQ(slab.pAirSlab.size(), 2u);
+    EXPECT_EQ(slab.pAirSlab[1].hole.shape, 3);
+    EXPECT_EQ(slab.BJJ, (std::vector<double>{0, 0.3}));
+    CPDQWAirSlab piece;
+    EXPECT_EQ(piece.LoadData(&xml, "AIRSLAB"), 1);
+    EXPECT_EQ(piece.Num, 5);
+    EXPECT_TRUE(check.Clean()) << check.First();
+    for (const char* name : {"slab.txt", "airslab.txt"}) {
+        auto in = calcframe::TextFile::FromBytes(Fixture(name));
+        CPDQWBan s;
+        CPDQWAirSlab p;
+        EXPECT_EQ(std::string(name) == "slab.txt" ? s.LoadData(in.get()) : p.LoadData(in.get()), 1) << name;
+    }
+    EXPECT_TRUE(check.Clean()) << check.First();
+}
+
+}  // namespace pdqw_ban_fixture_test
