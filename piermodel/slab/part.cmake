@@ -9,9 +9,11 @@ qb_part(LABEL S25-D
     src/pdqw_ban.cpp
     src/pdqw_ban_io.cpp
     src/pdqw_ban_draw.cpp
+    src/pdqw_ban_table.cpp
   TESTS
     ../tests/slab/pdqw_hole_test.cpp
     ../tests/slab/pdqw_airslab_test.cpp
     ../tests/slab/pdqw_airslab_table_test.cpp
     ../tests/slab/pdqw_ban_test.cpp
+    ../tests/slab/pdqw_ban_table_test.cpp
   TEST_FILTER "PmHole*:PmAirSlab*:PmSlab*")

@@ -18,10 +18,6 @@ constexpr const char* kDiameterCaption = "孔洞直径d(mm)";
 constexpr const char* kWidthCaption = "孔洞宽b(mm)";
 constexpr const char* kEdgeCaption = "孔边距c(mm)";
 
-bool EndsWith(const std::string& text, const char* tail) {
-    const std::string t(tail);
-    return text.size() >= t.size() && text.compare(text.size() - t.size(), t.size(), t) == 0;
-}
 
 }  // namespace
 
@@ -99,7 +95,7 @@ void CPDQWAirSlabTable::AfterDataChange(int row, int column) {
     s.B2 = s.B1 - s.DeltaB / 1000;
     if (s.Num < 2 || !s.pos.SameSpace) return;
     const std::string text = column == 4 ? GetHangLieString(row, 3) : std::string();
-    const bool spacingRow = EndsWith(text, kCountCaption) || EndsWith(text, kDiameterCaption) ||
-                            EndsWith(text, kWidthCaption) || EndsWith(text, kEdgeCaption);
+    const bool spacingRow = text.ends_with(kCountCaption) || text.ends_with(kDiameterCaption) ||
+                            text.ends_with(kWidthCaption) || text.ends_with(kEdgeCaption);
     if (column == 2 || spacingRow) s.AutoSetHoleSpace();
 }
