@@ -293,6 +293,22 @@ TEST(PmSlab, CountsFromFiles) {
         EXPECT_TRUE(back.DBK.empty());
         EXPECT_TRUE(back.BJJ.empty());
     }
+    // Unequal pieces without arrays still write the NUM widths and gaps
+    // their reader seeks.
+    CPDQWBan unequal = Panel();
+    unequal.NUM = 3;
+    unequal.MB = 1;
+    const std::string arrays = SlabDocument(unequal);
+    EXPECT_NE(arrays.find("<DBK>2.500000,2.500000,2.500000</DBK>"), std::string::npos) << arrays;
+    EXPECT_NE(arrays.find("<BJJ>0.000000,0.300000,0.300000</BJJ>"), std::string::npos) << arrays;
+    {
+        CYqXMLLoadAndSave reader(arrays);
+        CPDQWBan back;
+        back.LoadData(&reader, "BAN");
+        int next = 0;
+        EXPECT_EQ(reader.GetValue("NEXT", next), 1);
+        EXPECT_EQ(back.DBK, (std::vector<double>{2.5, 2.5, 2.5}));
+    }
     for (const char* num : {"51", "-1"}) {
         std::string doc = bytes;
         doc.replace(doc.find("NUM=\"3\""), 7, std::string("NUM=\"") + num + "\"");
