@@ -43,12 +43,17 @@ bool AxisFrame(const double p1[3], const double p2[3], double u[3], double v[3])
 }
 
 bool FormPrism(CPole3D& solid, const std::vector<SectionPoint>& outline, const double p1[3], const double p2[3]) {
+    return FormPrism(solid, outline, outline, p1, p2);
+}
+
+bool FormPrism(CPole3D& solid, const std::vector<SectionPoint>& outline, const std::vector<SectionPoint>& end,
+               const double p1[3], const double p2[3]) {
     solid.m_aVertex.clear();
     solid.m_aIndex1.clear();
     solid.m_aIndex2.clear();
     solid.m_aIndex3.clear();
     Vec u{}, v{};
-    if (outline.size() < 2 || !AxisFrame(p1, p2, u.data(), v.data())) return false;
+    if (outline.size() < 2 || end.size() != outline.size() || !AxisFrame(p1, p2, u.data(), v.data())) return false;
 
     // Vertices: the two axis points, then each outline point at p1 and p2.
     auto add = [&solid](const double* base, double du, double dv, const Vec& u, const Vec& v) {
@@ -56,9 +61,9 @@ bool FormPrism(CPole3D& solid, const std::vector<SectionPoint>& outline, const d
     };
     add(p1, 0, 0, u, v);
     add(p2, 0, 0, u, v);
-    for (const SectionPoint& q : outline) {
-        add(p1, q.first, q.second, u, v);
-        add(p2, q.first, q.second, u, v);
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        add(p1, outline[i].first, outline[i].second, u, v);
+        add(p2, end[i].first, end[i].second, u, v);
     }
     auto triangle = [&solid](int i, int j, int k) {
         solid.m_aIndex1.push_back(i);

@@ -25,4 +25,9 @@ bool AxisFrame(const double p1[3], const double p2[3], double u[3], double v[3])
 // axis is vertical. False, with the solid emptied, when p1 and p2 coincide.
 bool FormPrism(CPole3D& solid, const std::vector<SectionPoint>& outline, const double p1[3], const double p2[3]);
 
+// The same with the section `start` at p1 and `end` (as many points, each
+// the image of its partner) at p2.
+bool FormPrism(CPole3D& solid, const std::vector<SectionPoint>& start, const std::vector<SectionPoint>& end,
+               const double p1[3], const double p2[3]);
+
 }  // namespace glport

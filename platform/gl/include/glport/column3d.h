@@ -17,4 +17,7 @@ public:
     // empty, for r ≤ 0, n < 3 (n < 1 for a sector), a sweep ≤ 0 or
     // coincident points.
     bool FormColumn(double r, const double p1[3], const double p2[3], double sweep, int n);
+    // The same tapering from radius r1 at p1 to r2 at p2 (a frustum of n
+    // facets for a full sweep); false, left empty, also for r1 or r2 ≤ 0.
+    bool FormTaper(double r1, double r2, const double p1[3], const double p2[3], double sweep, int n);
 };
