@@ -2,13 +2,20 @@
 // edge of length lx to q2 at the other.
 
 #include <algorithm>
+#include <cmath>
 
 #include "caissonrebar/plate_tables.h"
 
 namespace {
 
-// The pressure at distance y from the q1 edge.
-double PressureAt(double ly, double q1, double q2, double y) { return q1 + (q2 - q1) * y / ly; }
+// Lengths at or below it are none.
+constexpr float kTinyLength = 1e-6f;
+
+// The pressure at distance y from the q1 edge (q1 on a plate without
+// height).
+double PressureAt(double ly, double q1, double q2, double y) {
+    return std::fabs(ly) > kTinyLength ? q1 + (q2 - q1) * y / ly : q1;
+}
 
 }  // namespace
 

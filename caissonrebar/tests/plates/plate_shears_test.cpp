@@ -37,6 +37,9 @@ TEST(CrShear, ThreeFixedOneSimplySupported) {
     EXPECT_EQ(CMTJGJSFunction::Cal_V_3G1J_Ban(10, 3, 10, 20, out), 1);
     EXPECT_NEAR(out[3], 10 * 10 / 2.0, 1e-9);
     EXPECT_NEAR(out[2], 10 * 30 / 4.0, 1e-9);
+    // No height: finite, the pressures at the edges.
+    EXPECT_EQ(CMTJGJSFunction::Cal_V_3G1J_Ban(4, 0, 10, 20, out), 1);
+    ExpectShears(out, 30, 30, 30, 20);
 }
 
 }  // namespace plate_shears_test
