@@ -1,0 +1,38 @@
+// Line helpers of the caisson record blocks.
+
+#include "record_lines.h"
+
+#include <calcframe/field_scan.h>
+#include <calcframe/line_reader.h>
+#include <quaytables/trim.h>
+#include <winport/encoding.h>
+
+namespace caissonrebar {
+
+std::optional<std::string> NextLine(calcframe::TextFile* f, int size) {
+    std::string line;
+    if (fgets_skip_comment(line, size, f) == 0) return std::nullopt;
+    return line;
+}
+
+std::optional<int> NextVersion(calcframe::TextFile* f) {
+    const auto line = NextLine(f);
+    if (!line) return std::nullopt;
+    int version = 0;
+    calcframe::vsscanf(*line, "%d", &version);
+    return version;
+}
+
+std::optional<std::string> NextText(calcframe::TextFile* f, std::size_t maxBytes) {
+    auto line = NextLine(f, kTextLineSize);
+    if (!line) return std::nullopt;
+    TrimRight(*line, '\n');
+    TrimRight(*line, '\r');
+    return winport::CutToGbkBytes(*line, maxBytes);
+}
+
+void PutText(calcframe::TextFile* f, std::string_view text) {
+    f->Printf("%s\n", calcframe::EscapeLineStart(text));
+}
+
+}  // namespace caissonrebar

@@ -1,0 +1,32 @@
+#pragma once
+// Line helpers of the caisson record blocks.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <calcframe/text_file.h>
+
+namespace caissonrebar {
+
+// Line buffers of the blocks: value lines and text lines.
+inline constexpr int kValueLineSize = 290;
+inline constexpr int kTextLineSize = 300;
+
+// The next data line (line end kept), or nothing at the end of the file.
+std::optional<std::string> NextLine(calcframe::TextFile* f, int size = kValueLineSize);
+
+// The version of the next line; nothing at the end of the file, 0 for a
+// line that holds no number.
+std::optional<int> NextVersion(calcframe::TextFile* f);
+
+// The next line as a text: its line end dropped and cut to maxBytes GBK
+// bytes; nothing at the end of the file.
+std::optional<std::string> NextText(calcframe::TextFile* f, std::size_t maxBytes);
+
+// Writes a text on a line of its own, its start escaped so that it reads
+// back whole.
+void PutText(calcframe::TextFile* f, std::string_view text);
+
+}  // namespace caissonrebar
