@@ -30,8 +30,9 @@ function(qb_columndraw_review part_dir)
            COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:zhujm_section_fixture>
                    ${shots} ${part_dir}/../tests/columndraw/golden)
   set_tests_properties(ZhuJMSectionFixture PROPERTIES LABELS S21-D FIXTURES_SETUP zhujm_section_fixture)
-  foreach(drawing IN ITEMS "zhujm_rect_dir1|A,1,@100" "zhujm_rect_dir0|A,1,@100" "zhujm_i|A,1,@100,@200"
-                           "zhujm_circle|A,1,@100")
+  # The axis labels and parts of the notations each drawing must hold.
+  foreach(drawing IN ITEMS "zhujm_rect_dir1|A,1,@100(1),25,20" "zhujm_rect_dir0|A,1,@100(1),25,20"
+                           "zhujm_i|A,1,@100(1),@200(1),22,16" "zhujm_circle|A,1,10@100,22,20")
     string(REPLACE "|" ";" parts "${drawing}")
     list(GET parts 0 name)
     list(GET parts 1 texts)
