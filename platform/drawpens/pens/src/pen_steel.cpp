@@ -2,6 +2,9 @@
 // slab bars and ties.
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "drawpens/pen_jt.h"
 #include "pen_angles.h"
@@ -134,7 +137,7 @@ int CPenJT::Draw_RectBinder(float x, float y, float w, float h, float angle, int
     return 1;
 }
 
-int CPenJT::Draw_PolygonBinder(int n, const float* xs, const float* ys, int nList, float offset) {
+int CPenJT::Draw_PolygonBinder(int n, const float* xs, const float* ys, int nList, float offset, int hookAt) {
     if (n < 3 || !xs || !ys) return 0;
     const Look look = LookOf(6);
     double cx = 0, cy = 0;
@@ -142,6 +145,7 @@ int CPenJT::Draw_PolygonBinder(int n, const float* xs, const float* ys, int nLis
         cx += xs[i] / n;
         cy += ys[i] / n;
     }
+    const bool hooked = m_nBinderStyle == 0 && hookAt >= 0 && hookAt < n;
     // Further rings move each corner `offset` towards the centroid.
     for (int k = 0; k < std::max(1, nList); ++k) {
         std::vector<DxfVertex> v;
@@ -151,9 +155,33 @@ int CPenJT::Draw_PolygonBinder(int n, const float* xs, const float* ys, int nLis
             v.push_back({static_cast<float>(xs[i] + dx * t), static_cast<float>(ys[i] + dy * t), 0, 0, look.width,
                          look.width});
         }
-        EmitPolyline(look, std::move(v), true);
+        EmitPolyline(look, v, true);
+        if (hooked) EmitPolygonHooks(look, v, hookAt, static_cast<float>(cx), static_cast<float>(cy));
     }
     return 1;
+}
+
+// The pair of 135° hooks of a polygon stirrup at corner `at`: one from
+// each edge beside the corner, both bent along the corner's inner
+// bisector (towards the centroid where the edges run straight on).
+void CPenJT::EmitPolygonHooks(const Look& look, const std::vector<DxfVertex>& v, int at, float cx, float cy) {
+    const int n = static_cast<int>(v.size());
+    const DxfVertex& c = v[at];
+    const DxfVertex& prev = v[(at + n - 1) % n];
+    const DxfVertex& next = v[(at + 1) % n];
+    const float hook = Sym(LineHookLen);
+    const auto unit = [](double x, double y) {
+        const double l = std::hypot(x, y);
+        return l > 0 ? std::pair{x / l, y / l} : std::pair{0.0, 0.0};
+    };
+    const auto [px, py] = unit(prev.x - c.x, prev.y - c.y);
+    const auto [nx, ny] = unit(next.x - c.x, next.y - c.y);
+    auto [bx, by] = unit(px + nx, py + ny);
+    if (bx == 0 && by == 0) std::tie(bx, by) = unit(cx - c.x, cy - c.y);
+    for (const auto& [ex, ey] : {std::pair{px, py}, std::pair{nx, ny}}) {
+        const float fx = c.x + static_cast<float>(ex * hook * 0.25f), fy = c.y + static_cast<float>(ey * hook * 0.25f);
+        EmitLine(look, fx, fy, fx + static_cast<float>(bx * hook), fy + static_cast<float>(by * hook));
+    }
 }
 
 int CPenJT::Draw_CircularBinder(float x, float y, float r, float hookAngle) {

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <functional>
 #include <map>
 #include <string>
@@ -75,6 +76,10 @@ TEST(PensPrimitives, EntityKindsLayersAndColours) {
         {"load row", [](CPenSGT2& p) { return p.Draw_LoadSingle(1, 2, 40, 1, 50, 0, 0, 0, 4, 0, 0, 0, 10, 20, "1", "2"); }, 1, {{DXF_LINE, 6}, {DXF_SOLID, 5}, {DXF_POLYLINE, 1}, {DXF_TEXT, 2}}, nullptr, -1},
         {"rect binder, two rings", [](CPenSGT2& p) { p.m_nBinderStyle = 1; return p.Draw_RectBinder(0, 0, 40, 60, 0, 2, 5); }, 1, {{DXF_POLYLINE, 2}}, nullptr, -1},
         {"rect binder with hooks", [](CPenSGT2& p) { return p.Draw_RectBinder(0, 0, 40, 60, 0, 1, 0); }, 1, {{DXF_POLYLINE, 1}, {DXF_LINE, 2}}, nullptr, -1},
+        {"polygon binder, no hook", [](CPenSGT2& p) { return p.Draw_PolygonBinder(4, kXs, kYs, 1, 0); }, 1, {{DXF_POLYLINE, 1}}, nullptr, -1},
+        {"polygon binder, hook at a corner", [](CPenSGT2& p) { return p.Draw_PolygonBinder(4, kXs, kYs, 1, 0, 2); }, 1, {{DXF_POLYLINE, 1}, {DXF_LINE, 2}}, nullptr, -1},
+        {"polygon binder, hook past the corners", [](CPenSGT2& p) { return p.Draw_PolygonBinder(4, kXs, kYs, 1, 0, 4); }, 1, {{DXF_POLYLINE, 1}}, nullptr, -1},
+        {"polygon binder, hookless style", [](CPenSGT2& p) { p.m_nBinderStyle = 1; return p.Draw_PolygonBinder(4, kXs, kYs, 1, 0, 2); }, 1, {{DXF_POLYLINE, 1}}, nullptr, -1},
         {"bar with hooks", [](CPenSGT2& p) { const float x[] = {0, 50}, y[] = {0, 0}; return p.Draw_PLineSteel(8, 2, x, y, nullptr, 1, 2, 0, 2); }, 1, {{DXF_POLYLINE, 1}}, "YQ_STEEL2", 4},
         {"drawing name with scale", [](CPenSGT2& p) { return p.Draw_DrawingName(0, 0, "A-A", true, 'R'); }, 1, {{DXF_TEXT, 2}, {DXF_POLYLINE, 1}, {DXF_LINE, 1}}, nullptr, -1},
         {"symmetry line", [](CPenSGT2& p) { return p.Draw_SymmeLine(0, 0, 0, 50); }, 1, {{DXF_LINE, 5}}, nullptr, -1},
@@ -91,6 +96,25 @@ TEST(PensPrimitives, EntityKindsLayersAndColours) {
             EXPECT_EQ(d.color, c.color);
         }
     }
+}
+
+// The hooks start beside the hook corner, one on each edge, and bend
+// inwards along the corner's bisector.
+TEST(PensPrimitives, PolygonBinderHooksAtTheGivenCorner) {
+    CPenSGT2 pen;
+    const float xs[] = {0, 100, 100, 0}, ys[] = {0, 0, 100, 100};
+    ASSERT_EQ(pen.Draw_PolygonBinder(4, xs, ys, 1, 0, 2), 1);
+    int hooks = 0;
+    for (int i = 0; i < pen.GetEntityCount(); ++i) {
+        if (pen.GetEntity(i)->GetType() != DXF_LINE) continue;
+        const auto* l = static_cast<const ACAD_LINE*>(pen.GetEntity(i));
+        ++hooks;
+        EXPECT_LT(std::hypot(l->p1.x - 100, l->p1.y - 100), 50) << "starts beside corner 2";
+        EXPECT_TRUE(l->p1.x == 100 || l->p1.y == 100) << "on an edge of the corner";
+        EXPECT_NEAR(l->p2.x - l->p1.x, l->p2.y - l->p1.y, 1e-3) << "along the bisector";
+        EXPECT_LT(l->p2.x, l->p1.x) << "into the stirrup";
+    }
+    EXPECT_EQ(hooks, 2);
 }
 
 const ACAD_TEXT* FindText(const DXF_BLOCK& block) {

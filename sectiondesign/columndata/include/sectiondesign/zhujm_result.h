@@ -93,6 +93,61 @@ public:
     int Draw_JianTu_PJ_JieMian_YX(float X, float Y, const SketchTexts& texts, bool selectedBars, CPenSGT* pen);
     int Draw_JianTu_PJ_JieMian_GZX(float X, float Y, const SketchTexts& texts, CPenSGT* pen);
 
+    // ---- the section drawings (their bodies live in columndraw) ----
+    // The section at its true size with stirrups, bars, labels, dimensions
+    // and axis lines; (x, y) is the crossing of the two grid axes. Mode 2
+    // passes -10000 for every mark; an axis label "0" draws an empty
+    // bubble; labels and marks are back on return. 0 when the selection
+    // lacks rows or bar positions the drawing needs (nothing drawn), else
+    // 1; the ring and the holed square are not drawn.
+    int Draw_JieMian(float x, float y, CPenSGT* pen, float scale);
+    // Outline and stirrups of a rectangle, (x, y) the middle of its bottom
+    // edge; the polygon stirrups of G_TbEnv when no leg count is 2. 1.
+    int Draw_JieMian_JX(float x, float y, CPenSGT* pen, float scale);
+    // Outline, flange stirrups, web stirrups and web ties of an I section,
+    // (x, y) the middle of the bottom flange's lower edge. 1.
+    int Draw_JieMian_GZX(float x, float y, CPenSGT* pen, float scale);
+    // The whole circular section about its centre (x, y): outline,
+    // stirrup, the ring of bars with their labels, dimensions and axes.
+    // 0 (nothing drawn) for more than 1000 bars; without bars only the
+    // outline and the stirrup. 1.
+    int Draw_JieMian_YX(float x, float y, CPenSGT* pen, float scale);
+    // Outline with overall dimensions for a section whose reinforcement
+    // cannot be drawn; the message is not shown. 1.
+    int Draw_JieMian_Error(float x, float y, CPenSGT* pen, float scale, const std::string& message);
+    // The bar symbols of a rectangle or I section about (X, Y), the bottom
+    // centre, from the rows' bar lists; 1.
+    int Draw_GangJin(float X, float Y, CPenSGT* pen, float scale);
+    // Dimensions, axis lines, the row labels and the stirrup and flange
+    // labels of a rectangle or I section about (X, Y); 1.
+    int Draw_GangJin_BiaoZhu(float X, float Y, CPenSGT* pen, float scale);
+    // Labels of one row of `face`: _1_1 top and bottom rows, _2_2 side
+    // rows, _2 a side row numbered from `counter`. 0 (nothing drawn) when
+    // the face's first row holds no bars, else 1.
+    int Draw_GangJin_BiaoZhu_1_1(float X, float Y, CPenSGT* pen, float scale, int& counter, float offsetA,
+                                 float offsetB, CZongJinOneEdge face, int row, float rowPosition,
+                                 int& leftLabelDrawn, int laterRow);
+    int Draw_GangJin_BiaoZhu_2_2(float X, float Y, CPenSGT* pen, float scale, int& counter, float offsetA,
+                                 float offsetB, CZongJinOneEdge face, int row, float rowPosition,
+                                 int& leftLabelDrawn, int laterRow);
+    int Draw_GangJin_BiaoZhu_2(float X, float Y, CPenSGT* pen, float scale, int& counter, float offsetA,
+                               float offsetB, CZongJinOneEdge face, int row, float rowPosition, int& leftLabelDrawn,
+                               int laterRow);
+
+    // Fills the bar lists of every row of the four faces (the result file
+    // does not keep them): the q1 + q2 bars of a row's two kinds evenly
+    // spaced between the outer bar centres, c + d/2 in from the section
+    // edges (x from the centre for top and bottom rows, the flange widths
+    // for an I section; y from mid-depth for side rows). The first kind
+    // takes both ends; the second kind takes the positions
+    // floor((j + 1)·(n − 1)/(q2 + 1)) for j below q2/2, their mirrors
+    // n − 1 − that, and the middle position when q2 is odd; with fewer
+    // than two first-kind bars those take the middle. Second kinds of the
+    // first kind's diameter carry SetVirtualD's stand-by. Rows past the
+    // face's row count are cleared; the bar count of a row is set. The
+    // number of positions filled.
+    int FillBarPositions();
+
     double& Wmax() { return SecRes.m_dFirst[3]; }
     double& SigmaSk() { return SecRes.m_dFirst[2]; }
     double& SigmaCk() { return SecRes.m_dMaterial[3]; }

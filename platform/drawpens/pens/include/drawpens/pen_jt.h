@@ -288,7 +288,10 @@ public:
     // Stirrups: nList rectangles, each `offset` inside the last; the
     // binder style m_nBinderStyle 0 adds the 135° hooks.
     int Draw_RectBinder(float x, float y, float w, float h, float angle, int nList, float offset);
-    int Draw_PolygonBinder(int n, const float* xs, const float* ys, int nList, float offset);
+    // Polygon stirrups: nList rings through the n corners, each further one
+    // `offset` nearer the centroid; with binder style 0 and hookAt a corner
+    // index (0 … n − 1) each ring gets the pair of 135° hooks there.
+    int Draw_PolygonBinder(int n, const float* xs, const float* ys, int nList, float offset, int hookAt = -1);
     int Draw_CircularBinder(float x, float y, float r, float hookAngle = 135.0f);
     // Slab bar from (x0, y0) to (x1, y1) with end legs len, hooks, its
     // label and mark number (< 0: none).
@@ -396,6 +399,7 @@ protected:
     // condition; the look gives layer, colour and line type.
     void EmitLine(const Look& look, float x1, float y1, float x2, float y2);
     void EmitPolyline(const Look& look, std::vector<DxfVertex> vertices, bool closed);
+    void EmitPolygonHooks(const Look& look, const std::vector<DxfVertex>& v, int at, float cx, float cy);
     void EmitCircle(const Look& look, float cx, float cy, float r);
     void EmitArc(const Look& look, float cx, float cy, float r, float a0, float a1);
     void EmitSolid(const Look& look, const float xs[4], const float ys[4]);
