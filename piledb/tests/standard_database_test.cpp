@@ -30,12 +30,17 @@ TEST_F(PdbStandard, BuiltWholeWithColumnsInOrder) {
                   "PILEID,ID,Nu,Mu,Mcr,Mcrftk");
     EXPECT_EQ(Dump(StandardPath(), "SELECT id, version, exeversion FROM version"), "i1|1.0|1.0");
     // Every type: 22 rows in ID order, ascending in Nu from -8000 to 13000.
-    EXPECT_EQ(Dump(StandardPath(),
-                   "SELECT COUNT(*) FROM BZ_PHC p WHERE (SELECT group_concat(CAST(Nu AS INTEGER), ',') FROM "
-                   "(SELECT Nu FROM MEPROPERTY_PHC WHERE PILEID = p.ID ORDER BY ID)) != "
-                   "'-8000,-7000,-6000,-5000,-4000,-3000,-2000,-1000,0,1000,2000,3000,4000,5000,6000,7000,8000,"
-                   "9000,10000,11000,12000,13000'"),
-              "i0");
+    for (const auto& [pile, rows] : {std::pair{"BZ_PHC", "MEPROPERTY_PHC"}, std::pair{"BZ_LARGEPILE", "MEPROPERTY_LPILE"}}) {
+        SCOPED_TRACE(pile);
+        EXPECT_NE(Dump(StandardPath(), std::string("SELECT COUNT(*) FROM ") + pile), "i0");
+        EXPECT_EQ(Dump(StandardPath(),
+                       std::string("SELECT COUNT(*) FROM ") + pile +
+                           " p WHERE (SELECT group_concat(CAST(Nu AS INTEGER), ',') FROM (SELECT Nu FROM " + rows +
+                           " WHERE PILEID = p.ID ORDER BY ID)) IS NOT "
+                           "'-8000,-7000,-6000,-5000,-4000,-3000,-2000,-1000,0,1000,2000,3000,4000,5000,6000,7000,"
+                           "8000,9000,10000,11000,12000,13000'"),
+                  "i0");
+    }
     EXPECT_EQ(Dump(StandardPath(), "SELECT COUNT(*) FROM BZ_PHC WHERE Type = 'PHC700A'"), "i1");
 }
 

@@ -4,6 +4,7 @@
 
 #include "pile_source.h"
 
+#include <cmath>
 #include <cstdio>
 #include <numbers>
 #include <optional>
@@ -49,6 +50,12 @@ std::string StandardSource() {
     int pileId = 0;
     int rowId = 0;
     std::ostringstream rows;
+    const auto propertyRows = [&](const char* table, const RingSection& s, const RingMaterials& mat) {
+        for (double n : PropertyForces())
+            rows << "INSERT INTO " << table << " VALUES (" << pileId << ", " << ++rowId << ", " << Number(n, "%.0f")
+                 << ", " << Cell(UltimateMoment(s, mat, n)) << ", " << Cell(CrackingMoment(s, mat, n)) << ", "
+                 << Cell(CrackingMomentWithTension(s, mat, n)) << ");\n";
+    };
     for (const PhcType& t : PhcTypes()) {
         const RingSection s = RingOf(t, m);
         const double ring = std::numbers::pi / 4.0 * (s.outerD * s.outerD - s.innerD * s.innerD);
@@ -58,15 +65,37 @@ std::string StandardSource() {
             << t.bars << ", " << Number(t.barCircleD, "%.0f") << ", " << Number(s.sigmaCe, "%.2f") << ", "
             << Number(ring * 1e-6 * 2.6, "%.3f") << ", " << Number(s.bars * s.barArea / ring * 100.0, "%.2f")
             << ");\n";
-        for (double n : PropertyForces())
-            rows << "INSERT INTO MEPROPERTY_PHC VALUES (" << pileId << ", " << ++rowId << ", "
-                 << Number(n, "%.0f") << ", " << Cell(UltimateMoment(s, m, n)) << ", "
-                 << Cell(CrackingMoment(s, m, n)) << ", " << Cell(CrackingMomentWithTension(s, m, n)) << ");\n";
+        propertyRows("MEPROPERTY_PHC", s, m);
+    }
+    const RingMaterials large = LargePileMaterials();
+    out << "-- Large post-tensioned tubular piles (harbour works' product standard of\n"
+           "-- large prestressed concrete tubular piles; figures awaiting review against\n"
+           "-- its table); concrete C60 (fc "
+        << Number(large.fc, "%.1f") << ", ftk " << Number(large.ftk, "%.2f") << ", Ec " << Number(large.Ec, "%.0f")
+        << " MPa), strands fptk " << Number(StrandStrength(), "%.0f") << ", fpy " << Number(large.fpy, "%.0f")
+        << ",\n-- Ep " << Number(large.Ep, "%.0f")
+        << " MPa, on the ring's mean circle. Derived: Area and I of the ring, Mass =\n"
+           "-- Area × 26 kN/m³, SigmaPc as for PHC piles.\n";
+    pileId = 0;
+    std::ostringstream largeRows;
+    rows.swap(largeRows);
+    rowId = 0;
+    for (const LargeType& t : LargeTypes()) {
+        const RingSection s = RingOf(t, large);
+        const double area = std::numbers::pi / 4.0 * (s.outerD * s.outerD - s.innerD * s.innerD) * 1e-6;
+        const double inertia = std::numbers::pi / 64.0 * (std::pow(s.outerD, 4) - std::pow(s.innerD, 4)) * 1e-12;
+        ++pileId;
+        out << "INSERT INTO BZ_LARGEPILE VALUES (" << pileId << ", '" << t.type << "', " << Number(t.outerD, "%.0f")
+            << ", " << Number(t.innerD, "%.0f") << ", " << Number(area, "%.4f") << ", " << Number(area * 26.0, "%.2f")
+            << ", " << Number(inertia, "%.5f") << ", " << t.ducts << ", " << Number(t.ductD, "%.0f") << ", "
+            << t.strands << ", " << Number(t.strandD, "%.1f") << ", " << Number(StrandStrength(), "%.0f") << ", "
+            << Number(s.sigmaCe, "%.2f") << ");\n";
+        propertyRows("MEPROPERTY_LPILE", s, large);
     }
     out << "-- Property rows: Mcr = (σce + N/A0)·W0, Mcrftk = (σce + N/A0 + γ·ftk)·W0 on the\n"
            "-- transformed ring, Mu by strain compatibility over the ring; NULL where the\n"
            "-- section cannot take N.\n"
-        << rows.str();
+        << largeRows.str() << rows.str();
     return out.str();
 }
 
