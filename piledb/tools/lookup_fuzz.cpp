@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include <shaftcatalog/lookups.h>
 #include <shaftcatalog/pile_operations.h>
@@ -18,7 +19,7 @@ public:
     int Show(const winport::MessageBoxRequest& request) override { return winport::DefaultAnswer(request.flags); }
 };
 
-// The destination of the restores: the four tables, empty.
+// The PHC tables of the restores' destination, empty.
 constexpr const char* kEmptyTables =
     "CREATE TABLE BZ_PHC (ID INTEGER PRIMARY KEY, Type TEXT, OuterD REAL, Model TEXT, Thickness REAL,"
     " MainReinD REAL, MainReinNum INTEGER, MainReinDp REAL, SigmaCe REAL, Mass REAL, Roul REAL)";
@@ -55,18 +56,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
 
-    const std::string destination = pattern + "/destination.db";
-    {
+    // The destination of the restore: the PHC tables, empty, made once.
+    static const std::string emptyTables = [] {
+        std::string bytes;
+        std::string folder = (base / "piledb-fuzz-XXXXXX").string();
+        if (!::mkdtemp(folder.data())) return bytes;
+        const std::string path = folder + "/empty.db";
+        std::ofstream(path, std::ios::binary).close();  // an empty file is an empty database
         CLocalData db;
-        std::ofstream(destination, std::ios::binary).close();
-        // An empty file is an empty database to SQLite.
-        if (db.OpenDB(destination) == CLocalData::kOk) {
-            db.ExecuteSQL(kEmptyTables, destination);
-            db.ExecuteSQL(kEmptyRows, destination);
-            db.CloseDB(destination);
-            shaftcatalog::RestoreDefaults(destination, 1, input);
+        if (db.OpenDB(path) == CLocalData::kOk && db.ExecuteSQL(kEmptyTables, path) == CLocalData::kOk &&
+            db.ExecuteSQL(kEmptyRows, path) == CLocalData::kOk && db.CloseDB(path) == CLocalData::kOk) {
+            std::ifstream in(path, std::ios::binary);
+            bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         }
-    }
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+        return bytes;
+    }();
+    const std::string destination = pattern + "/destination.db";
+    std::ofstream(destination, std::ios::binary).write(emptyTables.data(), static_cast<std::streamsize>(emptyTables.size()));
+    shaftcatalog::RestoreDefaults(destination, 1, input);
     std::error_code ec;
     std::filesystem::remove_all(pattern, ec);
     return 0;
