@@ -28,6 +28,10 @@ set(expected_CaissonDialogs.so YXCXDoModal InsertNTTable InsertDLQTable)
 # material chooser (piermodel/material/src/sel_custom.cpp) loads it by path
 # and calls its two choosers, the interface it keeps.
 set(expected_PDQW/StockCatalog.so HNTFromDB GJFromDB)
+# The pile section database: PierModel's pile lookups
+# (piermodel/pilespec/src/pile_database.cpp) load it by path and call its
+# three lookups.
+set(expected_PDQW/ShaftCatalog.so PileTypeFromDB PileFromDB PileMEPropertyFromDB)
 
 execute_process(COMMAND ${TOOL_TABLE} RESULT_VARIABLE status OUTPUT_VARIABLE table ERROR_VARIABLE errors)
 if(NOT status EQUAL 0 OR table STREQUAL "")

@@ -14,11 +14,12 @@ bool OnlySeparators(std::string_view tail) {
 
 }  // namespace
 
-std::unique_ptr<Connection> Connection::Open(const std::string& path, int busyTimeoutMs, std::string& error) {
+std::unique_ptr<Connection> Connection::Open(const std::string& path, bool readOnly, int busyTimeoutMs,
+                                             std::string& error) {
     sqlite3* db = nullptr;
     // No SQLITE_OPEN_CREATE: a missing file stays missing. The path is
     // absolute, so it is never read as a URI.
-    const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    const int rc = sqlite3_open_v2(path.c_str(), &db, readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE, nullptr);
     if (rc != SQLITE_OK) {
         error = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
         sqlite3_close(db);

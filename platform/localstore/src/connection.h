@@ -13,9 +13,11 @@ namespace localstore {
 
 class Connection {
 public:
-    // Opens an existing database file read-write (never creates one) and
-    // checks that it is a database; null with the reason otherwise.
-    static std::unique_ptr<Connection> Open(const std::string& path, int busyTimeoutMs, std::string& error);
+    // Opens an existing database file read-write or read-only (never
+    // creates one) and checks that it is a database; null with the reason
+    // otherwise.
+    static std::unique_ptr<Connection> Open(const std::string& path, bool readOnly, int busyTimeoutMs,
+                                            std::string& error);
     // Takes over an open handle.
     explicit Connection(sqlite3* db) : db_(db) {}
     ~Connection();

@@ -97,13 +97,15 @@ int CLocalData::Succeed() {
     return kOk;
 }
 
-int CLocalData::OpenDB(const std::string& path) {
+int CLocalData::OpenDB(const std::string& path) { return OpenDB(path, kReadWrite); }
+
+int CLocalData::OpenDB(const std::string& path, OpenMode mode) {
     const std::string key = PathKey(path);
     if (connections_.count(key)) return Succeed();
     std::error_code ec;
     if (!fs::is_regular_file(key, ec)) return Fail(kNotOpen, "no database file: " + path);
     std::string error;
-    std::unique_ptr<localstore::Connection> connection = localstore::Connection::Open(key, kBusyTimeoutMs, error);
+    std::unique_ptr<localstore::Connection> connection = localstore::Connection::Open(key, mode == kReadOnly, kBusyTimeoutMs, error);
     if (!connection) return Fail(kNotOpen, "cannot open " + path + ": " + error);
     connections_.emplace(key, std::move(connection));
     return Succeed();

@@ -59,6 +59,9 @@ public:
     static constexpr int kNotOpen = 8;
     static constexpr int kBusyTimeoutMs = 2000;
 
+    // kReadOnly: every write on the connection fails (status 1).
+    enum OpenMode { kReadWrite, kReadOnly };
+
     CLocalData();
     virtual ~CLocalData();
     CLocalData(const CLocalData&) = delete;
@@ -67,6 +70,9 @@ public:
     // Opens an existing database file for reading and writing; a path that
     // is already open keeps its connection.
     int OpenDB(const std::string& path);
+    // The same in the given mode; a path that is already open keeps its
+    // connection and mode.
+    int OpenDB(const std::string& path, OpenMode mode);
     // Closes the connection; an open transaction is rolled back.
     int CloseDB(const std::string& path);
     bool IsOpen(const std::string& path) const;
