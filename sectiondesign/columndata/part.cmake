@@ -15,4 +15,4 @@ qb_part(LABEL S21-A
     ../tests/columndata/zhuxuanjin_checks_test.cpp
     ../tests/columndata/zhujm_result_test.cpp
   TEST_FILTER "SdColumnData*:SdColumnSelection*:SdColumnResult*")
-list(APPEND QB_PART_LABELS "RL-3|SdRefusedColumnFile*")
+list(APPEND QB_PART_LABELS "RL-3|SdRefusedColumnFile*:SdColumnResultFileReadBack*")

@@ -14,7 +14,7 @@ namespace {
 
 using sectiondesign::FitBarText;
 using sectiondesign::ParseCleared;
-using sectiondesign::detail::OnOneLine;
+using sectiondesign::detail::AsField;
 using sectiondesign::detail::kLineBuffer;
 using sectiondesign::detail::RecordReader;
 
@@ -126,8 +126,8 @@ int CZongJinPai::operator=(const CZongJinPai& other) {
 
 int CZongJinPai::SaveData(calcframe::TextFile* f) const {
     if (!f) return 0;
-    f->Printf("%d,%f,%d,%d,%s,%s,%d,%d\n", m_nNum, m_fValue, m_nMark1, m_nMark2, OnOneLine(m_szPJ1),
-              OnOneLine(m_szPJ2), m_nFlag3, m_nFlag4);
+    f->Printf("%d,%f,%d,%d,%s,%s,%d,%d\n", m_nNum, m_fValue, m_nMark1, m_nMark2, AsField(m_szPJ1),
+              AsField(m_szPJ2), m_nFlag3, m_nFlag4);
     return 1;
 }
 
@@ -250,7 +250,7 @@ int CZongJinOneEdge::bSelectOk() const {
 int CZongJinOneEdge::SaveData(calcframe::TextFile* f) const {
     if (!f) return 0;
     const int rows = std::clamp(m_nPaiNum, 0, kRows);
-    f->Printf("%s,%s,%s,%d\n", OnOneLine(m_szPJ[0]), OnOneLine(m_szPJ[1]), OnOneLine(m_szPJ[2]), rows);
+    f->Printf("%s,%s,%s,%d\n", AsField(m_szPJ[0]), AsField(m_szPJ[1]), AsField(m_szPJ[2]), rows);
     for (int i = 0; i < rows; ++i) m_Pai[i].SaveData(f);
     return 1;
 }
@@ -294,7 +294,7 @@ int CYaoJin::operator=(const CYaoJin& other) {
 
 int CYaoJin::SaveData(calcframe::TextFile* f) const {
     if (!f) return 0;
-    f->Printf("%s,%d,%d,%d,%d,%d,%d\n", OnOneLine(m_szPJ), m_nValue3, m_nNum, m_nValue2, m_nValue1, m_nValue4,
+    f->Printf("%s,%d,%d,%d,%d,%d,%d\n", AsField(m_szPJ), m_nValue3, m_nNum, m_nValue2, m_nValue1, m_nValue4,
               m_nValue5);
     return 1;
 }
@@ -339,7 +339,7 @@ int CGuJin::Reset() {
 
 int CGuJin::SaveData(calcframe::TextFile* f) const {
     if (!f) return 0;
-    f->Printf("%d,%s,%d\n", m_nLegs, OnOneLine(m_szPJ), m_nMark);
+    f->Printf("%d,%s,%d\n", m_nLegs, AsField(m_szPJ), m_nMark);
     return 1;
 }
 
@@ -369,7 +369,7 @@ int CYiYuanJin::operator=(const CYiYuanJin& other) {
 
 int CYiYuanJin::SaveData(calcframe::TextFile* f) const {
     if (!f) return 0;
-    f->Printf("%d,%s,%s,%d,%d\n", m_nValue1, OnOneLine(m_szPJ2), OnOneLine(m_szPJ1), m_nMark1, m_nMark2);
+    f->Printf("%d,%s,%s,%d,%d\n", m_nValue1, AsField(m_szPJ2), AsField(m_szPJ1), m_nMark1, m_nMark2);
     return 1;
 }
 

@@ -12,6 +12,7 @@ int G_bCustomRC = 0;
 
 namespace {
 
+using sectiondesign::detail::AsField;
 using sectiondesign::detail::OnOneLine;
 using sectiondesign::detail::RecordReader;
 
@@ -30,7 +31,7 @@ std::string StoredSteelName(const std::string& name) {
 }
 
 void SaveConcrete(calcframe::TextFile* f, int use, const std::string& name, const Con_Prop& p) {
-    f->Printf("%d,%s\n", use, OnOneLine(name));
+    f->Printf("%d,%s\n", use, AsField(name));
     f->Printf("%d,%f,%f,%f,%f,%f,%f,%f,%f,%f,%f\n", p.fcuk, p.fc, p.ft, p.fck, p.ftk, p.fcm, p.fcmk, p.Ec, p.Ecc,
               p.Vc, p.at);
 }

@@ -20,7 +20,7 @@
 namespace {
 
 using calcframe::TextFile;
-using sectiondesign::detail::OnOneLine;
+using sectiondesign::detail::AsField;
 using sectiondesign::detail::kLineBuffer;
 using sectiondesign::detail::RecordReader;
 
@@ -58,7 +58,7 @@ void CLiangJMData::SaveFixedPart(TextFile* f) const {
     f->Printf("%d,%d,%d\n", 0, 0, 0);
     f->Printf("%d,%d,%d\n", m_nGJD[0], m_nGJD[1], m_nGJD[2]);
     f->Printf("%d,%d,%d\n", m_nGJS[0], m_nGJS[1], m_nGJS[2]);
-    f->Printf("%s,%f,%f\n", winport::CutToGbkBytes(OnOneLine(m_strAsv), kAsvBytes), m_fSpan, m_fAsFactor);
+    f->Printf("%s,%f,%f\n", winport::CutToGbkBytes(AsField(m_strAsv), kAsvBytes), m_fSpan, m_fAsFactor);
     f->Printf("%d,%f\n", m_nLoadForm, m_fLambda);
     f->Printf("%f,%f,%f,%f,%f,%f,%f,%f\n", 0.0, m_fM1c, 0.0, 0.0, 0.0, 0.0, 0.0, m_fMq2);
     f->Printf("%f,%d,%f,%f,%f\n", m_fRhoMinC, m_nGJLegs, m_dAs[0], m_dAs[1], m_dAs[2]);

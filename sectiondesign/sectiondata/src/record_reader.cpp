@@ -36,4 +36,10 @@ std::string OnOneLine(std::string_view text) {
     return out;
 }
 
+std::string AsField(std::string_view text) {
+    std::string out = OnOneLine(text);
+    out.erase(0, out.find_first_not_of(" \t"));
+    return out;
+}
+
 }  // namespace sectiondesign::detail

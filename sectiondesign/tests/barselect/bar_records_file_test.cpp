@@ -5,6 +5,7 @@
 
 #include <random>
 #include <string>
+#include <type_traits>
 
 #include <calcframe/text_file.h>
 #include <sectiondesign/bar_records.h>
@@ -136,6 +137,37 @@ TEST(SdBarRecordFile, LongTextsAreCutOnACharacter) {
     CYaoJin side;
     side.m_szPJ = "2D14\n2D16";
     EXPECT_EQ(SaveOne(side), "2D14 2D16,8,0,250,0,0,0\n");
+}
+
+// A text that starts with a line break would be written as a leading blank,
+// which a field read skips: every kind writes it so that it reads back to
+// the same line.
+TEST(SdBarRecordFileReadBack, TextsStartingWithALineBreak) {
+    CZongJinPai row;
+    row.m_szPJ1 = "\r4D25";
+    row.m_szPJ2 = "\n";
+    CZongJinOneEdge edge;
+    edge.m_szPJ[0] = " \r4D25";
+    edge.m_szPJ[1] = "\r";
+    CYaoJin side;
+    side.m_szPJ = "\t\n2D14";
+    CGuJin stirrup;
+    stirrup.m_szPJ = "\rd8@200";
+    CYiYuanJin single;
+    single.m_szPJ1 = "\r";
+    single.m_szPJ2 = "\n4D20";
+    const auto readsBack = [](auto& written) {
+        const std::string once = SaveOne(written);
+        std::decay_t<decltype(written)> back;
+        EXPECT_EQ(LoadOne(back, once), 1) << once;
+        EXPECT_EQ(SaveOne(back), once);
+        return once;
+    };
+    EXPECT_EQ(readsBack(row), "0,0.000000,0,0,4D25,,0,0\n");
+    EXPECT_EQ(readsBack(edge), "4D25,,,0\n");
+    EXPECT_EQ(readsBack(side), "2D14,8,0,250,0,0,0\n");
+    EXPECT_EQ(readsBack(stirrup), "2,d8@200,0\n");
+    readsBack(single);
 }
 
 TEST(SdBarRecordFile, ShortLinesKeepEarlierValues) {

@@ -145,6 +145,25 @@ TEST(SdColumnResultFile, GoldenFileAndRoundTrip) {
     EXPECT_EQ(SaveToBytes(back), SaveToBytes(r));
 }
 
+// A bar text holding a line break (here a lone CR) is written as a blank
+// field, since a field read skips leading blanks: the file it writes reads
+// back to the same bytes.
+TEST(SdColumnResultFileReadBack, LineBreakInABarText) {
+    const std::string golden = sdtest::ReadBytes(zhujmtest::FixturePath("golden_result.txt"));
+    const std::string broken = sdtest::ReadBytes(zhujmtest::FixturePath("line_break_text_result.txt"));
+    ASSERT_FALSE(broken.empty());
+    sdtest::ScratchFolder folder;
+    sdtest::WriteBytes(folder.File("in.res"), broken);
+    CZhuJMResult first;
+    ASSERT_EQ(first.LoadData(folder.File("in.res")), 1);
+    EXPECT_EQ(first.XuanJinList.front().ZJYuan.m_szPJ[1], "\r");
+    ASSERT_EQ(first.SaveData(folder.File("out.res")), 1);
+    EXPECT_EQ(sdtest::ReadBytes(folder.File("out.res")), golden);
+    CZhuJMResult again;
+    ASSERT_EQ(again.LoadData(folder.File("out.res")), 1);
+    EXPECT_EQ(SaveToBytes(again), SaveToBytes(first));
+}
+
 TEST(SdColumnResultFile, FreshResultAndOlderFile) {
     CZhuJMResult fresh;
     const std::string bytes = SaveToBytes(fresh);

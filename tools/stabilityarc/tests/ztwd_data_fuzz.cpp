@@ -33,12 +33,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
                   data.m_nFenBuNumT, data.m_nJiZhongNumT})
         if (n < 0 || n > CZhengTiWenDingData::kMaxLoads) std::abort();
     if (data.m_nGongYi < 0 || data.m_nGongYi >= CZhengTiWenDingData::kRoutes) std::abort();
-    const std::string written = Written(data);
     if (read == 1) {
         gravitymodel::CSoilLayerDomain backDomain;
         CZhengTiWenDingData back;
         back.m_pDomain = &backDomain;
-        auto again = calcframe::TextFile::FromBytes(written);
+        auto again = calcframe::TextFile::FromBytes(Written(data));
         if (back.LoadData(again.get()) != 1) std::abort();
     }
     return 0;

@@ -23,7 +23,8 @@ std::string Saved(CYxbData& data) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     auto file = calcframe::TextFile::FromBytes(std::string(reinterpret_cast<const char*>(bytes), size));
     CYxbData data;
-    const std::string fresh = Saved(data);
+    // A new object is the same each time: its file is made once.
+    static const std::string fresh = Saved(data);
     if (data.LoadData(file.get()) != 1) {
         if (Saved(data) != fresh) std::abort();
         return 0;

@@ -50,4 +50,8 @@ private:
 // on its own line.
 std::string OnOneLine(std::string_view text);
 
+// The text as a comma-separated field stores it: on one line, and without the
+// leading blanks a field read skips, so the field reads back as written.
+std::string AsField(std::string_view text);
+
 }  // namespace sectiondesign::detail
