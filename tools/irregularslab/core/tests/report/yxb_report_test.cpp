@@ -51,7 +51,11 @@ TEST(YxbReport, ConcreteWithAFreeEdge) {
     const ReadBack doc = WriteAndRead(run);
     const std::string all = ::testing::PrintToString(doc.lines);
     EXPECT_TRUE(Has(doc, "        异形板计算书：异形板内力计算")) << all;
-    EXPECT_TRUE(Has(doc, std::string(40, '='))) << all;
+    // The 40-character rule under the title, cut to the page's text width.
+    const bool ruled = std::any_of(doc.lines.begin(), doc.lines.end(), [](const std::string& line) {
+        return line.size() >= 10 && line.size() <= 40 && line.find_first_not_of('=') == std::string::npos;
+    });
+    EXPECT_TRUE(ruled) << all;
     for (const char* line : {"1 计算简图：", "2 计算条件：", "3 计算结果：", "4 所有简图：", "    荷载条件:",
                              "        均布恒载    :      4.00kN/m2\t恒载分项系数    :      1.20",
                              "        板厚        :       200mm", "    局部均布荷载:",
