@@ -35,8 +35,12 @@ CPDQWAirSlab Piece(int shape, int joints) {
     CPDQWAirSlab p;
     p.hole.shape = shape;
     p.mortice.Set = joints;
-    p.Num = 4;
-    if (shape == 5) {  // semi-axes
+    p.Num = shape == 6 ? 1 : 4;  // one hole only warns
+    if (shape == 5) {  // round at both ends: taller than wide
+        p.hole.d = 200;
+        p.hole.h = 300;
+    }
+    if (shape == 7) {  // ellipse: semi-axes
         p.hole.d = 125;
         p.hole.h = 100;
     }
@@ -58,7 +62,7 @@ DeckDocument BuildDeck() {
         for (int sgff : {0, 1}) doc.slabs.push_back(Slab(members, wz, sgff, wz % kPanels, (wz + 3 * sgff) % kPanels));
 
     // Hollow-core slabs over whole panels, two pieces each.
-    for (int shape = 0; shape <= 6; ++shape) {
+    for (int shape = 0; shape <= 7; ++shape) {
         CPDQWBan s = Slab(members, CPDQWBan::kWholePanel, 0, shape % kPanels, (shape + 1) % kPanels);
         s.SLABTYPE = 1;
         s.SUPPORTAIR = 1;

@@ -54,6 +54,12 @@ TEST(PhDeck, CommandTakesTheFixtureAndPassesItsChecks) {
     std::string out, err;
     ASSERT_EQ(RunHarness({"deck", kFixtures, dir.path}, out, err), 0) << err << out;
     EXPECT_EQ(out.find("不符"), std::string::npos) << out;
+    // The circular hole's closed forms, the single-hole pieces' warning.
+    EXPECT_NE(out.find("孔形0: 面积 49087.385212 mm2, Ix 191747598.485705 mm4, 形心 125.000000 mm; "
+                       "等效矩形 226.724921 x 216.506351"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("BAN[40].AIRSLAB[1]: 警告：孔洞数=1!"), std::string::npos) << out;
     EXPECT_EQ(Bytes(dir.path + "/deck.xml"), Bytes(kFixtures + "/deck.xml"));
     for (const char* name : {"deck.txt", "deck.dxf", "deck3d.dxf"})
         EXPECT_TRUE(std::filesystem::file_size(dir.path + "/" + name) > 0) << name;
