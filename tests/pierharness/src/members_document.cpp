@@ -4,41 +4,9 @@
 
 #include <filesystem>
 
-#include <markupio/xml_load_save.h>
-#include <piermodel/read_check.h>
+#include "member_lists.h"
 
 namespace pierharness {
-
-namespace {
-
-constexpr int kMaxListMembers = 100000;
-
-template <class T>
-void SaveList(CYqXMLLoadAndSave& xml, const char* list, const char* item, std::vector<T>& members) {
-    xml.NewChild(list);
-    xml.SetAttribute("NUM", "%d", static_cast<int>(members.size()));
-    for (T& m : members) m.SaveData(&xml, item);
-    xml.EndNode();
-}
-
-template <class T>
-void LoadList(CYqXMLLoadAndSave& xml, const std::string& list, const std::string& item, std::vector<T>& members) {
-    members.clear();
-    if (!pier::SeekElement(&xml, list)) return;
-    int count = 0;
-    xml.GetAttribute("%d", &count);
-    if (!pier::CheckCount("元素" + list + "的NUM", count, 0, kMaxListMembers)) return;
-    const pier::ReadCheck* check = pier::ReadCheck::Current();
-    for (int i = 0; i < count; ++i) {
-        const std::size_t before = check ? check->Faults().size() : 0;
-        T member;
-        member.LoadData(&xml, item);
-        if (check && check->Faults().size() > before) return;
-        members.push_back(std::move(member));
-    }
-}
-
-}  // namespace
 
 void MembersDocument::CapNode(const CPDQWZhuangMao& cap, double& x, double& y) const {
     if (cap.BD == 1 && cap.DZXID >= 0 && cap.DZXID < static_cast<int>(points.size())) {
