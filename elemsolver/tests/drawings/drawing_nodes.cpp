@@ -17,7 +17,7 @@ DrawingNodes::DrawingNodes(std::initializer_list<std::initializer_list<double>> 
     }
 }
 
-void DrawingNodes::Bind(CFemElement& element, std::initializer_list<int> indices) {
+void DrawingNodes::Bind(CFemElement& element, const std::vector<int>& indices) {
     for (int i : indices) {
         element.m_nodes.push_back(nodes_[i].get());
         nodes_[i]->m_elements.push_back(&element);

@@ -18,7 +18,7 @@ public:
     DrawingNodes(std::initializer_list<std::initializer_list<double>> xyz, int dofs);
     CFemNode& operator[](int i) { return *nodes_[i]; }
     // Binds element to the nodes of the given indices, listing it at them.
-    void Bind(CFemElement& element, std::initializer_list<int> indices);
+    void Bind(CFemElement& element, const std::vector<int>& indices);
 
 private:
     std::vector<std::unique_ptr<CFemNode>> nodes_;
