@@ -12,5 +12,5 @@ qb_part(LABEL S17-B
     ../tests/barselect/bar_select_test.cpp
     ../tests/barselect/bar_select_oracle.cpp
     ../tests/barselect/brute_force_bars.cpp
-  TEST_FILTER "SdBarRecord*:SdAnticrack*:SdSelect*")
+  TEST_FILTER "SdBarRecord*:SdAnticrack*:SdSelect*-SdBarRecordFileReadBack*")
 list(APPEND QB_PART_LABELS "RL-3|SdBarRecordFileReadBack*")

@@ -14,5 +14,5 @@ qb_part(LABEL S21-A
     ../tests/columndata/zhuxuanjin_test.cpp
     ../tests/columndata/zhuxuanjin_checks_test.cpp
     ../tests/columndata/zhujm_result_test.cpp
-  TEST_FILTER "SdColumnData*:SdColumnSelection*:SdColumnResult*")
+  TEST_FILTER "SdColumnData*:SdColumnSelection*:SdColumnResult*-SdColumnResultFileReadBack*")
 list(APPEND QB_PART_LABELS "RL-3|SdRefusedColumnFile*:SdColumnResultFileReadBack*")
