@@ -167,3 +167,43 @@ TEST(GmDomainWeight, PolygonAboveAndBelowALevel) {
     EXPECT_NEAR(below, 8, 1e-9);
     EXPECT_NEAR(ca.y, 2 + 2.0 / 3, 1e-9);  // untouched for an empty side
 }
+
+// A slice quadrilateral across a non-convex (L-shaped) layer, cut by a
+// sloping water line: the direct quadrilateral form agrees with the general
+// polygon form, whichever way the quadrilateral and the line run.
+TEST(GmSliceClip, QuadrilateralAcrossANonConvexLayer) {
+    CSoilLayerDomain d;
+    d.NodesFix = {{1, 0, 0}, {2, 10, 0}, {3, 10, -4}, {4, 4, -4}, {5, 4, -10}, {6, 0, -10}};
+    CDomainTuCeng ell;
+    ell.NodeNos = {1, 2, 3, 4, 5, 6};
+    ell.GamaAbove = 18;
+    ell.GamaSat = 20;
+    ell.GamaBelow = 9;
+    d.Layers = {ell};
+    // Level water at −2 through the rectangle x [2, 8], y [−9, 0]: 12 m² above,
+    // 8 + 14 m² below.
+    const CDPoint box[4] = {{2, 0, 0}, {8, 0, 0}, {8, -9, 0}, {2, -9, 0}};
+    const CDPoint level[2] = {{2, -2, 0}, {8, -2, 0}};
+    double cy = 0;
+    EXPECT_NEAR(GetDomainW(box, level, d, nullptr, &cy, 0), 12 * 18 + 22 * 9, 1e-9);
+    const double below = (12 * -3.0 + 10 * -6.5) / 22;
+    EXPECT_NEAR(cy, (216 * -1.0 + 198 * below) / 414, 1e-9);
+    EXPECT_NEAR(GetDomainW(box, level, d, nullptr, nullptr, 1), 12 * 18 + 22 * 20, 1e-9);
+
+    const CDPoint clockwise[4] = {{2, 0.5, 0}, {8, -0.5, 0}, {8, -7, 0}, {2, -9, 0}};
+    const CDPoint counter[4] = {clockwise[0], clockwise[3], clockwise[2], clockwise[1]};
+    const CDPoint rising[2] = {{2, -5, 0}, {8, -2, 0}};
+    const CDPoint falling[2] = {rising[1], rising[0]};
+    const CDPtArray region = Poly({{2, 0.5}, {8, -0.5}, {8, -7}, {2, -9}});
+    const CDPtArray water = Poly({{2, -5}, {8, -2}});
+    for (int saturated = 0; saturated < 2; ++saturated) {
+        CDPoint c;
+        const double expected = GetDomainW(region, water, d, saturated, &c, nullptr, nullptr);
+        for (const CDPoint* quad : {clockwise, counter})
+            for (const CDPoint* line : {rising, falling}) {
+                double y = 0;
+                EXPECT_NEAR(GetDomainW(quad, line, d, nullptr, &y, saturated), expected, 1e-6 * expected);
+                EXPECT_NEAR(y, c.y, 1e-6);
+            }
+    }
+}
