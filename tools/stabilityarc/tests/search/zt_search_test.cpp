@@ -279,7 +279,13 @@ TEST(ZtSearchThreads, SameResultForEveryThreadCountAndAsTheMethod) {
 // The default count (none asked for) is QUAY_THREADS, else the CPUs the
 // process may use; either way the outcome is that of one thread.
 TEST(ZtWorkerThreads, DefaultCountIsTheVariableOrTheAffinityMask) {
-    Searching reference;
+    // A coarse grid: the count of threads is the point here (the result for
+    // every count is ZtSearchThreads' point).
+    const auto coarse = [](CZhengTiWenDingData& d) {
+        d.m_HuaDongMian[0].dXcStep = 6.0;
+        d.m_HuaDongMian[0].dRStep = 6.0;
+    };
+    Searching reference(coarse);
     reference.calc.m_nSearchThreads = 1;
     ASSERT_EQ(reference.calc.JiSuan(), 1);
     const auto expectSame = [&](const Searching& run, int threads) {
@@ -290,7 +296,7 @@ TEST(ZtWorkerThreads, DefaultCountIsTheVariableOrTheAffinityMask) {
     };
     for (const char* value : {"1", "3"}) {
         setenv("QUAY_THREADS", value, 1);
-        Searching run;
+        Searching run(coarse);
         ASSERT_EQ(run.calc.JiSuan(), 1);
         expectSame(run, std::atoi(value));
     }
@@ -302,7 +308,7 @@ TEST(ZtWorkerThreads, DefaultCountIsTheVariableOrTheAffinityMask) {
     for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < 2; ++cpu)
         if (CPU_ISSET(cpu, &all)) CPU_SET(cpu, &two), ++taken;
     ASSERT_EQ(sched_setaffinity(0, sizeof two, &two), 0);
-    Searching confined;
+    Searching confined(coarse);
     const int ran = confined.calc.JiSuan();
     sched_setaffinity(0, sizeof all, &all);
     ASSERT_EQ(ran, 1);
