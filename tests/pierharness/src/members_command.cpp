@@ -21,6 +21,7 @@
 
 #include "members_document.h"
 #include "pierharness/registry.h"
+#include "solid_volume.h"
 
 namespace pierharness {
 
@@ -31,22 +32,6 @@ struct ScopedFileVersion {
     ~ScopedFileVersion() { G_nFileVersion = kept; }
     int kept;
 };
-
-double SolidVolume(const CPole3D& s) {
-    double v = 0;
-    for (int j = 0; j < s.TriangleCount(); ++j) {
-        int a = 0, b = 0, c = 0;
-        if (!s.Corners(j, a, b, c)) continue;
-        const float* p = &s.m_aVertex[static_cast<std::size_t>(a) * 3];
-        const float* q = &s.m_aVertex[static_cast<std::size_t>(b) * 3];
-        const float* r = &s.m_aVertex[static_cast<std::size_t>(c) * 3];
-        v += (double(p[0]) * (double(q[1]) * r[2] - double(q[2]) * r[1]) -
-              double(p[1]) * (double(q[0]) * r[2] - double(q[2]) * r[0]) +
-              double(p[2]) * (double(q[0]) * r[1] - double(q[1]) * r[0])) /
-             6;
-    }
-    return v;
-}
 
 // Whether the beam's prisms follow its section: shapes 0 … 5 at positions
 // with prisms (the others have the layer only, or none).

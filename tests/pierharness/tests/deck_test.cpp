@@ -60,6 +60,19 @@ TEST(PhDeck, CommandTakesTheFixtureAndPassesItsChecks) {
               std::string::npos)
         << out;
     EXPECT_NE(out.find("BAN[40].AIRSLAB[1]: 警告：孔洞数=1!"), std::string::npos) << out;
+    // Every traced hole shape, every piece with joints or taper, every
+    // member's solids have their check printed beside them.
+    for (int shape = 0; shape <= 5; ++shape)
+        EXPECT_NE(out.find("孔形" + std::to_string(shape) + " 多边形: 面积"), std::string::npos) << shape;
+    EXPECT_EQ(out.find("不核对"), std::string::npos) << out;
+    for (const char* joints : {"企口1: ", "企口2: ", "企口3: "})
+        EXPECT_NE(out.find(joints), std::string::npos) << joints;
+    EXPECT_NE(out.find("过程 216.506351/226.724921/196349.540849/250.000000/49087385.212341/216.506351/"),
+              std::string::npos)
+        << out;
+    for (const char* solid : {"BAN[0]: 实体体积", "KCGJ[1]: 实体体积", "XICHUANZHU[1] 柱: 实体体积",
+                              "XICHUANZHU[1] 帽: 实体体积"})
+        EXPECT_NE(out.find(solid), std::string::npos) << solid;
     EXPECT_EQ(Bytes(dir.path + "/deck.xml"), Bytes(kFixtures + "/deck.xml"));
     for (const char* name : {"deck.txt", "deck.dxf", "deck3d.dxf"})
         EXPECT_TRUE(std::filesystem::file_size(dir.path + "/" + name) > 0) << name;
