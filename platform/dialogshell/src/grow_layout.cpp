@@ -44,6 +44,20 @@ int RoomBelow(const ui::Dialog& page, const ui::Window& table, const ui::Rect& r
     return limit;
 }
 
+// The rightmost edge a table may reach: the page's edge or, before it, the
+// left of the first shown control to its right that shares its rows.
+int RoomRight(const ui::Dialog& page, const ui::Window& table, const ui::Rect& rect, int pageRight) {
+    int limit = pageRight;
+    for (const ui::Window* other : page.Children()) {
+        if (other == &table || !other->IsVisible()) continue;
+        const ui::Rect r = other->GetRect();
+        const bool besideAlong = r.bottom <= rect.top || r.top >= rect.bottom;
+        if (besideAlong || r.left < rect.right) continue;
+        limit = std::min(limit, r.left - kGapPixels);
+    }
+    return limit;
+}
+
 }  // namespace
 
 void GiveTablesTheirRows(ui::Dialog& page) {
@@ -51,8 +65,17 @@ void GiveTablesTheirRows(ui::Dialog& page) {
     for (ui::Window* child : page.Children()) {
         auto* table = dynamic_cast<ui::TableView*>(child);
         if (!table || !table->IsVisible() || !table->GetSource()) continue;
-        const ui::Rect rect = table->GetRect();
+        ui::Rect rect = table->GetRect();
         const ui::Size content = TableContentSize(*table);
+        // A table a little narrower than its columns widens into free room:
+        // a sideways scroll bar would hide its only row.
+        if (rect.Width() < content.cx) {
+            const int right = std::min(rect.left + content.cx, RoomRight(page, *table, rect, page.ClientRect().right));
+            if (right > rect.right) {
+                rect.right = right;
+                table->Move(rect);
+            }
+        }
         const int wanted = content.cy + (rect.Width() < content.cx ? kScrollBarPixels : 0);
         if (rect.Height() >= wanted) continue;
         const int bottom = std::min(rect.top + wanted, RoomBelow(page, *table, rect, pageBottom));

@@ -110,13 +110,21 @@ TEST(PageFit, ShortTablesTakeTheirRowsDownToTheControlBelow) {
     cut.Create(&page, {180, 100, 390, 110});
     cut.SetSource(&wide);
     beside.Create(&page, {0, 200, 170, 210});  // no source yet: left alone
+    // Four pixels short of its columns: the sideways bar would hide its row.
+    ui::TableView narrow;
+    narrow.Create(&page, {0, 230, 160, 260});
+    narrow.SetSource(&oneRow);
+    ui::Window right;
+    right.Create(&page, {200, 230, 240, 250});
     dialogshell::GiveTablesTheirRows(page);
 
     EXPECT_EQ(strip.GetRect(), (ui::Rect{0, 0, 170, 59}));
     EXPECT_EQ(blocked.GetRect(), (ui::Rect{180, 0, 350, 38}));
-    // `tall` stops above `beside`; `cut` gets its row and the sideways bar.
+    // `tall` stops above `beside`; `cut` widens to the page's edge and gets
+    // its row and the sideways bar; `narrow` needs no bar once widened.
     EXPECT_EQ(tall.GetRect(), (ui::Rect{0, 100, 170, 198}));
-    EXPECT_EQ(cut.GetRect(), (ui::Rect{180, 100, 390, 100 + 59 + 18}));
+    EXPECT_EQ(cut.GetRect(), (ui::Rect{180, 100, 400, 100 + 59 + 18}));
+    EXPECT_EQ(narrow.GetRect(), (ui::Rect{0, 230, 164, 289}));
     EXPECT_EQ(beside.GetRect(), (ui::Rect{0, 200, 170, 210}));
     // Only the blocked table still cannot show a row.
     const std::vector<std::string> faults = dialogshell::PageFitFaults(page);

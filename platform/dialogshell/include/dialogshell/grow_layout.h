@@ -24,9 +24,11 @@ namespace dialogshell {
 // of `client` (each axis at least the base).
 DIALOGSHELL_EXPORT ui::Rect GrownRect(const ui::Rect& placed, ui::Size base, ui::Size client);
 
-// Lengthens each shown table of the page that is shorter than its rows
-// (and the sideways scroll bar its columns need) into the free room below
-// it, down to the next control under it or the page's foot.
+// Widens each shown table of the page that is narrower than its columns
+// into the free room to its right, then lengthens each that is shorter
+// than its rows (and the sideways scroll bar its columns still need) into
+// the free room below it: up to the next control beside or under it, or
+// the page's edge.
 DIALOGSHELL_EXPORT void GiveTablesTheirRows(ui::Dialog& page);
 
 class DIALOGSHELL_EXPORT GrowLayout {
