@@ -6,6 +6,9 @@
 #include <cmath>
 
 #include <ui/dialog.h>
+#include <ui/table.h>
+
+#include "dialogshell/page_fit.h"
 
 namespace dialogshell {
 namespace {
@@ -24,7 +27,61 @@ Span GrownSpan(Span placed, int base, int now) {
     return {low, low + extent};
 }
 
+// Room kept between a table and the control below it.
+constexpr int kGapPixels = 2;
+
+// The lowest bottom a table may reach: the page's foot or, above it, the
+// top of the first shown control below the table that shares its columns.
+int RoomBelow(const ui::Dialog& page, const ui::Window& table, const ui::Rect& rect, int pageBottom) {
+    int limit = pageBottom;
+    for (const ui::Window* other : page.Children()) {
+        if (other == &table || !other->IsVisible()) continue;
+        const ui::Rect r = other->GetRect();
+        const bool besideAcross = r.right <= rect.left || r.left >= rect.right;
+        if (besideAcross || r.top < rect.bottom) continue;
+        limit = std::min(limit, r.top - kGapPixels);
+    }
+    return limit;
+}
+
+// The rightmost edge a table may reach: the page's edge or, before it, the
+// left of the first shown control to its right that shares its rows.
+int RoomRight(const ui::Dialog& page, const ui::Window& table, const ui::Rect& rect, int pageRight) {
+    int limit = pageRight;
+    for (const ui::Window* other : page.Children()) {
+        if (other == &table || !other->IsVisible()) continue;
+        const ui::Rect r = other->GetRect();
+        const bool besideAlong = r.bottom <= rect.top || r.top >= rect.bottom;
+        if (besideAlong || r.left < rect.right) continue;
+        limit = std::min(limit, r.left - kGapPixels);
+    }
+    return limit;
+}
+
 }  // namespace
+
+void GiveTablesTheirRows(ui::Dialog& page) {
+    const int pageBottom = page.ClientRect().bottom;
+    for (ui::Window* child : page.Children()) {
+        auto* table = dynamic_cast<ui::TableView*>(child);
+        if (!table || !table->IsVisible() || !table->GetSource()) continue;
+        ui::Rect rect = table->GetRect();
+        const ui::Size content = TableContentSize(*table);
+        // A table a little narrower than its columns widens into free room:
+        // a sideways scroll bar would hide its only row.
+        if (rect.Width() < content.cx) {
+            const int right = std::min(rect.left + content.cx, RoomRight(page, *table, rect, page.ClientRect().right));
+            if (right > rect.right) {
+                rect.right = right;
+                table->Move(rect);
+            }
+        }
+        const int wanted = content.cy + (rect.Width() < content.cx ? kScrollBarPixels : 0);
+        if (rect.Height() >= wanted) continue;
+        const int bottom = std::min(rect.top + wanted, RoomBelow(page, *table, rect, pageBottom));
+        if (bottom > rect.bottom) table->Move({rect.left, rect.top, rect.right, bottom});
+    }
+}
 
 ui::Rect GrownRect(const ui::Rect& placed, ui::Size base, ui::Size client) {
     const Span x = GrownSpan({placed.left, placed.right}, base.cx, client.cx);
@@ -46,6 +103,7 @@ void GrowLayout::Apply(ui::Dialog& page, ui::Size client) {
         const ui::Rect grown = GrownRect(placed.rect, base_, client);
         if (control->GetRect() != grown) control->Move(grown);
     }
+    GiveTablesTheirRows(page);
 }
 
 }  // namespace dialogshell

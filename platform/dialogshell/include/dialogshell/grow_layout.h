@@ -24,11 +24,18 @@ namespace dialogshell {
 // of `client` (each axis at least the base).
 DIALOGSHELL_EXPORT ui::Rect GrownRect(const ui::Rect& placed, ui::Size base, ui::Size client);
 
+// Widens each shown table of the page that is narrower than its columns
+// into the free room to its right, then lengthens each that is shorter
+// than its rows (and the sideways scroll bar its columns still need) into
+// the free room below it: up to the next control beside or under it, or
+// the page's edge.
+DIALOGSHELL_EXPORT void GiveTablesTheirRows(ui::Dialog& page);
+
 class DIALOGSHELL_EXPORT GrowLayout {
 public:
-    // Places the page's controls for its new client size. The first call
-    // records the controls the page has then and where they sit, for the
-    // template's client size.
+    // Places the page's controls for its new client size, then gives the
+    // tables their rows. The first call records the controls the page has
+    // then and where they sit, for the template's client size.
     void Apply(ui::Dialog& page, ui::Size client);
 
 private:

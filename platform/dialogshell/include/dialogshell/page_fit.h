@@ -1,0 +1,33 @@
+#pragma once
+// What keeps a dialog's controls from being seen whole: a control placed
+// past the edge of the window it lies in (clipped there, its scroll bars
+// with it), and a table too small to show one row and one column beside
+// the scroll bars it needs. Pages (child dialogs) are looked at shown or
+// not; other hidden controls (placeholders) are not.
+
+#include <string>
+#include <vector>
+
+#include <ui/types.h>
+#include <ui/window.h>
+
+#include "dialogshell_export.h"
+
+namespace ui {
+class TableView;
+}
+
+namespace dialogshell {
+
+// The room a table's frame and each of its scroll bars take.
+inline constexpr int kTableFramePixels = 4;
+inline constexpr int kScrollBarPixels = 18;
+
+// The pixel area a table needs to show all its rows and columns unscrolled.
+DIALOGSHELL_EXPORT ui::Size TableContentSize(const ui::TableView& table);
+
+// One line per fault found below `top`, naming the control by its path of
+// ids and its text ("" when it all fits).
+DIALOGSHELL_EXPORT std::vector<std::string> PageFitFaults(const ui::Window& top);
+
+}  // namespace dialogshell

@@ -1,0 +1,80 @@
+// Controls that cannot be seen whole.
+
+#include "dialogshell/page_fit.h"
+
+#include <algorithm>
+
+#include <ui/table.h>
+
+namespace dialogshell {
+namespace {
+
+std::string Describe(const ui::Rect& r) {
+    return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" + std::to_string(r.right) + "," +
+           std::to_string(r.bottom) + ")";
+}
+
+std::string Name(const ui::Window& window, const std::string& parentPath) {
+    std::string name = parentPath + "/" + std::to_string(window.GetDlgCtrlID());
+    const std::string text = window.GetText();
+    if (!text.empty()) name += " \"" + text + "\"";
+    return name;
+}
+
+bool Inside(const ui::Rect& inner, const ui::Rect& outer) {
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+// A cut table scrolls; it must still show one whole row (column) beside the
+// scroll bar across it, or the scroll bar reaches nothing.
+void CheckTable(const ui::TableView& table, const std::string& name, std::vector<std::string>& faults) {
+    const ui::TableSource* source = table.GetSource();
+    if (!source || source->RowCount() <= 0 || source->ColumnCount() <= 0) return;
+    const ui::Size content = TableContentSize(table);
+    const ui::Rect rect = table.GetRect();
+    const bool rowsCut = rect.Height() < content.cy;
+    const bool columnsCut = rect.Width() < content.cx;
+    const int oneRow = source->TitleHeight() + source->RowHeight(1) + kTableFramePixels;
+    const int oneColumn = source->RowHeaderWidth() + source->ColumnWidth(1) + kTableFramePixels;
+    const int rowRoom = rect.Height() - (columnsCut ? kScrollBarPixels : 0);
+    const int columnRoom = rect.Width() - (rowsCut ? kScrollBarPixels : 0);
+    const std::string shape = " (" + std::to_string(rect.Width()) + " x " + std::to_string(rect.Height()) +
+                              " for " + std::to_string(content.cx) + " x " + std::to_string(content.cy) + ")";
+    if (rowRoom < std::min(oneRow, content.cy)) faults.push_back(name + ": no whole row shows" + shape);
+    if (columnRoom < std::min(oneColumn, content.cx)) faults.push_back(name + ": no whole column shows" + shape);
+}
+
+void Walk(const ui::Window& window, const std::string& path, std::vector<std::string>& faults) {
+    const ui::Rect room = window.ClientRect();
+    for (const ui::Window* child : window.Children()) {
+        const bool page = child->GetKind() == ui::Kind::Dialog;
+        if (!page && !child->IsVisible()) continue;
+        const std::string name = Name(*child, path);
+        const ui::Rect rect = child->GetRect();
+        if (!Inside(rect, room))
+            faults.push_back(name + ": placed at " + Describe(rect) + " outside " + Describe(room));
+        if (const auto* table = dynamic_cast<const ui::TableView*>(child)) CheckTable(*table, name, faults);
+        Walk(*child, name, faults);
+    }
+}
+
+}  // namespace
+
+ui::Size TableContentSize(const ui::TableView& table) {
+    const ui::TableSource* source = table.GetSource();
+    if (!source) return {0, 0};
+    int width = source->RowHeaderWidth() + kTableFramePixels;
+    for (int column = 1; column <= source->ColumnCount(); ++column) width += source->ColumnWidth(column);
+    int height = source->TitleHeight() + kTableFramePixels;
+    for (int row = 1; row <= source->RowCount(); ++row) height += source->RowHeight(row);
+    return {width, height};
+}
+
+std::vector<std::string> PageFitFaults(const ui::Window& top) {
+    std::vector<std::string> faults;
+    Walk(top, "", faults);
+    return faults;
+}
+
+}  // namespace dialogshell
