@@ -9,3 +9,4 @@ qb_part(LABEL PF-5
     tests/dxf_wnd_test.cpp
   TEST_FILTER "DxfPreview*")
 qb_part(LABEL UX-2 TESTS tests/preview_colours_test.cpp TEST_FILTER "PreviewColours*")
+qb_part(LABEL UX-2 TESTS tests/cjk_text_height_test.cpp TEST_FILTER "CjkTextHeight*")

@@ -11,3 +11,7 @@ qb_part(LABEL S29-C
 # The filled contour of a contour figure with its value range.
 list(APPEND QB_PART_TESTS ${QB_PART_DIR}/../tests/report/yxb_contour_fill_test.cpp)
 list(APPEND QB_PART_LABELS "FIX-2|YxbContourFill*")
+
+# The preview of a contour tab fills the bands of the document's picture.
+list(APPEND QB_PART_TESTS ${QB_PART_DIR}/../tests/report/yxb_contour_preview_test.cpp)
+list(APPEND QB_PART_LABELS "UX-2|YxbContourPreview*")

@@ -37,17 +37,19 @@ int CYxbJiSuan::CreateJss(int tab, CRTF* writer) {
     return 1;
 }
 
-int CYxbJiSuan::WriteSketch(CRTF* w, int tab) {
-    auto canvas = CBase_SGT::NewMemDxf();
-    if (!w || !canvas || !m_pYxbData) return 0;
+int CYxbJiSuan::DrawSketchPicture(int tab, CBase_SGT* canvas) {
+    if (!canvas || !m_pYxbData) return 0;
     CChang fill;
-    if (!CreateJt(tab, canvas.get(), &fill)) return 0;
+    if (!CreateJt(tab, canvas, &fill)) return 0;
     // The filled contour, which the dialog shows over its figure, belongs
     // in the document's picture too.
-    if (!fill.m_aTri.empty()) {
-        const CYxbDrawSet& set = m_pYxbData->m_FigureSet;
-        fill.Draw(*canvas, set.m_fOriginX * set.m_fScale, set.m_fOriginY * set.m_fScale, 0.0f, set.m_fScale, 1);
-    }
+    if (!fill.m_aTri.empty()) fill.Draw(*canvas, 0.0f, 0.0f, 0.0f, kFieldScale, 1);
+    return 1;
+}
+
+int CYxbJiSuan::WriteSketch(CRTF* w, int tab) {
+    auto canvas = CBase_SGT::NewMemDxf();
+    if (!w || !DrawSketchPicture(tab, canvas.get())) return 0;
     return InsertDxfPicture(w, *canvas, 100, 100, 1, 1);
 }
 

@@ -51,6 +51,13 @@ int CYxbJiSuan::CreateJt(int tab, CBase_SGT* canvas, CChang* fill) {
         fill->m_aNode = m_pChang->m_aNode;
         fill->m_aTri = m_pChang->m_aTri;
         fill->m_nSelect = m_pChang->m_nSelect;
+        // Placed as the figure: the preview draws a fill at its node
+        // positions × kFieldScale, so they carry the figure's scale and origin.
+        const float k = set.m_fScale / kFieldScale;
+        for (CChangNode& node : fill->m_aNode) {
+            node.m_fData[0] = (set.m_fOriginX + node.x()) * k;
+            node.m_fData[1] = (set.m_fOriginY + node.y()) * k;
+        }
         // The colour bands run between the plotted value's extremes: a fill
         // without its range would show in one colour.
         float low = 0, high = 0;

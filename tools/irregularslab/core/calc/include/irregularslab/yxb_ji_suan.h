@@ -94,8 +94,11 @@ public:
     // ---- figures ----
     // Figure tab `tab` drawn with its kind's settings; with `fill` and the
     // kind's filled-contour switch on, the contour nodes and triangles are
-    // copied into it with the plotted value's range (m_fMin, m_fMax). 0 for
-    // a null canvas or a tab outside the figure tabs.
+    // copied into it with the plotted value's range (m_fMin, m_fMax), node
+    // positions × kFieldScale on the figure's own (the scale the dialog's
+    // preview draws a fill at). 0 for a null canvas or a tab outside the
+    // figure tabs.
+    static constexpr float kFieldScale = 1000.0f;
     int CreateJt(int tab, CBase_SGT* canvas, CChang* fill = nullptr) override;
     // The figure settings' start values; 0 without data or record.
     int InitDrawSet(CYxbDrawSet* set);
@@ -122,6 +125,9 @@ public:
     int WriteDocument(CRTF* writer);
     // Figure tab `tab` drawn again in memory and inserted as a picture.
     int WriteSketch(CRTF* writer, int tab);
+    // The picture of figure tab `tab`: the figure with its filled contour
+    // drawn in, as the document shows it; 0 when the figure is not drawn.
+    int DrawSketchPicture(int tab, CBase_SGT* canvas);
     int WriteConditions(CRTF* writer);
     int WriteResults(CRTF* writer);
     int WriteEdgeMoments(CRTF* writer, int perpendicular);
