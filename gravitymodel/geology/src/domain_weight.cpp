@@ -8,7 +8,6 @@
 #include <calcframe/numerics/interpolation.h>
 #include <spacekernel/polygon_set.h>
 
-#include "convex_clip.h"
 #include "gravitymodel/polygon_parts.h"
 #include "gravitymodel/soil_domain.h"
 
@@ -172,127 +171,21 @@ double GetDomainW(const CDPtArray& region, const CDPtArray& line, const CSoilLay
     return total;
 }
 
-namespace {
-
-using detail::PlanePoint;
-
-// One stretch of the dividing line: the line a→b (a left of b) between two
-// abscissae; the half-planes above and below it end there.
-struct DividerStrip {
-    double x0 = 0, x1 = 0;
-    PlanePoint a, b;
-};
-
-// The dividing line as its half-planes see it: level across, or level to
-// the left of its first point, along it, and level to the right of its last.
-int DividerStrips(const CDPoint line[2], DividerStrip strips[3]) {
-    CDPoint first = line[0], last = line[1];
-    if (last.x < first.x) std::swap(first, last);
-    const PlanePoint p{first.x, first.y}, q{last.x, last.y};
-    const double left = first.x - kHalfPlaneReach, right = last.x + kHalfPlaneReach;
-    if (std::fabs(first.y - last.y) < kLevelTol) {
-        strips[0] = {left, right, PlanePoint{left, first.y}, PlanePoint{right, last.y}};
-        return 1;
-    }
-    strips[0] = {left, first.x, PlanePoint{left, first.y}, p};
-    strips[1] = {first.x, last.x, p, q};
-    strips[2] = {last.x, right, q, PlanePoint{right, last.y}};
-    return 3;
-}
-
-// Scratch rings of the calling thread: they grow to the largest layer met
-// and are reused, so weighing a slice allocates nothing once warm.
-struct SliceClipRings {
-    std::vector<PlanePoint> ring[4];
-    void Reserve(std::size_t points) {
-        for (auto& r : ring)
-            if (r.size() < points) r.resize(points);
-    }
-};
-
-SliceClipRings& SliceClipScratch() {
-    thread_local SliceClipRings scratch;
-    return scratch;
-}
-
-// The signed moments of the piece's part on one side of the strip's line,
-// within the strip.
-detail::RingMoments SideOfStrip(const PlanePoint* piece, int n, const DividerStrip& strip, bool above, PlanePoint* a,
-                                PlanePoint* b) {
-    n = detail::ClipLeftOf(piece, n, PlanePoint{strip.x0, 0.0}, PlanePoint{strip.x0, -1.0}, a);
-    n = detail::ClipLeftOf(a, n, PlanePoint{strip.x1, 0.0}, PlanePoint{strip.x1, 1.0}, b);
-    n = above ? detail::ClipLeftOf(b, n, strip.a, strip.b, a) : detail::ClipLeftOf(b, n, strip.b, strip.a, a);
-    return detail::MomentsOf(a, n);
-}
-
-}  // namespace
-
 double GetDomainW(const CDPoint region[4], const CDPoint line[2], const CSoilLayerDomain& domain, const double* time,
                   double* centroidY, int saturated) {
-    // The quadrilateral's edges with its inside on their left.
-    PlanePoint quad[4];
-    double quadArea2 = 0.0;
-    for (int k = 0; k < 4; ++k) {
-        const CDPoint& p = region[k];
-        const CDPoint& q = region[(k + 1) % 4];
-        quad[k] = PlanePoint{p.x, p.y};
-        quadArea2 += p.x * q.y - q.x * p.y;
-    }
-    if (quadArea2 == 0.0) return 0.0;
-    if (quadArea2 < 0) std::swap(quad[1], quad[3]);
-    LayerBox quadBox{quad[0].x, quad[0].y, quad[0].x, quad[0].y};
-    for (const PlanePoint& p : quad) {
-        quadBox.x0 = std::min(quadBox.x0, p.x);
-        quadBox.y0 = std::min(quadBox.y0, p.y);
-        quadBox.x1 = std::max(quadBox.x1, p.x);
-        quadBox.y1 = std::max(quadBox.y1, p.y);
-    }
-    DividerStrip strips[3];
-    const int stripCount = DividerStrips(line, strips);
-
-    SliceClipRings& scratch = SliceClipScratch();
+    CDPtArray poly, divider;
+    for (int k = 0; k < 4; ++k) poly.Add(region[k]);
+    divider.Add(line[0]);
+    divider.Add(line[1]);
     double total = 0, moment = 0;
     for (const CDomainTuCeng& layer : domain.Layers) {
-        const std::size_t nodes = layer.NodeNos.size();
-        if (nodes < 3) continue;
-        scratch.Reserve(nodes + 8);
-        PlanePoint* a = scratch.ring[0].data();
-        PlanePoint* b = scratch.ring[1].data();
-        int n = 0;
-        LayerBox box{};
-        for (int no : layer.NodeNos) {
-            const CDMDiCeng_Node* node = domain.GetNodePtr(no);
-            if (!node) continue;
-            const PlanePoint p{node->X, node->Y};
-            box = n == 0 ? LayerBox{p.x, p.y, p.x, p.y}
-                         : LayerBox{std::min(box.x0, p.x), std::min(box.y0, p.y), std::max(box.x1, p.x),
-                                    std::max(box.y1, p.y)};
-            a[n++] = p;
-        }
-        if (n < 3 || LayerBoxesApart(quadBox, box)) continue;
-        for (int k = 0; k < 4 && n > 0; ++k) {
-            n = detail::ClipLeftOf(a, n, quad[k], quad[(k + 1) % 4], b);
-            std::swap(a, b);
-        }
-        if (n == 0) continue;
-
-        double w[2] = {0, 0}, cy[2] = {0, 0};
-        for (int side = 0; side < 2; ++side) {
-            detail::RingMoments m;
-            for (int s = 0; s < stripCount; ++s) {
-                const DividerStrip& strip = strips[s];
-                if (strip.x1 <= quadBox.x0 || strip.x0 >= quadBox.x1) continue;
-                const detail::RingMoments part =
-                    SideOfStrip(a, n, strip, side == 0, scratch.ring[2].data(), scratch.ring[3].data());
-                m.area2 += part.area2;
-                m.my6 += part.my6;
-            }
-            if (m.area2 == 0.0) continue;
-            w[side] = std::fabs(m.area2) / 2 * UnitWeight(layer, side, saturated);
-            cy[side] = m.my6 / (3 * m.area2);
-        }
-        double e = w[0] + w[1];
-        const double layerCy = e > 0 ? (w[0] * cy[0] + w[1] * cy[1]) / e : 0.0;
+        CSoilLayerDomain alone = domain;
+        alone.Layers = {layer};
+        CDPoint c;
+        std::vector<double> weights;
+        GetDomainW(poly, divider, alone, saturated, centroidY ? &c : nullptr, &weights, nullptr);
+        double e = 0;
+        for (double w : weights) e += w;
         if (time) {
             const double t = *time, ts = layer.LoadStartDay, te = layer.LoadEndDay;
             if (t < ts)
@@ -301,7 +194,7 @@ double GetDomainW(const CDPoint region[4], const CDPoint line[2], const CSoilLay
                 e *= LinearInsert(static_cast<float>(ts), 0.0f, static_cast<float>(te), 1.0f, static_cast<float>(t), 1);
         }
         total += e;
-        moment += e * layerCy;
+        moment += e * c.y;
     }
     if (centroidY && total > 0) *centroidY = moment / total;
     return total;

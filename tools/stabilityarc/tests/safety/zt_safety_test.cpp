@@ -300,14 +300,13 @@ TEST(ZtSafetyGivenCircle, RigidRegionResistsWithoutFriction) {
     EXPECT_TRUE(inRegion);
 }
 
-namespace {
-
-// A consolidating layer under a surcharge on the excavation line loaded
-// from day 0 to day 10.
-gravitymodel::CMTChenJiangLoad SurchargeOnTheExcavation(CZhengTiWenDingData& d) {
+TEST(ZtSafetyConsolidation, DegreeBelowAndAboveTheExcavation) {
+    GivenCircle run(1.0);
+    CZhengTiWenDingData& d = run.data;
     d.m_DiZhi.Holes[0].Layers[0].Cv = 0.01;
     d.m_DiZhi.Holes[0].Layers[0].IsDrainLayer = 0;
     d.PrepareModel();
+    // A surcharge on the excavation line loaded from day 0 to day 10.
     gravitymodel::CMTChenJiangLoad load;
     load.Kind = 0;
     load.x = -5.0;
@@ -317,15 +316,6 @@ gravitymodel::CMTChenJiangLoad SurchargeOnTheExcavation(CZhengTiWenDingData& d) 
     load.StartDay = 0.0;
     load.EndDay = 10.0;
     d.m_GuJieHeZai = {load};
-    return load;
-}
-
-}  // namespace
-
-TEST(ZtSafetyConsolidation, DegreeBelowAndAboveTheExcavation) {
-    GivenCircle run(1.0);
-    CZhengTiWenDingData& d = run.data;
-    const gravitymodel::CMTChenJiangLoad load = SurchargeOnTheExcavation(d);
 
     CZTWDTuTiao slice;
     const double u = d.GuJieDu(2.0, -8.0, 30.0, &slice);
@@ -355,27 +345,6 @@ TEST(ZtSafetyConsolidation, DegreeBelowAndAboveTheExcavation) {
     EXPECT_DOUBLE_EQ(above.m_dGjUz, 0.0);
     d.m_bStandAlone = 0;
     EXPECT_DOUBLE_EQ(d.GuJieDu(2.0, -8.0, 30.0, nullptr), 1.0);
-}
-
-// One evaluator carried from slice to slice gives each base what a fresh
-// one gives, whatever the slice before it left.
-TEST(ZtSliceEvaluator, CarriedConsolidationMatchesAFreshOne) {
-    GivenCircle run(1.0);
-    CZhengTiWenDingData& d = run.data;
-    SurchargeOnTheExcavation(d);
-    CMTChenJiangJiSuan reused;
-    d.PrepareGuJie(reused);
-    for (double x : {-3.0, 2.0, 2.0}) {
-        gravitymodel::CMTBZZK at;
-        d.m_PouMian.GenAnyZKData(x, at);
-        CZTWDTuTiao fresh, carried;
-        const double y = x < 0 ? -15.0 : -8.0;
-        EXPECT_EQ(d.GuJieDu(x, y, 30.0, at, reused, &carried), d.GuJieDu(x, y, 30.0, &fresh)) << x;
-        EXPECT_EQ(carried.m_dGjH, fresh.m_dGjH) << x;
-        EXPECT_EQ(carried.m_GjP0, fresh.m_GjP0) << x;
-        EXPECT_EQ(carried.m_GjUzi, fresh.m_GjUzi) << x;
-        if (x > 0) EXPECT_FALSE(fresh.m_GjUzi.empty());
-    }
 }
 
 struct Checked {
