@@ -63,8 +63,9 @@ TEST(LxlPage, TabsFitThePlaceTheShellGives) {
             EXPECT_LE(rect.bottom, inside.bottom) << control->GetDlgCtrlID();
         }
     }
-    // The span-count grid keeps its size; the span table shrinks.
-    EXPECT_EQ(r.page.m_geometry.m_spanCount.GetRect().Height(),
+    // The span-count grid is at least its template's height (it grows to
+    // show its row whole); the span table shrinks.
+    EXPECT_GE(r.page.m_geometry.m_spanCount.GetRect().Height(),
               ui::DluToPixels(ldjxpage::GeometryPageTemplate().controls[0].rect).Height());
 }
 
