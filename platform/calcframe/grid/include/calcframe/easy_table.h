@@ -147,6 +147,12 @@ public:
 protected:
     // Refusal with a reason (false).
     bool Refuse(std::string reason);
+    // "row title / column title" of a cell, numbers where a title is missing.
+    std::string CellCaption(int row, int column) const;
+    // What a refused value text is told: the cell, the reason, the allowed
+    // range and the text typed.
+    std::string RefusalText(int row, int column, const CETCell& cell, const std::string& reason,
+                            const std::string& typed) const;
     // Refill when asked, then the messages of the cell and of the table.
     void RunTableReactions(bool refill, const std::vector<CETReact>& cellReactions);
     void SendReaction(const CETReact& react);
