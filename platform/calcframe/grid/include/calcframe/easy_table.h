@@ -7,7 +7,8 @@
 // Edit protocol (the same for the window and for scripts): an edit is
 // refused, with a reason and nothing written or sent, when the cell is not
 // editable or the text does not parse (C locale), lies outside the limits
-// or is too long. Otherwise the variable is written, AfterDataChange(row,
+// or is too long; a value text it refuses is told as message 101 and in a
+// box owned by the grid, naming the cell. Otherwise the variable is written, AfterDataChange(row,
 // column) runs, the table refills once when the cell or the table has a
 // kind-4 reaction, and the cell's kind-5 messages go to the owner, then the
 // table's. 0x1611 is sent with wParam = current row and lParam = the table
