@@ -31,6 +31,7 @@ qb_part(LABEL PF-8
   TEST_FILTER "CfDoc*")
 qb_part(LABEL PF-R TESTS tests/document_fixes_test.cpp TEST_FILTER "DocumentFixes*")
 qb_part(LABEL UX-2 TESTS tests/number_runs_test.cpp TEST_FILTER "NumberRuns*:DocumentRules*")
+qb_part(LABEL UX-2 TESTS tests/check_cell_print_test.cpp TEST_FILTER "CheckCellPrint*")
 qb_part(LABEL UX-1 SOURCES src/formula_steps.cpp
   TESTS tests/markup_runs_test.cpp tests/paper_layout_test.cpp tests/formula_steps_test.cpp
   TEST_FILTER "MarkupRuns*:PaperLayout*:FormulaSteps*")

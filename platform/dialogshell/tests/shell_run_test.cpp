@@ -95,6 +95,7 @@ protected:
 TEST_F(ShellRun, ScriptedEditCalculateAndOk) {
     dialogshell::RunOptions options;
     options.strict = true;
+    options.answers.push_back(ui::IDOK);  // the box that tells the refused "90"
     options.handlers.push_back({kDlgJiSuanId, [](ui::ScriptDialog& d) {
         std::optional<ui::ScriptDialog> page = d.Page(kDummyInputTemplate);
         ASSERT_TRUE(page);

@@ -2,11 +2,44 @@
 
 #include "message_window.h"
 
+#include <algorithm>
+
+#include <QApplication>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "text.h"
 
 namespace ui::qt {
+namespace {
+
+// The window the information window belongs to: the active window, else the
+// first shown ordinary top-level window.
+QWidget* OwnerOf(const QWidget* self) {
+    QWidget* active = QApplication::activeWindow();
+    if (active && active != self) return active;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top != self && top->isVisible() && top->windowType() == Qt::Window) return top;
+    return nullptr;
+}
+
+}  // namespace
+
+QRect PlaceMessageWindow(const QRect& frame, const QRect& owner, const QRect& screen, bool shownBefore) {
+    QRect placed = frame;
+    // Where it was (the user may have moved it) while wholly on screen;
+    // otherwise at the owner's top right corner (or the screen's), pulled in
+    // so that all of it shows.
+    if (!shownBefore || !screen.contains(frame)) {
+        const QRect anchor = owner.isValid() ? owner : screen;
+        placed.moveTopRight(anchor.topRight());
+    }
+    placed.setSize(frame.size().boundedTo(screen.size()));
+    placed.moveLeft(std::clamp(placed.left(), screen.left(), screen.right() - placed.width() + 1));
+    placed.moveTop(std::clamp(placed.top(), screen.top(), screen.bottom() - placed.height() + 1));
+    return placed;
+}
 
 MessageListWindow::MessageListWindow()
     : window_(std::make_unique<QWidget>(nullptr, Qt::Tool)),
@@ -63,7 +96,25 @@ void MessageListWindow::SetProgress(int percent) {
 }
 
 void MessageListWindow::SetWindowVisible(bool visible) {
-    QMetaObject::invokeMethod(window_.get(), [this, visible] { window_->setVisible(visible); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(window_.get(), [this, visible] { visible ? ShowAboveOwner() : window_->hide(); },
+                              Qt::QueuedConnection);
+}
+
+void MessageListWindow::ShowAboveOwner() {
+    QWidget* owner = OwnerOf(window_.get());
+    window_->winId();  // the native window, for its transient parent
+    if (owner && window_->windowHandle() && owner->windowHandle())
+        window_->windowHandle()->setTransientParent(owner->windowHandle());
+    QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+        const QRect frame(window_->pos(), window_->size());
+        const QRect placed = PlaceMessageWindow(frame, owner ? owner->frameGeometry() : QRect(),
+                                                screen->availableGeometry(), shownBefore_);
+        if (placed != frame) window_->setGeometry(placed);
+    }
+    shownBefore_ = true;
+    window_->show();
+    window_->raise();
 }
 
 }  // namespace ui::qt

@@ -10,11 +10,18 @@
 
 #include <QListWidget>
 #include <QProgressBar>
+#include <QRect>
 #include <QWidget>
 
 #include "calcframe/messages.h"
 
 namespace ui::qt {
+
+// Where the information window goes when shown: where it was, when shown
+// before and wholly on the screen's free area; else at the owner's top
+// right corner (the screen's without owner). Always moved and cut to lie on
+// the screen.
+QRect PlaceMessageWindow(const QRect& frame, const QRect& owner, const QRect& screen, bool shownBefore);
 
 class MessageListWindow : public calcframe::MessageView {
 public:
@@ -29,12 +36,15 @@ public:
     void SetWindowVisible(bool visible) override;
 
 private:
+    // Shows the window on screen, kept above the window it belongs to.
+    void ShowAboveOwner();
     // The pending lines into the list (UI thread).
     void AddPending();
 
     std::mutex mutex_;
     QStringList pending_;  // guarded by mutex_
     bool clearPending_ = false;  // guarded by mutex_
+    bool shownBefore_ = false;  // UI thread
     std::unique_ptr<QWidget> window_;
     QListWidget* list_;
     QProgressBar* progress_;

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTest>
 
 #include "calcframe/easy_table.h"
@@ -13,6 +14,7 @@ namespace {
 
 using qtui_test::PumpUntil;
 using qtui_test::QtUiTest;
+using qtui_test::WhenModal;
 using qtui_test::WidgetAs;
 
 // One row: an angle limited to 0..89, a wave state and a pick button.
@@ -66,10 +68,24 @@ TEST_F(GridTest, RefusedAngleShowsTheOldValue) {
     EXPECT_EQ(Display(0), QStringLiteral("30.0"));
     auto* editor = qobject_cast<QLineEdit*>(OpenEditor(0, 0));
     ASSERT_NE(editor, nullptr);
+    // The refusal is told once, in a box over the page, naming the cell.
+    int boxes = 0;
+    QString text;
+    QWidget* owner = nullptr;
+    WhenModal<QMessageBox>([&](QMessageBox& box) {
+        ++boxes;
+        text = box.text();
+        owner = box.parentWidget() ? box.parentWidget()->window() : nullptr;
+        box.accept();
+    });
     editor->selectAll();
     QTest::keyClicks(editor, "90");
     QTest::keyClick(editor, Qt::Key_Return);
-    QCoreApplication::processEvents();
+    PumpUntil([&] { return boxes > 0; });
+    QTest::qWait(30);  // a second box would come now
+    EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(text, QStringLiteral("第1行 / 第1列: 超出允许范围[0, 89]; 输入的值: \"90\""));
+    EXPECT_EQ(owner, WidgetAs<QWidget>(page).window());
     EXPECT_EQ(grid.angle, 30);
     EXPECT_EQ(Display(0), QStringLiteral("30.0"));
 }

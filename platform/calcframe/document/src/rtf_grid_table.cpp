@@ -9,6 +9,15 @@ namespace {
 constexpr int kTwipsPerPixel = 15;  // 96 dpi
 constexpr int kBorderTwips = 10;
 
+// A printed cell: a check without captions prints "×" when clear, so that
+// the page tells it from a cell left empty; other cells their grid text.
+std::string PrintedText(CEasyTableWnd& grid, int row, int column) {
+    const CETCell* cell = grid.GetCell(row, column);
+    if (cell && cell->GetType() == CETCell::Type::Check && cell->ChoiceTexts().empty() && !cell->IsChecked())
+        return "×";
+    return grid.GetHangLieString(row, column);
+}
+
 }  // namespace
 
 int CRTF::InsertTable(CEasyTableWnd* grid, int left, int right, int withTitle, int a, int /*b*/) {
@@ -54,7 +63,7 @@ int CRTF::InsertTable(CEasyTableWnd* grid, int left, int right, int withTitle, i
     if (withTitle == 1 && grid->HasTitles())
         addRow([&](int c) { return grid->ColumnTitle(c); }, grid->m_nTitleHeight);
     for (int r = 1; r <= grid->m_nHangNum; ++r)
-        addRow([&](int c) { return grid->GetHangLieString(r, c); }, grid->m_nHangHeight);
+        addRow([&](int c) { return PrintedText(*grid, r, c); }, grid->m_nHangHeight);
     EndTable();
     return 1;
 }

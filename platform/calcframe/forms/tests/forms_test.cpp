@@ -25,6 +25,8 @@ TEST_F(CfForms, EasyInputOkWritesCancelRestores) {
     form.AddInt("个数", &count);
     EXPECT_EQ(form.GetHangLieString(2, 2), "2.00");
 
+    // The refused value is told in a box naming its row.
+    script.AnswerBox(ui::IDOK, "输入无效", "高度(m) / 第2列: 超出允许范围[0, 10]; 输入的值: \"11\"");
     script.OnDialog(kDlgTabInputId, [](ui::ScriptDialog& d) {
         EXPECT_EQ(d.Caption(), "参数");
         EXPECT_FALSE(d.Table(kTabInputTableId).Commit(2, 2, "11"));

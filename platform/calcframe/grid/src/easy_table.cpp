@@ -277,6 +277,28 @@ void CEasyTableWnd::MoveEdit(int row, int column) {
 
 // --- Edit protocol -----------------------------------------------------------
 
+std::string CEasyTableWnd::CellCaption(int row, int column) const {
+    // The row is named by its leading fixed text (the usual row title),
+    // else by its number; the column by its title, else by its number.
+    std::string rowName;
+    const CETCell* lead = column > 1 ? GetCell(row, 1) : nullptr;
+    if (lead && !lead->IsValueCell()) rowName = lead->Text();
+    if (rowName.empty()) rowName = winport::Format("第%d行", row);
+    std::string columnName = ColumnTitle(column);
+    std::replace(columnName.begin(), columnName.end(), '\n', ' ');
+    if (columnName.empty()) columnName = winport::Format("第%d列", column);
+    return rowName + " / " + columnName;
+}
+
+std::string CEasyTableWnd::RefusalText(int row, int column, const CETCell& cell, const std::string& reason,
+                                       const std::string& typed) const {
+    std::string text = CellCaption(row, column) + ": " + reason;
+    // A range refusal states the range itself; any other states it here.
+    if (const std::string range = cell.RangeText(); !range.empty() && reason.find(range) == std::string::npos)
+        text += " (" + range + ")";
+    return text + "; 输入的值: \"" + typed + "\"";
+}
+
 bool CEasyTableWnd::Refuse(std::string reason) {
     m_strRefusal = std::move(reason);
     return false;
@@ -288,8 +310,12 @@ bool CEasyTableWnd::CommitText(int row, int column, const std::string& text) {
     std::string reason;
     std::optional<CETCell::Value> value = cell->Parse(text, reason);
     if (!value) {
-        // Said, not silently reverted: the cell shows its old value again.
-        tell_error(kRefusedValueCode, reason);
+        // Said at the cell, not silently reverted: the cell shows its old
+        // value again, and a box owned by the tool window names the cell,
+        // the reason, the allowed range and the text typed.
+        const std::string said = RefusalText(row, column, *cell, reason, text);
+        tell_error(kRefusedValueCode, said);
+        ui::MessageBox(this, said, "输入无效", ui::MB_OK | ui::MB_ICONWARNING);
         return Refuse(reason);
     }
     m_nEditHang = row;

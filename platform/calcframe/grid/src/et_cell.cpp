@@ -139,15 +139,16 @@ const void* CETCell::BoundAddress() const {
         target_);
 }
 
+std::string CETCell::RangeText() const {
+    if (!limited_ || (!IsBound(low_) && !IsBound(high_))) return {};
+    if (IsBound(low_) && IsBound(high_)) return winport::Format("允许范围[%g, %g]", low_, high_);
+    if (IsBound(low_)) return winport::Format("允许范围(不小于%g)", low_);
+    return winport::Format("允许范围(不大于%g)", high_);
+}
+
 std::optional<CETCell::Value> CETCell::Limited(double value, std::string& reason) const {
     if (limited_ && ((IsBound(low_) && value < low_) || (IsBound(high_) && value > high_))) {
-        reason = "超出允许范围";
-        if (IsBound(low_) && IsBound(high_))
-            reason += winport::Format("[%g, %g]", low_, high_);
-        else if (IsBound(low_))
-            reason += winport::Format("(不小于%g)", low_);
-        else
-            reason += winport::Format("(不大于%g)", high_);
+        reason = "超出" + RangeText();
         return std::nullopt;
     }
     return Value(value);

@@ -50,6 +50,8 @@ std::string GridSource::ColumnTitle(int column) const { return grid_.ColumnTitle
 int GridSource::RowHeight(int) const { return grid_.m_nHangHeight; }
 
 std::string GridSource::CellText(int row, int column) const {
+    // A check box shows its state itself; its mark as text would repeat it.
+    if (GetCellKind(row, column) == ui::CellKind::Check) return {};
     return grid_.GetHangLieString(row, ModelColumn(column));
 }
 

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace direction_matrices_test {
 
 using Vec = std::array<double, 3>;
 using Mat = std::array<double, 9>;
@@ -146,4 +146,4 @@ TEST(NumericsFrames, EulerAnglesTurnZThenXThenZ) {
     }
 }
 
-}  // namespace
+}  // namespace direction_matrices_test

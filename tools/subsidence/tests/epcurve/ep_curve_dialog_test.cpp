@@ -31,6 +31,7 @@ bool HasText(const CBase_SGT& canvas, const std::string& text) {
 TEST_F(CjEpCurve, EditRedrawsTheChart) {
     gravitymodel::CTuCengEP curve;
     CDlgEPCurve dialog(&curve, 3);
+    script.AnswerBox(ui::IDOK, "输入无效", "孔隙比: 超出允许范围");  // the refused "-1"
     script.OnDialog(kEpCurveTemplate, [&](ui::ScriptDialog& d) {
         EXPECT_EQ(d.Caption(), "e-p曲线");
         EXPECT_EQ(dialog.m_table.m_nHangNum, 9);

@@ -44,6 +44,10 @@ TEST_F(VlPages, TabsFollowTheShipCount) {
     ui::Window* second = &page.ShipPage(1);
     ASSERT_TRUE(page.ShipPage(2).IsCreated());
 
+    // Each refused count is told in a box naming the row.
+    for (const char* typed : {"21", "0"})
+        script.AnswerBox(ui::IDOK, "输入无效",
+                         std::string("船型数 / 第2列: 超出允许范围[1, 20]; 输入的值: \"") + typed + "\"");
     script.OnDialog(kDlgTabInputId, [](ui::ScriptDialog& d) {
         EXPECT_EQ(d.Caption(), "修改船型数");
         ui::ScriptTable table = d.Table(kTabInputTableId);

@@ -7,7 +7,8 @@
 // Edit protocol (the same for the window and for scripts): an edit is
 // refused, with a reason and nothing written or sent, when the cell is not
 // editable or the text does not parse (C locale), lies outside the limits
-// or is too long. Otherwise the variable is written, AfterDataChange(row,
+// or is too long; a value text it refuses is told as message 101 and in a
+// box owned by the grid, naming the cell. Otherwise the variable is written, AfterDataChange(row,
 // column) runs, the table refills once when the cell or the table has a
 // kind-4 reaction, and the cell's kind-5 messages go to the owner, then the
 // table's. 0x1611 is sent with wParam = current row and lParam = the table
@@ -147,6 +148,12 @@ public:
 protected:
     // Refusal with a reason (false).
     bool Refuse(std::string reason);
+    // "row title / column title" of a cell, numbers where a title is missing.
+    std::string CellCaption(int row, int column) const;
+    // What a refused value text is told: the cell, the reason, the allowed
+    // range and the text typed.
+    std::string RefusalText(int row, int column, const CETCell& cell, const std::string& reason,
+                            const std::string& typed) const;
     // Refill when asked, then the messages of the cell and of the table.
     void RunTableReactions(bool refill, const std::vector<CETReact>& cellReactions);
     void SendReaction(const CETReact& react);

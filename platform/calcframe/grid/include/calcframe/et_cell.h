@@ -105,6 +105,8 @@ public:
     const std::string& Format() const { return format_; }
     // The accepted range, when one was set.
     std::optional<std::pair<double, double>> Limits() const;
+    // "允许范围[low, high]" (or one bound alone); empty without limits.
+    std::string RangeText() const;
     // Address of the bound variable (null for text cells).
     const void* BoundAddress() const;
 
