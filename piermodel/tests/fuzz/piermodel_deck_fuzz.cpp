@@ -21,32 +21,10 @@
 #include "piermodel/pdqw_kcgj.h"
 #include "piermodel/pdqw_xichuanzhu.h"
 #include "piermodel/read_check.h"
+#include "record_round_trip.h"
 
-namespace {
-
-template <class Record>
-std::string Written(const Record& r) {
-    auto out = calcframe::TextFile::ToMemory();
-    r.SaveData(out.get());
-    return out->Bytes();
-}
-
-template <class Record>
-void RoundTrip(const Record& taken) {
-    const std::string first = Written(taken);
-    auto in = calcframe::TextFile::FromBytes(first);
-    Record again;
-    if (again.LoadData(in.get()) != 1 || Written(again) != first) std::abort();
-}
-
-template <class Record>
-void TextRecord(const std::string& bytes) {
-    auto in = calcframe::TextFile::FromBytes(bytes);
-    Record r;
-    if (r.LoadData(in.get()) == 1) RoundTrip(r);
-}
-
-}  // namespace
+using pierfuzz::RoundTrip;
+using pierfuzz::TextRecord;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
