@@ -1,4 +1,4 @@
-# Pile specification records and their table, the row finder of the
+# Pile type records and their table, the row finder of the
 # property lists, and the pile database lookups, which load ShaftCatalog
 # by absolute path at each call (the exports it implements are frozen in
 # shaft_catalog_abi.h).

@@ -1,4 +1,4 @@
-// The table of one pile specification record.
+// The table of one pile type record.
 
 #include "piermodel/pile_specification_table.h"
 

@@ -1,4 +1,4 @@
-// The pile specification records, their table per kind, and the row
+// The pile type records, their table per kind, and the row
 // finder of the property lists.
 
 #include <gtest/gtest.h>

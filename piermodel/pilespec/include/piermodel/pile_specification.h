@@ -1,7 +1,7 @@
 #pragma once
 // The records in which pile-database rows travel between ShaftCatalog, the
 // model and the tools: one value of a property row, and one row of the
-// specification tables of large prestressed tubular piles (kind 0) and PHC
+// type tables of large prestressed tubular piles (kind 0) and PHC
 // piles (kind 1).
 
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-// The two-column table that shows one pile specification record: the rows
+// The two-column table that shows one pile type record: the rows
 // of its kind, each value cell editing the record in place.
 
 #include <materials/guifan_easy_table.h>
