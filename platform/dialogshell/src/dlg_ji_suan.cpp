@@ -150,7 +150,7 @@ int CDlgJiSuan::DoModal() {
 bool CDlgJiSuan::OnInitDialog() {
     ui::Dialog::OnInitDialog();
     SetText(m_pData->m_strFullName);
-    const ShellRects rects = ShellLayout(TemplateClient(), FigureHeight());
+    const ShellRects rects = ShellLayout(TemplateClient(), FigurePanel());
     m_tabs.Create(this, rects.tab, kShellTabId, ui::style::TabStop);
     m_figureArea.Create(this, rects.figure, kShellFigureAreaId, HasFigurePanel() ? 0u : ui::style::Hidden);
     m_prompt.Create(this, rects.prompt, kShellPromptId, ui::style::MultiLine | ui::style::ReadOnly | ui::style::Border);
@@ -195,9 +195,13 @@ void CDlgJiSuan::PlacePages() {
     if (m_pInputPage && m_pInputPage->IsCreated()) m_pInputPage->Show(ui::ShowCmd::Show);
     if (m_pTablePage && m_pTablePage->IsCreated()) m_pTablePage->Show(ui::ShowCmd::Show);
     // A figure page without a tab of its own shares the figure area only
-    // with no table page there.
-    if (m_pFigurePage && m_pFigurePage->IsCreated())
-        m_pFigurePage->Show(!HasFigurePageTab() && !m_pTablePage ? ui::ShowCmd::Show : ui::ShowCmd::Hide);
+    // with no table page there; else it is held for its messages and never
+    // shown, which its being disabled tells.
+    if (m_pFigurePage && m_pFigurePage->IsCreated()) {
+        const bool inPanel = !HasFigurePageTab() && !m_pTablePage;
+        m_pFigurePage->Show(inPanel ? ui::ShowCmd::Show : ui::ShowCmd::Hide);
+        m_pFigurePage->Enable(inPanel || HasFigurePageTab());
+    }
 }
 
 ui::Size CDlgJiSuan::TemplateClient() const { return ui::DluToPixels(Template().size); }
@@ -208,12 +212,12 @@ int CDlgJiSuan::FirstOutputTab() const { return HasFigurePageTab() ? 2 : 1; }
 
 bool CDlgJiSuan::HasFigurePanel() const { return m_pTablePage || (m_pFigurePage && !HasFigurePageTab()); }
 
-int CDlgJiSuan::FigureHeight() const {
-    if (!HasFigurePanel()) return 0;
-    // Beside a tabbed figure page the table page shows whole; the other
-    // tools keep the panel they always had.
-    const bool whole = HasFigurePageTab() && m_pTablePage;
-    return FigurePanelHeight(whole ? ui::DluToPixels(m_pTablePage->Template().size) : ui::Size{});
+ui::Size CDlgJiSuan::FigurePanel() const {
+    if (!HasFigurePanel()) return {};
+    // The panel shows its page whole: the table page, or else the figure
+    // page without a tab of its own.
+    const CDlgBase* shown = m_pTablePage ? m_pTablePage : m_pFigurePage;
+    return FigurePanelSize(ui::DluToPixels(shown->Template().size));
 }
 
 void CDlgJiSuan::FitInputPage() {
@@ -224,7 +228,7 @@ void CDlgJiSuan::FitInputPage() {
         const ui::Size figure = ui::DluToPixels(m_pFigurePage->Template().size);
         page = {std::max(page.cx, figure.cx), std::max(page.cy, figure.cy)};
     }
-    m_minClient = ShellMinClient(TemplateClient(), page, FigureHeight());
+    m_minClient = ShellMinClient(TemplateClient(), page, FigurePanel());
     GrowForInputPage();
     const ui::Rect client = ClientRect();
     if (client.Width() >= m_minClient.cx && client.Height() >= m_minClient.cy) return;
@@ -236,18 +240,20 @@ void CDlgJiSuan::FitInputPage() {
 
 void CDlgJiSuan::GrowForInputPage() {
     if (!m_pInputPage || !m_pInputPage->IsCreated()) return;
-    const int start = m_minClient.cy;
+    const ui::Size start = m_minClient;
     // The page passes some of its growth to what lacks it: measured again
     // after each step.
     for (int pass = 0; pass < kContentGrowthPasses; ++pass) {
         LayOut();
-        const int lacking = m_pInputPage->HeightLacking();
-        if (lacking <= 0 || m_minClient.cy >= start + kMaxContentGrowth) break;
-        m_minClient.cy = std::min(start + kMaxContentGrowth, m_minClient.cy + lacking);
+        const int tall = std::min(m_pInputPage->HeightLacking(), start.cy + kMaxContentGrowth - m_minClient.cy);
+        const int wide = std::min(m_pInputPage->WidthLacking(), start.cx + kMaxContentGrowth - m_minClient.cx);
+        if (tall <= 0 && wide <= 0) break;
+        m_minClient.cy += std::max(0, tall);
+        m_minClient.cx += std::max(0, wide);
     }
 }
 
-ui::Rect CDlgJiSuan::PageRect() const { return ShellLayout(LaidOutClient(), FigureHeight()).page; }
+ui::Rect CDlgJiSuan::PageRect() const { return ShellLayout(LaidOutClient(), FigurePanel()).page; }
 
 ui::Size CDlgJiSuan::LaidOutClient() const {
     const ui::Rect client = ClientRect();
@@ -260,7 +266,7 @@ void CDlgJiSuan::OnSize(ui::Size) {
 
 void CDlgJiSuan::LayOut() {
     const ui::Size client = LaidOutClient();
-    const ShellRects rects = ShellLayout(client, FigureHeight());
+    const ShellRects rects = ShellLayout(client, FigurePanel());
     m_tabs.Move(rects.tab);
     m_figureArea.Move(rects.figure);
     m_prompt.Move(rects.prompt);

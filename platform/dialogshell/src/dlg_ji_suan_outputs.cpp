@@ -7,6 +7,7 @@
 #include <calcframe/js_data_base.h>
 #include <calcframe/rich_edit.h>
 #include <calcframe/rtf.h>
+#include <calcframe/text_overlap.h>
 #include <ui/messages.h>
 #include <ui/requests.h>
 
@@ -29,6 +30,9 @@ int CDlgJiSuan::DrawFigure(OutputTab& tab) {
     std::unique_ptr<CBase_SGT> canvas = CBase_SGT::NewMemDxf();
     tab.fill.Clear();
     const int drawn = m_pCalc->CreateJt(tab.index, canvas.get(), &tab.fill);
+    // Labels a figure placed on each other are moved apart, in the file and
+    // the preview alike.
+    calcframe::SeparateLabels(*canvas);
     if (tab.preview) {
         tab.preview->SetDxf(canvas.get());
         tab.preview->m_pChang = tab.fill.m_aTri.empty() ? nullptr : &tab.fill;

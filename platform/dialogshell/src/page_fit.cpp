@@ -48,8 +48,10 @@ void CheckTable(const ui::TableView& table, const std::string& name, std::vector
 void Walk(const ui::Window& window, const std::string& path, std::vector<std::string>& faults) {
     const ui::Rect room = window.ClientRect();
     for (const ui::Window* child : window.Children()) {
+        // A hidden page still shows when its tab is chosen, unless it is
+        // disabled as well: then it is held and never shown.
         const bool page = child->GetKind() == ui::Kind::Dialog;
-        if (!page && !child->IsVisible()) continue;
+        if (!child->IsVisible() && (!page || !child->IsEnabled())) continue;
         const std::string name = Name(*child, path);
         const ui::Rect rect = child->GetRect();
         if (!Inside(rect, room))

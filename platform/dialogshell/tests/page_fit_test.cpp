@@ -88,6 +88,27 @@ TEST(PageFit, ControlsLieWithinTheirWindow) {
     EXPECT_NE(faults[0].find("(0,300)-(200,400) outside (0,0)-(380,280)"), std::string::npos) << faults[0];
 }
 
+TEST(PageFit, HiddenPagesAreLookedAtUnlessHeldDisabled) {
+    static const ui::DialogTemplate tmpl{1, "", {100, 60}, {}, ui::style::Child, {}};
+    ui::Window dialog;
+    dialog.Create(nullptr, {0, 0, 400, 300});
+    ui::Dialog tabPage(tmpl);   // shown when its tab is chosen
+    ui::Dialog heldPage(tmpl);  // held for its messages, never shown
+    ui::Window cutOnTab, cutOnHeld;
+    for (auto [page, control] : {std::pair{&tabPage, &cutOnTab}, std::pair{&heldPage, &cutOnHeld}}) {
+        ASSERT_TRUE(page->Create(&dialog));
+        page->Move({0, 0, 100, 100});
+        control->Create(page, {50, 50, 150, 80});
+        page->Show(ui::ShowCmd::Hide);
+    }
+    cutOnTab.SetText("on tab");
+    heldPage.Enable(false);
+
+    const std::vector<std::string> faults = dialogshell::PageFitFaults(dialog);
+    ASSERT_EQ(faults.size(), 1u) << Joined(faults);
+    EXPECT_NE(faults[0].find("\"on tab\": placed at (50,50)-(150,80)"), std::string::npos) << faults[0];
+}
+
 TEST(PageFit, ShortTablesTakeTheirRowsDownToTheControlBelow) {
     static const ui::DialogTemplate tmpl{1, "", {300, 200}, {}, ui::style::Child, {}};
     ui::Window parent;

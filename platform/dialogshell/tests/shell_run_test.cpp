@@ -270,8 +270,8 @@ TEST_F(ShellRun, CaptionedFigurePageIsATabBesideTheInputPage) {
 }
 
 // Without a caption the figure page has no tab: it stays hidden beside a
-// table page, and the figure area keeps its 195 pixels, as the shell always
-// had them.
+// table page, held and disabled, and the figure area shows the table page
+// whole (its template's size, at least 245 x 195 pixels).
 TEST_F(ShellRun, FigurePageWithoutCaptionStaysOutOfTheTabs) {
     dialogshell::RunOptions options;
     options.strict = true;
@@ -281,8 +281,13 @@ TEST_F(ShellRun, FigurePageWithoutCaptionStaysOutOfTheTabs) {
         ASSERT_TRUE(figure && table);
         EXPECT_EQ(Tabs(d), std::vector<std::string>{"输入数据"});
         EXPECT_FALSE(figure->GetDialog().IsVisible());
+        EXPECT_FALSE(figure->GetDialog().IsEnabled());
         EXPECT_TRUE(table->GetDialog().IsVisible());
-        EXPECT_EQ(d.Item(kShellFigureAreaId)->GetRect().Height(), 195);
+        const ui::Size whole = ui::DluToPixels(table->GetDialog().Template().size);
+        const ui::Rect area = d.Item(kShellFigureAreaId)->GetRect();
+        EXPECT_EQ(area.Height(), std::max(whole.cy, 195));
+        EXPECT_EQ(area.Width(), std::max(whole.cx, 245));
+        EXPECT_EQ(table->GetDialog().GetRect(), area);
         ASSERT_TRUE(d.Click(kShellCalculateId));
         EXPECT_EQ(Tabs(d), (std::vector<std::string>{"输入数据", "计算简图", "计算书"}));
         ASSERT_TRUE(d.Select(kShellTabId, 1));

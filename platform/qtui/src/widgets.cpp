@@ -51,7 +51,10 @@ QPixmap ImagePixmap(const std::string& name) {
 // ---- text ----
 
 void ShowText(Window& window, QWidget& widget) {
-    const std::string text = window.GetText();
+    // An owner-drawn button's face is its owner's to paint: its caption
+    // only names it.
+    const bool ownerDrawn = window.GetKind() == Kind::PushButton && window.HasStyle(style::OwnerDraw);
+    const std::string text = ownerDrawn ? std::string() : window.GetText();
     switch (window.GetKind()) {
         case Kind::Window:
         case Kind::Dialog:

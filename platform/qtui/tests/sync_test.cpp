@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTabBar>
@@ -23,7 +24,7 @@ using qtui_test::WidgetAs;
 using qtui_test::WidgetOf;
 using ui::Notify;
 
-enum { kCheck = 10, kRadioA1, kRadioA2, kRadioB1, kRadioB2, kEdit, kCombo, kList, kTabs, kScroll };
+enum { kCheck = 10, kRadioA1, kRadioA2, kRadioB1, kRadioB2, kEdit, kCombo, kList, kTabs, kScroll, kButton, kOwnerDrawn };
 
 const ui::DialogTemplate kTemplate{
     1, "", {300, 200}, {}, ui::style::Visible,
@@ -36,7 +37,9 @@ const ui::DialogTemplate kTemplate{
      {kCombo, ui::Kind::ComboBox, "", {5, 66, 80, 60}},
      {kList, ui::Kind::ListView, "", {120, 5, 100, 60}},
      {kTabs, ui::Kind::TabControl, "", {120, 70, 150, 60}},
-     {kScroll, ui::Kind::ScrollBar, "", {280, 5, 10, 60}, ui::style::Vertical}}};
+     {kScroll, ui::Kind::ScrollBar, "", {280, 5, 10, 60}, ui::style::Vertical},
+     {kButton, ui::Kind::PushButton, "计算", {5, 140, 40, 14}},
+     {kOwnerDrawn, ui::Kind::PushButton, "BMP", {50, 140, 6, 6}, ui::style::OwnerDraw}}};
 
 class SyncTest : public QtUiTest {
 protected:
@@ -154,6 +157,15 @@ TEST_F(SyncTest, StateChangesReachTheWidget) {
     EXPECT_EQ(WidgetAs<QCheckBox>(Item(kCheck)).text(), QStringLiteral("新文字"));
     static_cast<ui::Edit&>(Item(kEdit)).SetReadOnly(true);
     EXPECT_TRUE(WidgetAs<QLineEdit>(Item(kEdit)).isReadOnly());
+}
+
+// An owner-drawn button's caption names it and is not painted on its face.
+TEST_F(SyncTest, OwnerDrawnButtonsShowNoCaption) {
+    EXPECT_EQ(WidgetAs<QPushButton>(Item(kButton)).text(), QStringLiteral("计算"));
+    EXPECT_EQ(WidgetAs<QPushButton>(Item(kOwnerDrawn)).text(), QString());
+    Item(kOwnerDrawn).SetText("BMP2");
+    EXPECT_EQ(WidgetAs<QPushButton>(Item(kOwnerDrawn)).text(), QString());
+    EXPECT_EQ(Item(kOwnerDrawn).GetText(), "BMP2");
 }
 
 }  // namespace

@@ -115,6 +115,14 @@ void CToolInputPage::OnSize(ui::Size client) {
     GiveRowTablesTheirRows();
 }
 
+int CToolInputPage::WidthLacking() const {
+    int lacking = 0;
+    for (int i = 0; i < m_nPageCount; ++i)
+        if (const auto* page = dynamic_cast<const ui::Dialog*>(m_pPages[i]); page && page->IsCreated())
+            lacking = std::max(lacking, ui::DluToPixels(page->Template().size).cx - page->GetRect().Width());
+    return lacking;
+}
+
 int CToolInputPage::RowTablesLacking() const {
     int lacking = 0;
     for (ui::Window* page : m_tab.Children()) {

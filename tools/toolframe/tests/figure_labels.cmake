@@ -1,11 +1,14 @@
-# quayrun on a copy of an example folder, then no two labels of any figure
-# it left may sit on each other.
-# -DQUAYRUN=<quayrun> -DCODE=<tool code> -DEXAMPLE=<folder> -DOUT=<scratch folder>
+# quayrun on a copy of an example folder (none: a fresh folder, the tool's
+# default example), then no two labels of any figure it left may sit on
+# each other.
+# -DQUAYRUN=<quayrun> -DCODE=<tool code> [-DEXAMPLE=<folder>] -DOUT=<scratch folder>
 # -DLABELS_CHECK=<dxflabels>
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
-file(GLOB inputs ${EXAMPLE}/*)
-file(COPY ${inputs} DESTINATION ${OUT})
+if(EXAMPLE)
+  file(GLOB inputs ${EXAMPLE}/*)
+  file(COPY ${inputs} DESTINATION ${OUT})
+endif()
 execute_process(COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 ${QUAYRUN} ${CODE} ${OUT}/
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)

@@ -344,7 +344,8 @@ void MarkHeaderRows(Table& table) {
 
 bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
-// "一、…", "2.1 …", "(3) …", "（3）…" or a label ending in a colon.
+// "一、…", "2.1 …", "3 原始土层", "(3) …", "（3）…" or a label ending in a
+// colon.
 bool LooksLikeHeading(const std::string& utf8) {
     const std::u16string text = winport::Utf8ToUtf16(utf8).text;
     const std::size_t first = text.find_first_not_of(u" \t");
@@ -363,10 +364,47 @@ bool LooksLikeHeading(const std::string& utf8) {
     while (i < t.size() && (isDigit(t[i]) || t[i] == u'.')) ++i;
     const char16_t after = i < t.size() ? t[i] : u' ';
     const bool dotted = t.substr(0, i).find(u'.') != std::u16string_view::npos;
-    return after == u'、' || (dotted && (after == u' ' || IsWide(after)));
+    // A section number alone: one or two digits, a space, the title's words.
+    const bool numbered = !dotted && i <= 2 && after == u' ' && i + 1 < t.size() && IsWide(t[i + 1]);
+    return after == u'、' || numbered || (dotted && (after == u' ' || IsWide(after)));
 }
 
 bool IsOneLine(const Paragraph& p) { return Measure(p).line <= kTextWidthTwips; }
+
+// A rule under a title ("=====…") or closing a document ("END=====…"): one
+// character repeated, after a short word or none.
+constexpr std::size_t kMinRuleLength = 10;
+constexpr std::size_t kMaxRuleWord = 8;
+
+bool IsRule(const Paragraph& p) {
+    if (p.runs.size() != 1 || p.runs[0].IsPicture()) return false;
+    const std::string& text = p.runs[0].text;
+    const std::size_t start = text.find_first_of("=-*_~");
+    return start != std::string::npos && start <= kMaxRuleWord && text.size() - start >= kMinRuleLength &&
+           text.find_first_not_of(text[start], start) == std::string::npos &&
+           std::none_of(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(start),
+                        [](char c) { return static_cast<unsigned char>(c) >= 0x80 || c == ' '; });
+}
+
+// The rule closing a document (its last paragraph) stays on the page of
+// the paragraph before it.
+void KeepClosingLineWithItsText(Document& document) {
+    auto& blocks = document.blocks;
+    // The end of the blocks before `end` without the blank paragraphs there.
+    auto skipBlanks = [&blocks](std::size_t end) {
+        while (end > 0 && std::holds_alternative<Paragraph>(blocks[end - 1]) &&
+               IsBlank(std::get<Paragraph>(blocks[end - 1])))
+            --end;
+        return end;
+    };
+    const std::size_t last = skipBlanks(blocks.size());
+    if (last < 2) return;
+    const auto* closing = std::get_if<Paragraph>(&blocks[last - 1]);
+    if (!closing || !IsRule(*closing)) return;
+    const std::size_t before = skipBlanks(last - 1);
+    if (before == 0 || !std::holds_alternative<Paragraph>(blocks[before - 1])) return;
+    for (std::size_t k = before - 1; k + 1 < last; ++k) std::get<Paragraph>(blocks[k]).keepWithNext = true;
+}
 
 void KeepHeadingsWithNext(Document& document) {
     auto& blocks = document.blocks;
@@ -458,22 +496,16 @@ bool PlaceBeside(Table& table, Picture picture, int minWidthTwips) {
 
 namespace {
 
-// A rule under a title ("=====…"): one character repeated. It is cut to
-// the text width at the widest glyph a reader may draw it with, so that it
-// stays one line.
-constexpr std::size_t kMinRuleLength = 10;
+// It is cut to the text width at the widest glyph a reader may draw it
+// with, so that it stays one line.
 constexpr double kRuleGlyphEms = 0.84;  // DejaVu's '=' and '-'
 
 void FitRule(Paragraph& p) {
-    if (p.runs.size() != 1 || p.runs[0].IsPicture()) return;
+    if (!IsRule(p)) return;
     Run& run = p.runs[0];
-    const std::string& text = run.text;
-    if (text.size() < kMinRuleLength || std::string_view("=-*_~").find(text[0]) == std::string_view::npos ||
-        text.find_first_not_of(text[0]) != std::string::npos)
-        return;
     const double glyph = run.halfPoints * 10 * kRuleGlyphEms;
     const auto fits = static_cast<std::size_t>(std::max(0.0, (kTextWidthTwips - p.leftTwips) / glyph));
-    if (text.size() > fits) run.text.resize(std::max<std::size_t>(fits, 1));
+    if (run.text.size() > fits) run.text.resize(std::max<std::size_t>(fits, 1));
 }
 
 }  // namespace
@@ -492,6 +524,7 @@ void LayOutForPaper(Document& document) {
         }
     }
     KeepHeadingsWithNext(document);
+    KeepClosingLineWithItsText(document);
 }
 
 }  // namespace calcframe::doc

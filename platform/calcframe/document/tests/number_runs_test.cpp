@@ -84,8 +84,9 @@ TEST(NumberRuns, CellsHoldTheirNumbersWhole) {
     }
 }
 
-// A title's rule is cut to the text width at the widest '=' a reader may
-// draw; a short rule and a line of text stay as they are.
+// A title's rule, and a closing "END====" rule, is cut to the text width at
+// the widest '=' a reader may draw; a short rule and a line of text stay as
+// they are.
 TEST(DocumentRules, TitleRuleFitsTheTextWidth) {
     const struct {
         std::string text;
@@ -96,6 +97,8 @@ TEST(DocumentRules, TitleRuleFitsTheTextWidth) {
         {std::string(44, '-'), 21, 44},
         {"====", 36, 4},
         {"a = b ===========", 36, 17},
+        {"END" + std::string(56, '='), 21, static_cast<std::size_t>(kTextWidthTwips / (210 * 0.84))},
+        {"结束" + std::string(56, '='), 21, 6 + 56},
     };
     for (const auto& k : cases) {
         Document document;

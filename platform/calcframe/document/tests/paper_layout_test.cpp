@@ -241,11 +241,40 @@ TEST(PaperLayout, HeadingsAndLabelsKeepWithWhatFollows) {
     d.blocks.push_back(Text("土压力按库仑理论计算，墙后填料分层计算，水位以下取浮重度。"));
     d.blocks.push_back(Text("计算结果见下表"));
     d.blocks.push_back(Text("图中单位为kPa"));
+    d.blocks.push_back(Text("3 原始土层"));
+    d.blocks.push_back(Text("120 根桩按梅花形布置"));
+    d.blocks.push_back(Text("1 2 3"));
     LayOutForPaper(d);
     auto keeps = [&](std::size_t i) { return std::get<Paragraph>(d.blocks[i]).keepWithNext; };
     EXPECT_TRUE(keeps(0) && keeps(1) && keeps(2));  // heading, blank, label of the table
     EXPECT_TRUE(keeps(4));                          // numbered heading
     EXPECT_FALSE(keeps(5) || keeps(6) || keeps(7)); // body text
+    EXPECT_TRUE(keeps(8));                          // a section number and its title
+    EXPECT_FALSE(keeps(9) || keeps(10));            // a count in a sentence, figures
+}
+
+// The closing rule does not stand alone on a page: what comes before it is
+// kept with it; a last line of text keeps nothing.
+TEST(PaperLayout, TheClosingRuleStaysWithTheTextBeforeIt) {
+    for (const std::string& last : {"END" + std::string(40, '='), std::string("计算结束")}) {
+        Document d;
+        d.blocks.push_back(Text("配筋满足"));
+        Paragraph picture;
+        DocRun run;
+        run.picture = Picture{};
+        run.picture->widthTwips = 3000;
+        run.picture->heightTwips = 9000;
+        picture.runs.push_back(run);
+        d.blocks.push_back(picture);
+        d.blocks.push_back(Text(""));
+        d.blocks.push_back(Text(last));
+        d.blocks.push_back(Text(""));
+        LayOutForPaper(d);
+        auto keeps = [&](std::size_t i) { return std::get<Paragraph>(d.blocks[i]).keepWithNext; };
+        const bool rule = last[0] == 'E';
+        EXPECT_EQ(keeps(1) && keeps(2), rule) << last;
+        EXPECT_FALSE(keeps(3)) << last;
+    }
 }
 
 TEST(PaperLayout, KeepsAndTitleRowsSurviveTheRtf) {

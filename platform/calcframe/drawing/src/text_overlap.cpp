@@ -59,8 +59,17 @@ bool TextBoxesOverlap(const TextQuad& a, const TextQuad& b) {
 
 int SeparateLabels(DXF& dxf) {
     std::vector<TextQuad> placed;
+    std::vector<const ACAD_TEXT*> placedTexts;
     auto isFree = [&placed](const TextQuad& box) {
         return std::none_of(placed.begin(), placed.end(), [&box](const TextQuad& p) { return TextBoxesOverlap(p, box); });
+    };
+    // The same text drawn again where it already stands.
+    auto isRepeat = [&placedTexts](const ACAD_TEXT& text) {
+        const float near = 0.01f * text.height;
+        return std::any_of(placedTexts.begin(), placedTexts.end(), [&](const ACAD_TEXT* p) {
+            return p->text == text.text && p->height == text.height && p->angle == text.angle &&
+                   std::fabs(p->pt.x - text.pt.x) <= near && std::fabs(p->pt.y - text.pt.y) <= near;
+        });
     };
     int changed = 0;
     for (auto it = dxf.m_aEntity.begin(); it != dxf.m_aEntity.end();) {
@@ -78,10 +87,15 @@ int SeparateLabels(DXF& dxf) {
         const TextQuad box = TextBoxAt(text.pt, width, text.height, text.angle);
         if (isFree(box)) {
             placed.push_back(box);
+            placedTexts.push_back(&text);
             ++it;
             continue;
         }
         ++changed;
+        if (isRepeat(text)) {
+            it = dxf.m_aEntity.erase(it);
+            continue;
+        }
         const float gap = 0.25f * text.height, line = text.height + gap, side = width + gap;
         const float offsets[][2] = {{0, line}, {0, -line}, {-side, 0}, {side, 0}, {0, 2 * line}, {0, -2 * line}};
         const double a = text.angle * kTextDeg, c = std::cos(a), s = std::sin(a);
@@ -94,6 +108,7 @@ int SeparateLabels(DXF& dxf) {
             text.pt = at;
             dxf.UpdateExtents(text);
             placed.push_back(candidate);
+            placedTexts.push_back(&text);
             moved = true;
             break;
         }

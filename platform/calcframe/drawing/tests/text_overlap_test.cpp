@@ -1,5 +1,7 @@
 // Overlapping labels: boxes from the text entities, the pairs of a drawing.
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "calcframe/base_sgt.h"
@@ -65,10 +67,23 @@ TEST(TextOverlap, SeparatedLabelsMoveAcrossOrBesideAndGoWhenNoPlaceIsFree) {
 
     // A crowd of labels on one spot: the ones with no free place left go.
     CBase_SGT crowd;
-    for (int i = 0; i < 12; ++i) crowd.Draw_Text(0, 0, 2.5f, 0, "12.34");
+    for (int i = 0; i < 12; ++i) crowd.Draw_Text(0, 0, 2.5f, 0, "12.3" + std::to_string(i % 10) + std::to_string(i / 10));
     EXPECT_EQ(calcframe::SeparateLabels(crowd), 11);
     EXPECT_EQ(crowd.GetEntityCount(), 7);  // the first and its six other places
     EXPECT_TRUE(calcframe::OverlappingTexts(crowd).empty());
+}
+
+TEST(TextOverlap, AValueDrawnTwiceWhereItStandsIsDrawnOnce) {
+    CBase_SGT drawing;
+    drawing.Draw_Text(0, 0, 2.5f, 0, "0.000");
+    drawing.Draw_Text(0, 0, 2.5f, 0, "0.000");    // the same value again: goes
+    drawing.Draw_Text(1, 0.5f, 2.5f, 0, "0.000");  // the same text elsewhere: moves
+    drawing.Draw_Text(0, 0, 2.5f, 0, "-0.000");    // another text on the spot: moves
+    EXPECT_EQ(calcframe::SeparateLabels(drawing), 3);
+    ASSERT_EQ(drawing.GetEntityCount(), 3);
+    EXPECT_EQ(static_cast<const ACAD_TEXT&>(*drawing.GetEntity(1)).text, "0.000");
+    EXPECT_EQ(static_cast<const ACAD_TEXT&>(*drawing.GetEntity(2)).text, "-0.000");
+    EXPECT_TRUE(calcframe::OverlappingTexts(drawing).empty());
 }
 
 }  // namespace text_overlap_test

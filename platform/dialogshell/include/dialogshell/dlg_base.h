@@ -44,6 +44,10 @@ public:
     // rows its row tables should show); the shell's first size grows for
     // them, within a bound. Base: 0.
     virtual int HeightLacking() const { return 0; }
+    // Pixels of width the page's contents lack at its present size (a
+    // sub-page wider than the room it is given); the shell's first size
+    // grows for them, within the same bound. Base: 0.
+    virtual int WidthLacking() const { return 0; }
 
     // Set by the shell.
     void SetPromptView(ui::RichText* view) { m_pPromptView = view; }

@@ -122,8 +122,9 @@ private:
     void PlacePages();
     // Widens the window so that the input page's template fits the tab page.
     void FitInputPage();
-    // Grows the smallest client (taller, by at most kMaxContentGrowth) for
-    // the height the input page's contents lack.
+    // Grows the smallest client (taller and wider, each by at most
+    // kMaxContentGrowth) for the height and width the input page's
+    // contents lack.
     void GrowForInputPage();
     static constexpr int kMaxContentGrowth = 160;
     // Places the shell's windows and pages for the client area.
@@ -132,9 +133,9 @@ private:
     ui::Size LaidOutClient() const;  // the client area, at least m_minClient
     ui::Rect PageRect() const;
     bool HasFigurePanel() const;
-    // The figure panel's height in pixels (0: none); beside a tabbed figure
-    // page it shows the table page whole.
-    int FigureHeight() const;
+    // The figure panel's size in pixels ({}: none), enough to show its page
+    // whole.
+    ui::Size FigurePanel() const;
     // The figure page is a tab of its own (its template has a caption).
     bool HasFigurePageTab() const;
     int FirstOutputTab() const;  // the tab of the first figure or report

@@ -3,7 +3,8 @@
 // past the edge of the window it lies in (clipped there, its scroll bars
 // with it), and a table too small to show one row and one column beside
 // the scroll bars it needs. Pages (child dialogs) are looked at shown or
-// not; other hidden controls (placeholders) are not.
+// not, but for a hidden page that is also disabled (held, never shown);
+// other hidden controls (placeholders) are not.
 
 #include <string>
 #include <vector>

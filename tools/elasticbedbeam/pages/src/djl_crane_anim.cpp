@@ -61,6 +61,11 @@ bool CDJLCraneRun::Start() {
 // alone while it runs.
 void CDJLCraneRun::Walk(std::stop_token stop) {
     for (int k = 0; k < m_nCount && !stop.stop_requested(); ++k) {
+        {
+            std::unique_lock lock(m_mutex);
+            m_changed.wait(lock, stop, [this, k] { return m_nHoldAfter < 0 || k < m_nHoldAfter; });
+        }
+        if (stop.stop_requested()) break;
         m_cFenXi.RunPosition(k);
         if (m_cFenXi.m_bStopped) break;
         std::lock_guard lock(m_mutex);
@@ -76,6 +81,12 @@ void CDJLCraneRun::StopWalk() {
     if (!m_walk.joinable()) return;
     m_walk.request_stop();
     m_walk.join();
+}
+
+void CDJLCraneRun::HoldWalkAfter(int count) {
+    std::lock_guard lock(m_mutex);
+    m_nHoldAfter = count;
+    m_changed.notify_all();
 }
 
 void CDJLCraneRun::WaitForWalk() {

@@ -44,8 +44,10 @@ const ui::DialogTemplate kCraneTemplate = toolframe::AtTenPointBase({
     kCranePageTemplate, " 移动荷载", {284, 134}, {"宋体", 10}, ui::style::Child,
     {{kCraneCountTableId, Kind::Static, "", {2, 2, 90, 18}, kPlaceholder},
      {kTableId, Kind::Static, "", {2, 22, 90, 52}, kPlaceholder},
-     {kSpacingTableId, Kind::Static, "", {2, 76, 90, 18}, kPlaceholder},
-     {kSwapId, Kind::PushButton, "...交换M1,M2数据", {2, 98, 90, 14}},
+     // The spacing grid's columns are wider than it: it is tall enough
+     // for its row above the sideways scroll bar.
+     {kSpacingTableId, Kind::Static, "", {2, 76, 90, 24}, kPlaceholder},
+     {kSwapId, Kind::PushButton, "...交换M1,M2数据", {2, 102, 90, 14}},
      {kWheelLabelId, Kind::Static, "M1 轮压信息", {96, 2, 96, 10}},
      {kWheelTableId, Kind::Static, "", {96, 14, 96, 118}, kPlaceholder},
      {kTravelLabelId, Kind::Static, "M1 移动范围", {196, 2, 86, 10}},

@@ -59,10 +59,11 @@ protected:
     DjlCalculated c{"djl-onecrane"};
     int documents = 0;
 
-    int Open(std::function<void(ui::ScriptDialog&)> drive) {
+    int Open(std::function<void(ui::ScriptDialog&)> drive, int holdWalkAfter = -1) {
         calcframe::ResetMessageState();
         script.OnDialog(kCraneAnimTemplate, std::move(drive));
         CDJLCraneAnimDlg dialog(&c.data, &c.result);
+        dialog.m_run.HoldWalkAfter(holdWalkAfter);
         dialog.m_run.m_cFenXi.m_onDocuments = [this](CDJLFenXi&) { ++documents; };
         const int result = dialog.DoModal();
         EXPECT_TRUE(script.CheckDone()) << script.ErrorText();
@@ -90,6 +91,7 @@ TEST_F(DjlCraneRunDialog, PositionsOnTheClockThenConfirmed) {
         EXPECT_EQ(d.Text(ui::IDCANCEL), "暂停");
         d.Backend().AdvanceTime(milliseconds(500));
         EXPECT_EQ(Run(d).Step(), 2);
+        Run(d).HoldWalkAfter(-1);
         Run(d).WaitForWalk();
         d.Backend().AdvanceTime(milliseconds(500));
         EXPECT_EQ(Run(d).GetState(), State::Complete);
@@ -97,7 +99,7 @@ TEST_F(DjlCraneRunDialog, PositionsOnTheClockThenConfirmed) {
         EXPECT_TRUE(d.IsEnabled(ui::IDOK));
         EXPECT_FALSE(d.IsEnabled(ui::IDCANCEL));
         EXPECT_TRUE(d.Click(ui::IDOK));
-    });
+    }, 2);  // the walk is still running while the animation is paused
     EXPECT_EQ(result, ui::IDOK);
     EXPECT_EQ(documents, 1);
 }

@@ -140,6 +140,8 @@ void CDlgZTWDInput::OnDataChanged() {
 
 void CDlgZTWDInput::OnSize(ui::Size client) {
     if (!m_tab.IsCreated() || !m_preview.IsCreated()) return;
+    // At its layout's size or more the page grows as every input page does.
+    CToolInputPage::OnSize(client);
     const ui::Rect tab = m_tab.GetRect();
     const ui::Rect preview = m_preview.GetRect();
     const int margin = preview.left;

@@ -68,6 +68,9 @@ public:
     // The height the preview gave the tab control and the pixels the row
     // tables still lack: what the page would rather have from its window.
     int HeightLacking() const override;
+    // The pixels by which the widest sub-page's template outgrows the room
+    // the tab control gives it.
+    int WidthLacking() const override;
     void RefreshAll() override;
     CJsDataBase* GetDataObject() override { return m_pData; }
     CJsResultBase* GetResultObject() override { return m_pResult; }

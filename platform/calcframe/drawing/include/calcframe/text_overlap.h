@@ -35,7 +35,8 @@ struct TextOverlap {
 CALCFRAME_EXPORT std::vector<TextOverlap> OverlappingTexts(const DXF& dxf);
 
 // Places the drawing's labels so that none sits on another: in drawing
-// order, a label whose box overlaps one placed before it moves a line up or
+// order, a label drawn again where the same text already stands is dropped;
+// a label whose box overlaps one placed before it moves a line up or
 // down (across its leader), then beside itself to the left or right, then
 // two lines up or down, to the first free place; with none free it is
 // dropped from the figure (its value stays in the document's tables). The

@@ -71,6 +71,10 @@ public:
     int Solved() const { return m_nSolved.load(); }
     // Blocks until the walk has ended (tests).
     void WaitForWalk();
+    // The walk solves `count` positions and then waits until this is called
+    // again with a larger or negative count, or the walk is stopped (tests:
+    // a walk still running whatever the machine's speed).
+    void HoldWalkAfter(int count);
 
     CDJLFenXi m_cFenXi;
 
@@ -85,9 +89,10 @@ private:
     int m_nSavedPos = -1;
     // Written by the walk, read by the dialog under m_mutex.
     std::mutex m_mutex;
-    std::condition_variable m_changed;
+    std::condition_variable_any m_changed;  // waits that a stop request ends too
     std::atomic<int> m_nSolved{0};
     bool m_bWalked = false;
+    int m_nHoldAfter = -1;
     std::jthread m_walk;
 };
 

@@ -32,9 +32,9 @@ const ui::DialogTemplate& DesignPageTemplate() {
          {kGeometryTableId, Kind::PushButton, "TAB", {2, 33, 74, 138}, kGridPlaceholder},
          {kGradesTableId, Kind::PushButton, "TAB", {87, 71, 103, 100}, kGridPlaceholder},
          {kAsbCheckId, Kind::CheckBox, "设置弯起钢筋", {8, 178, 80, 10}, st::TabStop},
-         {kAsbButtonId, Kind::PushButton, "弯起钢筋参数", {107, 175, 70, 14}, st::TabStop},
+         {kAsbButtonId, Kind::PushButton, "弯起钢筋参数", {107, 175, 70, 12}, st::TabStop},
          {kYylCheckId, Kind::CheckBox, "设置预应力钢筋", {8, 193, 80, 10}, st::TabStop},
-         {kYylButtonId, Kind::PushButton, "预应力参数", {107, 191, 70, 14}, st::TabStop}}});
+         {kYylButtonId, Kind::PushButton, "预应力参数", {107, 191, 70, 12}, st::TabStop}}});
     return tmpl;
 }
 

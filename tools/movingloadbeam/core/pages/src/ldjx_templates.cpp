@@ -123,7 +123,8 @@ const ui::DialogTemplate& FigurePageTemplate() {
     static const ui::DialogTemplate tmpl = toolframe::AtTenPointBase(ui::DialogTemplate{
         kFigurePageId, "结果图形", {424, 258}, kSongTen, st::Child | st::Border,
         {{kFigureTabId, Kind::TabControl, "Tab1", {1, 93, 421, 164}},
-         {kPreviewId, Kind::PushButton, "DXF", {0, 0, 424, 92}, st::Hidden},
+         // Within the border: the client is the template less its frame.
+         {kPreviewId, Kind::PushButton, "DXF", {0, 0, 422, 92}, st::Hidden},
          {kBitmapId, Kind::PushButton, "BMP", {0, 0, 10, 10}, st::Hidden}}});
     return tmpl;
 }

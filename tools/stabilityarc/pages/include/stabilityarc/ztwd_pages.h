@@ -223,9 +223,10 @@ protected:
     void DrawInputSketch(CBase_SGT& canvas, int loadGroup, float x0, float y0, float scale) override;
     void OnSelChangeTab() override;
     void OnDataChanged() override;
-    // A page smaller than its layout (the shell's page area): the tab
-    // control keeps its height up to three fifths of the page and the
-    // sketch takes the rest, both as wide as the page.
+    // The page grows as every input page does; one smaller than its layout
+    // (the shell's page area): the tab control keeps its height up to three
+    // fifths of the page and the sketch takes the rest, both as wide as the
+    // page.
     void OnSize(ui::Size client) override;
 
 private:
