@@ -11,4 +11,4 @@ qb_part(LABEL S27-A
     ../tests/wave/bo_lang_js_test.cpp
     ../tests/wave/bo_lang_handbook_test.cpp
     ../tests/wave/js_fu_tuo_li_test.cpp
-  TEST_FILTER "PcWave*:PcUplift*:PcWaveCurrent*")
+  TEST_FILTER "PcWave*:PcUplift*:PcWaveCurrent*:*/PcWave*")
