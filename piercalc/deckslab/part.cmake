@@ -11,4 +11,6 @@ qb_part(LABEL S27-A
   TESTS
     ../tests/deckslab/ju_xing_ban_plate_test.cpp
     ../tests/deckslab/ju_xing_ban_loads_test.cpp
+    ../tests/deckslab/ju_xing_ban_record_test.cpp
+    ../tests/deckslab/ju_xing_ban_band_plot_test.cpp
   TEST_FILTER "PcDeckSlab*:PcDeckContour*:*/PcDeckSlab*:*/PcDeckContour*")
