@@ -217,6 +217,7 @@ TEST(PcDeckSlabResults, CaseSelectionAndEdgeResults) {
     s.AddMBHZ(10, 0);
     s.AddMBHZ(20, 1);
     ASSERT_EQ(s.JiSuan(), 1);
+    EXPECT_EQ(calcframe::QuietDepth(), 0) << "quiet only around the solve";
     const double w0 = s.m_fMidW;
     s.SetCurWZ(5);
     EXPECT_EQ(s.m_nCurGK, 1);
@@ -233,6 +234,16 @@ TEST(PcDeckSlabResults, CaseSelectionAndEdgeResults) {
     s.GetMinMax(6, lo, hi);
     EXPECT_GE(hi, s.m_fEdgeW[0]);
     EXPECT_NEAR(lo, 0.0, 1e-9);
+}
+
+TEST(PcDeckSlabResults, ADegenerateSlabFails) {
+    CJuXingBanJSFem s;
+    SetTestSlab(s, 2, 1);
+    s.m_fLx = 0;  // the outline collapses: the driver cannot mesh it
+    s.AddMBHZ(10, 0);
+    EXPECT_EQ(s.JiSuan(), 0);
+    EXPECT_EQ(calcframe::QuietDepth(), 0);
+    calcframe::ResetMessageState();
 }
 
 TEST(PcDeckSlabResults, QueriesBeforeACalculation) {

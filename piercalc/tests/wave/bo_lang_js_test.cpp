@@ -273,6 +273,8 @@ TEST(PcWaveReport, LinesOfTheTotals) {
 
 TEST(PcWaveSection, UnknownKindKeepsTheCoefficients) {
     CBoLangJs b;
+    b.SetBaseValue(0.65f, -14.0f, 2.64f, 1.0f, 7.5f);
+    EXPECT_EQ(b.m_fBaseValue5, 7.5) << "stored for the caller";
     b.SetBLValue(60, 8, 2, 10.25f, 2);
     EXPECT_EQ(b.SetBLValue(60, 8, 2, 10.25f, 7), 1);
     EXPECT_EQ(b.m_fCd, 1.2);

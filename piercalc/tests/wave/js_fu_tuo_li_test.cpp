@@ -91,6 +91,15 @@ TEST(PcUpliftRegular, BeyondTheReachOfTheWave) {
     EXPECT_NE(calm.Text().find("超出arccos定义域"), std::string::npos);
 }
 
+TEST(PcUpliftRegular, NoWaveLengthKeepsTheCrest) {
+    Uplift run;
+    run.u.m_fEta = 3.0;
+    ASSERT_EQ(run.u.Ini(-12, 2.6, 2, 0, 2.5, 10.25, 7, 1, 1, 8, run.report.get(), 0), 1);
+    EXPECT_EQ(run.u.JiSuan(), 0.0);
+    EXPECT_EQ(run.u.m_fEta, 3.0) << "kept";
+    EXPECT_EQ(run.u.m_fX, 0.0);
+}
+
 TEST(PcUpliftIrregular, WaveLengthAndTableFactor) {
     struct Case {
         double f, kf1;
