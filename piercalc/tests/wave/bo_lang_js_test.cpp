@@ -280,6 +280,8 @@ TEST(PcWaveSection, UnknownKindKeepsTheCoefficients) {
     EXPECT_EQ(b.m_fCd, 1.2);
     EXPECT_EQ(b.m_fCm, 2.0);
     EXPECT_EQ(P::pI(b, 3.0), 0.0) << "no area";
+    b.m_fNiMianBG = b.m_fShuiWei;
+    EXPECT_EQ(P::pD(b, 0.0), 0.0) << "a dry bed";
     EXPECT_EQ(b.IfDIsSmall(), 1);
     b.m_fD = 13;
     EXPECT_EQ(b.IfDIsSmall(), 0);

@@ -133,8 +133,10 @@ double CBoLangJs::GetpD(double z) const {
     const double k = 2.0 * kPi / m_fL;
     const double d = Depth();
     const double c = std::cosh(k * z);
-    return m_fCd * m_fGama * m_fD * kPi * m_fH * m_fH / (4.0 * m_fL) *
-           std::fabs(c * c / (std::sinh(k * d) * std::cosh(k * d)));
+    const double denominator = std::sinh(k * d) * std::cosh(k * d);
+    // A dry bed has no orbital motion (and no finite ratio).
+    if (std::fabs(denominator) <= m_fEps) return 0.0;
+    return m_fCd * m_fGama * m_fD * kPi * m_fH * m_fH / (4.0 * m_fL) * std::fabs(c * c / denominator);
 }
 
 double CBoLangJs::GetpI(double z) const {
