@@ -5,7 +5,8 @@ target_link_libraries(TendonCalc PUBLIC MaterialCells)
 # the seeds.
 qb_add_fuzz_target(zhouxin_data_fuzz SOURCES ${CMAKE_CURRENT_LIST_DIR}/fuzz/zhouxin_data_fuzz.cpp
                    LIBS TendonCalc CalcFrame
-                   CORPUS ${CMAKE_CURRENT_LIST_DIR}/../tests/fixtures/axial)
+                   CORPUS ${CMAKE_CURRENT_LIST_DIR}/../tests/fixtures/axial/default.dat
+                          ${CMAKE_CURRENT_LIST_DIR}/../tests/fixtures/axial/changed.dat)
 if(TEST zhouxin_data_fuzzCorpus)
   set_property(TEST zhouxin_data_fuzzCorpus APPEND PROPERTY LABELS S22-E)
 endif()
