@@ -21,8 +21,12 @@
 #include <winport/encoding.h>
 
 #include "support/golden.h"
+#include "wharfbeam/wharf_scenarios.h"
 
 namespace mt_beam_test {
+
+using sdtest::wharf::Beam;
+using sdtest::wharf::Slab;
 
 // The protected steps, for the tests.
 class Probe : public CMTBeamSecCalc {
@@ -32,67 +36,17 @@ public:
     using CMTBeamSecCalc::SetRealRein;
 };
 
-// A pretensioned rectangular beam 400 × 800, C40, strand 1860, three cases
-// (release, construction, service) with growing moments.
-void Beam(CMTBeamSecCalc& c) {
-    c.m_nMemberKind = 0;
-    c.m_dB = 400;
-    c.m_dH = 800;
-    c.m_nConGrade = 40;
-    c.m_nBotBarGrade = c.m_nTopBarGrade = c.m_nStirrupGrade = 2;
-    c.m_nSteelKind = CYYLDataBase::kStrand;
-    c.m_nSteelClass = 6;
-    c.m_nTendonDia[0] = c.m_nTendonDia[1] = 9;
-    c.m_nTendonCount[0] = 6;
-    c.m_nTendonCount[1] = 2;
-    c.m_dap[0] = c.m_dap[1] = 60;
-    c.m_dAnchorDeform = 5;
-    c.m_dAnchorDist = 30;
-    c.m_nCaseCount = 3;
-    const double M[3] = {60, 150, 300};
-    for (int s = 0; s < 3; ++s) {
-        c.m_dM[s][0] = M[s];
-        c.m_dMk[s][0] = M[s] / 1.3;
-        c.m_dMq[s][0] = M[s] / 1.5;
-        c.m_dM[s][1] = -20;
-        c.m_dMk[s][1] = 15;
-        c.m_dMq[s][1] = 10;
-        c.m_dV[s] = 100 + 50 * s;
-        c.m_dT[s] = s == 0 ? 0.75 : 1.0;
-    }
-    c.m_dVk = 150;
-    c.m_dCrackM3[1] = 12;
-}
-
-// A slab strip 1000 × 250 with four cases (release, lifting, construction,
-// service).
-void Slab(CMTBeamSecCalc& c) {
-    Beam(c);
-    c.m_nMemberKind = 1;
-    c.m_dB = 1000;
-    c.m_dH = 250;
-    c.m_nTendonCount[0] = 8;
-    c.m_nTopBarCount = 5;
-    c.m_nCaseCount = 4;
-    const double M[4] = {10, 20, 60, 90};
-    for (int s = 0; s < 4; ++s) {
-        c.m_dM[s][0] = M[s];
-        c.m_dMk[s][0] = M[s] / 1.3;
-        c.m_dMq[s][0] = M[s] / 1.5;
-        c.m_dV[s] = 50;
-        c.m_dT[s] = s == 0 ? 0.75 : 1.0;
-    }
-}
-
 struct Edition {
     calcframe::Scoped<int> edition{G_guifan, 2011};
 };
 
-std::string Summary(CMTBeamSecCalc& c) {
+std::string SummaryBytes(CMTBeamSecCalc& c) {
     auto f = calcframe::TextFile::ToMemory();
     c.SaveResFile(f.get());
-    return winport::GbkToUtf8(f->Bytes()).text;
+    return f->Bytes();
 }
+
+std::string Summary(CMTBeamSecCalc& c) { return winport::GbkToUtf8(SummaryBytes(c)).text; }
 
 class SdWharfBeam : public ::testing::Test {
 protected:
@@ -269,19 +223,23 @@ TEST_F(SdWharfBeam, SummaryServiceLineOnlyForACaseWithACapacityArea) {
     }
 }
 
+// The summaries as the wharf program reads them (GBK bytes); the tendon
+// harness writes the same files.
 TEST_F(SdWharfBeam, GoldenSummariesOfABeamAndASlab) {
+    const std::string fixtures = std::string(SECTIONDESIGN_FIXTURES) + "/wharfbeam/";
     CMTBeamSecCalc beam;
     Beam(beam);
     beam.CalcAndChecking();
     const std::string b = Summary(beam);
     EXPECT_EQ(b.find("吊运期"), std::string::npos);
+    sdtest::CompareOrRegen(SummaryBytes(beam), fixtures + "beam_summary.txt");
     CMTBeamSecCalc slab;
     Slab(slab);
     slab.CalcAndChecking();
     const std::string s = Summary(slab);
     EXPECT_NE(s.find("     吊运期(吊运设计值)："), std::string::npos);
     EXPECT_NE(s.find("mm^2/m\n"), std::string::npos);
-    sdtest::CompareOrRegen(b + "--\n" + s, std::string(SECTIONDESIGN_FIXTURES) + "/wharfbeam/summaries.txt");
+    sdtest::CompareOrRegen(SummaryBytes(slab), fixtures + "slab_summary.txt");
 }
 
 }  // namespace mt_beam_test
