@@ -356,3 +356,55 @@ TEST(TcAxialCalc, UnfinishedSlotsShowTheirBoxes) {
 }
 
 }  // namespace zhouxin_calc_test
+
+namespace zhouxin_calc_test {
+
+bool Told(const std::string& text) {
+    for (const calcframe::Message& m : calcframe::Messages())
+        if (m.text == text) return true;
+    return false;
+}
+
+// The guards the report keeps: A0 raised to 1e-6, ftk taken as 10.0 and
+// Aln as 1e-6 with their messages, the estimate's fpy of 10.0; a crack
+// grade outside A and B prints the heading alone.
+TEST(TcAxialCalc, KeptGuards) {
+    calcframe::ResetMessageState();
+    tct::AxialMember m;
+    m.calc.Ini_Data();
+    CRTF rtf;
+    int item = 0;
+    m.calc.A0 = 0;
+    m.data.nCrackGrade = 2;
+    m.calc.Crack_LieFeng(&rtf, item);
+    EXPECT_DOUBLE_EQ(m.calc.A0, 1e-6);
+    const std::string heading = sdtest::DocumentDump(rtf);
+    EXPECT_TRUE(Has(heading, "1、轴心受拉构件使用阶段的抗裂度验算"));
+    EXPECT_FALSE(Has(heading, "按"));
+
+    m.calc.ftk = 0;
+    CRTF b;
+    m.calc.Crack_LieFeng_B(1, 1, 1, &b);
+    EXPECT_DOUBLE_EQ(m.calc.ftk, 10.0);
+    EXPECT_TRUE(Told("    砼的抗裂强度有误。"));
+
+    tct::AxialMember local;
+    local.data.bLocalCompression = 1;
+    local.data.dAl = 3000;  // below the duct area
+    local.data.dAb = 1e7;
+    local.calc.Ini_Data();
+    CRTF l;
+    local.calc.LocalCompress(&l);
+    EXPECT_TRUE(Told("砼局部受压面积小于孔道面积!"));
+
+    m.calc.fpy = 0;
+    EXPECT_EQ(m.calc.Estimate_Ap(&m.data), 0);
+    EXPECT_DOUBLE_EQ(m.calc.fpy, 10.0);
+    EXPECT_TRUE(Told("估算预应力钢筋面积时\n，预应力钢筋抗拉强度设计值为0!"));
+    m.calc.fpy = 0;
+    m.calc.Get_Ap();
+    EXPECT_DOUBLE_EQ(m.calc.fpy, static_cast<double>(1e-6f));
+    calcframe::ResetMessageState();
+}
+
+}  // namespace zhouxin_calc_test
