@@ -172,11 +172,11 @@ TEST_F(SdWharfBeam, CrackingMomentFromTheStoredValues) {
     Beam(c);
     c.m_bCaseSigmal5[2] = 1;
     c.CalcAndChecking();
-    EXPECT_EQ(c.CheckingCalc(), 1);  // its verdicts, not its result, tell what failed
     const int last = c.m_nCaseCount - 1;
     const double ftk = c.YYLCalc().m_ConProp.ftk;
     EXPECT_NEAR(c.m_dMcr, (c.m_dSigmapc[last][1][0] + c.m_dGamma * ftk) * c.m_dW0[last][0] * 1e-6, 1e-9);
     EXPECT_GT(c.m_dMcr, 0);
+    EXPECT_EQ(c.CheckingCalc(), 1);  // its verdicts, not its result, tell what failed
 }
 
 TEST_F(SdWharfBeam, CracksAllowedLeaveTheTopTendonsEmpty) {

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include <drawpens/gang_jin.h>
 #include <sectiondesign/beam_result_access.h>

@@ -232,6 +232,10 @@ TEST(TcAxialCalc, CheckRefusesWhatGivesNoFiniteNumbers) {
         {"nBarDia", [](CZhouXinData& d) { d.nBarDia = 0; }},
         {"dDuctArea", [](CZhouXinData& d) { d.dDuctArea = 62400; }},
         {"fNq", [](CZhouXinData& d) { d.fNq = NAN; }},
+        {"fNg", [](CZhouXinData& d) { d.fNg = 3e38f; }},
+        {"nTendonCount", [](CZhouXinData& d) { d.nTendonCount = 101; }},
+        {"dAb", [](CZhouXinData& d) { d.bLocalCompression = 1, d.dAb = 1e300; }},
+        {"aGrid[0].fSpacing", [](CZhouXinData& d) { d.bLocalCompression = 1, d.aGrid[0].fSpacing = 0; }},
         {"nConcreteGrade", [](CZhouXinData& d) {
              d.customMaterials.m_bCustomCon[0] = 1;
              d.customMaterials.m_ConProp[0] = Con_Prop{};

@@ -76,9 +76,10 @@ namespace tendoncalc {
 
 // "" when a calculation can take the member, else the name of the first
 // field it cannot: the prestress block's check, the section type (0 or 1),
-// the sizes of the section within the input tables' limits, the counts not
-// negative, the diameters above 0, every real finite, a concrete area left
-// beside the ducts and the bearing areas above 0 with local compression.
+// the sizes, counts, loads and factors within the input tables' limits, the
+// diameters above 0, every real finite, a concrete area left beside the
+// ducts, and with local compression the bearing areas within the tables'
+// limits and a transverse mesh spacing above 0.
 // The material values are the calculation's to check (CheckData).
 TENDONCALC_EXPORT const char* FirstInvalidAxialField(const CZhouXinData& data);
 
