@@ -18,6 +18,9 @@ enum DimPlace : int {
     kSize1 = 3,
     kSize2 = 1,
     kSize4 = 2,
+    kStyleFlag = 7,
+    kSize3 = 5,
+    kSize5 = 4,
 };
 
 constexpr std::size_t kDimValues = sizeof(CBase_SGT::DimSize) / sizeof(float);
@@ -67,6 +70,20 @@ private:
 bool Shown(float v) { return v > kSteelShown; }
 
 }  // namespace
+
+void tendoncalc::SetDimStyle(CBase_SGT& canvas, const float (&style)[kDimStyleValues]) {
+    const float s = canvas.GetBiLiChi();
+    auto offset = [s](float length) { return s != 0 ? length / s : length; };
+    float* dim = canvas.DimSize;
+    dim[kStyleFlag] = style[0];
+    dim[kFirstOffset] = offset(style[1]);
+    dim[kSecondOffset] = offset(style[2]);
+    dim[kSize1] = style[3];
+    dim[kSize2] = style[4];
+    dim[kSize3] = style[5];
+    dim[kSize4] = style[6];
+    dim[kSize5] = style[7];
+}
 
 CJmCross::CJmCross()
     : nType(0), fH(0), fB(0), fBotFlangeH(0), fBotFlangeB(0), fTopFlangeH(0), fTopFlangeB(0), fD(0) {

@@ -90,3 +90,24 @@ const std::string& AnchorSlipPrompt2011() {
 }
 
 }  // namespace tendoncalc::tables
+
+namespace tendoncalc::tables {
+
+namespace {
+const char* const kStrandGrades[] = {"1470", "1570", "1670", "1720", "1770", "1820", "1860", "1960"};
+const char* const kWireGrades[] = {"1470", "1570", "1670", "1770", "1860"};
+const char* const kBarSorts[] = {"光圆", "螺旋槽", "螺旋肋", "带肋"};
+const char* const kThreadedGrades[] = {"PSB785", "PSB830", "PSB930", "PSB1080"};
+}  // namespace
+
+std::span<const char* const> SteelGradeTexts2011(int kind) {
+    switch (kind) {
+    case 0: return kStrandGrades;
+    case 1: return kWireGrades;
+    case 2: return kBarSorts;
+    case 3: return kThreadedGrades;
+    default: return {};
+    }
+}
+
+}  // namespace tendoncalc::tables

@@ -2,6 +2,7 @@
 // The composed prompts of the member's input tables: tables of code values
 // drawn with box characters.
 
+#include <span>
 #include <string>
 
 namespace tendoncalc::tables {
@@ -14,6 +15,11 @@ const std::string& AlphaCtPrompt1998();
 // deformation a by anchorage, JTS 151-2011.
 const std::string& SigconPrompt2011();
 const std::string& AnchorSlipPrompt2011();
+
+// The grade texts of a JTS 151-2011 steel kind (nSteelKind) in the order
+// of the grade index the material routine reads; empty for a kind of one
+// grade or outside 0..4.
+std::span<const char* const> SteelGradeTexts2011(int kind);
 
 // A limit given in single precision, widened as the grid takes it.
 constexpr double Widened(float limit) { return static_cast<double>(limit); }

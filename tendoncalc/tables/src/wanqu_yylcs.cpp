@@ -22,10 +22,6 @@ const char* const kEnvironment[] = {"高湿度环境", "正常环境", "干燥�
 
 // Kinds, grades and strengths of JTS 151-2011.
 const char* const kKinds2011[] = {"钢绞线", "消除应力钢丝", "钢棒", "螺纹钢筋", "冷拉HRB400钢筋"};
-const char* const kStrandGrades[] = {"1470", "1570", "1670", "1720", "1770", "1820", "1860", "1960"};
-const char* const kWireGrades[] = {"1470", "1570", "1670", "1770", "1860"};
-const char* const kBarSorts[] = {"光圆", "螺旋槽", "螺旋肋", "带肋"};
-const char* const kThreadedGrades[] = {"PSB785", "PSB830", "PSB930", "PSB1080"};
 const char* const kDucts2011[] = {"预埋铁皮管", "预埋波纹管", "橡胶管或钢管抽心成型", "预埋钢管"};
 
 // Kinds, grades and strengths of JTJ 267-98.
@@ -141,16 +137,10 @@ int CTabWQYYLCS_2011::ReSetCellData() {
     ++row;
     AddText(row, 1, kKindLabel);
     AddChoice(*this, row, &d.nSteelKind, kKinds2011);
-    if (kind == 0 || kind == 1) {
+    if (const auto grades = tendoncalc::tables::SteelGradeTexts2011(kind); !grades.empty()) {
         ++row;
-        AddText(row, 1, "  强度标准值fptk(N/mm^2~)");
-        if (kind == 0) AddChoice(*this, row, &d.nSteelGrade, kStrandGrades);
-        else AddChoice(*this, row, &d.nSteelGrade, kWireGrades);
-    } else if (kind == 2 || kind == 3) {
-        ++row;
-        AddText(row, 1, "  种类");
-        if (kind == 2) AddChoice(*this, row, &d.nSteelGrade, kBarSorts);
-        else AddChoice(*this, row, &d.nSteelGrade, kThreadedGrades);
+        AddText(row, 1, kind == 0 || kind == 1 ? "  强度标准值fptk(N/mm^2~)" : "  种类");
+        AddInt(row, 2, &d.nSteelGrade, static_cast<int>(grades.size()), grades.data(), nullptr, nullptr, 0);
     }
     const std::string& sigconTip = tendoncalc::tables::SigconPrompt2011();
     CETCell* sigcon = AddDoubleRow(*this, row, kSigconLabel, &d.dSigconCoef, "%.2f");

@@ -45,6 +45,12 @@ struct SketchSteelSettings {
     float c2 = 16.0f;  // bar size of a circular section's ring and dots
 };
 
+inline constexpr int kDimStyleValues = 8;
+
+// Sets the eight values of the dimension style, in the table's order, onto
+// the canvas's DimSize (the offsets as drawing lengths, stored over s).
+TENDONCALC_EXPORT void SetDimStyle(CBase_SGT& canvas, const float (&style)[kDimStyleValues]);
+
 }  // namespace tendoncalc
 
 class TENDONCALC_EXPORT CJmCross {

@@ -1,0 +1,35 @@
+# tendonharness axial on an empty folder: the default member's data file,
+# its result file, the sketch and the document, which LibreOffice opens with
+# both stages, which fits the page and whose sketch ezdxf audits.
+# -DHARNESS=<tendonharness> -DOUT=<scratch folder>
+include(OutsideChecks)
+file(REMOVE_RECURSE ${OUT})
+file(MAKE_DIRECTORY ${OUT}/work)
+execute_process(COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 ${HARNESS} axial ${OUT}/work
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "tendonharness failed (${rc}): ${out}${err}")
+endif()
+foreach(name ZhouXin.dat ZhouXin.res ZhouXin_jt0.dxf ZhouXin_jss0.rtf)
+  if(NOT EXISTS ${OUT}/work/${name})
+    message(FATAL_ERROR "missing ${name}: ${out}${err}")
+  endif()
+endforeach()
+file(STRINGS ${OUT}/work/ZhouXin.dat data)
+list(GET data -1 last)
+if(NOT last STREQUAL "1.200000,1.400000")
+  message(FATAL_ERROR "data file ends '${last}'")
+endif()
+file(STRINGS ${OUT}/work/ZhouXin.res res LIMIT_COUNT 1)
+string(FIND "${res}" "ZhouXin20" tag)
+if(tag EQUAL -1)
+  message(FATAL_ERROR "result file starts '${res}'")
+endif()
+qb_outside_check("the document" LIBREOFFICE --rtf ${OUT}/work/ZhouXin_jss0.rtf ${OUT}/office
+                 "一、使用阶段的计算" "二、施工阶段的验算")
+qb_outside_check("the page width" PAGE_WIDTH ${OUT}/work/ZhouXin_jss0.rtf OUTPUT width)
+string(STRIP "${width}" width)
+if(NOT width STREQUAL "")
+  message(FATAL_ERROR "the document does not fit the page: ${width}")
+endif()
+qb_outside_check("ezdxf audit" EZDXF ${OUT}/work/ZhouXin_jt0.dxf --types LINE,CIRCLE,TEXT,DIMENSION --texts 840.0)
