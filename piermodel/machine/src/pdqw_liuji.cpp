@@ -69,7 +69,7 @@ int CPDQWLiuJiLun::LoadData(calcframe::TextFile* f) {
     if (!pier::ReadRecordLine(f, line, "流动机械轮")) return 0;
     CPDQWLiuJiLun read(*this);
     if (calcframe::vsscanf(line, "%s,%g,%g,%g,%g,%g\n", &read.BH, &read.P, &read.a, &read.b, &read.X, &read.Y) != 6)
-        return pier::IncompleteRecord("流动机械轮");
+        return pier::IncompleteRecord(f, "流动机械轮");
     if (!pier::CheckFinite("流动机械轮", {read.P, read.a, read.b, read.X, read.Y})) return 0;
     read.SetBH(read.BH);
     *this = read;
@@ -187,7 +187,7 @@ int CPDQWLiuJi::LoadData(calcframe::TextFile* f) {
     CPDQWLiuJi read(*this);
     if (calcframe::vsscanf(line, "%s,%g,%g,%g,%g,%d,%g\n", &read.BH, &read.L, &read.W, &read.NL, &read.NW, &read.NLUN,
                            &read.K) != 7)
-        return pier::IncompleteRecord("流动机械");
+        return pier::IncompleteRecord(f, "流动机械");
     if (!pier::CheckCount("流动机械的车轮数", read.NLUN, 0, kMaxWheels) ||
         !pier::CheckFinite("流动机械", {read.L, read.W, read.NL, read.NW, read.K}))
         return 0;

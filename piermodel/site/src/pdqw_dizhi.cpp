@@ -59,7 +59,7 @@ int CPDQWBZDC::LoadData(calcframe::TextFile* f) {
     if (!pier::ReadRecordLine(f, line, "地层")) return 0;
     std::string name;
     double thickness = HouDu;
-    if (calcframe::vsscanf(line, "%s,%g\n", &name, &thickness) != 2) return pier::IncompleteRecord("地层");
+    if (calcframe::vsscanf(line, "%s,%g\n", &name, &thickness) != 2) return pier::IncompleteRecord(f, "地层");
     if (!pier::CheckFinite("地层厚度", {thickness})) return 0;
     SetName(name);
     HouDu = thickness;
@@ -96,7 +96,7 @@ int CPDQWBZZK::LoadData(calcframe::TextFile* f) {
     if (!pier::ReadRecordLine(f, line, "钻孔")) return 0;
     CPDQWBZZK read(*this);
     if (calcframe::vsscanf(line, "%d,%g,%s\n", &read.CengShu, &read.DingGaoCheng, &read.MingCheng) != 3)
-        return pier::IncompleteRecord("钻孔");
+        return pier::IncompleteRecord(f, "钻孔");
     if (!pier::CheckCount("钻孔的地层数", read.CengShu, 0, kMaxLayers) ||
         !pier::CheckFinite("钻孔顶高程", {read.DingGaoCheng}))
         return 0;
@@ -119,7 +119,7 @@ int CPDQWDiZhi::LoadData(calcframe::TextFile* f) {
     std::string line;
     if (!pier::ReadRecordLine(f, line, "地质")) return 0;
     CPDQWDiZhi read(*this);
-    if (calcframe::vsscanf(line, "%d\n", &read.ZuanKongShu) != 1) return pier::IncompleteRecord("地质");
+    if (calcframe::vsscanf(line, "%d\n", &read.ZuanKongShu) != 1) return pier::IncompleteRecord(f, "地质");
     if (!pier::CheckCount("钻孔数", read.ZuanKongShu, 0, kMaxBoreholes)) return 0;
     for (int i = 0; i < read.ZuanKongShu; ++i)
         if (!read.ZuanKong[static_cast<std::size_t>(i)].LoadData(f)) return 0;
@@ -164,9 +164,9 @@ int CPDQWBZDC_CS::LoadData(calcframe::TextFile* f) {
     if (!pier::ReadRecordLine(f, line, "地层参数")) return 0;
     if (calcframe::vsscanf(line, "%g,%g,%g,%g,%g,%g,%g,%g\n", &read.GAMA, &read.GAMA1, &read.TAO, &read.C, &read.FAI,
                            &read.C1, &read.FAI1, &read.BI) != 8)
-        return pier::IncompleteRecord("地层参数");
+        return pier::IncompleteRecord(f, "地层参数");
     if (!pier::ReadRecordLine(f, line, "地层参数")) return 0;
-    if (calcframe::vsscanf(line, "%d\n", &read.YLNUM) != 1) return pier::IncompleteRecord("地层参数");
+    if (calcframe::vsscanf(line, "%d\n", &read.YLNUM) != 1) return pier::IncompleteRecord(f, "地层参数");
     if (!pier::CheckCount("地层参数的点数", read.YLNUM, 0, 1 << 30)) return 0;
     read.YLNUM = std::min(read.YLNUM, kMaxPoints);
     std::string pressures, ratios;
@@ -180,11 +180,11 @@ int CPDQWBZDC_CS::LoadData(calcframe::TextFile* f) {
     int mark = 0;
     if (calcframe::vsscanf(line, "%g,%g,%g,%g,%g,%d,%d\n", &read.CZ, &read.DZ, &read.KBXS, &read.m, &read.CZL, &read.TLB,
                            &mark) != 7)
-        return pier::IncompleteRecord("地层参数");
+        return pier::IncompleteRecord(f, "地层参数");
     if (mark == 1) {
         if (!pier::ReadRecordLine(f, line, "地层参数")) return 0;
         if (calcframe::vsscanf(line, "%g,%g\n", &read.Further1, &read.Further2) != 2)
-            return pier::IncompleteRecord("地层参数");
+            return pier::IncompleteRecord(f, "地层参数");
     }
     if (!pier::CheckFinite("地层参数", {read.GAMA, read.GAMA1, read.TAO, read.C, read.FAI, read.C1, read.FAI1, read.BI,
                                         read.CZ, read.DZ, read.KBXS, read.m, read.CZL, read.Further1, read.Further2}))

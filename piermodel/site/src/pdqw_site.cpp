@@ -38,7 +38,7 @@ int CPDQWShuiLiu::LoadData(calcframe::TextFile* f) {
     if (!pier::ReadRecordLine(f, line, "水流")) return 0;
     CPDQWShuiLiu read(*this);
     if (calcframe::vsscanf(line, "%s,%g,%g\n", &read.MingCheng, &read.LiuXiang, &read.LiuSu) != 3)
-        return pier::IncompleteRecord("水流");
+        return pier::IncompleteRecord(f, "水流");
     if (!pier::CheckFinite("水流", {read.LiuXiang, read.LiuSu})) return 0;
     *this = read;
     return 1;
@@ -80,7 +80,7 @@ int CPDQWBoLang::LoadData(calcframe::TextFile* f) {
     CPDQWBoLang read(*this);
     if (calcframe::vsscanf(line, "%d,%g,%g,%g,%g\n", &read.ChongXianQi, &read.LeiJiPinLv, &read.BoGao, &read.ZhouQi,
                            &read.BoChang) != 5)
-        return pier::IncompleteRecord("波浪");
+        return pier::IncompleteRecord(f, "波浪");
     if (!pier::CheckFinite("波浪", {read.LeiJiPinLv, read.BoGao, read.ZhouQi, read.BoChang})) return 0;
     *this = read;
     return 1;
@@ -99,7 +99,7 @@ int CPDQWShuiWei::LoadData(calcframe::TextFile* f) {
     std::string line;
     if (!pier::ReadRecordLine(f, line, "水位")) return 0;
     CPDQWShuiWei read(*this);
-    if (calcframe::vsscanf(line, "%g\n", &read.GaoCheng) != 1) return pier::IncompleteRecord("水位");
+    if (calcframe::vsscanf(line, "%g\n", &read.GaoCheng) != 1) return pier::IncompleteRecord(f, "水位");
     if (!pier::CheckFinite("水位", {read.GaoCheng})) return 0;
     if (!read.ShuiLiu.LoadData(f) || !read.BoLang.LoadData(f)) return 0;
     *this = read;
@@ -124,7 +124,7 @@ int CPDQWWater::LoadData(calcframe::TextFile* f) {
     if (!pier::ReadRecordLine(f, line, "水")) return 0;
     CPDQWWater read(*this);
     if (calcframe::vsscanf(line, "%g,%g,%g\n", &read.ZhongDu, &read.WenDu, &read.NianDu) != 3)
-        return pier::IncompleteRecord("水");
+        return pier::IncompleteRecord(f, "水");
     if (!pier::CheckFinite("水", {read.ZhongDu, read.WenDu, read.NianDu})) return 0;
     *this = read;
     return 1;
@@ -142,7 +142,7 @@ int CPDQWWind::LoadData(calcframe::TextFile* f) {
     if (!pier::ReadRecordLine(f, line, "风")) return 0;
     CPDQWWind read(*this);
     if (calcframe::vsscanf(line, "%d,%g,%d,%g\n", &read.FengJi, &read.FengSu, &read.FengJi2, &read.FengSu2) != 4)
-        return pier::IncompleteRecord("风");
+        return pier::IncompleteRecord(f, "风");
     if (!CheckChoice("设计风级", read.FengJi, pier::G_strFJ) || !CheckChoice("风级", read.FengJi2, pier::G_strFJ) ||
         !pier::CheckFinite("风速", {read.FengSu, read.FengSu2}))
         return 0;
@@ -163,7 +163,7 @@ int CPDQWDiZhen::LoadData(calcframe::TextFile* f) {
     CPDQWDiZhen read(*this);
     if (calcframe::vsscanf(line, "%d,%d,%g,%g,%d,%g\n", &read.ChangDiLeiBie, &read.SheFangLieDu, &read.JiaSuDu,
                            &read.XiShu, &read.FenZu, &read.TeZhengZhouQi) != 6)
-        return pier::IncompleteRecord("地震");
+        return pier::IncompleteRecord(f, "地震");
     if (!CheckChoice("场地类别", read.ChangDiLeiBie, pier::G_strCDLX) ||
         !CheckChoice("抗震设防烈度", read.SheFangLieDu, pier::G_strDZSFLD) ||
         !CheckChoice("设计地震分组", read.FenZu, pier::G_strDZFZ) ||
