@@ -8,7 +8,6 @@
 
 #include <calcframe/base_sgt.h>
 #include <calcframe/field_scan.h>
-#include <calcframe/typed_format.h>
 #include <winport/encoding.h>
 
 #include "piermodel/read_check.h"
@@ -88,8 +87,9 @@ void CPDQWLiuJi::SetBH() {
     for (int i = 0; i < kMaxWheels; ++i) {
         const int round = i / kLettersPerRound;
         const char letter = static_cast<char>('A' + i % kLettersPerRound);
-        Lun[static_cast<std::size_t>(i)].BH =
-            round == 0 ? std::string(1, letter) : calcframe::FormatTyped("%c%d", letter, round);
+        std::string& number = Lun[static_cast<std::size_t>(i)].BH;
+        number.assign(1, letter);
+        if (round > 0) number += static_cast<char>('0' + round);
     }
 }
 
