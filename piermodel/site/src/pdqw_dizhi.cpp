@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include <calcframe/field_scan.h>
@@ -167,7 +168,7 @@ int CPDQWBZDC_CS::LoadData(calcframe::TextFile* f) {
         return pier::IncompleteRecord(f, "地层参数");
     if (!pier::ReadRecordLine(f, line, "地层参数")) return 0;
     if (calcframe::vsscanf(line, "%d\n", &read.YLNUM) != 1) return pier::IncompleteRecord(f, "地层参数");
-    if (!pier::CheckCount("地层参数的点数", read.YLNUM, 0, 1 << 30)) return 0;
+    if (!pier::CheckCount("地层参数的点数", read.YLNUM, 0, std::numeric_limits<int>::max())) return 0;
     read.YLNUM = std::min(read.YLNUM, kMaxPoints);
     std::string pressures, ratios;
     if (!pier::ReadRecordLine(f, pressures, "地层参数") || !pier::ReadRecordLine(f, ratios, "地层参数")) return 0;
@@ -230,7 +231,7 @@ int CPDQWBZDC_CS::LoadData(CYqXMLLoadAndSave* xml, const std::string& name) {
                               &read.TLB))
         return 1;
     read.SetName(read.MingCheng);
-    if (!pier::CheckCount("元素" + name + "的点数", read.YLNUM, 0, 1 << 30)) return 1;
+    if (!pier::CheckCount("元素" + name + "的点数", read.YLNUM, 0, std::numeric_limits<int>::max())) return 1;
     read.YLNUM = std::min(read.YLNUM, kMaxPoints);
     std::string text;
     if (!pier::SeekElement(xml, "P")) return 1;

@@ -67,7 +67,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (level.LoadData(in.get()) != 1) break;
             RoundTrip(level);
         }
-        project.QianYanNiMianGaoCheng = project.ShuiWei[0].BoLang.BoGao - 20;
         project.JiSuanBoChang();
         project.Water.LoadData(in.get());
         project.Water.Calfv();

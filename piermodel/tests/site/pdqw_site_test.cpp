@@ -30,6 +30,11 @@ TEST(PmSiteWave, DesignWaveLengthByDispersion) {
     EXPECT_NEAR(wave.BoChang, 99.82, 0.005);
     EXPECT_EQ(wave.JsSheJiL(1e-6), 0);
     EXPECT_DOUBLE_EQ(wave.BoChang, L0);
+    // Over a depth this small the iteration swings between L0 and almost 0
+    // and never settles: after 10000 rounds the deep-water length stands.
+    wave.BoChang = 1;
+    EXPECT_EQ(wave.JsSheJiL(1e-4), 0);
+    EXPECT_DOUBLE_EQ(wave.BoChang, L0);
 
     for (double depth : {16.64, 2.0, 40.0, 400.0}) {
         ASSERT_EQ(wave.JsSheJiL(depth), 1) << depth;
