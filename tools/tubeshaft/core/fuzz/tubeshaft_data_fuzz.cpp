@@ -3,17 +3,14 @@
 #include <cstddef>
 #include <cstdint>
 
+#include <calcframe/js_result_base.h>
 #include <toolframe/data_file_fuzz.h>
 
 #include "tubeshaft/guanzhuang_tool.h"
 
-namespace {
-// The verdict reads the database, which a data file does not reach: the
-// check alone decides.
-struct NoResultObject : CJsResultBase {};
-}  // namespace
-
+// The tool keeps no result: the bare base stands in for one. The verdict
+// reads the database, which a data file does not reach.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     return toolframe::FuzzDataFileAndCalculate<tubeshaft::CGuanZhuangData, tubeshaft::CGuanZhuangJiSuan,
-                                              NoResultObject>(bytes, size);
+                                              CJsResultBase>(bytes, size);
 }

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include <calcframe/easy_table.h>
 #include <dialogshell/dlg_ji_suan.h>
 #include <qtui/qtui.h>
 #include <ui/controls.h>
