@@ -19,7 +19,7 @@ using ui::Kind;
 namespace st = ui::style;
 
 const ui::DialogTemplate& EditTemplate() {
-    static const ui::DialogTemplate tmpl = toolframe::AtTenPointBase(ui::DialogTemplate{
+    static const ui::DialogTemplate tmpl = toolframe::AtSystemFontBase(ui::DialogTemplate{
         kPileEditTemplate, "编辑数据", {415, 193}, {"System", 10}, st::Caption | st::SysMenu | st::ModalFrame,
         {{ui::IDOK, Kind::PushButton, "确定", {7, 175, 50, 14}, st::Default | st::TabStop},
          {ui::IDCANCEL, Kind::PushButton, "取消", {358, 175, 50, 14}, st::TabStop},

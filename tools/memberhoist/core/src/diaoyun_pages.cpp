@@ -35,7 +35,9 @@ const ui::DialogTemplate& InputTemplate() {
 const ui::DialogTemplate& ParamTemplate() {
     static const ui::DialogTemplate tmpl = toolframe::AtTenPointBase(ui::DialogTemplate{
         kParamTemplate, "", {218, 84}, kPageFont, st::Child,
-        {{kTablePlaceholderId, Kind::PushButton, "TAB", {5, 7, 205, 34}, kPlaceholder},
+        // The table's 200 + 100 pixels of columns and its three 25-pixel rows
+        // within the tab control beside the picture.
+        {{kTablePlaceholderId, Kind::PushButton, "TAB", {5, 7, 175, 46}, kPlaceholder},
          {kBitmapButtonId, Kind::PushButton, "BMP", {0, 1, 6, 6}, st::OwnerDraw | st::Hidden}}});
     return tmpl;
 }
@@ -194,6 +196,15 @@ int CDlgDiaoYunFigure::PostCreate() {
     BuildCanvas();
     UpdateData(false);
     return 1;
+}
+
+void CDlgDiaoYunFigure::OnSize(ui::Size client) {
+    CDlgBase::OnSize(client);
+    // Template: the preview over 160 of 325 units, the tab control from 165.
+    ui::Window* preview = GetDlgItem(kFigurePreviewId);
+    ui::Window* tab = GetDlgItem(kFigureTabId);
+    if (preview) preview->Move({0, 0, client.cx * 160 / 325, client.cy});
+    if (tab) tab->Move({client.cx * 165 / 325, 0, client.cx, client.cy});
 }
 
 void CDlgDiaoYunFigure::BuildCanvas() {

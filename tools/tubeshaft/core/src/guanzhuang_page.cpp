@@ -23,11 +23,14 @@ namespace st = ui::style;
 constexpr unsigned kPlaceholder = st::Hidden | st::Disabled;
 
 const ui::DialogTemplate& PageTemplate() {
-    static const ui::DialogTemplate tmpl = toolframe::AtTenPointBase(ui::DialogTemplate{
+    // The tables' rows are 25 pixels high here: the type table is two units
+    // taller than its row at the System font's base, and the three are one
+    // unit wider, so that their 160 + 100 pixels of columns show whole.
+    static const ui::DialogTemplate tmpl = toolframe::AtSystemFontBase(ui::DialogTemplate{
         kPageTemplate, "", {326, 199}, {"System", 10}, st::Child,
-        {{kTypeTableId, Kind::PushButton, "IDC_BTN_PILETYPE", {8, 8, 131, 13}, kPlaceholder},
-         {kSectionTableId, Kind::PushButton, "IDC_BTN_PILETAB", {8, 22, 131, 111}, kPlaceholder},
-         {kLoadTableId, Kind::PushButton, "IDC_BTN_PARAMTAB", {8, 139, 131, 52}, kPlaceholder},
+        {{kTypeTableId, Kind::PushButton, "IDC_BTN_PILETYPE", {8, 8, 132, 15}, kPlaceholder},
+         {kSectionTableId, Kind::PushButton, "IDC_BTN_PILETAB", {8, 24, 132, 109}, kPlaceholder},
+         {kLoadTableId, Kind::PushButton, "IDC_BTN_PARAMTAB", {8, 139, 132, 52}, kPlaceholder},
          {kPromptId, Kind::RichText, "", {147, 9, 171, 181}, st::MultiLine | st::ReadOnly | st::Border}}});
     return tmpl;
 }

@@ -89,6 +89,9 @@ public:
     CJiSuanBase* GetJiSuanObject() override { return m_pCalc; }
     void OnOK() override {}
     void BuildCanvas();
+    // The preview and the tab control share the page as in the template,
+    // also where the shell gives the page less room than the template's.
+    void OnSize(ui::Size client) override;
 
     CDxfWnd m_preview;
     std::unique_ptr<CPenSGT> m_pCanvas;
