@@ -46,7 +46,7 @@ const ui::DialogTemplate& FigureTemplate() {
     static const ui::DialogTemplate tmpl = toolframe::AtTenPointBase(ui::DialogTemplate{
         kFigureTemplate, "", {325, 240}, kPageFont, st::Child,
         {{kFigurePreviewId, Kind::PushButton, "DXF", {0, 0, 160, 240}, st::Hidden},
-         {kBitmapButtonId, Kind::PushButton, "BMP", {0, 1, 6, 6}, st::OwnerDraw},
+         {kBitmapButtonId, Kind::PushButton, "BMP", {0, 1, 6, 6}, st::OwnerDraw | st::Hidden},
          {kFigureTabId, Kind::TabControl, "Tab1", {165, 0, 160, 240}}}});
     return tmpl;
 }
