@@ -16,7 +16,7 @@
 namespace {
 
 constexpr float kPi = 3.14159265f;
-constexpr float kLabelHeight = 3.5f;
+constexpr float kLabelHeight = 6.0f;
 
 class Sketch {
 public:
@@ -70,11 +70,11 @@ void DrawHoisting(Sketch& s) {
     s.Arc(hookX, hookY + 10, 2, 0, 360, "4");
     s.Arc(hookX, hookY - 5, 3, 180, 450, "4");
     s.Line(hookX, hookY + 12, hookX, hookY + 22, "8");
-    s.Text(hookX + 4, hookY + 4, "吊钩");
-    s.Text(rings[0] - 4, top + 8, "吊环");
-    s.Text(left + 44, bottom - 6, "预制构件");
-    s.Text(hookX + 20, hookY - 20, "吊索");
-    s.Text(left + 34, hookY + 14, "F(构件总重力)");
+    s.Text(hookX + 5, hookY + 1, "吊钩");
+    s.Text(rings[0] - 13, top + 6, "吊环");
+    s.Text(left + 44, bottom - 9, "预制构件");
+    s.Text(hookX + 26, hookY - 25, "吊索");
+    s.Text(hookX + 4, hookY + 16, "F(构件总重力)");
 }
 
 }  // namespace

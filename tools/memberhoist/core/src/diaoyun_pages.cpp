@@ -56,7 +56,7 @@ const ui::DialogTemplate& TableTemplate() {
         kTableTemplate, "", {110, 160}, kPageFont, st::Child,
         {{kTablePlaceholderId, Kind::PushButton, "TABLE", {5, 5, 100, 150}, st::Hidden},
          {kFigurePreviewId, Kind::PushButton, "DXF", {0, 0, 10, 10}, st::Hidden},
-         {kBitmapButtonId, Kind::PushButton, "BMP", {0, 1, 6, 6}, st::OwnerDraw}}});
+         {kBitmapButtonId, Kind::PushButton, "BMP", {0, 1, 6, 6}, st::OwnerDraw | st::Hidden}}});
     return tmpl;
 }
 
