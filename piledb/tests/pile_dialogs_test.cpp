@@ -157,6 +157,30 @@ TEST_F(PileDialogs, FailingAddLeavesDatabaseAndList) {
     EXPECT_EQ(db.CommitTransaction(path_), 0);
 }
 
+// A failed update is rolled back: the database and the list as they were,
+// while the record in memory keeps the edited values.
+TEST_F(PileDialogs, FailingUpdateLeavesDatabaseAndListKeepsTheEdit) {
+    Run(path_, "CREATE TRIGGER no_update BEFORE UPDATE ON MEPROPERTY_PHC BEGIN SELECT RAISE(ABORT, 'locked'); END;");
+    const std::string before = Phc() + "/" + PhcRows();
+    script_.AnswerBox(ui::IDOK, "提示");
+    script_.OnDialog(kPileEditTemplate, [](ui::ScriptDialog& e) {
+        EXPECT_TRUE(e.Table(kIdSpecificationTable).Commit(2, 2, "555"));
+        EXPECT_TRUE(e.Table(kIdPropertyTable).Commit(9, 4, "1.5"));
+        EXPECT_TRUE(e.Click(ui::IDOK));
+    });
+    script_.OnDialog(kPileListTemplate, [&](ui::ScriptDialog& d) {
+        auto& dialog = dynamic_cast<CDlgPileList&>(d.GetDialog());
+        EXPECT_TRUE(d.Select(kIdPileList, 0));
+        EXPECT_TRUE(d.Click(kIdEdit));
+        EXPECT_EQ(dialog.Records()[0].specification.outerD, 555);
+        EXPECT_EQ(ListOf(d)->GetItemText(0, 1), "500.00");
+        EXPECT_TRUE(d.Click(ui::IDCANCEL));
+    });
+    EXPECT_EQ(ShowPileList(nullptr, 1, path_.c_str(), ""), 0);
+    EXPECT_TRUE(script_.CheckDone()) << script_.ErrorText();
+    EXPECT_EQ(Phc() + "/" + PhcRows(), before);
+}
+
 // Edit and delete without a selection do nothing; OK without one closes as
 // Cancel, with one as OK (outside edit mode, where OK shows).
 TEST_F(PileDialogs, CommandsWithoutASelection) {
