@@ -4,6 +4,7 @@
 # verdict_check.py, and opened by LibreOffice (as an .rtf copy).
 # -DQUAYRUN=<quayrun> -DCODE=<PHC|DGZ> -DSTEM=<data file stem> -DKIND=<0|1>
 # -DEXAMPLE=<folder> -DDATABASE=<standard database> -DVERDICT_CHECK=<script> -DOUT=<scratch folder>
+# -DKEYS=<the capacities the verdict prints, comma-separated>
 include(OutsideChecks)
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT}/work)
@@ -26,5 +27,6 @@ if(NOT rc EQUAL 0)
 endif()
 message(STATUS "${out}")
 configure_file(${OUT}/work/Prompt.txt ${OUT}/Prompt.rtf COPYONLY)
-qb_outside_check("the verdict" LIBREOFFICE --rtf ${OUT}/Prompt.rtf ${OUT}/office "承载力验算" "抗裂验算" "此桩型")
+string(REPLACE "," ";" keys "${KEYS}")
+qb_outside_check("the verdict" LIBREOFFICE --rtf ${OUT}/Prompt.rtf ${OUT}/office "承载力验算" "抗裂验算" "此桩型" ${keys})
 qb_outside_check("the verdict within the page" PAGE_WIDTH ${OUT}/Prompt.rtf)

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <sstream>
 #include <variant>
 #include <unistd.h>
@@ -21,6 +22,7 @@
 #include <ui/script_backend.h>
 #include <winport/message_box.h>
 
+#include "memberhoist/diaoyun_pages.h"
 #include "memberhoist/diaoyun_tool.h"
 
 namespace dy_test {
@@ -248,6 +250,12 @@ TEST(DyRun, CalculateWritesEveryFileAndTheTitleRule) {
     options.strict = true;
     options.folder = folder;
     options.handlers.push_back({kDlgJiSuanId, [](ui::ScriptDialog& d) {
+                                    // Enter and Escape in the parameter tab close nothing.
+                                    std::optional<ui::ScriptDialog> param = d.Page(kParamTemplate);
+                                    ASSERT_TRUE(param.has_value());
+                                    EXPECT_TRUE(param->PressEnter());
+                                    EXPECT_TRUE(param->PressEscape());
+                                    EXPECT_TRUE(d.GetDialog().IsVisible());
                                     EXPECT_TRUE(d.Click(kShellCalculateId));
                                     EXPECT_TRUE(d.Click(ui::IDOK));
                                 }});

@@ -123,8 +123,12 @@ bool CDlgGuanZhuang::OnInitDialog() {
 
 ui::LRESULT CDlgGuanZhuang::OnRefresh() {
     if (!m_pData || !m_pCalc) return 0;
-    if (!m_typeTable.m_types.empty())
+    if (!m_typeTable.m_types.empty()) {
+        // A name the database does not hold shows no section, not the last one's.
+        m_section = CPileSpecification();
+        m_section.kind = m_pData->m_nKind;
         GetCylinderPile(m_pCalc->m_strDatabase, m_pData->m_nKind, m_pData->m_strType, m_section);
+    }
     for (CEasyTableWnd* table : {static_cast<CEasyTableWnd*>(&m_typeTable), static_cast<CEasyTableWnd*>(&m_sectionTable),
                                  static_cast<CEasyTableWnd*>(&m_loadTable)})
         if (table->IsCreated()) table->UpdateTable();
