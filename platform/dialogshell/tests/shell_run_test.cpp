@@ -351,7 +351,8 @@ TEST_F(ShellRun, FailedCalculationRemovesOlderOutputs) {
 // A tool without a result object: the calculation, its outputs and the
 // prompt as always, but no result file is read, written or removed (a stray
 // one stays as it was), also when a calculation fails.
-TEST_F(ShellRun, WithoutAResultObjectNoResultFileIsTouched) {
+using ShellWithoutResult = ShellRun;
+TEST_F(ShellWithoutResult, NoResultFileIsReadWrittenOrRemoved) {
     std::ofstream(folder + "Dummy.res") << "old";
     auto runWithoutResult = [&](int jiSuan) {
         reset(1, jiSuan, 1);

@@ -69,7 +69,8 @@ public:
     static inline bool sawResult = true;
 };
 
-TEST_F(FrameDemoRun, NoResultRunsTheShellWithoutAResultObject) {
+using ToolFrameNoResult = FrameDemoRun;
+TEST_F(ToolFrameNoResult, RunsTheShellWithoutAResultObject) {
     PromptOnlyJiSuan::sawResult = true;
     CJsResultBase* pageResult = reinterpret_cast<CJsResultBase*>(1);
     dialogshell::RunOptions options;
