@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <sstream>
 #include <variant>
 #include <unistd.h>
@@ -328,6 +329,15 @@ TEST(PileCheckRun, CalculateWritesTheDataAndTheVerdictOnly) {
                                     EXPECT_EQ(page.m_pData->m_strType, "PHC-T");
                                     EXPECT_EQ(page.m_section.outerD, 600);
                                     section = page.m_sectionTable.GetHangLieString(1, 2);
+                                    // Another type re-reads its section (0x1601 from the type
+                                    // row); a name the database lacks shows none.
+                                    std::optional<ui::ScriptDialog> p = d.Page(kPageTemplate);
+                                    EXPECT_TRUE(p->Table(kTypeTableId).Commit(1, 2, "PHC-NOZERO"));
+                                    EXPECT_EQ(page.m_section.outerD, 500);
+                                    EXPECT_EQ(page.m_sectionTable.GetHangLieString(1, 2), "500.00");
+                                    EXPECT_TRUE(p->Table(kTypeTableId).Commit(1, 2, "PHC-NONE"));
+                                    EXPECT_EQ(page.m_section.outerD, 0);
+                                    EXPECT_TRUE(p->Table(kTypeTableId).Commit(1, 2, "PHC-T"));
                                     EXPECT_TRUE(d.Click(kShellCalculateId));
                                     auto* view = dynamic_cast<ui::RichText*>(page.GetDlgItem(kPromptId));
                                     if (view) prompt = view->GetPlainText();
