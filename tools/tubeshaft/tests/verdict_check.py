@@ -46,14 +46,14 @@ def row_of(forces, n):
     return 0.0 if any(abs(f) < TOL for f in forces) else None
 
 
-def cracking_moment(kind, spec, n):
+def cracking_moment(kind, section, n):
     if kind == 1:
-        outer, thickness, bar_d, bars, circle, sigma = spec
+        outer, thickness, bar_d, bars, circle, sigma = section
         inner = outer - 2 * thickness
         steel = bars * math.pi / 4 * bar_d ** 2
         alpha = EP_PHC / EC_PHC
     else:
-        outer, inner, bars, sigma = spec
+        outer, inner, bars, sigma = section
         steel = bars * STRAND_AREA
         circle = (outer + inner) / 2
         alpha = EP_LARGE / EC_LARGE
@@ -72,17 +72,17 @@ def main():
 
     db = sqlite3.connect(database)
     if kind == 1:
-        spec_table, prop_table = "BZ_PHC", "MEPROPERTY_PHC"
-        spec = db.execute("SELECT ID, OuterD, Thickness, MainReinD, MainReinNum, MainReinDp, SigmaCe FROM BZ_PHC "
+        section_table, prop_table = "BZ_PHC", "MEPROPERTY_PHC"
+        section = db.execute("SELECT ID, OuterD, Thickness, MainReinD, MainReinNum, MainReinDp, SigmaCe FROM BZ_PHC "
                           "WHERE Type = ?", (pile,)).fetchone()
     else:
-        spec_table, prop_table = "BZ_LARGEPILE", "MEPROPERTY_LPILE"
-        spec = db.execute("SELECT ID, OuterD, InnerD, SteelNum, SigmaPc FROM BZ_LARGEPILE WHERE Type = ?",
+        section_table, prop_table = "BZ_LARGEPILE", "MEPROPERTY_LPILE"
+        section = db.execute("SELECT ID, OuterD, InnerD, SteelNum, SigmaPc FROM BZ_LARGEPILE WHERE Type = ?",
                           (pile,)).fetchone()
-    if spec is None:
-        sys.exit(f"{pile} is not in {spec_table}")
+    if section is None:
+        sys.exit(f"{pile} is not in {section_table}")
     rows = db.execute(f"SELECT Nu, Mu, Mcr, Mcrftk FROM {prop_table} WHERE PILEID = ? ORDER BY ID",
-                      (spec[0],)).fetchall()
+                      (section[0],)).fetchall()
     forces = [r[0] for r in rows]
     failures = []
     passed_all = True
@@ -106,7 +106,7 @@ def main():
         if not re.search(r"^\s*" + verdict + "$", text, re.M):
             failures.append(f"no verdict '{verdict}'")
         if column == 2:
-            recomputed = cracking_moment(kind, spec[1:], row)
+            recomputed = cracking_moment(kind, section[1:], row)
             if abs(recomputed - capacity) > 0.01:
                 failures.append(f"Mcr at {row} kN: the database holds {capacity}, the ring gives {recomputed:.4f}")
     overall = "此桩型满足要求" if passed_all else "此桩型不满足要求"
