@@ -30,8 +30,8 @@ set(expected_CaissonDialogs.so YXCXDoModal InsertNTTable InsertDLQTable)
 set(expected_PDQW/StockCatalog.so HNTFromDB GJFromDB)
 # The pile section database: PierModel's pile lookups
 # (piermodel/pilespec/src/pile_database.cpp) load it by path and call its
-# three lookups.
-set(expected_PDQW/ShaftCatalog.so PileTypeFromDB PileFromDB PileMEPropertyFromDB)
+# three lookups; outside programs open its two pile list dialogs.
+set(expected_PDQW/ShaftCatalog.so PileTypeFromDB PileFromDB PileMEPropertyFromDB ShowLPileDB ShowPHCDB)
 
 execute_process(COMMAND ${TOOL_TABLE} RESULT_VARIABLE status OUTPUT_VARIABLE table ERROR_VARIABLE errors)
 if(NOT status EQUAL 0 OR table STREQUAL "")

@@ -91,7 +91,7 @@ int CDlgJiSuan::DoModal() {
         m_pCalc = m_pInputPage->GetJiSuanObject();
         m_pResult = m_pInputPage->GetResultObject();
     }
-    if (!m_pData || !m_pCalc || !m_pResult) {
+    if (!m_pData || !m_pCalc) {
         record.stop = "计算对象不完整，无法计算!";
         ui::MessageBox(GetOwner(), record.stop, kNotice, ui::MB_OK | ui::MB_ICONWARNING);
         return record.result = ui::IDCANCEL;
@@ -178,7 +178,7 @@ bool CDlgJiSuan::OnInitDialog() {
     // The results beside a damaged data file are not of the defaults. A batch
     // run calculates anyway: reopening first would make its output depend on
     // what the folder held.
-    if (m_bStandAlone && !m_bDefaultsOverDamaged && !dialogshell::IsBatchMode() &&
+    if (m_bStandAlone && !m_bDefaultsOverDamaged && !dialogshell::IsBatchMode() && m_pResult &&
         m_pResult->LoadData(WorkFile(m_pData->GetResFileName())) == 1) {
         Step("Reopen");
         RunCalculation(true);
@@ -334,7 +334,7 @@ int CDlgJiSuan::RunCalculation(bool reopen) {
     WriteReports();
     if (!reopen) {
         if (m_bStandAlone) SaveData();
-        SaveResult();
+        if (m_pResult) SaveResult();
     }
     ShowOutputs();
     if (reopen) tell_error(-8888, "TRUE");
@@ -364,7 +364,12 @@ int CDlgJiSuan::Stop(const std::string& message, bool removeFiles) {
     m_info.SetPlainText(shown);
     ClearOutputTabs();
     if (removeFiles) {
-        m_pData->Remove_Result_Files(G_strWorkPath);
+        // A tool without a result object keeps no result file: its figures
+        // and documents go, nothing else.
+        if (m_pResult)
+            m_pData->Remove_Result_Files(G_strWorkPath);
+        else
+            m_pData->RemoveOutputFiles(G_strWorkPath);
         Step("Remove_Result_Files");
     }
     if (calcframe::QuietDepth() > 0) tell_error(-8888, "TRUE");
@@ -385,12 +390,12 @@ void CDlgJiSuan::SaveData() {
 }
 
 void CDlgJiSuan::HoldEarlierOutputs() {
-    m_earlierOutputs.Hold(*m_pData, G_strWorkPath);
+    m_earlierOutputs.Hold(*m_pData, G_strWorkPath, m_pResult != nullptr);
     // What could not be held goes as before: this run may write fewer
     // figures and documents than the last.
     const std::string path = WorkFile(m_pData->GetResFileName());
     std::error_code error;
-    if (CJsDataBase::IsRegularFile(path)) std::filesystem::remove(path, error);
+    if (m_pResult && CJsDataBase::IsRegularFile(path)) std::filesystem::remove(path, error);
     m_pData->RemoveOutputFiles(G_strWorkPath);
     Step("RemoveResult");
 }

@@ -8,10 +8,11 @@
 
 namespace dialogshell {
 
-int EarlierOutputs::Hold(CJsDataBase& data, const std::string& folder) {
+int EarlierOutputs::Hold(CJsDataBase& data, const std::string& folder, bool withResult) {
     m_files.clear();
     if (!data.StemIsSafe()) return 0;
-    std::vector<std::string> names{data.GetResFileName()};
+    std::vector<std::string> names;
+    if (withResult) names.push_back(data.GetResFileName());
     for (int i = 0; i < CJsDataBase::kMaxTabs; ++i) {
         names.push_back(data.GetJtFileName(i));
         names.push_back(data.GetYunTuFileName(i));

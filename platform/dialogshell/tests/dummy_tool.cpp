@@ -38,6 +38,7 @@ int g_documentInJiSuan = 0;
 // The jiSuan value of DummyTool_Reset that makes JiSuan throw std::bad_alloc.
 constexpr int kJiSuanOutOfMemory = -9;
 bool g_resultPages = false;
+bool g_noResult = false;  // the tool keeps no result object
 std::string g_figureCaption;
 
 void Log(const std::string& line) { g_log += line + "\n"; }
@@ -133,7 +134,7 @@ public:
         if (g_jiSuanResult != 1) return g_jiSuanResult;
         // As the tools do: a code set by a helper fails the calculation.
         if (JS_ERROR_CODE != 0) return 0;
-        Result().value = Data().a;
+        if (m_pResult) Result().value = Data().a;
         if (g_documentInJiSuan) {
             CRTF writer;
             if (writer.Open(G_strWorkPath + Data().GetJssFileName(0)) != 1) return 0;
@@ -172,7 +173,7 @@ public:
         Log("CreatePrompt " + FilesPresent());
         auto f = calcframe::TextFile::Open(G_strWorkPath + "Prompt.txt", "wt");
         if (!f) return 0;
-        f->Printf("计算结果: %.1f\n", Result().value);
+        f->Printf("计算结果: %.1f\n", m_pResult ? Result().value : Data().a);
         return f->Close() ? 1 : 0;
     }
 };
@@ -284,9 +285,9 @@ extern "C" int ZADEZUZ_Dummy(ui::Window*, const char* workPath, const char* titl
     CDummyResult result;
     page.m_pData = data.get();
     page.m_pCalc = &calc;
-    page.m_pResult = &result;
+    page.m_pResult = g_noResult ? nullptr : &result;
     calc.m_pData = data.get();
-    calc.m_pResult = &result;
+    calc.m_pResult = page.m_pResult;
     const ui::DialogTemplate figureTemplate = DummyFigureTemplate();
     CDlgDummyResultPage figure(figureTemplate, "figure");
     CDlgDummyResultPage table(kDummyTablePage, "table");
@@ -313,8 +314,11 @@ extern "C" void DummyTool_Reset(int checkData, int jiSuan, int standAlone) {
     g_standAlone = standAlone;
     g_documentInJiSuan = 0;
     g_resultPages = false;
+    g_noResult = false;
     g_figureCaption.clear();
 }
+// After a reset: 1 runs the shell without a result object.
+extern "C" void DummyTool_NoResult(int on) { g_noResult = on != 0; }
 // 1: JiSuan writes report 0 itself and CreateJss answers −1.
 extern "C" void DummyTool_DocumentInJiSuan(int on) { g_documentInJiSuan = on; }
 extern "C" void DummyTool_ResultPages(const char* figureCaption) {

@@ -45,7 +45,8 @@ protected:
         reset = reinterpret_cast<DummyReset>(module.Find("DummyTool_Reset"));
         documentInJiSuan = reinterpret_cast<DummyDocumentInJiSuan>(module.Find("DummyTool_DocumentInJiSuan"));
         resultPages = reinterpret_cast<DummyResultPages>(module.Find("DummyTool_ResultPages"));
-        ASSERT_TRUE(entry && log && reset && documentInJiSuan && resultPages);
+        noResult = reinterpret_cast<DummyNoResult>(module.Find("DummyTool_NoResult"));
+        ASSERT_TRUE(entry && log && reset && documentInJiSuan && resultPages && noResult);
         std::string pattern = (std::filesystem::temp_directory_path() / "shellrun-XXXXXX").string();
         ASSERT_TRUE(::mkdtemp(pattern.data()));
         folder = pattern + "/";
@@ -81,6 +82,7 @@ protected:
     DummyReset reset = nullptr;
     DummyDocumentInJiSuan documentInJiSuan = nullptr;
     DummyResultPages resultPages = nullptr;
+    DummyNoResult noResult = nullptr;
     std::string folder;
 };
 
@@ -349,6 +351,34 @@ TEST_F(ShellRun, FailedCalculationRemovesOlderOutputs) {
     EXPECT_EQ(next.result, ui::IDOK);
     EXPECT_EQ(JS_ERROR_CODE, 0);
     EXPECT_TRUE(Has("Dummy.res"));
+}
+
+// A tool without a result object: the calculation, its outputs and the
+// prompt as always, but no result file is read, written or removed (a stray
+// one stays as it was), also when a calculation fails.
+using ShellWithoutResult = ShellRun;
+TEST_F(ShellWithoutResult, NoResultFileIsReadWrittenOrRemoved) {
+    std::ofstream(folder + "Dummy.res") << "old";
+    auto runWithoutResult = [&](int jiSuan) {
+        reset(1, jiSuan, 1);
+        noResult(1);
+        dialogshell::RunOptions options;
+        options.folder = folder;
+        return dialogshell::RunHeadless([&] { return entry(nullptr, folder.c_str(), ""); }, std::move(options));
+    };
+    const dialogshell::HeadlessRun run = runWithoutResult(1);
+    EXPECT_EQ(run.result, ui::IDOK);
+    EXPECT_EQ(run.listing, (std::vector<std::string>{"Dummy.dat", "Dummy.res", "Dummy_jss0.rtf", "Dummy_jt0.dxf",
+                                                     "Prompt.txt"}));
+    EXPECT_TRUE(run.record.calculated);
+    EXPECT_EQ(std::find(run.record.files.begin(), run.record.files.end(), "Dummy.res"), run.record.files.end());
+    const std::string text = log();
+    EXPECT_NE(text.find("CreatePrompt"), std::string::npos);
+    const dialogshell::HeadlessRun failed = runWithoutResult(0);
+    EXPECT_EQ(failed.result, ui::IDCANCEL);
+    std::ifstream kept(folder + "Dummy.res");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "old");
+    EXPECT_FALSE(Has("Dummy_jss0.rtf"));
 }
 
 // Figures and documents an earlier run wrote beyond what this run writes go

@@ -183,3 +183,5 @@ int CLocalData::ExecuteSQL(std::string_view statement, const std::string& path, 
 int CLocalData::BeginTransaction(const std::string& path) { return Run("BEGIN IMMEDIATE", path, {}, nullptr); }
 
 int CLocalData::CommitTransaction(const std::string& path) { return Run("COMMIT", path, {}, nullptr); }
+
+int CLocalData::RollbackTransaction(const std::string& path) { return Run("ROLLBACK", path, {}, nullptr); }

@@ -132,6 +132,14 @@ TEST_F(LocalStoreData, CloseRollsBackCommitKeeps) {
     ASSERT_EQ(db.OpenDB(path), 0);
     ASSERT_EQ(db.SelectSQL("SELECT x FROM t ORDER BY x", &rows, path), 0);
     EXPECT_EQ(rows.GetRecordCount(), 3);
+
+    // A rollback undoes the transaction's writes and ends it.
+    ASSERT_EQ(db.BeginTransaction(path), 0);
+    ASSERT_EQ(db.ExecuteSQL("DELETE FROM t", path), 0);
+    ASSERT_EQ(db.RollbackTransaction(path), 0);
+    EXPECT_NE(db.RollbackTransaction(path), 0);  // nothing open
+    ASSERT_EQ(db.SelectSQL("SELECT x FROM t", &rows, path), 0);
+    EXPECT_EQ(rows.GetRecordCount(), 3);
 }
 
 TEST_F(LocalStoreData, SecondConnectionWaitsForTheWritersCommit) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -14,10 +15,12 @@
 #include <calcframe/base_sgt.h>
 #include <calcframe/dxf_wnd.h>
 #include <calcframe/globals.h>
+#include <calcframe/rtf.h>
 #include <calcframe/shx.h>
 #include <dialogshell/dlg_ji_suan.h>
 #include <dialogshell/shell_runner.h>
 #include <tool_entry.h>
+#include <toolframe/tool_entry_run.h>
 #include <ui/controls.h>
 #include <ui/messages.h>
 #include <winport/module.h>
@@ -52,6 +55,48 @@ protected:
 
     std::string folder;
 };
+
+// A calculation of a tool that keeps no result file: it only writes the prompt.
+class PromptOnlyJiSuan : public CJiSuanBase {
+public:
+    int CreatePrompt() override {
+        sawResult = m_pResult != nullptr;
+        CRTF writer;
+        if (writer.Open(G_strWorkPath + "Prompt.txt") != 1) return 0;
+        writer.InsertText("只有提示\n");
+        return writer.Close();
+    }
+    static inline bool sawResult = true;
+};
+
+using ToolFrameNoResult = FrameDemoRun;
+TEST_F(ToolFrameNoResult, RunsTheShellWithoutAResultObject) {
+    PromptOnlyJiSuan::sawResult = true;
+    CJsResultBase* pageResult = reinterpret_cast<CJsResultBase*>(1);
+    dialogshell::RunOptions options;
+    options.strict = true;
+    options.folder = folder;
+    options.handlers.push_back({kDlgJiSuanId, [&](ui::ScriptDialog& d) {
+                                    pageResult = dynamic_cast<CDlgBase&>(d.Page(kInputTemplate)->GetDialog()).GetResultObject();
+                                    d.Click(kShellCalculateId);
+                                    d.Click(ui::IDOK);
+                                }});
+    const auto run = dialogshell::RunHeadless(
+        [&] {
+            toolframe::WorkPathGuard guard(folder.c_str());
+            auto data = std::make_unique<CFrameDemoData>();
+            DescribeFrameDemo(*data);
+            return toolframe::RunToolShell<CFrameDemoInputPage, PromptOnlyJiSuan, toolframe::NoResult>(
+                std::move(data), guard, toolframe::ShellMode{});
+        },
+        std::move(options));
+    EXPECT_EQ(run.result, ui::IDOK);
+    EXPECT_TRUE(run.record.calculated);
+    EXPECT_FALSE(PromptOnlyJiSuan::sawResult);
+    EXPECT_EQ(pageResult, nullptr);
+    for (const std::string& name : run.listing) EXPECT_EQ(name.find(".res"), std::string::npos) << name;
+    EXPECT_NE(std::find(run.listing.begin(), run.listing.end(), "Prompt.txt"), run.listing.end());
+}
 
 TEST_F(FrameDemoRun, WorkPathIsRestoredAfterOkCancelAndAStoppedCalculation) {
     calcframe::Scoped<std::string> before(G_strWorkPath, std::string("/earlier/"));

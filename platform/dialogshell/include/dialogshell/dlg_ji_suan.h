@@ -36,8 +36,11 @@
 //   close      stand-alone: the data is saved on OK; Cancel leaves the
 //              data file as the last calculation or OK wrote it
 //
-// W is G_strWorkPath. Null objects, or an empty work path when stand-alone,
-// end the dialog with IDCANCEL after a box, touching no file.
+// W is G_strWorkPath. A null data or calculation object, or an empty work
+// path when stand-alone, ends the dialog with IDCANCEL after a box, touching
+// no file. A null result object is a tool that keeps no result file: no
+// result is loaded, saved or removed (so nothing is reopened); the rest of
+// the order is the same.
 
 #include <memory>
 #include <string>

@@ -15,9 +15,10 @@ namespace dialogshell {
 class EarlierOutputs {
 public:
     // Reads and removes the tool's result, figure, contour and report files
-    // from `folder` (regular files only). 0 when one of them could not be
-    // read: that file and the ones after it are left in place.
-    int Hold(CJsDataBase& data, const std::string& folder);
+    // from `folder` (regular files only; the result file only `withResult`).
+    // 0 when one of them could not be read: that file and the ones after it
+    // are left in place.
+    int Hold(CJsDataBase& data, const std::string& folder, bool withResult = true);
     // Writes every held file back whole; 0 when one could not be written.
     int Restore();
     void Release() { m_files.clear(); }

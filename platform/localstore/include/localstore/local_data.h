@@ -87,6 +87,8 @@ public:
     // BEGIN IMMEDIATE: other writers wait until the commit.
     int BeginTransaction(const std::string& path);
     int CommitTransaction(const std::string& path);
+    // Undoes everything since BeginTransaction.
+    int RollbackTransaction(const std::string& path);
 
     // The reason of the last failure ("" after a success).
     const std::string& GetLastErrorText() const { return lastError_; }

@@ -11,5 +11,8 @@
 namespace toolframe {
 
 ui::DialogTemplate AtTenPointBase(ui::DialogTemplate layout);
+// The same for a layout measured in the "System" font's base units, 8 × 16
+// pixels: every edge and the size scaled by 4/3.
+ui::DialogTemplate AtSystemFontBase(ui::DialogTemplate layout);
 
 }  // namespace toolframe

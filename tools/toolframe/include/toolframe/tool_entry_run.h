@@ -46,9 +46,13 @@ struct ShellMode {
 
 // The page type of an empty figure or table slot.
 struct NoPage {};
+// The result type of a tool that keeps no result file: the page and the
+// calculation get a null result object, and the shell then loads, saves
+// and removes no result.
+struct NoResult {};
 
-// Runs the shell over a new input page, calculation and result object for
-// the data, and (when their types are given) a table page and a figure page
+// Runs the shell over a new input page, calculation and result object (none
+// for NoResult) for the data, and (when their types are given) a table page and a figure page
 // made after the result and given the data and the calculation; the data
 // object goes and the work path is restored before the shell and the
 // objects go (shell, figure page, table page, result, calculation, input
@@ -62,9 +66,11 @@ int RunToolShell(std::unique_ptr<CJsDataBase> data, WorkPathGuard& guard, const 
     Page page;
     Calc calc;
     Result result;
-    page.SetObjects(data.get(), &calc, &result);
+    CJsResultBase* resultObject = nullptr;
+    if constexpr (!std::is_same_v<Result, NoResult>) resultObject = &result;
+    page.SetObjects(data.get(), &calc, resultObject);
     calc.m_pData = data.get();
-    calc.m_pResult = &result;
+    calc.m_pResult = resultObject;
     TablePage table;
     FigurePage figure;
     if constexpr (!std::is_same_v<TablePage, NoPage>) table.SetObjects(data.get(), &calc);

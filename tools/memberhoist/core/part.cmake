@@ -1,0 +1,10 @@
+# The hoisting tool: data and its file, the input table, the ring-bar area
+# with its sketch and document, the result file, the pages and the run.
+qb_part(LABEL S33-A
+  SOURCES
+    src/diaoyun_data.cpp
+    src/diaoyun_calc.cpp
+    src/diaoyun_pages.cpp
+  TESTS
+    ../tests/core/diaoyun_test.cpp
+  TEST_FILTER "Dy*")

@@ -1,0 +1,36 @@
+# quayrun DY on a copy of an example folder: the data file, the result file
+# (its tag only), the sketch audited by ezdxf, and the document holding the
+# ring-bar area, opened by LibreOffice and within the page.
+# -DQUAYRUN=<quayrun> -DEXAMPLE=<folder> -DAREA=<the area as printed> -DOUT=<scratch folder>
+include(OutsideChecks)
+file(REMOVE_RECURSE ${OUT})
+file(MAKE_DIRECTORY ${OUT}/work)
+file(COPY ${EXAMPLE}/ DESTINATION ${OUT}/work)
+file(READ ${EXAMPLE}/ZadeZuz_DY.dat example_data)
+execute_process(COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 ${QUAYRUN} DY ${OUT}/work
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "quayrun failed (${rc}): ${out}${err}")
+endif()
+file(GLOB left RELATIVE ${OUT}/work ${OUT}/work/*)
+list(SORT left)
+if(NOT left STREQUAL "ZadeZuz_DY.dat;ZadeZuz_DY.res;ZadeZuz_DY_jss0.rtf;ZadeZuz_DY_jt0.dxf")
+  message(FATAL_ERROR "the folder holds: ${left}")
+endif()
+file(READ ${OUT}/work/ZadeZuz_DY.dat data)
+if(NOT data STREQUAL example_data)
+  message(FATAL_ERROR "data file: '${data}'")
+endif()
+file(READ ${OUT}/work/ZadeZuz_DY.res res)
+if(NOT res STREQUAL "DiaoKong_Result10\n")
+  message(FATAL_ERROR "result file: '${res}'")
+endif()
+file(READ ${OUT}/work/ZadeZuz_DY_jss0.rtf rtf)
+string(FIND "${rtf}" "= ${AREA} (mm" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "the document lacks the area ${AREA}")
+endif()
+qb_outside_check("the sketch" EZDXF ${OUT}/work/ZadeZuz_DY_jt0.dxf --types LINE,TEXT --texts 吊钩,吊环)
+qb_outside_check("the document" LIBREOFFICE --rtf ${OUT}/work/ZadeZuz_DY_jss0.rtf ${OUT}/office
+                 "吊运计算书" "${AREA}")
+qb_outside_check("the document within the page" PAGE_WIDTH ${OUT}/work/ZadeZuz_DY_jss0.rtf)

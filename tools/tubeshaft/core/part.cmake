@@ -1,0 +1,10 @@
+# The pile tool: data and its file, the check of the forces, the verdict
+# document, the tables, the page and the entries' run.
+qb_part(LABEL S33-A
+  SOURCES
+    src/guanzhuang_data.cpp
+    src/guanzhuang_calc.cpp
+    src/guanzhuang_page.cpp
+  TESTS
+    ../tests/core/guanzhuang_test.cpp
+  TEST_FILTER "PileCheck*")
