@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr float kScale = 25.0f;
 
 void Outline(CPenSGT& pen, const std::vector<float>& xs, const std::vector<float>& ys) {
     pen.Draw_PLine(6, static_cast<int>(xs.size()), xs.data(), ys.data(), nullptr, 1);
@@ -52,12 +51,14 @@ void TeeBeam(CPenSGT& pen) {
     Size(pen, left, 0, left, h, left - 240, h / 2, "h");
     Size(pen, left, h, right, h, b / 2, h + 240, "bf'");
     Size(pen, right, h - hf, right, h, right + 160, h - hf / 2, "hf'");
-    Size(pen, b, h - hf - dh, b, h - hf, b + 160, h - hf - dh / 2, "dh'");
+    Size(pen, right, h - hf - dh, right, h - hf, right + 480, h - hf - dh / 2, "dh'");
 }
 
+// The scale sets the labels' size: the tall T-beam needs larger ones.
 struct Picture {
     const char* name;
     void (*draw)(CPenSGT&);
+    float scale;
 };
 
 }  // namespace
@@ -71,14 +72,14 @@ int main(int argc, char** argv) {
     const std::string fonts = argc == 4 ? argv[3] : QB_FONT_DIR;
     G_ShapeFont.SetTxtFont(fonts, "TXT.SHX");
     G_ShapeFont.SetHzFont(fonts, "HZTXT.SHX");
-    for (const Picture& picture : {Picture{"IDR_KXB", HollowSlab}, Picture{"IDR_TXL", TeeBeam}}) {
+    for (const Picture& picture : {Picture{"IDR_KXB", HollowSlab, 25.0f}, Picture{"IDR_TXL", TeeBeam, 70.0f}}) {
         CPenSGT pen;
-        pen.SetCurBiLi(kScale, false);
+        pen.SetCurBiLi(picture.scale, false);
         picture.draw(pen);
         const CFRect frame = pen.GetFRect();
-        // A tenth of the larger side as margin, drawn at 1:25.
+        // A tenth of the larger side as margin, drawn at the picture's scale.
         const double w = frame.x2 - frame.x1, hgt = frame.y2 - frame.y1, margin = (w > hgt ? w : hgt) / 10;
-        const std::string bytes = calcframe::RenderWmf(pen, (w + margin) / kScale, (hgt + margin) / kScale);
+        const std::string bytes = calcframe::RenderWmf(pen, (w + margin) / picture.scale, (hgt + margin) / picture.scale);
         const std::string path = folder + "/" + picture.name + ".wmf";
         if (bytes.empty() || !winport::WriteFileAtomic(path, bytes)) {
             std::fprintf(stderr, "prestresspic: cannot write %s\n", path.c_str());

@@ -46,8 +46,9 @@ TEST(KxbEntryFixtures, AreWhatTheDataWrites) {
         void (*fill)(CKXBData&);
     };
     const Case cases[] = {{"kxb-default", [](CKXBData&) {}},
+                          // The check switches are not stored: the file
+                          // carries the load case and its inputs.
                           {"kxb-shear", [](CKXBData& d) {
-                               d.bCheckShear = 1;
                                d.loadCase = 2;
                                d.a = 1000;
                                d.c = 100;

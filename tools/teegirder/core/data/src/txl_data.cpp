@@ -106,7 +106,9 @@ void CTXLData::DrawSection(CBase_SGT* canvas) {
             prestresskit::SizeLine(pen, left, 0, left, fh, left - 160, fh / 2, Whole(h).c_str());
             prestresskit::SizeLine(pen, left, fh, right, fh, 0, fh + 160, Whole(bf).c_str());
             prestresskit::SizeLine(pen, right, fh - fhf, right, fh, right + 80, fh - fhf / 2, Whole(hf).c_str());
-            prestresskit::SizeLine(pen, right, fh - fhf - fdh, right, fh - fhf, right + 80, fh - fhf - fdh / 2,
+            // Beside hf', not in line with it: the two short sizes' texts
+            // would run into each other.
+            prestresskit::SizeLine(pen, right, fh - fhf - fdh, right, fh - fhf, right + 240, fh - fhf - fdh / 2,
                                    Whole(dh).c_str());
         },
         kRowUnitsPerMm);

@@ -46,10 +46,10 @@ TEST(TxlEntryFixtures, AreWhatTheDataWrites) {
         void (*fill)(CTXLData&);
     };
     const Case cases[] = {{"txl-default", [](CTXLData&) {}},
+                          // The construction-stage switch is not stored.
                           {"txl-anchorage", [](CTXLData& d) {
                                d.bLocalCompression = 1;
                                d.nIndirectForm = 1;
-                               d.bCheckConstruction = 1;
                            }}};
     for (const Case& c : cases) {
         CTXLData data;
