@@ -41,7 +41,8 @@ void HollowSlab(CPenSGT& pen) {
 }
 
 void TeeBeam(CPenSGT& pen) {
-    const float b = 370, h = 2500, bf = 2150, hf = 200, dh = 150;
+    // The flange and haunches drawn deeper than a real beam's, so their sizes read.
+    const float b = 370, h = 2500, bf = 2150, hf = 380, dh = 300;
     const float left = -(bf - b) / 2, right = (bf + b) / 2;
     Outline(pen, {0, b, b, right, right, left, left, 0}, {0, 0, h - hf - dh, h - hf, h, h, h - hf, h - hf - dh});
     const float rows[] = {0, 120, 120};

@@ -118,6 +118,9 @@ void CKXBData::DrawSection(CBase_SGT* canvas) {
         const float ys[] = {base, base, base + hf, base + hf, top - ht, top - ht, top,
                             top, top - ht, top - ht, base + hf, base + hf, base};
         pen.Draw_PLine(kOutlineKind, 13, xs, ys, nullptr, 1);
+        // Sizes in hundredths at half the size: at full size the flanges'
+        // texts run past their lines into each other and the outline.
+        pen.DimensionScale /= 2;
         SizeLine(pen, 0, base, fb, base, fb / 2, base - 80, Hundredths(dTensionFlangeB).c_str());
         SizeLine(pen, fb, base, fb, base + hf, fb + 80, base + hf / 2, Hundredths(dTensionFlangeH).c_str());
         SizeLine(pen, fb, top - ht, fb, top, fb + 80, top - ht / 2, Hundredths(dCompFlangeH).c_str());

@@ -18,7 +18,7 @@
 
 namespace kxb_pages_test {
 
-void RunOnInputPage(const std::function<void(CDlgKXBInput& page)>& steps) {
+dialogshell::HeadlessRun RunOnInputPage(const std::function<void(CDlgKXBInput& page)>& steps) {
     const auto folder = std::filesystem::temp_directory_path() / "kxb-pages-run";
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
@@ -31,8 +31,9 @@ void RunOnInputPage(const std::function<void(CDlgKXBInput& page)>& steps) {
                                     steps(dynamic_cast<CDlgKXBInput&>(input->GetDialog()));
                                     EXPECT_TRUE(d.Click(ui::IDOK));
                                 }});
-    dialogshell::RunHeadless([&] { return RunKxbEntry(path.c_str(), ""); }, std::move(options));
+    auto run = dialogshell::RunHeadless([&] { return RunKxbEntry(path.c_str(), ""); }, std::move(options));
     std::filesystem::remove_all(folder);
+    return run;
 }
 
 TEST(KxbPage, FourTabsSketchPictureAndEstimate) {
@@ -58,6 +59,22 @@ TEST(KxbPage, FourTabsSketchPictureAndEstimate) {
         EXPECT_NE(page.GetCanvas()->GetEntityCount(), before);
         EXPECT_EQ(page.m_basic.m_table.m_nHangNum, 14);
     });
+}
+
+// A pretensioned slab is told why it has no indirect reinforcement.
+TEST(KxbPage, PretensionedSlabHasNoIndirectReinforcement) {
+    int form = -1;
+    const auto run = RunOnInputPage([&](CDlgKXBInput& page) {
+        page.SlabData()->bLocalCompression = 1;
+        page.m_other.Refresh();
+        EXPECT_FALSE(page.m_other.GetDlgItem(prestresskit::kIndirectButtonId)->IsVisible());
+        page.m_other.OnIndirectButton();
+        form = page.SlabData()->nIndirectForm;
+    });
+    EXPECT_EQ(form, 1);
+    bool told = false;
+    for (const std::string& line : run.transcript) told = told || line.find("对于先张法, 可以不考虑局部受压验算.") != std::string::npos;
+    EXPECT_TRUE(told);
 }
 
 }  // namespace kxb_pages_test
