@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <calcframe/doc_rtf.h>
 #include <calcframe/globals.h>
+#include <calcframe/typed_format.h>
 #include <dialogshell/dlg_ji_suan.h>
 #include <dialogshell/shell_runner.h>
 #include <ui/dialog.h>
@@ -27,6 +29,15 @@ std::string ReadAll(const fs::path& path) {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// The plain text of a document as a reader sees it.
+std::string DocumentText(const fs::path& path) {
+    calcframe::doc::Document doc;
+    EXPECT_EQ(calcframe::doc::ReadRtf(ReadAll(path), doc), 1) << path;
+    std::string text;
+    for (const std::string& line : calcframe::doc::PlainTextLines(doc)) text += line + "\n";
+    return text;
 }
 
 struct Scratch {
@@ -129,6 +140,14 @@ TEST_F(KxbEntry, CalculationLeavesItsFilesAndNoTemporaryOne) {
         EXPECT_TRUE(fs::exists(scratch.path / name)) << name;
     EXPECT_EQ(ReadAll(scratch.path / "ZadeZuz_KXB.res"), "WanQu20\n");
     EXPECT_TRUE(fs::is_empty(tmp.path));
+    // The document read back: the transformed area of the default slab,
+    // Ag + (αEp − 1)·Ap + (αEs − 1)·A's with αEp = 1.95e5/3.25e4 and
+    // αEs = 2e5/3.25e4.
+    const double ag = 2000.0 * 500 - 4 * 3.141592653589793 * 300 * 300 / 4;
+    const double a0 = ag + (1.95e5 / 3.25e4 - 1) * 2800 + (2e5 / 3.25e4 - 1) * 5 * 3.141592653589793 * 36;
+    EXPECT_NEAR(a0, 734171.1, 0.05);
+    EXPECT_NE(DocumentText(scratch.path / "ZadeZuz_KXB_jss0.rtf").find(calcframe::FormatTyped("A0 =  %.1f(mm2)", a0)),
+              std::string::npos);
 }
 
 }  // namespace kxb_entry_test

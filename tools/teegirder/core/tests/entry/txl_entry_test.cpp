@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <calcframe/doc_rtf.h>
 #include <calcframe/globals.h>
+#include <calcframe/typed_format.h>
 #include <dialogshell/dlg_ji_suan.h>
 #include <dialogshell/shell_runner.h>
 #include <ui/dialog.h>
@@ -27,6 +29,15 @@ std::string ReadAll(const fs::path& path) {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// The plain text of a document as a reader sees it.
+std::string DocumentText(const fs::path& path) {
+    calcframe::doc::Document doc;
+    EXPECT_EQ(calcframe::doc::ReadRtf(ReadAll(path), doc), 1) << path;
+    std::string text;
+    for (const std::string& line : calcframe::doc::PlainTextLines(doc)) text += line + "\n";
+    return text;
 }
 
 struct Scratch {
@@ -127,6 +138,11 @@ TEST_F(TxlEntry, CalculationLeavesItsFilesAndNoTemporaryOne) {
         EXPECT_TRUE(fs::exists(scratch.path / name)) << name;
     EXPECT_EQ(ReadAll(scratch.path / "ZadeZuz_TXL.res"), "WanQu20\n");
     EXPECT_TRUE(fs::is_empty(tmp.path));
+    // The document read back: the net area of the T with its four ducts.
+    const double an = 370.0 * 2500 + (2150 - 370) * 275.0 - 4 * 3.141592653589793 * 48 * 48 / 4;
+    EXPECT_NEAR(an, 1407261.8, 0.05);
+    EXPECT_NE(DocumentText(scratch.path / "ZadeZuz_TXL_jss0.rtf").find(calcframe::FormatTyped("An = %.1f(mm2)", an)),
+              std::string::npos);
 }
 
 }  // namespace txl_entry_test
