@@ -9,5 +9,5 @@
 #include "hollowslab/kxb_calc.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
-    return toolframe::FuzzDataFileAndCalculate<CKXBData, CKXBJiSuan, CPrestressToolResult>(bytes, size);
+    return toolframe::FuzzDataFileAndCalculate<CKXBData, CKXBJiSuan, CKXBResult>(bytes, size);
 }

@@ -9,5 +9,5 @@
 #include "teegirder/txl_calc.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
-    return toolframe::FuzzDataFileAndCalculate<CTXLData, CTXLJiSuan, CPrestressToolResult>(bytes, size);
+    return toolframe::FuzzDataFileAndCalculate<CTXLData, CTXLJiSuan, CTXLResult>(bytes, size);
 }

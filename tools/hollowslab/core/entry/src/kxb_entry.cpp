@@ -18,5 +18,5 @@ void DescribeKxb(CKXBData& data) {
 }
 
 int RunKxbEntry(const char* workPath, const char* title) {
-    return prestresskit::RunPrestressEntry<CKXBData, CDlgKXBInput, CKXBJiSuan>(workPath, title, DescribeKxb);
+    return prestresskit::RunPrestressEntry<CKXBData, CDlgKXBInput, CKXBJiSuan, CKXBResult>(workPath, title, DescribeKxb);
 }

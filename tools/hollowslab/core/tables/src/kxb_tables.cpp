@@ -12,7 +12,6 @@
 namespace {
 
 constexpr int kWidthRow = 2;
-constexpr int kHeightRow = 3;
 constexpr int kCountRow = 4;
 constexpr int kDiameterRow = 5;
 constexpr int kLowerEdgeRow = 6;

@@ -18,7 +18,7 @@
 
 namespace prestresskit {
 
-template <class Data, class Page, class Calc>
+template <class Data, class Page, class Calc, class Result = CPrestressToolResult>
 int RunPrestressEntry(const char* workPath, const char* title, void (*describe)(Data&)) {
     std::string name;
     try {
@@ -29,7 +29,7 @@ int RunPrestressEntry(const char* workPath, const char* title, void (*describe)(
         describe(*data);
         name = data->m_strFullName;
         if (title && *title) data->m_strFullName = title;
-        return toolframe::RunToolShell<Page, Calc, CPrestressToolResult, CSectionFigurePage, CSectionTablePage>(
+        return toolframe::RunToolShell<Page, Calc, Result, CSectionFigurePage, CSectionTablePage>(
             std::move(data), guard, toolframe::ShellMode{}, [](Calc& calc) {
                 if (auto* result = dynamic_cast<CWanQuResult*>(calc.m_pResult)) result->m_pData = calc.m_pData;
             });

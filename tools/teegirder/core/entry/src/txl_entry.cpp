@@ -15,5 +15,5 @@ void DescribeTxl(CTXLData& data) {
 }
 
 int RunTxlEntry(const char* workPath, const char* title) {
-    return prestresskit::RunPrestressEntry<CTXLData, CDlgTXLInput, CTXLJiSuan>(workPath, title, DescribeTxl);
+    return prestresskit::RunPrestressEntry<CTXLData, CDlgTXLInput, CTXLJiSuan, CTXLResult>(workPath, title, DescribeTxl);
 }

@@ -8,6 +8,9 @@
 
 #include "hollowslab/kxb_data.h"
 
+// The slab's result: the kit's, whose file holds only its tag line.
+using CKXBResult = CPrestressToolResult;
+
 class CKXBJiSuan : public CPrestressToolJiSuan {
 public:
     CKXBData* Data() const { return dynamic_cast<CKXBData*>(m_pData); }

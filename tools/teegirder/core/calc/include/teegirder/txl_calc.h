@@ -7,6 +7,9 @@
 
 #include "teegirder/txl_data.h"
 
+// The beam's result: the kit's, whose file holds only its tag line.
+using CTXLResult = CPrestressToolResult;
+
 class CTXLJiSuan : public CPrestressToolJiSuan {
 public:
     CTXLData* Data() const { return dynamic_cast<CTXLData*>(m_pData); }
