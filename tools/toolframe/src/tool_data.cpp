@@ -21,42 +21,56 @@ bool DataLinesLeft(calcframe::TextFile& file) {
 
 }  // namespace
 
-int CToolData::SaveDataToPath(const std::string& path) {
+namespace toolframe {
+
+int SaveDataFile(const std::string& path, const DataFileStep& write) {
     auto file = calcframe::TextFile::Open(path, "wt");
     if (!file) return 0;
-    WriteData(*file);
+    write(*file);
     return file->Close() ? 1 : 0;
 }
 
-int CToolData::LoadDataFromPath(const std::string& path) {
+int LoadDataFile(CJsDataBase& data, const std::string& path, const DataFileStep& read, const DataFileStep& write) {
     auto file = calcframe::TextFile::Open(path, "rt");
     if (!file) return 0;
-    m_strLoadFault.clear();
-    m_bLoadNewer = false;
+    data.m_strLoadFault.clear();
+    data.m_bLoadNewer = false;
     // Readers may fill the object as they go: what it held before is kept in
     // its own format and read back when the file is refused.
     auto before = calcframe::TextFile::ToMemory();
-    WriteData(*before);
+    write(*before);
     {
         // A number that is not finite makes no input, whatever the reader.
         calcframe::NonFiniteWatch nonFinite;
-        const int read = ReadData(*file);
-        if (read == 1 && nonFinite.First().empty()) {
+        const int taken = read(*file);
+        if (taken == 1 && nonFinite.First().empty()) {
             // A record read whole with lines to spare was not read as it was
             // written: a count or a layout that does not match the file.
             const std::string left = calcframe::LinesLeftText(*file);
             if (!DataLinesLeft(*file)) return 1;
-            m_strLoadFault = left;
+            data.m_strLoadFault = left;
         }
-        if (m_strLoadFault.empty())
-            m_strLoadFault = nonFinite.First().empty() ? calcframe::ReadStopText(*file)
-                                                       : calcframe::NonFiniteText(nonFinite.First());
+        if (data.m_strLoadFault.empty())
+            data.m_strLoadFault = nonFinite.First().empty() ? calcframe::ReadStopText(*file)
+                                                            : calcframe::NonFiniteText(nonFinite.First());
     }
-    const std::string fault = m_strLoadFault;
-    const bool newer = m_bLoadNewer;
+    const std::string fault = data.m_strLoadFault;
+    const bool newer = data.m_bLoadNewer;
     auto back = calcframe::TextFile::FromBytes(before->Bytes());
-    ReadData(*back);
-    m_strLoadFault = fault;
-    m_bLoadNewer = newer;
+    read(*back);
+    data.m_strLoadFault = fault;
+    data.m_bLoadNewer = newer;
     return -1;
+}
+
+}  // namespace toolframe
+
+int CToolData::SaveDataToPath(const std::string& path) {
+    return toolframe::SaveDataFile(path, [this](calcframe::TextFile& f) { return WriteData(f); });
+}
+
+int CToolData::LoadDataFromPath(const std::string& path) {
+    return toolframe::LoadDataFile(
+        *this, path, [this](calcframe::TextFile& f) { return ReadData(f); },
+        [this](calcframe::TextFile& f) { return WriteData(f); });
 }

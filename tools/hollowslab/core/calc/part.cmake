@@ -1,0 +1,8 @@
+# The calculation, its document and the slab's own shear check.
+qb_part(LABEL S31-A
+  SOURCES
+    src/kxb_calc.cpp
+    src/kxb_shear.cpp
+  TESTS
+    ../tests/calc/kxb_calc_test.cpp
+  TEST_FILTER "KxbCalc*:KxbShear*")
