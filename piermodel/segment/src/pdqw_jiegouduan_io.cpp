@@ -26,6 +26,12 @@ bool MaterialFinite(const CPDQWMat_Liang& m) {
            std::isfinite(m.DCH) && PropFinite(m.propYZ);
 }
 
+bool SectionFinite(const CPDQWSection& s) {
+    for (double v : {s.B, s.H, s.B1, s.Bt, s.Ht1, s.Ht2, s.Bd, s.Hd1, s.Hd2, s.BXJ, s.HXJ})
+        if (!std::isfinite(v)) return false;
+    return true;
+}
+
 // The material readers take numbers as they come; a record with one that
 // is not finite is refused here.
 template <class M>
@@ -144,6 +150,12 @@ int CPDQWJieGouDuan::LoadElement(CYqXMLLoadAndSave* xml) {
     const int lastCap = Count(ZM) - 1;
     pier::ReadElementList("Z", NZ, Z, [&](CPDQWZhuang& m) {
         m.LoadData(xml, "Z");
+        // The section reader takes numbers as they come: a pile with a
+        // section that is not finite stays as it was made.
+        if (!SectionFinite(m.sect) || !SectionFinite(m.sect2)) {
+            pier::NoteReadFault("元素Z的SECT不是有限数值");
+            m = CPDQWZhuang();
+        }
         if (m.ZMID > lastCap) m.ZMID = lastCap;
     });
     ReadMaterial(xml, "HLMAT", HLMAT);

@@ -156,12 +156,21 @@ TEST(PmPlatform, DamagedFilesAreNoted) {
     const std::string cut = bytes.substr(0, bytes.find("<ZL ", second));
     CPDQWZhuangTai back;
     EXPECT_EQ(Load(back, cut), "缺少元素ZL");
+    EXPECT_EQ(back.JGD.size(), 2u);  // the cut one with what it held
+
+    // A million segments claimed: those in the file are made.
+    std::string many = bytes;
+    const std::string count = "<JGDS NUM=\"2\"";
+    many.replace(many.find(count), count.size(), "<JGDS NUM=\"1000000\"");
+    CPDQWZhuangTai claimed;
+    EXPECT_EQ(Load(claimed, many), "缺少元素JGD");
+    EXPECT_EQ(claimed.JGD.size(), 2u);
 
     // More than 20 longitudinal axes: the platform keeps its own.
-    CPDQWZhuangTai many;
-    many.SetYZXNum(21);
+    CPDQWZhuangTai wide;
+    wide.SetYZXNum(21);
     CPDQWZhuangTai target;
-    EXPECT_EQ(Load(target, PlatformXml(many)), "元素ZZX的纵轴线超过20根");
+    EXPECT_EQ(Load(target, PlatformXml(wide)), "元素ZZX的纵轴线超过20根");
     EXPECT_EQ(target.yzxNum, 8);
     EXPECT_EQ(target.JGD[0]->yzxNum, 8);
 

@@ -170,6 +170,27 @@ TEST(PmSegmentCheck, SlabsFramedAtTheRightElevation) {
     EXPECT_EQ(msgs[0].tag, 1);
 }
 
+TEST(PmSegmentCheck, ChecksOnlyRead) {
+    CPDQWJieGouDuan seg;
+    pm_test::FrameSegment(seg);
+    CPDQWBan slab;
+    seg.AddBan(2, 3, 2, 3, &slab);
+    seg.AddDuanZhouXian(1, 2, 4, 1.0);
+    CPDQWZhuangMao cap;
+    seg.AddZhuangMao(0, &cap);
+    const std::string before = pm_test::SegmentXml(seg);
+    std::vector<CPDQWCheckMsg> msgs;
+    std::vector<std::string> texts;
+    int errors = 0;
+    seg.CheckZhuangMao("", msgs);
+    seg.CheckZMPB(texts, errors, nullptr);
+    seg.CheckZhuang("", msgs);
+    seg.CheckHengLiang("", msgs);
+    seg.CheckBan("", msgs, 5.0);
+    seg.CheckKCGJ("", msgs);
+    EXPECT_EQ(pm_test::SegmentXml(seg), before);
+}
+
 TEST(PmSegmentCheck, RectanglesBySelection) {
     CPDQWJieGouDuan seg;
     seg.AddDuanZhouXian(1, 2, 2, 1.0);

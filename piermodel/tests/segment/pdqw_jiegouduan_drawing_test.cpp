@@ -142,6 +142,53 @@ TEST(PmSegmentDrawing, SectionShowsTheFirstBollardOfAnEdge) {
     EXPECT_TRUE(SameEntities(*a, *b));
 }
 
+TEST(PmSegmentDrawing, SectionLiftsBerthingMembersWithTheBeams) {
+    // z0 moves the berthing members, their fenders and the bollards as it
+    // moves the beams.
+    CPDQWJieGouDuan seg;
+    CPDQWZhuangMao cap;
+    seg.AddZhuangMao(1, 2, &cap);
+    CPDQWKCGJ member;
+    seg.AddKCGJ(2, &member, 0, 1);
+    CPDQWHuXian fender;
+    seg.AddHuXian(0, &fender);
+    CPDQWXiChuanZhu bollard;
+    seg.AddXCZ(2, &bollard, 1);
+    seg.deckLevel = 4.5;
+    seg.ZM.clear();  // nothing drawn but what z0 moves
+    seg.AddZhuangMao(1, 2, &cap)->SECT = 1;
+    auto low = Canvas();
+    auto high = Canvas();
+    seg.DrawHDM(2, low.get(), 0, 0, 4500);
+    seg.DrawHDM(2, high.get(), 0, 5000, 4500);
+    ASSERT_GT(low->GetEntityCount(), 0);
+    ASSERT_EQ(low->GetEntityCount(), high->GetEntityCount());
+    for (int i = 0; i < low->GetEntityCount(); ++i) {
+        EXPECT_FLOAT_EQ(high->GetEntity(i)->m_min.y, low->GetEntity(i)->m_min.y + 5000) << i;
+        EXPECT_FLOAT_EQ(high->GetEntity(i)->m_min.x, low->GetEntity(i)->m_min.x) << i;
+    }
+}
+
+TEST(PmSegmentDrawing, WholePanelSectionStoresItsWidth) {
+    // Kept: the section of a hollow-core slab over a whole panel stores the
+    // width it draws into the first piece.
+    CPDQWJieGouDuan seg;
+    CPDQWBan tpl;
+    tpl.SLABTYPE = 1;
+    tpl.NUM = 1;
+    CPDQWBan* slab = seg.AddBan(2, 3, 2, 3, &tpl);
+    slab->WZ = CPDQWBan::kWholePanel;
+    slab->InitAirSlab(1);
+    seg.ReGenGouJinInfo(0, 0);
+    slab->pAirSlab[0].L = 99;
+    auto canvas = Canvas();
+    seg.DrawHDM(2, canvas.get(), 0, 0, 4500);
+    double x1, y1, x2, y2;
+    slab->GetBanZuoBiao(x1, y1, x2, y2);
+    EXPECT_DOUBLE_EQ(slab->pAirSlab[0].L, 0.001 * std::fabs(y2 - y1));
+    EXPECT_GT(canvas->GetEntityCount(), 0);
+}
+
 TEST(PmSegmentDrawing, EdgeBeamPlanEqualsItsGeometry) {
     // The proxies at the berthing members are BT + T long in the plan too.
     CPDQWJieGouDuan seg;

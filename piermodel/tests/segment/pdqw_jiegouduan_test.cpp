@@ -398,6 +398,19 @@ TEST(PmSegment, DamagedNumbersAreRefusedAndNoted) {
     EXPECT_EQ(back.ZMAT.GAMA, CPDQWMat_Zhuang().GAMA);
     ASSERT_EQ(back.Z.size(), 1u);  // kept at its defaults
     EXPECT_EQ(back.Z[0]->BJMNUM, 1);
+
+    // A pile section's size not finite.
+    std::string section = pm_test::SegmentXml(seg);
+    const std::string size = "B=\"820.000000\"";
+    section.replace(section.find(size), size.size(), "B=\"inf\"");
+    CPDQWJieGouDuan third;
+    pier::ReadCheck sectionCheck;
+    CYqXMLLoadAndSave sectionXml{std::string_view(section)};
+    third.LoadData(&sectionXml);
+    EXPECT_EQ(sectionCheck.First(), "元素Z的SECT不是有限数值");
+    ASSERT_EQ(third.Z.size(), 1u);
+    EXPECT_EQ(third.Z[0]->sect.B, CPDQWZhuang().sect.B);
+    EXPECT_EQ(third.Z[0]->XOFF, 0);
 }
 
 }  // namespace
