@@ -207,18 +207,20 @@ void CPDQWJieGouDuan::GetLiangOfBan(const CPDQWBan* slab, CPDQWLiang** zlS, CPDQ
         if (c == 0) c = 1;
         if (d == xzxNum - 1) d = d - 1;
     }
-    // The point a beam ends on, start first; null for two axis ends.
-    const auto pointOf = [&](const CPDQWLiang& b) -> const CPDQWDuanZhouXian* {
-        const int k = b.DZXS == 1 ? b.IDS : (b.DZXE == 1 ? b.IDE : -1);
-        if (b.DZXS != 1 && b.DZXE != 1) return nullptr;
-        static const CPDQWDuanZhouXian none;
-        return k >= 0 && k < static_cast<int>(DZX.size()) ? DZX[k].get() : &none;
+    // The point a beam's start (else its end) lies on; `onPoint` false for
+    // two axis ends, the point null when its index names none.
+    const auto pointOf = [&](const CPDQWLiang& b, bool& onPoint) -> const CPDQWDuanZhouXian* {
+        onPoint = b.DZXS == 1 || b.DZXE == 1;
+        const int k = b.DZXS == 1 ? b.IDS : b.IDE;
+        return onPoint && k >= 0 && k < static_cast<int>(DZX.size()) ? DZX[k].get() : nullptr;
     };
     for (const auto& b : ZL) {
         if (*zlS && *zlE) break;
         int side = -1;
-        if (const CPDQWDuanZhouXian* p = pointOf(*b)) {
-            if (p->TYPE == 0 && p->IDH == c) side = p->IDZ;
+        bool onPoint = false;
+        const CPDQWDuanZhouXian* p = pointOf(*b, onPoint);
+        if (onPoint) {
+            if (p && p->TYPE == 0 && p->IDH == c) side = p->IDZ;
         } else if (b->IDS == c) {
             side = b->ZXID;
         }
@@ -229,8 +231,10 @@ void CPDQWJieGouDuan::GetLiangOfBan(const CPDQWBan* slab, CPDQWLiang** zlS, CPDQ
     for (const auto& b : HL) {
         if (*hlS && *hlE) break;
         int side = -1;
-        if (const CPDQWDuanZhouXian* p = pointOf(*b)) {
-            if (p->TYPE == 1 && p->IDZ == slab->ZIDS) side = p->IDH;
+        bool onPoint = false;
+        const CPDQWDuanZhouXian* p = pointOf(*b, onPoint);
+        if (onPoint) {
+            if (p && p->TYPE == 1 && p->IDZ == slab->ZIDS) side = p->IDH;
         } else if (b->IDS == slab->ZIDS) {
             side = b->ZXID;
         }
