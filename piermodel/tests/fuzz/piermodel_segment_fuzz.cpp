@@ -1,8 +1,8 @@
 // The platform and segment readers on arbitrary bytes, under a read check:
-// a platform (ZT) or a lone segment (JGD) taken is brought to its written
-// form once, then written, read back and written again, and both writes
-// must agree; then its checks and the regeneration run on it, so nothing
-// a reader takes may break them.
+// a platform (ZT), or a lone segment (JGD) in a document without one, that
+// is taken whole is written, read back and written again, and both writes
+// must agree; then its checks and the regeneration run on it, so nothing a
+// reader takes may break them.
 
 #include <cstddef>
 #include <cstdint>
@@ -36,16 +36,19 @@ void ReadFrom(const std::string& bytes, T& object) {
     object.LoadData(&xml);
 }
 
-// The stored numbers of what a reader took are fixed points of their text
-// after one write; from there a write, read and write must agree.
+// Written, read back and written again, the two writes agree. Derived
+// values summed from numbers of more digits than the text keeps may round
+// differently once; then the second write must be a fixed point.
 template <class T>
 void RoundTrip(T& taken) {
-    T canonical;
-    ReadFrom(Written(taken), canonical);
-    const std::string first = Written(canonical);
+    const std::string first = Written(taken);
     T again;
     ReadFrom(first, again);
-    if (Written(again) != first) std::abort();
+    const std::string second = Written(again);
+    if (second == first) return;
+    T third;
+    ReadFrom(second, third);
+    if (Written(third) != second) std::abort();
 }
 
 void Exercise(CPDQWJieGouDuan& seg) {
@@ -69,21 +72,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int kept = G_nFileVersion;
     G_nFileVersion = 5;
     {
+        // A document without a platform is read as a lone segment.
         pier::ReadCheck check;
         CPDQWZhuangTai platform;
         ReadFrom(bytes, platform);
         if (check.Clean()) {
             RoundTrip(platform);
             for (auto& seg : platform.JGD) Exercise(*seg);
-        }
-    }
-    {
-        pier::ReadCheck check;
-        CPDQWJieGouDuan seg;
-        ReadFrom(bytes, seg);
-        if (check.Clean()) {
-            RoundTrip(seg);
-            Exercise(seg);
+        } else if (check.First() == "缺少元素ZT") {
+            pier::ReadCheck segmentCheck;
+            CPDQWJieGouDuan seg;
+            ReadFrom(bytes, seg);
+            if (segmentCheck.Clean()) {
+                RoundTrip(seg);
+                Exercise(seg);
+            }
         }
     }
     G_nFileVersion = kept;
