@@ -9,21 +9,14 @@ namespace {
 bool IsEdge(const CPDQWLiang& beam) { return beam.WZ == 2 || beam.WZ == 3; }
 
 // ZLDBL / ZLDBR: an axis end on transverse axis 1 or xzxNum − 2 has no support.
-void DropZongLiangEnds(const CPDQWJieGouDuan& seg, const CPDQWLiang& beam, const void*& start, const void*& end) {
-    const auto dropped = [&](int isPoint, int index) {
-        return isPoint == 0 && ((seg.ZLDBL == 1 && index == 1) || (seg.ZLDBR == 1 && index == seg.xzxNum - 2));
-    };
-    if (dropped(beam.DZXS, beam.IDS)) start = nullptr;
-    if (dropped(beam.DZXE, beam.IDE)) end = nullptr;
+bool ZongLiangEndDropped(const CPDQWJieGouDuan& seg, int isPoint, int index) {
+    return isPoint == 0 && ((seg.ZLDBL == 1 && index == 1) || (seg.ZLDBR == 1 && index == seg.xzxNum - 2));
 }
 
 template <class Supports>
 void Drop(const CPDQWJieGouDuan& seg, const CPDQWLiang& beam, Supports& out) {
-    const void* s = out.start;
-    const void* e = out.end;
-    DropZongLiangEnds(seg, beam, s, e);
-    if (!s) out.start = nullptr;
-    if (!e) out.end = nullptr;
+    if (ZongLiangEndDropped(seg, beam.DZXS, beam.IDS)) out.start = nullptr;
+    if (ZongLiangEndDropped(seg, beam.DZXE, beam.IDE)) out.end = nullptr;
 }
 
 }  // namespace

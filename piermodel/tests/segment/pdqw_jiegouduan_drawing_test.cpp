@@ -113,6 +113,32 @@ TEST(PmSegmentDrawing, DroppedCapAtTheFirstInnerAxis) {
     EXPECT_TRUE(SameEntities(*section, *expectedSection));
 }
 
+TEST(PmSegmentDrawing, DroppedSupportsOfLongitudinalBeams) {
+    CPDQWJieGouDuan seg;
+    CPDQWZhuangMao cap;
+    seg.AddZhuangMao(2, 1, &cap);
+    seg.AddZhuangMao(2, 2, &cap);
+    CPDQWLiang beam;
+    seg.AddLiang(2, 0, 1, 0, 2, 0, &beam);
+    seg.AddLiang(3, 0, 1, 0, 2, 1, &beam);  // carries the other when XHL is set
+    seg.ReGenGouJinInfo(0, 0);
+    seg.ZLDBL = 1;
+    auto plan = Canvas();
+    seg.DrawLiang(plan.get(), 0, 0);
+    auto expected = Canvas();
+    seg.HL[0]->DrawPM(expected.get(), 0, 0, nullptr, nullptr);
+    seg.ZL[0]->DrawPM(expected.get(), 0, 0, nullptr, seg.ZM[1].get());
+    EXPECT_TRUE(SameEntities(*plan, *expected));
+    seg.ZLDBL = 0;
+    seg.ZLDBR = 1;  // transverse axis 6 = xzxNum − 2: not this beam
+    auto right = Canvas();
+    seg.DrawLiang(right.get(), 0, 0);
+    auto both = Canvas();
+    seg.HL[0]->DrawPM(both.get(), 0, 0, nullptr, nullptr);
+    seg.ZL[0]->DrawPM(both.get(), 0, 0, seg.ZM[0].get(), seg.ZM[1].get());
+    EXPECT_TRUE(SameEntities(*right, *both));
+}
+
 TEST(PmSegmentDrawing, LongitudinalSectionsOnlyAtInnerAxes) {
     CPDQWJieGouDuan seg;
     CPDQWLiang beam;
