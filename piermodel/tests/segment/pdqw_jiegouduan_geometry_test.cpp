@@ -228,6 +228,55 @@ TEST(PmSegmentGeometry, RegenerationAfterFewerAxes) {
     EXPECT_EQ(keep.ZM[0]->ZZXID, 7);
 }
 
+TEST(PmSegmentGeometry, NeighboursOfCapsAndBeams) {
+    CPDQWJieGouDuan seg;
+    pm_test::FrameSegment(seg);
+    CPDQWKCGJ member;
+    seg.AddKCGJ(2, &member, 1, 1);
+    seg.AddKCGJ(3, &member, 1, 1);
+    CPDQWZhuangMao* cap = seg.GetZhuangMao(1, 3);
+    ASSERT_NE(cap, nullptr);
+    CPDQWKCGJ *first = nullptr, *second = nullptr;
+    seg.KCTYPE = 1;
+    EXPECT_EQ(seg.GetKCGJOfZM(cap, &first, &second), 1);
+    EXPECT_EQ(first, seg.KC[0].get());   // HID + 1 is the cap's axis
+    EXPECT_EQ(second, seg.KC[1].get());  // HID is
+    seg.KCTYPE = 0;
+    seg.GetKCGJOfZM(cap, &first, &second);
+    EXPECT_EQ(first, seg.KC[1].get());
+    EXPECT_EQ(second, nullptr);
+    EXPECT_EQ(seg.GetZMOfKCGJ(seg.KC[0].get()), seg.GetZhuangMao(1, 2));  // slab type: HID or HID + 1
+
+    // The transverse beams under a longitudinal beam, and back.
+    CPDQWLiang* zl = nullptr;
+    for (auto& b : seg.ZL)
+        if (b->ZXID == 2 && b->IDS == 3) zl = b.get();
+    ASSERT_NE(zl, nullptr);
+    CPDQWLiang *hs = nullptr, *he = nullptr;
+    int headS = 9, headE = 9;
+    seg.GetHLOfZL(zl, &hs, headS, &he, headE);
+    ASSERT_NE(hs, nullptr);
+    // The first beam of axis 3 that starts or ends at B: B-C's predecessor
+    // A-B, which ends there.
+    EXPECT_EQ(hs->ZXID, 3);
+    EXPECT_EQ(hs->IDS, 1);
+    EXPECT_EQ(headS, 0);
+    ASSERT_NE(he, nullptr);
+    EXPECT_EQ(he->ZXID, 4);
+    EXPECT_EQ(headE, 0);
+    CPDQWLiang *so = nullptr, *si = nullptr, *eo = nullptr, *ei = nullptr;
+    seg.GetZLOfHL(hs, &so, &si, &eo, &ei);
+    ASSERT_NE(so, nullptr);
+    EXPECT_EQ(so->ZXID, 1);  // on A, from axis 3 on
+    EXPECT_EQ(so->IDS, 3);
+    ASSERT_NE(si, nullptr);
+    EXPECT_EQ(si->IDE, 3);
+    EXPECT_EQ(eo, zl);  // on B, from axis 3 on
+    ASSERT_NE(ei, nullptr);
+    EXPECT_EQ(ei->ZXID, 2);
+    EXPECT_EQ(ei->IDE, 3);
+}
+
 TEST(PmSegmentGeometry, ClearSpansOfBerthingMembers) {
     CPDQWJieGouDuan seg;
     CPDQWKCGJ member;
