@@ -26,6 +26,11 @@ CYqXMLLoadAndSave::CYqXMLLoadAndSave(const char* fileName, int save, int bufferS
     }
 }
 
+CYqXMLLoadAndSave::CYqXMLLoadAndSave(std::string* document, int bufferSize)
+    : m_pStream(std::make_unique<CXMLStream>()) {
+    if (document) m_pStream->writer = std::make_unique<XmlWriter>(document, bufferSize);
+}
+
 CYqXMLLoadAndSave::CYqXMLLoadAndSave(std::string_view document, int bufferSize)
     : m_pStream(std::make_unique<CXMLStream>()) {
     m_pStream->reader = std::make_unique<XmlReader>(std::string(document), bufferSize);

@@ -17,6 +17,11 @@ XmlWriter::XmlWriter(std::string path, int bufferSize)
     document_ = kDeclaration;
 }
 
+XmlWriter::XmlWriter(std::string* target, int bufferSize)
+    : target_(target), buffer_(static_cast<std::size_t>(std::max(bufferSize, 1))) {
+    document_ = kDeclaration;
+}
+
 XmlWriter::~XmlWriter() { Finish(); }
 
 void XmlWriter::NewChild(std::string_view name) {
@@ -111,6 +116,10 @@ bool XmlWriter::Finish() {
     while (names_.GetCount() > 0) EndNode();
     PutPending();
     ExchangeBuffer();
+    if (target_) {
+        *target_ = document_;
+        return true;
+    }
     return winport::WriteFileAtomic(path_, document_);
 }
 

@@ -16,6 +16,8 @@ public:
     static constexpr std::string_view kDeclaration = "<?xml version=\"1.0\" encoding=\"GB2312\" ?>";
 
     XmlWriter(std::string path, int bufferSize);
+    // Finish() hands the document to *target instead of a file.
+    XmlWriter(std::string* target, int bufferSize);
     ~XmlWriter();  // Finish()
     XmlWriter(const XmlWriter&) = delete;
     XmlWriter& operator=(const XmlWriter&) = delete;
@@ -45,6 +47,7 @@ private:
     void ExchangeBuffer();
 
     std::string path_;
+    std::string* target_ = nullptr;
     std::string pending_;    // UTF-8 text not yet in the buffer
     std::vector<char> buffer_;
     std::size_t used_ = 0;

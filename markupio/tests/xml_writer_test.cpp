@@ -102,6 +102,21 @@ TEST(XmlWriter, ReplacesTheFileOnlyWhenFinished) {
     EXPECT_EQ(ReadBytes(path), kDeclaration + "<A>1</A>");
 }
 
+TEST(XmlWriter, WritesIntoMemoryWhenFinished) {
+    std::string document = "old";
+    {
+        CYqXMLLoadAndSave xml(&document);
+        EXPECT_TRUE(xml.IsOpen());
+        xml.NewChild("A");
+        xml.SetAttribute("N", "%d", 2);
+        xml.NewSimpleChild("B", "%s", "桩");
+        EXPECT_EQ(document, "old");
+    }
+    EXPECT_EQ(document, kDeclaration + "<A N=\"2\"><B>\xD7\xAE</B></A>");
+    CYqXMLLoadAndSave none(static_cast<std::string*>(nullptr));
+    EXPECT_FALSE(none.IsOpen());
+}
+
 TEST(XmlWriter, FileThatCannotBeOpenedGivesAnInertObject) {
     TempDir dir;
     const std::string path = dir.File("missing-folder/x.xml");

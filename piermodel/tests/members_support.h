@@ -15,9 +15,19 @@
 #include <calcframe/dxf_entities.h>
 #include <glport/pole3d.h>
 #include <markupio/xml_load_save.h>
+#include <piermodel/pdqw_base.h>
 #include <winport/text_file.h>
 
 namespace pm_test {
+
+// Sets the version of the file being read for a scope.
+struct ScopedFileVersion {
+    explicit ScopedFileVersion(int v) : kept(G_nFileVersion) { G_nFileVersion = v; }
+    ~ScopedFileVersion() { G_nFileVersion = kept; }
+    ScopedFileVersion(const ScopedFileVersion&) = delete;
+    ScopedFileVersion& operator=(const ScopedFileVersion&) = delete;
+    int kept;
+};
 
 // The document `write` makes, as bytes.
 inline std::string WrittenXml(const std::function<void(CYqXMLLoadAndSave&)>& write) {

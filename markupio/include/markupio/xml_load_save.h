@@ -52,6 +52,9 @@ public:
     // opened the object is inert: IsOpen() is false and every call does
     // nothing.
     CYqXMLLoadAndSave(const char* fileName, int save, int bufferSize = kDefaultBufferSize);
+    // Writes a new document into *document (as the file's bytes) when the
+    // writer is destroyed.
+    explicit CYqXMLLoadAndSave(std::string* document, int bufferSize = kDefaultBufferSize);
     // Reads a document held in memory.
     explicit CYqXMLLoadAndSave(std::string_view document, int bufferSize = kDefaultBufferSize);
     virtual ~CYqXMLLoadAndSave();

@@ -11,6 +11,7 @@
 
 #include "piermodel/model_functions.h"
 #include "piermodel/pdqw_zhuang.h"
+#include "piermodel/read_check.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ int CPDQWZhuang::SaveData(CYqXMLLoadAndSave* xml, const std::string& name) {
 }
 
 int CPDQWZhuang::LoadData(CYqXMLLoadAndSave* xml, const std::string& name) {
-    if (!xml->ReadNext(name.c_str())) return 1;
+    if (!pier::SeekElement(xml, name)) return 1;
     CPDQWZhuang read(*this);
     xml->GetAttribute("%d,%g,%g,%g,%g,%d,%g,%d,%d,%s,%g,%g,%g,%g,%d,%g,%d,%d,%d,%d,%d,%s", &read.ZMID, &read.XOFF,
                       &read.YOFF, &read.DBG, &read.ALFA, &read.ZZ, &read.PB, &read.ZX, &read.CCLTX, &read.BH, &read.X,
@@ -97,7 +98,11 @@ int CPDQWZhuang::LoadData(CYqXMLLoadAndSave* xml, const std::string& name) {
     ReadWallText(walls, read);
     read.sect.LoadData(xml, "SECT");
     if (G_nFileVersion == 2) read.sect2.LoadData(xml, "SECT");
-    if (read.IsSound()) *this = read;
+    if (!read.IsSound()) {
+        pier::NoteReadFault("元素" + name + "不是有限数值或变截面数超出范围");
+        return 1;
+    }
+    *this = read;
     return 1;
 }
 
@@ -134,7 +139,10 @@ int CPDQWZhuang::LoadData(calcframe::TextFile* f) {
     }
     read.sect.LoadData(f);
     read.sect2.LoadData(f);
-    if (!read.IsSound()) return 0;
+    if (!read.IsSound()) {
+        pier::NoteReadFault("桩记录不是有限数值或变截面数超出范围");
+        return 0;
+    }
     *this = read;
     return 1;
 }

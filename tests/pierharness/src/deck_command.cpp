@@ -27,6 +27,7 @@
 #include <winport/text_file.h>
 
 #include "deck_document.h"
+#include "print_line.h"
 #include "solid_volume.h"
 #include "pierharness/registry.h"
 
@@ -35,12 +36,6 @@ namespace pierharness {
 namespace {
 
 bool Near(double a, double b, double tolerance) { return std::fabs(a - b) <= tolerance * std::max(1.0, std::fabs(b)); }
-
-std::string Line(const char* fmt, auto... values) {
-    char line[400];
-    std::snprintf(line, sizeof line, fmt, values...);
-    return line;
-}
 
 // The closed forms of a hole against the rectangle it stands for.
 bool ReportHole(std::ostream& out, const CPDQWHole& h) {

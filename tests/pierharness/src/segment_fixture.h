@@ -1,0 +1,16 @@
+#pragma once
+// The segment fixture: a pile platform of two structural segments built
+// through the add operations as the design program enters them, and the
+// deck top it is designed for.
+
+#include <memory>
+
+#include <piermodel/pdqw_zhuangtai.h>
+
+namespace pierharness {
+
+inline constexpr double kSegmentDeckTop = 5.4;  // m
+
+std::unique_ptr<CPDQWZhuangTai> BuildPlatform();
+
+}  // namespace pierharness
