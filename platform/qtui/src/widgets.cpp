@@ -355,6 +355,8 @@ QWidget* MakeChild(QtBackend& backend, Window& window, QWidget* parent) {
         case Kind::PushButton: {
             auto* button = new QPushButton(parent);
             button->setAutoDefault(false);
+            // An owner-drawn face is painted by its owner, or not at all.
+            button->setFlat(window.HasStyle(style::OwnerDraw));
             QObject::connect(button, &QPushButton::clicked, button,
                              [b, handle] { b->UserAction(handle, [](Window& w) { UserInput::Click(w); }); });
             return button;

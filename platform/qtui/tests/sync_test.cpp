@@ -159,10 +159,13 @@ TEST_F(SyncTest, StateChangesReachTheWidget) {
     EXPECT_TRUE(WidgetAs<QLineEdit>(Item(kEdit)).isReadOnly());
 }
 
-// An owner-drawn button's caption names it and is not painted on its face.
+// An owner-drawn button's caption names it; its face, caption or frame, is
+// not painted.
 TEST_F(SyncTest, OwnerDrawnButtonsShowNoCaption) {
     EXPECT_EQ(WidgetAs<QPushButton>(Item(kButton)).text(), QStringLiteral("计算"));
+    EXPECT_FALSE(WidgetAs<QPushButton>(Item(kButton)).isFlat());
     EXPECT_EQ(WidgetAs<QPushButton>(Item(kOwnerDrawn)).text(), QString());
+    EXPECT_TRUE(WidgetAs<QPushButton>(Item(kOwnerDrawn)).isFlat());
     Item(kOwnerDrawn).SetText("BMP2");
     EXPECT_EQ(WidgetAs<QPushButton>(Item(kOwnerDrawn)).text(), QString());
     EXPECT_EQ(Item(kOwnerDrawn).GetText(), "BMP2");

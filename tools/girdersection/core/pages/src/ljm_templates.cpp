@@ -27,9 +27,11 @@ const ui::DialogTemplate& InputPageTemplate() {
 const ui::DialogTemplate& DesignPageTemplate() {
     static const ui::DialogTemplate tmpl = toolframe::AtTenPointBase(ui::DialogTemplate{
         kDesignPageId, "", {194, 204}, kLjmFont, st::Child,
-        {{kTypeTableId, Kind::PushButton, "TAB", {2, 4, 75, 28}, kGridPlaceholder},
+        // The member-type grid is tall enough for its two rows without a
+        // scroll bar; the geometry grid below gives it the room.
+        {{kTypeTableId, Kind::PushButton, "TAB", {2, 4, 75, 33}, kGridPlaceholder},
          {kLoadsTableId, Kind::PushButton, "TAB", {87, 4, 103, 66}, kGridPlaceholder},
-         {kGeometryTableId, Kind::PushButton, "TAB", {2, 33, 74, 138}, kGridPlaceholder},
+         {kGeometryTableId, Kind::PushButton, "TAB", {2, 39, 74, 132}, kGridPlaceholder},
          {kGradesTableId, Kind::PushButton, "TAB", {87, 71, 103, 100}, kGridPlaceholder},
          {kAsbCheckId, Kind::CheckBox, "设置弯起钢筋", {8, 178, 80, 10}, st::TabStop},
          {kAsbButtonId, Kind::PushButton, "弯起钢筋参数", {107, 175, 70, 12}, st::TabStop},
