@@ -41,6 +41,8 @@ def rtf_text(rtf):
     text = "".join(out)
     text = re.sub(r"\\u(-?\d+)\??", lambda m: chr(int(m.group(1)) % 65536), text)
     text = re.sub(r"\\'[0-9a-fA-F]{2}", "", text)
+    # Non-breaking hyphens (the minus signs) and spaces.
+    text = text.replace("\\_", "-").replace("\\~", " ")
     text = re.sub(r"\\(par|line)\b ?", "\n", text)
     text = re.sub(r"\\[a-zA-Z]+-?\d* ?", "", text)
     return text.replace("{", "").replace("}", "")

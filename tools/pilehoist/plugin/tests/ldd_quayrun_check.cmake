@@ -36,8 +36,8 @@ if(NOT res STREQUAL "6DDRes10\n")
   message(FATAL_ERROR "result file: '${res}'")
 endif()
 
-qb_outside_check("figure 0" EZDXF ${WORK}/${STEM}_jt0.dxf --texts "O")
-qb_outside_check("figure 1" EZDXF ${WORK}/${STEM}_jt1.dxf --texts "剪力图,弯矩图")
+qb_outside_check("figure 0" EZDXF ${WORK}/${STEM}_jt0.dxf --types TEXT --texts "O")
+qb_outside_check("figure 1" EZDXF ${WORK}/${STEM}_jt1.dxf --types TEXT --texts "剪力图,弯矩图")
 qb_outside_check("the document's numbers" PYTHON ${CHECK} ${WORK}/${STEM}_jss0.rtf ${WORK}/${STEM}.dat)
 qb_outside_check("the document" LIBREOFFICE --rtf ${WORK}/${STEM}_jss0.rtf ${WORK}-office
                  "451.853" "14.000" "桩身内力")
