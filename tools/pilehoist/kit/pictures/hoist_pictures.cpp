@@ -122,7 +122,7 @@ int main(int argc, char** argv) {
     G_ShapeFont.SetHzFont(fonts, "HZTXT.SHX");
     // 29003: the single-position tool (points 1 to 6); 17000 and 17007:
     // the multi-case tool's page and document (points B, C, E, Q, S, U).
-    const Picture pictures[] = {{"29003", "123456", 860, 860}, {"17000", "BCEQSU", 636, 828},
+    const Picture pictures[] = {{"29003", "123456", 860, 860}, {"17000", "BCEQSU", 510, 828},
                                 {"17007", "BCEQSU", 860, 860}};
     for (const Picture& picture : pictures) {
         auto canvas = CBase_SGT::NewMemDxf();

@@ -21,10 +21,13 @@ constexpr int kPictureStatic = 0;
 
 const ui::DialogTemplate kInputPageTemplate{
     kInputTemplate, "", {384, 290}, {"宋体", 9}, ui::style::Child,
-    {{kPictureStatic, Kind::Static, "", {5, 7, 212, 276}},
-     {kParamPlaceholder, Kind::Static, "IDC_BTN_TABPARAM", {220, 7, 157, 186}},
-     {kCountPlaceholder, Kind::Static, "IDC_BTN_TABGKNUM", {220, 195, 157, 15}},
-     {kCasePlaceholder, Kind::Static, "IDC_BTN_TABGK", {220, 211, 157, 72}},
+    // The tables are as wide as their columns (270 pixels) and the count
+    // table one row high, so every row shows whole; the picture keeps the
+    // rest of the width.
+    {{kPictureStatic, Kind::Static, "", {5, 7, 170, 276}},
+     {kParamPlaceholder, Kind::Static, "IDC_BTN_TABPARAM", {178, 7, 199, 180}},
+     {kCountPlaceholder, Kind::Static, "IDC_BTN_TABGKNUM", {178, 190, 199, 20}},
+     {kCasePlaceholder, Kind::Static, "IDC_BTN_TABGK", {178, 213, 199, 70}},
      {ui::IDOK, Kind::PushButton, "OK", {220, 284, 10, 4}, ui::style::Hidden},
      {ui::IDCANCEL, Kind::PushButton, "Cancel", {232, 284, 10, 4}, ui::style::Hidden}}};
 
