@@ -15,19 +15,21 @@ namespace {
 
 using ui::Kind;
 
+// Both grids are as wide as their columns (345 and 400 pixels) and the
+// selection grid shows its six rows, so nothing scrolls.
 const ui::DialogTemplate kMainDialogTemplate{
-    kMainTemplate, "冰荷载计算", {214, 262}, {"宋体", 9}, 0,
-    {{kMainGridPlaceholder, Kind::Static, "", {4, 3, 207, 175}},
-     {kResultEdit, Kind::Edit, "", {4, 180, 207, 61}, ui::style::MultiLine | ui::style::ReadOnly | ui::style::Border},
-     {ui::IDOK, Kind::PushButton, "计算", {100, 245, 50, 14}, ui::style::Default},
-     {ui::IDCANCEL, Kind::PushButton, "退出", {158, 245, 50, 14}}}};
+    kMainTemplate, "冰荷载计算", {240, 262}, {"宋体", 9}, 0,
+    {{kMainGridPlaceholder, Kind::Static, "", {4, 3, 233, 175}},
+     {kResultEdit, Kind::Edit, "", {4, 180, 233, 61}, ui::style::MultiLine | ui::style::ReadOnly | ui::style::Border},
+     {ui::IDOK, Kind::PushButton, "计算", {126, 245, 50, 14}, ui::style::Default},
+     {ui::IDCANCEL, Kind::PushButton, "退出", {184, 245, 50, 14}}}};
 
 const ui::DialogTemplate kSelectionDialogTemplate{
-    kSelectionTemplate, "海冰荷载计算参数", {235, 246}, {"宋体", 9}, 0,
-    {{kSelectionGridPlaceholder, Kind::Static, "", {2, 1, 229, 76}},
-     {kChartFrame, Kind::Static, "", {2, 81, 229, 139}},
-     {ui::IDOK, Kind::PushButton, "确定", {120, 226, 50, 14}, ui::style::Default},
-     {ui::IDCANCEL, Kind::PushButton, "取消", {179, 226, 50, 14}}}};
+    kSelectionTemplate, "海冰荷载计算参数", {272, 280}, {"宋体", 9}, 0,
+    {{kSelectionGridPlaceholder, Kind::Static, "", {2, 1, 268, 102}},
+     {kChartFrame, Kind::Static, "", {2, 107, 268, 147}},
+     {ui::IDOK, Kind::PushButton, "确定", {158, 260, 50, 14}, ui::style::Default},
+     {ui::IDCANCEL, Kind::PushButton, "取消", {216, 260, 50, 14}}}};
 
 const char* const kChartTitles[] = {"不同重现期时各海区设计冰厚H(cm)", "不同重现期时海冰单轴抗压强度标准值(MPa)",
                                     "不同重现期时海冰弯曲强度标准值(kPa)"};
