@@ -40,6 +40,7 @@ CDlg6DDJianTu::CDlg6DDJianTu() : ui::Dialog(kPictureDialogTemplate) {}
 
 bool CDlg6DDJianTu::OnInitDialog() {
     ui::Dialog::OnInitDialog();
+    pilehoistkit::RegisterHoistPicture(kPictureBitmap);
     if (auto* picture = dynamic_cast<ui::Static*>(GetDlgItem(kPictureStatic)))
         picture->SetImage(std::to_string(kPictureBitmap));
     return true;

@@ -29,7 +29,7 @@ struct Picture {
 };
 
 constexpr float kScale = 10.0f;  // drawing units per m
-constexpr float kText = 9.0f;
+constexpr float kText = 18.0f;
 
 // The rig in the world: the pile tip at the origin, the pile rising at the
 // angle θ, its centre of gravity 14 m from the tip, the hook H above it.
@@ -61,7 +61,7 @@ int DrawRig(CBase_SGT& canvas, const char* labels) {
         canvas.Draw_DoNut(points[i].x, points[i].y, 0.0f, 2.0f);
         const Point label = world(rig.m_Param.P(i + 1), -width / 2 - 2.2);
         canvas.SetCurColor(7);
-        canvas.Draw_Text(label.x - 3.0f, label.y - 3.0f, kText, 0.0f, std::string(1, labels[i]));
+        canvas.Draw_Text(label.x - 5.0f, label.y - 12.0f, kText, 0.0f, std::string(1, labels[i]));
     }
     Point pulleys[4];
     for (int i = 0; i < 4; ++i) pulleys[i] = world(along[i], across[i]);
@@ -83,7 +83,7 @@ int DrawRig(CBase_SGT& canvas, const char* labels) {
     for (const Point& p : pulleys) canvas.Draw_Circle(p.x, p.y, 3.0f, 1.5f);
     canvas.Draw_Circle(hook.x, hook.y, 3.0f, 1.5f);
     canvas.Draw_Line(hook.x, hook.y + 3.0f, hook.x, hook.y + 40.0f, 2.0f);
-    canvas.Draw_Text(hook.x + 6.0f, hook.y - 3.0f, kText, 0.0f, "O");
+    canvas.Draw_Text(hook.x + 6.0f, hook.y - 6.0f, kText, 0.0f, "O");
     // The sling names beside their middles, and the hoisting height.
     auto name = [&](Point a, Point b, const char* text) {
         canvas.Draw_Text((a.x + b.x) / 2 + 4.0f, (a.y + b.y) / 2, kText * 0.9f, 0.0f, text);
@@ -105,7 +105,7 @@ int DrawRig(CBase_SGT& canvas, const char* labels) {
     canvas.Draw_Line(0.0f, 0.0f, -reach, 0.0f);
     canvas.SetCurColor(7);
     canvas.Draw_Arc(0.0f, 0.0f, reach * 0.8f, 180.0f, 180.0f + degrees);
-    canvas.Draw_Text(-reach * 1.05f, -reach * 0.22f, kText, 0.0f, "θ");
+    canvas.Draw_Text(-reach * 1.35f, -reach * 0.3f, kText, 0.0f, "θ");
     return 1;
 }
 
@@ -120,9 +120,12 @@ int main(int argc, char** argv) {
     const std::string fonts = argc == 4 ? argv[3] : QB_FONT_DIR;
     G_ShapeFont.SetTxtFont(fonts, "TXT.SHX");
     G_ShapeFont.SetHzFont(fonts, "HZTXT.SHX");
-    // 29003: the single-position tool (points 1 to 6); 17000 and 17007:
-    // the multi-case tool's page and document (points B, C, E, Q, S, U).
-    const Picture pictures[] = {{"29003", "123456", 860, 860}, {"17000", "BCEQSU", 510, 828},
+    // 29003: the single-position tool's picture dialog (points 1 to 6);
+    // 17000 and 17007: the multi-case tool's page and document (points B,
+    // C, E, Q, S, U). The dialogs show a picture at its own pixel size, so
+    // 29003 and 17000 are as large as their controls; 29003 is also printed
+    // (at 100 mm), 17007 only printed.
+    const Picture pictures[] = {{"29003", "123456", 322, 321}, {"17000", "BCEQSU", 255, 414},
                                 {"17007", "BCEQSU", 860, 860}};
     for (const Picture& picture : pictures) {
         auto canvas = CBase_SGT::NewMemDxf();

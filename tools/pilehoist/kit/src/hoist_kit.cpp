@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
+#include <calcframe/resources.h>
 #include <calcframe/rtf.h>
 #include <calcframe/typed_format.h>
 #include <toolframe/tool_values.h>
@@ -53,6 +56,13 @@ std::unique_ptr<CBase_SGT> NewSketchCanvas() {
     canvas->Write_Tables();
     canvas->Add_Default_LineType();
     return canvas;
+}
+
+int RegisterHoistPicture(int id) {
+    const std::optional<std::string> png = calcframe::FindResourceData("BITMAP", std::to_string(id));
+    if (!png) return 0;
+    ui::RegisterImage(std::to_string(id), std::vector<std::uint8_t>(png->begin(), png->end()));
+    return 1;
 }
 
 void WriteDocumentHeading(CRTF& writer, const std::string& caption) {

@@ -54,6 +54,7 @@ bool CDlg6DDMGKInput::OnInitDialog() {
     G_ShapeFont.SetTxtFont(G_strExePath, "TXT.SHX");
     G_ShapeFont.SetHzFont(G_strExePath, "HZTXT.SHX");
     G_HightText = 1.0f;
+    pilehoistkit::RegisterHoistPicture(kPageBitmap);
     if (auto* picture = dynamic_cast<ui::Static*>(GetDlgItem(kPictureStatic)))
         picture->SetImage(std::to_string(kPageBitmap));
     return true;

@@ -35,6 +35,10 @@ void SetTableMembers(CTab6DDParam& table, C6DDData& data, bool showPileLength, d
 // factor 0.75), its tables and the default line types.
 std::unique_ptr<CBase_SGT> NewSketchCanvas();
 
+// Registers the module's hoisting picture `id` (a "BITMAP" resource) as
+// the toolkit's image of that name: 1, or 0 when the module lacks it.
+int RegisterHoistPicture(int id);
+
 // "\n", a line of 67 "-", "计算项目: <caption>", the line again.
 void WriteDocumentHeading(CRTF& writer, const std::string& caption);
 
