@@ -21,6 +21,7 @@ TEST(BhzIceLoad, DefaultPileCrushingForce) {
     EXPECT_NEAR(calc.m_dFI, calc.m_Param.dI * 0.32 * 0.29 * 2000.0, 1e-9);
     EXPECT_NEAR(calc.m_dFI, 290.510, 5e-4);
     EXPECT_EQ(calc.m_dFZ, 0.0);  // the sea port leaves the river results alone
+    EXPECT_EQ(calc.m_Param.dSlopeI, 0.3);  // kept: the river slope's default
     EXPECT_EQ(calc.m_dFv, 0.0);
 }
 

@@ -47,6 +47,9 @@ TEST_F(BhzDialogs, GridRowsFollowTheBranch) {
     EXPECT_TRUE(grid.GetCell(RowOf(grid, kRowH), 2)->HasButton());
     EXPECT_EQ(grid.GetCell(RowOf(grid, kRowH), 2)->ButtonCode(), kThicknessButton);
     EXPECT_EQ(grid.GetCell(RowOf(grid, kRowSigmaC), 2)->ButtonCode(), kCompressiveButton);
+    // Two structure types only.
+    EXPECT_FALSE(grid.Choose(1, 2, 2));
+    EXPECT_EQ(p.nStructureType, kPileOrPier);
     // The river port adds six rows; the refill follows the choice.
     ASSERT_TRUE(grid.Choose(2, 2, kRiverPort));
     EXPECT_EQ(grid.m_nHangNum, 15);
