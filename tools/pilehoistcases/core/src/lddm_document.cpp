@@ -12,6 +12,7 @@ namespace pilehoistcases {
 namespace {
 
 constexpr int kStationTextSize = 18;
+constexpr int kStationsPerLine = 10;
 
 // One run of a case: its heading, then the numbers and moments of the
 // stations but the first and the last, or the failure line.
@@ -23,11 +24,17 @@ void WriteRun(CRTF& writer, int index, const CDZJS6MGKRes& run) {
     if (run.m_bFailed) {
         writer.InsertText("%s\n", kRunFailedText);
     } else {
-        const int n = static_cast<int>(run.m_aKPt.size());
-        for (int k = 1; k <= n - 2; ++k) writer.InsertText(k == 1 ? "%3d" : "%9d", k);
-        writer.InsertText("\n");
-        for (int k = 1; k <= n - 2; ++k)
-            writer.InsertText(k == 1 ? "%.3f" : "%9.3f", PrintedMoment(run.m_aKPt[static_cast<std::size_t>(k)]));
+        // At most kStationsPerLine stations a pair of rows, so that a row
+        // fits the page and each moment stays under its number.
+        const int last = static_cast<int>(run.m_aKPt.size()) - 2;
+        for (int from = 1; from <= std::max(last, 1); from += kStationsPerLine) {
+            const int to = std::min(last, from + kStationsPerLine - 1);
+            if (from > 1) writer.InsertText("\n");
+            for (int k = from; k <= to; ++k) writer.InsertText(k == 1 ? "%3d" : "%9d", k);
+            writer.InsertText("\n");
+            for (int k = from; k <= to; ++k)
+                writer.InsertText(k == 1 ? "%.3f" : "%9.3f", PrintedMoment(run.m_aKPt[static_cast<std::size_t>(k)]));
+        }
     }
     writer.SetCurZiGao(size);
     writer.InsertText("\n");

@@ -38,9 +38,18 @@ def main():
             runs += 1
             if m.group(3) != "451.853" or m.group(4) != "14.000":
                 faults.append("height %d run %s: %s" % (h + 1, m.group(1), lines[i]))
-            numbers = [line for line in lines[i + 1:i + 6] if line]
-            if len(numbers) >= 2:
-                moments += [float(v) for v in numbers[1].split()]
+            # Rows of station numbers and of their moments in turn, up to
+            # the next run or height.
+            rows = []
+            for line in lines[i + 1:end]:
+                if run.match(line) or re.match(r"\d+\)吊高H为：", line):
+                    break
+                if line:
+                    rows.append(line)
+            for numbers, values in zip(rows[0::2], rows[1::2]):
+                if len(numbers.split()) != len(values.split()):
+                    faults.append("height %d run %s: %s under %s" % (h + 1, m.group(1), values, numbers))
+                moments += [float(v) for v in values.split()]
         if runs != 16:
             faults.append("height %d: %d runs, not 16" % (h + 1, runs))
     m = re.search(r"M = (-?\d+\.\d+)\(kN\*m\)", "\n".join(lines))
