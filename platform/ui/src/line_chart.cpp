@@ -55,7 +55,7 @@ std::vector<std::string> LineChart::Categories() const {
 }
 
 Colour LineChart::SeriesColour(int series) {
-    static const Colour kPalette[] = {RGB(31, 119, 180), RGB(214, 39, 40), RGB(44, 160, 44),
+    static const Colour kPalette[] = {RGB(31, 119, 180), RGB(214, 39, 40),   RGB(44, 160, 44),
                                       RGB(255, 127, 14), RGB(148, 103, 189), RGB(140, 86, 75)};
     const int n = static_cast<int>(sizeof kPalette / sizeof kPalette[0]);
     return kPalette[((series % n) + n) % n];
@@ -114,7 +114,8 @@ void LineChart::OnPaint(Painter& painter) {
     double y = kMargin;
     if (!title_.empty()) {
         painter.SetFont({{}, kTitlePixels, 700, RGB(0, 0, 0)});
-        painter.Text({0, y, static_cast<double>(size.cx), y + kTitlePixels + 4}, title_, align::HCenter | align::VCenter);
+        painter.Text({0, y, static_cast<double>(size.cx), y + kTitlePixels + 4}, title_,
+                     align::HCenter | align::VCenter);
         y += kTitlePixels + 6;
     }
     // The legend: a line of the series' colour before each name, centred.

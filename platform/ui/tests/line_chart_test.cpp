@@ -77,7 +77,8 @@ TEST(LineChartPaint, DrawsTitlesLegendLinesAndMarkers) {
         if (call.op == ui::RecordingPainter::Op::Polyline && call.points.size() == 3) ++polylines;
         if (call.op == ui::RecordingPainter::Op::Ellipse) ++markers;
     }
-    for (const char* text : {"不同重现期时各海区设计冰厚H(cm)", "重现期(年)", "鸭绿江口", "大连", "营口、辽河口", "1", "5", "10"})
+    for (const char* text :
+         {"不同重现期时各海区设计冰厚H(cm)", "重现期(年)", "鸭绿江口", "大连", "营口、辽河口", "1", "5", "10"})
         EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
     EXPECT_EQ(polylines, 3);
     EXPECT_EQ(markers, 9);

@@ -4,9 +4,9 @@
 
 namespace floeload {
 
-const char* const kSeaAreaText[kSeaAreaCount] = {
-    "鸭绿江口", "大连", "营口、辽河口", "葫芦岛、锦州湾", "秦皇岛", "南堡",
-    "曹妃甸", "塘沽", "黄骅港、黄河口", "龙口", "烟台、蓬莱", "威海"};
+const char* const kSeaAreaText[kSeaAreaCount] = {"鸭绿江口",       "大连", "营口、辽河口", "葫芦岛、锦州湾",
+                                                 "秦皇岛",         "南堡", "曹妃甸",       "塘沽",
+                                                 "黄骅港、黄河口", "龙口", "烟台、蓬莱",   "威海"};
 
 const char* const kReturnPeriodText[kReturnPeriodCount] = {"1", "5", "10", "20", "25", "50", "100"};
 

@@ -20,7 +20,7 @@ TEST(BhzIceLoad, DefaultPileCrushingForce) {
     EXPECT_DOUBLE_EQ(calc.m_Param.dM, 1.0);
     EXPECT_NEAR(calc.m_dFI, calc.m_Param.dI * 0.32 * 0.29 * 2000.0, 1e-9);
     EXPECT_NEAR(calc.m_dFI, 290.510, 5e-4);
-    EXPECT_EQ(calc.m_dFZ, 0.0);  // the sea port leaves the river results alone
+    EXPECT_EQ(calc.m_dFZ, 0.0);            // the sea port leaves the river results alone
     EXPECT_EQ(calc.m_Param.dSlopeI, 0.3);  // kept: the river slope's default
     EXPECT_EQ(calc.m_dFv, 0.0);
 }
@@ -28,10 +28,13 @@ TEST(BhzIceLoad, DefaultPileCrushingForce) {
 TEST(BhzIceLoad, CrushingCoefficientByWidthOverThickness) {
     struct Case {
         double B, H, I;
-    } cases[] = {{0.1, 1.0, 4.0},  {0.05, 1.0, 4.0}, {1.0, 1.0, 2.5},
+    } cases[] = {{0.1, 1.0, 4.0},
+                 {0.05, 1.0, 4.0},
+                 {1.0, 1.0, 2.5},
                  {0.55, 1.0, 4.0 - 0.45 * 1.6666666666666667},
-                 {6.0, 1.0, std::sqrt(5.0 / 6.0 + 1.0)}, {7.0, 1.0, 1.35},
-                 {0.0, 0.0, 4.0},  // 0/0 does not compare
+                 {6.0, 1.0, std::sqrt(5.0 / 6.0 + 1.0)},
+                 {7.0, 1.0, 1.35},
+                 {0.0, 0.0, 4.0},    // 0/0 does not compare
                  {1.0, 0.0, 1.35}};  // H = 0: r infinite
     for (const Case& c : cases) EXPECT_NEAR(GetJiYaXiShuI(c.B, c.H), c.I, 1e-12) << c.B << "/" << c.H;
     EXPECT_NEAR(GetJiYaXiShuI(6.0, 1.0), 1.354, 5e-4);
@@ -85,7 +88,9 @@ TEST(BhzIceLoad, SeaIceTablesTakenIntoTheBlock) {
     struct Case {
         int area, period;
         double H, sigmaC, sigmaF;
-    } cases[] = {{7, 3, 0.292, 1960.0, 602.0}, {0, 0, 0.117, 1930.0, 588.0}, {11, 6, 0.16, 1880.0, 555.0},
+    } cases[] = {{7, 3, 0.292, 1960.0, 602.0},
+                 {0, 0, 0.117, 1930.0, 588.0},
+                 {11, 6, 0.16, 1880.0, 555.0},
                  {2, 6, 0.50, 2370.0, 840.0}};
     for (const Case& c : cases) {
         CBingHeZaiParam p;

@@ -103,8 +103,8 @@ TEST_F(BhzDialogs, SelectionWritesEveryValueBackOnConfirm) {
     script.OnDialog(kSelectionTemplate, [&](ui::ScriptDialog& d) {
         auto& selection = static_cast<CDlgHaiBingCanShu&>(d.GetDialog());
         ui::ScriptTable grid = d.Table(kSelectionGridPlaceholder);
-        grid.Choose(1, 2, 0);   // 鸭绿江口
-        grid.Choose(2, 2, 0);   // 1 year
+        grid.Choose(1, 2, 0);  // 鸭绿江口
+        grid.Choose(2, 2, 0);  // 1 year
         grid.Choose(6, 2, kChartCompressive);
         for (const auto& s : selection.m_chart.Series()) charted.push_back(s.name);
         chartTitle = selection.m_chart.Title();

@@ -7,8 +7,7 @@
 namespace pilehoist {
 
 int RunPileHoist(const char* workPath, const char* title) {
-    return toolframe::RunStandAloneEntry<C6DDData, CDlg6DDInput, C6DDJiSuan, C6DDResult>(workPath, title,
-                                                                                          Describe6DD);
+    return toolframe::RunStandAloneEntry<C6DDData, CDlg6DDInput, C6DDJiSuan, C6DDResult>(workPath, title, Describe6DD);
 }
 
 }  // namespace pilehoist

@@ -52,7 +52,8 @@ int DrawRig(CBase_SGT& canvas, const char* labels) {
     const Point corners[4] = {world(0, -width / 2), world(length, -width / 2), world(length, width / 2),
                               world(0, width / 2)};
     canvas.SetCurColor(7);
-    for (int i = 0; i < 4; ++i) canvas.Draw_Line(corners[i].x, corners[i].y, corners[(i + 1) % 4].x, corners[(i + 1) % 4].y, 2.0f);
+    for (int i = 0; i < 4; ++i)
+        canvas.Draw_Line(corners[i].x, corners[i].y, corners[(i + 1) % 4].x, corners[(i + 1) % 4].y, 2.0f);
     // Lifting points and their labels.
     Point points[6];
     for (int i = 0; i < 6; ++i) {
@@ -125,8 +126,8 @@ int main(int argc, char** argv) {
     // C, E, Q, S, U). The dialogs show a picture at its own pixel size, so
     // 29003 and 17000 are as large as their controls; 29003 is also printed
     // (at 100 mm), 17007 only printed.
-    const Picture pictures[] = {{"29003", "123456", 322, 321}, {"17000", "BCEQSU", 255, 414},
-                                {"17007", "BCEQSU", 860, 860}};
+    const Picture pictures[] = {
+        {"29003", "123456", 322, 321}, {"17000", "BCEQSU", 255, 414}, {"17007", "BCEQSU", 860, 860}};
     for (const Picture& picture : pictures) {
         auto canvas = CBase_SGT::NewMemDxf();
         if (DrawRig(*canvas, picture.labels) != 1) {

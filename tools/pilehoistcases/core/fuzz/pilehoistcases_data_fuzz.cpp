@@ -44,5 +44,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     static SilentBoxes boxes;
     winport::ScopedMessageBoxBackend silent(&boxes);
     return toolframe::FuzzDataFileAndCalculate<HoistCasesData, pilehoistcases::C6DDMGKJiSuan,
-                                              pilehoistcases::C6DDMGKResult>(bytes, size, FewRuns{});
+                                               pilehoistcases::C6DDMGKResult>(bytes, size, FewRuns{});
 }

@@ -7,8 +7,8 @@
 namespace pilehoistcases {
 
 int RunPileHoistCases(const char* workPath, const char* title) {
-    return toolframe::RunStandAloneEntry<C6DDDataMGK, CDlg6DDMGKInput, C6DDMGKJiSuan, C6DDMGKResult>(
-        workPath, title, Describe6DDM);
+    return toolframe::RunStandAloneEntry<C6DDDataMGK, CDlg6DDMGKInput, C6DDMGKJiSuan, C6DDMGKResult>(workPath, title,
+                                                                                                     Describe6DDM);
 }
 
 }  // namespace pilehoistcases

@@ -34,25 +34,25 @@ extern const double kFlexuralStrength[kSeaAreaCount * kReturnPeriodCount];
 struct CBingHeZaiParam {
     int nStructureType = kPileOrPier;
     int nPortType = kSeaPort;
-    double dH = 0.29;          // single-layer level ice thickness
-    double dI = 1.35;          // local crushing coefficient (from B/H)
+    double dH = 0.29;  // single-layer level ice thickness
+    double dI = 1.35;  // local crushing coefficient (from B/H)
     int nFaceShape = kSquareFace;
-    double dWedgeAngle = 45.0; // degrees, angular face
-    double dM = 1.0;           // face shape coefficient (from shape and angle)
-    double dK = 0.32;          // contact condition coefficient
-    double dB = 1.0;           // projected width facing the ice
-    double dSigmaC = 2000.0;   // uniaxial compressive strength
-    double dV = 0.1;           // ice drift speed, m/s
-    double dA = 100.0;         // plan area of a floe, m²
-    double dSlopeI = 0.3;      // river bed slope
-    double dVmax = 0.1;        // maximum water flow speed, m/s
-    double dLm = 30.0;         // mean floe length along the flow
-    double dVwMax = 22.0;      // maximum wind speed, m/s
-    double dSigmaF = 600.0;    // flexural strength
-    double dKSlope = 0.5;      // coefficient of the sloped structure
-    double dSlopeAngle = 30.0; // slope to horizontal, degrees
-    int nSeaArea = 7;          // 塘沽
-    int nReturnPeriod = 3;     // 20 years
+    double dWedgeAngle = 45.0;  // degrees, angular face
+    double dM = 1.0;            // face shape coefficient (from shape and angle)
+    double dK = 0.32;           // contact condition coefficient
+    double dB = 1.0;            // projected width facing the ice
+    double dSigmaC = 2000.0;    // uniaxial compressive strength
+    double dV = 0.1;            // ice drift speed, m/s
+    double dA = 100.0;          // plan area of a floe, m²
+    double dSlopeI = 0.3;       // river bed slope
+    double dVmax = 0.1;         // maximum water flow speed, m/s
+    double dLm = 30.0;          // mean floe length along the flow
+    double dVwMax = 22.0;       // maximum wind speed, m/s
+    double dSigmaF = 600.0;     // flexural strength
+    double dKSlope = 0.5;       // coefficient of the sloped structure
+    double dSlopeAngle = 30.0;  // slope to horizontal, degrees
+    int nSeaArea = 7;           // 塘沽
+    int nReturnPeriod = 3;      // 20 years
 };
 
 // H, σc and σf of the block's sea area and return period, taken from the
