@@ -13,9 +13,10 @@
 
 namespace {
 
-using qtui_test::QtUiTest;
+// A suite of its own, registered under the chart's label.
+class QtUiLineChart : public qtui_test::QtUiTest {};
 
-TEST_F(QtUiTest, QtUiLineChartPaintsItsSeries) {
+TEST_F(QtUiLineChart, PaintsItsSeries) {
     ui::Window host;
     host.Create(nullptr, {0, 0, 380, 260}, 0, ui::style::Caption, "chart");
     ui::LineChart chart;

@@ -5,4 +5,4 @@ qb_part(LABEL S33-B
     src/ice_load.cpp
   TESTS
     ../tests/core/ice_load_test.cpp
-  TEST_FILTER "Bhz*")
+  TEST_FILTER "BhzIceLoad*")
