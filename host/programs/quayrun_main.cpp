@@ -3,7 +3,9 @@
 // The tool runs in the batch shell and message boxes answer themselves.
 // Exit status 0 when the tool's entry ran and its calculation was not
 // stopped (a refused check, a failed calculation) nor left without any
-// saved file: 1 then, with the reason on stderr.
+// saved file: 1 then, with the reason on stderr. A tool that works without
+// a folder (BHZ) keeps no files: it succeeds when it calculated, and no
+// folder is made for it.
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +15,7 @@
 #include <calcframe/messages.h>
 #include <dialogshell/run_record.h>
 #include <launcher/tool_registry.h>
+#include <tool_entry.h>
 #include <winport/encoding.h>
 #include <winport/message_box.h>
 #include <winport/paths.h>
@@ -62,6 +65,8 @@ int main(int argc, char** argv) {
             if (!message.text.empty()) std::fprintf(stderr, "quayrun: %s\n", message.text.c_str());
         return Fail(code + ": the calculation stopped: " + run.stop);
     }
+    if (EntryShapeOf(code) == ToolEntryShape::TitleOnly)
+        return run.calculated ? 0 : Fail(code + ": the dialog ended without a calculation");
     // A finished calculation of which nothing could be saved is lost.
     if (dialogshell::SavedNothing(run)) return Fail(code + ": no file could be saved in " + fields.workPath);
     return 0;

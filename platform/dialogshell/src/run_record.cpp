@@ -26,6 +26,15 @@ std::size_t FilesLeft(const RunRecord& record, const std::string& folder) {
     return left.size();
 }
 
+void RecordDialogRun(const std::string& tool, bool calculated, const std::string& stop) {
+    g_record = RunRecord{};
+    g_record.tool = tool;
+    g_record.calculated = calculated;
+    g_record.steps.push_back(calculated ? "JiSuan=1" : "CheckData=0");
+    g_record.stopped = !calculated && !stop.empty();
+    g_record.stop = stop;
+}
+
 bool SavedNothing(const RunRecord& record) { return record.calculated && record.files.empty(); }
 
 void SetBatchMode(bool on) { g_batch = on; }

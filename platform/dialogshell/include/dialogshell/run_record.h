@@ -37,6 +37,11 @@ DIALOGSHELL_EXPORT bool SavedNothing(const RunRecord& record);
 // Called by the calculation on the UI thread, before it returns.
 DIALOGSHELL_EXPORT void MarkRunCancelled();
 
+// A calculation dialog outside the shell (one that keeps no files)
+// records its run: the tool, whether its last calculation completed, and
+// otherwise why it did not (a stop when the text is not empty).
+DIALOGSHELL_EXPORT void RecordDialogRun(const std::string& tool, bool calculated, const std::string& stop);
+
 // The record of the last run (UI thread).
 DIALOGSHELL_EXPORT const RunRecord& LastRunRecord();
 RunRecord& MutableRunRecord();
