@@ -55,7 +55,7 @@ int CompareKeys(const int key[3], const int item[3], int tol) {
 
 int NodeKey(double v) {
     const double sign = v > 0.0 ? 1.0 : (v < 0.0 ? -1.0 : 0.0);
-    return static_cast<int>(std::trunc(100.0 * v + 0.05 * sign));
+    return static_cast<int>(std::trunc(100.0 * v + 0.5 * sign));
 }
 
 int CompareFemNodeXY(CFemNode* key, CFemNode* item) {
