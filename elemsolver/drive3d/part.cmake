@@ -12,4 +12,5 @@ qb_part(LABEL S16-C
                 src/shell_elements.cpp
         TESTS ../tests/drive3d/drive3d_models.cpp
               ../tests/drive3d/drive3d_nodes_test.cpp
+              ../tests/drive3d/drive3d_meshing_test.cpp
         TEST_FILTER "FemDrive3D*")

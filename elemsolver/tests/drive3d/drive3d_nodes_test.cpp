@@ -11,7 +11,7 @@
 #include "elemsolver/run_message_box.h"
 #include "winport/message_box.h"
 
-namespace {
+namespace drive3d_nodes_test {
 
 
 TEST(FemDrive3DNodes, KeysRoundHalfAwayFromZero) {
@@ -161,4 +161,4 @@ TEST(FemDrive3DNodes, MeshDirectionPutsTheLargestExtentFirst) {
     G_nMeshDirection = 0;
 }
 
-}  // namespace
+}  // namespace drive3d_nodes_test
