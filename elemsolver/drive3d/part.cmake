@@ -10,7 +10,9 @@ qb_part(LABEL S16-C
                 src/line_dividers.cpp
                 src/area_meshing.cpp
                 src/shell_elements.cpp
+                src/rigid_plate_nodes.cpp
         TESTS ../tests/drive3d/drive3d_models.cpp
               ../tests/drive3d/drive3d_nodes_test.cpp
               ../tests/drive3d/drive3d_meshing_test.cpp
+              ../tests/drive3d/drive3d_dividers_test.cpp
         TEST_FILTER "FemDrive3D*")

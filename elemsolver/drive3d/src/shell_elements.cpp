@@ -355,24 +355,3 @@ void CFemEasy3D::GetElementVn(CFemElement* element, double* out) {
     const double n[3] = {u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
     Normalised(n, out);
 }
-
-int CFemEasy3D::AddFemNodeForRigidPlate(CJsMianGouJian3D* plate) {
-    CJsDomain3D* domain = plate->m_pDomain;
-    if (!domain) return 1;
-    for (const CJsNode3D* corner : domain->m_cNode) {
-        CFemNode probe(6);
-        probe.m_x = corner->m_fx;
-        probe.m_y = corner->m_fy;
-        probe.m_z = corner->m_fz;
-        // A corner without node has been reported by the lookup; no null
-        // enters the list.
-        if (CFemNode* node = FindNodeInFemTree(&probe)) plate->m_cFemNode.push_back(node);
-    }
-    std::vector<CFemNode*> along;
-    for (CJsLine3D* line : domain->m_cLine) {
-        along.clear();
-        AddLineSFemNode3D(line, along);
-        for (std::size_t k = 1; k + 1 < along.size(); ++k) plate->m_cFemNode.push_back(along[k]);
-    }
-    return 1;
-}
