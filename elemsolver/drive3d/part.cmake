@@ -15,4 +15,5 @@ qb_part(LABEL S16-C
               ../tests/drive3d/drive3d_nodes_test.cpp
               ../tests/drive3d/drive3d_meshing_test.cpp
               ../tests/drive3d/drive3d_dividers_test.cpp
+              ../tests/drive3d/drive3d_curved_test.cpp
         TEST_FILTER "FemDrive3D*")

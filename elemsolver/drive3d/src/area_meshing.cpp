@@ -145,12 +145,16 @@ int CFemEasy3D::AddDomainToPouFen(CJsMianGouJian3D* member, BraidedSearchTree<CT
     return 1;
 }
 
-int CFemEasy3D::AddHoleToPouFen(CJsMianGouJian3D* member, BraidedSearchTree<CTriPointN*>& tree, const double*) {
+int CFemEasy3D::AddHoleToPouFen(CJsMianGouJian3D* member, BraidedSearchTree<CTriPointN*>& tree,
+                                const double* lamda) {
     if (member->m_bNoHoleCorners) return 1;
     double p[3];
     for (CJsDomain3D* hole : member->m_cHole) {
         if (!hole || hole->m_fRegionThick > 0.0) continue;
         if (IsCurved(hole)) GetHoleUnroll(member, hole);
+        // Its arcs are divided in the member's plane too.
+        for (CJsLine3D* line : hole->m_cLine)
+            if (line->m_nLineType != 0) SaveArcLinesCenterAndMidp(member, line, lamda);
         for (CJsNode3D* corner : hole->m_cNode) {
             TransformJsNodeToTriNode(member, hole, corner, p);
             corner->m_fLocalPt[0] = p[0];
@@ -163,11 +167,13 @@ int CFemEasy3D::AddHoleToPouFen(CJsMianGouJian3D* member, BraidedSearchTree<CTri
 }
 
 int CFemEasy3D::AddLocalLoadToPouFen(CJsMianGouJian3D* member, BraidedSearchTree<CTriPointN*>& tree,
-                                     const double*) {
+                                     const double* lamda) {
     double p[3];
     for (const auto& load : member->m_cLoad) {
         if ((load->m_nHostType != 3 && load->m_nHostType != 4) || !load->m_pHostDomain) continue;
         CJsDomain3D* host = load->m_pHostDomain;
+        for (CJsLine3D* line : host->m_cLine)
+            if (line->m_nLineType != 0) SaveArcLinesCenterAndMidp(member, line, lamda);
         for (CJsNode3D* corner : host->m_cNode) {
             if (IsCurved(host)) GetHoleUnroll(member, host);
             TransformJsNodeToTriNode(member, host, corner, p);

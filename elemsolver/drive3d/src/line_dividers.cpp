@@ -3,6 +3,7 @@
 // the boundary lines of an area member in its own plane (points for the
 // triangulator, numbered in list order).
 
+#include <algorithm>
 #include <cmath>
 
 #include "calcframe/geo_measure.h"
@@ -223,6 +224,16 @@ int CFemEasy3D::_AddArcSFemNode(CJsMianGouJian3D* member, CJsLine3D* line,
     const double angle0 = get_line_angle(c[0], c[1], p0[0], p0[1]);
     const double angle1 = get_line_angle(c[0], c[1], p1[0], p1[1]);
     double a0 = angle0;
+    // An arc of a plane that turns clockwise in the member's frame (its
+    // third point not on the counter-clockwise way from the first point to
+    // the second) is divided from its second point and the list turned.
+    bool clockwise = false;
+    if ((type == 0 || type == 5) && line->m_nLineType == 1) {
+        const double toThird = std::fmod(get_line_angle(c[0], c[1], p2[0], p2[1]) - angle0 + 2.0 * kTwoPi, kTwoPi);
+        const double toEnd = std::fmod(angle1 - angle0 + 2.0 * kTwoPi, kTwoPi);
+        clockwise = toThird > toEnd;
+        if (clockwise) a0 = angle1;
+    }
     if (type != 0 && type != 5 && type != 1) {
         const double phi = line->m_fUnrollAngle;
         const double d01 = det_tri(c[0], c[1], p0[0], p0[1], p1[0], p1[1]);
@@ -235,23 +246,31 @@ int CFemEasy3D::_AddArcSFemNode(CJsMianGouJian3D* member, CJsLine3D* line,
     if (line->m_fLength > 0.0) s = line->m_fLength;
     else if (developed) s = line->m_fR * line->m_fArcAngle;
     else if (type == 5) s = kTwoPi * line->m_fR;
-    else
-        s = JH_GetLenArc(static_cast<float>(c[0]), static_cast<float>(c[1]), static_cast<float>(p0[0]),
-                         static_cast<float>(p0[1]), static_cast<float>(p1[0]), static_cast<float>(p1[1]));
+    else {
+        const double* from = clockwise ? p1 : p0;
+        const double* to = clockwise ? p0 : p1;
+        s = JH_GetLenArc(static_cast<float>(c[0]), static_cast<float>(c[1]), static_cast<float>(from[0]),
+                         static_cast<float>(from[1]), static_cast<float>(to[0]), static_cast<float>(to[1]));
+    }
     std::vector<double> fractions{0.0, 1.0};
     if (!InsertGivenFractions(line, fractions, true)) return 0;
     InsertExtraFraction(line, fractions);
+    if (clockwise)
+        for (double& f : fractions) f = 1.0 - f;
+    std::sort(fractions.begin(), fractions.end());
     const int n = line->GetMeshNum(s, m_pFemData->m_bOneDivAllowed, m_nMeshTry);
     if (n > 100) tell_error(6, "线段分段错误");
     for (int i = 0; i <= n; ++i) AddOneDouble2SortedArray(fractions, static_cast<double>(i) / n, 0);
     if (fractions.size() == 2 && !m_pFemData->m_bOneDivAllowed) AddOneDouble2SortedArray(fractions, 0.5, 0);
-    int number = 0;
+    const std::size_t first = out.size();
     for (const double f : fractions) {
         auto point = std::make_unique<CFemNode>(6);
         JH_GetXYOnArc(r, a0, s, c[0], c[1], f, point->m_x, point->m_y, 1e-6);
-        point->m_nNum = ++number;
         out.push_back(std::move(point));
     }
+    if (clockwise) std::reverse(out.begin() + static_cast<std::ptrdiff_t>(first), out.end());
+    int number = 0;
+    for (std::size_t k = first; k < out.size(); ++k) out[k]->m_nNum = ++number;
     return 1;
 }
 
