@@ -191,6 +191,31 @@ namespace elemsolver::drive3d::area {
 // The division points of a line in the member's plane as mesh points,
 // appended to the list; a point the jitter moved keeps its place before it
 // for the nodes.
+// The boundary lines in the order of the boundary points: line j joins
+// point j to point j + 1 (the lines may be listed in another order; of two
+// lines joining the same points each is taken once). Without boundary
+// points, the list as it stands.
+std::vector<CJsLine3D*> LinesInLoopOrder(const CJsDomain3D& domain) {
+    const std::size_t n = domain.m_cNode.size();
+    if (n == 0 || n != domain.m_cLine.size()) return domain.m_cLine;
+    std::vector<CJsLine3D*> loop;
+    std::vector<bool> used(n, false);
+    for (std::size_t j = 0; j < n; ++j) {
+        const int a = domain.m_cNode[j]->m_nID, b = domain.m_cNode[(j + 1) % n]->m_nID;
+        std::size_t pick = n;
+        for (std::size_t k = 0; k < n && pick == n; ++k) {
+            const CJsLine3D* line = domain.m_cLine[k];
+            if (!used[k] && ((line->m_nNodeID[0] == a && line->m_nNodeID[1] == b) ||
+                             (line->m_nNodeID[0] == b && line->m_nNodeID[1] == a)))
+                pick = k;
+        }
+        if (pick == n) return domain.m_cLine;
+        used[pick] = true;
+        loop.push_back(domain.m_cLine[pick]);
+    }
+    return loop;
+}
+
 template <class Insert>
 void AppendDivision(std::vector<std::unique_ptr<CFemNode>>& division, bool forward, Insert insert,
                     std::vector<CTriPointN*>& list) {
@@ -219,8 +244,9 @@ int CFemEasy3D::AddAreaBoundaryPoint(CJsMianGouJian3D* member, BraidedSearchTree
     std::vector<std::unique_ptr<CFemNode>> division;
     for (std::size_t p = 0; p < polygons.size(); ++p) {
         CJsDomain3D* polygon = polygons[p];
-        for (std::size_t j = 0; j < polygon->m_cLine.size(); ++j) {
-            CJsLine3D* line = polygon->m_cLine[j];
+        const std::vector<CJsLine3D*> loop = LinesInLoopOrder(*polygon);
+        for (std::size_t j = 0; j < loop.size(); ++j) {
+            CJsLine3D* line = loop[j];
             generator->m_nDiv = 0;
             generator->m_nArea = 1;
             generator->m_fAreaConstraint = a;
@@ -298,6 +324,30 @@ int CFemEasy3D::FormMianPouFenData(elemsolver::CTriGeneratorRegular* generator, 
     if (member->m_bVirtual) return 1;
     if (!member->m_pDomain) return 0;
     std::vector<CJsDomain3D*> polygons{member->m_pDomain};
+    // An annulus of two circles lists no boundary points and cannot be one
+    // outline: its outer circle is the outline, its inner one an opening.
+    CJsDomain3D outerCircle, innerCircle;
+    if (elemsolver::drive3d::IsCircleRing(member->m_pDomain)) {
+        CJsLine3D* a = member->m_pDomain->m_cLine[0];
+        CJsLine3D* b = member->m_pDomain->m_cLine[1];
+        if (a->m_fR < b->m_fR) std::swap(a, b);
+        double lamda[9];
+        member->GetDomainLamda(lamda);
+        for (CJsLine3D* circle : {a, b}) {
+            SaveArcLinesCenterAndMidp(member, circle, lamda);
+            for (CJsNode3D* end : circle->m_pNode) {
+                double p[3];
+                TransformJsNodeToTriNode(member, nullptr, end, p);
+                end->m_fLocalPt[0] = p[0];
+                end->m_fLocalPt[1] = p[1];
+            }
+        }
+        outerCircle.m_nDomainType = innerCircle.m_nDomainType = 5;
+        outerCircle.m_nID = innerCircle.m_nID = member->m_pDomain->m_nID;
+        outerCircle.m_cLine = {a};
+        innerCircle.m_cLine = {b};
+        polygons = {&outerCircle, &innerCircle};
+    }
     for (CJsDomain3D* hole : member->m_cHole)
         if (hole && !(hole->m_fRegionThick > 0.0)) polygons.push_back(hole);
     const std::size_t holes = polygons.size() - 1;

@@ -92,7 +92,7 @@ void CFemEasy3D::AddRetainCopy(double x, double y, double z) {
 int CFemEasy3D::TransformTriNodeToFemNode(CJsMianGouJian3D* member, double x, double y, CFemNode* node,
                                           const double* lamda) {
     const CJsDomain3D* domain = member->m_pDomain;
-    const CJsNode3D* first = domain->m_cNode.empty() ? nullptr : domain->m_cNode[0];
+    const CJsNode3D* first = elemsolver::drive3d::FirstOutlinePoint(domain);
     if (member->m_bHorizontal) {
         node->m_x = x;
         node->m_y = y;
@@ -148,7 +148,8 @@ int CFemEasy3D::AddTriAnglePoint(Generators& generators) {
         if (np <= 0) continue;
         std::vector<int> points(static_cast<std::size_t>(np));
         RandomArray(np, points.data());
-        const double z0 = domain->m_cNode.empty() ? 0.0 : domain->m_cNode[0]->m_fz;
+        const CJsNode3D* firstPoint = elemsolver::drive3d::FirstOutlinePoint(domain);
+        const double z0 = firstPoint ? firstPoint->m_fz : 0.0;
         const double z3 = domain->m_cNode.size() > 3 ? domain->m_cNode[3]->m_fz : z0;
         for (const int k : points) {
             const elemsolver::CTriPoint mesh = generator->getpoint(k);

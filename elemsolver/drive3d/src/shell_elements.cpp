@@ -70,7 +70,9 @@ elemsolver::CTriPoint CFemEasy3D::MeshPoint(elemsolver::CTriGeneratorRegular* ge
 
 int CFemEasy3D::MakeMemberShells(elemsolver::CTriGeneratorRegular* generator, CJsMianGouJian3D* member) {
     CJsDomain3D* domain = member->m_pDomain;
-    if (!domain || domain->m_cNode.size() < 2) return 1;
+    const CJsNode3D* first = domain ? elemsolver::drive3d::FirstOutlinePoint(domain) : nullptr;
+    const CJsNode3D* second = domain ? elemsolver::drive3d::SecondOutlinePoint(domain) : nullptr;
+    if (!first || !second) return 1;
     const bool curved = IsCurved(domain);
     if (curved) GetQuMianUnroll(member);
     double lamda[9];
@@ -106,7 +108,7 @@ int CFemEasy3D::MakeMemberShells(elemsolver::CTriGeneratorRegular* generator, CJ
     }
     member->m_cFemEle.clear();
     double edge[3];
-    UnitBetween(domain->m_cNode[0], domain->m_cNode[1], edge);
+    UnitBetween(first, second, edge);
 
     const int triangles = generator->m_nNumberOfTriangles;
     if (triangles <= 0) return 1;
