@@ -237,9 +237,14 @@ int CFemEasy3D::_AddArcSFemNode(CJsMianGouJian3D* member, CJsLine3D* line,
     if (type != 0 && type != 5 && type != 1) {
         const double phi = line->m_fUnrollAngle;
         const double d01 = det_tri(c[0], c[1], p0[0], p0[1], p1[0], p1[1]);
-        if (std::fabs(phi - M_PI) < tol) a0 = det_tri(c[0], c[1], p0[0], p0[1], p2[0], p2[1]) > 0.0 ? angle0 : angle1;
-        else if (phi < M_PI - tol) a0 = d01 > 0.0 ? angle0 : angle1;
-        else a0 = d01 > 0.0 ? angle1 : angle0;
+        bool fromFirst = true;
+        if (std::fabs(phi - M_PI) < tol) fromFirst = det_tri(c[0], c[1], p0[0], p0[1], p2[0], p2[1]) > 0.0;
+        else if (phi < M_PI - tol) fromFirst = d01 > 0.0;
+        else fromFirst = !(d01 > 0.0);
+        a0 = fromFirst ? angle0 : angle1;
+        // Divided from the second point, the points are turned below so
+        // that the list runs from the line's first point to its second.
+        clockwise = !fromFirst;
     }
     if (r <= tol) return 0;
     double s = 0.0;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <ostream>
 #include <string>
 
@@ -68,9 +69,17 @@ double ChainArea(CFemEasy3D& driver, CJsDomain3D& d, const double* lamda) {
     return twice;
 }
 
+// Flat shells on a curved surface fall short of it by a part that grows
+// with the square of the division length: 0.5 % at 0.25 m.
+double FacetTolerance(const CJsDomain3D& d) {
+    double longest = 0.25;
+    for (const CJsLine3D* line : d.m_cLine) longest = std::max(longest, line->m_fDivLen);
+    return 0.005 * (longest / 0.25) * (longest / 0.25);
+}
+
 // The area the member's shells should cover, and its relative tolerance:
 // on a plane the polygon of the outline's division nodes less those of the
-// openings (exact); on a curved surface the surface (flat shells, 0.5 %);
+// openings (exact); on a curved surface the surface (flat shells, FacetTolerance);
 // a negative area when there is no closed form (a spiral surface).
 double ExpectedArea(CFemEasy3D& driver, CJsMianGouJian3D& member, double& tolerance) {
     CJsDomain3D& d = *member.m_pDomain;
@@ -101,14 +110,14 @@ double ExpectedArea(CFemEasy3D& driver, CJsMianGouJian3D& member, double& tolera
         return area;
     }
     case 1: {
-        tolerance = 0.005;
+        tolerance = FacetTolerance(d);
         const CJsNode3D* q = straight->m_pNode[0];
         const CJsNode3D* r = straight->m_pNode[1];
         return arcs[0]->m_fR * arcs[0]->m_fArcAngle * std::hypot(r->m_fx - q->m_fx, r->m_fy - q->m_fy, r->m_fz - q->m_fz);
     }
     case 2:
     case 3: {
-        tolerance = 0.005;
+        tolerance = FacetTolerance(d);
         double rec[28] = {};
         d.GetUnrollInfo(rec);
         const double r1 = arcs[0]->m_fR, r2 = arcs.size() > 1 ? arcs.back()->m_fR : 0.0;
@@ -118,10 +127,21 @@ double ExpectedArea(CFemEasy3D& driver, CJsMianGouJian3D& member, double& tolera
     }
 }
 
-// Edges of the member's shells used by one shell only whose middle does
-// not lie on the member's outline or on an opening's outline, or used by
+// Edges of the member's shells used by one shell only that do not join two
+// division nodes of its outline or of an opening's outline, or used by
 // more than two.
-int UnsharedInnerEdges(CJsMianGouJian3D& member) {
+int UnsharedInnerEdges(CFemEasy3D& driver, CJsMianGouJian3D& member) {
+    std::set<const CFemNode*> outline;
+    std::vector<CJsDomain3D*> outlines{member.m_pDomain};
+    for (CJsDomain3D* hole : member.m_cHole)
+        if (hole && !(hole->m_fRegionThick > 0.0)) outlines.push_back(hole);
+    std::vector<CFemNode*> division;
+    for (CJsDomain3D* d : outlines)
+        for (CJsLine3D* line : d->m_cLine) {
+            division.clear();
+            driver.AddLineSFemNode3D(line, division);
+            outline.insert(division.begin(), division.end());
+        }
     std::map<std::pair<const CFemNode*, const CFemNode*>, int> uses;
     for (const CFemElement* e : member.m_cFemEle)
         for (std::size_t k = 0; k < e->m_nodes.size(); ++k) {
@@ -132,17 +152,7 @@ int UnsharedInnerEdges(CJsMianGouJian3D& member) {
     int unshared = 0;
     for (const auto& [edge, count] : uses) {
         if (count == 2) continue;
-        if (count == 1) {
-            // An outline edge: both its nodes on the member's outline or on
-            // one of its openings' outlines.
-            const auto onOutline = [&member](const CFemNode* n) {
-                bool on = member.m_pDomain->PointOnEdge(n->m_x, n->m_y, n->m_z) == 1;
-                for (CJsDomain3D* hole : member.m_cHole)
-                    on = on || (hole && !(hole->m_fRegionThick > 0.0) && hole->PointOnEdge(n->m_x, n->m_y, n->m_z) == 1);
-                return on;
-            };
-            if (onOutline(edge.first) && onOutline(edge.second)) continue;
-        }
+        if (count == 1 && outline.count(edge.first) && outline.count(edge.second)) continue;
         ++unshared;
     }
     return unshared;
@@ -224,7 +234,7 @@ int MeshModelFile(const std::vector<std::string>& args, std::ostream& out, std::
         double tolerance = 0.0;
         const double expected = ExpectedArea(driver, *member, tolerance);
         const bool areaHolds = expected < 0.0 || std::fabs(meshed - expected) <= tolerance * expected;
-        const int unshared = UnsharedInnerEdges(*member);
+        const int unshared = UnsharedInnerEdges(driver, *member);
         out << calcframe::FormatTyped("member %d nodes %d shells %d area %.6f", member->m_nID,
                                       static_cast<int>(member->m_cFemNode.size()),
                                       static_cast<int>(member->m_cFemEle.size()), meshed)
