@@ -131,7 +131,7 @@ int CFemEasy3D::_AddSpireSFemNode3D(CJsLine3D* line, std::vector<CFemNode*>& out
     const double* c = line->m_fCenter;
     const double p0[3] = {line->m_pNode[0]->m_fx, line->m_pNode[0]->m_fy, line->m_pNode[0]->m_fz};
     const double p1[3] = {line->m_pNode[1]->m_fx, line->m_pNode[1]->m_fy, line->m_pNode[1]->m_fz};
-    const double zmin = std::min(p0[2], p1[2]), zmax = std::max(p0[2], p1[2]);
+    const double zmin = std::min(p0[2], p1[2]);
     double s = 0.0;
     if (line->m_bByCenter) {
         const bool opposite = std::fabs(p0[0] + p1[0] - 2.0 * c[0]) < tol && std::fabs(p0[1] + p1[1] - 2.0 * c[1]) < tol;
@@ -155,6 +155,14 @@ int CFemEasy3D::_AddSpireSFemNode3D(CJsLine3D* line, std::vector<CFemNode*>& out
     if (line->m_bNoDivide) n = 2;
     for (int i = 0; i <= n; ++i) AddOneDouble2SortedArray(fractions, static_cast<double>(i) / n, 0);
     const double a0 = line->m_fStartAngle * M_PI / 180.0;
+    // The rise starts from the end that stands at the start angle and runs
+    // toward the other end: a line marked as falling whose points rise
+    // counter-clockwise (or the reverse) still ends on its own points.
+    double sx = 0.0, sy = 0.0;
+    JH_GetXYOnArc(r, a0, s, c[0], c[1], 0.0, sx, sy, 1e-6);
+    const bool startsAtFirst = std::hypot(sx - p0[0], sy - p0[1]) <= std::hypot(sx - p1[0], sy - p1[1]);
+    const double zStart = startsAtFirst ? p0[2] : p1[2], zOther = startsAtFirst ? p1[2] : p0[2];
+    const bool rising = std::fabs(zOther - zStart) > tol ? zOther > zStart : line->m_bSpiralUp != 0;
     for (const double f : fractions) {
         double x = 0.0, y = 0.0;
         JH_GetXYOnArc(r, a0, s, c[0], c[1], f, x, y, 1e-6);
@@ -163,7 +171,7 @@ int CFemEasy3D::_AddSpireSFemNode3D(CJsLine3D* line, std::vector<CFemNode*>& out
         if (a0 < tol && std::fabs(theta - kTwoPi) < tol) theta = 0.0;
         if (theta < a0 - tol) theta += kTwoPi;
         const double rise = (theta - a0) * line->m_fPitch / kTwoPi;
-        const double z = line->m_bSpiralUp ? zmin + rise : zmax - rise;
+        const double z = rising ? zStart + rise : zStart - rise;
         if (CFemNode* node = MakeSharedNode(x, y, z)) out.push_back(node);
     }
     return 1;

@@ -130,6 +130,32 @@ TEST(FemDrive3DDividers, SpiralRisesWithItsAngle) {
     EXPECT_NEAR(out.back()->m_z, 1.0, 1e-6);
 }
 
+// A spiral marked as falling whose points rise counter-clockwise from the
+// start angle still begins and ends on its own points.
+TEST(FemDrive3DDividers, SpiralEndsOnItsOwnPoints) {
+    for (int up : {1, 0}) {
+        drive3dtest::ModelBuilder b;
+        CJsLine3D* spiral = b.Through(b.Point(0, 1, 1), b.Point(1, 0, 0), 0, 0, 0, 3, 0.2);
+        ASSERT_EQ(b.Prepare(), 1);
+        spiral->m_fR = 1.0;
+        spiral->m_bByCenter = 0;
+        spiral->m_fArcAngle = M_PI / 2;
+        spiral->m_fPitch = 4.0;
+        spiral->m_fStartAngle = 0.0;
+        spiral->m_bSpiralUp = up;
+        for (double& c : spiral->m_fCenter) c = 0.0;
+        CFemEasy3D driver;
+        drive3dtest::StartDriver(driver, b.model);
+        std::vector<CFemNode*> out;
+        ASSERT_EQ(driver.AddLineSFemNode3D(spiral, out), 1);
+        ASSERT_GE(out.size(), 3u);
+        EXPECT_NEAR(out.front()->m_x, 1.0, 1e-9);
+        EXPECT_NEAR(out.front()->m_z, 0.0, 1e-9);
+        EXPECT_NEAR(out.back()->m_y, 1.0, 1e-9);
+        EXPECT_NEAR(out.back()->m_z, 1.0, 1e-9);
+    }
+}
+
 // ---- the meshing aids -----------------------------------------------------------
 
 struct Outline {
