@@ -4,6 +4,7 @@
 // triangulator, numbered in list order).
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "calcframe/geo_measure.h"
@@ -47,6 +48,24 @@ void ApplyTransposed(const double* lamda, const double* p, double* out) {
 }  // namespace elemsolver::drive3d::dividers
 using namespace elemsolver::drive3d::dividers;
 
+void CFemEasy3D::ShareNodes(const std::vector<std::array<double, 3>>& at, bool retained,
+                            std::vector<CFemNode*>& out) {
+    // The points enter the node tree in a random order (a line's points in
+    // their own order would grow a chain the tree is never rebalanced
+    // out of); the list keeps the line's order.
+    const int n = static_cast<int>(at.size());
+    std::vector<int> order(at.size());
+    if (n > 0) RandomArray(n, order.data());
+    std::vector<CFemNode*> nodes(at.size(), nullptr);
+    for (const int k : order) {
+        const auto& p = at[static_cast<std::size_t>(k)];
+        nodes[static_cast<std::size_t>(k)] = MakeSharedNode(p[0], p[1], p[2]);
+        if (retained) AddRetainCopy(p[0], p[1], p[2]);
+    }
+    for (CFemNode* node : nodes)
+        if (node) out.push_back(node);
+}
+
 int CFemEasy3D::AddLineSFemNode3D(CJsLine3D* line, std::vector<CFemNode*>& out) {
     if (line->m_nLineType == 0) return _AddLineSFemNode3D(line, out);
     if (line->m_nLineType == 3) return _AddSpireSFemNode3D(line, out);
@@ -64,11 +83,10 @@ int CFemEasy3D::_AddLineSFemNode3D(CJsLine3D* line, std::vector<CFemNode*>& out)
     InsertExtraFraction(line, fractions);
     const int n = line->GetMeshNum(length, m_pFemData->m_bOneDivAllowed, m_nMeshTry);
     for (int i = 0; i < n; ++i) AddOneDouble2SortedArray(fractions, static_cast<double>(i) / n, 0);
-    for (const double f : fractions) {
-        const double x = p0[0] + f * (p1[0] - p0[0]), y = p0[1] + f * (p1[1] - p0[1]), z = p0[2] + f * (p1[2] - p0[2]);
-        if (CFemNode* node = MakeSharedNode(x, y, z)) out.push_back(node);
-        if (line->m_bDoubleNode) AddRetainCopy(x, y, z);
-    }
+    std::vector<std::array<double, 3>> at;
+    for (const double f : fractions)
+        at.push_back({p0[0] + f * (p1[0] - p0[0]), p0[1] + f * (p1[1] - p0[1]), p0[2] + f * (p1[2] - p0[2])});
+    ShareNodes(at, line->m_bDoubleNode != 0, out);
     return 1;
 }
 
@@ -110,15 +128,16 @@ int CFemEasy3D::_AddArcSFemNode3D(CJsLine3D* line, std::vector<CFemNode*>& out) 
     InsertExtraFraction(line, fractions);
     for (int i = 0; i <= n; ++i) AddOneDouble2SortedArray(fractions, static_cast<double>(i) / n, 0);
     if (fractions.size() == 2 && !m_pFemData->m_bOneDivAllowed) AddOneDouble2SortedArray(fractions, 0.5, 0);
+    std::vector<std::array<double, 3>> at;
     for (const double f : fractions) {
         double x = 0.0, y = 0.0;
         JH_GetXYOnArc(r, a0, s, lc[0], lc[1], f, x, y, 1e-6);
         const double local[3] = {x, y, lc[2]};
-        double g[3];
-        ApplyTransposed(lamda, local, g);
-        if (CFemNode* node = MakeSharedNode(g[0], g[1], g[2])) out.push_back(node);
-        if (line->m_bDoubleNode) AddRetainCopy(g[0], g[1], g[2]);
+        std::array<double, 3> g;
+        ApplyTransposed(lamda, local, g.data());
+        at.push_back(g);
     }
+    ShareNodes(at, line->m_bDoubleNode != 0, out);
     return 1;
 }
 
@@ -163,6 +182,7 @@ int CFemEasy3D::_AddSpireSFemNode3D(CJsLine3D* line, std::vector<CFemNode*>& out
     const bool startsAtFirst = std::hypot(sx - p0[0], sy - p0[1]) <= std::hypot(sx - p1[0], sy - p1[1]);
     const double zStart = startsAtFirst ? p0[2] : p1[2], zOther = startsAtFirst ? p1[2] : p0[2];
     const bool rising = std::fabs(zOther - zStart) > tol ? zOther > zStart : line->m_bSpiralUp != 0;
+    std::vector<std::array<double, 3>> at;
     for (const double f : fractions) {
         double x = 0.0, y = 0.0;
         JH_GetXYOnArc(r, a0, s, c[0], c[1], f, x, y, 1e-6);
@@ -171,9 +191,9 @@ int CFemEasy3D::_AddSpireSFemNode3D(CJsLine3D* line, std::vector<CFemNode*>& out
         if (a0 < tol && std::fabs(theta - kTwoPi) < tol) theta = 0.0;
         if (theta < a0 - tol) theta += kTwoPi;
         const double rise = (theta - a0) * line->m_fPitch / kTwoPi;
-        const double z = rising ? zStart + rise : zStart - rise;
-        if (CFemNode* node = MakeSharedNode(x, y, z)) out.push_back(node);
+        at.push_back({x, y, rising ? zStart + rise : zStart - rise});
     }
+    ShareNodes(at, false, out);
     return 1;
 }
 

@@ -14,6 +14,7 @@
 // process-wide (G_nNodeKeyTol, G_nMeshDirection): two drivers must not
 // mesh at the same time.
 
+#include <array>
 #include <cstdio>
 #include <memory>
 #include <unordered_map>
@@ -334,6 +335,9 @@ private:
     CTriPointN* InsertMeshPoint(BraidedSearchTree<CTriPointN*>& tree, std::vector<std::unique_ptr<CTriPointN>>& owned,
                                 double x, double y, double z);
     double Snap(double v);
+    // Shared nodes at the points of a line, in the line's order; retained
+    // copies too when asked.
+    void ShareNodes(const std::vector<std::array<double, 3>>& at, bool retained, std::vector<CFemNode*>& out);
     // The division counts of a member's quadrilateral node grid.
     void QuadGridCounts(CJsMianGouJian3D* member, int* n);
     // Where a mesh point the triangulator got moved (jittered) stood, by
