@@ -159,6 +159,29 @@ TEST(FemDrive3DMeshing, OversizedMeshIsKeptOnlyWhenTheUserSaysYes) {
     }
 }
 
+// A mesh of more than 10 000 points ends the node collection; Init keeps
+// the meshing counters.
+TEST(FemDrive3DMeshing, MeshOverTenThousandPointsStopsTheNodes) {
+    drive3dtest::ModelBuilder b;
+    b.Shell(b.Rect(0, 0, 0, 1, 1));
+    ASSERT_EQ(b.Prepare(), 1);
+    CFemEasy3D driver;
+    drive3dtest::StartDriver(driver, b.model);
+    CFemEasy3D::Generators generators;
+    generators.push_back(std::make_unique<elemsolver::CTriGeneratorRegular>());
+    generators[0]->m_nNumberOfPoints = 10001;
+    calcframe::ResetMessageState();
+    EXPECT_EQ(driver.AddTriAnglePoint(generators), -3333);
+    EXPECT_EQ(SinkLinesWith("剖分总结点数超过10000").size(), 1u);
+    driver.m_nMeshTry = 7;
+    driver.m_fAreaFactor = 1.2;
+    driver.m_fMeshZoom = 1e5;
+    driver.Init();
+    EXPECT_EQ(driver.m_nMeshTry, 7);
+    EXPECT_DOUBLE_EQ(driver.m_fAreaFactor, 1.2);
+    EXPECT_DOUBLE_EQ(driver.m_fMeshZoom, 1e5);
+}
+
 TEST(FemDrive3DMeshing, LongOutlineIsRefusedWithOneBoxPerRun) {
     drive3dtest::ModelBuilder b;
     CJsDomain3D* d = b.Rect(0, 0, 0, 100.1, 0.1, 0.1);
