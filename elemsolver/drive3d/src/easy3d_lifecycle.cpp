@@ -18,7 +18,10 @@ CFemEasy3D::~CFemEasy3D() { Clear(); }
 
 int CFemEasy3D::Init() {
     try {
-        m_pEleTree = std::make_unique<BraidedSearchTree<CFemElement*>>(CompareFemElementNodes);
+        // Ranked by the node count and first node numbers: a descent reads
+        // an element only where those agree.
+        m_pEleTree = std::make_unique<BraidedSearchTree<CFemElement*>>(CompareFemElementNodes, RankFemElementNodes,
+                                                                       OrderFirstRank);
         m_pNodeTree = std::make_unique<elemsolver::FemNodeKeyTree>();
         m_pRetainTree = std::make_unique<BraidedSearchTree<CFemNode*>>(CompareFemNodeKeyRounded);
         m_pFoundTree = std::make_unique<elemsolver::FemNodeKeyTree>();

@@ -31,7 +31,11 @@ CFemNode* CFemEasy3D::InsertNodeToFemTree(CFemNode* node) {
     GetFemNodeIntCoor(node);
     m_bNearNode = 0;
     CFemNode probe(6);
-    for (int dx = -1; dx <= 1 && !m_bNearNode; ++dx)
+    // A probe finds a node within the tolerance of keys one off the node's
+    // in x and y: with no node that near, none can hit.
+    const int tol = std::max(G_nNodeKeyTol, 0);
+    const bool mayHit = m_pNodeTree->MayHaveNear(node->m_nKey, 1 + tol, tol);
+    for (int dx = -1; dx <= 1 && mayHit && !m_bNearNode; ++dx)
         for (int dy = -1; dy <= 1 && !m_bNearNode; ++dy) {
             probe.m_nKey[0] = node->m_nKey[0] + dx;
             probe.m_nKey[1] = node->m_nKey[1] + dy;

@@ -7,6 +7,12 @@
 
 namespace elemsolver {
 
+namespace {
+
+int CoarseOf(int k, int size) { return k >= 0 ? k / size : -((-k + size - 1) / size); }
+
+}  // namespace
+
 FemNodeKeyTree::FemNodeKeyTree() : m_tree(CompareFemNodeKeyStored) {}
 
 std::uint64_t FemNodeKeyTree::CellOf(int kx, int ky, int kz) {
@@ -16,30 +22,51 @@ std::uint64_t FemNodeKeyTree::CellOf(int kx, int ky, int kz) {
     return part(kx) << 42 | part(ky) << 21 | part(kz);
 }
 
-bool FemNodeKeyTree::Before(const Entry& a, const Entry& b) const {
-    const std::size_t n = std::min(a.way.size(), b.way.size());
-    for (std::size_t i = 0; i < n; ++i)
-        if (a.way[i] != b.way[i]) return a.way[i] < b.way[i];
-    // One lies below the other: the lower one comes first when it hangs
-    // in the upper one's left subtree.
-    if (a.way.size() > n) return a.way[n] == 0;
-    if (b.way.size() > n) return b.way[n] == 1;
-    return false;
+bool FemNodeKeyTree::Before(std::uint32_t a, std::uint32_t b) const {
+    if (a == b) return false;
+    // Lift the deeper one to the other's depth, remembering the side it
+    // came up from: when it reaches the other, it hung in that one's left
+    // (before) or right (after) subtree.
+    std::uint8_t fromA = 0, fromB = 0;
+    while (m_entries[a].depth > m_entries[b].depth) {
+        fromA = m_entries[a].side;
+        a = m_entries[a].parent;
+    }
+    if (a == b) return fromA == 0;
+    while (m_entries[b].depth > m_entries[a].depth) {
+        fromB = m_entries[b].side;
+        b = m_entries[b].parent;
+    }
+    if (a == b) return fromB == 1;
+    while (m_entries[a].parent != m_entries[b].parent) {
+        a = m_entries[a].parent;
+        b = m_entries[b].parent;
+    }
+    return m_entries[a].side == 0;
 }
 
 CFemNode* FemNodeKeyTree::Insert(CFemNode* node, int linear) {
     const auto place = m_tree.Locate(node);
     if (place.equal) return nullptr;
     if (linear && FindLinear(node)) return nullptr;
-    Entry entry{node, {}};
-    if (place.parent->item) entry.way = m_entries[m_entryOf.at(place.parent->item)].way;
-    // The first node hangs right of the head: the root, with no way down.
-    if (place.parent->item) entry.way.push_back(place.side < 0 ? 0 : 1);
+    // The first node hangs right of the head: the root, at depth 0.
+    Entry entry{node, kNone, 0, kNone, 0};
+    if (place.parent->item) {
+        entry.parent = m_entryOf.at(place.parent->item);
+        entry.depth = m_entries[entry.parent].depth + 1;
+        entry.side = place.side < 0 ? 0 : 1;
+    }
     m_tree.InsertAt(node, place);
-    const std::size_t at = m_entries.size();
-    m_entries.push_back(std::move(entry));
+    const auto at = static_cast<std::uint32_t>(m_entries.size());
+    const auto [cell, fresh] = m_cells.try_emplace(CellOf(node->m_nKey[0], node->m_nKey[1], node->m_nKey[2]), at);
+    if (!fresh) {
+        entry.nextInCell = cell->second;
+        cell->second = at;
+    }
+    m_entries.push_back(entry);
     m_entryOf.emplace(node, at);
-    m_cells[CellOf(node->m_nKey[0], node->m_nKey[1], node->m_nKey[2])].push_back(at);
+    ++m_coarse[CellOf(CoarseOf(node->m_nKey[0], kCoarse), CoarseOf(node->m_nKey[1], kCoarse),
+                      CoarseOf(node->m_nKey[2], kCoarse))];
     return node;
 }
 
@@ -50,19 +77,34 @@ CFemNode* FemNodeKeyTree::FindLinear(CFemNode* key) const {
     // A wide tolerance reaches more cells than there are nodes: the walk
     // itself is then the cheaper answer.
     if (side * side * side > 4LL * static_cast<long long>(m_entries.size()) + 27) return m_tree.FindLinear(key);
-    const Entry* best = nullptr;
+    std::uint32_t best = kNone;
     for (int dx = -t; dx <= t; ++dx)
         for (int dy = -t; dy <= t; ++dy)
             for (int dz = -t; dz <= t; ++dz) {
                 const auto cell = m_cells.find(CellOf(key->m_nKey[0] + dx, key->m_nKey[1] + dy, key->m_nKey[2] + dz));
                 if (cell == m_cells.end()) continue;
-                for (const std::size_t at : cell->second) {
-                    const Entry& entry = m_entries[at];
-                    if (CompareFemNodeKeyStored(key, entry.node) != 0) continue;
-                    if (!best || Before(entry, *best)) best = &entry;
+                for (std::uint32_t at = cell->second; at != kNone; at = m_entries[at].nextInCell) {
+                    if (CompareFemNodeKeyStored(key, m_entries[at].node) != 0) continue;
+                    if (best == kNone || Before(at, best)) best = at;
                 }
             }
-    return best ? best->node : nullptr;
+    return best == kNone ? nullptr : m_entries[best].node;
+}
+
+bool FemNodeKeyTree::MayHaveNear(const int* key, int reach, int reachZ) const {
+    const int reaches[3] = {reach, reach, reachZ};
+    int lo[3], hi[3];
+    for (int a = 0; a < 3; ++a) {
+        lo[a] = CoarseOf(key[a] - reaches[a], kCoarse);
+        hi[a] = CoarseOf(key[a] + reaches[a], kCoarse);
+        // A wide reach covers many cells: leave the answer to the tree.
+        if (hi[a] - lo[a] > 2) return true;
+    }
+    for (int x = lo[0]; x <= hi[0]; ++x)
+        for (int y = lo[1]; y <= hi[1]; ++y)
+            for (int z = lo[2]; z <= hi[2]; ++z)
+                if (m_coarse.count(CellOf(x, y, z))) return true;
+    return false;
 }
 
 void FemNodeKeyTree::RemoveAll() {
@@ -70,6 +112,7 @@ void FemNodeKeyTree::RemoveAll() {
     m_entries.clear();
     m_entryOf.clear();
     m_cells.clear();
+    m_coarse.clear();
 }
 
 }  // namespace elemsolver

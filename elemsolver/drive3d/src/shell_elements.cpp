@@ -96,6 +96,9 @@ int CFemEasy3D::MakeMemberShells(elemsolver::CTriGeneratorRegular* generator, CJ
 
     member->m_cFemNode.clear();
     const int points = generator->m_nNumberOfPoints;
+    // The node of each mesh point: a corner of a triangle is looked up at
+    // the very position, so its lookup is this one.
+    std::vector<CFemNode*> nodeOf(static_cast<std::size_t>(std::max(points, 0)), nullptr);
     for (int k = 0; k < points; ++k) {
         const elemsolver::CTriPoint p = MeshPoint(generator, unjittered, k);
         CFemNode probe(6);
@@ -104,7 +107,10 @@ int CFemEasy3D::MakeMemberShells(elemsolver::CTriGeneratorRegular* generator, CJ
         probe.m_x = g[0];
         probe.m_y = g[1];
         probe.m_z = g[2];
-        if (CFemNode* node = FindNodeInFemTree(&probe)) member->m_cFemNode.push_back(node);
+        if (CFemNode* node = FindNodeInFemTree(&probe)) {
+            member->m_cFemNode.push_back(node);
+            nodeOf[static_cast<std::size_t>(k)] = node;
+        }
     }
     member->m_cFemEle.clear();
     double edge[3];
@@ -159,7 +165,11 @@ int CFemEasy3D::MakeMemberShells(elemsolver::CTriGeneratorRegular* generator, CJ
             continue;
         }
         CEleShellTri3Thick* element = nullptr;
-        AddEleShellTri3Thick(gx, gy, gz, member, element, lamda, edge);
+        CFemNode* found[3] = {nullptr, nullptr, nullptr};
+        for (int k = 0; k < 3; ++k)
+            if (corner[k] >= 0 && corner[k] < points) found[k] = nodeOf[static_cast<std::size_t>(corner[k])];
+        if (found[0] && found[1] && found[2]) AddShellOnNodes(found, member, element, edge);
+        else AddEleShellTri3Thick(gx, gy, gz, member, element, lamda, edge);
         if (element && region) {
             // The region's own thickness, for the stiffness and the weight.
             element->m_fThick = inHole->m_fRegionThick;
@@ -172,10 +182,8 @@ int CFemEasy3D::MakeMemberShells(elemsolver::CTriGeneratorRegular* generator, CJ
 }
 
 int CFemEasy3D::AddEleShellTri3Thick(const double* x, const double* y, const double* z, CJsMianGouJian3D* member,
-                                     CEleShellTri3Thick*& element, const double* lamda, const double* edge) {
-    (void)lamda;
+                                     CEleShellTri3Thick*& element, const double*, const double* edge) {
     element = nullptr;
-    auto made = std::make_unique<CEleShellTri3Thick>();
     CFemNode* corner[3];
     for (int k = 0; k < 3; ++k) {
         CFemNode probe(6);
@@ -185,6 +193,13 @@ int CFemEasy3D::AddEleShellTri3Thick(const double* x, const double* y, const dou
         corner[k] = FindNodeInFemTree(&probe);
         if (!corner[k]) return 0;
     }
+    return AddShellOnNodes(corner, member, element, edge);
+}
+
+int CFemEasy3D::AddShellOnNodes(CFemNode* const* corner, CJsMianGouJian3D* member, CEleShellTri3Thick*& element,
+                                const double* edge) {
+    element = nullptr;
+    auto made = std::make_unique<CEleShellTri3Thick>();
     if (member->m_bHorizontal) {
         const double least = m_nNodeKeyTol * m_nNodeKeyTol / 10000.0;
         if (std::fabs(area_tri(corner[0]->m_x, corner[0]->m_y, corner[1]->m_x, corner[1]->m_y, corner[2]->m_x,

@@ -338,6 +338,9 @@ private:
     // Shared nodes at the points of a line, in the line's order; retained
     // copies too when asked.
     void ShareNodes(const std::vector<std::array<double, 3>>& at, bool retained, std::vector<CFemNode*>& out);
+    // The triangle on three found nodes (steps 3 on of AddEleShellTri3Thick).
+    int AddShellOnNodes(CFemNode* const* corner, CJsMianGouJian3D* member, CEleShellTri3Thick*& element,
+                        const double* edge);
     // The division counts of a member's quadrilateral node grid.
     void QuadGridCounts(CJsMianGouJian3D* member, int* n);
     // Where a mesh point the triangulator got moved (jittered) stood, by

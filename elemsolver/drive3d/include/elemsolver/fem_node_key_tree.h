@@ -5,8 +5,8 @@
 // braid within the key tolerance, without walking the braid: it looks in
 // the key cells the tolerance reaches and takes, of the nodes there that
 // the comparison finds equal, the one the braid meets first (told by the
-// nodes' ways down from the root, fixed once inserted since the tree grows
-// only at its leaves). The tree owns no node.
+// nodes' places in the tree, fixed once inserted since the tree grows only
+// at its leaves). The tree owns no node.
 
 #include <cstdint>
 #include <unordered_map>
@@ -33,6 +33,10 @@ public:
     // What a walk of the braid from its first node returns.
     CFemNode* FindLinear(CFemNode* key) const;
 
+    // Whether a node's keys lie within reach (x, y) and reachZ (z) of the
+    // keys, told by coarse cells: false means none does; true, one may.
+    bool MayHaveNear(const int* key, int reach, int reachZ) const;
+
     void Reset() { m_tree.Reset(); }
     bool IsLast() const { return m_tree.IsLast(); }
     CFemNode* Next() { return m_tree.Next(); }
@@ -43,18 +47,27 @@ public:
     const BraidedSearchTree<CFemNode*>& Tree() const { return m_tree; }
 
 private:
+    static constexpr std::uint32_t kNone = 0xffffffffu;
+    // A node with its place in the tree: its parent's entry and the side it
+    // hangs on (0 left, 1 right), its depth, and the next node of its cell.
     struct Entry {
         CFemNode* node;
-        std::vector<std::uint8_t> way;  // sides from the root: 0 left, 1 right
+        std::uint32_t parent;
+        std::uint32_t depth;
+        std::uint32_t nextInCell;
+        std::uint8_t side;
     };
     static std::uint64_t CellOf(int kx, int ky, int kz);
     // Whether entry a comes before entry b in the braid.
-    bool Before(const Entry& a, const Entry& b) const;
+    bool Before(std::uint32_t a, std::uint32_t b) const;
 
     BraidedSearchTree<CFemNode*> m_tree;
     std::vector<Entry> m_entries;
-    std::unordered_map<const CFemNode*, std::size_t> m_entryOf;
-    std::unordered_map<std::uint64_t, std::vector<std::size_t>> m_cells;
+    std::unordered_map<const CFemNode*, std::uint32_t> m_entryOf;
+    std::unordered_map<std::uint64_t, std::uint32_t> m_cells;  // first entry of each key cell
+    // Nodes per cell of kCoarse keys a side.
+    static constexpr int kCoarse = 8;
+    std::unordered_map<std::uint64_t, int> m_coarse;
 };
 
 }  // namespace elemsolver
