@@ -88,9 +88,13 @@ private:
             if (driver.MeshAreaMember(generators[k].get(), model_.m_cMianGJ[k].get()) < 1) return false;
         if (driver.AddTriAnglePoint(generators) < 1 || driver.ArrangeFemNode(generators) < 1) return false;
         area_ = 0.0;
-        for (std::size_t k = 0; k < model_.m_cMianGJ.size(); ++k) {
-            driver.MakeMemberShells(generators[k].get(), model_.m_cMianGJ[k].get());
-            if (model_.m_cMianGJ[k]->m_cFemEle.empty()) return false;
+        // The members in a random order, as the driver's shell stage visits them.
+        std::vector<int> order(model_.m_cMianGJ.size());
+        RandomArray(static_cast<int>(order.size()), order.data());
+        for (const int k : order) {
+            const auto at = static_cast<std::size_t>(k);
+            driver.MakeMemberShells(generators[at].get(), model_.m_cMianGJ[at].get());
+            if (model_.m_cMianGJ[at]->m_cFemEle.empty()) return false;
         }
         for (const auto& e : driver.m_elements) {
             const CFemNode* a = e->m_nodes[0];

@@ -78,6 +78,8 @@ int CFemEasy3D::MakeMemberShells(elemsolver::CTriGeneratorRegular* generator, CJ
     double lamda[9];
     member->GetDomainLamda(lamda);
     const auto unjittered = UnjitteredPoints(member);
+    m_annulusOf = member;
+    m_annulus = domain->IsYuanHuan() == 1;
 
     // The 3D position of a mesh point, on the surface of a curved member;
     // unrolled keeps the position in the development plane.
@@ -117,7 +119,10 @@ int CFemEasy3D::MakeMemberShells(elemsolver::CTriGeneratorRegular* generator, CJ
     UnitBetween(first, second, edge);
 
     const int triangles = generator->m_nNumberOfTriangles;
-    if (triangles <= 0) return 1;
+    if (triangles <= 0) {
+        m_annulusOf = nullptr;
+        return 1;
+    }
     std::vector<int> order(static_cast<std::size_t>(triangles));
     RandomArray(triangles, order.data());
     const double smallest = m_nNodeKeyTol * m_nNodeKeyTol / 10000.0 / 2.0;
@@ -178,6 +183,7 @@ int CFemEasy3D::MakeMemberShells(elemsolver::CTriGeneratorRegular* generator, CJ
                     area->m_fW = -member->m_fGama * inHole->m_fRegionThick;
         }
     }
+    m_annulusOf = nullptr;
     return 1;
 }
 
@@ -223,7 +229,8 @@ int CFemEasy3D::AddShellOnNodes(CFemNode* const* corner, CJsMianGouJian3D* membe
     double reference[3] = {0.0, 0.0, 0.0};
     CEleShellTri3Thick* raw = made.get();
     if (IsCurved(member->m_pDomain)) GetDomainSvector(member, raw, reference);
-    else if (member->m_pDomain->IsYuanHuan()) GetYuanHuanSvector(member, raw, reference);
+    else if (m_annulusOf == member ? m_annulus : member->m_pDomain->IsYuanHuan() == 1)
+        GetYuanHuanSvector(member, raw, reference);
     else Normalised(member->m_fAxisRef, reference);
     std::copy(reference, reference + 3, made->m_fResultDir);
     made->m_nOwnerID = member->m_nID;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "calcframe/random_order.h"
 #include "elemsolver/tri_generator.h"
 
 namespace drive3dtest {
@@ -125,11 +126,14 @@ int MeshModel(CFemEasy3D& driver, CFemDataEasy3D& model, CFemEasy3D::Generators&
     if (const int r = driver.AddTriAnglePoint(generators); r < 1) return r;
     driver.AddGanJianPoint();
     if (const int r = driver.ArrangeFemNode(generators); r < 1) return r;
-    for (std::size_t k = 0; k < model.m_cMianGJ.size(); ++k) {
-        CJsMianGouJian3D* member = model.m_cMianGJ[k].get();
+    // The members in a random order, as the driver's shell stage visits them.
+    std::vector<int> order(model.m_cMianGJ.size());
+    if (!order.empty()) RandomArray(static_cast<int>(order.size()), order.data());
+    for (const int k : order) {
+        CJsMianGouJian3D* member = model.m_cMianGJ[static_cast<std::size_t>(k)].get();
         if (member->m_bVirtual || member->m_nPlateType == 2) continue;
         if (member->m_bQuadMeshed) driver.AddQuaShellElement(member);
-        else driver.MakeMemberShells(generators[k].get(), member);
+        else driver.MakeMemberShells(generators[static_cast<std::size_t>(k)].get(), member);
     }
     return 1;
 }

@@ -19,6 +19,7 @@
 #include "elemsolver/fem_easy3d.h"
 #include "elemsolver/fem_node.h"
 #include "elemsolver/run_message_box.h"
+#include "calcframe/random_order.h"
 #include "elemsolver/tri_generator.h"
 #include "femharness3d/harness3d.h"
 #include "winport/paths.h"
@@ -213,11 +214,14 @@ int MeshModelFile(const std::vector<std::string>& args, std::ostream& out, std::
         err << "femharness3d: the mesh nodes could not be collected: " << LastFailureText() << '\n';
         return 1;
     }
-    for (std::size_t k = 0; k < model.m_cMianGJ.size(); ++k) {
-        CJsMianGouJian3D* member = model.m_cMianGJ[k].get();
+    // The members in a random order, as the driver's shell stage visits them.
+    std::vector<int> order(model.m_cMianGJ.size());
+    if (!order.empty()) RandomArray(static_cast<int>(order.size()), order.data());
+    for (const int k : order) {
+        CJsMianGouJian3D* member = model.m_cMianGJ[static_cast<std::size_t>(k)].get();
         if (member->m_bVirtual || member->m_nPlateType == 2) continue;
         if (member->m_bQuadMeshed) driver.AddQuaShellElement(member);
-        else driver.MakeMemberShells(generators[k].get(), member);
+        else driver.MakeMemberShells(generators[static_cast<std::size_t>(k)].get(), member);
     }
 
     int failed = 0;

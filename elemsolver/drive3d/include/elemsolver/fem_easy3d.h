@@ -341,6 +341,10 @@ private:
     // The triangle on three found nodes (steps 3 on of AddEleShellTri3Thick).
     int AddShellOnNodes(CFemNode* const* corner, CJsMianGouJian3D* member, CEleShellTri3Thick*& element,
                         const double* edge);
+    // The member whose annulus test was taken last, and its answer: the
+    // shells of one member ask it once.
+    const CJsMianGouJian3D* m_annulusOf = nullptr;
+    bool m_annulus = false;
     // The division counts of a member's quadrilateral node grid.
     void QuadGridCounts(CJsMianGouJian3D* member, int* n);
     // Where a mesh point the triangulator got moved (jittered) stood, by
