@@ -161,4 +161,37 @@ TEST(FemDrive3DNodes, MeshDirectionPutsTheLargestExtentFirst) {
     G_nMeshDirection = 0;
 }
 
+// A single load case of factor 0 is taken as 1; the displacements are
+// combined again only when a factor moved by more than 0.001.
+TEST(FemDrive3DNodes, CombinedResultsFollowTheFactors) {
+    CFemEasy3D driver;
+    driver.SetLoadCaseNum(1);
+    driver.Init();
+    ASSERT_EQ(driver.m_fLastFactor.size(), 1u);
+    driver.LoadCaseFactors()[0] = 0.0;
+    driver.RefreshCombinedResults();
+    EXPECT_DOUBLE_EQ(driver.LoadCaseFactors()[0], 1.0);
+    EXPECT_DOUBLE_EQ(driver.m_fLastFactor[0], 1.0);
+    driver.LoadCaseFactors()[0] = 1.0005;
+    driver.RefreshCombinedResults();
+    EXPECT_DOUBLE_EQ(driver.m_fLastFactor[0], 1.0);
+    driver.LoadCaseFactors()[0] = 2.0;
+    driver.RefreshCombinedResults();
+    EXPECT_DOUBLE_EQ(driver.m_fLastFactor[0], 2.0);
+}
+
+TEST(FemDrive3DNodes, IsolatedNodesAnswerTheKernel) {
+    drive3dtest::ModelBuilder b;
+    b.Point(0, 0, 0);
+    b.Point(1, 0, 0);
+    CFemEasy3D driver;
+    drive3dtest::StartDriver(driver, b.model);
+    driver.MakeSharedNode(0.0, 0.0, 0.0);
+    driver.MakeSharedNode(1.0, 0.0, 0.0);
+    CFemEasy3D::Generators none;
+    ASSERT_EQ(driver.ArrangeFemNode(none), 1);
+    EXPECT_EQ(driver.IfGuLiDian(driver.m_nodes[0].get()), 1);
+    EXPECT_EQ(driver.IfGuLiDian(nullptr), 0);
+}
+
 }  // namespace drive3d_nodes_test
