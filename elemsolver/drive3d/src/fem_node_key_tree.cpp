@@ -1,6 +1,8 @@
 #include "elemsolver/fem_node_key_tree.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "elemsolver/fem_node.h"
 #include "elemsolver/tree_compare.h"
@@ -11,9 +13,38 @@ namespace {
 
 int CoarseOf(int k, int size) { return k >= 0 ? k / size : -((-k + size - 1) / size); }
 
+// The tree nodes carry copies of the keys (x in a; y and z in b, each
+// offset by 2^25 in 26 bits), so that a descent answers from the tree node
+// without reading the finite-element node. Keys beyond ±2^25 (335 km) are
+// not copied (a is NaN) and leave the answer to the comparison.
+constexpr std::int64_t kKeyOffset = std::int64_t{1} << 25;
+
+BraidedTreeRank RankNodeKeys(CFemNode* node) {
+    const int* k = node->m_nKey;
+    for (int a = 0; a < 3; ++a)
+        if (k[a] <= -kKeyOffset || k[a] >= kKeyOffset) return {std::numeric_limits<double>::quiet_NaN(), 0.0};
+    const std::int64_t packed = ((k[1] + kKeyOffset) << 26) | (k[2] + kKeyOffset);
+    return {static_cast<double>(k[0]), static_cast<double>(packed)};
+}
+
+int OrderNodeKeyRanks(const BraidedTreeRank& key, const BraidedTreeRank& item) {
+    if (std::isnan(key.a) || std::isnan(item.a)) return 0;
+    const auto unpack = [](const BraidedTreeRank& r, int* k) {
+        const auto packed = static_cast<std::int64_t>(r.b);
+        k[0] = static_cast<int>(r.a);
+        k[1] = static_cast<int>((packed >> 26) - kKeyOffset);
+        k[2] = static_cast<int>((packed & ((std::int64_t{1} << 26) - 1)) - kKeyOffset);
+    };
+    int k[3], i[3];
+    unpack(key, k);
+    unpack(item, i);
+    // "Equal" is confirmed by the comparison itself (0 asks it).
+    return CompareNodeKeys(k, i, G_nNodeKeyTol);
+}
+
 }  // namespace
 
-FemNodeKeyTree::FemNodeKeyTree() : m_tree(CompareFemNodeKeyStored) {}
+FemNodeKeyTree::FemNodeKeyTree() : m_tree(CompareFemNodeKeyStored, RankNodeKeys, OrderNodeKeyRanks) {}
 
 std::uint64_t FemNodeKeyTree::CellOf(int kx, int ky, int kz) {
     // 21 bits an axis hold keys of ±10 km in hundredths; wider keys only

@@ -77,6 +77,8 @@ ELEMSOLVER_EXPORT int CompareFemNodeZXY(CFemNode* key, CFemNode* item);
 // (Stored); equal within G_nNodeKeyTol (clamped to 1..5 for Rounded); else
 // the first differing key in the order of G_nMeshDirection decides.
 ELEMSOLVER_EXPORT int CompareFemNodeKeyRounded(CFemNode* key, CFemNode* item);
+// The keyed rule on two key triples with the tolerance given.
+ELEMSOLVER_EXPORT int CompareNodeKeys(const int key[3], const int item[3], int tol);
 ELEMSOLVER_EXPORT int CompareFemNodeKeyStored(CFemNode* key, CFemNode* item);
 // Not installed by a driver: by node count, then pairwise by
 // CompareFemNodeXY; by object id.
