@@ -45,6 +45,13 @@ double WaterPressure(const CJsMianGouJian3D* member, double zc, double& largestD
     return pressure;
 }
 
+// The region's own thickness, for the stiffness and the weight.
+void ApplyRegionThickness(CEleShellTri3Thick* element, const CJsMianGouJian3D* member, double thick) {
+    element->m_fThick = thick;
+    for (const auto& load : element->m_loads)
+        if (auto* area = dynamic_cast<CShellTri3Thick_MianLoad*>(load.get())) area->m_fW = -member->m_fGama * thick;
+}
+
 }  // namespace elemsolver::drive3d::shells
 using namespace elemsolver::drive3d::shells;
 using elemsolver::drive3d::IsCurved;
@@ -125,6 +132,12 @@ int CFemEasy3D::MakeMemberShells(elemsolver::CTriGeneratorRegular* generator, CJ
     }
     std::vector<int> order(static_cast<std::size_t>(triangles));
     RandomArray(triangles, order.data());
+    struct Pending {
+        std::unique_ptr<CEleShellTri3Thick> element;
+        double regionThick;
+    };
+    std::vector<Pending> batch;
+    batch.reserve(order.size());
     const double smallest = m_nNodeKeyTol * m_nNodeKeyTol / 10000.0 / 2.0;
     for (const int t : order) {
         const elemsolver::CTriTri tri = generator->gettriangle(t);
@@ -169,19 +182,35 @@ int CFemEasy3D::MakeMemberShells(elemsolver::CTriGeneratorRegular* generator, CJ
             tell_error2(100, "面构件(ID=%d)上有单元在洞口里", member->m_nID);
             continue;
         }
-        CEleShellTri3Thick* element = nullptr;
         CFemNode* found[3] = {nullptr, nullptr, nullptr};
         for (int k = 0; k < 3; ++k)
             if (corner[k] >= 0 && corner[k] < points) found[k] = nodeOf[static_cast<std::size_t>(corner[k])];
-        if (found[0] && found[1] && found[2]) AddShellOnNodes(found, member, element, edge);
-        else AddEleShellTri3Thick(gx, gy, gz, member, element, lamda, edge);
-        if (element && region) {
-            // The region's own thickness, for the stiffness and the weight.
-            element->m_fThick = inHole->m_fRegionThick;
-            for (const auto& load : element->m_loads)
-                if (auto* area = dynamic_cast<CShellTri3Thick_MianLoad*>(load.get()))
-                    area->m_fW = -member->m_fGama * inHole->m_fRegionThick;
+        const double thick = region ? inHole->m_fRegionThick : -1.0;
+        if (found[0] && found[1] && found[2]) {
+            if (auto made = MakeShell(found, member, edge)) {
+                // Numbered -1, -2, ... by arrival while they go in: each
+                // then compares with the others as it would, unnumbered,
+                // with the numbered ones of one-by-one inserts.
+                made->m_nNum = -static_cast<int>(batch.size()) - 1;
+                batch.push_back({std::move(made), thick});
+            }
+            continue;
         }
+        CEleShellTri3Thick* element = nullptr;
+        AddEleShellTri3Thick(gx, gy, gz, member, element, lamda, edge);
+        if (element && region) ApplyRegionThickness(element, member, thick);
+    }
+    // The member's shells go into the element tree at once, as their
+    // inserts one by one would put them; one by one when that cannot be.
+    std::vector<CFemElement*> items;
+    items.reserve(batch.size());
+    for (const auto& b : batch) items.push_back(b.element.get());
+    const bool together = m_pEleTree->InsertRun(items);
+    for (auto& b : batch) {
+        b.element->m_nNum = 0;
+        if (!together && !m_pEleTree->Insert(b.element.get(), 0)) continue;
+        CEleShellTri3Thick* element = RegisterShell(std::move(b.element), member);
+        if (b.regionThick > 0.0) ApplyRegionThickness(element, member, b.regionThick);
     }
     m_annulusOf = nullptr;
     return 1;
@@ -205,19 +234,27 @@ int CFemEasy3D::AddEleShellTri3Thick(const double* x, const double* y, const dou
 int CFemEasy3D::AddShellOnNodes(CFemNode* const* corner, CJsMianGouJian3D* member, CEleShellTri3Thick*& element,
                                 const double* edge) {
     element = nullptr;
-    auto made = std::make_unique<CEleShellTri3Thick>();
+    std::unique_ptr<CEleShellTri3Thick> made = MakeShell(corner, member, edge);
+    if (!made || !m_pEleTree->Insert(made.get(), 0)) return 0;
+    element = RegisterShell(std::move(made), member);
+    return 1;
+}
+
+std::unique_ptr<CEleShellTri3Thick> CFemEasy3D::MakeShell(CFemNode* const* corner, CJsMianGouJian3D* member,
+                                                          const double* edge) {
     if (member->m_bHorizontal) {
         const double least = m_nNodeKeyTol * m_nNodeKeyTol / 10000.0;
         if (std::fabs(area_tri(corner[0]->m_x, corner[0]->m_y, corner[1]->m_x, corner[1]->m_y, corner[2]->m_x,
                                corner[2]->m_y)) < least)
-            return 0;
+            return nullptr;
     }
     int numbers[3] = {corner[0]->m_nNum, corner[1]->m_nNum, corner[2]->m_nNum};
     RotateMinFirst3(numbers);
-    if (numbers[0] == numbers[1] || numbers[1] == numbers[2] || numbers[0] == numbers[2]) return 0;
+    if (numbers[0] == numbers[1] || numbers[1] == numbers[2] || numbers[0] == numbers[2]) return nullptr;
+    auto made = std::make_unique<CEleShellTri3Thick>();
     for (int k = 0; k < 3; ++k) {
         const auto at = static_cast<std::size_t>(numbers[k] - 1);
-        if (numbers[k] < 1 || at >= m_nodes.size()) return 0;
+        if (numbers[k] < 1 || at >= m_nodes.size()) return nullptr;
         made->m_nNodeNum[k] = numbers[k];
         made->m_nodes.push_back(m_nodes[at].get());
     }
@@ -236,12 +273,6 @@ int CFemEasy3D::AddShellOnNodes(CFemNode* const* corner, CJsMianGouJian3D* membe
     made->m_nOwnerID = member->m_nID;
     made->m_nID = member->m_nID;
     std::copy(edge, edge + 3, made->m_fEdgeDir);
-    if (!m_pEleTree->Insert(made.get(), 0)) return 0;
-    if (member->m_fK != 0.0) tell_error(7, "warning: 地基弹性系数K虽赋值，但无法使用，被忽略掉");
-    made->m_nNum = static_cast<int>(m_elements.size()) + 1;
-    for (CFemNode* node : made->m_nodes) node->m_elements.push_back(made.get());
-    member->m_cFemEle.push_back(made.get());
-
     const double zc = (made->m_nodes[0]->m_z + made->m_nodes[1]->m_z + made->m_nodes[2]->m_z) / 3.0;
     double depth = 0.0;
     const double water = WaterPressure(member, zc, depth);
@@ -253,9 +284,17 @@ int CFemEasy3D::AddShellOnNodes(CFemNode* const* corner, CJsMianGouJian3D* membe
         load->m_nID = 0;
         made->m_loads.push_back(std::move(load));
     }
-    element = made.get();
+    return made;
+}
+
+CEleShellTri3Thick* CFemEasy3D::RegisterShell(std::unique_ptr<CEleShellTri3Thick> made, CJsMianGouJian3D* member) {
+    if (member->m_fK != 0.0) tell_error(7, "warning: 地基弹性系数K虽赋值，但无法使用，被忽略掉");
+    made->m_nNum = static_cast<int>(m_elements.size()) + 1;
+    CEleShellTri3Thick* element = made.get();
+    for (CFemNode* node : element->m_nodes) node->m_elements.push_back(element);
+    member->m_cFemEle.push_back(element);
     m_elements.push_back(std::move(made));
-    return 1;
+    return element;
 }
 
 int CFemEasy3D::AddQuaShellElement(CJsMianGouJian3D* member) {

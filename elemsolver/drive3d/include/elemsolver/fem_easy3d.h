@@ -341,6 +341,12 @@ private:
     // The triangle on three found nodes (steps 3 on of AddEleShellTri3Thick).
     int AddShellOnNodes(CFemNode* const* corner, CJsMianGouJian3D* member, CEleShellTri3Thick*& element,
                         const double* edge);
+    // Its parts: the element with its properties and load (null when the
+    // triangle is refused), and, once in the element tree, its number and
+    // its places in the lists.
+    std::unique_ptr<CEleShellTri3Thick> MakeShell(CFemNode* const* corner, CJsMianGouJian3D* member,
+                                                  const double* edge);
+    CEleShellTri3Thick* RegisterShell(std::unique_ptr<CEleShellTri3Thick> made, CJsMianGouJian3D* member);
     // The member whose annulus test was taken last, and its answer: the
     // shells of one member ask it once.
     const CJsMianGouJian3D* m_annulusOf = nullptr;
