@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <random>
 
 #include "drive3d/drive3d_models.h"
@@ -142,6 +144,28 @@ TEST(FemDrive3DNodes, SegmentTakesNodesWithinATenthOfTheTolerance) {
     EXPECT_EQ(driver._GetLineSNode(0, 0, 0, 10, 0, 0, on), 2);
     ASSERT_EQ(on.size(), 2u);
     EXPECT_TRUE(on[0] == near || on[1] == near);
+}
+
+// On an arc only the nodes of its own part of the circle are taken.
+TEST(FemDrive3DNodes, ArcTakesNodesOfItsOwnRange) {
+    drive3dtest::ModelBuilder b;
+    const double h = std::sqrt(0.5);
+    CJsLine3D* arc = b.Through(b.Point(1, 0, 0), b.Point(0, 1, 0), h, h, 0);
+    ASSERT_EQ(b.Prepare(), 1);
+    CFemEasy3D driver;
+    drive3dtest::StartDriver(driver, b.model);
+    CFemNode* on = driver.MakeSharedNode(h, h, 0.0);
+    CFemNode* end = driver.MakeSharedNode(1.0, 0.0, 0.0);
+    driver.MakeSharedNode(-1.0, 0.0, 0.0);  // on the circle, beyond the arc
+    driver.MakeSharedNode(0.0, -1.0, 0.0);
+    driver.MakeSharedNode(1.5, 0.0, 0.0);   // off the circle
+    CFemEasy3D::Generators none;
+    ASSERT_EQ(driver.ArrangeFemNode(none), 1);
+    std::vector<CFemNode*> found;
+    EXPECT_EQ(driver.GetLineSNode(arc, 1, 0, 0, 0, 1, 0, 0, 0, 0, 1, found), 2);
+    EXPECT_NE(std::find(found.begin(), found.end(), on), found.end());
+    EXPECT_NE(std::find(found.begin(), found.end(), end), found.end());
+    for (const CFemNode* n : found) EXPECT_GE(n->m_x + n->m_y, 1.0 - 1e-9);
 }
 
 TEST(FemDrive3DNodes, MeshDirectionPutsTheLargestExtentFirst) {
