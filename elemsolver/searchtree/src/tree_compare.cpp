@@ -40,7 +40,9 @@ int CompareSpace(const double key[3], const double item[3]) {
 // Axis orders of the keyed comparisons (0 x, 1 y, 2 z) by mesh direction.
 constexpr int kAxisOrder[6][3] = {{2, 1, 0}, {2, 0, 1}, {1, 2, 0}, {1, 0, 2}, {0, 2, 1}, {0, 1, 2}};
 
-int CompareKeys(const int key[3], const int item[3], int tol) {
+}  // namespace
+
+int CompareNodeKeys(const int key[3], const int item[3], int tol) {
     if (std::abs(key[0] - item[0]) <= tol && std::abs(key[1] - item[1]) <= tol && std::abs(key[2] - item[2]) <= tol)
         return 0;
     const int* order = kAxisOrder[std::clamp(G_nMeshDirection, 0, 5)];
@@ -51,11 +53,9 @@ int CompareKeys(const int key[3], const int item[3], int tol) {
     return -1;
 }
 
-}  // namespace
-
 int NodeKey(double v) {
     const double sign = v > 0.0 ? 1.0 : (v < 0.0 ? -1.0 : 0.0);
-    return static_cast<int>(std::trunc(100.0 * v + 0.05 * sign));
+    return static_cast<int>(std::trunc(100.0 * v + 0.5 * sign));
 }
 
 int CompareFemNodeXY(CFemNode* key, CFemNode* item) {
@@ -135,11 +135,11 @@ int CompareFemNodeZXY(CFemNode* key, CFemNode* item) {
 int CompareFemNodeKeyRounded(CFemNode* key, CFemNode* item) {
     const int k[3] = {NodeKey(key->m_x), NodeKey(key->m_y), NodeKey(key->m_z)};
     const int i[3] = {NodeKey(item->m_x), NodeKey(item->m_y), NodeKey(item->m_z)};
-    return CompareKeys(k, i, std::clamp(G_nNodeKeyTol, 1, 5));
+    return CompareNodeKeys(k, i, std::clamp(G_nNodeKeyTol, 1, 5));
 }
 
 int CompareFemNodeKeyStored(CFemNode* key, CFemNode* item) {
-    return CompareKeys(key->m_nKey, item->m_nKey, G_nNodeKeyTol);
+    return CompareNodeKeys(key->m_nKey, item->m_nKey, G_nNodeKeyTol);
 }
 
 int CompareElementNodeXY(CFemElement* key, CFemElement* item) {

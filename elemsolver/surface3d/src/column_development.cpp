@@ -158,12 +158,15 @@ int GetColumnRoll(CJsMianGouJian3D* member, double x, double y, double z, double
     const Generator g1 = VerticalGenerator(first);
     const V3 P{x, y, z};
     const double R = arc1->m_fR;
-    if (std::fabs(Dist(P, g1.A) + Dist(P, g1.B) - Dist(g1.A, g1.B)) < 0.05) {
+    double delta = 0.0;
+    const V3 F1 = Foot(P, g1.A, g1.B, &delta);
+    // A point within 0.05 of the first generator is kept; the distance is
+    // the one to the generator itself (the excess of the distances to its
+    // ends would accept a point a quarter metre beside a long generator).
+    if (delta < 0.05) {
         ToArray(P, out);
         return 1;
     }
-    double delta = 0.0;
-    const V3 F1 = Foot(P, g1.A, g1.B, &delta);
     const V3 C1 = FromArray(arc1->m_fCenter), C2 = FromArray(arc2->m_fCenter);
     if (!(R > kTiny) || !(Dist(C1, C2) > kTiny)) return 0;
     const V3 Fc = Foot(P, C1, C2);

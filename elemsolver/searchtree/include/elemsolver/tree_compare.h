@@ -73,10 +73,12 @@ int CompareElementNumber(CFemElement* key, CFemElement* item);
 // beyond 0.01 decides, the key after when larger.
 ELEMSOLVER_EXPORT int CompareFemNodeXYZ(CFemNode* key, CFemNode* item);
 ELEMSOLVER_EXPORT int CompareFemNodeZXY(CFemNode* key, CFemNode* item);
-// Keys trunc(100 v + 0.05 sign v) (Rounded) or the node's stored keys
+// Keys NodeKey of the coordinates (Rounded) or the node's stored keys
 // (Stored); equal within G_nNodeKeyTol (clamped to 1..5 for Rounded); else
 // the first differing key in the order of G_nMeshDirection decides.
 ELEMSOLVER_EXPORT int CompareFemNodeKeyRounded(CFemNode* key, CFemNode* item);
+// The keyed rule on two key triples with the tolerance given.
+ELEMSOLVER_EXPORT int CompareNodeKeys(const int key[3], const int item[3], int tol);
 ELEMSOLVER_EXPORT int CompareFemNodeKeyStored(CFemNode* key, CFemNode* item);
 // Not installed by a driver: by node count, then pairwise by
 // CompareFemNodeXY; by object id.
@@ -92,7 +94,8 @@ ELEMSOLVER_EXPORT int CompareLineNodePair(CJsLine* key, CJsLine* item);
 // or null.
 ELEMSOLVER_EXPORT CJsLine* FindJsLineByNodes(const std::vector<CJsLine*>& lines, int a, int b);
 
-// The integer key of a coordinate: trunc(100 v + 0.05 sign v).
+// The integer key of a coordinate, in hundredths rounded half away from
+// zero: trunc(100 v + 0.5 sign v). The driver's stored keys are the same.
 ELEMSOLVER_EXPORT int NodeKey(double v);
 
 // Inserts value into the ascending (descending when nonzero) array unless

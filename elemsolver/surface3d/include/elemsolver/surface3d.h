@@ -28,7 +28,7 @@ ELEMSOLVER_EXPORT int GetYuanTaiRoll(CJsMianGouJian3D* member, double x, double 
 // A rectangle in the plane touching the first generator, generators taken
 // as vertical; also the member's extra mesh points.
 ELEMSOLVER_EXPORT int GetColumnUnroll(CJsMianGouJian3D* member, double T);
-// A point within 0.05 of the first generator is kept, one at pi R lies
+// A point within 0.05 of the first generator (its distance to the line) is kept, one at pi R lies
 // opposite it; others by Newton's method (at most 100 steps; no convergence
 // is reported at level 6 naming the member and the point, and gives 0).
 ELEMSOLVER_EXPORT int GetColumnRoll(CJsMianGouJian3D* member, double x, double y, double z, double* out, double T);

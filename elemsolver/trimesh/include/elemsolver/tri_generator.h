@@ -155,7 +155,8 @@ public:
 
     // Non-zero: the structured grid (1). Zero: Generator, or -4444 after a
     // note when the mesh has more than m_nMaxPoints points (still readable).
-    int GenerateMesh(int bRegular);
+    // Virtual so that a caller's tests can stand in for the triangulator.
+    virtual int GenerateMesh(int bRegular);
     // The grid over the outline's first four points at m_fDivLen; 1.
     int GenerateRegular();
     CTriPoint getpoint(int i) override;
