@@ -7,6 +7,12 @@
 #include "quaydraw/work_draw.h"
 
 void DrawWorkDrawFixture(quaydraw::CMTWorkDraw& wd) {
+    // Dimensions in the style of the drawing scale (its sizes × 50).
+    wd.SetCurScale(50);
+    const std::string dimStyle = wd.GetDimStyle();
+    wd.SetCurScale(1);
+    wd.GetDXFPtr()->SetCurDimStyle(dimStyle);
+
     // Top band: the drawing name, a symmetry line and a section line.
     const double scale = 50;
     wd.DrawingName(6000, 17500, "沉箱配筋图", 1, &scale);
@@ -59,7 +65,7 @@ void DrawWorkDrawFixture(quaydraw::CMTWorkDraw& wd) {
     const double lengths[] = {3000, 300, 8700};
     const std::string texts[] = {"", "300", ""};
     wd.DrawContinueDim(0, 0, 10000, 3, 0, lengths, texts);
-    wd.DrawAlignedDim(0, 0, 10000, 6000, 90, wd.GetDimStyle(), "", 1200);
+    wd.DrawAlignedDim(0, 0, 10000, 6000, 90, dimStyle, "", 1200);
     wd.DrawCircle(10800, 15400, 250, "");
     wd.DrawCommonText(10800, 15900, 0, "吊孔", "BC", "文字");
     wd.DrawSteelText(6000, 8800, 0, "钢筋表", "BC", "文字");
