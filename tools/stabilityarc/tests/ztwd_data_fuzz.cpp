@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include <calcframe/messages.h>
 #include <calcframe/text_file.h>
 
 #include "stabilityarc/zhengti_data.h"
@@ -19,9 +20,7 @@ std::string Written(const CZhengTiWenDingData& data) {
     return out->Bytes();
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+void Check(const std::uint8_t* bytes, std::size_t size) {
     gravitymodel::CSoilLayerDomain domain;
     CZhengTiWenDingData data;
     data.m_pDomain = &domain;
@@ -40,5 +39,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         auto again = calcframe::TextFile::FromBytes(Written(data));
         if (back.LoadData(again.get()) != 1) std::abort();
     }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+    // The reader's warnings are listed; an input leaves none behind, or the
+    // list held from one input to the next looks like a leak to the fuzzer.
+    calcframe::ResetMessageState();
+    Check(bytes, size);
+    calcframe::ResetMessageState();
     return 0;
 }
