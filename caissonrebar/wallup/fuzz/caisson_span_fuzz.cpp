@@ -1,7 +1,9 @@
-// Fuzz target of the span blocks: the bytes read as a span block, a final's
-// full and steel blocks, a strip-span block and a member root block with
-// both section bodies. A block that was taken is written and must read
-// back to the same bytes; a refused one leaves the record as it was.
+// Fuzz target of the span blocks: the first byte chooses a span
+// block, a final's full or steel block, a strip-span block or a member root
+// block with both section bodies, and the other bytes are read as it. A
+// block that was taken is written and must read back to the same bytes; a
+// refused one leaves the record as it was. One block an input keeps each
+// run short: writing the blocks back is most of the work.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -42,16 +44,33 @@ std::string Saved(T& record) {
     return out->Bytes();
 }
 
+// The bytes of a fresh record; written once, as every fresh record writes
+// the same (and reads back to them, checked on the first call).
+template <class T, class Block>
+const std::string& FreshBytes() {
+    static const std::string bytes = [] {
+        T record;
+        std::string saved = Saved<Block>(record);
+        T again;
+        auto in = calcframe::TextFile::FromBytes(saved);
+        if (Block::Load(again, in.get()) != 1 || Saved<Block>(again) != saved) std::abort();
+        return saved;
+    }();
+    return bytes;
+}
+
 template <class T, class Block = FullBlock>
 void RoundTrip(const std::string& bytes) {
+    const std::string& fresh = FreshBytes<T, Block>();
     T record;
-    const std::string before = Saved<Block>(record);
     auto in = calcframe::TextFile::FromBytes(bytes);
-    if (Block::Load(record, in.get()) != 1) {
-        if (Saved<Block>(record) != before) std::abort();
+    const int loaded = Block::Load(record, in.get());
+    const std::string first = Saved<Block>(record);
+    if (loaded != 1) {
+        if (first != fresh) std::abort();
         return;
     }
-    const std::string first = Saved<Block>(record);
+    if (first == fresh) return;
     T again;
     auto back = calcframe::TextFile::FromBytes(first);
     if (Block::Load(again, back.get()) != 1 || Saved<Block>(again) != first) std::abort();
@@ -60,11 +79,15 @@ void RoundTrip(const std::string& bytes) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string bytes(reinterpret_cast<const char*>(data), size);
-    RoundTrip<CMTRCSpan>(bytes);
-    RoundTrip<CMTRCSpanFinal>(bytes);
-    RoundTrip<CMTRCSpanFinal, SteelBlock>(bytes);
-    RoundTrip<CGRQWRCCaissonWallSpanUp>(bytes);
-    RoundTrip<Member>(bytes);
+    if (size == 0) return 0;
+    const std::string bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
+    // '0' … '4' name the blocks in the order below (the seeds' first byte).
+    switch (static_cast<unsigned char>(data[0] - '0') % 5) {
+        case 0: RoundTrip<CMTRCSpan>(bytes); break;
+        case 1: RoundTrip<CMTRCSpanFinal>(bytes); break;
+        case 2: RoundTrip<CMTRCSpanFinal, SteelBlock>(bytes); break;
+        case 3: RoundTrip<CGRQWRCCaissonWallSpanUp>(bytes); break;
+        default: RoundTrip<Member>(bytes); break;
+    }
     return 0;
 }
