@@ -62,10 +62,9 @@ TEST(CrWallUpBeam, ClampedSpansGiveHoggingSupportsAndSaggingMidSpan) {
         EXPECT_NEAR(span.m_Res.m_M[0].m_dValue, -26.667, 0.01);
         EXPECT_NEAR(span.m_Res.m_M[1].m_dValue, 13.333, 0.01);
         EXPECT_NEAR(span.m_Res.m_M[2].m_dValue, -26.667, 0.01);
-        EXPECT_NEAR(std::fabs(span.m_Res.m_V[0].m_dValue), 40, 0.01);
-        EXPECT_NEAR(std::fabs(span.m_Res.m_V[1].m_dValue), 40, 0.01);
-        // The two end shears point opposite ways.
-        EXPECT_LT(span.m_Res.m_V[0].m_dValue * span.m_Res.m_V[1].m_dValue, 0);
+        // qL/2 at each end, up at the left end and down at the right one.
+        EXPECT_NEAR(span.m_Res.m_V[0].m_dValue, 40, 0.01);
+        EXPECT_NEAR(span.m_Res.m_V[1].m_dValue, -40, 0.01);
     }
 }
 
