@@ -107,6 +107,11 @@ TEST(CrRootSection, InitSecDataFieldsReachTheirLinesAndReadBack) {
     EXPECT_EQ(lines[0].substr(0, 7), "1,0,0,1");  // shear, mode, torsion, flexure
     EXPECT_EQ(lines[1].substr(0, 2), "2,");
     EXPECT_NE(lines[1].find(",0,0"), std::string::npos) << lines[1];
+    EXPECT_EQ(lines[2].substr(0, 6), "0,0,1,") << lines[2];  // line 3 item 3
+    EXPECT_EQ(lines[4].substr(0, 20), "25.000000,30.000000,") << lines[4];
+    EXPECT_EQ(lines[5], "0,2,30");
+    EXPECT_EQ(lines[6].substr(0, 2), "1,") << lines[6];
+    EXPECT_EQ(lines[18].substr(0, 18), "0.850000,0.700000,") << lines[18];  // the α line
     EXPECT_EQ(lines[9].substr(0, 12), "1000.000000,") << lines[9];
     EXPECT_EQ(lines[10], "0.000000,0.000000,0.000000,0.000000,0.000000");
 
