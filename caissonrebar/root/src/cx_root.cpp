@@ -10,13 +10,16 @@
 #include "../../records/src/record_lines.h"
 #include "caissonrebar/section_fields.h"
 
+using caissonrebar::beamfields::PrestressRecord;
+using caissonrebar::columnfields::PrestressRecord;
+
 CGRQWRCChenXiangGJ::CGRQWRCChenXiangGJ()
     : m_pBeamYYL(std::make_unique<CBeamYYLData>()),
       m_pBeamData(std::make_unique<CLiangJMData>()),
       m_pColumnYYL(std::make_unique<CColuYYLData>()),
       m_pColumnData(std::make_unique<CZhuJMData>()) {
-    m_pBeamData->m_pYYLData = m_pBeamYYL.get();
-    m_pColumnData->pYYLData = m_pColumnYYL.get();
+    PrestressRecord(*m_pBeamData) = m_pBeamYYL.get();
+    PrestressRecord(*m_pColumnData) = m_pColumnYYL.get();
 }
 
 CGRQWRCChenXiangGJ::CGRQWRCChenXiangGJ(const CGRQWRCChenXiangGJ& other)
@@ -52,10 +55,10 @@ CGRQWRCChenXiangGJ& CGRQWRCChenXiangGJ::operator=(const CGRQWRCChenXiangGJ& othe
 CGRQWRCChenXiangGJ::~CGRQWRCChenXiangGJ() {
     // The data never owns its prestress record: detach it before either
     // goes.
-    m_pBeamData->m_pYYLData = nullptr;
+    PrestressRecord(*m_pBeamData) = nullptr;
     m_pBeamYYL.reset();
     m_pBeamData.reset();
-    m_pColumnData->pYYLData = nullptr;
+    PrestressRecord(*m_pColumnData) = nullptr;
     m_pColumnYYL.reset();
     m_pColumnData.reset();
 }
@@ -67,10 +70,10 @@ void CGRQWRCChenXiangGJ::TakeSectionData(const CGRQWRCChenXiangGJ& other) {
     auto beam = std::make_unique<CLiangJMData>(*other.m_pBeamData);
     auto columnYYL = std::make_unique<CColuYYLData>(*other.m_pColumnYYL);
     auto column = std::make_unique<CZhuJMData>(*other.m_pColumnData);
-    beam->m_pYYLData = beamYYL.get();
-    column->pYYLData = columnYYL.get();
-    if (m_pBeamData) m_pBeamData->m_pYYLData = nullptr;
-    if (m_pColumnData) m_pColumnData->pYYLData = nullptr;
+    PrestressRecord(*beam) = beamYYL.get();
+    PrestressRecord(*column) = columnYYL.get();
+    if (m_pBeamData) PrestressRecord(*m_pBeamData) = nullptr;
+    if (m_pColumnData) PrestressRecord(*m_pColumnData) = nullptr;
     m_pBeamYYL = std::move(beamYYL);
     m_pBeamData = std::move(beam);
     m_pColumnYYL = std::move(columnYYL);
@@ -196,8 +199,8 @@ int CGRQWRCChenXiangGJ::LoadData(calcframe::TextFile* f) {
     auto beam = std::make_unique<CLiangJMData>(*m_pBeamData);
     auto columnYYL = std::make_unique<CColuYYLData>(*m_pColumnYYL);
     auto column = std::make_unique<CZhuJMData>(*m_pColumnData);
-    beam->m_pYYLData = beamYYL.get();
-    column->pYYLData = columnYYL.get();
+    PrestressRecord(*beam) = beamYYL.get();
+    PrestressRecord(*column) = columnYYL.get();
     if (beam->LoadData(f) != 1 || column->LoadData(f) != 1) return 0;
 
     m_szName = in.name;
@@ -215,8 +218,8 @@ int CGRQWRCChenXiangGJ::LoadData(calcframe::TextFile* f) {
     std::copy(&in.bars[0][0], &in.bars[0][0] + 8, &m_nBarNum[0][0]);
     std::copy(in.faceSetting, in.faceSetting + 2, m_dFaceSetting);
     std::copy(in.factors, in.factors + 2, m_dSecFactor);
-    m_pBeamData->m_pYYLData = nullptr;
-    m_pColumnData->pYYLData = nullptr;
+    PrestressRecord(*m_pBeamData) = nullptr;
+    PrestressRecord(*m_pColumnData) = nullptr;
     m_pBeamYYL = std::move(beamYYL);
     m_pBeamData = std::move(beam);
     m_pColumnYYL = std::move(columnYYL);

@@ -63,8 +63,10 @@ inline int& PartConcreteGrade(CLiangJMData& d) { return d.m_nConGrades[0]; }
 // The two pairs of doubles after the four five-integer lines.
 inline double& LayerWidth(CLiangJMData& d, int i) { return d.m_dLayerB[i]; }
 inline double& LayerHeight(CLiangJMData& d, int i) { return d.m_dLayerH[i]; }
-// The prestress switch and the two integers after it.
+// The prestress switch and the two integers after it; the attached
+// prestress record (not owned by the data).
 inline int& Prestress(CLiangJMData& d) { return d.m_bYYL; }
+inline CBeamYYLData*& PrestressRecord(CLiangJMData& d) { return d.m_pYYLData; }
 inline int& AfterPrestress(CLiangJMData& d, int i) { return i == 0 ? d.m_bCrossBeam : d.m_bCrackBack; }
 // The last line's first item.
 inline int& BentUpBars(CLiangJMData& d) { return d.m_bAsb; }
@@ -133,8 +135,10 @@ inline float& Alpha2(CZhuJMData& d) { return d.fAlfa2; }
 inline float& Alpha3(CZhuJMData& d) { return d.fAlfa3; }
 // The bar edge distances (mm): first, second.
 inline float& BarEdge(CZhuJMData& d, int i) { return i == 0 ? d.asXia : d.asShang; }
-// The prestress switch and the integer after its block.
+// The prestress switch and the integer after its block; the attached
+// prestress record (not owned by the data).
 inline int& Prestress(CZhuJMData& d) { return d.bYYL; }
+inline CColuYYLData*& PrestressRecord(CZhuJMData& d) { return d.pYYLData; }
 inline int& AfterPrestress(CZhuJMData& d) { return d.bLieFengPJ; }
 
 // Result places: first and second required areas, stirrups, the shear
