@@ -36,8 +36,8 @@ struct Driver {
         calcframe::ResetMessageState();
     }
     void Select(int side, const char* bars, double area) {
-        result.m_XuanJin.m_OneEdge[side].m_szOneEdgePJ = bars;
-        result.m_XuanJin.m_OneEdge[side].m_dArea = area;
+        beamres::SelectedEdge(result, side).m_szOneEdgePJ = bars;
+        beamres::SelectedEdge(result, side).m_dArea = area;
     }
     CBeamSectionResult& Record(int stage = 0) {
         return data.IsComposite() ? beamres::Stage(result, stage) : beamres::Section(result);

@@ -23,6 +23,9 @@ inline int& DesignStatus(CLiangJMResult& r) { return r.m_nCalcStatus; }
 inline int& SelectStatus(CLiangJMResult& r) { return r.m_nSelectStatus; }
 inline int& DesignMode(CLiangJMResult& r) { return r.m_nFlag; }
 inline int& OrdinaryBeam(CLiangJMResult& r) { return r.m_nValue; }
+// The chosen bars of a bar side (0 bottom, 1 top): the crack check of given
+// steel reads their area and notation.
+inline CZongJinOneEdge& SelectedEdge(CLiangJMResult& r, int side) { return r.m_XuanJin.m_OneEdge[side]; }
 // Bar-centroid distances used by the design, by bar side.
 inline double& SideAs(CLiangJMResult& r, int side) { return r.m_das[side]; }
 // Composite members: 1 the precast a′, 2 the composite a′, 3 the composite

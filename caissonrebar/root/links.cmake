@@ -1,0 +1,2 @@
+# Root: the caisson's member kinds of GravityModel.
+target_link_libraries(CaissonRebar PUBLIC GravityModel)
