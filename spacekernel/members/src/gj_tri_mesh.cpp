@@ -109,7 +109,12 @@ namespace {
 // 10 at the top; a box without height gives the bottom colour.
 void HeightColour(const CYqBox3D& box, double z, float out[4]) {
     int level = 0;
-    if (box.zmax > box.zmin) level = std::clamp(static_cast<int>(19.0 * (z - box.zmin) / (box.zmax - box.zmin)), 0, 19);
+    if (box.zmax > box.zmin) {
+        // Clamped before the conversion: a corner outside the box (or not a
+        // number) keeps to the ends of the scale.
+        const double scaled = 19.0 * (z - box.zmin) / (box.zmax - box.zmin);
+        level = scaled >= 19.0 ? 19 : scaled > 0.0 ? static_cast<int>(scaled) : 0;
+    }
     int r = 0, g = 0, b = 0;
     Get_AcadRGB(10 * (20 - level), r, g, b);
     RGBToGLColor(static_cast<std::uint32_t>(r) | (static_cast<std::uint32_t>(g) << 8) |
