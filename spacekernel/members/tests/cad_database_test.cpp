@@ -107,7 +107,7 @@ TEST_F(MembersDocument, AMemberDestroyedWithItsDroppedStepLeavesTheOctree) {
     // 49 more steps push the deletion out: its member is destroyed.
     for (int i = 0; i < 49; ++i) AddBox(doc, -3, -3, -3);
     EXPECT_EQ(g_aliveMembers, 50);
-    for (CGouJian3D* hit : Hits(doc, itsBox)) EXPECT_NE(hit->m_Extent.xmin, itsBox.xmin);
+    EXPECT_TRUE(Hits(doc, itsBox).empty());
 }
 
 TEST_F(MembersDocument, InterBoxWithoutOctreeKeepsTheListAndEmptyExtentIsZero) {
