@@ -35,8 +35,8 @@ TEST_F(MembersUndo, IdsPerTypeFollowTheHighestSerialSeen) {
     EXPECT_EQ(c.GetNextID(7), (7u << 24) | 2u);
     EXPECT_EQ(c.GetNextID(8), (8u << 24) | 1u);
     c.AddGoujian(new CountedPoint((7u << 24) | 500u));
+    c.AddGoujian(new CountedPoint((7u << 24) | 3u));  // a smaller serial leaves 500
     EXPECT_EQ(Serial(c.GetNextID(7)), 501u);
-    c.AddGoujian(new CountedPoint((7u << 24) | 3u));
     EXPECT_EQ(Serial(c.GetNextID(7)), 502u);
     EXPECT_EQ(c.FindGouJian((7u << 24) | 3u)->m_dwGouJianID, (7u << 24) | 3u);
     EXPECT_EQ(c.FindGouJian(12345), nullptr);
