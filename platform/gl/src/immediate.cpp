@@ -20,4 +20,12 @@ void Color3f(GLfloat r, GLfloat g, GLfloat b) {
     if (!ScopedRecorder::Record("glColor3f", {r, g, b})) ::glColor3f(r, g, b);
 }
 
+void Color3fv(const GLfloat* c) {
+    if (!ScopedRecorder::Record("glColor3fv", {c[0], c[1], c[2]})) ::glColor3fv(c);
+}
+
+void Color4fv(const GLfloat* c) {
+    if (!ScopedRecorder::Record("glColor4fv", {c[0], c[1], c[2], c[3]})) ::glColor4fv(c);
+}
+
 }  // namespace glport

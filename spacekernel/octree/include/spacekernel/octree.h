@@ -4,6 +4,7 @@
 // stored in the deepest cell that holds its box strictly. The tree owns its
 // nodes, never the items.
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <vector>
@@ -54,6 +55,13 @@ public:
     int HasChild() const { return children_[0] != nullptr; }
     int HasData() const { return !items_.empty(); }
     void AddData(void* item) { items_.push_back(item); }
+    // Forgets the first entry of the item; false when the node does not hold it.
+    bool RemoveData(void* item) {
+        const auto at = std::find(items_.begin(), items_.end(), item);
+        if (at == items_.end()) return false;
+        items_.erase(at);
+        return true;
+    }
     const std::vector<void*>& GetData() const { return items_; }
     // Child i in child order, or null for a leaf.
     CYqOctaNode* GetChild(int i) const { return children_[static_cast<std::size_t>(i)].get(); }

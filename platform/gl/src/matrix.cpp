@@ -1,0 +1,21 @@
+#include "glport/matrix.h"
+
+#include "glport/recorder.h"
+
+namespace glport {
+
+void PushMatrix() {
+    if (!ScopedRecorder::Record("glPushMatrix", {})) ::glPushMatrix();
+}
+
+void PopMatrix() {
+    if (!ScopedRecorder::Record("glPopMatrix", {})) ::glPopMatrix();
+}
+
+void MultMatrixd(const GLdouble* m) {
+    if (!ScopedRecorder::Record("glMultMatrixd", {m[0], m[1], m[2], m[3], m[4], m[5], m[6], m[7], m[8],
+                                                  m[9], m[10], m[11], m[12], m[13], m[14], m[15]}))
+        ::glMultMatrixd(m);
+}
+
+}  // namespace glport
