@@ -18,12 +18,6 @@ namespace {
 
 Variant Five() { return Variant::Floats({0, 10, 20, 30, 40}); }
 
-int PolylineVertices(const DXF& d) {
-    for (int i = d.GetEntityCount() - 1; i >= 0; --i)
-        if (const auto* p = dynamic_cast<const ACAD_POLYLINE*>(d.GetEntity(i))) return static_cast<int>(p->vertices.size());
-    return -1;
-}
-
 TEST_F(ControlTest, IndexAndSlotResultCodes) {
     control.SetCurrView(-3);
     EXPECT_EQ(control.GetCurrView(), 0);
@@ -188,7 +182,7 @@ TEST_F(ControlTest, ExePathTakesOnlyAFolderWithTheShapeFont) {
     const std::string before = G_strExePath;
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "sketchcontrol_fonts";
     std::filesystem::create_directories(folder);
-    for (const std::string refused : {std::string("relative/folder"), folder.string(), std::string("/nonexistent"),
+    for (const std::string& refused : {std::string("relative/folder"), folder.string(), std::string("/nonexistent"),
                                       folder.string() + "/" + std::string(260, 'x')}) {
         control.SetExePath(refused);
         EXPECT_EQ(G_strExePath, before) << refused;

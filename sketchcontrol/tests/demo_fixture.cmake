@@ -15,3 +15,14 @@ if(NOT transcript STREQUAL expected)
 endif()
 qb_outside_check("the sketch" EZDXF ${WORK}/s.dxf
                  --types LINE,POLYLINE,CIRCLE,TEXT,DIMENSION,INSERT,3DFACE --texts 钢筋)
+
+# A script error exits 1 naming its line; a drawing that cannot be written 2.
+file(WRITE ${WORK}/bad.txt "YqLine 0 0 1 1 0\nYqNothing 1\n")
+execute_process(COMMAND ${DEMO} ${WORK}/bad.txt ${WORK}/bad.dxf RESULT_VARIABLE status ERROR_VARIABLE errors OUTPUT_QUIET)
+if(NOT status EQUAL 1 OR NOT errors MATCHES "bad.txt:2: unknown member")
+  message(FATAL_ERROR "a script error gave ${status}: ${errors}")
+endif()
+execute_process(COMMAND ${DEMO} ${FIXTURES}/sketch.txt ${WORK}/missing/folder/s.dxf RESULT_VARIABLE status OUTPUT_QUIET)
+if(NOT status EQUAL 2)
+  message(FATAL_ERROR "an unwritable drawing gave ${status}")
+endif()

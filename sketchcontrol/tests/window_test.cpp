@@ -86,7 +86,7 @@ TEST_F(SketchWindow, KeysSetTheMouseModes) {
     EXPECT_EQ(control.View().m_nMouseMode, 0);
     EXPECT_EQ(control.View().m_nSubMode, 0);
     EXPECT_EQ(control.View().m_cursor, CAdvDxfWnd::Cursor::Arrow);
-    for (const auto [key, mode] : {std::pair{'1', 2}, {'2', 3}, {'4', 4}}) {
+    for (const auto& [key, mode] : {std::pair{'1', 2}, {'2', 3}, {'4', 4}}) {
         ui::UserInput::Key(control, {key});
         EXPECT_EQ(control.View().m_nMouseMode, mode) << key;
     }
