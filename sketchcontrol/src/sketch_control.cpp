@@ -26,12 +26,10 @@ CSketchControlCtrl::CSketchControlCtrl() : m_bgColor(m_view.m_crBack) {
 }
 
 CSketchControlCtrl::~CSketchControlCtrl() {
-    // The drawings go first, then the view (which shows one of them).
-    m_view.m_pDxf = nullptr;
-    for (int layer = 0; layer < 0x8000; ++layer)
-        if (m_view.GetDispDxf(layer)) m_view.SetDispDxf(nullptr, layer);
-    for (auto& slot : m_aDrawing) slot.reset();
+    // The windows go first, so that the view paints no drawing while the
+    // drawings are freed.
     Destroy();
+    for (auto& slot : m_aDrawing) slot.reset();
 }
 
 CPenJT* CSketchControlCtrl::Drawing(int index) const {

@@ -49,6 +49,10 @@ TEST_F(ControlTest, IndexAndSlotResultCodes) {
         {"YqLine3D line", control.YqLine3D(0, 0, 0, 1, 1, 1, 0), 1},
         {"YqLine3D polyline", control.YqLine3D(0, 0, 0, 1, 1, 1, 1), 1},
         {"SetCurColorRGB", control.SetCurColorRGB(0x0000FF), 0},
+        {"YqCircle that draws", control.YqCircle(0, 0, 5), 0},
+        {"YqCircle that draws nothing", control.YqCircle(0, 0, 0), 0},
+        {"YqDoNut that draws nothing (the pen's result)", control.YqDoNut(0, 0, 0, 0), 0},
+        {"YqDoNut (the pen's result)", control.YqDoNut(0, 0, 1, 2), 1},
         {"LoadDxf of a missing file", control.LoadDxf("/nonexistent/x.dxf"), 0},
         {"ClearView", control.ClearView(), 0},
     };
