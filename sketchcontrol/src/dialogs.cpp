@@ -1,6 +1,4 @@
-// The about box and the property page of the control, and the switch of
-// the calculation framework into its mode for use inside a control.
-#include <calcframe/globals.h>
+// The about box and the property page of the control.
 #include <ui/dialog.h>
 
 #include "sketchcontrol/sketch_control.h"
@@ -8,12 +6,6 @@
 namespace {
 
 const ui::DialogFont kShellFont{"MS Shell Dlg", 8};
-
-// The framework runs inside a control from the moment the library is loaded.
-[[maybe_unused]] const bool kForOcxUse = [] {
-    SetForOcxUse(1);
-    return true;
-}();
 
 }  // namespace
 

@@ -27,6 +27,7 @@
 #include <calcframe/adv_dxf_wnd.h>
 #include <drawpens/pen_jt.h>
 #include <ui/dialog.h>
+#include <ui/messages.h>
 #include <ui/window.h>
 
 #include "sketchcontrol/automation.h"
@@ -47,8 +48,8 @@
 namespace sketch {
 inline constexpr int kDrawings = 10;
 inline constexpr int kViewId = 1001;
-// The message the view sends its owner.
-inline constexpr unsigned kMsgViewNotify = 0x1680;
+// The message the view sends its owner (0x1680).
+inline constexpr unsigned kMsgViewNotify = ui::kMsgPicked;
 }  // namespace sketch
 
 class SKETCHCONTROL_EXPORT CSketchControlCtrl : public ui::Window {
