@@ -209,6 +209,18 @@ void CAdvDxfWnd::OnKey(const ui::KeyEvent& event) {
     CDxfWnd::OnKey(event);
 }
 
+void CAdvDxfWnd::OnPaint(ui::Painter& painter) {
+    CDxfWnd::OnPaint(painter);
+    if (!m_pDxf || m_aSelList.empty()) return;
+    painter.SetPen({ui::RGB(255, 0, 255), 1, ui::PenStyle::Dash});
+    for (int id = 1; id <= m_pDxf->GetEntityCount(); ++id) {
+        const ACAD_ENTITY& e = *m_pDxf->GetEntity(id - 1);
+        if (!e.m_bHasExtents || std::find(m_aSelList.begin(), m_aSelList.end(), Key(id)) == m_aSelList.end()) continue;
+        const ui::PointF a = m_cCoor.ToPixel(e.m_min.x, e.m_max.y), b = m_cCoor.ToPixel(e.m_max.x, e.m_min.y);
+        painter.Rectangle({a.x - kHitPixels, a.y - kHitPixels, b.x + kHitPixels, b.y + kHitPixels});
+    }
+}
+
 void CAdvDxfWnd::PaintUnder(ui::Painter& painter) {
     for (const auto& [layer, dxf] : m_aDispDxf)
         if (dxf) PaintDrawing(painter, *dxf);

@@ -101,6 +101,25 @@ TEST_F(AdvDxfWnd, GroupModeAndSingleSelect) {
     EXPECT_EQ(view.SelectedGroup(0), -1);
 }
 
+TEST_F(AdvDxfWnd, SelectedEntitiesAreFramed) {
+    const auto frames = [this] {
+        ui::RecordingPainter painter;
+        view.OnPaint(painter);
+        int n = 0;
+        for (const auto& call : painter.Calls())
+            if (call.op == ui::RecordingPainter::Op::Rectangle) ++n;
+        return n;
+    };
+    EXPECT_EQ(frames(), 0);
+    view.AddSelEnt(1);
+    view.AddSelEnt(3);
+    EXPECT_EQ(frames(), 2);
+    view.m_bSelectGroup = 1;
+    view.ClearSelList();
+    view.AddSelEnt(2);  // group 9: entities 2 and 3
+    EXPECT_EQ(frames(), 2);
+}
+
 TEST_F(AdvDxfWnd, BackgroundLayerIsShownButNeverPicked) {
     DXF background;
     background.New_MemDxf();

@@ -87,6 +87,8 @@ public:
 
     void OnMouse(const ui::MouseEvent& event) override;
     void OnKey(const ui::KeyEvent& event) override;
+    // The drawing, then a dashed frame round every selected entity.
+    void OnPaint(ui::Painter& painter) override;
 
 protected:
     void PaintUnder(ui::Painter& painter) override;
