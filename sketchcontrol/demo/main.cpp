@@ -61,6 +61,7 @@ int main(int argc, char** argv) {
             std::cerr << "--show: no display\n";
             return 1;
         }
+        std::cout << std::unitbuf;  // results show while boxes wait for the user
         static int qtArgc = 1;
         app = std::make_unique<QApplication>(qtArgc, argv);
         ui::qt::Install(*app);
