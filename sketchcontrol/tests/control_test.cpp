@@ -219,6 +219,33 @@ TEST_F(ControlTest, PropertiesAndModifiedFlag) {
     EXPECT_FALSE(control.IsModified());
 }
 
+TEST_F(ControlTest, ClearDrawStartsTheDrawingAnewWithTheTextStyle) {
+    control.YqLine(0, 0, 1, 1, 0);
+    ASSERT_EQ(control.View().m_pDxf, control.Drawing(0));
+    EXPECT_EQ(control.ClearDraw(0), 0);
+    EXPECT_EQ(Pen(0).GetEntityCount(), 0);
+    ASSERT_NE(Pen(0).GetStyle("HZ"), nullptr);
+    EXPECT_EQ(Pen(0).GetStyle("HZ")->bigFont, "hztxt");
+    EXPECT_EQ(Pen(0).GetStyle("YQ_AXISTXT"), nullptr);  // not added again
+    EXPECT_EQ(control.View().m_pDxf, control.Drawing(0));
+}
+
+TEST_F(ControlTest, ThreeDimensionalEntitiesTakeThePensLook) {
+    control.SetCurLayer("L3D");
+    control.SetCurColor("4");
+    EXPECT_EQ(control.Yq3DFace3D(0, 0, 0, 1, 0, 0, 1, 1, 1, 0, 1, 1), 0);
+    EXPECT_EQ(control.YqSolid3D(0, 0, 0, 1, 0, 0, 1, 1, 1, 0, 1, 1), 0);
+    EXPECT_EQ(control.YqLine3D(0, 0, 0, 1, 1, 1, 0), 1);
+    ASSERT_EQ(Pen(0).GetEntityCount(), 3);
+    const int kinds[] = {DXF_3DFACE, DXF_SOLID, DXF_LINE};
+    for (int i = 0; i < 3; ++i) {
+        const ACAD_ENTITY& e = *Pen(0).GetEntity(i);
+        EXPECT_EQ(e.GetType(), kinds[i]);
+        EXPECT_EQ(e.GetLayer(), "L3D");
+        EXPECT_EQ(e.GetColor(), 4);
+    }
+}
+
 // Before the window exists no slot holds a drawing.
 TEST(SketchControlEmpty, MembersOnEmptySlotsDoNothing) {
     ui::ScriptBackend backend(ui::ScriptBackend::Mode::Strict);
