@@ -267,10 +267,14 @@ std::int32_t CSketchControlCtrl::SetCurColorRGB(std::uint32_t) { return kDone; }
 
 // ---- window ----
 
+std::unique_ptr<CPenJT> CSketchControlCtrl::NewDrawing() { return std::make_unique<CPenJT>(true); }
+
+// All ten or none: when one cannot be allocated, those made are freed and
+// the control goes on without drawings.
 void CSketchControlCtrl::CreateDrawings() {
     for (auto& slot : m_aDrawing) {
         try {
-            slot = std::make_unique<CPenJT>(true);
+            slot = NewDrawing();
         } catch (const std::bad_alloc&) {
             for (auto& made : m_aDrawing) made.reset();
             return;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -172,6 +174,31 @@ TEST_F(SketchWindow, AboutBoxAndPropertyPage) {
     EXPECT_EQ(page.Children()[0]->GetText(), "暂未提供属性对话框设置属性功能");
     EXPECT_STREQ(PropPageTitle(), "常规");
     EXPECT_EQ(CSketchControlCtrl::kVersion, 0x00010000);
+}
+
+// A control whose fifth drawing cannot be allocated.
+class StarvedControl : public CSketchControlCtrl {
+protected:
+    std::unique_ptr<CPenJT> NewDrawing() override {
+        if (++made_ == 5) throw std::bad_alloc();
+        return CSketchControlCtrl::NewDrawing();
+    }
+
+private:
+    int made_ = 0;
+};
+
+TEST(SketchWindowStarved, AFailedAllocationLeavesNoDrawings) {
+    ui::ScriptBackend backend(ui::ScriptBackend::Mode::Strict);
+    ui::ScopedBackend installed(backend);
+    StarvedControl control;
+    ASSERT_TRUE(control.Create(nullptr, {0, 0, 300, 200}));
+    EXPECT_TRUE(control.View().IsCreated());
+    for (int slot = 0; slot < sketch::kDrawings; ++slot) EXPECT_EQ(control.Drawing(slot), nullptr) << slot;
+    EXPECT_EQ(control.View().m_pDxf, nullptr);
+    EXPECT_EQ(control.YqLine(0, 0, 1, 1, 0), 2012);
+    EXPECT_EQ(control.Push_ENV(), 2012);
+    EXPECT_FLOAT_EQ(control.GetCurZiGao(2), 0.0f);
 }
 
 }  // namespace

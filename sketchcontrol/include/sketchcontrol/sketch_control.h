@@ -272,6 +272,9 @@ public:
 protected:
     void OnCreated() override;
     void OnSize(ui::Size client) override;
+    // A new drawing for a slot (a pen made with true); throws std::bad_alloc
+    // when it cannot be allocated.
+    virtual std::unique_ptr<CPenJT> NewDrawing();
 
 private:
     void CreateDrawings();
