@@ -72,4 +72,19 @@ TEST_F(ControlTest, ScriptRunPrintsResultsAndEvents) {
               "139 ClearSelectList = (none)\n");
 }
 
+TEST_F(ControlTest, ScriptClickReachesTheView) {
+    control.SetCurrGroupID(4);
+    control.YqLine(0, 0, 100, 0, 0);
+    control.ZoomAll();
+    const ui::PointF p = control.View().m_cCoor.ToPixel(50, 0);
+    const std::string at = std::to_string(static_cast<int>(p.x + 0.5)) + " " + std::to_string(static_cast<int>(p.y + 0.5));
+    const sketch::ParsedScript s = ParseScript("!click " + at + "\n", Scripts());
+    ASSERT_EQ(s.errorLine, 0);
+    std::ostringstream out;
+    sketch::RunScript(s.commands, control, Scripts(), out);
+    const std::string xy = at.substr(0, at.find(' ')) + ", " + at.substr(at.find(' ') + 1);
+    EXPECT_EQ(out.str(), "click " + at + "\nevent LButtonDown(1, " + xy +
+                             ")\nevent EntityHited(1)\nevent AfterSelectChanged(1, 4)\n");
+}
+
 }  // namespace
