@@ -198,6 +198,7 @@ void CDxfWnd::OnPaint(ui::Painter& painter) {
         options.underlayScale = m_fFieldScale;
     }
     PainterSink sink(painter);
+    PaintUnder(painter);
     if (m_pDxf) {
         calcframe::RenderDxf(*m_pDxf, options, sink);
     } else if (options.underlay) {
@@ -213,8 +214,22 @@ void CDxfWnd::OnPaint(ui::Painter& painter) {
     Replay(overlay_, painter);
 }
 
-void CDxfWnd::Report(int code) {
-    if (ui::Window* owner = GetParent()) owner->Send(ui::kMsgPicked, static_cast<ui::WPARAM>(code), 0);
+void CDxfWnd::Report(int code, ui::LPARAM value) {
+    if (ui::Window* owner = GetParent()) owner->Send(ui::kMsgPicked, static_cast<ui::WPARAM>(code), value);
+}
+
+void CDxfWnd::PaintUnder(ui::Painter&) {}
+
+void CDxfWnd::PaintDrawing(ui::Painter& painter, const DXF& dxf) const {
+    const ui::Rect client = ClientRect();
+    const calcframe::RenderView view = View();
+    calcframe::RenderOptions options;
+    options.width = client.Width();
+    options.height = client.Height();
+    options.background = ToRgb(m_crBack);
+    options.view = &view;
+    PainterSink sink(painter);
+    calcframe::RenderDxf(dxf, options, sink);
 }
 
 void CDxfWnd::OnMouse(const ui::MouseEvent& event) {

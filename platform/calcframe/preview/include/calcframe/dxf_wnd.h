@@ -82,9 +82,14 @@ public:
 protected:
     // A view showing the whole drawing shows it whole at its new size.
     void OnSize(ui::Size client) override;
+    // Sends the owner message 0x1680 with the code and the value.
+    void Report(int code, ui::LPARAM value = 0);
+    // Painted over the background, under the drawing (nothing here).
+    virtual void PaintUnder(ui::Painter& painter);
+    // Paints a drawing in the current view, without a background fill.
+    void PaintDrawing(ui::Painter& painter, const DXF& dxf) const;
 
 private:
-    void Report(int code);
     void Pan(double fx, double fy);
     calcframe::RenderView View() const;
 
