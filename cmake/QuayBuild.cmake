@@ -299,12 +299,13 @@ include(${QB_SUITE_TESTS_SCRIPT})
 # qbtest::kSkippedExitCode, which the suites are registered to show as
 # skipped; any failure exits non-zero.
 add_library(qb_test_main STATIC ${CMAKE_CURRENT_LIST_DIR}/testmain/test_main.cpp
-                                ${CMAKE_CURRENT_LIST_DIR}/testmain/exit_code.cpp)
+                                ${CMAKE_CURRENT_LIST_DIR}/testmain/exit_code.cpp
+                                ${CMAKE_CURRENT_LIST_DIR}/testmain/other_threads.cpp)
 target_include_directories(qb_test_main PUBLIC ${CMAKE_CURRENT_LIST_DIR}/testmain/include)
 target_link_libraries(qb_test_main PUBLIC GTest::gtest GTest::gmock PRIVATE qb_options)
 target_compile_definitions(qb_test_main PUBLIC QB_SKIPPED_EXIT_CODE=${QB_SKIPPED_EXIT_CODE})
-# Two objects, so that an executable with a main of its own takes only
-# ExitCode from the archive.
+# Separate objects, so that an executable with a main of its own takes only
+# ExitCode (and the thread wait of other_threads.h) from the archive.
 set_target_properties(qb_test_main PROPERTIES UNITY_BUILD OFF)
 
 # qb_add_test_executable(Name SOURCES ... [LIBS ...])

@@ -7,6 +7,7 @@
 #include <QThreadPool>
 
 #include "qbtest/exit_code.h"
+#include "qbtest/other_threads.h"
 
 #include <qtui/qtui.h>
 
@@ -17,12 +18,18 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
-    QApplication app(argc, argv);
-    ui::qt::Install(app);
-    const int result = RUN_ALL_TESTS();
-    // Qt's pool threads (image scaling) end with the process otherwise, and
-    // the leak check can run before a finishing one has freed its data.
-    QThreadPool::globalInstance()->waitForDone();
-    ui::qt::Uninstall();
+    const int threadsBeforeQt = qbtest::ThreadCount();
+    int result = 0;
+    {
+        QApplication app(argc, argv);
+        ui::qt::Install(app);
+        result = RUN_ALL_TESTS();
+        // Qt's pool threads (image scaling) end with the process otherwise, and
+        // the leak check can run before a finishing one has freed its data.
+        QThreadPool::globalInstance()->waitForDone();
+        ui::qt::Uninstall();
+    }
+    // So can a thread the application ended as it went.
+    qbtest::WaitForThreadsToEnd(threadsBeforeQt);
     return qbtest::ExitCode(result);
 }
