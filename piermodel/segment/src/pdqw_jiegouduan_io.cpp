@@ -49,6 +49,19 @@ int Count(const std::vector<T>& list) {
     return static_cast<int>(list.size());
 }
 
+// The counts the record writes beside its lists, from the lists.
+void MirrorListCounts(CPDQWJieGouDuan& s) {
+    s.NDZX = Count(s.DZX);
+    s.NZM = Count(s.ZM);
+    s.NZ = Count(s.Z);
+    s.NHL = Count(s.HL);
+    s.NZL = Count(s.ZL);
+    s.NB = Count(s.BAN);
+    s.NKC = Count(s.KC);
+    s.NXCZ = Count(s.XCZ);
+    s.NHX = Count(s.HUXIAN);
+}
+
 template <class T>
 void SaveList(CYqXMLLoadAndSave* xml, const char* name, std::vector<std::unique_ptr<T>>& list) {
     for (auto& m : list) m->SaveData(xml, name);
@@ -58,15 +71,7 @@ void SaveList(CYqXMLLoadAndSave* xml, const char* name, std::vector<std::unique_
 
 int CPDQWJieGouDuan::SaveData(CYqXMLLoadAndSave* xml) {
     if (!xml) return 0;
-    NDZX = Count(DZX);
-    NZM = Count(ZM);
-    NZ = Count(Z);
-    NHL = Count(HL);
-    NZL = Count(ZL);
-    NB = Count(BAN);
-    NKC = Count(KC);
-    NXCZ = Count(XCZ);
-    NHX = Count(HUXIAN);
+    MirrorListCounts(*this);
     xml->NewChild("JGD");
     xml->SetAttribute("ID", "%ld", static_cast<long>(tag));
     xml->SetAttribute("BH", "%s", BH.c_str());
@@ -176,14 +181,6 @@ int CPDQWJieGouDuan::LoadElement(CYqXMLLoadAndSave* xml) {
     pier::ReadElementList("XCZ", NXCZ, XCZ, [&](CPDQWXiChuanZhu& m) { m.LoadData(xml, "XCZ"); });
     HXPARA.LoadData(xml, "HXPARA");
     pier::ReadElementList("HUXIAN", NHX, HUXIAN, [&](CPDQWHuXian& m) { m.LoadData(xml, "HUXIAN"); });
-    NDZX = Count(DZX);
-    NZM = Count(ZM);
-    NZ = Count(Z);
-    NHL = Count(HL);
-    NZL = Count(ZL);
-    NB = Count(BAN);
-    NKC = Count(KC);
-    NXCZ = Count(XCZ);
-    NHX = Count(HUXIAN);
+    MirrorListCounts(*this);
     return 1;
 }
