@@ -90,6 +90,24 @@ int CMTRCSpan::CalAs(CZhuJMData& data, const double cover[2][2], CMTRCSpanRes& r
     return all;
 }
 
+namespace {
+
+// What the section's crack check found at one position, judged against the
+// allowed width.
+template <class Result, class Data>
+void TakeCrack(CMTCrackRes& crack, Result& result, Data& data, double allowedWidth) {
+    using namespace caissonrebar::beamfields;
+    using namespace caissonrebar::columnfields;
+    crack.m_dAte = Ate(result);
+    crack.m_dRouTe = RhoTe(result);
+    crack.m_dSigmaS = SigmaS(result);
+    crack.m_dWmax = Wmax(result);
+    crack.m_bOK = crack.m_dWmax <= allowedWidth ? 1 : 0;
+    crack.m_dAlpha3 = Alpha3(data);
+}
+
+}  // namespace
+
 int CMTRCSpan::CalCrack(CLiangJMData& data, const double cover[2][2], double allowedWidth, CMTRCSpanRes& res,
                         int keepSign, const caissonrebar::ISectionDriver* driver) const {
     using namespace caissonrebar::beamfields;
@@ -113,12 +131,7 @@ int CMTRCSpan::CalCrack(CLiangJMData& data, const double cover[2][2], double all
         run.CrackBeam(data, result);
         crack.m_dN = 0.0;
         crack.m_dM = ms;
-        crack.m_dAte = Ate(result);
-        crack.m_dRouTe = RhoTe(result);
-        crack.m_dSigmaS = SigmaS(result);
-        crack.m_dWmax = Wmax(result);
-        crack.m_bOK = crack.m_dWmax <= allowedWidth ? 1 : 0;
-        crack.m_dAlpha3 = Alpha3(data);
+        TakeCrack(crack, result, data, allowedWidth);
     }
     return 1;
 }
@@ -144,12 +157,7 @@ int CMTRCSpan::CalCrack(CZhuJMData& data, const double cover[2][2], double allow
         run.CrackColumn(data, result);
         crack.m_dN = ServiceAxial(data);
         crack.m_dM = ServiceMoment(data);
-        crack.m_dAte = Ate(result);
-        crack.m_dRouTe = RhoTe(result);
-        crack.m_dSigmaS = SigmaS(result);
-        crack.m_dWmax = Wmax(result);
-        crack.m_bOK = crack.m_dWmax <= allowedWidth ? 1 : 0;
-        crack.m_dAlpha3 = Alpha3(data);
+        TakeCrack(crack, result, data, allowedWidth);
     }
     return 1;
 }
