@@ -198,6 +198,55 @@ TEST(PmProjectFile, DamagedFilesAreRefusedWhole) {
     }
 }
 
+std::string Fixture(const std::string& name) { return Bytes(std::string(PIERMODEL_FIXTURES) + "/project/" + name); }
+
+TEST(PmProjectFile, SmallDocumentsOfEachVersion) {
+    struct Case {
+        const char* file;
+        int ver, ztlx;
+        double ratio;
+        int machines;
+    };
+    // Below 5 the type is 1 and the machines are the scheme's; below 4 the
+    // ratio is too.
+    for (const Case c : {Case{"ver3_type2.xml", 3, 1, 0.5, 2}, Case{"ver4_ratio.xml", 4, 1, 0.75, 2},
+                         Case{"ver5_small.xml", 5, 1, 0.75, 1}}) {
+        SCOPED_TRACE(c.file);
+        CPDQWFAData data;
+        std::string fault;
+        ASSERT_EQ(pier::ReadProjectDocument(Fixture(c.file), nullptr, data, fault), pier::kProjectTaken) << fault;
+        EXPECT_EQ(G_nFileVersion, c.ver);
+        EXPECT_EQ(data.ZTLX, c.ztlx);
+        ASSERT_EQ(data.ZT.size(), 2u);
+        EXPECT_EQ(data.ZT[1]->GetBH(), "后桩台");
+        EXPECT_EQ(data.ZT[0]->ZZX.m_bMaTouQianYan, 1);
+        EXPECT_EQ(data.SSF, (std::vector<double>{0.05}));
+        EXPECT_EQ(data.MJState[1].State, 0);
+        EXPECT_EQ(data.TRPM.Y0, 8.0);
+        EXPECT_EQ(data.KWPM.Y0, -2.0);
+        EXPECT_EQ(data.JXM, c.ratio);
+        EXPECT_EQ(data.LJNum, c.machines);
+    }
+    struct Refused {
+        const char* file;
+        const char* fault;
+    };
+    for (const Refused r : {Refused{"damaged_ver6.xml", "6"}, Refused{"damaged_type7.xml", "ZTLX"},
+                            Refused{"damaged_platforms_1e9.xml", "ZTS"}, Refused{"damaged_ratio_nan.xml", "JXM"},
+                            Refused{"damaged_no_menji2.xml", "MenJi2"}, Refused{"damaged_cut.xml", ""},
+                            Refused{"other_root.xml", "文件格式错误!"}}) {
+        SCOPED_TRACE(r.file);
+        CPDQWFAData data;
+        G_nFileVersion = 1;
+        std::string fault;
+        EXPECT_NE(pier::ReadProjectDocument(Fixture(r.file), nullptr, data, fault), pier::kProjectTaken);
+        EXPECT_NE(fault.find(r.fault), std::string::npos) << fault;
+        EXPECT_FALSE(fault.empty());
+        EXPECT_EQ(G_nFileVersion, 1);
+        EXPECT_EQ(data.ZT[0]->ZZX.GetNum(), 8);
+    }
+}
+
 TEST(PmProjectFile, SideFileBesideTheDocument) {
     EXPECT_EQ(pier::ProjectSideFilePath("plan.xml"), "plan.cb");
     EXPECT_EQ(pier::ProjectSideFilePath("plan.XML"), "plan.XMLcb");
