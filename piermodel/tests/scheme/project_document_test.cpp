@@ -9,6 +9,7 @@
 #include <winport/text_file.h>
 
 #include "piermodel/pdqw_fangan.h"
+#include "piermodel/pdqw_jiegouduan.h"
 
 namespace project_file_test {
 
@@ -62,6 +63,14 @@ void Populate(CPDQWFAData& data) {
     data.LJ[2].SetCode("JX3");
     data.LJSGQNum = 1;
     data.CBHZ.Ship1.DW = 47000;
+    data.ZT[0]->JGD[0]->AddZhuangMao(1, 1, nullptr);
+}
+
+// The document with the first cap's N attribute set to `n`.
+std::string CapCount(const std::string& xml, const std::string& n) {
+    const auto cap = xml.find("<ZM ");
+    const auto at = xml.find(" N=\"", cap) + 4;
+    return xml.substr(0, at) + n + xml.substr(xml.find('"', at));
 }
 
 std::string Replace(std::string text, const std::string& from, const std::string& to) {
@@ -135,6 +144,27 @@ TEST(PmProjectFile, OlderVersionsReadWhatTheyHold) {
     EXPECT_EQ(kept.LJNum, 4);
 }
 
+TEST(PmProjectFile, Version2ReadsThePilesSecondSection) {
+    CPDQWFAData data;
+    CPDQWJieGouDuan& seg = *data.ZT[0]->JGD[0];
+    ASSERT_NE(seg.AddZhuangMao(1, 1, nullptr), nullptr);
+    CPDQWZhuang* pile = seg.AddZhuang(0, nullptr);
+    ASSERT_NE(pile, nullptr);
+    pile->sect2.B = 999;
+    const std::string saved = Saved(data);
+    const std::string xml = saved.substr(0, saved.find("\n--\n"));
+    for (int ver : {2, 3}) {
+        CPDQWFAData read;
+        std::string fault;
+        ASSERT_EQ(pier::ReadProjectDocument(Replace(xml, "Ver=\"5\"", "Ver=\"" + std::to_string(ver) + "\""),
+                                            nullptr, read, fault),
+                  pier::kProjectTaken)
+            << fault;
+        ASSERT_EQ(read.ZT[0]->JGD[0]->Z.size(), 1u);
+        EXPECT_EQ(read.ZT[0]->JGD[0]->Z[0]->sect2.B == 999, ver == 2) << ver;
+    }
+}
+
 TEST(PmProjectFile, AnotherDocumentIsNotRead) {
     Files files;
     Write(files.xml, "<?xml version=\"1.0\" encoding=\"GB2312\" ?><GRQWData Ver=\"5\"/>");
@@ -168,6 +198,7 @@ TEST(PmProjectFile, DamagedFilesAreRefusedWhole) {
     cases.push_back({"a count of 1e9", Replace(x, "<ZTS NUM=\"3\"", "<ZTS NUM=\"1000000000\""), files.cbBytes});
     cases.push_back({"ZTLX 7", Replace(x, "ZTLX=\"2\"", "ZTLX=\"7\""), files.cbBytes});
     cases.push_back({"Ver 6", Replace(x, "Ver=\"5\"", "Ver=\"6\""), files.cbBytes});
+    cases.push_back({"a cap N 9", CapCount(x, "9"), files.cbBytes});
     cases.push_back({"nan", Replace(x, "<JXM S=\"0.700000\"", "<JXM S=\"nan\""), files.cbBytes});
     const auto trpm = x.find("<TRPM");
     const auto num = x.find("NUM=\"2\"", trpm);
