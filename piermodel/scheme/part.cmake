@@ -12,4 +12,4 @@ qb_part(LABEL S25-G
     ../tests/scheme/pdqw_fadata_test.cpp
     ../tests/scheme/project_document_test.cpp
     ../tests/scheme/dlg_check_test.cpp
-  TEST_FILTER "PmScheme*:PmProjectFile*:PmCheckDialog*")
+  TEST_FILTER "PmScheme.*:PmProjectFile*:PmCheckDialog*")
