@@ -84,7 +84,9 @@ double CPDQWFAData::GetDX() const {
     return longest;
 }
 
-double CPDQWFAData::GetDY() const { return GetZTYs(static_cast<int>(ZT.size()) - 1) + (ZT.empty() ? 0 : ZT.back()->GetDY()); }
+double CPDQWFAData::GetDY() const {
+    return ZT.empty() ? 0 : GetZTYs(static_cast<int>(ZT.size()) - 1) + ZT.back()->GetDY();
+}
 
 double CPDQWFAData::GetZTYs(int k) const {
     double y = 0;

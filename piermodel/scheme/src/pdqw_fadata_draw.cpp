@@ -44,8 +44,8 @@ void CPDQWFAData::DrawZT(CBase_SGT* canvas, double x0, double y0, int flag) cons
     for (std::size_t i = 0; i < ZT.size(); ++i) {
         const CPDQWZhuangTai& platform = *ZT[i];
         platform.DrawJGD(canvas, x0 + platform.SSFS * 1000, y, flag);
-        canvas->Draw_Text(static_cast<float>(x0 - 15000), static_cast<float>(y + platform.GetDY() * 500), kSchemeAxisTextHeight,
-                          0, platform.GetBH());
+        const float labelY = static_cast<float>(y + platform.GetDY() * 500);
+        canvas->Draw_Text(static_cast<float>(x0 - 15000), labelY, kSchemeAxisTextHeight, 0, platform.GetBH());
         y += platform.GetDY() * 1000;
         if (i < SSF.size()) y += SSF[i] * 1000;
     }
@@ -65,7 +65,8 @@ void CPDQWFAData::DrawGuiDaoZhouXian(int seg, CBase_SGT* canvas, double x0, doub
             for (int s = 0; s < static_cast<int>(first.JGD.size()); ++s) {
                 if (seg != -1 && s != seg) continue;
                 const double length = first.JGD[static_cast<std::size_t>(s)]->GetDX() * 1000;
-                canvas->Draw_Pline(static_cast<float>(x), y, static_cast<float>(x + length), y, kSchemeRailWidth, kSchemeRailWidth);
+                canvas->Draw_Pline(static_cast<float>(x), y, static_cast<float>(x + length), y, kSchemeRailWidth,
+                                   kSchemeRailWidth);
                 x += length;
                 if (static_cast<std::size_t>(s) < first.SSF.size()) x += first.SSF[static_cast<std::size_t>(s)] * 1000;
             }
@@ -137,8 +138,8 @@ void CPDQWFAData::DrawNMX(CBase_SGT* canvas, double x0, double y0) const {
     canvas->SetCurColor(kSchemeImaginaryColour);
     imaginary.DrawMe(canvas, x0, y0, 0, "");
     const int n = imaginary.NUM;
-    canvas->Draw_Text(SchemeMm(x0 + imaginary.Get_Xi(n)), SchemeMm(y0 + imaginary.Get_Yi(n)), kSchemeImaginaryTextHeight, 0,
-                      "假想地表面");
+    canvas->Draw_Text(SchemeMm(x0 + imaginary.Get_Xi(n)), SchemeMm(y0 + imaginary.Get_Yi(n)),
+                      kSchemeImaginaryTextHeight, 0, "假想地表面");
     canvas->Pop_ENV();
 }
 

@@ -145,7 +145,8 @@ int CPDQWGCTable::ReSetCellData() {
     if (group(calcframe::FormatTyped("%s信息", kCrane), &m_bCranes)) {
         const std::string tip = calcframe::FormatTyped("请点击右侧按钮定义%s信息", kCrane);
         for (int c = 0; c < 2; ++c) {
-            CETCell* gauge = real(calcframe::FormatTyped("  %s%d轨距(m)", kCrane, c + 1), &gc.MenJi[static_cast<std::size_t>(c)].GuiJu);
+            double* value = &gc.MenJi[static_cast<std::size_t>(c)].GuiJu;
+            CETCell* gauge = real(calcframe::FormatTyped("  %s%d轨距(m)", kCrane, c + 1), value);
             gauge->SetButton(1, c == 0 ? kCrane1Button : kCrane2Button);
             gauge->SetTiShi(tip);
         }

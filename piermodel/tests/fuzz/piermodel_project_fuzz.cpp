@@ -79,7 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     const int kept = G_nFileVersion;
     CPDQWFAData data;
     std::string fault;
-    if (pier::ReadProjectDocument(xml, nul != std::string_view::npos ? &cb : nullptr, data, fault) == pier::kProjectTaken) {
+    const std::string* side = nul != std::string_view::npos ? &cb : nullptr;
+    if (pier::ReadProjectDocument(xml, side, data, fault) == pier::kProjectTaken) {
         const std::string first = Saved(data, "a");
         CPDQWFAData again;
         Reload("a", again);

@@ -126,8 +126,8 @@ TEST(PmProjectFile, OlderVersionsReadWhatTheyHold) {
     for (const char* ver : {"Ver=\"3\" ZTLX=\"2\"", "Ver=\"4\" ZTLX=\"2\""}) {
         CPDQWFAData read;
         std::string fault;
-        ASSERT_EQ(pier::ReadProjectDocument(Replace(files.xmlBytes, v5, ver), nullptr, read, fault), pier::kProjectTaken)
-            << fault;
+        const std::string xml = Replace(files.xmlBytes, v5, ver);
+        ASSERT_EQ(pier::ReadProjectDocument(xml, nullptr, read, fault), pier::kProjectTaken) << fault;
         EXPECT_EQ(read.ZTLX, 1);
         EXPECT_EQ(read.ZT.size(), 3u);  // the platforms the file holds
         EXPECT_EQ(read.JXM, ver[5] == '4' ? 0.7 : 0.5);

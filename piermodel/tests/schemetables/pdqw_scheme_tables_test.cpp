@@ -61,7 +61,8 @@ TEST(PmSchemeTables, BaysAxesAndSegments) {
     CPDQWHZXTable bays;
     bays.m_pJGD = &seg;
     ASSERT_EQ(bays.ReSetCellData(), 1);
-    EXPECT_EQ(Column(bays, 1), (std::vector<std::string>{"左悬臂：", "1-2：", "2-3：", "3-4：", "4-5：", "5-6：", "右悬臂："}));
+    EXPECT_EQ(Column(bays, 1),
+              (std::vector<std::string>{"左悬臂：", "1-2：", "2-3：", "3-4：", "4-5：", "5-6：", "右悬臂："}));
     EXPECT_TRUE(bays.GetCell(1, 2)->TipText().empty());
     EXPECT_FALSE(bays.GetCell(2, 2)->TipText().empty());
 

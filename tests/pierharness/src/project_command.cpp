@@ -49,7 +49,8 @@ void PrintScheme(std::ostream& out, const CPDQWFAData& data) {
         out << Line("%s: 结构段 %zu, 纵轴 %d, 宽 %.3f, 长 %.3f\n", platform->GetBH().c_str(), platform->JGD.size(),
                     platform->ZZX.GetNum(), platform->GetDY(), platform->GetDX());
         for (const auto& seg : platform->JGD)
-            out << Line("  %s: 横轴 %d, 桩帽 %zu, 桩 %zu, 横梁 %zu, 纵梁 %zu, 板 %zu, 靠船构件 %zu, 护舷 %zu, 系船柱 %zu\n",
+            out << Line("  %s: 横轴 %d, 桩帽 %zu, 桩 %zu, 横梁 %zu, 纵梁 %zu, 板 %zu, 靠船构件 %zu, 护舷 %zu, "
+                        "系船柱 %zu\n",
                         seg->BH.c_str(), seg->xzxNum, seg->ZM.size(), seg->Z.size(), seg->HL.size(), seg->ZL.size(),
                         seg->BAN.size(), seg->KC.size(), seg->HUXIAN.size(), seg->XCZ.size());
     }

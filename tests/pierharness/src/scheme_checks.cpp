@@ -8,7 +8,9 @@ namespace pierharness {
 
 std::vector<CPDQWCheckMsg> SchemeChecks(CPDQWFAData& data) {
     std::vector<CPDQWCheckMsg> all;
-    const auto take = [&all](const std::vector<CPDQWCheckMsg>& msgs) { all.insert(all.end(), msgs.begin(), msgs.end()); };
+    const auto take = [&all](const std::vector<CPDQWCheckMsg>& msgs) {
+        all.insert(all.end(), msgs.begin(), msgs.end());
+    };
     for (auto& platform : data.ZT)
         for (std::size_t k = 0; k < platform->JGD.size(); ++k) {
             CPDQWJieGouDuan& seg = *platform->JGD[k];
