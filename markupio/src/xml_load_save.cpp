@@ -92,6 +92,11 @@ void CYqXMLLoadAndSave::NewSibling(const char* name) {
         writer->EndNode();
 }
 
+int CYqXMLLoadAndSave::Finish() {
+    XmlWriter* writer = m_pStream->writer.get();
+    return writer && writer->Finish() ? 1 : 0;
+}
+
 // ---- reading --------------------------------------------------------------
 
 int CYqXMLLoadAndSave::ReadNext() {

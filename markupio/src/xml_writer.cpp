@@ -111,16 +111,16 @@ void XmlWriter::ExchangeBuffer() {
 }
 
 bool XmlWriter::Finish() {
-    if (finished_) return true;
+    if (finished_) return finishResult_;
     finished_ = true;
     while (names_.GetCount() > 0) EndNode();
     PutPending();
     ExchangeBuffer();
-    if (target_) {
+    if (target_)
         *target_ = document_;
-        return true;
-    }
-    return winport::WriteFileAtomic(path_, document_);
+    else
+        finishResult_ = winport::WriteFileAtomic(path_, document_);
+    return finishResult_;
 }
 
 }  // namespace markupio

@@ -29,7 +29,7 @@ public:
     void NewSibling(std::string_view name);
 
     // Closes every open element, flushes, and replaces the file; false when
-    // the file could not be written. Later calls do nothing.
+    // the file could not be written. Later calls return the first result.
     bool Finish();
 
 private:
@@ -56,6 +56,7 @@ private:
     std::vector<int> savedFlags_;
     kx::CStrings names_;
     bool finished_ = false;
+    bool finishResult_ = true;
 };
 
 }  // namespace markupio

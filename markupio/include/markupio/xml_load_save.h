@@ -76,6 +76,10 @@ public:
     // Closes the current element and opens `name` at the same depth; with
     // a null name exactly EndNode.
     void NewSibling(const char* name);
+    // Closes every open element and writes the document (replacing the
+    // file): 1 written, 0 not, or no writer. Later calls, and the
+    // destructor, return or keep the first result.
+    int Finish();
 
     // ---- reading ----------------------------------------------------------
     // 1 when a token was read; 0 at the end of the document or on an error.

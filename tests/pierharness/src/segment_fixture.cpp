@@ -47,6 +47,22 @@ void AddPiles(CPDQWJieGouDuan& seg, int c, int kind) {
     }
 }
 
+bool WriteSegmentFixture(const std::string& folder, std::ostream& err) {
+    auto zt = BuildPlatform();
+    std::string bytes;
+    {
+        CYqXMLLoadAndSave xml(&bytes);
+        zt->SaveData(&xml);
+    }
+    if (winport::WriteFileAtomic(folder + "/platform.xml", bytes)) return true;
+    err << "cannot write " << folder << "/platform.xml\n";
+    return false;
+}
+
+const RegisterFixture kSegmentFixture("platform", WriteSegmentFixture);
+
+}  // namespace
+
 void BuildSegment(CPDQWJieGouDuan& seg, bool onTransverseBeams) {
     const int nT = seg.xzxNum, nL = seg.yzxNum;
     seg.XHL = onTransverseBeams ? 1 : 0;
@@ -110,22 +126,6 @@ void BuildSegment(CPDQWJieGouDuan& seg, bool onTransverseBeams) {
     seg.CalDerivedValues();
     for (auto& s : seg.BAN) s->CalAirSlabB();
 }
-
-bool WriteSegmentFixture(const std::string& folder, std::ostream& err) {
-    auto zt = BuildPlatform();
-    std::string bytes;
-    {
-        CYqXMLLoadAndSave xml(&bytes);
-        zt->SaveData(&xml);
-    }
-    if (winport::WriteFileAtomic(folder + "/platform.xml", bytes)) return true;
-    err << "cannot write " << folder << "/platform.xml\n";
-    return false;
-}
-
-const RegisterFixture kSegmentFixture("platform", WriteSegmentFixture);
-
-}  // namespace
 
 std::unique_ptr<CPDQWZhuangTai> BuildPlatform() {
     auto zt = std::make_unique<CPDQWZhuangTai>();

@@ -12,5 +12,9 @@ namespace pierharness {
 inline constexpr double kSegmentDeckTop = 5.4;  // m
 
 std::unique_ptr<CPDQWZhuangTai> BuildPlatform();
+// The members of one segment on its current axes: caps, piles, beams,
+// slabs, berthing members with fenders and bollards; with
+// onTransverseBeams the longitudinal beams rest on the transverse ones.
+void BuildSegment(CPDQWJieGouDuan& seg, bool onTransverseBeams);
 
 }  // namespace pierharness

@@ -9,6 +9,7 @@
 
 #include "pierharness/registry.h"
 #include "site_document.h"
+#include "site_fixture.h"
 
 namespace pierharness {
 
@@ -30,6 +31,22 @@ CPDQWGongCheng BuildProject() {
     }
     return project;
 }
+
+bool WriteSiteFixture(const std::string& folder, std::ostream& err) {
+    ProfilesDocument profiles = BuildProfiles();
+    MachinesDocument machines = BuildMachines();
+    if (!winport::WriteFileAtomic(folder + "/site.txt", SiteText(BuildProject())) ||
+        !SaveProfiles(profiles, folder + "/profiles.xml") || !SaveMachines(machines, folder + "/machines.xml") ||
+        !winport::WriteFileAtomic(folder + "/ships.cb", ShipLoadText(BuildShipLoads()))) {
+        err << "cannot write the site fixture in " << folder << "\n";
+        return false;
+    }
+    return true;
+}
+
+const RegisterFixture kSiteFixture("site", WriteSiteFixture);
+
+}  // namespace
 
 ProfilesDocument BuildProfiles() {
     ProfilesDocument doc;
@@ -123,20 +140,5 @@ pier::CPDQW_CBHZ BuildShipLoads() {
     return loads;
 }
 
-bool WriteSiteFixture(const std::string& folder, std::ostream& err) {
-    ProfilesDocument profiles = BuildProfiles();
-    MachinesDocument machines = BuildMachines();
-    if (!winport::WriteFileAtomic(folder + "/site.txt", SiteText(BuildProject())) ||
-        !SaveProfiles(profiles, folder + "/profiles.xml") || !SaveMachines(machines, folder + "/machines.xml") ||
-        !winport::WriteFileAtomic(folder + "/ships.cb", ShipLoadText(BuildShipLoads()))) {
-        err << "cannot write the site fixture in " << folder << "\n";
-        return false;
-    }
-    return true;
-}
-
-const RegisterFixture kSiteFixture("site", WriteSiteFixture);
-
-}  // namespace
 
 }  // namespace pierharness
