@@ -103,26 +103,26 @@ int CYqGradedMesh::PouFen() {
                                   {xt, yt + 2.8 * g}};
     const int links[3] = {2, 0, 1};
     for (int c = 0; c < 3; ++c) {
-        auto node = std::make_unique<tagMeshNode>();
-        node->x = corners[c][0];
-        node->y = corners[c][1];
-        node->inserted = 2;
-        node->next = links[c];
-        node->new_numb = 0;
-        m_aNode.push_back(std::move(node));
+        tagMeshNode node;
+        node.x = corners[c][0];
+        node.y = corners[c][1];
+        node.inserted = 2;
+        node.next = links[c];
+        node.new_numb = 0;
+        m_aNode.push_back(node);
     }
-    auto root = std::make_unique<tagMeshElem>();
-    root->node[0] = 0, root->node[1] = 1, root->node[2] = 2;
-    root->side[0] = 1, root->side[1] = 2, root->side[2] = 0;
-    m_aElem.push_back(std::move(root));
+    tagMeshElem root;
+    root.node[0] = 0, root.node[1] = 1, root.node[2] = 2;
+    root.side[0] = 1, root.side[1] = 2, root.side[2] = 0;
+    m_aElem.push_back(root);
     const int sideNodes[3][4] = {{0, 1, 2, -1}, {1, 2, 0, -1}, {0, 2, -1, 1}};  // c, d, a, b
     for (const auto& sn : sideNodes) {
-        auto side = std::make_unique<tagMeshSide>();
-        side->c = sn[0], side->d = sn[1], side->a = sn[2], side->b = sn[3];
-        side->ea = sn[2] >= 0 ? 0 : -1;
-        side->eb = sn[3] >= 0 ? 0 : -1;
-        side->s = dist(side->c, side->d);
-        m_aSide.push_back(std::move(side));
+        tagMeshSide side;
+        side.c = sn[0], side.d = sn[1], side.a = sn[2], side.b = sn[3];
+        side.ea = sn[2] >= 0 ? 0 : -1;
+        side.eb = sn[3] >= 0 ? 0 : -1;
+        side.s = dist(side.c, side.d);
+        m_aSide.push_back(side);
     }
     circles(0);
 
@@ -146,7 +146,7 @@ void CYqGradedMesh::BoundaryNodes() {
     for (const auto& chain : m_aChain) {
         int prev = -1;  // the chain's last boundary node so far
         auto link = [&](int node) {
-            if (prev >= 0 && m_aNode[prev]->next < 0) m_aNode[prev]->next = node;
+            if (prev >= 0 && m_aNode[prev].next < 0) m_aNode[prev].next = node;
             prev = node;
         };
         auto insert = [&](double x, double y, int prev_n, int prev_s_mark, int mark,
@@ -154,8 +154,8 @@ void CYqGradedMesh::BoundaryNodes() {
             if (insert_node(x, y, -1, prev_n, prev_s_mark, mark, next_s_mark, next_n) < 0)
                 return -1;
             const int n = static_cast<int>(m_aNode.size()) - 1;
-            m_aNode[n]->chain = chainIndex;
-            m_aNode[n]->F = F;
+            m_aNode[n].chain = chainIndex;
+            m_aNode[n].F = F;
             link(n);
             return n;
         };
@@ -193,7 +193,7 @@ void CYqGradedMesh::BoundaryNodes() {
                     M += falling ? 1 : -1;
                     if (M == 0 && N % 2 == 0) M = falling ? 1 : -1;
                     const bool lastMiddle = lastSeg && m == N - 1;
-                    const double F = 0.5 * (m_aNode[prev]->F + dL - M * delta);
+                    const double F = 0.5 * (m_aNode[prev].F + dL - M * delta);
                     insert(P0.x + run * ux, P0.y + run * uy, prev, seg.mark, seg.mark,
                            lastMiddle ? seg.mark : -1, lastMiddle ? P1.new_numb : -1, seg.chain,
                            F);
@@ -204,7 +204,7 @@ void CYqGradedMesh::BoundaryNodes() {
                 insert(P1.x, P1.y, prev, seg.mark, P1.mark, -1, -1, seg.chain, P1.F);
         }
         if (prev >= 0)
-            m_aNode[prev]->next = chain->type == 0 ? m_aPoint[m_aSeg[chain->s0]->from]->new_numb : -1;
+            m_aNode[prev].next = chain->type == 0 ? m_aPoint[m_aSeg[chain->s0]->from]->new_numb : -1;
     }
 }
 
@@ -212,16 +212,16 @@ int CYqGradedMesh::Get_Node_Num() const { return static_cast<int>(m_aNode.size()
 
 int CYqGradedMesh::Get_Node_Value(int n, double& x, double& y) const {
     if (n < 0 || n >= static_cast<int>(m_aNode.size())) return -1;
-    x = m_aNode[n]->x;
-    y = m_aNode[n]->y;
-    return m_aNode[n]->mark;
+    x = m_aNode[n].x;
+    y = m_aNode[n].y;
+    return m_aNode[n].mark;
 }
 
 int CYqGradedMesh::Get_Triangle_Num() const { return static_cast<int>(m_aElem.size()); }
 
 int CYqGradedMesh::Get_Triangle_Value(int e, int& i, int& j, int& k) const {
     if (m_aElem.empty()) return -1;
-    const tagMeshElem& el = *m_aElem[std::clamp(e, 0, static_cast<int>(m_aElem.size()) - 1)];
+    const tagMeshElem& el = m_aElem[std::clamp(e, 0, static_cast<int>(m_aElem.size()) - 1)];
     i = el.node[0];
     j = el.node[1];
     k = el.node[2];
@@ -233,8 +233,8 @@ int CYqGradedMesh::Get_Triangle_Value(int e, double& x1, double& y1, double& x2,
     int i = 0, j = 0, k = 0;
     const int mark = Get_Triangle_Value(e, i, j, k);
     if (m_aElem.empty()) return mark;
-    x1 = m_aNode[i]->x, y1 = m_aNode[i]->y;
-    x2 = m_aNode[j]->x, y2 = m_aNode[j]->y;
-    x3 = m_aNode[k]->x, y3 = m_aNode[k]->y;
+    x1 = m_aNode[i].x, y1 = m_aNode[i].y;
+    x2 = m_aNode[j].x, y2 = m_aNode[j].y;
+    x3 = m_aNode[k].x, y3 = m_aNode[k].y;
     return mark;
 }

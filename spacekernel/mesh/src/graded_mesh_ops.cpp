@@ -36,22 +36,22 @@ void ReplaceNeighbour(CYqGradedMesh::tagMeshElem& e, int from, int to) {
 }  // namespace
 
 double CYqGradedMesh::area(int a, int b, int c) const {
-    const tagMeshNode &A = *m_aNode[a], &B = *m_aNode[b], &C = *m_aNode[c];
+    const tagMeshNode &A = m_aNode[a], &B = m_aNode[b], &C = m_aNode[c];
     return 0.5 * ((B.x - A.x) * (C.y - A.y) - (B.y - A.y) * (C.x - A.x));
 }
 
 double CYqGradedMesh::dist(int a, int b) const {
-    return std::hypot(m_aNode[a]->x - m_aNode[b]->x, m_aNode[a]->y - m_aNode[b]->y);
+    return std::hypot(m_aNode[a].x - m_aNode[b].x, m_aNode[a].y - m_aNode[b].y);
 }
 
 int CYqGradedMesh::in_elem(const tagMeshNode& p) const {
     auto turn = [&](int a, int b) {
-        const tagMeshNode &A = *m_aNode[a], &B = *m_aNode[b];
+        const tagMeshNode &A = m_aNode[a], &B = m_aNode[b];
         return 0.5 * ((A.x - p.x) * (B.y - p.y) - (A.y - p.y) * (B.x - p.x));
     };
     const int count = static_cast<int>(m_aElem.size());
     for (int e = 0; e < count; ++e) {
-        const tagMeshElem& el = *m_aElem[e];
+        const tagMeshElem& el = m_aElem[e];
         if (turn(el.node[0], el.node[1]) >= 0 && turn(el.node[1], el.node[2]) >= 0 &&
             turn(el.node[2], el.node[0]) >= 0)
             return e;
@@ -60,9 +60,9 @@ int CYqGradedMesh::in_elem(const tagMeshNode& p) const {
 }
 
 void CYqGradedMesh::circles(int e) {
-    tagMeshElem& el = *m_aElem[e];
-    const tagMeshNode &I = *m_aNode[el.node[0]], &J = *m_aNode[el.node[1]],
-                      &K = *m_aNode[el.node[2]];
+    tagMeshElem& el = m_aElem[e];
+    const tagMeshNode &I = m_aNode[el.node[0]], &J = m_aNode[el.node[1]],
+                      &K = m_aNode[el.node[2]];
     const double den = (J.x - I.x) * (K.y - J.y) - (K.x - J.x) * (J.y - I.y);
     if (den > 0) {
         const double xij = 0.5 * (I.x + J.x), yij = 0.5 * (I.y + J.y);
@@ -83,9 +83,9 @@ void CYqGradedMesh::circles(int e) {
 }
 
 double CYqGradedMesh::spacing(int e, int n) const {
-    const tagMeshElem& el = *m_aElem[e];
-    const tagMeshNode &I = *m_aNode[el.node[0]], &J = *m_aNode[el.node[1]],
-                      &K = *m_aNode[el.node[2]], &P = *m_aNode[n];
+    const tagMeshElem& el = m_aElem[e];
+    const tagMeshNode &I = m_aNode[el.node[0]], &J = m_aNode[el.node[1]],
+                      &K = m_aNode[el.node[2]], &P = m_aNode[n];
     // P - I = alpha (J - I) + beta (K - I).
     const double ux = J.x - I.x, uy = J.y - I.y, vx = K.x - I.x, vy = K.y - I.y;
     const double px = P.x - I.x, py = P.y - I.y;
@@ -97,11 +97,11 @@ double CYqGradedMesh::spacing(int e, int n) const {
 }
 
 void CYqGradedMesh::swap_side(int s) {
-    tagMeshSide& side = *m_aSide[s];
+    tagMeshSide& side = m_aSide[s];
     const int ea = side.ea, eb = side.eb;
     const int a = side.a, b = side.b, c = side.c, d = side.d;
-    tagMeshElem& A = *m_aElem[ea];
-    tagMeshElem& B = *m_aElem[eb];
+    tagMeshElem& A = m_aElem[ea];
+    tagMeshElem& B = m_aElem[eb];
     // ea turns (a, c, d), eb turns (b, d, c).
     const int nAC = A.nb[SlotOf(A, d)], sAC = A.side[SlotOf(A, d)];
     const int nDA = A.nb[SlotOf(A, c)], sDA = A.side[SlotOf(A, c)];
@@ -115,12 +115,12 @@ void CYqGradedMesh::swap_side(int s) {
     B.nb[0] = nCB, B.nb[1] = ea, B.nb[2] = nAC;
     B.side[0] = sCB, B.side[1] = s, B.side[2] = sAC;
 
-    if (nBD >= 0) ReplaceNeighbour(*m_aElem[nBD], eb, ea);
-    if (nAC >= 0) ReplaceNeighbour(*m_aElem[nAC], ea, eb);
-    Relink(*m_aSide[sBD], eb, ea, a);
-    Relink(*m_aSide[sAC], ea, eb, b);
-    Relink(*m_aSide[sDA], ea, ea, b);
-    Relink(*m_aSide[sCB], eb, eb, a);
+    if (nBD >= 0) ReplaceNeighbour(m_aElem[nBD], eb, ea);
+    if (nAC >= 0) ReplaceNeighbour(m_aElem[nAC], ea, eb);
+    Relink(m_aSide[sBD], eb, ea, a);
+    Relink(m_aSide[sAC], ea, eb, b);
+    Relink(m_aSide[sDA], ea, ea, b);
+    Relink(m_aSide[sCB], eb, eb, a);
 
     if (a < b) {
         side.c = a, side.d = b, side.a = d, side.b = c;
@@ -135,16 +135,21 @@ void CYqGradedMesh::swap_side(int s) {
 
 void CYqGradedMesh::bowyer(int n) {
     // Only the sides facing n can be swapped for it; they are visited in
-    // increasing index, pass after pass, as a scan over every side would.
-    std::set<int> facing;
-    for (int s = 0; s < static_cast<int>(m_aSide.size()); ++s)
-        if (m_aSide[s]->a == n || m_aSide[s]->b == n) facing.insert(s);
+    // increasing index, pass after pass, as a scan over every side would,
+    // a side that comes to face n during a pass joining it when its index
+    // is higher.
+    // n was just inserted: the three elements around it (the split element
+    // and the last two) face it with their first sides, the split's outer
+    // sides.
+    const std::size_t count = m_aElem.size();
+    const tagMeshElem& last = m_aElem[count - 1];
+    std::set<int> facing = {last.side[0], m_aElem[count - 2].side[0], m_aElem[last.nb[1]].side[0]};
     bool swapped = true;
     while (swapped) {
         swapped = false;
         for (auto it = facing.begin(); it != facing.end();) {
             const int s = *it;
-            const tagMeshSide& side = *m_aSide[s];
+            const tagMeshSide& side = m_aSide[s];
             if (side.a != n && side.b != n) {
                 it = facing.erase(it);
                 continue;
@@ -152,13 +157,13 @@ void CYqGradedMesh::bowyer(int n) {
             if (side.mark == 0) {
                 const int other = side.a == n ? side.eb : (side.b == n ? side.ea : -1);
                 if (other >= 0) {
-                    const tagMeshElem& el = *m_aElem[other];
-                    const double dx = m_aNode[n]->x - el.xv, dy = m_aNode[n]->y - el.yv;
+                    const tagMeshElem& el = m_aElem[other];
+                    const double dx = m_aNode[n].x - el.xv, dy = m_aNode[n].y - el.yv;
                     if (std::hypot(dx, dy) < el.R) {
                         swap_side(s);
                         swapped = true;
-                        for (int e : {m_aSide[s]->ea, m_aSide[s]->eb}) {
-                            const tagMeshElem& now = *m_aElem[e];
+                        for (int e : {m_aSide[s].ea, m_aSide[s].eb}) {
+                            const tagMeshElem& now = m_aElem[e];
                             facing.insert(now.side[SlotOf(now, n)]);
                         }
                         it = facing.upper_bound(s);
@@ -180,12 +185,12 @@ int CYqGradedMesh::insert_node(double x, double y, int spac, int prev_n, int pre
     if (e == static_cast<int>(m_aElem.size())) return -1;  // outside every element
 
     const int n = static_cast<int>(m_aNode.size());
-    auto node = std::make_unique<tagMeshNode>(probe);
-    node->mark = mark;
-    m_aNode.push_back(std::move(node));
-    if (spac == 0) m_aNode[n]->F = spacing(e, n);
+    tagMeshNode node = probe;
+    node.mark = mark;
+    m_aNode.push_back(node);
+    if (spac == 0) m_aNode[n].F = spacing(e, n);
 
-    tagMeshElem& E = *m_aElem[e];
+    tagMeshElem& E = m_aElem[e];
     const int i = E.node[0], j = E.node[1], k = E.node[2];
     const int ei = E.nb[0], ej = E.nb[1], ek = E.nb[2];
     const int si = E.side[0], sj = E.side[1], sk = E.side[2];
@@ -194,33 +199,33 @@ int CYqGradedMesh::insert_node(double x, double y, int spac, int prev_n, int pre
 
     auto element = [&](int el, int n0, int n1, int n2, int b0, int b1, int b2, int s0, int s1,
                        int s2) {
-        tagMeshElem& t = *m_aElem[el];
+        tagMeshElem& t = m_aElem[el];
         t.node[0] = n0, t.node[1] = n1, t.node[2] = n2;
         t.nb[0] = b0, t.nb[1] = b1, t.nb[2] = b2;
         t.side[0] = s0, t.side[1] = s1, t.side[2] = s2;
         t.mark = 0;
     };
-    m_aElem.push_back(std::make_unique<tagMeshElem>());
-    m_aElem.push_back(std::make_unique<tagMeshElem>());
+    m_aElem.emplace_back();
+    m_aElem.emplace_back();
     element(e, n, j, k, ei, e1, e2, si, sKN, sJN);
     element(e1, n, k, i, ej, e2, e, sj, sIN, sKN);
     element(e2, n, i, j, ek, e, e1, sk, sJN, sIN);
 
     auto side = [&](int c, int a, int ea, int b, int eb) {
-        auto s = std::make_unique<tagMeshSide>();
-        s->c = c, s->d = n, s->a = a, s->ea = ea, s->b = b, s->eb = eb;
-        s->s = dist(c, n);
-        m_aSide.push_back(std::move(s));
+        tagMeshSide s;
+        s.c = c, s.d = n, s.a = a, s.ea = ea, s.b = b, s.eb = eb;
+        s.s = dist(c, n);
+        m_aSide.push_back(s);
     };
     side(k, j, e, i, e1);
     side(i, k, e1, j, e2);
     side(j, i, e2, k, e);
 
-    if (ej >= 0) ReplaceNeighbour(*m_aElem[ej], e, e1);
-    if (ek >= 0) ReplaceNeighbour(*m_aElem[ek], e, e2);
-    Relink(*m_aSide[si], e, e, n);
-    Relink(*m_aSide[sj], e, e1, n);
-    Relink(*m_aSide[sk], e, e2, n);
+    if (ej >= 0) ReplaceNeighbour(m_aElem[ej], e, e1);
+    if (ek >= 0) ReplaceNeighbour(m_aElem[ek], e, e2);
+    Relink(m_aSide[si], e, e, n);
+    Relink(m_aSide[sj], e, e1, n);
+    Relink(m_aSide[sk], e, e2, n);
     circles(e);
     circles(e1);
     circles(e2);
@@ -229,7 +234,7 @@ int CYqGradedMesh::insert_node(double x, double y, int spac, int prev_n, int pre
 
     if (prev_n >= 0 || next_n >= 0)
         for (std::size_t s = 3; s < m_aSide.size(); ++s) {
-            tagMeshSide& sd = *m_aSide[s];
+            tagMeshSide& sd = m_aSide[s];
             if ((sd.c == n && sd.d == prev_n) || (sd.d == n && sd.c == prev_n)) sd.mark = prev_s_mark;
             if ((sd.c == n && sd.d == next_n) || (sd.d == n && sd.c == next_n)) sd.mark = next_s_mark;
         }
@@ -237,26 +242,26 @@ int CYqGradedMesh::insert_node(double x, double y, int spac, int prev_n, int pre
 }
 
 void CYqGradedMesh::erase() {
-    for (const auto& el : m_aElem) {
-        const int i = el->node[0], j = el->node[1], k = el->node[2];
+    for (auto& el : m_aElem) {
+        const int i = el.node[0], j = el.node[1], k = el.node[2];
         if (i < 3 || j < 3 || k < 3) {
-            el->mark = -1;
+            el.mark = -1;
             continue;
         }
-        const int ch = m_aNode[i]->chain;
-        if (m_aNode[j]->chain != ch || m_aNode[k]->chain != ch) continue;
+        const int ch = m_aNode[i].chain;
+        if (m_aNode[j].chain != ch || m_aNode[k].chain != ch) continue;
         if (ch >= static_cast<int>(m_aChain.size()) || m_aChain[ch]->type != 0) continue;
         int sorted[3] = {i, j, k};
         std::sort(sorted, sorted + 3);
-        if (area(sorted[0], sorted[1], sorted[2]) < 0) el->mark = -1;
+        if (area(sorted[0], sorted[1], sorted[2]) < 0) el.mark = -1;
     }
-    for (const auto& el : m_aElem)
-        for (int& nb : el->nb)
-            if (nb >= 0 && m_aElem[nb]->mark == -1) nb = -1;
+    for (auto& el : m_aElem)
+        for (int& nb : el.nb)
+            if (nb >= 0 && m_aElem[nb].mark == -1) nb = -1;
     for (std::size_t s = 0; s < m_aSide.size(); ++s) {
-        tagMeshSide& sd = *m_aSide[s];
-        const bool goneA = sd.ea < 0 || m_aElem[sd.ea]->mark == -1;
-        const bool goneB = sd.eb < 0 || m_aElem[sd.eb]->mark == -1;
+        tagMeshSide& sd = m_aSide[s];
+        const bool goneA = sd.ea < 0 || m_aElem[sd.ea].mark == -1;
+        const bool goneB = sd.eb < 0 || m_aElem[sd.eb].mark == -1;
         if (s < 3 || (goneA && goneB)) {
             sd.mark = -1;
             continue;
@@ -264,37 +269,38 @@ void CYqGradedMesh::erase() {
         if (goneA) sd.ea = -1, sd.a = -1;
         if (goneB) sd.eb = -1, sd.b = -1;
     }
-    for (int n = 0; n < 3; ++n) m_aNode[n]->mark = -1;
+    for (int n = 0; n < 3; ++n) m_aNode[n].mark = -1;
 }
 
 void CYqGradedMesh::diamond() {
-    auto doneOrNone = [&](int e) { return e < 0 || m_aElem[e]->state == 4; };
-    for (const auto& sd : m_aSide) {
-        if (sd->mark == -1 || sd->ea < 0 || sd->eb < 0) continue;
-        tagMeshElem& A = *m_aElem[sd->ea];
-        tagMeshElem& B = *m_aElem[sd->eb];
+    auto doneOrNone = [&](int e) { return e < 0 || m_aElem[e].state == 4; };
+    for (auto& sd : m_aSide) {
+        if (sd.mark == -1 || sd.ea < 0 || sd.eb < 0) continue;
+        tagMeshElem& A = m_aElem[sd.ea];
+        tagMeshElem& B = m_aElem[sd.eb];
+        if (A.state == 4 && B.state == 4) continue;  // nothing left to set
         bool around = true;
         for (int nb : A.nb)
-            if (nb != sd->eb) around = around && doneOrNone(nb);
+            if (nb != sd.eb) around = around && doneOrNone(nb);
         for (int nb : B.nb)
-            if (nb != sd->ea) around = around && doneOrNone(nb);
+            if (nb != sd.ea) around = around && doneOrNone(nb);
         if (around) A.state = B.state = 4;
     }
 }
 
 void CYqGradedMesh::classify() {
     m_nUgly = -1;
-    for (const auto& el : m_aElem) {
-        if (el->mark != 0) continue;
-        el->state = 5;
-        const double F = (m_aNode[el->node[0]]->F + m_aNode[el->node[1]]->F +
-                          m_aNode[el->node[2]]->F) / 3.0;
-        bool done = 0.7 * F > el->R;
+    for (auto& el : m_aElem) {
+        if (el.mark != 0) continue;
+        el.state = 5;
+        const double F = (m_aNode[el.node[0]].F + m_aNode[el.node[1]].F +
+                          m_aNode[el.node[2]].F) / 3.0;
+        bool done = 0.7 * F > el.R;
         if (!done) {
             done = true;
-            for (int nb : el->nb) done = done && nb >= 0 && m_aElem[nb]->state == 4;
+            for (int nb : el.nb) done = done && nb >= 0 && m_aElem[nb].state == 4;
         }
-        if (done) el->state = 4;
+        if (done) el.state = 4;
     }
     diamond();
     // The front: unfinished elements on a boundary, or else next to a
@@ -302,12 +308,12 @@ void CYqGradedMesh::classify() {
     for (int pass = 2; pass <= 3 && m_nUgly < 0; ++pass) {
         double worst = -DBL_MAX;
         for (std::size_t e = 0; e < m_aElem.size(); ++e) {
-            tagMeshElem& el = *m_aElem[e];
+            tagMeshElem& el = m_aElem[e];
             if (el.mark != 0 || el.state == 4) continue;
             bool front = false;
             for (int q = 0; q < 3; ++q)
-                front = front || (pass == 2 ? m_aSide[el.side[q]]->mark != 0
-                                            : el.nb[q] >= 0 && m_aElem[el.nb[q]]->state == 4);
+                front = front || (pass == 2 ? m_aSide[el.side[q]].mark != 0
+                                            : el.nb[q] >= 0 && m_aElem[el.nb[q]].state == 4);
             if (!front) continue;
             el.state = 3;
             const double ratio = el.R / el.r;
@@ -320,16 +326,16 @@ void CYqGradedMesh::classify() {
 }
 
 int CYqGradedMesh::new_node() {
-    const tagMeshElem& W = *m_aElem[m_nUgly];
+    const tagMeshElem& W = m_aElem[m_nUgly];
     int s = -1, n = -1;
     for (int q = 0; q < 3; ++q)
-        if (W.nb[q] >= 0 && m_aElem[W.nb[q]]->state == 4) s = W.side[q], n = W.node[q];
+        if (W.nb[q] >= 0 && m_aElem[W.nb[q]].state == 4) s = W.side[q], n = W.node[q];
     for (int q = 0; q < 3; ++q)
-        if (m_aSide[W.side[q]]->mark > 0) s = W.side[q], n = W.node[q];
+        if (m_aSide[W.side[q]].mark > 0) s = W.side[q], n = W.node[q];
     if (s < 0) return 0;
 
-    const tagMeshSide& side = *m_aSide[s];
-    const tagMeshNode &C1 = *m_aNode[side.c], &D1 = *m_aNode[side.d];
+    const tagMeshSide& side = m_aSide[s];
+    const tagMeshNode &C1 = m_aNode[side.c], &D1 = m_aNode[side.d];
     const double mx = 0.5 * (C1.x + D1.x), my = 0.5 * (C1.y + D1.y);
     const double p = 0.5 * side.s;
     const double q = std::hypot(W.xv - mx, W.yv - my);
@@ -346,20 +352,20 @@ int CYqGradedMesh::new_node() {
 }
 
 void CYqGradedMesh::neighbours() {
-    for (const auto& sd : m_aSide) {
-        if (sd->mark != 0) continue;
-        for (int end : {sd->c, sd->d})
-            if (m_aNode[end]->mark == 0) ++m_aNode[end]->Nne;
+    for (auto& sd : m_aSide) {
+        if (sd.mark != 0) continue;
+        for (int end : {sd.c, sd.d})
+            if (m_aNode[end].mark == 0) ++m_aNode[end].Nne;
     }
 }
 
 void CYqGradedMesh::relax() {
     for (int T = 6; T >= 3; --T)
         for (std::size_t s = 0; s < m_aSide.size(); ++s) {
-            const tagMeshSide& sd = *m_aSide[s];
+            const tagMeshSide& sd = m_aSide[s];
             if (sd.mark != 0 || sd.a < 0 || sd.b < 0) continue;
-            tagMeshNode &A = *m_aNode[sd.a], &B = *m_aNode[sd.b], &C = *m_aNode[sd.c],
-                        &D = *m_aNode[sd.d];
+            tagMeshNode &A = m_aNode[sd.a], &B = m_aNode[sd.b], &C = m_aNode[sd.c],
+                        &D = m_aNode[sd.d];
             if (A.mark != 0 || B.mark != 0 || C.mark != 0 || D.mark != 0) continue;
             if (C.Nne + D.Nne - A.Nne - B.Nne != T) continue;
             ++A.Nne, ++B.Nne, --C.Nne, --D.Nne;
@@ -369,22 +375,22 @@ void CYqGradedMesh::relax() {
 
 int CYqGradedMesh::smooth() {
     for (int pass = 0; pass < 10; ++pass) {
-        for (const auto& sd : m_aSide) {
-            if (sd->mark != 0) continue;
-            tagMeshNode &C = *m_aNode[sd->c], &D = *m_aNode[sd->d];
+        for (auto& sd : m_aSide) {
+            if (sd.mark != 0) continue;
+            tagMeshNode &C = m_aNode[sd.c], &D = m_aNode[sd.d];
             if (C.mark == 0) C.sumx += D.x, C.sumy += D.y;
             if (D.mark == 0) D.sumx += C.x, D.sumy += C.y;
         }
-        for (const auto& node : m_aNode) {
-            if (node->mark != 0) continue;
-            if (node->Nne > 0) {
-                node->x = node->sumx / node->Nne;
-                node->y = node->sumy / node->Nne;
+        for (auto& node : m_aNode) {
+            if (node.mark != 0) continue;
+            if (node.Nne > 0) {
+                node.x = node.sumx / node.Nne;
+                node.y = node.sumy / node.Nne;
             }
-            node->sumx = node->sumy = 0;
+            node.sumx = node.sumy = 0;
         }
     }
     for (std::size_t e = 0; e < m_aElem.size(); ++e)
-        if (m_aElem[e]->mark == 0) circles(static_cast<int>(e));
+        if (m_aElem[e].mark == 0) circles(static_cast<int>(e));
     return 0;
 }

@@ -29,6 +29,8 @@ int CYqGradedMesh_ScaPt::AddTriangle(int a, int b, int c) {
     m_neighbour.push_back({-1, -1, -1});
     ++m_liveTri;
     m_lastTri = static_cast<int>(m_aTri.size()) - 1;
+    for (int v : {a, b, c})
+        if (v < static_cast<int>(m_incident.size())) m_incident[static_cast<std::size_t>(v)] = m_lastTri;
     return m_lastTri;
 }
 
@@ -40,7 +42,21 @@ int CYqGradedMesh_ScaPt::Locate(int p) const {
         return CGeoVertex::IsPtIn3PCircle(at, At(*m_aVertex[tri.a]), At(*m_aVertex[tri.b]),
                                           At(*m_aVertex[tri.c])) >= 0;
     };
+    // Start next to p: at a triangle of the nearest earlier point in the
+    // grid (every point's cavity replaces its triangles by ones around it,
+    // so that triangle lives), else at the last triangle made.
     int t = m_lastTri;
+    if (m_gridSize > 0) {
+        const int cell = GridCell(P.x, P.y);
+        const int cx = cell % m_gridSize, cy = cell / m_gridSize;
+        int found = -1;
+        for (int ring = 0; ring <= 2 && found < 0; ++ring)
+            for (int y = cy - ring; y <= cy + ring && found < 0; ++y)
+                for (int x = cx - ring; x <= cx + ring && found < 0; ++x)
+                    if (x >= 0 && y >= 0 && x < m_gridSize && y < m_gridSize)
+                        found = m_gridPoint[static_cast<std::size_t>(y * m_gridSize + x)];
+        if (found >= 0) t = m_incident[static_cast<std::size_t>(found)];
+    }
     if (t < 0 || !m_aTri[t]) {
         for (t = static_cast<int>(m_aTri.size()) - 1; t >= 0 && !m_aTri[t]; --t) {
         }
@@ -65,8 +81,18 @@ int CYqGradedMesh_ScaPt::Locate(int p) const {
     return -1;
 }
 
+int CYqGradedMesh_ScaPt::GridCell(float x, float y) const {
+    auto index = [&](float v, float lo, float hi) {
+        const int i = hi > lo ? static_cast<int>((v - lo) / (hi - lo) * static_cast<float>(m_gridSize)) : 0;
+        return std::clamp(i, 0, m_gridSize - 1);
+    };
+    return index(y, m_fYmin, m_fYmax) * m_gridSize + index(x, m_fXmin, m_fXmax);
+}
+
 int CYqGradedMesh_ScaPt::Insert_Pt_IntoMesh(int p) {
     const int start = Locate(p);
+    if (m_gridSize > 0)
+        m_gridPoint[static_cast<std::size_t>(GridCell(m_aVertex[p]->x, m_aVertex[p]->y))] = p;
     if (start < 0) return 1;
     const CGeoVertex at = At(*m_aVertex[p]);
     auto inCircle = [&](int t) {
@@ -151,6 +177,9 @@ int CYqGradedMesh_ScaPt::Delaunay() {
 
     const float g = std::max(m_fXmax - m_fXmin, m_fYmax - m_fYmin);
     const float cx = 0.5f * (m_fXmin + m_fXmax), cy = 0.5f * (m_fYmin + m_fYmax);
+    m_incident.assign(static_cast<std::size_t>(n) + 3, -1);
+    m_gridSize = std::max(1, static_cast<int>(std::sqrt(n / 2.0)));
+    m_gridPoint.assign(static_cast<std::size_t>(m_gridSize) * static_cast<std::size_t>(m_gridSize), -1);
     Insert_NewVertex(cx - 2 * g, cy - g);
     Insert_NewVertex(cx, cy + 2 * g);
     Insert_NewVertex(cx + 2 * g, cy - g);
@@ -161,6 +190,9 @@ int CYqGradedMesh_ScaPt::Delaunay() {
         if (t && (t->a >= n || t->b >= n || t->c >= n)) t.reset();
     m_aVertex.resize(static_cast<std::size_t>(n));
     m_neighbour.clear();
+    m_incident.clear();
+    m_gridPoint.clear();
+    m_gridSize = 0;
     m_aTri.erase(std::remove(m_aTri.begin(), m_aTri.end(), nullptr), m_aTri.end());
 
     if (!m_aSeg.empty()) {

@@ -97,6 +97,8 @@ protected:
     double area(int a, int b, int c) const;
     double dist(int a, int b) const;
     int in_elem(const tagMeshNode& node) const;
+    // Swaps the sides around the node just inserted until the mesh is
+    // Delaunay again.
     void bowyer(int n);
     void swap_side(int s);
     void circles(int e);
@@ -122,11 +124,11 @@ private:
 
     std::vector<std::unique_ptr<tagMeshNode>> m_aPoint;
     std::vector<std::unique_ptr<tagMeshSeg>> m_aSeg;
-    std::vector<std::unique_ptr<tagMeshNode>> m_aNode;
-    std::vector<std::unique_ptr<tagMeshSide>> m_aSide;
+    std::vector<tagMeshNode> m_aNode;
+    std::vector<tagMeshSide> m_aSide;
     std::vector<std::unique_ptr<tagMeshChain>> m_aChain;
     int m_nUgly = -1;  // the worst element
-    std::vector<std::unique_ptr<tagMeshElem>> m_aElem;
+    std::vector<tagMeshElem> m_aElem;
     int m_nRelax = 0;
     int m_nSmooth = 0;
 };

@@ -106,6 +106,7 @@ private:
     void DealYueShuBian(const sSeg& seg);
     int AddTriangle(int a, int b, int c);
     int Locate(int p) const;
+    int GridCell(float x, float y) const;
     void ResetTrees();
 
     std::vector<std::unique_ptr<sVertex>> m_aVertex;
@@ -125,4 +126,10 @@ private:
     std::vector<std::array<int, 3>> m_neighbour;
     long m_liveTri = 0;
     int m_lastTri = -1;
+    // During insertion: a live triangle at each point, and a grid over the
+    // box holding the last point inserted in each cell, so that a walk
+    // starts next to the point it looks for.
+    std::vector<int> m_incident;
+    std::vector<int> m_gridPoint;
+    int m_gridSize = 0;
 };
