@@ -160,15 +160,15 @@ int CYqGradedMesh_ScaPt::IsPointInCircle3P(float px, float py, float x1, float y
 long CYqGradedMesh_ScaPt::NumOfTriangels() const { return static_cast<long>(m_aTri.size()); }
 
 void CYqGradedMesh_ScaPt::Get_Triangles_Vertex(long i, int& a, int& b, int& c) const {
-    if (i < 0 || i >= NumOfTriangels() || !m_aTri[static_cast<std::size_t>(i)]) return;
-    const sTri& t = *m_aTri[static_cast<std::size_t>(i)];
+    if (i < 0 || i >= NumOfTriangels() || (m_aTri[static_cast<std::size_t>(i)].a < 0)) return;
+    const sTri& t = m_aTri[static_cast<std::size_t>(i)];
     a = t.a, b = t.b, c = t.c;
 }
 
 void CYqGradedMesh_ScaPt::Get_Triangles_Vertex(long i, float& x1, float& y1, float& x2, float& y2,
                                                float& x3, float& y3) const {
-    if (i < 0 || i >= NumOfTriangels() || !m_aTri[static_cast<std::size_t>(i)]) return;
-    const sTri& t = *m_aTri[static_cast<std::size_t>(i)];
+    if (i < 0 || i >= NumOfTriangels() || (m_aTri[static_cast<std::size_t>(i)].a < 0)) return;
+    const sTri& t = m_aTri[static_cast<std::size_t>(i)];
     x1 = m_aVertex[t.a]->x, y1 = m_aVertex[t.a]->y;
     x2 = m_aVertex[t.b]->x, y2 = m_aVertex[t.b]->y;
     x3 = m_aVertex[t.c]->x, y3 = m_aVertex[t.c]->y;
@@ -208,8 +208,8 @@ void CYqGradedMesh_ScaPt::DrawTiaoJian(CDXF_3D* dxf) const {
 
 void CYqGradedMesh_ScaPt::DrawJieGuo(CBase_SGT* dxf) const {
     for (const auto& t : m_aTri) {
-        if (!t) continue;
-        const sVertex &A = *m_aVertex[t->a], &B = *m_aVertex[t->b], &C = *m_aVertex[t->c];
+        if (t.a < 0) continue;
+        const sVertex &A = *m_aVertex[t.a], &B = *m_aVertex[t.b], &C = *m_aVertex[t.c];
         dxf->Draw_Pline(A.x, A.y, B.x, B.y, 1.0f, 1.0f, 1.0f);
         dxf->Draw_Pline(B.x, B.y, C.x, C.y, 1.0f, 1.0f, 1.0f);
         dxf->Draw_Pline(C.x, C.y, A.x, A.y, 1.0f, 1.0f, 1.0f);

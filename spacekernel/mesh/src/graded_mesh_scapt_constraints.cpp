@@ -83,8 +83,8 @@ int CYqGradedMesh_ScaPt::AddEdge(int from, int to, int t) {
 
 void CYqGradedMesh_ScaPt::FormToPo() {
     for (std::size_t i = 0; i < m_aTri.size(); ++i) {
-        if (!m_aTri[i]) continue;
-        sTri& t = *m_aTri[i];
+        if ((m_aTri[i].a < 0)) continue;
+        sTri& t = m_aTri[i];
         const int index = static_cast<int>(i);
         for (int v : {t.a, t.b, t.c}) m_aVertex[v]->triangles.push_back(index);
         t.eab = AddEdge(t.a, t.b, index);
@@ -110,9 +110,9 @@ int CYqGradedMesh_ScaPt::FindNextTri(int e, int t, float x0, float y0, float x1,
     } else {
         return -1;
     }
-    if (next < 0 || next >= static_cast<int>(m_aTri.size()) || !m_aTri[static_cast<std::size_t>(next)])
+    if (next < 0 || next >= static_cast<int>(m_aTri.size()) || (m_aTri[static_cast<std::size_t>(next)].a < 0))
         return -1;
-    m_aTri[static_cast<std::size_t>(t)].reset();
+    m_aTri[static_cast<std::size_t>(t)].a = -1;
     return next;
 }
 
@@ -129,7 +129,7 @@ void CYqGradedMesh_ScaPt::TriPolyDelaunay(const std::vector<int>& chain, int sid
         if (empty) break;
     }
     const int index = side ? AddTriangle(a, chain[m], b) : AddTriangle(b, chain[m], a);
-    sTri& t = *m_aTri[static_cast<std::size_t>(index)];
+    sTri& t = m_aTri[static_cast<std::size_t>(index)];
     t.eab = AddEdge(t.a, t.b, index);
     t.ebc = AddEdge(t.b, t.c, index);
     t.eca = AddEdge(t.c, t.a, index);
@@ -142,8 +142,8 @@ void CYqGradedMesh_ScaPt::DealYueShuBian(const sSeg& seg) {
     const int p = seg.from, q = seg.to;
     std::unique_ptr<CBase_SGT> view;
     auto drawTriangle = [&](int t) {
-        if (!view || t < 0 || !m_aTri[static_cast<std::size_t>(t)]) return;
-        const sTri& tri = *m_aTri[static_cast<std::size_t>(t)];
+        if (!view || t < 0 || (m_aTri[static_cast<std::size_t>(t)].a < 0)) return;
+        const sTri& tri = m_aTri[static_cast<std::size_t>(t)];
         view->SetCurColor(1);
         const int v[3] = {tri.a, tri.b, tri.c};
         for (int k = 0; k < 3; ++k) {
@@ -165,8 +165,8 @@ void CYqGradedMesh_ScaPt::DealYueShuBian(const sSeg& seg) {
     // constraint crosses.
     const std::vector<int> around = m_aVertex[p]->triangles;
     for (int t : around) {
-        if (t < 0 || t >= static_cast<int>(m_aTri.size()) || !m_aTri[static_cast<std::size_t>(t)]) continue;
-        const sTri& tri = *m_aTri[static_cast<std::size_t>(t)];
+        if (t < 0 || t >= static_cast<int>(m_aTri.size()) || (m_aTri[static_cast<std::size_t>(t)].a < 0)) continue;
+        const sTri& tri = m_aTri[static_cast<std::size_t>(t)];
         const int v[3] = {tri.a, tri.b, tri.c};
         const int e[3] = {tri.eab, tri.ebc, tri.eca};
         const int k = v[0] == p ? 0 : (v[1] == p ? 1 : 2);
@@ -190,14 +190,14 @@ void CYqGradedMesh_ScaPt::DealYueShuBian(const sSeg& seg) {
 
     for (std::size_t steps = 0; steps < m_aTri.size(); ++steps) {
         drawTriangle(n);
-        const sTri& tri = *m_aTri[static_cast<std::size_t>(n)];
+        const sTri& tri = m_aTri[static_cast<std::size_t>(n)];
         const int v[3] = {tri.a, tri.b, tri.c};
         const int e[3] = {tri.eab, tri.ebc, tri.eca};
         const int k = e[0] == d ? 0 : (e[1] == d ? 1 : (e[2] == d ? 2 : -1));
         if (k < 0) break;
         const int r = v[(k + 2) % 3];
         if (r == q) {
-            m_aTri[static_cast<std::size_t>(n)].reset();
+            m_aTri[static_cast<std::size_t>(n)].a = -1;
             break;
         }
         const int f = e[(k + 1) % 3], h = e[(k + 2) % 3];

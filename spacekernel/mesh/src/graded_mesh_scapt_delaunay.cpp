@@ -23,9 +23,9 @@ CGeoVertex At(const CYqGradedMesh_ScaPt::sVertex& v) { return CGeoVertex(v.x, v.
 }  // namespace
 
 int CYqGradedMesh_ScaPt::AddTriangle(int a, int b, int c) {
-    auto t = std::make_unique<sTri>();
-    t->a = a, t->b = b, t->c = c;
-    m_aTri.push_back(std::move(t));
+    sTri t;
+    t.a = a, t.b = b, t.c = c;
+    m_aTri.push_back(t);
     m_neighbour.push_back({-1, -1, -1});
     ++m_liveTri;
     m_lastTri = static_cast<int>(m_aTri.size()) - 1;
@@ -38,7 +38,7 @@ int CYqGradedMesh_ScaPt::Locate(int p) const {
     const sVertex& P = *m_aVertex[p];
     const CGeoVertex at = At(P);
     auto inCircle = [&](int t) {
-        const sTri& tri = *m_aTri[t];
+        const sTri& tri = m_aTri[t];
         return CGeoVertex::IsPtIn3PCircle(at, At(*m_aVertex[tri.a]), At(*m_aVertex[tri.b]),
                                           At(*m_aVertex[tri.c])) >= 0;
     };
@@ -57,13 +57,13 @@ int CYqGradedMesh_ScaPt::Locate(int p) const {
                         found = m_gridPoint[static_cast<std::size_t>(y * m_gridSize + x)];
         if (found >= 0) t = m_incident[static_cast<std::size_t>(found)];
     }
-    if (t < 0 || !m_aTri[t]) {
-        for (t = static_cast<int>(m_aTri.size()) - 1; t >= 0 && !m_aTri[t]; --t) {
+    if (t < 0 || (m_aTri[t].a < 0)) {
+        for (t = static_cast<int>(m_aTri.size()) - 1; t >= 0 && (m_aTri[t].a < 0); --t) {
         }
     }
     // Walk towards p across an edge that has p strictly beyond it.
     for (long steps = 0; t >= 0 && steps <= m_liveTri; ++steps) {
-        const sTri& tri = *m_aTri[t];
+        const sTri& tri = m_aTri[t];
         const int v[3] = {tri.a, tri.b, tri.c};
         const double turn = Orient(*m_aVertex[v[0]], *m_aVertex[v[1]], *m_aVertex[v[2]]);
         int next = -1;
@@ -77,7 +77,7 @@ int CYqGradedMesh_ScaPt::Locate(int p) const {
     if (t >= 0 && inCircle(t)) return t;
     // Rounding led the walk astray: take any triangle whose circle holds p.
     for (int s = static_cast<int>(m_aTri.size()) - 1; s >= 0; --s)
-        if (m_aTri[s] && inCircle(s)) return s;
+        if (m_aTri[s].a >= 0 && inCircle(s)) return s;
     return -1;
 }
 
@@ -96,7 +96,7 @@ int CYqGradedMesh_ScaPt::Insert_Pt_IntoMesh(int p) {
     if (start < 0) return 1;
     const CGeoVertex at = At(*m_aVertex[p]);
     auto inCircle = [&](int t) {
-        const sTri& tri = *m_aTri[t];
+        const sTri& tri = m_aTri[t];
         return CGeoVertex::IsPtIn3PCircle(at, At(*m_aVertex[tri.a]), At(*m_aVertex[tri.b]),
                                           At(*m_aVertex[tri.c])) >= 0;
     };
@@ -119,7 +119,7 @@ int CYqGradedMesh_ScaPt::Insert_Pt_IntoMesh(int p) {
     };
     std::vector<Border> border;
     for (int t : cavity) {
-        const sTri& tri = *m_aTri[t];
+        const sTri& tri = m_aTri[t];
         const int v[3] = {tri.a, tri.b, tri.c};
         for (int k = 0; k < 3; ++k) {
             const int nb = m_neighbour[static_cast<std::size_t>(t)][static_cast<std::size_t>(k)];
@@ -128,7 +128,7 @@ int CYqGradedMesh_ScaPt::Insert_Pt_IntoMesh(int p) {
         }
     }
     for (int t : cavity) {
-        m_aTri[t].reset();
+        m_aTri[t].a = -1;
         --m_liveTri;
     }
     std::vector<int> made;
@@ -187,18 +187,18 @@ int CYqGradedMesh_ScaPt::Delaunay() {
     for (int p = 0; p < n && m_liveTri < 4L * n; ++p) Insert_Pt_IntoMesh(p);
 
     for (auto& t : m_aTri)
-        if (t && (t->a >= n || t->b >= n || t->c >= n)) t.reset();
+        if (t.a >= n || t.b >= n || t.c >= n) t.a = -1;
     m_aVertex.resize(static_cast<std::size_t>(n));
     m_neighbour.clear();
     m_incident.clear();
     m_gridPoint.clear();
     m_gridSize = 0;
-    m_aTri.erase(std::remove(m_aTri.begin(), m_aTri.end(), nullptr), m_aTri.end());
+    m_aTri.erase(std::remove_if(m_aTri.begin(), m_aTri.end(), [](const sTri& t) { return t.a < 0; }), m_aTri.end());
 
     if (!m_aSeg.empty()) {
         FormToPo();
         for (std::size_t s = 0; s < m_aSeg.size(); ++s) DealYueShuBian(*m_aSeg[s]);
-        m_aTri.erase(std::remove(m_aTri.begin(), m_aTri.end(), nullptr), m_aTri.end());
+        m_aTri.erase(std::remove_if(m_aTri.begin(), m_aTri.end(), [](const sTri& t) { return t.a < 0; }), m_aTri.end());
     }
     m_neighbour.clear();
     m_liveTri = static_cast<long>(m_aTri.size());

@@ -50,13 +50,13 @@ void CYqGradedMesh_ScaPt::Get_OutLine(std::vector<int>& out) const {
     out.clear();
     std::unordered_map<unsigned long long, int> uses;
     for (const auto& t : m_aTri)
-        if (t)
-            for (const Edge& e : {Edge{t->a, t->b}, Edge{t->b, t->c}, Edge{t->c, t->a}})
+        if (t.a >= 0)
+            for (const Edge& e : {Edge{t.a, t.b}, Edge{t.b, t.c}, Edge{t.c, t.a}})
                 ++uses[Undirected(e.first, e.second)];
     std::vector<Edge> edges;
     for (const auto& t : m_aTri)
-        if (t)
-            for (const Edge& e : {Edge{t->a, t->b}, Edge{t->b, t->c}, Edge{t->c, t->a}})
+        if (t.a >= 0)
+            for (const Edge& e : {Edge{t.a, t.b}, Edge{t.b, t.c}, Edge{t.c, t.a}})
                 if (uses[Undirected(e.first, e.second)] == 1) edges.push_back(e);
 
     while (!edges.empty()) {

@@ -111,7 +111,7 @@ private:
 
     std::vector<std::unique_ptr<sVertex>> m_aVertex;
     std::vector<std::unique_ptr<sSeg>> m_aSeg;
-    std::vector<std::unique_ptr<sTri>> m_aTri;  // an empty slot for a freed triangle
+    std::vector<sTri> m_aTri;  // a = -1 marks the slot of a freed triangle
     float m_fXmax, m_fXmin, m_fYmax, m_fYmin;
     std::vector<std::unique_ptr<sEdge>> m_aEdge;
     std::unique_ptr<CYqQuadTree> m_pTree;
