@@ -32,8 +32,8 @@ namespace {
 
 constexpr int kScatteredPoints = 100000;
 // Spacings giving about 2 000 and 8 000 kept elements on the unit square.
-constexpr double kCoarseF = 0.035;
-constexpr double kFineF = 0.0172;
+constexpr double kCoarseF = 0.0346;
+constexpr double kFineF = 0.0170;
 
 const std::vector<float>& UniformPoints() {
     static const std::vector<float> xy = [] {

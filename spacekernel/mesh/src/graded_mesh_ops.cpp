@@ -49,14 +49,45 @@ int CYqGradedMesh::in_elem(const tagMeshNode& p) const {
         const tagMeshNode &A = m_aNode[a], &B = m_aNode[b];
         return 0.5 * ((A.x - p.x) * (B.y - p.y) - (A.y - p.y) * (B.x - p.x));
     };
+    auto holds = [&](const tagMeshElem& el) {
+        return turn(el.node[0], el.node[1]) >= 0 && turn(el.node[1], el.node[2]) >= 0 &&
+               turn(el.node[2], el.node[0]) >= 0;
+    };
     const int count = static_cast<int>(m_aElem.size());
-    for (int e = 0; e < count; ++e) {
+    auto scan = [&] {
+        for (int e = 0; e < count; ++e)
+            if (holds(m_aElem[e])) return e;
+        return count;
+    };
+
+    // The first holding element in array order is the one the point lies
+    // in, or on a side, the lower of the two sharing it: walk to one from
+    // the element being refined, then look across the sides the point is
+    // on. A point on a node, or one the walk cannot reach (across removed
+    // elements), takes the scan.
+    int e = m_nUgly >= 0 ? m_nUgly : count - 1;
+    for (int steps = 0; steps < count; ++steps) {
         const tagMeshElem& el = m_aElem[e];
-        if (turn(el.node[0], el.node[1]) >= 0 && turn(el.node[1], el.node[2]) >= 0 &&
-            turn(el.node[2], el.node[0]) >= 0)
-            return e;
+        const double t[3] = {turn(el.node[1], el.node[2]), turn(el.node[2], el.node[0]),
+                             turn(el.node[0], el.node[1])};  // facing i, j, k
+        int next = -2;
+        for (int q = 0; q < 3 && next == -2; ++q)
+            if (t[q] < 0) next = el.nb[q];
+        if (next == -1) return scan();
+        if (next >= 0) {
+            e = next;
+            continue;
+        }
+        int first = e, onSides = 0;
+        for (int q = 0; q < 3; ++q) {
+            if (t[q] != 0) continue;
+            ++onSides;
+            if (el.nb[q] < 0) return scan();
+            if (holds(m_aElem[el.nb[q]])) first = std::min(first, el.nb[q]);
+        }
+        return onSides > 1 ? scan() : first;
     }
-    return count;
+    return scan();
 }
 
 void CYqGradedMesh::circles(int e) {

@@ -42,7 +42,7 @@ void CYqGradedMesh_ScaPt::ClearAll() {
     m_aSeg.clear();
     m_aEdge.clear();
     m_edgeIndex.clear();
-    m_neighbour.clear();
+    m_freeSlot.clear();
     m_liveTri = 0;
     m_lastTri = -1;
     // The trees held the freed points: start them empty over their box.
@@ -63,9 +63,8 @@ int CYqGradedMesh_ScaPt::FindVertex(float x, float y) const {
             if (near(*v)) return v->index;
         return -1;
     }
-    std::vector<const CYqQuadTreeNode*> nodes;
-    m_pTree->Search(x - 1.0, y - 1.0, x + 1.0, y + 1.0, nodes);
-    for (const CYqQuadTreeNode* node : nodes)
+    m_pTree->Search(x - 1.0, y - 1.0, x + 1.0, y + 1.0, m_foundNodes);
+    for (const CYqQuadTreeNode* node : m_foundNodes)
         for (void* item : node->items) {
             const auto* v = static_cast<const sVertex*>(item);
             if (near(*v)) return v->index;

@@ -12,64 +12,68 @@
 
 namespace {
 
-double Orient(const CYqGradedMesh_ScaPt::sVertex& a, const CYqGradedMesh_ScaPt::sVertex& b,
-              const CYqGradedMesh_ScaPt::sVertex& p) {
-    return (static_cast<double>(b.x) - a.x) * (static_cast<double>(p.y) - a.y) -
-           (static_cast<double>(b.y) - a.y) * (static_cast<double>(p.x) - a.x);
+double Orient(const CGeoVertex& a, const CGeoVertex& b, const CGeoVertex& p) {
+    return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
 }
 
-CGeoVertex At(const CYqGradedMesh_ScaPt::sVertex& v) { return CGeoVertex(v.x, v.y, 0.0); }
+bool Holds(const std::vector<int>& list, int t) {
+    return std::find(list.begin(), list.end(), t) != list.end();
+}
 
 }  // namespace
 
 int CYqGradedMesh_ScaPt::AddTriangle(int a, int b, int c) {
     sTri t;
     t.a = a, t.b = b, t.c = c;
-    m_aTri.push_back(t);
-    m_neighbour.push_back({-1, -1, -1});
+    if (m_freeSlot.empty()) {
+        m_aTri.push_back(t);
+        m_lastTri = static_cast<int>(m_aTri.size()) - 1;
+    } else {
+        // Reuse a freed slot: the array stays about as large as the mesh.
+        m_lastTri = m_freeSlot.back();
+        m_freeSlot.pop_back();
+        m_aTri[static_cast<std::size_t>(m_lastTri)] = t;
+    }
     ++m_liveTri;
-    m_lastTri = static_cast<int>(m_aTri.size()) - 1;
     for (int v : {a, b, c})
         if (v < static_cast<int>(m_incident.size())) m_incident[static_cast<std::size_t>(v)] = m_lastTri;
     return m_lastTri;
 }
 
 int CYqGradedMesh_ScaPt::Locate(int p) const {
-    const sVertex& P = *m_aVertex[p];
-    const CGeoVertex at = At(P);
+    const CGeoVertex& at = m_at[static_cast<std::size_t>(p)];
     auto inCircle = [&](int t) {
-        const sTri& tri = m_aTri[t];
-        return CGeoVertex::IsPtIn3PCircle(at, At(*m_aVertex[tri.a]), At(*m_aVertex[tri.b]),
-                                          At(*m_aVertex[tri.c])) >= 0;
+        const sTri& tri = m_aTri[static_cast<std::size_t>(t)];
+        return CGeoVertex::IsPtIn3PCircle(at, m_at[static_cast<std::size_t>(tri.a)], m_at[static_cast<std::size_t>(tri.b)],
+                                          m_at[static_cast<std::size_t>(tri.c)]) >= 0;
     };
     // Start next to p: at a triangle of the nearest earlier point in the
     // grid (every point's cavity replaces its triangles by ones around it,
     // so that triangle lives), else at the last triangle made.
     int t = m_lastTri;
-    if (m_gridSize > 0) {
-        const int cell = GridCell(P.x, P.y);
-        const int cx = cell % m_gridSize, cy = cell / m_gridSize;
-        int found = -1;
-        for (int ring = 0; ring <= 2 && found < 0; ++ring)
-            for (int y = cy - ring; y <= cy + ring && found < 0; ++y)
-                for (int x = cx - ring; x <= cx + ring && found < 0; ++x)
-                    if (x >= 0 && y >= 0 && x < m_gridSize && y < m_gridSize)
-                        found = m_gridPoint[static_cast<std::size_t>(y * m_gridSize + x)];
-        if (found >= 0) t = m_incident[static_cast<std::size_t>(found)];
-    }
-    if (t < 0 || (m_aTri[t].a < 0)) {
-        for (t = static_cast<int>(m_aTri.size()) - 1; t >= 0 && (m_aTri[t].a < 0); --t) {
+    const int cell = GridCell(static_cast<float>(at.x), static_cast<float>(at.y));
+    const int cx = cell % m_gridSize, cy = cell / m_gridSize;
+    int found = -1;
+    for (int ring = 0; ring <= 2 && found < 0; ++ring)
+        for (int y = cy - ring; y <= cy + ring && found < 0; ++y)
+            for (int x = cx - ring; x <= cx + ring && found < 0; ++x)
+                if (x >= 0 && y >= 0 && x < m_gridSize && y < m_gridSize)
+                    found = m_gridPoint[static_cast<std::size_t>(y * m_gridSize + x)];
+    if (found >= 0) t = m_incident[static_cast<std::size_t>(found)];
+    if (t < 0 || m_aTri[static_cast<std::size_t>(t)].a < 0) {
+        for (t = static_cast<int>(m_aTri.size()) - 1; t >= 0 && m_aTri[static_cast<std::size_t>(t)].a < 0; --t) {
         }
     }
     // Walk towards p across an edge that has p strictly beyond it.
     for (long steps = 0; t >= 0 && steps <= m_liveTri; ++steps) {
-        const sTri& tri = m_aTri[t];
-        const int v[3] = {tri.a, tri.b, tri.c};
-        const double turn = Orient(*m_aVertex[v[0]], *m_aVertex[v[1]], *m_aVertex[v[2]]);
+        const sTri& tri = m_aTri[static_cast<std::size_t>(t)];
+        const CGeoVertex* v[3] = {&m_at[static_cast<std::size_t>(tri.a)], &m_at[static_cast<std::size_t>(tri.b)],
+                                  &m_at[static_cast<std::size_t>(tri.c)]};
+        const double turn = Orient(*v[0], *v[1], *v[2]);
         int next = -1;
         for (int k = 0; k < 3 && next < 0; ++k) {
-            const double side = Orient(*m_aVertex[v[k]], *m_aVertex[v[(k + 1) % 3]], P);
-            if (side * turn < 0 && m_neighbour[t][k] >= 0) next = m_neighbour[t][k];
+            const int nb = m_aTri[static_cast<std::size_t>(t)].nb[k];
+            if (nb >= 0 && Orient(*v[k], *v[(k + 1) % 3], at) * turn < 0) next = nb;
         }
         if (next < 0) break;
         t = next;
@@ -77,7 +81,7 @@ int CYqGradedMesh_ScaPt::Locate(int p) const {
     if (t >= 0 && inCircle(t)) return t;
     // Rounding led the walk astray: take any triangle whose circle holds p.
     for (int s = static_cast<int>(m_aTri.size()) - 1; s >= 0; --s)
-        if (m_aTri[s].a >= 0 && inCircle(s)) return s;
+        if (m_aTri[static_cast<std::size_t>(s)].a >= 0 && inCircle(s)) return s;
     return -1;
 }
 
@@ -91,61 +95,61 @@ int CYqGradedMesh_ScaPt::GridCell(float x, float y) const {
 
 int CYqGradedMesh_ScaPt::Insert_Pt_IntoMesh(int p) {
     const int start = Locate(p);
-    if (m_gridSize > 0)
-        m_gridPoint[static_cast<std::size_t>(GridCell(m_aVertex[p]->x, m_aVertex[p]->y))] = p;
+    const CGeoVertex& at = m_at[static_cast<std::size_t>(p)];
+    m_gridPoint[static_cast<std::size_t>(GridCell(static_cast<float>(at.x), static_cast<float>(at.y)))] = p;
     if (start < 0) return 1;
-    const CGeoVertex at = At(*m_aVertex[p]);
     auto inCircle = [&](int t) {
-        const sTri& tri = m_aTri[t];
-        return CGeoVertex::IsPtIn3PCircle(at, At(*m_aVertex[tri.a]), At(*m_aVertex[tri.b]),
-                                          At(*m_aVertex[tri.c])) >= 0;
+        const sTri& tri = m_aTri[static_cast<std::size_t>(t)];
+        return CGeoVertex::IsPtIn3PCircle(at, m_at[static_cast<std::size_t>(tri.a)], m_at[static_cast<std::size_t>(tri.b)],
+                                          m_at[static_cast<std::size_t>(tri.c)]) >= 0;
     };
 
     // The cavity: connected over neighbours whose circles hold p.
-    std::vector<int> cavity{start};
-    std::vector<int> rejected;
-    for (std::size_t q = 0; q < cavity.size(); ++q)
-        for (int nb : m_neighbour[static_cast<std::size_t>(cavity[q])]) {
-            if (nb < 0 || std::find(cavity.begin(), cavity.end(), nb) != cavity.end() ||
-                std::find(rejected.begin(), rejected.end(), nb) != rejected.end())
-                continue;
-            (inCircle(nb) ? cavity : rejected).push_back(nb);
+    m_cavity.assign(1, start);
+    m_rejected.clear();
+    for (std::size_t q = 0; q < m_cavity.size(); ++q)
+        for (int nb : m_aTri[static_cast<std::size_t>(m_cavity[q])].nb) {
+            if (nb < 0 || Holds(m_cavity, nb) || Holds(m_rejected, nb)) continue;
+            (inCircle(nb) ? m_cavity : m_rejected).push_back(nb);
         }
     // The edges in the order a scan from the last triangle lists them.
-    std::sort(cavity.begin(), cavity.end(), std::greater<>());
+    std::sort(m_cavity.begin(), m_cavity.end(), std::greater<>());
 
-    struct Border {
-        int u, v, outer, old;
-    };
-    std::vector<Border> border;
-    for (int t : cavity) {
-        const sTri& tri = m_aTri[t];
+    m_border.clear();
+    for (int t : m_cavity) {
+        const sTri& tri = m_aTri[static_cast<std::size_t>(t)];
         const int v[3] = {tri.a, tri.b, tri.c};
         for (int k = 0; k < 3; ++k) {
-            const int nb = m_neighbour[static_cast<std::size_t>(t)][static_cast<std::size_t>(k)];
-            if (nb >= 0 && std::find(cavity.begin(), cavity.end(), nb) != cavity.end()) continue;
-            border.push_back({v[k], v[(k + 1) % 3], nb, t});
+            const int nb = m_aTri[static_cast<std::size_t>(t)].nb[k];
+            if (nb >= 0 && Holds(m_cavity, nb)) continue;
+            m_border.push_back({v[k], v[(k + 1) % 3], nb});
         }
     }
-    for (int t : cavity) {
-        m_aTri[t].a = -1;
+    for (int t : m_cavity) {
+        m_aTri[static_cast<std::size_t>(t)].a = -1;
         --m_liveTri;
+        m_freeSlot.push_back(t);
     }
-    std::vector<int> made;
-    for (const Border& b : border) {
-        const int nt = AddTriangle(b.u, b.v, p);
-        made.push_back(nt);
-        m_neighbour[nt][0] = b.outer;
-        if (b.outer >= 0)
-            for (int& back : m_neighbour[b.outer])
-                if (back == b.old) back = nt;
+    m_made.clear();
+    for (const auto& [u, v, outer] : m_border) {
+        const int nt = AddTriangle(u, v, p);
+        m_made.push_back(nt);
+        m_aTri[static_cast<std::size_t>(nt)].nb[0] = outer;
+        if (outer >= 0) {
+            // The outer triangle has the edge as v -> u.
+            sTri& o = m_aTri[static_cast<std::size_t>(outer)];
+            const int ov[3] = {o.a, o.b, o.c};
+            for (int k = 0; k < 3; ++k)
+                if (ov[k] == v && ov[(k + 1) % 3] == u) o.nb[k] = nt;
+        }
     }
     // Fan neighbours: (u, v, p) meets the triangle starting at v across
     // v-p and the one ending at u across p-u.
-    for (std::size_t i = 0; i < made.size(); ++i)
-        for (std::size_t j = 0; j < made.size(); ++j) {
-            if (border[j].u == border[i].v) m_neighbour[made[i]][1] = made[j];
-            if (border[j].v == border[i].u) m_neighbour[made[i]][2] = made[j];
+    for (std::size_t i = 0; i < m_made.size(); ++i)
+        for (std::size_t j = 0; j < m_made.size(); ++j) {
+            const std::size_t ti = static_cast<std::size_t>(m_made[i]);
+            if (m_border[j][0] == m_border[i][1]) m_aTri[ti].nb[1] = m_made[j];
+            if (m_border[j][1] == m_border[i][0]) m_aTri[ti].nb[2] = m_made[j];
         }
     return 1;
 }
@@ -154,7 +158,7 @@ int CYqGradedMesh_ScaPt::Delaunay() {
     BreakEdgeYS();
     // Nothing of an earlier run is kept.
     m_aTri.clear();
-    m_neighbour.clear();
+    m_freeSlot.clear();
     m_aEdge.clear();
     m_edgeIndex.clear();
     for (const auto& v : m_aVertex) v->triangles.clear();
@@ -171,26 +175,29 @@ int CYqGradedMesh_ScaPt::Delaunay() {
             AddTriangle(2, 1, 0);
         else
             AddTriangle(0, 1, 2);
-        m_neighbour.clear();
         return 1;
     }
 
     const float g = std::max(m_fXmax - m_fXmin, m_fYmax - m_fYmin);
     const float cx = 0.5f * (m_fXmin + m_fXmax), cy = 0.5f * (m_fYmin + m_fYmax);
     m_incident.assign(static_cast<std::size_t>(n) + 3, -1);
+    m_at.clear();
+    for (const auto& v : m_aVertex) m_at.emplace_back(v->x, v->y, 0.0);
     m_gridSize = std::max(1, static_cast<int>(std::sqrt(n / 2.0)));
     m_gridPoint.assign(static_cast<std::size_t>(m_gridSize) * static_cast<std::size_t>(m_gridSize), -1);
     Insert_NewVertex(cx - 2 * g, cy - g);
     Insert_NewVertex(cx, cy + 2 * g);
     Insert_NewVertex(cx + 2 * g, cy - g);
+    for (int k = n; k < n + 3; ++k) m_at.emplace_back(m_aVertex[static_cast<std::size_t>(k)]->x, m_aVertex[static_cast<std::size_t>(k)]->y, 0.0);
     AddTriangle(n, n + 1, n + 2);
     for (int p = 0; p < n && m_liveTri < 4L * n; ++p) Insert_Pt_IntoMesh(p);
 
     for (auto& t : m_aTri)
         if (t.a >= n || t.b >= n || t.c >= n) t.a = -1;
     m_aVertex.resize(static_cast<std::size_t>(n));
-    m_neighbour.clear();
+    m_freeSlot.clear();
     m_incident.clear();
+    m_at.clear();
     m_gridPoint.clear();
     m_gridSize = 0;
     m_aTri.erase(std::remove_if(m_aTri.begin(), m_aTri.end(), [](const sTri& t) { return t.a < 0; }), m_aTri.end());
@@ -200,7 +207,7 @@ int CYqGradedMesh_ScaPt::Delaunay() {
         for (std::size_t s = 0; s < m_aSeg.size(); ++s) DealYueShuBian(*m_aSeg[s]);
         m_aTri.erase(std::remove_if(m_aTri.begin(), m_aTri.end(), [](const sTri& t) { return t.a < 0; }), m_aTri.end());
     }
-    m_neighbour.clear();
+    m_freeSlot.clear();
     m_liveTri = static_cast<long>(m_aTri.size());
     return 1;
 }

@@ -50,8 +50,10 @@ public:
         int new_numb = -1;
     };
     // Counter-clockwise nodes i, j, k; neighbours and sides are stored by
-    // the node they face.
-    struct tagMeshElem {
+    // the node they face. What the front reads of every element for every
+    // new node comes first, within one cache line.
+    struct alignas(64) tagMeshElem {
+        double R = 0;                // circumradius
         int node[3] = {-1, -1, -1};  // i, j, k
         int nb[3] = {-1, -1, -1};    // ei, ej, ek
         int side[3] = {-1, -1, -1};  // si, sj, sk
@@ -60,7 +62,7 @@ public:
         int material = 0;
         double xv = 0, yv = 0;   // circumcentre
         double xin = 0, yin = 0;  // incentre
-        double R = 0, r = 0;
+        double r = 0;
         double Det = 0;  // twice the signed area
         int new_numb = -1;
     };

@@ -11,11 +11,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include "calcframe/geo_types.h"
 #include "spacekernel_export.h"
 
 class CBase_SGT;
 class CDXF_3D;
 class CYqQuadTree;
+struct CYqQuadTreeNode;
 
 class SPACEKERNEL_EXPORT CYqGradedMesh_ScaPt {
 public:
@@ -31,6 +33,7 @@ public:
     };
     struct sTri {
         int a = 0, b = 0, c = 0;
+        int nb[3] = {-1, -1, -1};          // neighbours across a-b, b-c, c-a while inserting
         int eab = -1, ebc = -1, eca = -1;  // edge-table entries, with constraints only
     };
     struct sEdge {
@@ -119,17 +122,25 @@ private:
 
     // The quadtrees' box, kept to make them anew when the points go.
     float m_treeBox[4] = {0, 0, 0, 0};
+    // The tree nodes one point search meets (kept to spare an allocation
+    // per point).
+    mutable std::vector<const CYqQuadTreeNode*> m_foundNodes;
     // Edge-table entries by (from, to).
     std::unordered_map<unsigned long long, int> m_edgeIndex;
-    // During insertion: the neighbours of each triangle across a-b, b-c,
-    // c-a, the live triangle count and the last triangle made.
-    std::vector<std::array<int, 3>> m_neighbour;
+    // During insertion: the live triangle count, the last triangle made and
+    // the slots freed for the next triangles.
+    std::vector<int> m_freeSlot;
     long m_liveTri = 0;
     int m_lastTri = -1;
     // During insertion: a live triangle at each point, and a grid over the
     // box holding the last point inserted in each cell, so that a walk
     // starts next to the point it looks for.
     std::vector<int> m_incident;
+    std::vector<CGeoVertex> m_at;  // the points' positions, side by side
+    // Scratch of one insertion: the cavity, the triangles next to it, and
+    // its border edges (u, v, outer neighbour).
+    std::vector<int> m_cavity, m_rejected, m_made;
+    std::vector<std::array<int, 3>> m_border;
     std::vector<int> m_gridPoint;
     int m_gridSize = 0;
 };
