@@ -105,9 +105,12 @@ GradedResult GradedRun(double F) {
     return result;
 }
 
+// The driver's quality mesh of the square scaled to a side of 100 (its
+// area bounds start at 1e-4), so the bound is the unit square's times 1e4;
+// -1 when the driver refuses it.
 int DriverRun(double areaBound) {
     SpaceCore::CTriGenerator gen;
-    gen.m_aPoints = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+    gen.m_aPoints = {{0, 0, 0}, {100, 0, 0}, {100, 100, 0}, {0, 100, 0}};
     gen.m_nNumberOfPoints = 4;
     SpaceCore::CRegion outline;
     outline.m_aPointIndex = {0, 1, 2, 3};
@@ -115,9 +118,9 @@ int DriverRun(double areaBound) {
     gen.m_aRegions = {outline};
     gen.m_nRegions = 1;
     gen.m_fAngleConstraint = 30.0;
-    gen.m_fAreaConstraint = areaBound;
-    gen.m_nMaxPoints = 1000000;
-    gen.Generator();
+    gen.m_fAreaConstraint = areaBound * 1e4;
+    gen.m_nDivSegment = 0;  // the outline may be divided, as the graded mesher's is
+    if (gen.Generator() != 1) return -1;
     return gen.m_nNumberOfTriangles;
 }
 
@@ -153,7 +156,7 @@ int main(int argc, char** argv) {
 
     benchrounds::GoalReport goals("bench_meshers");
     const auto [scattered, core] =
-        benchrounds::AlternatingPair(5, [] { ScatteredRun(false); }, [] { CoreRun(); });
+        benchrounds::AlternatingPair(7, [] { ScatteredRun(false); }, [] { CoreRun(); });
     const double scatteredRatio = scattered / core;
     std::printf("scattered 100 000 points: %.1f ms, core Qz %.1f ms, ratio %.2f (goal <= 5)\n",
                 scattered * 1e3, core * 1e3, scatteredRatio);
@@ -165,7 +168,7 @@ int main(int argc, char** argv) {
 
     const GradedResult coarse = GradedRun(kCoarseF), fine = GradedRun(kFineF);
     const auto [coarseTime, fineTime] =
-        benchrounds::AlternatingPair(3, [] { GradedRun(kCoarseF); }, [] { GradedRun(kFineF); });
+        benchrounds::AlternatingPair(7, [] { GradedRun(kCoarseF); }, [] { GradedRun(kFineF); });
     const double gradedRatio = fineTime / coarseTime;
     std::printf("graded: %d kept elements %.1f ms, %d kept elements %.1f ms, ratio %.2f (goal <= 24)\n",
                 coarse.kept, coarseTime * 1e3, fine.kept, fineTime * 1e3, gradedRatio);

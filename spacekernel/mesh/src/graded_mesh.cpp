@@ -128,6 +128,8 @@ int CYqGradedMesh::PouFen() {
 
     for (const auto& p : m_aPoint) p->new_numb = -1;
     BoundaryNodes();
+    // The boundary nodes got their spacing after their elements were made.
+    for (tagMeshElem& el : m_aElem) el.Fmean = MeanSpacing(el);
 
     erase();
     classify();

@@ -111,6 +111,11 @@ void CYqGradedMesh::circles(int e) {
     el.xin = (I.x * si + J.x * sj + K.x * sk) / O;
     el.yin = (I.y * si + J.y * sj + K.y * sk) / O;
     el.r = el.Det / O;
+    el.Fmean = MeanSpacing(el);
+}
+
+double CYqGradedMesh::MeanSpacing(const tagMeshElem& el) const {
+    return (m_aNode[el.node[0]].F + m_aNode[el.node[1]].F + m_aNode[el.node[2]].F) / 3.0;
 }
 
 double CYqGradedMesh::spacing(int e, int n) const {
@@ -324,9 +329,7 @@ void CYqGradedMesh::classify() {
     for (auto& el : m_aElem) {
         if (el.mark != 0) continue;
         el.state = 5;
-        const double F = (m_aNode[el.node[0]].F + m_aNode[el.node[1]].F +
-                          m_aNode[el.node[2]].F) / 3.0;
-        bool done = 0.7 * F > el.R;
+        bool done = 0.7 * el.Fmean > el.R;
         if (!done) {
             done = true;
             for (int nb : el.nb) done = done && nb >= 0 && m_aElem[nb].state == 4;

@@ -54,6 +54,7 @@ public:
     // new node comes first, within one cache line.
     struct alignas(64) tagMeshElem {
         double R = 0;                // circumradius
+        double Fmean = 0;            // mean spacing of the nodes, kept with R
         int node[3] = {-1, -1, -1};  // i, j, k
         int nb[3] = {-1, -1, -1};    // ei, ej, ek
         int side[3] = {-1, -1, -1};  // si, sj, sk
@@ -122,6 +123,7 @@ protected:
 
 private:
     double Length(int from, int to) const;  // between input points
+    double MeanSpacing(const tagMeshElem& el) const;
     void BoundaryNodes();
 
     std::vector<std::unique_ptr<tagMeshNode>> m_aPoint;
