@@ -139,6 +139,14 @@ void CYqGradedMesh_ScaPt::DealDuplicatePoint() {
         kept.push_back(std::move(v));
     }
     m_aVertex = std::move(kept);
+    // The tree held the removed points too: index the kept ones anew.
+    if (m_pTree) {
+        ResetTrees();
+        for (const auto& v : m_aVertex) {
+            m_pTree->Insert(v.get(), v->x - 1.0, v->y - 1.0, v->x + 1.0, v->y + 1.0);
+            ++m_pTree->m_nCount;
+        }
+    }
 }
 
 int CYqGradedMesh_ScaPt::IsPointInCircle3P(float px, float py, float x1, float y1, float x2,

@@ -10,6 +10,7 @@
 
 #include "calcframe/base_sgt.h"
 #include "calcframe/dxf.h"
+#include "calcframe/dxf_3d.h"
 #include "calcframe/show_dxf.h"
 #include "calcframe/geo_types.h"
 #include "support/delaunay_validator.h"
@@ -394,6 +395,93 @@ TEST(ScatteredMesh, DebugViewShowsTheConstraintRecovery) {
     shown = 0;
     quiet.Delaunay();
     EXPECT_EQ(shown, 0);
+}
+
+}  // namespace
+
+namespace {
+
+int Count(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+TEST(ScatteredMesh, DrawingsAndPreviews) {
+    Mesher m;
+    m.Add_Vertex(0, 0, 1), m.Add_Vertex(10, 0, 2), m.Add_Vertex(10, 10, 3), m.Add_Vertex(0, 10, 4);
+    m.Add_Edge_YS(0, 0, 10, 10);
+    ASSERT_EQ(m.Delaunay(), 1);
+
+    // The input: a circle per point, a line per constraint; the result adds
+    // three polyline segments per triangle.
+    std::unique_ptr<CDXF_3D> in3d = NewMem3DDxf();
+    m.DrawTiaoJian(in3d.get());
+    const std::string bytes3d = in3d->WriteDxfBytes();
+    EXPECT_EQ(Count(bytes3d, "\nCIRCLE\n"), 4);
+    EXPECT_EQ(Count(bytes3d, "\nLINE\n"), 1);
+    std::unique_ptr<CBase_SGT> result = CBase_SGT::NewMemDxf();
+    m.DrawJieGuo(result.get());
+    const std::string bytes = result->WriteDxfBytes();
+    EXPECT_EQ(Count(bytes, "\nCIRCLE\n"), 4);
+    EXPECT_EQ(Count(bytes, "\nLINE\n"), 1);
+    EXPECT_EQ(Count(bytes, "\nPOLYLINE\n"), 3 * static_cast<int>(m.NumOfTriangels()));
+
+    int shown = 0;
+    std::string last;
+    calcframe::SetDxfViewer([&](const DXF& dxf, const CChang*) {
+        ++shown;
+        last = dxf.WriteDxfBytes();
+        return 1;
+    });
+    m.ShowTiaoJian();
+    EXPECT_EQ(Count(last, "\nPOLYLINE\n"), 0);
+    m.ShowJieGuo();
+    EXPECT_EQ(Count(last, "\nPOLYLINE\n"), 3 * static_cast<int>(m.NumOfTriangels()));
+    calcframe::SetDxfViewer({});
+    EXPECT_EQ(shown, 2);
+}
+
+}  // namespace
+
+namespace {
+
+class ScatteredProbe : public CYqGradedMesh_ScaPt {
+public:
+    using CYqGradedMesh_ScaPt::DealDuplicatePoint;
+    using CYqGradedMesh_ScaPt::IsPointInCircle3P;
+};
+
+TEST(ScatteredMesh, DuplicatesOutsideTheQuadtreeAreRemovedOnRequest) {
+    ScatteredProbe m;
+    m.Add_Vertex(1, 1);
+    m.Add_Vertex(5, 5);
+    // Points stored before the tree existed are not in it, so they are not
+    // found again through it.
+    m.CreateQuadTree(0, 0, 10, 10);
+    EXPECT_EQ(m.Add_Vertex(1, 1), 2);
+    EXPECT_EQ(m.Add_Vertex(7, 7), 3);
+    m.DealDuplicatePoint();
+    float x = -1, y = -1;
+    m.Get_Vertex(2, x, y);
+    EXPECT_EQ(x, 7);
+    EXPECT_EQ(y, 7);
+    x = y = -1;
+    m.Get_Vertex(3, x, y);
+    EXPECT_EQ(x, -1);  // three points left
+    // The tree knows the kept points only (no freed one is read).
+    EXPECT_EQ(m.Add_Vertex(7, 7), 2);
+    EXPECT_EQ(m.Add_Vertex(1, 1), 0);
+}
+
+TEST(ScatteredMesh, PointInCircleWithItsBand) {
+    // The circle through (1, 0), (0, 1), (-1, 0): centre 0, radius 1.
+    const struct {
+        float x, y;
+        int expected;
+    } cases[] = {{0, 0, 1}, {1, 0, 0}, {0.9995f, 0, 0}, {0, -1.0005f, 0}, {0.998f, 0, 1}, {2, 0, -1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ScatteredProbe::IsPointInCircle3P(c.x, c.y, 1, 0, 0, 1, -1, 0), c.expected) << c.x << " " << c.y;
 }
 
 }  // namespace
