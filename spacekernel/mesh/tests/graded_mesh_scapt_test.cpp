@@ -485,3 +485,20 @@ TEST(ScatteredMesh, PointInCircleWithItsBand) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ScatteredMesh, ConstraintEndingOnAnotherCutsOnlyThatOne) {
+    Mesher m;
+    m.Add_Vertex(0, 0), m.Add_Vertex(10, 0), m.Add_Vertex(10, 10), m.Add_Vertex(0, 10);
+    m.Add_Edge_YS(0, 5, 10, 5);
+    m.Add_Edge_YS(5, 5, 5, 9);  // starts on the first one's middle
+    ASSERT_EQ(m.Delaunay(), 1);
+    // The first is cut in two at (5, 5); the second keeps its whole length
+    // (no piece of no length is stored).
+    std::unique_ptr<CBase_SGT> dxf = CBase_SGT::NewMemDxf();
+    m.DrawTiaoJian(dxf.get());
+    EXPECT_EQ(Count(dxf->WriteDxfBytes(), "\nLINE\n"), 3);
+}
+
+}  // namespace
