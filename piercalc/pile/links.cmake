@@ -1,0 +1,4 @@
+# The member and pile records as a fuzz target, replaying the records the
+# tests write.
+qb_add_fuzz_target(piercalc_pile_fuzz SOURCES ${CMAKE_CURRENT_LIST_DIR}/../tests/fuzz/piercalc_pile_fuzz.cpp
+                   LIBS PierCalc CORPUS ${CMAKE_CURRENT_LIST_DIR}/../tests/fixtures/pile)
