@@ -1,6 +1,8 @@
-// The member base record, the settings block, the member note file and the
-// pile force record on arbitrary bytes: a record that is taken is written
-// again, read back and written equal.
+// The member base record (with the settings block it carries), the member
+// note file and the pile force record on arbitrary bytes: a record that is
+// taken is written again, read back and written equal. The settings block
+// is reached through the base record alone: writing its five grade blocks
+// is the cost of a run.
 
 #include <cstddef>
 #include <cstdint>
@@ -51,7 +53,6 @@ void RecordRoundTrip(const std::string& bytes) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(bytes), size);
     RecordRoundTrip<Member>(text);
-    RecordRoundTrip<CGz_GouJian_PJ>(text);
     RecordRoundTrip<CPaiJiaNeiLiData>(text);
     RoundTrip<Member>(
         text, [](Member& d, calcframe::TextFile* f) { return d.LoadNote(f); },
