@@ -4,6 +4,8 @@
 qb_part(LABEL S23-C
   SOURCES
     src/wall_span_down.cpp
+    src/wall_span_down_draw.cpp
   TESTS
     ../tests/wall/wall_span_down_test.cpp
+    ../tests/wall/wall_span_down_draw_test.cpp
   TEST_FILTER "CrWallDown*")

@@ -11,9 +11,12 @@
 // quasi-permanent values (the other kinds); ordinate 0 top, 1 bottom.
 
 #include <calcframe/text_file.h>
+#include <gravitymodel/chenxiang_juxing.h>
 
 #include "caissonrebar/rc_span.h"
 #include "caissonrebar_export.h"
+
+class CBase_SGT;
 
 class CAISSONREBAR_EXPORT CGRQWRCCaissonWallSpanDown : public CMTRCSpan {
 public:
@@ -33,6 +36,17 @@ public:
               const caissonrebar::ISectionDriver* driver = nullptr);
     int CalCrack(CLiangJMData& data, const double coversH[2][2], const double coversV[2][2], double allowedWidth,
                  const caissonrebar::ISectionDriver* driver = nullptr);
+
+    // The load diagram of a slot down the panel's height from (x0, y0), unit
+    // drawing units a metre, with the member kind's face words and title.
+    void DrawLoad(CBase_SGT* canvas, gravitymodel::MT_CX_JIEGOU kind, int slot, float panelHeight, float x0, float y0,
+                  float unit) const;
+    // The panel outline with the moment (what 0) or shear (what 1) labels
+    // of a slot and the title.
+    void DrawMV(CBase_SGT* canvas, gravitymodel::MT_CX_JIEGOU kind, int what, int slot, float panelHeight, float x0,
+                float y0, float unit) const;
+    // The value labels of DrawMV about a panel centred on the origin.
+    void DrawMark(CBase_SGT* canvas, int what, int slot, float panelHeight, float unit) const;
 
     // The service slot of this panel's combination: 1 transient, else 3.
     int ServiceSlot() const { return m_Comb.m_nKind == 1 ? 1 : 3; }
