@@ -5,7 +5,9 @@ qb_part(LABEL S23-C
   SOURCES
     src/wall_span_down.cpp
     src/wall_span_down_draw.cpp
+    src/wall_bars.cpp
   TESTS
     ../tests/wall/wall_span_down_test.cpp
     ../tests/wall/wall_span_down_draw_test.cpp
-  TEST_FILTER "CrWallDown*")
+    ../tests/wall/wall_bars_test.cpp
+  TEST_FILTER "CrWallDown*:CrWallBars*")
