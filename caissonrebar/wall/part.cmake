@@ -6,8 +6,10 @@ qb_part(LABEL S23-C
     src/wall_span_down.cpp
     src/wall_span_down_draw.cpp
     src/wall_bars.cpp
+    src/wall_bars_draw.cpp
   TESTS
     ../tests/wall/wall_span_down_test.cpp
     ../tests/wall/wall_span_down_draw_test.cpp
     ../tests/wall/wall_bars_test.cpp
+    ../tests/wall/wall_bars_draw_test.cpp
   TEST_FILTER "CrWallDown*:CrWallBars*")

@@ -5,9 +5,9 @@
 
 namespace caissonrebar {
 
-void ApplyDimensionStyle(CBase_SGT& canvas, float scale) {
+void ApplyDimensionStyle(CBase_SGT& canvas, float scale, bool withLineOffset) {
     for (const DimensionSetting& d : kDimensionStyle)
-        canvas.DimSize[d.field] = d.scaled ? d.perScale * scale : d.perScale;
+        if (withLineOffset || d.field != 0) canvas.DimSize[d.field] = d.scaled ? d.perScale * scale : d.perScale;
 }
 
 void DrawFixedEdge(CBase_SGT& canvas, float x1, float y1, float x2, float y2, float scale) {

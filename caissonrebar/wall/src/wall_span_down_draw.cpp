@@ -27,16 +27,6 @@ void FaceWords(gravitymodel::MT_CX_JIEGOU kind, const char*& left, const char*& 
     }
 }
 
-// The moment of a record in a result slot.
-double SlotMoment(const CMTNeiLi_M& m, int slot, bool transient) {
-    switch (slot) {
-    case 0: return m.m_dValue;
-    case 1: return transient ? m.m_dServiceShort : m.m_dService[0];
-    case 2: return m.m_dService[1];
-    default: return m.m_dService[2];
-    }
-}
-
 }  // namespace
 
 void CGRQWRCCaissonWallSpanDown::DrawLoad(CBase_SGT* canvas, gravitymodel::MT_CX_JIEGOU kind, int slot,
@@ -90,10 +80,10 @@ void CGRQWRCCaissonWallSpanDown::DrawMark(CBase_SGT* canvas, int what, int slot,
     };
     double leftValue, rightValue, bottomValue, topValue;
     if (what == 0) {
-        leftValue = SlotMoment(m_Res.m_M[0], slot, transient);
-        rightValue = SlotMoment(m_Res.m_M[2], slot, transient);
-        bottomValue = SlotMoment(m_ResV.m_M[2], slot, transient);
-        topValue = SlotMoment(m_ResV.m_M[0], slot, transient);
+        leftValue = caissonrebar::SlotValue(m_Res.m_M[0], slot, transient);
+        rightValue = caissonrebar::SlotValue(m_Res.m_M[2], slot, transient);
+        bottomValue = caissonrebar::SlotValue(m_ResV.m_M[2], slot, transient);
+        topValue = caissonrebar::SlotValue(m_ResV.m_M[0], slot, transient);
     } else {
         leftValue = m_Res.m_V[0].m_dValue;
         rightValue = m_Res.m_V[1].m_dValue;
@@ -105,6 +95,6 @@ void CGRQWRCCaissonWallSpanDown::DrawMark(CBase_SGT* canvas, int what, int slot,
     centred(0.1f * t - H / 2, label(bottomValue, "竖向"));
     centred(H / 2 - 1.1f * t, label(topValue, "竖向"));
     if (what != 0) return;
-    centred(-0.275f * unit - 1.1f * t, label(SlotMoment(m_Res.m_M[1], slot, transient), "水平"));
-    centred(0.1f * t + 0.275f * unit, label(SlotMoment(m_ResV.m_M[1], slot, transient), "竖向"));
+    centred(-0.275f * unit - 1.1f * t, label(caissonrebar::SlotValue(m_Res.m_M[1], slot, transient), "水平"));
+    centred(0.1f * t + 0.275f * unit, label(caissonrebar::SlotValue(m_ResV.m_M[1], slot, transient), "竖向"));
 }

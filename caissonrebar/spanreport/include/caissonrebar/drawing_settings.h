@@ -37,7 +37,9 @@ inline constexpr DimensionSetting kDimensionStyle[10] = {
     {9, 0.01f, true}, {0, 1.0f, true},  {3, 0.35f, true}, {5, 0.35f, true}, {1, 0.2f, true},
     {2, 0.03f, true}, {6, 0.3f, true},  {4, 0.2f, true},  {7, 0.1f, true},  {8, 3.0f, false}};
 
-CAISSONREBAR_EXPORT void ApplyDimensionStyle(CBase_SGT& canvas, float scale);
+// withLineOffset false leaves the dimension line offset as it is (the
+// strip beams dimension at the canvas's own offset).
+CAISSONREBAR_EXPORT void ApplyDimensionStyle(CBase_SGT& canvas, float scale, bool withLineOffset = true);
 
 // Width of the hatch band of a fixed support, per unit of s.
 inline constexpr float kFixedEdgeHatch = 0.2f;

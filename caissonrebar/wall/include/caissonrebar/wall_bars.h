@@ -25,6 +25,17 @@ public:
     int CalAs(CLiangJMData& data, const double covers[2][2], const caissonrebar::ISectionDriver* driver = nullptr);
     int CalAs(CZhuJMData& data, const double covers[2][2], const caissonrebar::ISectionDriver* driver = nullptr);
 
+    // The strip diagrams along the axis from (x, y), s drawing units a
+    // metre. DrawBeam: axis, interior supports, clamped ends and (withDims)
+    // span lengths; DrawLoad the load of a slot with the kind's face words;
+    // DrawV the shears; DrawN and DrawM the axial forces and moments of a
+    // result slot (row).
+    void DrawBeam(CBase_SGT* canvas, int withDims, float x, float y, float s) const;
+    void DrawLoad(CBase_SGT* canvas, gravitymodel::MT_CX_JIEGOU kind, int loadIndex, float x, float y, float s) const;
+    void DrawV(CBase_SGT* canvas, float x, float y, float s) const;
+    void DrawN(CBase_SGT* canvas, int row, float x, float y, float s) const;
+    void DrawM(CBase_SGT* canvas, int row, float x, float y, float s) const;
+
     // 0 only for a null file. Load: a version or a span count of 0 or below
     // ends the block (the spans as they were).
     int SaveData(calcframe::TextFile* f) const;

@@ -18,6 +18,22 @@
 
 class CBase_SGT;
 
+namespace caissonrebar {
+
+// The value of a force record in a result slot: 0 design, 1 the
+// short-term value of a transient combination (else the first service
+// value), 2 the second service value, 3 the quasi-permanent value.
+inline double SlotValue(const CMTNeiLi_M& m, int slot, bool transient) {
+    switch (slot) {
+    case 0: return m.m_dValue;
+    case 1: return transient ? m.m_dServiceShort : m.m_dService[0];
+    case 2: return m.m_dService[1];
+    default: return m.m_dService[2];
+    }
+}
+
+}  // namespace caissonrebar
+
 class CAISSONREBAR_EXPORT CGRQWRCCaissonWallSpanDown : public CMTRCSpan {
 public:
     // 0 for a null file. Load: 1 also for a version of 0 or below (nothing
