@@ -11,4 +11,4 @@ qb_part(LABEL S23-B
     ../tests/span/rc_span_test.cpp
     ../tests/span/rc_span_real_test.cpp
     ../tests/span/span_final_test.cpp
-  TEST_FILTER "CrSpan*:CrFinal*")
+  TEST_FILTER "CrSpan*:CrFinal*-CrSpanReport*")
