@@ -7,6 +7,7 @@
 namespace {
 constexpr double kStep = 0.05263158;  // 1/19 as the legend has always used it
 constexpr int kMediumWeight = 500;
+constexpr int kExtraBoldWeight = 800;
 }  // namespace
 
 double CYqYuTuTuLi::CellValue(int k) const { return m_fTop - (m_fTop - m_fBottom) * k * kStep; }
@@ -34,4 +35,21 @@ void CYqYuTuTuLi::DrawMe(ui::Painter& painter, int x, int y) const {
         std::snprintf(text, sizeof text, "%.3G", CellValue(k));
         painter.TextAt({double(x + m_nCellWidth + 2), top + 2 + ascent}, text);
     }
+}
+
+void CYqScreenLabel::Draw(ui::Painter& painter, int x, int y) const {
+    ui::Font font;
+    if (m_Font) {
+        font = *m_Font;
+    } else {
+        font.face = "Verdana";
+        font.pixelHeight = 16;
+        font.weight = kExtraBoldWeight;
+    }
+    font.colour = m_TextColour;
+    painter.SetFont(font);
+    const ui::TextMetrics metrics = painter.MeasureText(m_strText);
+    if (m_nBkMode == kOpaque)
+        painter.FillRect({double(x), double(y), x + metrics.width, y + metrics.height}, m_BkColour);
+    painter.TextAt({double(x), y + metrics.ascent}, m_strText);
 }

@@ -48,4 +48,26 @@ TEST(LegendTest, CellValuesRunFromTopToBottom) {
     EXPECT_EQ(four, (std::vector<std::string>{"100", "95.26", "90.53", "10"}));
 }
 
+TEST(ScreenLabelTest, OpaqueLabelFillsBehindItsTextInTheDefaultFont) {
+    CYqScreenLabel label;
+    label.m_strText = "A1";
+    ui::RecordingPainter painter;
+    label.Draw(painter, 5, 7);
+    ASSERT_EQ(painter.Calls().size(), 3u);
+    EXPECT_EQ(painter.Calls()[0].font.face, "Verdana");
+    EXPECT_EQ(painter.Calls()[0].font.pixelHeight, 16);
+    EXPECT_EQ(painter.Calls()[1].op, Op::FillRect);
+    EXPECT_EQ(painter.Calls()[1].colour, 0xFFFFFFu);
+    EXPECT_EQ(painter.Calls()[1].rect.left, 5);
+    EXPECT_EQ(painter.Calls()[2].text, "A1");
+
+    label.m_nBkMode = CYqScreenLabel::kTransparent;
+    label.m_Font = ui::Font{"Arial", 20};
+    painter.Clear();
+    label.Draw(painter, 5, 7);
+    ASSERT_EQ(painter.Calls().size(), 2u);
+    EXPECT_EQ(painter.Calls()[0].font.face, "Arial");
+    EXPECT_EQ(painter.Calls()[1].op, Op::TextAt);
+}
+
 }  // namespace

@@ -1,8 +1,9 @@
 #pragma once
 // The colour legend of a contour plot: twenty cells from the top value down
 // to the bottom value, coloured by AutoCAD colour indices 10, 20, … 200,
-// each with its value beside it.
+// each with its value beside it; and the screen label drawn over a view.
 
+#include <optional>
 #include <string>
 
 #include <ui/painter.h>
@@ -33,4 +34,22 @@ public:
     int m_nCellWidth = 25;
     ui::Colour m_TextColour = 0xFFFFFF;
     std::string m_strTitle;
+};
+
+// A text drawn at a window position over a view.
+struct SPACEKERNEL_EXPORT CYqScreenLabel {
+    static constexpr int kTransparent = 1;
+    static constexpr int kOpaque = 2;
+
+    // In its font, or 16-pixel extra-bold "Verdana" when it has none, in
+    // the text colour on the background colour (opaque mode) at (x, y),
+    // the text's top left.
+    void Draw(ui::Painter& painter, int x, int y) const;
+
+    std::string m_strText;
+    double m_x = 0, m_y = 0, m_z = 0;
+    ui::Colour m_TextColour = 0;
+    ui::Colour m_BkColour = 0xFFFFFF;
+    std::optional<ui::Font> m_Font;
+    int m_nBkMode = kOpaque;
 };
