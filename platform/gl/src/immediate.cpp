@@ -16,6 +16,10 @@ void Vertex3d(GLdouble x, GLdouble y, GLdouble z) {
     if (!ScopedRecorder::Record("glVertex3d", {x, y, z})) ::glVertex3d(x, y, z);
 }
 
+void Vertex3dv(const GLdouble* xyz) {
+    if (!ScopedRecorder::Record("glVertex3dv", {xyz[0], xyz[1], xyz[2]})) ::glVertex3dv(xyz);
+}
+
 void Color3f(GLfloat r, GLfloat g, GLfloat b) {
     if (!ScopedRecorder::Record("glColor3f", {r, g, b})) ::glColor3f(r, g, b);
 }

@@ -23,4 +23,16 @@ void TexCoord2d(GLdouble s, GLdouble t) {
     if (!ScopedRecorder::Record("glTexCoord2d", {s, t})) ::glTexCoord2d(s, t);
 }
 
+void TexEnvi(GLenum target, GLenum pname, GLint value) {
+    if (!ScopedRecorder::Record("glTexEnvi", {double(target), double(pname), double(value)}))
+        ::glTexEnvi(target, pname, value);
+}
+
+void TexImage2D(GLenum target, GLint level, GLint internalFormat, GLsizei width, GLsizei height, GLint border,
+                GLenum format, GLenum type, const void* pixels) {
+    if (!ScopedRecorder::Record("glTexImage2D", {double(target), double(level), double(internalFormat), double(width),
+                                                 double(height), double(border), double(format), double(type)}))
+        ::glTexImage2D(target, level, internalFormat, width, height, border, format, type, pixels);
+}
+
 }  // namespace glport

@@ -4,6 +4,7 @@
 // is exported from SpaceKernel.
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <new>

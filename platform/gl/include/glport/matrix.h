@@ -1,5 +1,5 @@
 #pragma once
-// The modelview matrix stack through the GL seam.
+// The matrix stacks and the viewport through the GL seam.
 
 #include <GL/gl.h>
 
@@ -7,6 +7,11 @@
 
 namespace glport {
 
+GLPORT_EXPORT void MatrixMode(GLenum mode);
+GLPORT_EXPORT void LoadIdentity();
+// Records the sixteen values in storage order.
+GLPORT_EXPORT void LoadMatrixd(const GLdouble* m);
+GLPORT_EXPORT void Viewport(GLint x, GLint y, GLsizei width, GLsizei height);
 GLPORT_EXPORT void PushMatrix();
 GLPORT_EXPORT void PopMatrix();
 // Records the sixteen values in storage order.
