@@ -39,7 +39,7 @@ protected:
 TEST_F(PileDialogs, AddedPileCanBeEditedAndDeletedAtOnce) {
     script_.OnDialog(kPileEditTemplate, [](ui::ScriptDialog& e) {
         EXPECT_EQ(e.Caption(), "编辑新增数据");
-        EXPECT_TRUE(e.Table(kIdSpecificationTable).Commit(1, 2, "PHC'900"));
+        EXPECT_TRUE(e.Table(kIdTypeTable).Commit(1, 2, "PHC'900"));
         auto& editor = dynamic_cast<CDlgPileEdit&>(e.GetDialog());
         EXPECT_EQ(editor.m_propertyTable.m_nHangNum, 22);
         EXPECT_EQ(editor.m_propertyTable.m_nTitleHeight, 40);
@@ -48,7 +48,7 @@ TEST_F(PileDialogs, AddedPileCanBeEditedAndDeletedAtOnce) {
     script_.OnDialog(kPileEditTemplate, [](ui::ScriptDialog& e) {
         EXPECT_EQ(e.Caption(), "PHC桩库 - 编辑数据");
         // Row 2 of the PHC section: the outer diameter.
-        EXPECT_TRUE(e.Table(kIdSpecificationTable).Commit(2, 2, "900"));
+        EXPECT_TRUE(e.Table(kIdTypeTable).Commit(2, 2, "900"));
         EXPECT_TRUE(e.Table(kIdPropertyTable).Commit(1, 4, "12.5"));
         EXPECT_TRUE(e.Click(ui::IDOK));
     });
@@ -96,12 +96,12 @@ TEST_F(PileDialogs, AddedPileCanBeEditedAndDeletedAtOnce) {
 TEST_F(PileDialogs, EditorChecksTheNameAndCancelKeepsTheRecord) {
     script_.OnDialog(kPileEditTemplate, [](ui::ScriptDialog& e) {
         EXPECT_TRUE(e.Click(ui::IDOK));  // empty name
-        EXPECT_TRUE(e.Table(kIdSpecificationTable).Commit(1, 2, "PHC500A"));
+        EXPECT_TRUE(e.Table(kIdTypeTable).Commit(1, 2, "PHC500A"));
         EXPECT_TRUE(e.Click(ui::IDOK));  // taken
         EXPECT_TRUE(e.Click(ui::IDCANCEL));
     });
     script_.OnDialog(kPileEditTemplate, [](ui::ScriptDialog& e) {
-        EXPECT_TRUE(e.Table(kIdSpecificationTable).Commit(2, 2, "555"));
+        EXPECT_TRUE(e.Table(kIdTypeTable).Commit(2, 2, "555"));
         EXPECT_TRUE(e.Click(ui::IDCANCEL));
     });
     script_.OnDialog(kPileEditTemplate, [](ui::ScriptDialog& e) { EXPECT_TRUE(e.Click(ui::IDOK)); });
@@ -114,7 +114,7 @@ TEST_F(PileDialogs, EditorChecksTheNameAndCancelKeepsTheRecord) {
         EXPECT_EQ(ListOf(d)->GetItemCount(), 8);
         EXPECT_TRUE(d.Select(kIdPileList, 0));
         EXPECT_TRUE(d.Click(kIdEdit));  // changed, then cancelled
-        EXPECT_EQ(dialog.Records()[0].specification.outerD, 500);
+        EXPECT_EQ(dialog.Records()[0].typeRow.outerD, 500);
         EXPECT_EQ(ListOf(d)->GetItemText(0, 1), "500.00");
         EXPECT_TRUE(d.Select(kIdPileList, 0));
         EXPECT_TRUE(d.Click(kIdEdit));  // unchanged name: accepted
@@ -135,7 +135,7 @@ TEST_F(PileDialogs, FailingAddLeavesDatabaseAndList) {
     const std::string before = Dump(path_, "SELECT * FROM BZ_LARGEPILE ORDER BY ID");
     script_.AnswerBox(ui::IDOK, "提示", "增加桩型内力性能失败!");
     script_.OnDialog(kPileEditTemplate, [](ui::ScriptDialog& e) {
-        EXPECT_TRUE(e.Table(kIdSpecificationTable).Commit(1, 2, "D2000"));
+        EXPECT_TRUE(e.Table(kIdTypeTable).Commit(1, 2, "D2000"));
         EXPECT_TRUE(e.Click(ui::IDOK));
     });
     script_.OnDialog(kPileListTemplate, [&](ui::ScriptDialog& d) {
@@ -164,7 +164,7 @@ TEST_F(PileDialogs, FailingUpdateLeavesDatabaseAndListKeepsTheEdit) {
     const std::string before = Phc() + "/" + PhcRows();
     script_.AnswerBox(ui::IDOK, "提示");
     script_.OnDialog(kPileEditTemplate, [](ui::ScriptDialog& e) {
-        EXPECT_TRUE(e.Table(kIdSpecificationTable).Commit(2, 2, "555"));
+        EXPECT_TRUE(e.Table(kIdTypeTable).Commit(2, 2, "555"));
         EXPECT_TRUE(e.Table(kIdPropertyTable).Commit(9, 4, "1.5"));
         EXPECT_TRUE(e.Click(ui::IDOK));
     });
@@ -172,7 +172,7 @@ TEST_F(PileDialogs, FailingUpdateLeavesDatabaseAndListKeepsTheEdit) {
         auto& dialog = dynamic_cast<CDlgPileList&>(d.GetDialog());
         EXPECT_TRUE(d.Select(kIdPileList, 0));
         EXPECT_TRUE(d.Click(kIdEdit));
-        EXPECT_EQ(dialog.Records()[0].specification.outerD, 555);
+        EXPECT_EQ(dialog.Records()[0].typeRow.outerD, 555);
         EXPECT_EQ(ListOf(d)->GetItemText(0, 1), "500.00");
         EXPECT_TRUE(d.Click(ui::IDCANCEL));
     });

@@ -20,12 +20,12 @@ protected:
 
     static CPileRecord Phc(const std::string& type, int rows) {
         CPileRecord r;
-        r.specification.kind = 1;
-        r.specification.type = type;
-        r.specification.model = "A";
-        r.specification.outerD = 700;
-        r.specification.thickness = 130;
-        r.specification.steelNum = 12;
+        r.typeRow.kind = 1;
+        r.typeRow.type = type;
+        r.typeRow.model = "A";
+        r.typeRow.outerD = 700;
+        r.typeRow.thickness = 130;
+        r.typeRow.steelNum = 12;
         for (int i = 0; i < rows; ++i) {
             CValueData n, m, c, f;
             n.value = i * 100.0;
@@ -46,7 +46,7 @@ protected:
 
 TEST_F(PdbPileOperations, NewPileHasTwentyTwoFlaggedRows) {
     CPileRecord fresh = CPileRecord::NewPile(1);
-    fresh.specification.type = "PHC新";
+    fresh.typeRow.type = "PHC新";
     ASSERT_EQ(AddPile(db_, path_, 1, fresh), 1);  // empty table: ID 1
     CPileRecord read;
     ASSERT_EQ(ReadPile(db_, path_, 1, 1, read, kBoth), 1);
@@ -58,27 +58,27 @@ TEST_F(PdbPileOperations, NewPileHasTwentyTwoFlaggedRows) {
             EXPECT_EQ((*list)[i].has, 1);
         }
     }
-    EXPECT_EQ(read.specification.kind, 1);
-    EXPECT_EQ(read.specification.type, "PHC新");
+    EXPECT_EQ(read.typeRow.kind, 1);
+    EXPECT_EQ(read.typeRow.type, "PHC新");
     std::vector<int> ids;
     ASSERT_EQ(ListPileIds(db_, path_, 1, ids), 1);
     EXPECT_EQ(ids, std::vector<int>{1});
 }
 
-TEST_F(PdbPileOperations, SpecificationColumnsMapOntoMembers) {
+TEST_F(PdbPileOperations, TypeColumnsMapOntoMembers) {
     Run(path_, "INSERT INTO BZ_LARGEPILE VALUES (4, 'D1200', 1200, 900, 0.4948, 12.4, 0.0678, 24, 60, 48, 15.2, 1860, 8.5);"
                "INSERT INTO BZ_PHC VALUES (3, 'PHC 600 AB', 600, 'AB', 110, 10.7, 14, 506, 6.0, 0.44, 0.7);");
     CPileRecord large;
-    large.specification.steelDp = 77;  // no column of this kind: kept
-    ASSERT_EQ(ReadPile(db_, path_, 0, 4, large, kSpecification), 1);
-    const CPileSpecification& l = large.specification;
+    large.typeRow.steelDp = 77;  // no column of this kind: kept
+    ASSERT_EQ(ReadPile(db_, path_, 0, 4, large, kTypeRow), 1);
+    const CPileSpecification& l = large.typeRow;
     EXPECT_EQ(std::tie(l.kind, l.id, l.type, l.holeNum, l.steelNum), std::make_tuple(0, 4, std::string("D1200"), 24, 48));
     EXPECT_EQ((std::vector<double>{l.outerD, l.innerD, l.area, l.mass, l.inertia, l.holeD, l.steelD, l.fptk, l.sigmaPc,
                                    l.steelDp}),
               (std::vector<double>{1200, 900, 0.4948, 12.4, 0.0678, 60, 15.2, 1860, 8.5, 77}));
     CPileRecord phc;
-    ASSERT_EQ(ReadPile(db_, path_, 1, 3, phc, kSpecification), 1);
-    const CPileSpecification& p = phc.specification;
+    ASSERT_EQ(ReadPile(db_, path_, 1, 3, phc, kTypeRow), 1);
+    const CPileSpecification& p = phc.typeRow;
     EXPECT_EQ(std::tie(p.kind, p.id, p.type, p.model, p.steelNum), std::make_tuple(1, 3, std::string("PHC 600 AB"),
                                                                                    std::string("AB"), 14));
     EXPECT_EQ((std::vector<double>{p.outerD, p.thickness, p.steelD, p.steelDp, p.sigmaPc, p.mass, p.roul}),
@@ -104,7 +104,7 @@ TEST_F(PdbPileOperations, QuotedTypeAndUnflaggedValues) {
 
     CPileRecord read;
     ASSERT_EQ(ReadPile(db_, path_, 1, 1, read, kBoth), 1);
-    EXPECT_EQ(read.specification.type, "PHC'700");
+    EXPECT_EQ(read.typeRow.type, "PHC'700");
     EXPECT_EQ(read.mcrftk[1].has, 0);
     EXPECT_EQ(read.mcrftk[1].value, 0.0);
     EXPECT_EQ(read.mu[1].has, 1);
@@ -112,7 +112,7 @@ TEST_F(PdbPileOperations, QuotedTypeAndUnflaggedValues) {
 
     // The row with nothing flagged is left alone by an update.
     for (auto& v : read.mu) v.value += 1000;
-    read.specification.type = "PHC'701";
+    read.typeRow.type = "PHC'701";
     ASSERT_EQ(UpdatePile(db_, path_, 1, 1, read), 1);
     EXPECT_EQ(Dump(path_, "SELECT Type FROM BZ_PHC"), "PHC'701");
     EXPECT_EQ(Dump(path_, "SELECT Mu, Mcrftk FROM MEPROPERTY_PHC ORDER BY ID"),
@@ -131,7 +131,7 @@ TEST_F(PdbPileOperations, UpdateIsKeyedOnTheRow) {
     // A row that vanished fails the update, and nothing of it is written.
     Run(path_, "DELETE FROM MEPROPERTY_PHC WHERE ID = 2;");
     read.mu[0].value = 7;
-    read.specification.type = "Q";
+    read.typeRow.type = "Q";
     const std::string before = Tables();
     EXPECT_EQ(UpdatePile(db_, path_, 1, 1, read), 0);
     EXPECT_EQ(Tables(), before);

@@ -25,7 +25,7 @@ const ui::DialogTemplate& EditTemplate() {
          {ui::IDCANCEL, Kind::PushButton, "取消", {358, 175, 50, 14}, st::TabStop},
          {0, Kind::Static, "桩规格", {7, 7, 60, 10}},
          {0, Kind::Static, "桩内力性能", {135, 7, 80, 10}},
-         {kIdSpecificationTable, Kind::PushButton, "IDC_BTN_SPECIFIC", {7, 19, 125, 152}, st::Hidden | st::Disabled},
+         {kIdTypeTable, Kind::PushButton, "IDC_BTN_SPECIFIC", {7, 19, 125, 152}, st::Hidden | st::Disabled},
          {kIdPropertyTable, Kind::PushButton, "IDC_BTN_MEPROPERTY", {135, 19, 267, 152}, st::Hidden | st::Disabled}}});
     return tmpl;
 }
@@ -77,14 +77,14 @@ CDlgPileEdit::CDlgPileEdit(ui::Window* parent, CLocalData* db, std::string path,
 
 bool CDlgPileEdit::OnInitDialog() {
     ui::Dialog::OnInitDialog();
-    m_specTable.m_pPile = m_pRecord ? &m_pRecord->specification : nullptr;
-    m_specTable.m_bShowType = 1;
-    m_specTable.m_bEditable = 1;
-    m_specTable.SetWidth(160, 90);
-    CreateEasyTable(this, &m_specTable, kIdSpecificationTable, 5);
+    m_typeTable.m_pPile = m_pRecord ? &m_pRecord->typeRow : nullptr;
+    m_typeTable.m_bShowType = 1;
+    m_typeTable.m_bEditable = 1;
+    m_typeTable.SetWidth(160, 90);
+    CreateEasyTable(this, &m_typeTable, kIdTypeTable, 5);
     m_propertyTable.m_pData = m_pRecord;
     CreateEasyTable(this, &m_propertyTable, kIdPropertyTable, 5);
-    m_specTable.UpdateTable();
+    m_typeTable.UpdateTable();
     m_propertyTable.UpdateTable();
     if (!m_strTitle.empty()) SetText(m_strTitle);
     return true;
@@ -93,7 +93,7 @@ bool CDlgPileEdit::OnInitDialog() {
 void CDlgPileEdit::OnOK() {
     if (!m_pDB || !m_pRecord) return;
     const std::string messages[] = {"请填写管桩型号！", "该管桩型号已经存在！"};
-    const int valid = IsValid(*m_pDB, m_strPath, TablesOf(m_pRecord->specification.kind).specification, "Type",
-                              m_pRecord->specification.type, m_strPreviousType, messages);
+    const int valid = IsValid(*m_pDB, m_strPath, TablesOf(m_pRecord->typeRow.kind).types, "Type",
+                              m_pRecord->typeRow.type, m_strPreviousType, messages);
     if (valid == 0) EndDialog(ui::IDOK);
 }

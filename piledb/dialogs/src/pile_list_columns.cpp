@@ -23,7 +23,7 @@ const std::vector<PileListColumn>& PileListColumnsOf(int kind) {
 const char* PileListTitleOf(int kind) { return kind == 0 ? "大管桩规格表" : "PHC管桩规格表"; }
 
 std::vector<std::string> PileListTexts(const CPileRecord& record) {
-    const CPileSpecification& s = record.specification;
+    const CPileSpecification& s = record.typeRow;
     auto real = [](double value) { return winport::Format("%.2f", value); };
     if (s.kind == 0)
         return {s.type,

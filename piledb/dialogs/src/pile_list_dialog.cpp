@@ -72,7 +72,7 @@ void CDlgPileList::LoadRecords() {
     if (!m_pDB || !ListPileIds(*m_pDB, m_strPath, m_nKind, ids)) return;
     for (int id : ids) {
         CPileRecord record;
-        record.specification.kind = m_nKind;
+        record.typeRow.kind = m_nKind;
         if (ReadPile(*m_pDB, m_strPath, m_nKind, id, record, kBoth)) m_records.push_back(std::move(record));
     }
 }
@@ -97,7 +97,7 @@ int CDlgPileList::SelectedRow() const {
 int CDlgPileList::EditRecord(CPileRecord& record, bool isNew) {
     const std::string title = isNew ? std::string("编辑新增数据") : m_strTitle + " - 编辑数据";
     CPileRecord working = record;
-    CDlgPileEdit editor(this, m_pDB, m_strPath, isNew ? std::string() : record.specification.type, title, &working);
+    CDlgPileEdit editor(this, m_pDB, m_strPath, isNew ? std::string() : record.typeRow.type, title, &working);
     if (editor.DoModal() != ui::IDOK) return 0;
     record = working;
     return 1;
@@ -112,7 +112,7 @@ void CDlgPileList::OnAdd() {
     EndTransaction(*m_pDB, m_strPath, id > 0);
     if (id <= 0) return;
     // The new rows' IDs, which an edit right after is keyed on.
-    record.specification.id = id;
+    record.typeRow.id = id;
     ReadPile(*m_pDB, m_strPath, m_nKind, id, record, kBoth);
     m_records.push_back(std::move(record));
     FillList();
@@ -125,7 +125,7 @@ void CDlgPileList::OnEdit() {
     CPileRecord& record = m_records[static_cast<std::size_t>(row)];
     if (EditRecord(record, false) == 0) return;
     m_pDB->BeginTransaction(m_strPath);
-    const int updated = UpdatePile(*m_pDB, m_strPath, m_nKind, record.specification.id, record);
+    const int updated = UpdatePile(*m_pDB, m_strPath, m_nKind, record.typeRow.id, record);
     EndTransaction(*m_pDB, m_strPath, updated == 1);
     // A failed update keeps the edited values in memory; the list shows the
     // database's.
@@ -138,9 +138,9 @@ void CDlgPileList::OnDelete() {
     m_nSelected = row;
     const CPileRecord& record = m_records[static_cast<std::size_t>(row)];
     const std::string question =
-        winport::Format("请确认是否要删除桩%s?\n若该桩型正在被使用,删除后需在对应位置重新布置。", record.specification.type);
+        winport::Format("请确认是否要删除桩%s?\n若该桩型正在被使用,删除后需在对应位置重新布置。", record.typeRow.type);
     if (ui::MessageBox(this, question, "警告", ui::MB_YESNO | ui::MB_ICONWARNING) != ui::IDYES) return;
-    if (DeletePile(*m_pDB, m_strPath, m_nKind, record.specification.id) != 1) return;
+    if (DeletePile(*m_pDB, m_strPath, m_nKind, record.typeRow.id) != 1) return;
     m_records.erase(m_records.begin() + row);
     FillList();
 }

@@ -41,7 +41,7 @@ private:
 // The ID of the first row of that type: 1 found, 2 not found, 0 failed.
 int FindPile(ReadOnlyDatabase& db, int kind, const char* type, int& id) {
     RESLOC rows;
-    if (!SelectSQL(db.Db(), std::string("SELECT ID FROM ") + TablesOf(kind).specification + " WHERE Type = ? ORDER BY ID",
+    if (!SelectSQL(db.Db(), std::string("SELECT ID FROM ") + TablesOf(kind).types + " WHERE Type = ? ORDER BY ID",
                    &rows, db.Path(), kQueryFailed, 0, {std::string(type ? type : "")}))
         return 0;
     if (rows.GetRecordCount() == 0) return 2;
@@ -55,7 +55,7 @@ int LookupPileTypes(const char* path, int kind, std::vector<std::string>* types)
     ReadOnlyDatabase db(path);
     if (!db.IsOpen()) return 0;
     RESLOC rows;
-    if (!SelectSQL(db.Db(), std::string("SELECT Type FROM ") + TablesOf(kind).specification + " ORDER BY ID", &rows,
+    if (!SelectSQL(db.Db(), std::string("SELECT Type FROM ") + TablesOf(kind).types + " ORDER BY ID", &rows,
                    db.Path(), kQueryFailed))
         return 0;
     if (types) {
@@ -72,8 +72,8 @@ int LookupPile(const char* path, int kind, const char* type, CPileSpecification*
     const int found = FindPile(db, kind, type, id);
     if (found != 1) return found == 2 ? 1 : 0;
     CPileRecord record;
-    if (!ReadPile(db.Db(), db.Path(), kind, id, record, kSpecification)) return 0;
-    if (out) *out = record.specification;
+    if (!ReadPile(db.Db(), db.Path(), kind, id, record, kTypeRow)) return 0;
+    if (out) *out = record.typeRow;
     return 1;
 }
 

@@ -84,7 +84,7 @@ int ChangedRows(CLocalData& db, const std::string& path) {
 
 int ListPileIds(CLocalData& db, const std::string& path, int kind, std::vector<int>& ids) {
     RESLOC rows;
-    if (!SelectSQL(db, std::string("SELECT ID FROM ") + TablesOf(kind).specification + " ORDER BY ID", &rows, path,
+    if (!SelectSQL(db, std::string("SELECT ID FROM ") + TablesOf(kind).types + " ORDER BY ID", &rows, path,
                    "")) {
         Show(kReadFailed);
         return 0;
@@ -97,14 +97,14 @@ int ListPileIds(CLocalData& db, const std::string& path, int kind, std::vector<i
 int ReadPile(CLocalData& db, const std::string& path, int kind, int pileId, CPileRecord& record, int mode) {
     const PileTables& tables = TablesOf(kind);
     RESLOC rows;
-    if (mode == kSpecification || mode == kBoth) {
-        if (!SelectSQL(db, std::string("SELECT * FROM ") + tables.specification + " WHERE ID = ?", &rows, path, "", 0,
+    if (mode == kTypeRow || mode == kBoth) {
+        if (!SelectSQL(db, std::string("SELECT * FROM ") + tables.types + " WHERE ID = ?", &rows, path, "", 0,
                        {pileId})) {
             Show(kReadFailed);
             return 0;
         }
         if (rows.GetRecordCount() > 0) {
-            CPileSpecification& spec = record.specification;
+            CPileSpecification& spec = record.typeRow;
             spec.kind = kind;
             for (const SpecColumn& c : SpecColumnsOf(kind)) {
                 if (c.kind == SpecColumn::kInt) spec.*c.integer = rows._int(0, c.name);
@@ -139,9 +139,9 @@ int ReadPile(CLocalData& db, const std::string& path, int kind, int pileId, CPil
 
 int AddPile(CLocalData& db, const std::string& path, int kind, const CPileRecord& record) {
     const PileTables& tables = TablesOf(kind);
-    const std::string& type = record.specification.type;
+    const std::string& type = record.typeRow.type;
     RESLOC found;
-    if (db.SelectSQL(std::string("SELECT * FROM ") + tables.specification + " WHERE Type = ?", &found, path, 0,
+    if (db.SelectSQL(std::string("SELECT * FROM ") + tables.types + " WHERE Type = ?", &found, path, 0,
                      {type}) != CLocalData::kOk) {
         Show("打开数据库失败");
         return -1;
@@ -154,7 +154,7 @@ int AddPile(CLocalData& db, const std::string& path, int kind, const CPileRecord
 
     Savepoint savepoint(db, path);
     if (!savepoint.IsOpen()) return 0;
-    const int pileId = GetNextID(db, tables.specification, path);
+    const int pileId = GetNextID(db, tables.types, path);
     if (pileId < 1) return 0;
     // Rows an older program left under this ID when it deleted its pile.
     if (!execDML(db, std::string("DELETE FROM ") + tables.properties + " WHERE PILEID = ?", path, "增加桩型失败!",
@@ -164,14 +164,14 @@ int AddPile(CLocalData& db, const std::string& path, int kind, const CPileRecord
     std::string names;
     std::string marks;
     std::vector<SqlValue> values;
-    CPileSpecification spec = record.specification;
+    CPileSpecification spec = record.typeRow;
     spec.id = pileId;
     for (const SpecColumn& c : SpecColumnsOf(kind)) {
         names += (names.empty() ? "" : ",") + std::string(c.name);
         marks += marks.empty() ? "?" : ",?";
         values.push_back(ValueOf(c, spec));
     }
-    if (!execDML(db, std::string("INSERT INTO ") + tables.specification + "(" + names + ") VALUES(" + marks + ")",
+    if (!execDML(db, std::string("INSERT INTO ") + tables.types + "(" + names + ") VALUES(" + marks + ")",
                  path, "增加桩型失败!", values))
         return 0;
 
@@ -204,10 +204,10 @@ int UpdatePile(CLocalData& db, const std::string& path, int kind, int pileId, co
     for (const SpecColumn& c : SpecColumnsOf(kind)) {
         if (std::string(c.name) == "ID") continue;
         sets += (sets.empty() ? "" : ",") + std::string(c.name) + " = ?";
-        values.push_back(ValueOf(c, record.specification));
+        values.push_back(ValueOf(c, record.typeRow));
     }
     values.push_back(pileId);
-    if (!execDML(db, std::string("UPDATE ") + tables.specification + " SET " + sets + " WHERE ID = ?", path,
+    if (!execDML(db, std::string("UPDATE ") + tables.types + " SET " + sets + " WHERE ID = ?", path,
                  "更新规格失败", values))
         return 0;
 
@@ -243,7 +243,7 @@ int DeletePile(CLocalData& db, const std::string& path, int kind, int pileId) {
     const PileTables& tables = TablesOf(kind);
     Savepoint savepoint(db, path);
     if (!savepoint.IsOpen()) return 0;
-    if (!execDML(db, std::string("DELETE FROM ") + tables.specification + " WHERE ID = ?", path, "删除桩型失败!",
+    if (!execDML(db, std::string("DELETE FROM ") + tables.types + " WHERE ID = ?", path, "删除桩型失败!",
                  {pileId}) ||
         !execDML(db, std::string("DELETE FROM ") + tables.properties + " WHERE PILEID = ?", path, "删除桩型失败!",
                  {pileId}))
@@ -253,7 +253,7 @@ int DeletePile(CLocalData& db, const std::string& path, int kind, int pileId) {
 
 int RestoreDefaults(const std::string& path, int kind, const std::string& standardDatabase) {
     const PileTables& tables = TablesOf(kind);
-    return CopyTabData(standardDatabase, path, {tables.specification, tables.properties});
+    return CopyTabData(standardDatabase, path, {tables.types, tables.properties});
 }
 
 std::string StandardDatabasePath() {

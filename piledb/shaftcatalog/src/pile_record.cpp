@@ -7,7 +7,7 @@ CPileRecord::~CPileRecord() = default;
 CPileRecord CPileRecord::NewPile(int kind) {
     constexpr int kRows = 22;
     CPileRecord record;
-    record.specification.kind = kind;
+    record.typeRow.kind = kind;
     for (int i = 0; i < kRows; ++i) {
         CValueData force;
         force.value = i * 1000.0 - 8000.0;

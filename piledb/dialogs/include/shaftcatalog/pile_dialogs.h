@@ -25,7 +25,7 @@ inline constexpr int kIdDelete = 27001;
 inline constexpr int kIdEdit = 27002;
 inline constexpr int kIdPileList = 27003;
 inline constexpr int kIdRestore = 3;
-inline constexpr int kIdSpecificationTable = 4000;
+inline constexpr int kIdTypeTable = 4000;
 inline constexpr int kIdPropertyTable = 4001;
 
 // The list's columns and title of a kind.
@@ -57,7 +57,7 @@ public:
     // Closes with OK only when the type name is filled and unique.
     void OnOK() override;
 
-    CPileSpecificationTable m_specTable;
+    CPileSpecificationTable m_typeTable;
     CTabPileProperty m_propertyTable;
 
 private:

@@ -13,17 +13,17 @@
 
 namespace shaftcatalog {
 
-enum ReadMode { kSpecification = 0, kProperties = 1, kBoth = 2 };
+enum ReadMode { kTypeRow = 0, kProperties = 1, kBoth = 2 };
 
-// The IDs of the specification table, ascending; 0 when the query failed.
+// The IDs of the type table, ascending; 0 when the query failed.
 int ListPileIds(CLocalData& db, const std::string& path, int kind, std::vector<int>& ids);
-// The pile's specification and/or property rows (the lists are replaced);
+// The pile's type row and/or property rows (the lists are replaced);
 // 1, or 0 when a query failed.
 int ReadPile(CLocalData& db, const std::string& path, int kind, int pileId, CPileRecord& record, int mode);
 // The new pile ID (>= 1), -1 refused (the type exists or cannot be
 // checked), 0 failed with nothing written.
 int AddPile(CLocalData& db, const std::string& path, int kind, const CPileRecord& record);
-// Writes the specification and the flagged values of each property row
+// Writes the type row and the flagged values of each property row
 // (keyed on the row IDs read); 1 done, 0 failed with nothing written.
 int UpdatePile(CLocalData& db, const std::string& path, int kind, int pileId, const CPileRecord& record);
 // Deletes the pile with its property rows; 1 done, 0 failed.

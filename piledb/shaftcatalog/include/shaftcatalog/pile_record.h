@@ -1,5 +1,5 @@
 #pragma once
-// CPileRecord: one pile of the database: its specification row and its
+// CPileRecord: one pile of the database: its type row and its
 // property rows as four parallel lists (always of one length).
 
 #include <vector>
@@ -18,7 +18,7 @@ public:
     // and flagged.
     static CPileRecord NewPile(int kind);
 
-    CPileSpecification specification;
+    CPileSpecification typeRow;
     std::vector<CValueData> nu;  // kN, flag always 1
     std::vector<CValueData> mu;
     std::vector<CValueData> mcr;

@@ -10,7 +10,7 @@
 namespace shaftcatalog {
 
 struct PileTables {
-    const char* specification;  // one row per pile type
+    const char* types;  // one row per pile type
     const char* properties;     // one row per axial force of a pile
 };
 
@@ -27,7 +27,7 @@ struct SpecColumn {
     std::string CPileSpecification::*text = nullptr;
 };
 
-// The columns of the kind's specification table in their order, ID first.
+// The columns of the kind's type table in their order, ID first.
 const std::vector<SpecColumn>& SpecColumnsOf(int kind);
 
 }  // namespace shaftcatalog
