@@ -50,7 +50,8 @@ int CPaiJiaNeiLiData::LoadData(calcframe::TextFile* f) {
     calcframe::NonFiniteWatch nonFinite;
     std::string line;
     if (!fgets_skip_comment(line, kForceLineBytes, f)) return 0;
-    std::string name = r.m_strName;
+    // The whole field is the name: an empty one stays empty, as it was written.
+    std::string name;
     calcframe::vsscanf(line, "%s", &name);
     r.SetName(name);
     if (!fgets_skip_comment(line, kForceLineBytes, f)) return 0;
