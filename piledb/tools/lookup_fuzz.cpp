@@ -43,17 +43,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int kind = 0; kind < 2; ++kind) {
         std::vector<std::string> types;
         shaftcatalog::LookupPileTypes(input.c_str(), kind, &types);
-        // The first and the last type the file lists, and one it may lack:
-        // each lookup opens the file again.
-        std::vector<std::string> asked{"PHC700A"};
-        if (!types.empty()) asked.push_back(types.front());
-        if (types.size() > 1) asked.push_back(types.back());
-        for (const std::string& type : asked) {
-            CPileSpecification spec;
-            shaftcatalog::LookupPile(input.c_str(), kind, type.c_str(), &spec);
-            std::vector<CValueData> nu, mu, mcr, mcrftk;
-            shaftcatalog::LookupPileProperties(input.c_str(), kind, type.c_str(), &nu, &mu, &mcr, &mcrftk);
-        }
+        // One type per input, chosen by its size: the first or the last the
+        // file lists, or one it may lack. Each lookup opens the file again,
+        // the cost of an input; over the inputs every choice is taken.
+        std::string type = "PHC700A";
+        if (!types.empty() && size % 3 == 1) type = types.front();
+        if (!types.empty() && size % 3 == 2) type = types.back();
+        CPileSpecification spec;
+        shaftcatalog::LookupPile(input.c_str(), kind, type.c_str(), &spec);
+        std::vector<CValueData> nu, mu, mcr, mcrftk;
+        shaftcatalog::LookupPileProperties(input.c_str(), kind, type.c_str(), &nu, &mu, &mcr, &mcrftk);
     }
 
     // The destination of the restore: the PHC tables, empty, made once.

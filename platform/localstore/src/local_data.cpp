@@ -99,29 +99,39 @@ int CLocalData::Succeed() {
 
 int CLocalData::OpenDB(const std::string& path) { return OpenDB(path, kReadWrite); }
 
+std::string CLocalData::KeyOf(const std::string& path) const {
+    const auto it = openedAs_.find(path);
+    return it != openedAs_.end() ? it->second : PathKey(path);
+}
+
 int CLocalData::OpenDB(const std::string& path, OpenMode mode) {
     const std::string key = PathKey(path);
-    if (connections_.count(key)) return Succeed();
+    if (connections_.count(key)) {
+        openedAs_[path] = key;
+        return Succeed();
+    }
     std::error_code ec;
     if (!fs::is_regular_file(key, ec)) return Fail(kNotOpen, "no database file: " + path);
     std::string error;
     std::unique_ptr<localstore::Connection> connection = localstore::Connection::Open(key, mode == kReadOnly, kBusyTimeoutMs, error);
     if (!connection) return Fail(kNotOpen, "cannot open " + path + ": " + error);
     connections_.emplace(key, std::move(connection));
+    openedAs_[path] = key;
     return Succeed();
 }
 
 int CLocalData::CloseDB(const std::string& path) {
-    const auto it = connections_.find(PathKey(path));
+    const auto it = connections_.find(KeyOf(path));
     if (it == connections_.end()) return Fail(kNotOpen, "not open: " + path);
+    std::erase_if(openedAs_, [&](const auto& alias) { return alias.second == it->first; });
     connections_.erase(it);  // rolls back an open transaction
     return Succeed();
 }
 
-bool CLocalData::IsOpen(const std::string& path) const { return connections_.count(PathKey(path)) != 0; }
+bool CLocalData::IsOpen(const std::string& path) const { return connections_.count(KeyOf(path)) != 0; }
 
 localstore::Connection* CLocalData::Find(const std::string& path) {
-    const auto it = connections_.find(PathKey(path));
+    const auto it = connections_.find(KeyOf(path));
     if (it == connections_.end()) {
         Fail(kNotOpen, "not open: " + path);
         return nullptr;

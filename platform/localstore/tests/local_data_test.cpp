@@ -45,8 +45,14 @@ TEST_F(LocalStoreData, OnePathOneConnection) {
     EXPECT_EQ(db.OpenDB(other), 0);
     RESLOC rows;
     EXPECT_EQ(db.SelectSQL("SELECT * FROM scratch", &rows, other), 0) << db.GetLastErrorText();
+    // A spelling never opened reaches it too.
+    std::filesystem::create_directory(folder_ / "sub");
+    const std::string unopened = (folder_ / "sub" / ".." / "a.db").string();
+    EXPECT_TRUE(db.IsOpen(unopened));
     EXPECT_EQ(db.CloseDB(other), 0);
     EXPECT_FALSE(db.IsOpen(path));
+    EXPECT_FALSE(db.IsOpen(other));
+    EXPECT_FALSE(db.IsOpen(unopened));
 }
 
 TEST_F(LocalStoreData, ValuesAreBoundNeverSpliced) {

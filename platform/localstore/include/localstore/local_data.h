@@ -103,6 +103,12 @@ protected:
     int Succeed();
 
 private:
+    // The connection's key of a path: the key it was opened under when the
+    // path is spelled as it was then, so statements resolve no links.
+    std::string KeyOf(const std::string& path) const;
+
     std::map<std::string, std::unique_ptr<localstore::Connection>> connections_;
+    // Each spelling of a path an open connection was opened from, to its key.
+    std::map<std::string, std::string> openedAs_;
     std::string lastError_;
 };
