@@ -8,9 +8,16 @@
 
 #include "yxbgeom/yxb_record_lines.h"
 
-CYxbQuYu::CYxbQuYu() {
+CYxbQuYu::CYxbQuYu() : CYxbQuYu(UnitTriangle()) {}
+
+CYxbQuYu::CYxbQuYu(Formatted) {
     m_ZuoBiao.SetDefault();
     SetDefault();
+}
+
+const CYxbQuYu& CYxbQuYu::UnitTriangle() {
+    static const CYxbQuYu unit{Formatted{}};
+    return unit;
 }
 
 // A copy takes the coordinate input with the edges: the region block

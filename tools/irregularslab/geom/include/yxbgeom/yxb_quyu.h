@@ -70,6 +70,12 @@ public:
     int SaveData(calcframe::TextFile* file) const;
 
 private:
+    // The unit triangle formatted from scratch; a new region copies one
+    // made once, since formatting its coordinate texts is what costs.
+    struct Formatted {};
+    explicit CYxbQuYu(Formatted);
+    static const CYxbQuYu& UnitTriangle();
+
     std::vector<CDomainEdge> DomainEdges() const;
     double SignedArea() const;
 };
