@@ -150,6 +150,8 @@ TEST(CrWallCrack, AxialWallsUseTheColumnDataAndTheDepthInMillimetres) {
     auto& persistent = s.wall->combinations[0][0].phases[0];
     for (auto& strip : persistent.strips)
         for (auto& span : strip.spans) span.m_Res.m_N.m_dService[2] = -50;
+    // Seismic panels are not checked: the flexural data stays untouched.
+    for (auto& panel : persistent.lower.spans) panel.m_Comb.m_nKind = 2;
     s.wall->combinations[0].resize(1);
     const double alpha3s[3] = {0, 0, 1.5};
     s.wall->CalCrack(1.2, alpha3s);
@@ -157,8 +159,7 @@ TEST(CrWallCrack, AxialWallsUseTheColumnDataAndTheDepthInMillimetres) {
     EXPECT_FLOAT_EQ(caissonrebar::columnfields::Height(const_cast<CZhuJMData&>(column)), 350.0f);
     EXPECT_FLOAT_EQ(caissonrebar::columnfields::Alpha3(const_cast<CZhuJMData&>(column)), 1.5f);
     EXPECT_FLOAT_EQ(caissonrebar::columnfields::Length(const_cast<CZhuJMData&>(column)), 6.0f);  // last span
-    // The panels ran on the beam data, with the panel set's height.
-    EXPECT_FLOAT_EQ(caissonrebar::beamfields::Height(s.wall->BeamData()), 350.0f);
+    EXPECT_FLOAT_EQ(caissonrebar::beamfields::Height(s.wall->BeamData()), 123.0f);
     // The compression face (face 1 at mid-span, negative moment) keeps the
     // effective area of the depth in mm: 350 × 1000 mm², ρte clamped low.
     const CMTRCSpanFinal& f = s.wall->stripFinals[0][0];
@@ -200,6 +201,9 @@ TEST(CrWallQueries, CombinationsSpanLengthsSectionDataAndBeamEnvelope) {
     auto fixture = cr_fixture::Wall();
     fixture->combinations[0][0].phases[0].lower.spans[1].m_dL = 5.0;
     EXPECT_EQ(fixture->GetAllSpanL(), (std::vector<double>{4.0, 5.0, 4.0}));
+    fixture->lowerFinalsV[1].m_Rein[2].m_dAsNeed[1] = 900;
+    fixture->MergeBothSideFinal(1);
+    EXPECT_EQ(fixture->lowerFinalsV[1].m_Rein[2].m_dAsNeed[0], 900);
 
     w.m_dFaceSetting[0] = 30;
     w.m_dFaceSetting[1] = 25;
