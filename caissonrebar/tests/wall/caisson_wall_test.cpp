@@ -344,6 +344,13 @@ TEST(CrWallFile, SteelFileRoundTripAndPaths) {
     auto huge = calcframe::TextFile::FromBytes("1\n20,20,2\n2\n1000000000\n");
     EXPECT_EQ(wall->LoadSteelResData(huge.get()), 0);
     EXPECT_EQ(wall->stripFinals.size(), 2u);
+    // Strips without records end the file and read back as written.
+    auto empty = calcframe::TextFile::FromBytes("1\n20,20,2\n2\n0\n");
+    ASSERT_EQ(fresh->LoadSteelResData(empty.get()), 1);
+    EXPECT_EQ(fresh->stripFinals.size(), 2u);
+    auto out = calcframe::TextFile::ToMemory();
+    fresh->SaveSteelResData(out.get());
+    EXPECT_EQ(out->Bytes(), "1\n20.000000,20.000000,2\n2\n0\n");
     EXPECT_EQ(wall->SaveSteelResData((dir + "/missing/wall.txt").c_str()), 0);
     EXPECT_EQ(wall->LoadSteelResData((dir + "/absent.txt").c_str()), 0);
 }

@@ -27,10 +27,14 @@ std::optional<int> ReadCount(calcframe::TextFile* f) {
 // Whether n records of at least two bytes each fit in what is left.
 bool Fits(calcframe::TextFile* f, std::size_t n) { return n <= f->BytesLeft() / 2; }
 
+// Most strips a wall takes: with no records per strip the count costs no
+// bytes, so it has a bound of its own.
+constexpr std::size_t kMaxStrips = 10000;
+
 // The finals sized S × N (lower finals N) for the records that follow.
 bool SizeFinals(CGRQWRCCaissonWall& w, calcframe::TextFile* f, int S, int N) {
     const auto s = static_cast<std::size_t>(S), n = static_cast<std::size_t>(N);
-    if (!Fits(f, s) || !Fits(f, n) || (n > 0 && s > f->BytesLeft() / 2 / n)) return false;
+    if (s > kMaxStrips || !Fits(f, n) || (n > 0 && s > f->BytesLeft() / 2 / n)) return false;
     w.stripFinals.resize(s);
     for (auto& strip : w.stripFinals) strip.resize(n);
     w.lowerFinalsH.resize(n);
