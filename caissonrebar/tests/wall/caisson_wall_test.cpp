@@ -123,6 +123,9 @@ TEST(CrWallCrack, FacesCopiesAndSeismicCombinations) {
             EXPECT_EQ(span.m_Res.m_Crack[3 * row + 0].m_dAs, 222);
             EXPECT_EQ(span.m_Res.m_Crack[3 * row + 1].m_dAs, 111);
             EXPECT_EQ(span.m_Res.m_Crack[3 * row + 1].m_strRein, "face0");
+            // α3: the first argument for the transient combination, the
+            // array's third value for the persistent one.
+            EXPECT_EQ(span.m_Res.m_Crack[3 * row].m_dAlpha3, c == 1 ? 1.2 : 1.5);
         }
     }
     // The finals of a strip are all final 0; the seismic combination (2)
@@ -133,8 +136,7 @@ TEST(CrWallCrack, FacesCopiesAndSeismicCombinations) {
                 EXPECT_EQ(f.m_Crack[i].m_dWmax, strip[0].m_Crack[i].m_dWmax);
                 EXPECT_NE(f.m_nCrackComb[i], 2);
             }
-    // Transient α3 for the transient phase (row 0), the array's for the
-    // others; the panels are checked in every combination but the seismic.
+    // The panels are checked in every combination but the seismic one.
     int beamCracks = 0;
     for (const auto& call : s.driver.calls) beamCracks += call.mode == 1;
     // 2 combinations × (2 strips × 1 checked span + 3 panels × 2 directions) × 3 positions.
