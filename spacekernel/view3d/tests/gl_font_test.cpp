@@ -59,6 +59,24 @@ TEST(GLFontTest, MetricsAlignmentAndCopies) {
     EXPECT_EQ(Count(recorder.Calls(), "glDeleteLists"), 1);
 }
 
+class DoubleByteFont : public CYqGLFont {
+public:
+    using CYqGLFont::GLDrawDBText;
+};
+
+TEST(GLFontTest, DoubleByteTextTakesOneListPerCharacter) {
+    glport::ScopedRecorder recorder;
+    DoubleByteFont font;
+    font.FormTxtList(ViewFont{"宋体", 16, 400}, 0);
+    recorder.Clear();
+    EXPECT_EQ(font.GLDrawDBText("A\xBA\xBA" "B"), 1);  // "A汉B" in GBK: three characters
+    const auto lists = recorded::Args(recorder.Calls(), "glNewList");
+    ASSERT_EQ(lists.size(), 3u);
+    EXPECT_EQ(lists[1][0], font.m_nListBase + 1);
+    EXPECT_EQ(font.m_ListIndex[2], 2);
+    EXPECT_GT(font.m_Metrics[1].gmfCellIncX, 1.5f * font.m_Metrics[0].gmfCellIncX);  // the full-width 汉
+}
+
 // Pixels drawn by a 60-unit "A" at one unit per pixel.
 int DrawnPixels(int lineOutlines) {
     CYqGLFont font;
