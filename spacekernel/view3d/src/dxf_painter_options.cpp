@@ -1,13 +1,47 @@
 // The painter's options table.
 
+#include <cmath>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include <calcframe/dxf_render.h>
 #include <calcframe/easy_input.h>
 #include <calcframe/globals.h>
+#include <ui/requests.h>
 
 #include "spacekernel/dxf_painter_gl.h"
 
 namespace {
 
 constexpr int kSegmentPicture = 201001;
+
+// The prompt picture of the segment rows: the same half circle in 4 and in
+// 24 segments.
+void RegisterSegmentPicture() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        DXF dxf;
+        dxf.New_MemDxf();
+        for (int side = 0; side < 2; ++side) {
+            const int segments = side == 0 ? 4 : 24;
+            const float cx = side == 0 ? 5.0f : 16.0f;
+            for (int k = 0; k < segments; ++k) {
+                const double a0 = M_PI * k / segments, a1 = M_PI * (k + 1) / segments;
+                auto line = std::make_unique<ACAD_LINE>();
+                line->p1 = {cx + 4.0f * float(std::cos(a0)), 1 + 4.0f * float(std::sin(a0)), 0};
+                line->p2 = {cx + 4.0f * float(std::cos(a1)), 1 + 4.0f * float(std::sin(a1)), 0};
+                line->m_nColor = 5;
+                dxf.Add(std::move(line));
+            }
+        }
+        const CFRect window{0, 0, 21, 6};
+        calcframe::RenderOptions options;
+        options.window = &window;
+        const std::string png = calcframe::RenderPng(dxf, 210, 60, options);
+        ui::RegisterImage("bmp" + std::to_string(kSegmentPicture), std::vector<std::uint8_t>(png.begin(), png.end()));
+    });
+}
 
 // The rows follow the arcs and circles switches: a table refill builds them
 // again, so a segment row shows "---" while its kind is off.
@@ -71,6 +105,7 @@ private:
 }  // namespace
 
 int CDxfPainterGLOption::SetUpOptionParam() {
+    RegisterSegmentPicture();
     CDxfPainterGLOption copy = *this;
     PainterOptionForm form(copy);
     const int result = form.DoInput("绘图选项参数设置");

@@ -13,6 +13,7 @@
 #include <glport/recorder.h>
 
 #include "recorded_calls.h"
+#include <ui/requests.h>
 #include <ui/script_backend.h>
 #include <calcframe/tab_input.h>
 
@@ -222,6 +223,56 @@ TEST(DxfPainterTest, BulgedSegmentLiesOnItsCircleAndClosingFollowsTheFlagWord) {
     }
 }
 
+TEST(DxfPainterTest, WideSegmentsAreQuadsAndBulgedHatchEdgesFollowTheirArcs) {
+    ACAD_POLYLINE wide;
+    wide.vertices = {{0, 0, 0, 0, 2, 0}, {10, 0, 0, 0, 0, 4}};  // half widths 1 at the start, 2 at the end
+    const auto quad = PolylineStrip(wide);
+    const std::vector<std::vector<double>> expected{{0, 1, 0}, {0, -1, 0}, {10, -2, 0}, {10, 2, 0}};
+    EXPECT_EQ(quad, expected);
+
+    // Two vertices bulging by 1 toward each other: a circle of radius 1 in
+    // 2 × 20 chords.
+    auto dxf = NewDrawing();
+    auto* hatch = Add<ACAD_HATCH>(*dxf);
+    hatch->loops = {{{0, 0, 0, 1}, {2, 0, 0, 1}}};
+    CDxfPainterGL painter;
+    glport::ScopedRecorder recorder;
+    painter.DrawDxf(GL_RENDER, dxf.get());
+    EXPECT_NEAR(recorded::TriangleArea(recorder.Calls()), 20 * std::sin(2 * M_PI / 40), 1e-9);
+}
+
+TEST(DxfPainterTest, FlatTextIsABitmapAtTheScaledInsertionPoint) {
+    OptionScope options;
+    G_cPainterGLOption.m_nShowText = 1;
+    G_cPainterGLOption.m_nTextStyle = 2;
+    auto dxf = NewDrawing();
+    dxf->Add_STyle("STANDARD", "txt", "", 0, 1);
+    auto* text = Add<ACAD_TEXT>(*dxf);
+    text->text = "Q1";
+    text->pt = {5, 6, 7};
+    text->height = 2;
+    text->angle = 30;
+    text->widthFactor = 0.5f;
+    CDxfPainterGL painter;
+    glport::ScopedRecorder recorder;
+    painter.DrawDxf(GL_RENDER, dxf.get());
+    const auto& calls = recorder.Calls();
+    const double h = G_RatioText * 2;
+    EXPECT_EQ(Args(calls, "glTranslated"), (std::vector<std::vector<double>>{{5, 6, 7}}));
+    EXPECT_EQ(Args(calls, "glRotated"), (std::vector<std::vector<double>>{{30, 0, 0, 1}}));
+    ASSERT_EQ(Args(calls, "glScaled").size(), 1u);
+    EXPECT_NEAR(Args(calls, "glScaled")[0][0], h * 0.5, 1e-6);
+    EXPECT_EQ(Args(calls, "glRasterPos2i"), (std::vector<std::vector<double>>{{0, 0}}));
+    EXPECT_EQ(Count(calls, "glBitmap"), 1);
+
+    G_cPainterGLOption.m_nTextStyle = 0;  // immediate drawing has no shape-font text
+    painter.m_nBatch = 0;
+    recorder.Clear();
+    painter.DrawDxf(GL_RENDER, dxf.get());
+    EXPECT_EQ(Count(recorder.Calls(), "glBegin"), 0);
+    EXPECT_EQ(Count(recorder.Calls(), "glDrawArrays"), 0);
+}
+
 TEST(DxfPainterTest, FieldLevelsRunFromColourTenAtTheMaximumToTwoHundred) {
     CChang field;
     field.m_aNode = {CChangNode(0, 0, 5.0f), CChangNode(1, 0, 1.0f), CChangNode(0, 1, 3.0f)};
@@ -269,6 +320,7 @@ TEST(DxfPainterTest, OptionsTableConfirmsCancelsAndHidesSegmentsOfHiddenKinds) {
     script.OnDialog(kDlgTabInputId, [](ui::ScriptDialog& d) {
         EXPECT_EQ(d.Caption(), "绘图选项参数设置");
         ui::ScriptTable table = d.Table(kTabInputTableId);
+        EXPECT_NE(ui::FindImage("bmp201001"), nullptr);  // the segment rows' prompt picture
         EXPECT_FALSE(table.Commit(7, 2, "2"));    // below 3
         EXPECT_TRUE(table.Commit(7, 2, "1000"));
         EXPECT_TRUE(table.Choose(6, 2, 0));       // arcs off: the segment row shows "---"
