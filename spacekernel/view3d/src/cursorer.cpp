@@ -29,7 +29,7 @@ std::uint32_t ColourOf(unsigned index) {
 
 // The outline of a box or ellipse over the pixels [x0, x1) × [y0, y1), as
 // a GDI shape with a one-pixel pen and a black brush draws it.
-void Outline(std::vector<std::uint32_t>& rgb, bool round, int x0, int y0, int x1, int y1, std::uint32_t colour) {
+void DrawCursorOutline(std::vector<std::uint32_t>& rgb, bool round, int x0, int y0, int x1, int y1, std::uint32_t colour) {
     const double cx = (x0 + x1 - 1) / 2.0, cy = (y0 + y1 - 1) / 2.0;
     const double rx = (x1 - x0 - 1) / 2.0, ry = (y1 - y0 - 1) / 2.0;
     for (int y = y0; y < y1; ++y)
@@ -59,8 +59,8 @@ std::unique_ptr<CursorImage> DrawCursor(const CURSOR_STRUCTURE& s) {
     const bool round = s.shape != 0;
     const int n = s.size;
     const std::uint32_t ring = ColourOf(s.ringColourIndex), outer = ColourOf(s.outerColourIndex);
-    Outline(rgb, round, 0, 0, 2 * n + 1, 2 * n + 1, outer);
-    if (n >= 1) Outline(rgb, round, 1, 1, 2 * n, 2 * n, ring);
+    DrawCursorOutline(rgb, round, 0, 0, 2 * n + 1, 2 * n + 1, outer);
+    if (n >= 1) DrawCursorOutline(rgb, round, 1, 1, 2 * n, 2 * n, ring);
     rgb[static_cast<std::size_t>(n * kSize + n)] = outer;
 
     auto image = std::make_unique<CursorImage>();

@@ -29,7 +29,7 @@ void CDxfPainterGL::Place(double x, double y, double z, float out[3]) const {
 
 namespace {
 
-void Append(GLVertexC3V3Array& out, const float rgb[3], const float xyz[3]) {
+void AppendRecord(GLVertexC3V3Array& out, const float rgb[3], const float xyz[3]) {
     out.push_back({rgb[0], rgb[1], rgb[2], xyz[0], xyz[1], xyz[2]});
 }
 
@@ -39,7 +39,7 @@ int CDxfPainterGL::FormPointAry(ACAD_POINT* e, GLVertexC3V3Array& out) {
     float rgb[3], p[3];
     EntityColour(*e, rgb);
     Place(e->pt.x, e->pt.y, e->pt.z, p);
-    Append(out, rgb, p);
+    AppendRecord(out, rgb, p);
     return 1;
 }
 
@@ -47,9 +47,9 @@ int CDxfPainterGL::FormLineAry(ACAD_LINE* e, GLVertexC3V3Array& out) {
     float rgb[3], p[3];
     EntityColour(*e, rgb);
     Place(e->p1.x, e->p1.y, e->p1.z, p);
-    Append(out, rgb, p);
+    AppendRecord(out, rgb, p);
     Place(e->p2.x, e->p2.y, e->p2.z, p);
-    Append(out, rgb, p);
+    AppendRecord(out, rgb, p);
     return 1;
 }
 
@@ -61,7 +61,7 @@ int CDxfPainterGL::FormArcAry(ACAD_ARC* e, GLVertexC3V3Array& out) {
     ForEachArcAngle(s, end, G_cPainterGLOption.m_nArcSegments, [&](double a) {
         Place(e->center.x + e->radius * std::cos(a * kDegToRad), e->center.y + e->radius * std::sin(a * kDegToRad),
               e->center.z, p);
-        Append(out, rgb, p);
+        AppendRecord(out, rgb, p);
     });
     return 1;
 }
@@ -72,7 +72,7 @@ int CDxfPainterGL::FormCircleAry(ACAD_CIRCLE* e, GLVertexC3V3Array& out) {
     ForEachArcAngle(0.0, 360.0, G_cPainterGLOption.m_nCircleSegments, [&](double a) {
         Place(e->center.x + e->radius * std::cos(a * kDegToRad), e->center.y + e->radius * std::sin(a * kDegToRad),
               e->center.z, p);
-        Append(out, rgb, p);
+        AppendRecord(out, rgb, p);
     });
     return 1;
 }
@@ -82,7 +82,7 @@ int CDxfPainterGL::Form3DFaceAryLine(ACAD_3DFACE* e, GLVertexC3V3Array& out) {
     EntityColour(*e, rgb);
     for (const CFPoint& c : e->pts) {
         Place(c.x, c.y, c.z, p);
-        Append(out, rgb, p);
+        AppendRecord(out, rgb, p);
     }
     return 1;
 }

@@ -193,7 +193,7 @@ int CDxfPainterGL::DrawBlock(GLenum, const DXF_BLOCK* block) {
 namespace {
 
 // column-major a · b.
-std::array<double, 16> Multiply(const std::array<double, 16>& a, const std::array<double, 16>& b) {
+std::array<double, 16> MultiplyPlacements(const std::array<double, 16>& a, const std::array<double, 16>& b) {
     std::array<double, 16> r{};
     for (int c = 0; c < 4; ++c)
         for (int row = 0; row < 4; ++row)
@@ -201,10 +201,10 @@ std::array<double, 16> Multiply(const std::array<double, 16>& a, const std::arra
     return r;
 }
 
-std::array<double, 16> Identity() { return {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}; }
+std::array<double, 16> PlacementIdentity() { return {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}; }
 
-std::array<double, 16> Translation(double x, double y, double z) {
-    std::array<double, 16> m = Identity();
+std::array<double, 16> TranslationMatrix(double x, double y, double z) {
+    std::array<double, 16> m = PlacementIdentity();
     m[12] = x;
     m[13] = y;
     m[14] = z;
@@ -220,17 +220,17 @@ int CDxfPainterGL::DrawInsert(GLenum mode, ACAD_INSERT* e) {
 
     // Insertion point · rotation about Z · scale (x, y, 1).
     const double a = e->angle * kDegToRad;
-    std::array<double, 16> rotation = Identity();
+    std::array<double, 16> rotation = PlacementIdentity();
     rotation[0] = std::cos(a);
     rotation[1] = std::sin(a);
     rotation[4] = -std::sin(a);
     rotation[5] = std::cos(a);
-    std::array<double, 16> scale = Identity();
+    std::array<double, 16> scale = PlacementIdentity();
     scale[0] = e->sx;
     scale[5] = e->sy;
     const std::array<double, 16> local =
-        Multiply(Multiply(Translation(e->pt.x, e->pt.y, e->pt.z), rotation), scale);
-    const std::array<double, 16> outer = m_Inserts.empty() ? Identity() : m_Inserts.back().placement;
+        MultiplyPlacements(MultiplyPlacements(TranslationMatrix(e->pt.x, e->pt.y, e->pt.z), rotation), scale);
+    const std::array<double, 16> outer = m_Inserts.empty() ? PlacementIdentity() : m_Inserts.back().placement;
 
     InsertContext context;
     context.highlight = Highlighted(*e);
@@ -248,11 +248,11 @@ int CDxfPainterGL::DrawInsert(GLenum mode, ACAD_INSERT* e) {
     glport::Rotated(e->angle, 0, 0, 1);
     glport::Scaled(e->sx, e->sy, 1);
     const std::array<double, 16> throughBase =
-        Multiply(Multiply(outer, local), Translation(-block->base.x, -block->base.y, -block->base.z));
+        MultiplyPlacements(MultiplyPlacements(outer, local), TranslationMatrix(-block->base.x, -block->base.y, -block->base.z));
     for (const auto& child : block->entities) {
         const int kind = child->GetType();
         const bool direct = kind == DXF_INSERT || kind == DXF_DIMENSION;
-        context.placement = direct ? Multiply(outer, local) : throughBase;
+        context.placement = direct ? MultiplyPlacements(outer, local) : throughBase;
         m_Inserts.push_back(context);
         if (!direct) {
             glport::PushMatrix();

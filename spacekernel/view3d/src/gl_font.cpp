@@ -22,11 +22,11 @@ CYqGLFont G_cGLFont;
 
 namespace {
 
-using Contours = std::vector<std::vector<glport::TessPoint>>;
+using GlyphContours = std::vector<std::vector<glport::TessPoint>>;
 
 // Outline contours in em units, curves flattened into 8 steps.
 struct OutlineWalk {
-    Contours contours;
+    GlyphContours contours;
     double em = 1;
     double lastX = 0, lastY = 0;
 

@@ -10,6 +10,7 @@
 #include <glport/matrix.h>
 #include <glport/raster.h>
 #include <glport/state.h>
+#include <winport/encoding.h>
 
 #include "spacekernel/gl_font.h"
 
@@ -35,6 +36,15 @@ bool WesternLoaded(const CShx* font) {
 int WesternGlyph(const CShx& font, unsigned char c) {
     const int offset = font.m_nTxtOffset[c];
     return offset >= 0 ? offset : font.m_nTxtDefault;
+}
+
+// The text as the byte codes of the GL font's lists (Latin-1); characters
+// beyond them become '?'.
+std::string Latin1Bytes(const std::string& utf8) {
+    std::string out;
+    for (char16_t unit : winport::Utf8ToUtf16(utf8).text)
+        out.push_back(unit != 0 && unit <= 0xFE ? static_cast<char>(unit) : '?');
+    return out;
 }
 
 }  // namespace
@@ -154,7 +164,7 @@ int CDxfPainterGL::DrawTextA(GLenum mode, ACAD_TEXT* t) {
         glport::Scaled(h * t->widthFactor, h, 1);
         DrawTextDCToBMP(0, 0, t->text.c_str(), nullptr, 1);
     } else {
-        const std::string bytes = calcframe::TextToFontBytes(t->text);
+        const std::string bytes = Latin1Bytes(t->text);
         G_cGLFont.DrawTextA(t->pt.x, t->pt.y, t->pt.z, bytes.c_str(), h, t->angle, t->widthFactor, 0, 0, -1, -1);
     }
     glport::PopMatrix();

@@ -8,7 +8,7 @@ using namespace view3d_res;
 
 namespace {
 
-const std::map<int, const char*>& Names() {
+const std::map<int, const char*>& CommandNames() {
     static const std::map<int, const char*> names{
         {kZoomAll, "满屏显示"},        {kParallel, "正交投影"},     {kPerspective, "透视投影"},
         {kTopView, "顶视"},            {kBottomView, "底视"},       {kLeftView, "左视"},
@@ -26,13 +26,13 @@ const std::map<int, const char*>& Names() {
 
 MenuEntry Command(int id) { return {{id, ViewCommandName(id)}, {}}; }
 MenuEntry Separator() { return {}; }
-MenuEntry Popup(const char* caption, std::vector<MenuEntry> entries) { return {{0, caption}, std::move(entries)}; }
+MenuEntry PopupEntry(const char* caption, std::vector<MenuEntry> entries) { return {{0, caption}, std::move(entries)}; }
 
 }  // namespace
 
 std::string ViewString(int id) {
-    const auto it = Names().find(id);
-    return it == Names().end() ? std::string() : std::string(it->second) + "\n" + it->second;
+    const auto it = CommandNames().find(id);
+    return it == CommandNames().end() ? std::string() : std::string(it->second) + "\n" + it->second;
 }
 
 std::string ViewCommandName(int id) {
@@ -74,18 +74,18 @@ std::vector<MenuEntry> ViewMenu(int menuId) {
         std::vector<MenuEntry> views3d = standardViews;
         views3d.push_back(Command(kIsoFrontView));
         views3d.push_back(Command(kIsoBackView));
-        return {Popup("视图(&V)", {Command(kNoneHand), Command(kMoveEyeHand), Command(kRotateEyeHand), Separator(),
+        return {PopupEntry("视图(&V)", {Command(kNoneHand), Command(kMoveEyeHand), Command(kRotateEyeHand), Separator(),
                                    Command(kZoomAll), Command(kZoomWindow), Separator(),
-                                   Popup("投影方式", {Command(kPerspective), Command(kParallel)}),
-                                   Popup("三维视图", views3d)})};
+                                   PopupEntry("投影方式", {Command(kPerspective), Command(kParallel)}),
+                                   PopupEntry("三维视图", views3d)})};
     }
     if (menuId == kDisplayMenu) {
         std::vector<MenuEntry> display{Command(kNoneHand), Separator(), Command(kPerspective), Command(kParallel),
                                        Separator()};
         display.insert(display.end(), standardViews.begin(), standardViews.end());
         display.push_back(Command(kEnableSelect));
-        return {Popup("=Display=", display),
-                Popup("=TRANSLATE=", {Command(kMoveEyeHand), Command(kRotateEyeHand), Command(kMoveLeft),
+        return {PopupEntry("=Display=", display),
+                PopupEntry("=TRANSLATE=", {Command(kMoveEyeHand), Command(kRotateEyeHand), Command(kMoveLeft),
                                       Command(kMoveRight), Command(kMoveUp), Command(kMoveDown), Command(kRotateX),
                                       Command(kRotateY), Command(kRotateZ), Command(kZoomIn), Command(kZoomOut)})};
     }

@@ -265,6 +265,13 @@ TEST(DxfPainterTest, FlatTextIsABitmapAtTheScaledInsertionPoint) {
     EXPECT_EQ(Args(calls, "glRasterPos2i"), (std::vector<std::vector<double>>{{0, 0}}));
     EXPECT_EQ(Count(calls, "glBitmap"), 1);
 
+    // The Western 3D font calls one list per Latin-1 character.
+    G_cPainterGLOption.m_nTextStyle = 1;
+    text->text = "Qé";
+    recorder.Clear();
+    painter.DrawDxf(GL_RENDER, dxf.get());
+    EXPECT_EQ(Args(recorder.Calls(), "glCallLists"), (std::vector<std::vector<double>>{{2, GL_UNSIGNED_BYTE}}));
+
     G_cPainterGLOption.m_nTextStyle = 0;  // immediate drawing has no shape-font text
     painter.m_nBatch = 0;
     recorder.Clear();
