@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include <fontconfig/fontconfig.h>
+
 #include "font_faces.h"
 
 namespace spacekernel::view3d {
@@ -43,5 +45,40 @@ FaceCache& Cache() {
 std::mutex& FaceLock() { return Cache().lock; }
 
 FT_Face FaceOf(const std::string& file) { return Cache().Face(file); }
+
+namespace {
+
+std::string MatchWithFontconfig(const std::string& family, int weight) {
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (!config) return {};
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcPatternAddInteger(pattern, FC_WEIGHT, weight >= 600 ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(config, pattern, &result);
+    std::string file;
+    FcChar8* path = nullptr;
+    if (match && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path)
+        file = reinterpret_cast<const char*>(path);
+    if (match) FcPatternDestroy(match);
+    FcPatternDestroy(pattern);
+    FcConfigDestroy(config);
+    return file;
+}
+
+}  // namespace
+
+std::string MatchFontFamily(const std::string& family, int weight) {
+    // Loading fontconfig's configuration takes long; a face is matched once.
+    static std::mutex lock;
+    static std::map<std::pair<std::string, bool>, std::string> matched;
+    const std::pair<std::string, bool> key{family, weight >= 600};
+    std::lock_guard<std::mutex> guard(lock);
+    auto it = matched.find(key);
+    if (it == matched.end()) it = matched.emplace(key, MatchWithFontconfig(family, weight)).first;
+    return it->second;
+}
 
 }  // namespace spacekernel::view3d
