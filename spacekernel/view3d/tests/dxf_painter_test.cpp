@@ -183,6 +183,25 @@ TEST(DxfPainterTest, MissingLineTypeStyleOrBlockSkipsTheEntityWithStacksBalanced
     EXPECT_EQ(Args(calls, "glLineStipple"), (std::vector<std::vector<double>>{{1, 0xF8F8}}));
 }
 
+TEST(DxfPainterTest, ABlockInsertingItselfStopsAtTheNestingBound) {
+    auto dxf = NewDrawing();
+    DXF_BLOCK* block = dxf->AddBlock("LOOP", {});
+    auto line = std::make_unique<ACAD_LINE>();
+    line->p2 = {1, 0, 0};
+    block->entities.push_back(std::move(line));
+    auto self = std::make_unique<ACAD_INSERT>();
+    self->block = "LOOP";
+    self->pt = {2, 0, 0};
+    block->entities.push_back(std::move(self));
+    Add<ACAD_INSERT>(*dxf)->block = "LOOP";
+    CDxfPainterGL painter;
+    painter.m_nBatch = 0;
+    glport::ScopedRecorder recorder;
+    EXPECT_EQ(painter.DrawDxf(GL_RENDER, dxf.get()), 1);
+    EXPECT_EQ(Count(recorder.Calls(), "glBegin"), kMaxBlockNesting);
+    EXPECT_EQ(Count(recorder.Calls(), "glPushMatrix"), Count(recorder.Calls(), "glPopMatrix"));
+}
+
 // The vertices of the strips of one immediate polyline.
 std::vector<std::vector<double>> PolylineStrip(ACAD_POLYLINE& pl) {
     auto dxf = NewDrawing();
