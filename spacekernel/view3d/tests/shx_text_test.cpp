@@ -91,7 +91,10 @@ TEST(ShxTextTest, SkipsLeadBytesAndMissingGlyphs) {
 
 TEST(ShxTextTest, PainterTextHeightAndStyleChoice) {
     OptionScope options;
-    const CShx saved = G_ShapeFont;
+    struct FontScope {
+        CShx saved = G_ShapeFont;
+        ~FontScope() { G_ShapeFont = saved; }
+    } fontScope;
     G_ShapeFont = SyntheticFont();
     auto dxf = NewDrawing();
     dxf->Add_STyle("WEST", "txt", "", 0, 1);
@@ -119,7 +122,6 @@ TEST(ShxTextTest, PainterTextHeightAndStyleChoice) {
     text.style = "NOSUCH";
     GLVertexC3V3Array out;
     EXPECT_EQ(painter.FormTextAry(&text, out), 0);
-    G_ShapeFont = saved;
 }
 
 TEST(ShxTextTest, BitmapTextHasPaddedRowsAndNothingOutsideTheGlyphs) {
