@@ -14,4 +14,12 @@ void DrawArrays(GLenum mode, GLint first, GLsizei count) {
         ::glDrawArrays(mode, first, count);
 }
 
+void EnableClientState(GLenum array) {
+    if (!ScopedRecorder::Record("glEnableClientState", {double(array)})) ::glEnableClientState(array);
+}
+
+void DisableClientState(GLenum array) {
+    if (!ScopedRecorder::Record("glDisableClientState", {double(array)})) ::glDisableClientState(array);
+}
+
 }  // namespace glport

@@ -41,4 +41,10 @@ void GetIntegerv(GLenum name, GLint* out) {
     if (!RecordQuery("glGetIntegerv", name, out)) ::glGetIntegerv(name, out);
 }
 
+const char* GetString(GLenum name) {
+    if (ScopedRecorder::Record("glGetString", {double(name)})) return "";
+    const GLubyte* text = ::glGetString(name);
+    return text ? reinterpret_cast<const char*>(text) : "";
+}
+
 }  // namespace glport

@@ -24,4 +24,8 @@ void Normal3dv(const GLdouble* n) {
     if (!ScopedRecorder::Record("glNormal3dv", {n[0], n[1], n[2]})) ::glNormal3dv(n);
 }
 
+void Normal3fv(const GLfloat* n) {
+    if (!ScopedRecorder::Record("glNormal3fv", {n[0], n[1], n[2]})) ::glNormal3fv(n);
+}
+
 }  // namespace glport

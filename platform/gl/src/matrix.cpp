@@ -37,4 +37,16 @@ void MultMatrixd(const GLdouble* m) {
         ::glMultMatrixd(m);
 }
 
+void Translated(GLdouble x, GLdouble y, GLdouble z) {
+    if (!ScopedRecorder::Record("glTranslated", {x, y, z})) ::glTranslated(x, y, z);
+}
+
+void Rotated(GLdouble degrees, GLdouble x, GLdouble y, GLdouble z) {
+    if (!ScopedRecorder::Record("glRotated", {degrees, x, y, z})) ::glRotated(degrees, x, y, z);
+}
+
+void Scaled(GLdouble x, GLdouble y, GLdouble z) {
+    if (!ScopedRecorder::Record("glScaled", {x, y, z})) ::glScaled(x, y, z);
+}
+
 }  // namespace glport

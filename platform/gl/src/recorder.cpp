@@ -15,4 +15,10 @@ bool ScopedRecorder::Record(const char* name, std::initializer_list<double> args
     return true;
 }
 
+unsigned ScopedRecorder::StandInLists(int range) {
+    const unsigned first = current_recorder->nextList_;
+    current_recorder->nextList_ += range > 0 ? static_cast<unsigned>(range) : 0u;
+    return first;
+}
+
 }  // namespace glport

@@ -20,4 +20,12 @@ void Disable(GLenum capability) {
     if (!ScopedRecorder::Record("glDisable", {double(capability)})) ::glDisable(capability);
 }
 
+void LineStipple(GLint factor, GLushort pattern) {
+    if (!ScopedRecorder::Record("glLineStipple", {double(factor), double(pattern)})) ::glLineStipple(factor, pattern);
+}
+
+void BlendFunc(GLenum source, GLenum destination) {
+    if (!ScopedRecorder::Record("glBlendFunc", {double(source), double(destination)})) ::glBlendFunc(source, destination);
+}
+
 }  // namespace glport

@@ -9,38 +9,9 @@
 #include <glport/recorder.h>
 #include <glport/tess.h>
 
+#include "recorded_calls.h"
+
 namespace {
-
-using Points = std::vector<std::vector<double>>;
-
-double TriangleArea(const std::vector<double>& a, const std::vector<double>& b, const std::vector<double>& c) {
-    return std::fabs((b[0] - a[0]) * (c[1] - a[1]) - (c[0] - a[0]) * (b[1] - a[1])) / 2;
-}
-
-// The area covered by the recorded triangles, fans and strips.
-double RecordedArea(const std::vector<glport::RecordedCall>& calls) {
-    double area = 0;
-    GLenum mode = 0;
-    Points run;
-    for (const auto& call : calls) {
-        if (call.name == "glBegin") {
-            mode = GLenum(call.args[0]);
-            run.clear();
-        } else if (call.name == "glVertex3dv") {
-            run.push_back(call.args);
-        } else if (call.name == "glEnd") {
-            for (std::size_t i = 2; i < run.size(); ++i) {
-                if (mode == GL_TRIANGLES && i % 3 == 2)
-                    area += TriangleArea(run[i - 2], run[i - 1], run[i]);
-                else if (mode == GL_TRIANGLE_FAN)
-                    area += TriangleArea(run[0], run[i - 1], run[i]);
-                else if (mode == GL_TRIANGLE_STRIP)
-                    area += TriangleArea(run[i - 2], run[i - 1], run[i]);
-            }
-        }
-    }
-    return area;
-}
 
 std::vector<glport::TessPoint> Square(double x0, double y0, double size) {
     return {{{x0, y0, 0}}, {{x0 + size, y0, 0}}, {{x0 + size, y0 + size, 0}}, {{x0, y0 + size, 0}}};
@@ -60,7 +31,7 @@ TEST(GLPortTessTest, OddWindingCutsHolesAndOverlaps) {
     for (const auto& c : cases) {
         glport::ScopedRecorder recorder;
         ASSERT_TRUE(glport::TessellateContours(c.contours));
-        EXPECT_NEAR(RecordedArea(recorder.Calls()), c.area, 1e-9);
+        EXPECT_NEAR(recorded::TriangleArea(recorder.Calls()), c.area, 1e-9);
     }
 }
 

@@ -12,5 +12,8 @@ namespace glport {
 GLPORT_EXPORT void GetDoublev(GLenum name, GLdouble* out);
 GLPORT_EXPORT void GetFloatv(GLenum name, GLfloat* out);
 GLPORT_EXPORT void GetIntegerv(GLenum name, GLint* out);
+// The context's string (GL_VENDOR, GL_RENDERER, GL_VERSION, GL_EXTENSIONS);
+// "" under a recorder or when GL gives none.
+GLPORT_EXPORT const char* GetString(GLenum name);
 
 }  // namespace glport

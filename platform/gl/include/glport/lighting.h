@@ -13,5 +13,6 @@ GLPORT_EXPORT void LightModelf(GLenum pname, GLfloat value);
 GLPORT_EXPORT void Materialfv(GLenum face, GLenum pname, const GLfloat* values);
 GLPORT_EXPORT void ShadeModel(GLenum mode);
 GLPORT_EXPORT void Normal3dv(const GLdouble* n);
+GLPORT_EXPORT void Normal3fv(const GLfloat* n);
 
 }  // namespace glport

@@ -16,5 +16,8 @@ GLPORT_EXPORT void PushMatrix();
 GLPORT_EXPORT void PopMatrix();
 // Records the sixteen values in storage order.
 GLPORT_EXPORT void MultMatrixd(const GLdouble* m);
+GLPORT_EXPORT void Translated(GLdouble x, GLdouble y, GLdouble z);
+GLPORT_EXPORT void Rotated(GLdouble degrees, GLdouble x, GLdouble y, GLdouble z);
+GLPORT_EXPORT void Scaled(GLdouble x, GLdouble y, GLdouble z);
 
 }  // namespace glport

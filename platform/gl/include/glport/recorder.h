@@ -31,9 +31,13 @@ public:
     // Logs a call into the recorder current on this thread; false (nothing
     // logged) when there is none and the call is to reach libGL.
     static bool Record(const char* name, std::initializer_list<double> args);
+    // The stand-in result of glGenLists under the current recorder: the
+    // recorder's next free list names 1, 2, … (range of them).
+    static unsigned StandInLists(int range);
 
 private:
     std::vector<RecordedCall> calls_;
+    unsigned nextList_ = 1;
     ScopedRecorder* previous_;
 };
 

@@ -8,6 +8,8 @@
 
 #include <ui/painter.h>
 
+#include "spacekernel/view_font.h"
+
 #include "spacekernel_export.h"
 
 class SPACEKERNEL_EXPORT CYqYuTuTuLi {
@@ -28,12 +30,22 @@ public:
     // current pen and brush, filled inside, the values as "%.3G".
     void DrawMe(ui::Painter& painter, int x, int y) const;
 
+    // The font of the GL form: the face at 16 pixels (italic and underline
+    // are not drawn by the bitmap text).
+    void SetGLFont(const char* face, int weight, int italic, int underline);
+    // In GL over a window of width × height pixels, the upper-left corner x
+    // pixels from the left and y from the top: cells at alpha 0.9 over what
+    // is drawn, the values as "%.4G" and the title under the last cell in
+    // the text colour.
+    void DrawMe(int x, int y, int width, int height) const;
+
     float m_fTop = 100.0f;
     float m_fBottom = 10.0f;
     int m_nCellHeight = 20;
     int m_nCellWidth = 25;
     ui::Colour m_TextColour = 0xFFFFFF;
     std::string m_strTitle;
+    std::optional<ViewFont> m_GLFont;
 };
 
 // A text drawn at a window position over a view.

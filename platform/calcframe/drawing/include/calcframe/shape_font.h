@@ -51,7 +51,7 @@ const CShx& BuiltinWesternFont();
 
 // The text as the byte string the fonts walk: GBK, with the symbol code
 // points as their bytes, '°' as 127 and '⌀' as 129.
-std::string TextToFontBytes(std::string_view utf8);
+CALCFRAME_EXPORT std::string TextToFontBytes(std::string_view utf8);
 
 CALCFRAME_EXPORT float ShapeTextWidth(const CShx& font, std::string_view utf8, float h, float wf);
 // The band a text of height h occupies across its base line: from low (at
