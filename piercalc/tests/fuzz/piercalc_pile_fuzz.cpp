@@ -1,18 +1,24 @@
 // The member base record (with the settings block it carries), the member
-// note file and the pile force record on arbitrary bytes: a record that is
-// taken is written again, read back and written equal. The settings block
-// is reached through the base record alone: writing its five grade blocks
-// is the cost of a run.
+// note file, the pile force record, the pile record, the pile support
+// record and both exchange files on arbitrary bytes: a record that is taken
+// is written again, read back and written equal, and a pile taken runs its
+// m method and support stiffness. The settings block is reached through the
+// base record alone: writing its five grade blocks is the cost of a run.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include <calcframe/messages.h>
 #include <calcframe/text_file.h>
+#include <winport/text_file.h>
+
+#include <piermodel/pdqw_jiegouduan.h>
 
 #include "piercalc/gz_js_base_gj.h"
+#include "piercalc/js_base_zhuang.h"
 #include "piercalc/pile_exchange.h"
 
 namespace {
@@ -48,6 +54,74 @@ void RecordRoundTrip(const std::string& bytes) {
         [](Data& d, calcframe::TextFile* f) { d.SaveData(f); });
 }
 
+void PileRoundTrip(const std::string& bytes) {
+    CJsBase_Zhuang pile;
+    auto in = calcframe::TextFile::FromBytes(bytes);
+    if (pile.LoadData(in.get()) != 1) return;
+    auto out = calcframe::TextFile::ToMemory();
+    pile.SaveData(out.get());
+    CJsBase_Zhuang again;
+    auto back = calcframe::TextFile::FromBytes(out->Bytes());
+    if (again.LoadData(back.get()) != 1) std::abort();
+    auto second = calcframe::TextFile::ToMemory();
+    again.SaveData(second.get());
+    if (second->Bytes() != out->Bytes()) std::abort();
+    pile.Calc_T();
+    pile.Js_SupportXS();
+}
+
+// A private folder for the exchange files, removed at exit.
+class Folder {
+public:
+    Folder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "piercalc-fuzz-XXXXXX").string();
+        if (::mkdtemp(pattern.data())) path_ = pattern + "/";
+    }
+    ~Folder() {
+        std::error_code ignored;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+    }
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+// The input as the exchange file `extension` of a list of three piles: a
+// list taken is written, read back and written equal.
+void ExchangeRoundTrip(const std::string& bytes, const std::string& extension) {
+    static const Folder scratch;
+    const std::string& folder = scratch.path();
+    if (folder.empty()) return;
+    CPDQWJieGouDuan segment;
+    auto list = [&](const std::string& stem) {
+        auto l = std::make_unique<CGzJs_Liang_To_Pile>();
+        l->m_strFileStem = folder + stem;
+        l->m_pJieGouDuan = &segment;
+        l->m_nZhuangNum = 3;
+        return l;
+    };
+    const bool support = extension == ".zcs";
+    auto load = [&](CGzJs_Liang_To_Pile& l) { return support ? l.LoadData_ZCS() : l.LoadData_ZNL(); };
+    auto save = [&](CGzJs_Liang_To_Pile& l) { return support ? l.SaveData_ZCS() : l.SaveData_ZNL(); };
+    auto written = [&](const std::string& stem) {
+        std::string text;
+        winport::ReadFileBytes(folder + stem + extension, text);
+        return text;
+    };
+    if (!winport::WriteFileAtomic(folder + "in" + extension, bytes)) return;
+    auto first = list("in");
+    if (load(*first) != 1) return;
+    first->m_strFileStem = folder + "out";
+    if (save(*first) != 1) std::abort();
+    auto second = list("out");
+    if (load(*second) != 1) std::abort();
+    second->m_strFileStem = folder + "again";
+    if (save(*second) != 1 || written("again") != written("out")) std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
@@ -57,6 +131,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     RoundTrip<Member>(
         text, [](Member& d, calcframe::TextFile* f) { return d.LoadNote(f); },
         [](Member& d, calcframe::TextFile* f) { d.SaveNote(f); });
+    PileRoundTrip(text);
+    RoundTrip<CJsBase_Zhuang>(
+        text, [](CJsBase_Zhuang& d, calcframe::TextFile* f) { return d.LoadData_in_Liang(f); },
+        [](CJsBase_Zhuang& d, calcframe::TextFile* f) { d.SaveData_in_Liang(f); });
+    ExchangeRoundTrip(text, ".zcs");
+    ExchangeRoundTrip(text, ".znl");
     calcframe::ResetMessageState();
     return 0;
 }

@@ -66,6 +66,9 @@ TEST(PcPileExchangeForces, NameKeepsAtMost99BytesCutOnACharacter) {
     EXPECT_EQ(back.m_fGroup1[0], 1.0f);
     EXPECT_EQ(back.m_fGroup1[1], 0.0f);  // fields a line does not hold keep their values
     EXPECT_EQ(back.m_fGroup2[0], 2.0f);
+    // A comma first reads no name: the name is kept, never emptied.
+    ASSERT_EQ(Read(back, ",B\n1,2,1\n1\n2\n"), 1);
+    EXPECT_EQ(back.GetName(), "A");
 }
 
 TEST(PcPileExchangeForces, CutShortOrNonFiniteRecordsAreRefusedUnchanged) {
