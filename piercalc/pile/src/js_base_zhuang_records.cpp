@@ -198,8 +198,7 @@ int CJsBase_Zhuang::SaveData_in_Liang(calcframe::TextFile* f) {
     return 1;
 }
 
-SupportRead pile_records::ReadSupport(CJsBase_Zhuang& pile, calcframe::TextFile* f) {
-    CJsBase_Zhuang r(pile);
+SupportRead pile_records::ReadSupport(CJsBase_Zhuang& r, calcframe::TextFile* f) {
     calcframe::NonFiniteWatch nonFinite;
     std::string line;
     if (!ReadLine(f, line, kSupportRecord)) return SupportRead::kRefused;
@@ -209,18 +208,15 @@ SupportRead pile_records::ReadSupport(CJsBase_Zhuang& pile, calcframe::TextFile*
         Refused(f, kSupportRecord);
         return SupportRead::kRefused;
     }
-    if (!r.m_bSelected) {
-        pile.m_bSelected = 0;
-        pile.m_bCalculated = r.m_bCalculated;
-        return SupportRead::kUnselected;
-    }
+    if (!r.m_bSelected) return SupportRead::kUnselected;
     if (version > 0 && (!r.m_Zhuang.LoadData(f) || !r.m_Mat.Load_Data(f))) return SupportRead::kRefused;
     if (version > 1) {
         if (!ReadLine(f, line, kSupportRecord)) return SupportRead::kRefused;
         calcframe::vsscanf(line, "%f,%f,%f,%f", &r.m_fModelDingBG, &r.m_fSW_ShiGong, &r.m_fL, &r.m_fDingBG);
-        r.m_Zhuang.Z = r.m_fDingBG;
-        r.SetZhuangDiBG();
     }
+    // Top, tip and length agree after every load, whatever the version.
+    r.m_Zhuang.Z = r.m_fDingBG;
+    r.SetZhuangDiBG();
     if (!r.m_ZK.LoadData(f) || !ReadLayerParams(f, &r.m_DCCS[0], r.GetNumTuCeng())) return SupportRead::kRefused;
     if (!ReadBottoms(f, r.m_fDiBG, r.GetNumTuCeng(), kSupportRecord)) return SupportRead::kRefused;
     if (!r.m_ZK_HuiTian.LoadData(f) ||
@@ -237,13 +233,21 @@ SupportRead pile_records::ReadSupport(CJsBase_Zhuang& pile, calcframe::TextFile*
         Refused(f, kSupportRecord);
         return SupportRead::kRefused;
     }
-    pile = r;
     return SupportRead::kTaken;
 }
 
 int CJsBase_Zhuang::LoadData_in_Liang(calcframe::TextFile* f) {
     if (!f) return 0;
-    return ReadSupport(*this, f) == SupportRead::kTaken ? 1 : 0;
+    CJsBase_Zhuang r(*this);
+    switch (ReadSupport(r, f)) {
+    case SupportRead::kTaken: *this = r; return 1;
+    case SupportRead::kUnselected:
+        m_bSelected = 0;
+        m_bCalculated = r.m_bCalculated;
+        return 0;
+    case SupportRead::kRefused: break;
+    }
+    return 0;
 }
 
 int CJsBase_Zhuang::LoadData_in_Liang(const std::string& path) {

@@ -31,7 +31,8 @@ void Resize(std::vector<CPaiJiaNeiLiData>& set, int count);
 void WriteRecordAt(calcframe::TextFile* f, const std::vector<CPaiJiaNeiLiData>& set, int j);
 
 enum class SupportRead { kTaken, kUnselected, kRefused };
-// The support record: an unselected pile takes only its two flags.
+// The support record read into `pile`, which holds what was read before a
+// refusal: an unselected pile takes only its two flags.
 SupportRead ReadSupport(CJsBase_Zhuang& pile, calcframe::TextFile* f);
 
 }  // namespace pile_records

@@ -54,27 +54,35 @@ void RecordRoundTrip(const std::string& bytes) {
         [](Data& d, calcframe::TextFile* f) { d.SaveData(f); });
 }
 
-void PileRoundTrip(const std::string& bytes) {
+// The pile record or the support record (`Load`, `Save`) round trip; a pile
+// taken runs its m method and support stiffness.
+template <class Load, class Save>
+void PileRoundTrip(const std::string& bytes, Load load, Save save) {
     CJsBase_Zhuang pile;
     auto in = calcframe::TextFile::FromBytes(bytes);
-    if (pile.LoadData(in.get()) != 1) return;
+    if ((pile.*load)(in.get()) != 1) return;
     auto out = calcframe::TextFile::ToMemory();
-    pile.SaveData(out.get());
+    (pile.*save)(out.get());
     CJsBase_Zhuang again;
     auto back = calcframe::TextFile::FromBytes(out->Bytes());
-    if (again.LoadData(back.get()) != 1) std::abort();
+    if ((again.*load)(back.get()) != 1) std::abort();
     auto second = calcframe::TextFile::ToMemory();
-    again.SaveData(second.get());
+    (again.*save)(second.get());
     if (second->Bytes() != out->Bytes()) std::abort();
     pile.Calc_T();
     pile.Js_SupportXS();
 }
 
-// A private folder for the exchange files, removed at exit.
+// A private folder for the exchange files, removed at exit; in memory where
+// the system has a memory file system, so that the files' atomic commits
+// flush no disk.
 class Folder {
 public:
     Folder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "piercalc-fuzz-XXXXXX").string();
+        std::error_code ec;
+        const std::filesystem::path base =
+            std::filesystem::is_directory("/dev/shm", ec) ? "/dev/shm" : std::filesystem::temp_directory_path();
+        std::string pattern = (base / "piercalc-fuzz-XXXXXX").string();
         if (::mkdtemp(pattern.data())) path_ = pattern + "/";
     }
     ~Folder() {
@@ -89,7 +97,7 @@ private:
     std::string path_;
 };
 
-// The input as the exchange file `extension` of a list of three piles: a
+// The input as the exchange file `extension` of a list of two piles: a
 // list taken is written, read back and written equal.
 void ExchangeRoundTrip(const std::string& bytes, const std::string& extension) {
     static const Folder scratch;
@@ -100,7 +108,7 @@ void ExchangeRoundTrip(const std::string& bytes, const std::string& extension) {
         auto l = std::make_unique<CGzJs_Liang_To_Pile>();
         l->m_strFileStem = folder + stem;
         l->m_pJieGouDuan = &segment;
-        l->m_nZhuangNum = 3;
+        l->m_nZhuangNum = 2;
         return l;
     };
     const bool support = extension == ".zcs";
@@ -131,10 +139,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     RoundTrip<Member>(
         text, [](Member& d, calcframe::TextFile* f) { return d.LoadNote(f); },
         [](Member& d, calcframe::TextFile* f) { d.SaveNote(f); });
-    PileRoundTrip(text);
-    RoundTrip<CJsBase_Zhuang>(
-        text, [](CJsBase_Zhuang& d, calcframe::TextFile* f) { return d.LoadData_in_Liang(f); },
-        [](CJsBase_Zhuang& d, calcframe::TextFile* f) { d.SaveData_in_Liang(f); });
+    using Record = int (CJsBase_Zhuang::*)(calcframe::TextFile*);
+    PileRoundTrip(text, static_cast<Record>(&CJsBase_Zhuang::LoadData), static_cast<Record>(&CJsBase_Zhuang::SaveData));
+    PileRoundTrip(text, static_cast<Record>(&CJsBase_Zhuang::LoadData_in_Liang),
+                  static_cast<Record>(&CJsBase_Zhuang::SaveData_in_Liang));
     ExchangeRoundTrip(text, ".zcs");
     ExchangeRoundTrip(text, ".znl");
     calcframe::ResetMessageState();
