@@ -4,12 +4,14 @@
 // is written again, read back and written equal, and a pile taken runs its
 // m method and support stiffness. The settings block is reached through the
 // base record alone: writing its five grade blocks is the cost of a run.
+// The input's head comment picks the reader (HeadOf).
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include <calcframe/messages.h>
 #include <calcframe/text_file.h>
@@ -132,19 +134,44 @@ void ExchangeRoundTrip(const std::string& bytes, const std::string& extension) {
 
 }  // namespace
 
+// The records' head comments: an input with one goes to that record's
+// reader, one without to the readers of the records that have none (the
+// note file, the force record and the force file), so that a run costs one
+// reader and not all of them.
+enum class Head { kMember, kPile, kSupport, kSupportFile, kNone };
+
+Head HeadOf(std::string_view text) {
+    if (text.starts_with("##CGzJsBase_GJ")) return Head::kMember;
+    if (text.starts_with("##JsBase_Zhuang_in_Liang")) return Head::kSupport;
+    if (text.starts_with("##JsBase_Zhuang")) return Head::kPile;
+    const std::size_t line = text.find('\n');
+    if (line != std::string_view::npos && text.substr(line + 1).starts_with("##JsBase_Zhuang_in_Liang"))
+        return Head::kSupportFile;
+    return Head::kNone;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(bytes), size);
-    RecordRoundTrip<Member>(text);
-    RecordRoundTrip<CPaiJiaNeiLiData>(text);
-    RoundTrip<Member>(
-        text, [](Member& d, calcframe::TextFile* f) { return d.LoadNote(f); },
-        [](Member& d, calcframe::TextFile* f) { d.SaveNote(f); });
     using Record = int (CJsBase_Zhuang::*)(calcframe::TextFile*);
-    PileRoundTrip(text, static_cast<Record>(&CJsBase_Zhuang::LoadData), static_cast<Record>(&CJsBase_Zhuang::SaveData));
-    PileRoundTrip(text, static_cast<Record>(&CJsBase_Zhuang::LoadData_in_Liang),
-                  static_cast<Record>(&CJsBase_Zhuang::SaveData_in_Liang));
-    ExchangeRoundTrip(text, ".zcs");
-    ExchangeRoundTrip(text, ".znl");
+    switch (HeadOf(text)) {
+    case Head::kMember: RecordRoundTrip<Member>(text); break;
+    case Head::kPile:
+        PileRoundTrip(text, static_cast<Record>(&CJsBase_Zhuang::LoadData),
+                      static_cast<Record>(&CJsBase_Zhuang::SaveData));
+        break;
+    case Head::kSupport:
+        PileRoundTrip(text, static_cast<Record>(&CJsBase_Zhuang::LoadData_in_Liang),
+                      static_cast<Record>(&CJsBase_Zhuang::SaveData_in_Liang));
+        break;
+    case Head::kSupportFile: ExchangeRoundTrip(text, ".zcs"); break;
+    case Head::kNone:
+        RecordRoundTrip<CPaiJiaNeiLiData>(text);
+        RoundTrip<Member>(
+            text, [](Member& d, calcframe::TextFile* f) { return d.LoadNote(f); },
+            [](Member& d, calcframe::TextFile* f) { d.SaveNote(f); });
+        ExchangeRoundTrip(text, ".znl");
+        break;
+    }
     calcframe::ResetMessageState();
     return 0;
 }

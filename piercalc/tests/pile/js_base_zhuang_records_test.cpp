@@ -91,6 +91,15 @@ TEST(PcPileRecord, LoadTakesTheModelTopAndOlderVersionsSetEveryCombination) {
     EXPECT_EQ(back.m_Zhuang.Z, 4.0);
     EXPECT_EQ(back.m_bAllZH, 0);
 
+    // The seventh value is read and dropped: -30.0 is written again.
+    std::string seventh = bytes;
+    const std::size_t spare = seventh.find(",4,2.500000,-30.000000,");
+    ASSERT_NE(spare, std::string::npos);
+    seventh.replace(spare + std::string(",4,2.500000,").size(), 10, "7.000000");
+    CJsBase_Zhuang dropped;
+    ASSERT_EQ(Load(dropped, seventh), 1);
+    EXPECT_EQ(pile_samples::Bytes(dropped, &CJsBase_Zhuang::SaveData), Bytes(back, &CJsBase_Zhuang::SaveData));
+
     CJsBase_Zhuang v3;
     ASSERT_EQ(Load(v3, WithVersion(bytes, 3)), 1);
     EXPECT_EQ(v3.m_bAllZH, 1);
