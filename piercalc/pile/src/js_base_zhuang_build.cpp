@@ -2,8 +2,6 @@
 // calculation proper from what the bent calculation stored in the exchange
 // files.
 
-#include <cmath>
-
 #include <piermodel/pdqw_fangan.h>
 #include <piermodel/pdqw_gongcheng.h>
 #include <piermodel/pdqw_jiegouduan.h>
