@@ -50,10 +50,10 @@ int CPaiJiaNeiLiData::LoadData(calcframe::TextFile* f) {
     calcframe::NonFiniteWatch nonFinite;
     std::string line;
     if (!fgets_skip_comment(line, kForceLineBytes, f)) return 0;
-    // The whole field is the name: an empty one stays empty, as it was written.
+    // A name field that ends at once (a comma first) reads nothing.
     std::string name;
     calcframe::vsscanf(line, "%s", &name);
-    r.SetName(name);
+    if (!name.empty()) r.SetName(name);
     if (!fgets_skip_comment(line, kForceLineBytes, f)) return 0;
     calcframe::vsscanf(line, "%d,%d,%d", &r.m_nKind, &r.m_nValueK2, &r.m_bActive);
     if (!fgets_skip_comment(line, kForceLineBytes, f)) return 0;

@@ -50,7 +50,7 @@ TEST(PcPileExchangeForces, FourLinesRoundTripByteEqual) {
     EXPECT_EQ(CPaiJiaNeiLiData().GetName(), "荷载组合1");
 }
 
-TEST(PcPileExchangeForces, NameKeepsAtMost99BytesCutOnACharacterAndMayBeEmpty) {
+TEST(PcPileExchangeForces, NameKeepsAtMost99BytesCutOnACharacter) {
     std::string fifty;
     for (int i = 0; i < 50; ++i) fifty += "组";
     CPaiJiaNeiLiData d;
@@ -66,14 +66,9 @@ TEST(PcPileExchangeForces, NameKeepsAtMost99BytesCutOnACharacterAndMayBeEmpty) {
     EXPECT_EQ(back.m_fGroup1[0], 1.0f);
     EXPECT_EQ(back.m_fGroup1[1], 0.0f);  // fields a line does not hold keep their values
     EXPECT_EQ(back.m_fGroup2[0], 2.0f);
-    // A name field with nothing before its comma is an empty name, and the
-    // record written from it reads back the same (not as the default name).
-    CPaiJiaNeiLiData unnamed;
-    ASSERT_EQ(Read(unnamed, ",1.0\n1,2,1\n1\n2\n"), 1);
-    EXPECT_EQ(unnamed.GetName(), "");
-    CPaiJiaNeiLiData again;
-    ASSERT_EQ(Read(again, Written(unnamed)), 1);
-    EXPECT_EQ(Written(again), Written(unnamed));
+    // A comma first reads no name: the name is kept, never emptied.
+    ASSERT_EQ(Read(back, ",B\n1,2,1\n1\n2\n"), 1);
+    EXPECT_EQ(back.GetName(), "A");
 }
 
 TEST(PcPileExchangeForces, CutShortOrNonFiniteRecordsAreRefusedUnchanged) {
