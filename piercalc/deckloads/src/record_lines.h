@@ -21,9 +21,11 @@ class RecordLines {
 public:
     RecordLines(calcframe::TextFile* f, int limit) : f_(f), limit_(limit) {}
 
-    // The next data line as stored, its line end removed.
+    // The next data line as stored, its line end removed; like the C
+    // strings it was read into, it ends at a NUL byte.
     bool Line(std::string& out) {
         if (!ok_ || !fgets_skip_comment(out, limit_, f_)) return ok_ = false;
+        if (const auto nul = out.find('\0'); nul != std::string::npos) out.erase(nul);
         while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
         return true;
     }

@@ -59,6 +59,20 @@ TEST(PcCombinations, NamesAndMark) {
     EXPECT_EQ(back.m_strName, std::string(99, 'n')) << "saved names hold 99 bytes";
 }
 
+// Names read as the C strings they were: an empty line is an empty name, a
+// NUL byte ends one; either writes back as read.
+TEST(PcCombinations, EmptyAndNulNames) {
+    CLoadXX load;
+    ASSERT_EQ(Read(load, "\n0,0,1,1,1,0,0\n"), 1);
+    EXPECT_EQ(load.m_strName, "");
+    EXPECT_EQ(Written(load), "\n0,0,1,1.000000,1.000000,0,0\n");
+    ASSERT_EQ(Read(load, std::string("ab\0cd\n0,0,1,1,1,0,0\n", 20)), 1);
+    EXPECT_EQ(load.m_strName, "ab");
+    CLoadXX back;
+    ASSERT_EQ(Read(back, Written(load)), 1);
+    EXPECT_EQ(back.m_strName, "ab");
+}
+
 TEST(PcCombinations, AppendAndResize) {
     CLoad_HZZH_All all;
     CLoadZH_One* added = all.GetOneHZZH_One(2);
