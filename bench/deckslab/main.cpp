@@ -3,8 +3,8 @@
 // free one-machine case stepped by 1.0 m (90 placements), each placement a
 // load case of one solve. Timed: the solve (JiSuan: meshing, assembly, one
 // factorisation, every substitution) and the placements (SetCurWZ and the
-// ten points of each); beside them, in alternating rounds, one bare stress
-// pass of the same solved model (Out_Disp of one case, then GetNodeNeiLi of
+// ten points of each); beside them, in alternating rounds, the bare stress
+// pass of every case of the same solved model (Out_Disp of one case, then GetNodeNeiLi of
 // every element), which any contour field of a case has to make.
 // Goal: solve + placements <= 1.5 x (solve + N x stress pass) at both
 // divisions. Printed, advisory: the same with 342 placements (0.5 m steps).
@@ -30,7 +30,6 @@
 
 namespace {
 
-constexpr int kRounds = 5;
 
 struct Figures {
     int placements = 0;
@@ -101,8 +100,11 @@ void Sweep(benchmark::State& state) {
         const std::array<double, 2> at[10] = {{2, 10.0 / 3}, {4, 10.0 / 3}, {6, 10.0 / 3}, {8, 10.0 / 3},
                                               {10, 10.0 / 3}, {2, 20.0 / 3}, {4, 20.0 / 3}, {6, 20.0 / 3},
                                               {8, 20.0 / 3}, {10, 20.0 / 3}};
+        // Both contenders take about as long, so that the alternation evens
+        // out the machine's slow spells: the placements, and N stress passes.
+        const int rounds = state.range(1) == 1000 ? 3 : 1;
         const auto medians = benchrounds::AlternatingMedians(
-            kRounds, {[&] {
+            rounds, {[&] {
                           return benchrounds::TimeOnce([&] {
                               for (int i = 0; i < n; ++i) {
                                   s.SetCurWZ(i);
@@ -114,9 +116,13 @@ void Sweep(benchmark::State& state) {
                               }
                           });
                       },
-                      [&] { return benchrounds::TimeOnce([&] { StressPass(*s.m_pFem, n / 2); }); }});
+                      [&] {
+                          return benchrounds::TimeOnce([&] {
+                              for (int i = 0; i < n; ++i) StressPass(*s.m_pFem, i);
+                          });
+                      }});
         f.placing = medians[0];
-        f.stress = medians[1];
+        f.stress = medians[1] / n;
         state.SetIterationTime(f.solve + f.placing);
     }
     g_figures[{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))}] = f;
