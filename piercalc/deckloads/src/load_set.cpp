@@ -102,7 +102,7 @@ int CLJGK::LoadData(calcframe::TextFile* f) {
 
 int CLJGK::SaveData(calcframe::TextFile* f) const {
     if (!f) return 0;
-    f->Printf("%d,%s,%s,%s,%d,%d,%d,%d,%d,%d\n", m_nNo, calcframe::EscapeLineStart(m_strName), m_strJX1, m_strJX2,
+    f->Printf("%d,%s,%s,%s,%d,%d,%d,%d,%d,%d\n", m_nNo, m_strName, m_strJX1, m_strJX2,
               m_nJXNum, m_nJX1, m_nJX2, m_nCurJX, m_nCurPt, m_nPtNum);
     for (const auto& p : m_aPt1) p.SaveData(f);
     if (m_nJXNum == 2)

@@ -141,6 +141,9 @@ TEST(PcLoadSet, CaseValuesPointsAndCopies) {
     EXPECT_EQ(Read(back, "0,n,,,1,0,-1,0,-1,101\n"), 0);
     EXPECT_EQ(Read(back, "0,m,,,1,0,-1,0,-1,2\n0,1,1,1\n"), 0) << "points missing";
     EXPECT_EQ(back.m_strName, "n");
+    CLJGK marked("##x", 1, 0, -1);
+    ASSERT_EQ(Read(back, Written(marked)), 1);
+    EXPECT_EQ(back.m_strName, "##x") << "a name inside the line is no comment mark";
 }
 
 TEST(PcLoadSet, CountsBeyondTheirBoundsRefuseTheBlock) {
