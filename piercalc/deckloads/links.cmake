@@ -1,0 +1,5 @@
+# Every record of the load set and the combinations, read from the deck
+# harness's fixtures.
+qb_add_fuzz_target(piercalc_deckloads_fuzz SOURCES ${CMAKE_CURRENT_LIST_DIR}/../tests/fuzz/piercalc_deckloads_fuzz.cpp
+                   LIBS PierCalc CORPUS ${PROJECT_SOURCE_DIR}/tests/deckharness/fixtures)
+target_include_directories(piercalc_deckloads_fuzz PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../tests)
