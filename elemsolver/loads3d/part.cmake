@@ -14,4 +14,5 @@ qb_part(LABEL S16-D
               ../tests/loads3d/loads3d_supports_test.cpp
               ../tests/loads3d/loads3d_beams_test.cpp
               ../tests/loads3d/loads3d_search_test.cpp
+              ../tests/loads3d/loads3d_equilibrium_test.cpp
         TEST_FILTER "FemLoads3D*:FemFill3D*")

@@ -64,6 +64,21 @@ void IntoBeam(CEleBeam3D& beam, const double* E, const double* v, double* out) {
     SetFromRows(lambda, global, out);
 }
 
+// A point of a piece off the stretch P0-P1 moves to the end it lies
+// beyond and takes that end's values.
+void ClampToStretch(const double* P0, const double* P1, double L, double tol, const double* A, const double* B,
+                    double* p, double* q) {
+    const double d0 = Dist(P0, p), d1 = Dist(p, P1);
+    if (d0 + d1 <= L + tol) return;
+    if (d1 > L + tol && d1 >= d0) {
+        std::copy(P0, P0 + 3, p);
+        std::copy(A, A + 6, q);
+    } else if (d0 > L + tol && d1 <= d0) {
+        std::copy(P1, P1 + 3, p);
+        std::copy(B, B + 6, q);
+    }
+}
+
 // A point load of a shell's class at P with global components.
 std::unique_ptr<CFemEleLoad> ShellPointLoad(const CFemElement& element, const double* global, const double* P,
                                             int loadCase, int id) {
@@ -306,19 +321,8 @@ int CFemEasy3D::AddLineLoadToBeam(CJsLineGouJian3D* member, CFemElement* element
     double qa[6], qb[6];
     Interpolate(A, B, Dist(P0, a) / L, qa);
     Interpolate(A, B, Dist(P0, b) / L, qb);
-    const auto clamp = [&](double* p, double* q) {
-        const double d0 = Dist(P0, p), d1 = Dist(p, P1);
-        if (d0 + d1 <= L + tol) return;
-        if (d1 > L + tol && d1 >= d0) {
-            std::copy(P0, P0 + 3, p);
-            std::copy(A, A + 6, q);
-        } else if (d0 > L + tol && d1 <= d0) {
-            std::copy(P1, P1 + 3, p);
-            std::copy(B, B + 6, q);
-        }
-    };
-    clamp(a, qa);
-    clamp(b, qb);
+    ClampToStretch(P0, P1, L, tol, A, B, a, qa);
+    ClampToStretch(P0, P1, L, tol, A, B, b, qb);
     if (element->m_nType != kBeam) return 1;
     auto* beam = static_cast<CEleBeam3D*>(element);
     const CFemNode* n = beam->m_nodes[0];
@@ -345,17 +349,22 @@ int CFemEasy3D::AddLineLoadToBeam(CJsLineGouJian3D* member, CFemElement* element
 }
 
 int CFemEasy3D::AddLineLoadToShell(CFemElement* element, double* A, double* B, double* P0, double* P1,
-                                   double* a, double* b, int loadCase, double roll, unsigned id) {
+                                   double* from, double* to, int loadCase, double roll, unsigned id) {
     const double tol = m_pFemData->m_fTol;
     const double L = Dist(P0, P1);
     if (L < 1e-6) {
         elemsolver::ShowRunBox("面构件上线荷载分布长度错误");
         return 0;
     }
-    if (!(Dist(P0, a) + Dist(P1, a) <= L + tol || Dist(P0, b) + Dist(P1, b) <= L + tol)) return 1;
+    // The piece as far as it lies on the stretch: one that only touches
+    // it takes nothing.
+    double a[3] = {from[0], from[1], from[2]}, b[3] = {to[0], to[1], to[2]};
     double qa[6], qb[6];
     Interpolate(A, B, Dist(P0, a) / L, qa);
     Interpolate(A, B, Dist(P0, b) / L, qb);
+    ClampToStretch(P0, P1, L, tol, A, B, a, qa);
+    ClampToStretch(P0, P1, L, tol, A, B, b, qb);
+    if (Dist(a, b) <= tol) return 1;
     double E[9];
     LineFrame(P0, P1, E);
     double ga[6], gb[6];

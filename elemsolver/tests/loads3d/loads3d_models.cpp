@@ -25,7 +25,8 @@ bool Solve(CFemEasy3D& driver, CFemDataEasy3D& model) {
 std::array<double, 6> ReactionSums(CFemEasy3D& driver) {
     std::array<double, 6> sum{};
     for (const auto& node : driver.m_nodes) {
-        if (!node->IsZhiZuo()) continue;
+        // A node no element uses holds its own loads: it is no support.
+        if (!node->IsZhiZuo() || node->m_elements.empty()) continue;
         double r[6];
         if (!driver.GetNodeZhiFanLi(node->m_nNum, r)) continue;
         const double p[3] = {node->m_x, node->m_y, node->m_z};
