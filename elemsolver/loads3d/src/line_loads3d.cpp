@@ -22,7 +22,7 @@
 #include "elemsolver/shell_tri3_thick_xian_load.h"
 #include "calcframe/numerics/vector_helpers.h"
 #include "element_corners.h"
-#include "load_frames.h"
+#include "elemsolver/load_frames3d.h"
 
 namespace elemsolver::loads3d::lines {
 

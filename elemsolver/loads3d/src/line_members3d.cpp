@@ -10,7 +10,7 @@
 #include "elemsolver/beam3d_fenbu_load.h"
 #include "elemsolver/ele_beam3d.h"
 #include "elemsolver/fem_easy3d.h"
-#include "load_frames.h"
+#include "elemsolver/load_frames3d.h"
 
 namespace elemsolver::loads3d {
 

@@ -1,6 +1,6 @@
 // The frames of the 3D load distribution.
 
-#include "load_frames.h"
+#include "elemsolver/load_frames3d.h"
 
 #include <cmath>
 
