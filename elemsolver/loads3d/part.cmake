@@ -15,4 +15,5 @@ qb_part(LABEL S16-D
               ../tests/loads3d/loads3d_beams_test.cpp
               ../tests/loads3d/loads3d_search_test.cpp
               ../tests/loads3d/loads3d_equilibrium_test.cpp
+              ../tests/loads3d/loads3d_fill_test.cpp
         TEST_FILTER "FemLoads3D*:FemFill3D*")
