@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -204,6 +205,10 @@ int CFemEasy3D::FindFemElementByEdge(std::vector<CFemElement*>* elements, double
             }
         return 0;
     }
+    if (elemsolver::FillRun3D* run = elemsolver::FillRun3D::Of(*this)) {
+        found = run->FirstOnEdge(*elements, P, Q, tol);
+        return found ? 1 : 0;
+    }
     for (CFemElement* element : *elements)
         if (ElementHoldsEdge3D(*element, P, Q, tol)) {
             found = element;
@@ -271,59 +276,104 @@ int CFemEasy3D::FindFemElementByDomain(CJsMianGouJian3D* member, std::vector<CFe
 
 namespace elemsolver {
 
-struct FillRun3D::State {
-    // A cell grid over the elements' boxes widened by the search margin.
-    double cell = 0.0;
-    std::size_t indexed = 0;
-    std::unordered_map<std::uint64_t, std::vector<std::size_t>> cells;
-    std::vector<std::size_t> large;  // elements over too many cells
-    std::vector<const CJsLineGouJian3D*> applied;
-    std::vector<std::size_t> candidates;
+namespace {
 
-    std::int64_t Cell(double v) const { return static_cast<std::int64_t>(std::floor(v / cell)); }
+// A cell grid over the boxes of a list's elements widened by the search
+// margin; the elements of a box are among those of its cells. Elements
+// appended to the list since the last search are taken in first.
+class EdgeGrid {
+public:
+    using Get = std::function<CFemElement*(std::size_t)>;
+
+    // The first element in list order holding the segment, or null.
+    CFemElement* First(std::size_t count, const Get& get, const double* p, const double* q, double tol) {
+        const double margin = std::max(0.1, tol) * 1.0001;
+        if (m_indexed > count) *this = EdgeGrid{};
+        Update(count, get, margin);
+        m_candidates.assign(m_large.begin(), m_large.end());
+        const double lo[3] = {std::min(p[0], q[0]), std::min(p[1], q[1]), std::min(p[2], q[2])};
+        const double hi[3] = {std::max(p[0], q[0]), std::max(p[1], q[1]), std::max(p[2], q[2])};
+        const std::int64_t i0 = Cell(lo[0]), i1 = Cell(hi[0]), j0 = Cell(lo[1]), j1 = Cell(hi[1]), k0 = Cell(lo[2]),
+                           k1 = Cell(hi[2]);
+        if ((i1 - i0 + 1) * (j1 - j0 + 1) * (k1 - k0 + 1) > 4096) {
+            for (std::size_t at = 0; at < count; ++at)
+                if (ElementHoldsEdge3D(*get(at), p, q, tol)) return get(at);
+            return nullptr;
+        }
+        for (std::int64_t i = i0; i <= i1; ++i)
+            for (std::int64_t j = j0; j <= j1; ++j)
+                for (std::int64_t k = k0; k <= k1; ++k)
+                    if (auto it = m_cells.find(Key(i, j, k)); it != m_cells.end())
+                        m_candidates.insert(m_candidates.end(), it->second.begin(), it->second.end());
+        std::sort(m_candidates.begin(), m_candidates.end());
+        m_candidates.erase(std::unique(m_candidates.begin(), m_candidates.end()), m_candidates.end());
+        for (std::size_t at : m_candidates)
+            if (ElementHoldsEdge3D(*get(at), p, q, tol)) return get(at);
+        return nullptr;
+    }
+
+private:
+    std::int64_t Cell(double v) const { return static_cast<std::int64_t>(std::floor(v / m_cell)); }
     static std::uint64_t Key(std::int64_t i, std::int64_t j, std::int64_t k) {
         return (static_cast<std::uint64_t>(i & 0x1fffff) << 42) | (static_cast<std::uint64_t>(j & 0x1fffff) << 21) |
                static_cast<std::uint64_t>(k & 0x1fffff);
     }
-    void Update(const FemElementList& elements, double margin) {
-        if (cell <= 0.0) {
+    static int Box(CFemElement& e, double margin, double* lo, double* hi) {
+        double x[4], y[4], z[4];
+        const int n = loads3d::ElementCorners(e, x, y, z);
+        if (n < 2) return 0;
+        const double* c[3] = {x, y, z};
+        for (int a = 0; a < 3; ++a) {
+            lo[a] = *std::min_element(c[a], c[a] + n) - margin;
+            hi[a] = *std::max_element(c[a], c[a] + n) + margin;
+        }
+        return n;
+    }
+    void Update(std::size_t count, const Get& get, double margin) {
+        double lo[3], hi[3];
+        if (m_cell <= 0.0) {
+            // Cells about twice the mean element.
             double extent = 0.0;
             std::size_t counted = 0;
-            for (const auto& e : elements) {
-                double x[4], y[4], z[4];
-                const int n = loads3d::ElementCorners(*e, x, y, z);
-                if (n < 2) continue;
-                extent += std::max({*std::max_element(x, x + n) - *std::min_element(x, x + n),
-                                    *std::max_element(y, y + n) - *std::min_element(y, y + n),
-                                    *std::max_element(z, z + n) - *std::min_element(z, z + n)});
-                ++counted;
-            }
-            cell = std::max(counted ? 2.0 * extent / static_cast<double>(counted) : 1.0, 4.0 * margin);
+            for (std::size_t at = 0; at < count; ++at)
+                if (Box(*get(at), 0.0, lo, hi)) {
+                    extent += std::max({hi[0] - lo[0], hi[1] - lo[1], hi[2] - lo[2]});
+                    ++counted;
+                }
+            m_cell = std::max(counted ? 2.0 * extent / static_cast<double>(counted) : 1.0, 4.0 * margin);
         }
-        for (; indexed < elements.size(); ++indexed) {
-            double x[4], y[4], z[4];
-            const int n = loads3d::ElementCorners(*elements[indexed], x, y, z);
-            if (n < 2) continue;
-            const double lo[3] = {*std::min_element(x, x + n) - margin, *std::min_element(y, y + n) - margin,
-                                  *std::min_element(z, z + n) - margin};
-            const double hi[3] = {*std::max_element(x, x + n) + margin, *std::max_element(y, y + n) + margin,
-                                  *std::max_element(z, z + n) + margin};
+        for (; m_indexed < count; ++m_indexed) {
+            if (!Box(*get(m_indexed), margin, lo, hi)) continue;
             const std::int64_t i0 = Cell(lo[0]), i1 = Cell(hi[0]), j0 = Cell(lo[1]), j1 = Cell(hi[1]),
                                k0 = Cell(lo[2]), k1 = Cell(hi[2]);
             if ((i1 - i0 + 1) * (j1 - j0 + 1) * (k1 - k0 + 1) > 64) {
-                large.push_back(indexed);
+                m_large.push_back(m_indexed);
                 continue;
             }
             for (std::int64_t i = i0; i <= i1; ++i)
                 for (std::int64_t j = j0; j <= j1; ++j)
-                    for (std::int64_t k = k0; k <= k1; ++k) cells[Key(i, j, k)].push_back(indexed);
+                    for (std::int64_t k = k0; k <= k1; ++k) m_cells[Key(i, j, k)].push_back(m_indexed);
         }
     }
+
+    double m_cell = 0.0;
+    std::size_t m_indexed = 0;
+    std::unordered_map<std::uint64_t, std::vector<std::size_t>> m_cells;
+    std::vector<std::size_t> m_large;  // elements over too many cells
+    std::vector<std::size_t> m_candidates;
 };
 
-namespace {
 thread_local std::vector<FillRun3D*> g_runs;
-}
+
+}  // namespace
+
+struct FillRun3D::State {
+    EdgeGrid all;
+    // The members' lists by the list searched: a list is a member's field,
+    // in place for the run.
+    std::unordered_map<const std::vector<CFemElement*>*, EdgeGrid> lists;
+    std::vector<const CJsLineGouJian3D*> applied;
+};
 
 FillRun3D::FillRun3D(CFemEasy3D& driver) : m_driver(driver), m_state(std::make_unique<State>()) {
     g_runs.push_back(this);
@@ -339,32 +389,12 @@ FillRun3D* FillRun3D::Of(const CFemEasy3D& driver) {
 
 CFemElement* FillRun3D::FirstOnEdge(const double* p, const double* q, double tol) {
     const FemElementList& elements = m_driver.m_elements;
-    // Beams hold a segment within tol of their line, shells within the box
-    // margin: the index widens every box by the larger.
-    const double margin = std::max(0.1, tol) * 1.0001;
-    if (m_state->indexed > elements.size()) *m_state = State{};
-    m_state->Update(elements, margin);
-    State& s = *m_state;
-    s.candidates.assign(s.large.begin(), s.large.end());
-    const double lo[3] = {std::min(p[0], q[0]), std::min(p[1], q[1]), std::min(p[2], q[2])};
-    const double hi[3] = {std::max(p[0], q[0]), std::max(p[1], q[1]), std::max(p[2], q[2])};
-    const std::int64_t i0 = s.Cell(lo[0]), i1 = s.Cell(hi[0]), j0 = s.Cell(lo[1]), j1 = s.Cell(hi[1]),
-                       k0 = s.Cell(lo[2]), k1 = s.Cell(hi[2]);
-    if ((i1 - i0 + 1) * (j1 - j0 + 1) * (k1 - k0 + 1) > 4096) {
-        for (const auto& element : elements)
-            if (ElementHoldsEdge3D(*element, p, q, tol)) return element.get();
-        return nullptr;
-    }
-    for (std::int64_t i = i0; i <= i1; ++i)
-        for (std::int64_t j = j0; j <= j1; ++j)
-            for (std::int64_t k = k0; k <= k1; ++k)
-                if (auto it = s.cells.find(State::Key(i, j, k)); it != s.cells.end())
-                    s.candidates.insert(s.candidates.end(), it->second.begin(), it->second.end());
-    std::sort(s.candidates.begin(), s.candidates.end());
-    s.candidates.erase(std::unique(s.candidates.begin(), s.candidates.end()), s.candidates.end());
-    for (std::size_t at : s.candidates)
-        if (ElementHoldsEdge3D(*elements[at], p, q, tol)) return elements[at].get();
-    return nullptr;
+    return m_state->all.First(elements.size(), [&](std::size_t at) { return elements[at].get(); }, p, q, tol);
+}
+
+CFemElement* FillRun3D::FirstOnEdge(const std::vector<CFemElement*>& list, const double* p, const double* q,
+                                    double tol) {
+    return m_state->lists[&list].First(list.size(), [&](std::size_t at) { return list[at]; }, p, q, tol);
 }
 
 bool FillRun3D::FirstApplication(const CJsLineGouJian3D* host) {

@@ -92,10 +92,10 @@ TEST(FemLoads3DSearch, SegmentsOnEdgesAndInsideShells) {
     EXPECT_EQ(e.Edge(6.2, 1, 0, 6.5, 1, 0), nullptr);
 }
 
-TEST(FemLoads3DSearch, IndexOfAllElementsAnswersAsTheScan) {
+TEST(FemLoads3DSearch, IndexesAnswerAsTheScan) {
     // A field of shells and beams in random places; pieces of their edges
-    // and random segments, searched among all elements with and without
-    // the fill's index.
+    // and random segments, searched among all elements and in a list,
+    // with and without the fill's indexes.
     Elements e;
     std::mt19937 random(7);
     std::uniform_real_distribution<double> at(0.0, 20.0), step(-0.8, 0.8);
@@ -120,6 +120,7 @@ TEST(FemLoads3DSearch, IndexOfAllElementsAnswersAsTheScan) {
     for (std::size_t k = 0; k < segments.size(); ++k) {
         const auto& s = segments[k];
         EXPECT_EQ(e.Edge(s[0], s[1], s[2], s[3], s[4], s[5], true), scanned[k]) << k;
+        EXPECT_EQ(e.Edge(s[0], s[1], s[2], s[3], s[4], s[5], false), scanned[k]) << "by the list " << k;
         hits += scanned[k] != nullptr;
     }
     EXPECT_GE(hits, 300);

@@ -1,12 +1,14 @@
 #pragma once
-// What one fill of a 3D driver keeps while it runs: the index that
-// answers the edge searches among all elements (what a scan of the element
-// array answers), and the virtual line members whose loads an area load
+// What one fill of a 3D driver keeps while it runs: the indexes that
+// answer the edge searches among all elements and among a member's
+// elements (what a scan of the array or the list answers), and the
+// virtual line members whose loads an area load
 // has applied. FillFemData opens one; the searches and the area loads of a
 // driver use the one open for it, and without one scan and apply as they
 // go.
 
 #include <memory>
+#include <vector>
 
 #include "elemsolver_export.h"
 
@@ -29,6 +31,9 @@ public:
     // The first element of the driver's array, in array order, that
     // holds the segment by FindFemElementByEdge's rule, or null.
     CFemElement* FirstOnEdge(const double* p, const double* q, double tol);
+    // The same among a member's list of elements (a list in place for the
+    // run; elements appended to it are taken in at the next search).
+    CFemElement* FirstOnEdge(const std::vector<CFemElement*>& list, const double* p, const double* q, double tol);
     // True the first time a host is named in this run.
     bool FirstApplication(const CJsLineGouJian3D* host);
 
