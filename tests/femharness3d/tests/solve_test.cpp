@@ -11,6 +11,9 @@
 #include <string>
 #include <unistd.h>
 
+#include "elemsolver/fem_data_easy3d.h"
+#include "elemsolver/fem_easy3d.h"
+#include "elemsolver/fem_node.h"
 #include "femharness3d/harness3d.h"
 
 namespace {
@@ -57,6 +60,32 @@ TEST(FemHarness3DSolve, ClampedPlateCentre) {
     const auto centre = Solve("plate.dat");
     ASSERT_EQ(centre.size(), 1u);
     EXPECT_LT(Error(centre.at(1), expected), 0.03);
+}
+
+TEST(FemHarness3DSolve, ClampedPlateEdgeMoment) {
+    // The clamping moment at the middle of an edge, 0.0513 q a^2 per metre,
+    // from the reaction moment of the node there over its 0.1 m of edge.
+    std::FILE* file = std::fopen((kFixtures + "/plate.dat").c_str(), "rb");
+    ASSERT_TRUE(file);
+    CFemDataEasy3D model;
+    ASSERT_EQ(model.LoadFile(file), 1);
+    std::fclose(file);
+    CFemEasy3D driver;
+    driver.m_pFemData = &model;
+    driver.Clear();
+    driver.Init();
+    ASSERT_EQ(driver.FillFemData(), 1);
+    driver.SetLoadCaseNum(1);
+    ASSERT_EQ(driver.Calculate(nullptr, nullptr, nullptr), 1);
+    const double one = 1.0;
+    ASSERT_EQ(driver.Out_Disp(&one), 1);
+    const CFemNode* middle = nullptr;
+    for (const auto& node : driver.m_nodes)
+        if (std::fabs(node->m_x - 2.0) < 1e-6 && std::fabs(node->m_y) < 1e-6) middle = node.get();
+    ASSERT_TRUE(middle);
+    double r[6];
+    ASSERT_EQ(driver.GetNodeZhiFanLi(middle->m_nNum, r), 1);
+    EXPECT_LT(Error(std::fabs(r[3]) / 0.1, 0.0513 * 1000.0 * 16.0), 0.05);
 }
 
 TEST(FemHarness3DSolve, LineMemberCantilevers) {
