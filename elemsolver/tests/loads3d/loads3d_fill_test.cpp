@@ -38,6 +38,34 @@ TEST(FemFill3DPipeline, StagesAnnouncedAndCountedWithoutAnyBox) {
         EXPECT_TRUE(Said(text)) << text;
 }
 
+TEST(FemFill3DPipeline, BoxesInTheLoopsShowOncePerFill) {
+    // A partial load of no length: every beam piece of the member is
+    // refused with the box.
+    ModelBuilder b;
+    CJsLineGouJian3D* member = loads3dtest::Cantilever(b, 4, 0, 0, 1.0);
+    auto load = std::make_unique<CJsLineLoad3D>();
+    load->m_nID = 1;
+    load->m_nGongKuangHao = 1;
+    load->m_nLoadType = 5;
+    load->m_fDist = 2.0;
+    load->m_fStartP[2] = load->m_fEndP[2] = -5.0;
+    member->m_cLoad.push_back(std::move(load));
+    ASSERT_EQ(b.Prepare(), 1);
+    winport::RecordingMessageBoxBackend boxes;
+    winport::ScopedMessageBoxBackend scoped(&boxes);
+    for (int fill = 0; fill < 2; ++fill) {
+        boxes.Clear();
+        calcframe::ResetMessageState();
+        CFemEasy3D driver;
+        ASSERT_EQ(Fill(driver, b.model), 1);
+        ASSERT_EQ(boxes.Shown().size(), 1u) << "fill " << fill;
+        EXPECT_EQ(boxes.Shown()[0].text, "梁上线荷载分布长度错误");
+        int repeats = 0;
+        for (const auto& m : calcframe::Messages()) repeats += m.code == 201 && m.text.find("梁上线荷载分布长度错误") != std::string::npos;
+        EXPECT_EQ(repeats, 3) << "the other pieces go to the sink";
+    }
+}
+
 TEST(FemFill3DPipeline, NothingToMeshIsAMeshingError) {
     ModelBuilder b;
     b.Straight(b.Point(0, 0, 0), b.Point(1, 0, 0));
