@@ -1,8 +1,11 @@
 // The fixture models as a design program builds them: a space frame of
 // beams, and one model with every line kind, a domain of each kind with an
 // area member, holes, loads of every host and transfer kind and a
-// substructure.
+// substructure; and the models the solve command meets closed forms and
+// equilibrium on: shell strips, a clamped plate, line-member cantilevers
+// and loads of every kind.
 
+#include <array>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -117,6 +120,27 @@ public:
 
     void Fix(int point) {
         for (std::int32_t& kind : PointAt(point).m_eYS) kind = 2;
+    }
+
+    // A rectangle from the corner along u then v (counter-clockwise when
+    // u x v points up): its domain; its four lines in order from lines.
+    int Rect(const double* corner, const double* u, const double* v, double divLen, int* lines = nullptr) {
+        int p[4];
+        for (int k = 0; k < 4; ++k) {
+            const double a = (k == 1 || k == 2) ? 1.0 : 0.0, b = k >= 2 ? 1.0 : 0.0;
+            p[k] = Point(corner[0] + a * u[0] + b * v[0], corner[1] + a * u[1] + b * v[1],
+                         corner[2] + a * u[2] + b * v[2]);
+        }
+        std::vector<int> ids;
+        for (int k = 0; k < 4; ++k) {
+            ids.push_back(Straight(p[k], p[(k + 1) % 4]));
+            LineAt(ids.back()).m_fDivLen = divLen;
+            if (lines) lines[k] = ids.back();
+        }
+        return Domain(0, ids);
+    }
+    void FixLine(int line) {
+        for (std::int32_t& kind : LineAt(line).m_eYS) kind = 2;
     }
 
 private:
@@ -259,6 +283,155 @@ void BuildShapesModel(CFemDataEasy3D& model) {
     auto sub = std::make_unique<CJsSubStructure3D>();
     sub->m_nID = 1;
     model.m_cSubStruct.push_back(std::move(sub));
+}
+
+namespace {
+
+// A line load of the case on a member; values (x, y, z) at start and end.
+CJsLineLoad3D& SolveLineLoad(CJsLineGouJian3D& member, int loadCase, int type, std::array<double, 3> start,
+                             std::array<double, 3> end, bool local = false) {
+    CJsLineLoad3D& load = Builder::LineLoad(member, type, 0.0);
+    load.m_nGongKuangHao = loadCase;
+    load.m_bLocalCoor = local ? 1 : 0;
+    for (int k = 0; k < 3; ++k) load.m_fStartP[k] = start[k], load.m_fEndP[k] = end[k];
+    return load;
+}
+
+CJsLineGouJian3D& VirtualOn(Builder& b, int line) {
+    CJsLineGouJian3D& member = b.Beam(line, 3e10, 0.1, 1e-3);
+    member.m_bVirtual = 1;
+    member.m_fGama = 0.0;
+    return member;
+}
+
+void Carry(CJsMianGouJian3D& area, const CJsLineGouJian3D& host, int loadCase) {
+    Builder::AreaLoad(area, 2, host.m_nID, -1, 0.0).m_nGongKuangHao = loadCase;
+}
+
+}  // namespace
+
+void BuildStripModel(CFemDataEasy3D& model) {
+    // Three cantilever strips 10 x 1 x 0.1, E 3e10, v 0, clamped at x = 0,
+    // each loaded at its tip in its own case by 1000 in all: triangles with
+    // a line load, quadrilaterals with two point loads, and triangles on a
+    // strip turned 30 degrees about its axis with a line load normal to it.
+    Builder b(model);
+    model.m_nDivType = 2;
+    const double c = std::cos(std::numbers::pi / 6.0), s = std::sin(std::numbers::pi / 6.0);
+    struct Strip {
+        double y0;
+        double v[3];
+    };
+    const Strip strips[3] = {{0.0, {0, 1, 0}}, {3.0, {0, 1, 0}}, {6.0, {0, c, s}}};
+    for (int k = 0; k < 3; ++k) {
+        const double corner[3] = {0, strips[k].y0, 0}, u[3] = {10, 0, 0};
+        int lines[4];
+        CJsMianGouJian3D& strip = b.Shell(b.Rect(corner, u, strips[k].v, 0.25, lines), 0.1);
+        strip.m_fMju = 0.0;
+        strip.m_fGama = 0.0;
+        b.FixLine(lines[3]);
+        if (k == 1) {
+            strip.m_bQuadAllowed = 1;
+            for (int point : {b.LineAt(lines[1]).m_nNodeID[0], b.LineAt(lines[1]).m_nNodeID[1]}) {
+                b.NodeLoad(point, 2, -500.0);
+                b.PointAt(point).m_cLoad.back()->m_nGongKuangHao = 2;
+            }
+            continue;
+        }
+        CJsLineGouJian3D& tip = VirtualOn(b, lines[1]);
+        SolveLineLoad(tip, k + 1, 2, {0, 0, -1000.0}, {}, k == 2);
+        Carry(strip, tip, k + 1);
+    }
+}
+
+void BuildPlateModel(CFemDataEasy3D& model) {
+    // A square plate 4 x 4 x 0.04, E 3e10, v 0.3, clamped on all edges,
+    // under -1000 on a 0.1 mesh.
+    Builder b(model);
+    const double corner[3] = {0, 0, 0}, u[3] = {4, 0, 0}, v[3] = {0, 4, 0};
+    int lines[4];
+    CJsMianGouJian3D& plate = b.Shell(b.Rect(corner, u, v, 0.1, lines), 0.04);
+    plate.m_fMju = 0.3;
+    plate.m_fGama = 0.0;
+    for (int line : lines) b.FixLine(line);
+    Builder::AreaLoad(plate, 0, 0, -1, -1000.0).m_nGongKuangHao = 1;
+    plate.m_cLoad.back()->m_nLoadType = 0;
+}
+
+void BuildLFrameSolveModel(CFemDataEasy3D& model) {
+    // Case 1: the L-shaped cantilever (legs 3 along x and 2 along y) with
+    // -1000 at its tip; case 2: a cantilever 4 long whose first and last
+    // quarters are rigid, -1000 at its tip. Sections: A 100 (no shear
+    // deformation to speak of), I = J = 1e-3; E 3e10, G 1.2e10.
+    Builder b(model);
+    const auto slender = [](CJsLineGouJian3D& m) {
+        m.m_fA[0] = m.m_fA[1] = 100.0;
+        m.m_fSec1[0] = m.m_fSec1[1] = 1e-3;
+        m.m_fG = 1.2e10;
+        m.m_fGama = 0.0;
+    };
+    const int root = b.Point(0, 0, 0), corner = b.Point(3, 0, 0), tip = b.Point(3, 2, 0);
+    b.Fix(root);
+    for (auto [from, to] : {std::pair{root, corner}, std::pair{corner, tip}}) {
+        const int line = b.Straight(from, to);
+        slender(b.Beam(line, 3e10, 100.0, 1e-3));
+    }
+    b.NodeLoad(tip, 2, -1000.0);
+    b.PointAt(tip).m_cLoad.back()->m_nGongKuangHao = 1;
+    const int base = b.Point(0, 10, 0), end = b.Point(4, 10, 0);
+    b.Fix(base);
+    const int line = b.Straight(base, end);
+    b.LineAt(line).m_fDivLen = 2.0;  // two beams, each half rigid
+    CJsLineGouJian3D& member = b.Beam(line, 3e10, 100.0, 1e-3);
+    slender(member);
+    member.m_fPos[0] = 0.25;
+    member.m_fPos[1] = 0.5;
+    b.NodeLoad(end, 2, -1000.0);
+    b.PointAt(end).m_cLoad.back()->m_nGongKuangHao = 2;
+}
+
+void BuildLoadsModel(CFemDataEasy3D& model) {
+    // Case 1: self weight of a cantilever and a slab, and every line load
+    // kind on the cantilever; case 2: area loads on the slab; cases 3 to
+    // 6: a virtual bay 4 x 6 over edge beams passing -10 on in X, in X
+    // and Y, over its perimeter and to its corners.
+    Builder b(model);
+    const int root = b.Point(0, -5, 0), tip = b.Point(4, -5, 0);
+    b.Fix(root);
+    const int arm = b.Straight(root, tip);
+    CJsLineGouJian3D& beam = b.Beam(arm, 3e10, 0.1, 1e-3);
+    SolveLineLoad(beam, 1, 1, {}, {}).m_fConcP[2] = -7.0;
+    beam.m_cLoad.back()->m_fDist = 1.5;
+    SolveLineLoad(beam, 1, 2, {0, 0.5, -3}, {});
+    SolveLineLoad(beam, 1, 3, {0, 0, -2}, {0, 0, -6});
+    SolveLineLoad(beam, 1, 4, {0, 0, 10}, {0, 0, 10});
+    SolveLineLoad(beam, 1, 5, {0, 0, -4}, {0, 0, -2}).m_fDist = 1.0;
+    beam.m_cLoad.back()->m_fLoadLen = 2.0;
+    SolveLineLoad(beam, 1, 2, {0, 2, -3}, {}, true);
+    SolveLineLoad(beam, 1, 6, {}, {}).m_fConcP[0] = 20.0;
+    SolveLineLoad(beam, 1, 101, {0, 0, -50}, {0, 0, -50});
+    b.NodeLoad(tip, 2, -11.0);
+    b.PointAt(tip).m_cLoad.back()->m_nGongKuangHao = 1;
+
+    const double corner[3] = {10, 0, 0}, u[3] = {4, 0, 0}, v[3] = {0, 2, 0};
+    int lines[4];
+    CJsMianGouJian3D& slab = b.Shell(b.Rect(corner, u, v, 0.5, lines), 0.2);
+    b.FixLine(lines[1]);
+    b.FixLine(lines[3]);
+    Builder::AreaLoad(slab, 0, 0, -1, -2.0).m_nLoadType = 0;
+    const double inner[3] = {10.5, 0.5, 0}, one[3] = {1, 0, 0}, up[3] = {0, 1, 0};
+    const int host = b.Rect(inner, one, up, 0.5);
+    Builder::AreaLoad(slab, 3, host, -1, -3.0).m_nLoadType = 0;
+
+    const double bayCorner[3] = {20, 0, 0}, across[3] = {4, 0, 0}, along[3] = {0, 6, 0};
+    int edges[4];
+    const int domain = b.Rect(bayCorner, across, along, 0.5, edges);
+    for (int edge : edges) b.Beam(edge, 3e10, 0.1, 1e-3).m_fGama = 0.0;
+    for (int k = 0; k < 4; ++k) b.Fix(b.LineAt(edges[k]).m_nNodeID[0]);
+    CJsMianGouJian3D& bay = b.Shell(domain, 0.2);
+    bay.m_bVirtual = 1;
+    const int transfers[4] = {0, 2, 3, 4};
+    for (int k = 0; k < 4; ++k) Builder::AreaLoad(bay, 0, 0, transfers[k], -10.0).m_nGongKuangHao = 3 + k;
 }
 
 }  // namespace femharness3d

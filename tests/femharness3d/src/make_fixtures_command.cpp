@@ -1,5 +1,6 @@
-// femharness3d make-fixtures <dir>: writes the fixture models frame.dat and
-// shapes.dat as the structure files a design program hands over (linked,
+// femharness3d make-fixtures <dir>: writes the fixture models frame.dat,
+// shapes.dat, strip.dat, plate.dat, lframe.dat and loads.dat as the
+// structure files a design program hands over (linked,
 // completed and checked first, as the driver leaves a model), and lframe.bin
 // as a kernel model file.
 
@@ -57,6 +58,10 @@ int MakeFixtures(const std::vector<std::string>& args, std::ostream&, std::ostre
     }
     const bool ok = WriteModel(BuildFrameModel, winport::JoinPath(args[0], "frame.dat"), err) &&
                     WriteModel(BuildShapesModel, winport::JoinPath(args[0], "shapes.dat"), err) &&
+                    WriteModel(BuildStripModel, winport::JoinPath(args[0], "strip.dat"), err) &&
+                    WriteModel(BuildPlateModel, winport::JoinPath(args[0], "plate.dat"), err) &&
+                    WriteModel(BuildLFrameSolveModel, winport::JoinPath(args[0], "lframe.dat"), err) &&
+                    WriteModel(BuildLoadsModel, winport::JoinPath(args[0], "loads.dat"), err) &&
                     WriteKernelModel(winport::JoinPath(args[0], "lframe.bin"), err);
     return ok ? 0 : 1;
 }

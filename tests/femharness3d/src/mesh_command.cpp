@@ -1,8 +1,7 @@
-// femharness3d mesh <model.dat> <out-dir>: meshes the area members of a
-// structure file as the driver's meshing stage does, without beams or
-// loads: model points and line divisions, each member's mesh (with its
-// retries), the mesh nodes, the line members' end nodes, the numbering and
-// the shells. Prints per member its nodes and shells, the meshed area
+// femharness3d mesh <model.dat> <out-dir>: fills the finite-element model
+// of a structure file (FillFemData: meshing, beams, supports, groups and
+// loads; a refused stage after the meshing is noted). Prints per area
+// member its nodes and shells, the meshed area
 // beside the area of its surface, and the inner edges that fewer or more
 // than two shells share; writes the shells to <out-dir>/mesh.dxf.
 
@@ -178,51 +177,14 @@ int MeshModelFile(const std::vector<std::string>& args, std::ostream& out, std::
             << '\n';
         return 1;
     }
-    elemsolver::BoxRunScope run;
     CFemEasy3D driver;
     driver.m_pFemData = &model;
     driver.Clear();
     driver.Init();
-    G_nNodeKeyTol = driver.m_nNodeKeyTol;
-    driver.GetMeshDirection();
-    for (const auto& point : model.m_cNode) {
-        if (point->m_bDoubleNode) driver.AddRetainCopy(point->m_fx, point->m_fy, point->m_fz);
-        if (CFemNode* node = driver.MakeSharedNode(point->m_fx, point->m_fy, point->m_fz))
-            node->m_nFlag = point->m_bDoubleNode;
-    }
-    std::vector<CFemNode*> division;
-    for (const auto& line : model.m_cLine) {
-        division.clear();
-        driver.AddLineSFemNode3D(line.get(), division);
-    }
-    CFemEasy3D::Generators generators;
-    for (std::size_t k = 0; k < model.m_cMianGJ.size(); ++k) {
-        auto generator = std::make_unique<elemsolver::CTriGeneratorRegular>();
-        generator->m_fAngleConstraint = 27.0;
-        generator->m_nMaxRecursion = 5000;
-        generator->m_nAllowSingleCell = model.m_bOneDivAllowed;
-        generators.push_back(std::move(generator));
-    }
-    for (std::size_t k = 0; k < model.m_cMianGJ.size(); ++k) {
-        const int result = driver.MeshAreaMember(generators[k].get(), model.m_cMianGJ[k].get());
-        if (result < 1) {
-            err << "femharness3d: member " << model.m_cMianGJ[k]->m_nID << " could not be meshed (" << result << ")\n";
-            return 1;
-        }
-    }
-    if (driver.AddTriAnglePoint(generators) < 1 || !driver.AddGanJianPoint() || driver.ArrangeFemNode(generators) < 1) {
-        err << "femharness3d: the mesh nodes could not be collected: " << LastFailureText() << '\n';
-        return 1;
-    }
-    // The members in a random order, as the driver's shell stage visits them.
-    std::vector<int> order(model.m_cMianGJ.size());
-    if (!order.empty()) RandomArray(static_cast<int>(order.size()), order.data());
-    for (const int k : order) {
-        CJsMianGouJian3D* member = model.m_cMianGJ[static_cast<std::size_t>(k)].get();
-        if (member->m_bVirtual || member->m_nPlateType == 2) continue;
-        if (member->m_bQuadMeshed) driver.AddQuaShellElement(member);
-        else driver.MakeMemberShells(generators[static_cast<std::size_t>(k)].get(), member);
-    }
+    // A stage after the meshing may refuse the model's loads: the mesh is
+    // checked all the same.
+    if (const int filled = driver.FillFemData(); filled < 1)
+        out << "fill stopped (" << filled << "): " << LastFailureText() << '\n';
 
     int failed = 0;
     for (const auto& member : model.m_cMianGJ) {

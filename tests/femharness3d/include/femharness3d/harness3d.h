@@ -34,6 +34,12 @@ int RunHarness(const std::vector<std::string>& args, std::ostream& out, std::ost
 // The fixture models, filled as a design program fills them.
 void BuildFrameModel(CFemDataEasy3D& model);
 void BuildShapesModel(CFemDataEasy3D& model);
+// The models of the solve command (strip.dat, plate.dat, lframe.dat and
+// loads.dat): closed forms and equilibrium.
+void BuildStripModel(CFemDataEasy3D& model);
+void BuildPlateModel(CFemDataEasy3D& model);
+void BuildLFrameSolveModel(CFemDataEasy3D& model);
+void BuildLoadsModel(CFemDataEasy3D& model);
 // The L-shaped space cantilever of lframe.bin (a kernel model file).
 void BuildLFrameModel(CFem3D& model);
 

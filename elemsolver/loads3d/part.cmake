@@ -1,0 +1,19 @@
+# The fill of the 3D driver CFemEasy3D: its pipeline (FillFemData, the
+# meshing stage and the shells with their area loads), supports and
+# rigid-plate groups, line members as 3D beams, the element searches, line
+# loads on beams and shell edges, point, area and transferred loads.
+qb_part(LABEL S16-D
+        SOURCES src/fill_pipeline3d.cpp
+                src/supports3d.cpp
+                src/line_members3d.cpp
+                src/load_frames.cpp
+                src/element_search3d.cpp
+                src/line_loads3d.cpp
+                src/point_area_loads3d.cpp
+        TESTS ../tests/loads3d/loads3d_models.cpp
+              ../tests/loads3d/loads3d_supports_test.cpp
+              ../tests/loads3d/loads3d_beams_test.cpp
+              ../tests/loads3d/loads3d_search_test.cpp
+              ../tests/loads3d/loads3d_equilibrium_test.cpp
+              ../tests/loads3d/loads3d_fill_test.cpp
+        TEST_FILTER "FemLoads3D*:FemFill3D*")

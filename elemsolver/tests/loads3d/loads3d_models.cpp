@@ -1,0 +1,64 @@
+#include "loads3d/loads3d_models.h"
+
+#include <cmath>
+
+#include "calcframe/messages.h"
+#include "elemsolver/fem_node.h"
+
+namespace loads3dtest {
+
+int Fill(CFemEasy3D& driver, CFemDataEasy3D& model) {
+    driver.m_pFemData = &model;
+    driver.Clear();
+    driver.Init();
+    return driver.FillFemData();
+}
+
+bool Solve(CFemEasy3D& driver, CFemDataEasy3D& model) {
+    if (Fill(driver, model) != 1) return false;
+    driver.SetLoadCaseNum(1);
+    if (driver.Calculate(nullptr, nullptr, nullptr) < 1) return false;
+    const double one = 1.0;
+    return driver.Out_Disp(&one) == 1;
+}
+
+std::array<double, 6> ReactionSums(CFemEasy3D& driver) {
+    std::array<double, 6> sum{};
+    for (const auto& node : driver.m_nodes) {
+        // A node no element uses holds its own loads: it is no support.
+        if (!node->IsZhiZuo() || node->m_elements.empty()) continue;
+        double r[6];
+        if (!driver.GetNodeZhiFanLi(node->m_nNum, r)) continue;
+        const double p[3] = {node->m_x, node->m_y, node->m_z};
+        for (int k = 0; k < 3; ++k) sum[static_cast<std::size_t>(k)] += r[k];
+        sum[3] += r[3] + p[1] * r[2] - p[2] * r[1];
+        sum[4] += r[4] + p[2] * r[0] - p[0] * r[2];
+        sum[5] += r[5] + p[0] * r[1] - p[1] * r[0];
+    }
+    return sum;
+}
+
+CFemNode* NodeAt(CFemEasy3D& driver, double x, double y, double z) {
+    for (const auto& node : driver.m_nodes)
+        if (std::fabs(node->m_x - x) < 1e-6 && std::fabs(node->m_y - y) < 1e-6 && std::fabs(node->m_z - z) < 1e-6)
+            return node.get();
+    return nullptr;
+}
+
+bool Said(const std::string& text) {
+    for (const auto& m : calcframe::Messages())
+        if (m.text.find(text) != std::string::npos) return true;
+    return false;
+}
+
+CJsLineGouJian3D* Cantilever(drive3dtest::ModelBuilder& b, double x, double y, double z, double divLen) {
+    CJsNode3D* root = b.Point(0, 0, 0);
+    Fix(root);
+    return b.Beam(b.Straight(root, b.Point(x, y, z), divLen));
+}
+
+void Fix(CJsNode3D* point) {
+    for (int d = 0; d < 6; ++d) point->m_eYS[d] = 2;
+}
+
+}  // namespace loads3dtest

@@ -1,0 +1,28 @@
+#pragma once
+// What the fill tests share: a filled and solved driver, the sums of the
+// reactions at the supported nodes, and messages seen.
+
+#include <array>
+#include <string>
+
+#include "drive3d/drive3d_models.h"
+#include "elemsolver/fem_easy3d.h"
+
+namespace loads3dtest {
+
+// FillFemData on the model: its result.
+int Fill(CFemEasy3D& driver, CFemDataEasy3D& model);
+// Fill, then Calculate for one load case with its displacements combined:
+// true when both succeed.
+bool Solve(CFemEasy3D& driver, CFemDataEasy3D& model);
+// The six reaction sums (forces and moments about the origin).
+std::array<double, 6> ReactionSums(CFemEasy3D& driver);
+// The node at a position, or null.
+CFemNode* NodeAt(CFemEasy3D& driver, double x, double y, double z);
+bool Said(const std::string& text);
+// A cantilever line member from (0, 0, 0) to the point given, fixed at
+// the origin; divided by divLen.
+CJsLineGouJian3D* Cantilever(drive3dtest::ModelBuilder& b, double x, double y, double z, double divLen);
+void Fix(CJsNode3D* point);
+
+}  // namespace loads3dtest
