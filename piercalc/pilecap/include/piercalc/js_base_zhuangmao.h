@@ -18,9 +18,8 @@ public:
 
     using CGzJsBase_GJ::LoadData;
     using CGzJsBase_GJ::SaveData;
-    // The "##CGzJsBase_GJ" record. Load: 1, or 0 for a null file or a
-    // record the base refuses, the data then unchanged. Save: 1, 0 for a
-    // null file.
+    // The "##CGzJsBase_GJ" record: the base's result (0 for a refused
+    // record, the data unchanged).
     int LoadData(calcframe::TextFile* f) override;
     int SaveData(calcframe::TextFile* f) override;
 };
