@@ -257,4 +257,40 @@ TEST(PcBeamPartsPile, CoreFillAndSelfWeightFromThePileData) {
     EXPECT_DOUBLE_EQ(p.m_dKy, c * c * 450.0);
 }
 
+TEST(PcBeamPartsPile, BentLengthAndSectionFromThePileData) {
+    // A vertical square pile: the bent length is the free length and the
+    // fixity depth, the self weight γ·L·A.
+    CGzJs_Pile_of_Liang p;
+    CJsBase_Zhuang& d = p.m_JsData;
+    d.m_Zhuang.SetType(PDQW_ZHUANG_FANG);
+    d.m_Zhuang.sect.TYPE = 0;
+    d.m_Zhuang.sect.B = 500;
+    d.m_fDingBG = 4.0f;
+    d.m_ZK.DingGaoCheng = -6.0;
+    d.m_ft = 3.0f;
+    d.m_Mat.GAMA = 25.0;
+    d.m_fSupportK = 300000.0f;
+    ASSERT_EQ(p.ZhuangJsData_to_Liang(), 1);
+    EXPECT_FLOAT_EQ(p.m_fLen, 13.0f);
+    EXPECT_NEAR(p.m_JM[0].m_dA, 0.25, 1e-9);
+    EXPECT_NEAR(p.m_JM[0].m_dI, std::pow(0.5, 4) / 12, 1e-9);
+    EXPECT_NEAR(p.m_fWeight, 25.0 * 13.0 * 0.25, 1e-4);
+    EXPECT_EQ(p.m_fWeightGX, 0.0f);
+    EXPECT_DOUBLE_EQ(p.m_dK, 300.0);
+    EXPECT_DOUBLE_EQ(p.m_dKy, 300.0);
+
+    // A steel pipe takes its service-wall section and the steel weight.
+    d.m_Zhuang.SetType(PDQW_ZHUANG_GANGGUAN);
+    d.m_Zhuang.sect.TYPE = 4;
+    d.m_Zhuang.sect.B = 800;
+    d.m_Zhuang.sect.H = 760;
+    d.m_Zhuang.GX = 0;
+    d.m_fBiHouJS = 16.0f;
+    d.m_Mat.GGAMA = 78.0;
+    p.ZhuangJsData_to_Liang_PaiJia();
+    const double area = M_PI * (0.8 * 0.8 - 0.768 * 0.768) / 4;
+    EXPECT_NEAR(p.m_JM[0].m_dA, area, 1e-6);
+    EXPECT_NEAR(p.m_fWeight, 78.0 * 13.0 * area, 1e-3);
+}
+
 }  // namespace beam_parts_copy_test
