@@ -64,7 +64,8 @@ int CTabJHXX::ReSetCellData() {
         return AddFloat(left, 2, value, format);
     };
     auto rightCaption = [&](const std::string& caption) {
-        AddText(++right, 3, "%s", caption)->SetTextColor(0);
+        CETCell* cell = AddText(++right, 3, "%s", caption);
+        if (caption.find("截面") != std::string::npos && caption != "是否变截面") cell->SetTextColor(0);
     };
     auto outer = [&](const char* caption) {
         CETCell* cell = gray(number(caption, &pile.sect.B, "%.0f"));
@@ -178,7 +179,7 @@ void CTabJHXX::AfterDataChange(int row, int column) {
     if (column == 2) m_pData->SetZhuangDiBG();
     if (column != 4) return;
     const std::string caption = GetHangLieString(row, 3);
-    if (caption == "截面数") pile.BJMNUM = std::clamp(m_nJieMianShu, 1, kMaxSections) - 1;
+    if (caption == "截面数") pile.BJMNUM = ShownSections() - 1;
     if (caption.find("截面") == std::string::npos) return;
     const int boundaries = std::min(pile.BJMNUM, ShownSections() - 1);
     double position = 0;

@@ -200,7 +200,8 @@ TEST(PcPileTables, ChangingWallSectionsReachThePileAndBack) {
     EXPECT_EQ(f.RowOf(3, calcframe::FormatTyped("  截面%d壁厚(mm)", CPDQWZhuang::kMaxWallChanges + 2)), 0);
     EXPECT_NE(f.RowOf(3, calcframe::FormatTyped("  截面%d壁厚(mm)", CPDQWZhuang::kMaxWallChanges + 1)), 0);
     f.table.AfterDataChange(f.RowOf(3, "截面数"), 4);
-    EXPECT_EQ(f.data.m_Zhuang.BJMNUM, CTabJHXX::kMaxSections - 1);
+    EXPECT_EQ(f.data.m_Zhuang.BJMNUM, CPDQWZhuang::kMaxWallChanges);
+    EXPECT_FALSE(f.table.GetCell(f.RowOf(3, "是否直桩"), 3)->TextColour().has_value());
 }
 
 CJsBase_Zhuang Layered(PDQW_ZHUANG_TYPE type) {
