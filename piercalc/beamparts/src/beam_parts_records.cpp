@@ -14,16 +14,16 @@
 
 namespace {
 
-constexpr int kLineBytes = 290;
+constexpr int kPartLineBytes = 290;
 
-bool ReadLine(calcframe::TextFile* f, std::string& line, const char* what) {
-    if (fgets_skip_comment(line, kLineBytes, f)) return true;
+bool ReadPartLine(calcframe::TextFile* f, std::string& line, const char* what) {
+    if (fgets_skip_comment(line, kPartLineBytes, f)) return true;
     pier::NoteReadFault(
         calcframe::FormatTyped("%s记录不完整：缺少第%d行", what, static_cast<int>(f->LinesRead()) + 1));
     return false;
 }
 
-bool Sound(const calcframe::NonFiniteWatch& watch, calcframe::TextFile* f, const char* what) {
+bool TakenWhole(const calcframe::NonFiniteWatch& watch, calcframe::TextFile* f, const char* what) {
     if (watch.First().empty()) return true;
     pier::NoteReadFault(calcframe::FormatTyped("%s记录有误：第%d行", what, static_cast<int>(f->LinesRead())));
     return false;
@@ -45,9 +45,9 @@ int CGzJs_LiangKua::LoadKuaData(calcframe::TextFile* f) {
     calcframe::NonFiniteWatch watch;
     if (!r.CPDQWLiang::LoadData(f)) return 0;
     std::string line;
-    if (!ReadLine(f, line, kWhat)) return 0;
+    if (!ReadPartLine(f, line, kWhat)) return 0;
     calcframe::vsscanf(line, "%d,%g,%g,%f", &r.m_bHaveLiang, &r.ZS, &r.ZE, &r.m_fHXJ_BDH);
-    if (!Sound(watch, f, kWhat)) return 0;
+    if (!TakenWhole(watch, f, kWhat)) return 0;
     *this = r;
     return 1;
 }
@@ -67,13 +67,13 @@ int CGzJs_Grid_of_Liang::LoadGridData(calcframe::TextFile* f) {
     CGzJs_Grid_of_Liang r(*this);
     calcframe::NonFiniteWatch watch;
     std::string line;
-    if (!ReadLine(f, line, kWhat)) return 0;
+    if (!ReadPartLine(f, line, kWhat)) return 0;
     calcframe::vsscanf(line, "%d", &r.m_bHaveBan);
     if (r.m_bHaveBan) {
-        if (!r.CPDQWBan::LoadData(f) || !ReadLine(f, line, kWhat)) return 0;
+        if (!r.CPDQWBan::LoadData(f) || !ReadPartLine(f, line, kWhat)) return 0;
         calcframe::vsscanf(line, "%d,%d,%f,%d,%g", &r.m_nKind, &r.m_nOrder2, &r.m_fW, &r.m_nGridNo, &r.m_dHoleRatio);
     }
-    if (!Sound(watch, f, kWhat)) return 0;
+    if (!TakenWhole(watch, f, kWhat)) return 0;
     *this = r;
     return 1;
 }
@@ -90,9 +90,9 @@ int JieMian::LoadData(calcframe::TextFile* f) {
     JieMian r(*this);
     calcframe::NonFiniteWatch watch;
     std::string line;
-    if (!ReadLine(f, line, kWhat)) return 0;
+    if (!ReadPartLine(f, line, kWhat)) return 0;
     calcframe::vsscanf(line, "%g,%g,%g,%g,%g,%g", &r.m_dE, &r.m_dI, &r.m_dA, &r.m_dValue4, &r.m_dValue5, &r.m_dLen);
-    if (!Sound(watch, f, kWhat)) return 0;
+    if (!TakenWhole(watch, f, kWhat)) return 0;
     *this = r;
     return 1;
 }
@@ -119,11 +119,11 @@ int CGzJs_Pile_of_Liang::LoadData(calcframe::TextFile* f, int readRequest) {
     CGzJs_Pile_of_Liang r(*this);
     calcframe::NonFiniteWatch watch;
     std::string line;
-    if (!ReadLine(f, line, kWhat)) return 0;
+    if (!ReadPartLine(f, line, kWhat)) return 0;
     int hasData = 0;
     calcframe::vsscanf(line, "%d,%f,%f,%f,%g,%f,%f,%d,%g,%f", &r.m_nTopRestraint, &r.m_fLen, &r.m_fOffset, &r.m_fQ,
                        &r.m_dK, &r.m_fAngle, &r.m_fWeight, &hasData, &r.m_dKy, &r.m_fWeightGX);
-    if (!ReadLine(f, line, kWhat)) return 0;
+    if (!ReadPartLine(f, line, kWhat)) return 0;
     int link = r.m_nLink;
     calcframe::vsscanf(line, "%d,%d,%f,%d", &r.m_nJMNum, &r.m_nS, &r.m_fR, &link);
     if (!readRequest) r.m_nLink = link;
@@ -140,7 +140,7 @@ int CGzJs_Pile_of_Liang::LoadData(calcframe::TextFile* f, int readRequest) {
             return 0;
         }
     }
-    if (!Sound(watch, f, kWhat)) return 0;
+    if (!TakenWhole(watch, f, kWhat)) return 0;
     *this = r;
     return 1;
 }
@@ -165,7 +165,7 @@ int CGzJs_ZM_of_Liang::LoadJsZMData(calcframe::TextFile* f, int readRequest) {
     CGzJs_ZM_of_Liang r(*this);
     calcframe::NonFiniteWatch watch;
     std::string line;
-    if (!ReadLine(f, line, kWhat)) return 0;
+    if (!ReadPartLine(f, line, kWhat)) return 0;
     int version = 0;
     int linkA = r.m_nLinkA;
     calcframe::vsscanf(line, "%d,%f,%f,%g,%g,%g,%d,%f,%d,%d,%g,%g,%g,%d,%d,%d", &r.m_nLinkB, &r.m_fC, &r.m_fZZWidth,
@@ -173,7 +173,7 @@ int CGzJs_ZM_of_Liang::LoadJsZMData(calcframe::TextFile* f, int readRequest) {
                        &version, &r.m_nF, &linkA);
     if (!readRequest) r.m_nLinkA = linkA;
     if (version > 0) {
-        if (!ReadLine(f, line, kWhat)) return 0;
+        if (!ReadPartLine(f, line, kWhat)) return 0;
         calcframe::vsscanf(line, "%f,%f,%f,%g", &r.m_fKCWidth, &r.m_fLeftEar, &r.m_fRightEar, &r.XOFF);
     }
     if (!pier::CheckCount(calcframe::FormatTyped("%s桩数", kWhat), r.m_nPileNum, 0, kMaxPiles)) return 0;
@@ -188,7 +188,7 @@ int CGzJs_ZM_of_Liang::LoadJsZMData(calcframe::TextFile* f, int readRequest) {
         piles.push_back(std::move(pile));
     }
     r.m_Piles = std::move(piles);
-    if (!Sound(watch, f, kWhat)) return 0;
+    if (!TakenWhole(watch, f, kWhat)) return 0;
     *this = r;
     return 1;
 }

@@ -14,13 +14,13 @@
 
 namespace {
 
-constexpr int kLineBytes = 490;
-constexpr const char* kWhat = "桩帽反力记录";
+constexpr int kReactionLineBytes = 490;
+constexpr const char* kReactionRecord = "桩帽反力记录";
 
-bool ReadLine(calcframe::TextFile* f, std::string& line) {
-    if (fgets_skip_comment(line, kLineBytes, f)) return true;
+bool ReadReactionLine(calcframe::TextFile* f, std::string& line) {
+    if (fgets_skip_comment(line, kReactionLineBytes, f)) return true;
     pier::NoteReadFault(
-        calcframe::FormatTyped("%s不完整：缺少第%d行", kWhat, static_cast<int>(f->LinesRead()) + 1));
+        calcframe::FormatTyped("%s不完整：缺少第%d行", kReactionRecord, static_cast<int>(f->LinesRead()) + 1));
     return false;
 }
 
@@ -39,7 +39,7 @@ template <class T, class Out>
 bool ReadList(calcframe::TextFile* f, int count, Out* out) {
     std::string line;
     for (int first = 0; first < count; first += CGzJs_ZM_of_ZFL::kPerLine) {
-        if (!ReadLine(f, line)) return false;
+        if (!ReadReactionLine(f, line)) return false;
         const std::vector<std::string_view> fields = ListFields(line);
         const int n = std::min({CGzJs_ZM_of_ZFL::kPerLine, count - first, static_cast<int>(fields.size())});
         for (int k = 0; k < n; ++k) {
@@ -77,11 +77,11 @@ int CGzJs_ZM_of_ZFL::LoadDataF_HL(calcframe::TextFile* f) {
     CGzJs_ZM_of_ZFL r(*this);
     calcframe::NonFiniteWatch nonFinite;
     std::string line;
-    if (!ReadLine(f, line)) return 0;
+    if (!ReadReactionLine(f, line)) return 0;
     int droppedA = 0, droppedB = 0;
     calcframe::vsscanf(line, "%d,%d,%d,%d", &r.m_nIdC, &r.m_nCount, &droppedA, &droppedB);
     if (r.m_nCount < 0) r.m_nCount = 0;
-    if (!pier::CheckCount(calcframe::FormatTyped("%s个数", kWhat), r.m_nCount, 0, kMaxCount)) return 0;
+    if (!pier::CheckCount(calcframe::FormatTyped("%s个数", kReactionRecord), r.m_nCount, 0, kMaxCount)) return 0;
     // The values are stored as floats and widened.
     if (!ReadList<int>(f, r.m_nCount, r.m_nNumbers) || !ReadList<float>(f, r.m_nCount, r.m_dValues)) return 0;
     if (!nonFinite.First().empty()) return 0;
@@ -105,12 +105,12 @@ int CGzJs_ZM_of_ZFL::LoadDataF_ZM(calcframe::TextFile* f) {
     CGzJs_ZM_of_ZFL r(*this);
     calcframe::NonFiniteWatch nonFinite;
     std::string line;
-    if (!ReadLine(f, line)) return 0;
+    if (!ReadReactionLine(f, line)) return 0;
     int version = 0;
     calcframe::vsscanf(line, "%d,%d,%d,%d", &r.m_nIdC, &r.m_nOption1, &r.m_nOption2, &version);
     const int rows = version > 0 ? kRows : 1;
     for (int row = 0; row < rows; ++row) {
-        if (!ReadLine(f, line)) return 0;
+        if (!ReadReactionLine(f, line)) return 0;
         auto& t = r.m_dTable;
         calcframe::vsscanf(line, "%g,%g,%g,%g,%g,%g,%g,%g", &t[0][row], &t[1][row], &t[2][row], &t[3][row],
                            &t[4][row], &t[5][row], &t[6][row], &t[7][row]);

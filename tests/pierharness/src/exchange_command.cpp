@@ -63,7 +63,7 @@ void FillForces(CJsBase_Zhuang& pile, int p) {
 }
 
 template <class Save>
-std::string Bytes(Save save) {
+std::string WrittenBytes(Save save) {
     auto out = calcframe::TextFile::ToMemory();
     save(out.get());
     return out->Bytes();
@@ -72,11 +72,11 @@ std::string Bytes(Save save) {
 std::string SupportOf(const CJsBase_Zhuang& pile) {
     CJsBase_Zhuang copy(pile);
     copy.m_bCalculated = 0;
-    return Bytes([&](calcframe::TextFile* f) { copy.SaveData_in_Liang(f); });
+    return WrittenBytes([&](calcframe::TextFile* f) { copy.SaveData_in_Liang(f); });
 }
 
 std::string ForcesOf(const std::vector<CPaiJiaNeiLiData>& set) {
-    return Bytes([&](calcframe::TextFile* f) {
+    return WrittenBytes([&](calcframe::TextFile* f) {
         for (const CPaiJiaNeiLiData& r : set) CPaiJiaNeiLiData(r).SaveData(f);
     });
 }
@@ -200,11 +200,11 @@ int ExchangeCommand(const std::vector<std::string>& args, std::ostream& out, std
         } else {
             out << Line("承台 %d: %d 根桩, Ky %.6g MN/m\n", static_cast<int>(c), support.m_nPileNum, ky);
         }
-        const std::string written = Bytes([&](calcframe::TextFile* f) { support.SaveJsZMData(f); });
+        const std::string written = WrittenBytes([&](calcframe::TextFile* f) { support.SaveJsZMData(f); });
         CGzJs_ZM_of_Liang back;
         auto in = calcframe::TextFile::FromBytes(written);
         if (back.LoadJsZMData(in.get(), 0) != 1 ||
-            Bytes([&](calcframe::TextFile* f) { back.SaveJsZMData(f); }) != written) {
+            WrittenBytes([&](calcframe::TextFile* f) { back.SaveJsZMData(f); }) != written) {
             err << Line("承台 %d: 支座记录读回不同\n", static_cast<int>(c));
             return 1;
         }
