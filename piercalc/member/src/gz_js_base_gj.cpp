@@ -71,6 +71,9 @@ int CGzJsBase_GJ::LoadData(calcframe::TextFile* f) {
     if (!nonFinite.First().empty()) return 0;
     CGz_GouJian_PJ settings(m_PJ);
     if (!settings.LoadData(f) || !nonFinite.First().empty()) return 0;
+    // A record whose inline note is damaged is refused whole.
+    std::string note = m_strNote;
+    if (noteFlag == kNoteFlagInline && !ReadInlineNote(f, note)) return 0;
     m_nGrade = grade;
     m_fImportance = importance;
     m_dValueD1 = d1;
@@ -81,7 +84,7 @@ int CGzJsBase_GJ::LoadData(calcframe::TextFile* f) {
     m_bSelected = selected;
     m_bCalculated = calculated;
     m_PJ = settings;
-    if (noteFlag == kNoteFlagInline) return ReadInlineNote(f, m_strNote) ? 1 : 0;
+    m_strNote = note;
     return 1;
 }
 

@@ -118,7 +118,7 @@ TEST(PcMemberNote, InlineNoteOfOlderRecords) {
         {1, Gbk("##NOTE\n第一行\n## 第二行\n\n##NOTE_END\nrest\n"), 1, "第一行\n## 第二行"},
         {1, "##NOTE\n##NOTE_END\n", 1, "补充说明:"},
         {1, "##NOTE\nno end", 1, "no end"},
-        {1, "note\n", 0, ""},
+        {1, "note\n", 0, "补充说明："},  // refused whole: the note kept
         {2, "##NOTE\ntext\n##NOTE_END\n", 1, "补充说明："},
     };
     for (const Case& c : cases) {

@@ -89,7 +89,8 @@ public:
     int LoadData(const std::string& path) override = 0;
     int SaveData(const std::string& path) override = 0;
     // The "##CGzJsBase_GJ" record: 1, or 0 for a null file; load also 0
-    // for a record that ends early or a bad inline note.
+    // for a record that ends early or a bad inline note, the data then
+    // unchanged.
     virtual int LoadData(calcframe::TextFile* f);
     virtual int SaveData(calcframe::TextFile* f);
     // Fills the data from the model.

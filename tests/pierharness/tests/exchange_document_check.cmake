@@ -1,0 +1,32 @@
+# pierharness exchange on the pile fixture: exit 0, the exchange files equal
+# to the committed ones, the tables document through LibreOffice and within
+# the page, and every elevation under ezdxf.
+# -DHARNESS=<pierharness> -DFIXTURE=<pile fixture> -DGOLDEN=<exchange goldens> -DOUT=<scratch folder>
+include(OutsideChecks)
+file(REMOVE_RECURSE ${OUT})
+execute_process(COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 ${HARNESS} exchange ${FIXTURE} ${OUT}/run
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "pierharness exchange failed (${rc}): ${out}${err}")
+endif()
+foreach(name seg1.zcs seg1.znl)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUT}/run/${name} ${GOLDEN}/${name} RESULT_VARIABLE differ)
+  if(NOT differ EQUAL 0)
+    message(FATAL_ERROR "${name} differs from the committed file")
+  endif()
+endforeach()
+qb_outside_check("the tables document" LIBREOFFICE --rtf ${OUT}/run/pile-tables.rtf ${OUT}/office "桩长(m)" "层底标高")
+qb_outside_check("the page width" PAGE_WIDTH ${OUT}/run/pile-tables.rtf OUTPUT width)
+string(STRIP "${width}" width)
+if(NOT width STREQUAL "")
+  message(FATAL_ERROR "the tables document does not fit the page: ${width}")
+endif()
+file(GLOB elevations ${OUT}/run/pile-*-elev.dxf)
+list(LENGTH elevations count)
+if(count LESS 6)
+  message(FATAL_ERROR "expected an elevation per pile (6), found ${count}")
+endif()
+foreach(elevation IN LISTS elevations)
+  get_filename_component(name ${elevation} NAME)
+  qb_outside_check("${name}" EZDXF ${elevation} --types LINE,TEXT,POLYLINE --texts 假想泥面,回填泥面)
+endforeach()
