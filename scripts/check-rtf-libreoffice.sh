@@ -6,17 +6,24 @@
 #   check-rtf-libreoffice.sh --rtf <document.rtf> <work folder> <text>...
 #       converts a document written before and looks for the given texts;
 #   check-rtf-libreoffice.sh --max-pages <n> --rtf ...
-#       also fails when the PDF has more than n pages.
+#       also fails when the PDF has more than n pages;
+#   check-rtf-libreoffice.sh --closing-text <text> --rtf ...
+#       also fails when the page that ends with <text> holds nothing else
+#       (no other text, and no ink beyond that line's).
 # Exit 77 (skipped) when LibreOffice or pdftotext is not installed, naming
 # the missing package; under CI (QUAY_CI=1) that is a failure.
 set -eu
 document=
 demo=
 max_pages=
-if [ "$1" = "--max-pages" ]; then
-    max_pages=$2
+closing=
+while [ "$1" = "--max-pages" ] || [ "$1" = "--closing-text" ]; do
+    case $1 in
+    --max-pages) max_pages=$2 ;;
+    --closing-text) closing=$2 ;;
+    esac
     shift 2
-fi
+done
 if [ "$1" = "--rtf" ]; then
     document=$2
     work=$3
@@ -59,6 +66,47 @@ if [ -n "$max_pages" ]; then
     if [ -z "$pages" ] || [ "$pages" -gt "$max_pages" ]; then
         echo "the PDF has ${pages:-no} pages, more than $max_pages"
         status=1
+    fi
+fi
+if [ -n "$closing" ]; then
+    pages=$(pdfinfo "$work/demo.pdf" | sed -n 's/^Pages: *//p')
+    # The last page that holds the closing text.
+    page=
+    k=${pages:-0}
+    while [ "$k" -gt 0 ] && [ -z "$page" ]; do
+        pdftotext -enc UTF-8 -f "$k" -l "$k" "$work/demo.pdf" "$work/page.txt"
+        if grep -qF -- "$closing" "$work/page.txt"; then page=$k; fi
+        k=$((k - 1))
+    done
+    if [ -z "$page" ]; then
+        echo "missing in the PDF text: $closing"
+        status=1
+    else
+        # Other text on the page, or ink on more rows than one text line
+        # takes at 20 dpi (a picture drawn as lines or as an image).
+        others=$(tr -s ' \t\f' '\n\n\n' <"$work/page.txt" | grep -vF -- "$closing" | grep -c . || true)
+        pdftoppm -r 20 -gray -f "$page" -l "$page" -singlefile "$work/demo.pdf" "$work/page"
+        inked=$(python3 - "$work/page.pgm" <<'PY'
+import sys
+data = open(sys.argv[1], "rb").read()
+fields, pos = [], 0
+while len(fields) < 4:  # P5, width, height, maximum, each after blanks
+    while data[pos:pos + 1].isspace():
+        pos += 1
+    end = pos
+    while not data[end:end + 1].isspace():
+        end += 1
+    fields.append(data[pos:end])
+    pos = end
+width, height = int(fields[1]), int(fields[2])
+pixels = data[pos + 1:pos + 1 + width * height]
+print(sum(1 for y in range(height) if min(pixels[y * width:(y + 1) * width]) < 160))
+PY
+)
+        if [ "$others" -eq 0 ] && [ "$inked" -le 6 ]; then
+            echo "page $page of $pages holds only the closing text: $closing"
+            status=1
+        fi
     fi
 fi
 for text in "$@"; do

@@ -386,8 +386,44 @@ bool IsRule(const Paragraph& p) {
                         [](char c) { return static_cast<unsigned char>(c) >= 0x80 || c == ' '; });
 }
 
+// A rule is cut to the width it has at the widest glyph a reader may draw
+// it with, so that it stays one line.
+constexpr double kRuleGlyphEms = 0.84;  // DejaVu's '=' and '-'
+
+void FitRule(Paragraph& p, int widthTwips) {
+    if (!IsRule(p)) return;
+    Run& run = p.runs[0];
+    const double glyph = run.halfPoints * 10 * kRuleGlyphEms;
+    const auto fits = static_cast<std::size_t>(std::max(0.0, (widthTwips - p.leftTwips) / glyph));
+    if (run.text.size() > fits) run.text.resize(std::max<std::size_t>(fits, 1));
+}
+
+// Blocks [first, end) of paragraphs become one borderless row as wide as
+// the text, kept on one page.
+void KeepOnOnePage(std::vector<Block>& blocks, std::size_t first, std::size_t end) {
+    Cell cell;
+    cell.widthTwips = kTextWidthTwips;
+    for (int& border : cell.borders) border = 0;
+    for (std::size_t k = first; k < end; ++k) {
+        Paragraph p = std::move(std::get<Paragraph>(blocks[k]));
+        p.keepWithNext = false;
+        FitRule(p, kTextWidthTwips - 2 * kCellGapTwips);
+        cell.paragraphs.push_back(std::move(p));
+    }
+    Row row;
+    row.keepTogether = true;
+    row.cells.push_back(std::move(cell));
+    Table table;
+    table.rows.push_back(std::move(row));
+    FitCellPictures(table);
+    blocks.erase(blocks.begin() + static_cast<std::ptrdiff_t>(first + 1), blocks.begin() + static_cast<std::ptrdiff_t>(end));
+    blocks[first] = std::move(table);
+}
+
 // The rule closing a document (its last paragraph) stays on the page of
-// the paragraph before it.
+// the paragraph before it. Readers that drop keep-with-next on a paragraph
+// holding a picture (LibreOffice) do not split a kept row: a picture and
+// the rule share one.
 void KeepClosingLineWithItsText(Document& document) {
     auto& blocks = document.blocks;
     // The end of the blocks before `end` without the blank paragraphs there.
@@ -403,6 +439,10 @@ void KeepClosingLineWithItsText(Document& document) {
     if (!closing || !IsRule(*closing)) return;
     const std::size_t before = skipBlanks(last - 1);
     if (before == 0 || !std::holds_alternative<Paragraph>(blocks[before - 1])) return;
+    if (HasPicture(std::get<Paragraph>(blocks[before - 1]))) {
+        KeepOnOnePage(blocks, before - 1, last);
+        return;
+    }
     for (std::size_t k = before - 1; k + 1 < last; ++k) std::get<Paragraph>(blocks[k]).keepWithNext = true;
 }
 
@@ -494,26 +534,10 @@ bool PlaceBeside(Table& table, Picture picture, int minWidthTwips) {
     return true;
 }
 
-namespace {
-
-// It is cut to the text width at the widest glyph a reader may draw it
-// with, so that it stays one line.
-constexpr double kRuleGlyphEms = 0.84;  // DejaVu's '=' and '-'
-
-void FitRule(Paragraph& p) {
-    if (!IsRule(p)) return;
-    Run& run = p.runs[0];
-    const double glyph = run.halfPoints * 10 * kRuleGlyphEms;
-    const auto fits = static_cast<std::size_t>(std::max(0.0, (kTextWidthTwips - p.leftTwips) / glyph));
-    if (run.text.size() > fits) run.text.resize(std::max<std::size_t>(fits, 1));
-}
-
-}  // namespace
-
 void LayOutForPaper(Document& document) {
     for (Block& block : document.blocks) {
         if (auto* p = std::get_if<Paragraph>(&block)) {
-            FitRule(*p);
+            FitRule(*p, kTextWidthTwips);
             FitPictures(*p, kTextWidthTwips);
         } else {
             Table& table = std::get<Table>(block);

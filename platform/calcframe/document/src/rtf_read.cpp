@@ -289,12 +289,15 @@ private:
             rowLeft_ = 0;
             rowHeight_ = 0;
             rowHeader_ = false;
+            rowKeep_ = false;
             cellDefs_.clear();
             pendingCell_ = CellDef{};
         } else if (w == "trleft") {
             rowLeft_ = Length(p);
         } else if (w == "trhdr") {
             rowHeader_ = true;
+        } else if (w == "trkeep") {
+            rowKeep_ = true;
         } else if (w == "trrh") {
             rowHeight_ = std::abs(Length(p));
         } else if (w == "clvmgf") {
@@ -468,6 +471,7 @@ private:
         row.leftTwips = rowLeft_;
         row.minHeightTwips = rowHeight_;
         row.header = rowHeader_;
+        row.keepTogether = rowKeep_;
         int left = rowLeft_;
         for (std::size_t i = 0; i < cellDefs_.size(); ++i) {
             Cell cell;
@@ -509,6 +513,7 @@ private:
     std::vector<std::vector<Paragraph>> cells_;
     int rowLeft_ = 0, rowHeight_ = 0;
     bool rowHeader_ = false;
+    bool rowKeep_ = false;
     std::vector<CellDef> cellDefs_;
     CellDef pendingCell_;
     int borderSide_ = -1;

@@ -68,6 +68,7 @@ public:
         Put(winport::Format("\\trowd\\trgaph57\\trleft%d", row.leftTwips));
         if (row.minHeightTwips > 0) Put(winport::Format("\\trrh%d", row.minHeightTwips));
         if (row.header) Put("\\trhdr");
+        if (row.keepTogether) Put("\\trkeep");
         long long right = row.leftTwips;
         for (const Cell& cell : row.cells) {
             if (cell.vmerge == 1) Put("\\clvmgf");

@@ -3,6 +3,7 @@
 // follows them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 
@@ -253,27 +254,58 @@ TEST(PaperLayout, HeadingsAndLabelsKeepWithWhatFollows) {
     EXPECT_FALSE(keeps(9) || keeps(10));            // a count in a sentence, figures
 }
 
-// The closing rule does not stand alone on a page: what comes before it is
-// kept with it; a last line of text keeps nothing.
-TEST(PaperLayout, TheClosingRuleStaysWithTheTextBeforeIt) {
-    for (const std::string& last : {"END" + std::string(40, '='), std::string("计算结束")}) {
+// The closing rule does not stand alone on a page: the text before it is
+// kept with it; a picture before it shares a kept row with it, as a reader
+// may drop keep-with-next on a picture's paragraph; a last line of text
+// keeps nothing.
+TEST(PaperLayout, TheClosingRuleStaysWithWhatComesBeforeIt) {
+    const std::string rule = "END" + std::string(60, '=');
+    Paragraph picture;
+    DocRun run;
+    run.picture = Picture{};
+    run.picture->widthTwips = kTextWidthTwips;
+    run.picture->heightTwips = 9000;
+    picture.runs.push_back(run);
+    {
         Document d;
         d.blocks.push_back(Text("配筋满足"));
-        Paragraph picture;
-        DocRun run;
-        run.picture = Picture{};
-        run.picture->widthTwips = 3000;
-        run.picture->heightTwips = 9000;
-        picture.runs.push_back(run);
         d.blocks.push_back(picture);
+        d.blocks.push_back(Text(""));
+        d.blocks.push_back(Text(rule));
+        d.blocks.push_back(Text(""));
+        LayOutForPaper(d);
+        ASSERT_EQ(d.blocks.size(), 3u);
+        const auto* kept = std::get_if<Table>(&d.blocks[1]);
+        ASSERT_NE(kept, nullptr);
+        ASSERT_EQ(kept->rows.size(), 1u);
+        EXPECT_TRUE(kept->rows[0].keepTogether);
+        ASSERT_EQ(kept->rows[0].cells.size(), 1u);
+        const Cell& cell = kept->rows[0].cells[0];
+        EXPECT_EQ(cell.widthTwips, kTextWidthTwips);
+        EXPECT_TRUE(std::all_of(std::begin(cell.borders), std::end(cell.borders), [](int b) { return b == 0; }));
+        ASSERT_EQ(cell.paragraphs.size(), 3u);
+        // The picture and the rule shrink to the cell, the rule stays one line.
+        EXPECT_LT(cell.paragraphs[0].runs[0].picture->widthTwips, kTextWidthTwips);
+        const std::string& cut = cell.paragraphs[2].runs[0].text;
+        EXPECT_EQ(cut.substr(0, 6), "END===");
+        EXPECT_LT(cut.size(), rule.size());
+        EXPECT_FALSE(std::get<Paragraph>(d.blocks[2]).keepWithNext);
+        // A second layout leaves it as it is.
+        const Document once = d;
+        LayOutForPaper(d);
+        EXPECT_EQ(d, once);
+    }
+    for (const std::string& last : {rule, std::string("计算结束")}) {
+        Document d;
+        d.blocks.push_back(Text("配筋满足"));
         d.blocks.push_back(Text(""));
         d.blocks.push_back(Text(last));
         d.blocks.push_back(Text(""));
         LayOutForPaper(d);
         auto keeps = [&](std::size_t i) { return std::get<Paragraph>(d.blocks[i]).keepWithNext; };
-        const bool rule = last[0] == 'E';
-        EXPECT_EQ(keeps(1) && keeps(2), rule) << last;
-        EXPECT_FALSE(keeps(3)) << last;
+        const bool isRule = last[0] == 'E';
+        EXPECT_EQ(keeps(0) && keeps(1), isRule) << last;
+        EXPECT_FALSE(keeps(2)) << last;
     }
 }
 
@@ -286,11 +318,13 @@ TEST(PaperLayout, KeepsAndTitleRowsSurviveTheRtf) {
     t.rows.push_back(MakeRow({{3000, "标高"}}));
     t.rows[0].header = true;
     t.rows.push_back(MakeRow({{3000, "1.000"}}));
+    t.rows[1].keepTogether = true;
     d.blocks.push_back(t);
     d.blocks.push_back(Text("完"));
     const std::string rtf = WriteRtf(d);
     EXPECT_NE(rtf.find("\\keepn"), std::string::npos);
     EXPECT_NE(rtf.find("\\trhdr"), std::string::npos);
+    EXPECT_NE(rtf.find("\\trkeep"), std::string::npos);
     Document back;
     ASSERT_EQ(ReadRtf(rtf, back), 1);
     EXPECT_EQ(back, d);

@@ -5,7 +5,9 @@ Run once by hand when the glyph set changes; the output is committed, so
 the build does not need the Hershey data. Input: the simplex Roman and
 simplex Greek Hershey fonts as shipped by Debian's hershey-fonts-data
 (rowmans.jhf, greeks.jhf). The symbols the drawings need beyond them
-(degree, zero label, diameter, rebar grades) are authored below.
+(degree, zero label, diameter, rebar grades) are authored below, and so is
+the apostrophe: a straight tick, as CAD fonts draw it, for the primes of
+"As'" and "bf'" (Hershey's curled one reads as a grave accent).
 
 Output coordinates: x from the glyph's left edge, y up from the baseline,
 capital height 21 units. One glyph per line:
@@ -62,6 +64,7 @@ def circle(cx, cy, r, n=16):
 def authored():
     phi = [circle(10, 10, 7), [(10, 1), (10, 19)]]
     return {
+        39: (10, [[(5, 21), (5, 14)]]),                                     # apostrophe (prime)
         127: (10, [circle(5, 17, 3, 12)]),                                  # degree
         128: (18, [[(2, 12), (16, 12)], [(9, 5), (9, 19)], [(2, 1), (16, 1)]]),  # zero label (plus-minus)
         129: (20, [circle(10, 10, 7), [(3, 2), (17, 18)]]),                 # diameter
@@ -92,12 +95,12 @@ def main():
         "#   The format of the Font data in this distribution was originally",
         "#   created by James Hurt, Cognition, Inc., 900 Technology Park Drive,",
         "#   Billerica, MA 01821 (mit-eddie!ci-dandelion!hurt).",
-        "# Codes 127-139: symbols authored for this project.",
+        "# Codes 39 and 127-139: symbols authored for this project.",
         "height 21",
     ]
     for i, (_, adv, strokes) in enumerate(roman):
         code = 32 + i
-        if code < 127:
+        if code < 127 and code not in authored():
             lines.append(f"C{code} " + fmt(adv, strokes))
     for code, (adv, strokes) in sorted(authored().items()):
         lines.append(f"C{code} " + fmt(adv, strokes))

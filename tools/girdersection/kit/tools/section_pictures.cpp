@@ -20,6 +20,9 @@
 namespace {
 
 constexpr float kLabelHeight = 4.0f;
+// The section's name under it: its Chinese glyphs are filled, and below
+// this height they run together in the input page's small picture.
+constexpr float kTitleHeight = 7.0f;
 constexpr float kPi = 3.14159265f;
 
 class Sketch {
@@ -94,7 +97,7 @@ void Rectangle(Sketch& s, float b, float h, const char* title) {
     s.SizeY(-8, 0, 6, "as");
     s.Text(b / 2 - 4, 12, "As");
     s.Text(b / 2 - 4, h - 18, "As'");
-    s.Text(0, -20, title, 5.0f);
+    s.Text(0, -20, title, kTitleHeight);
 }
 
 // A flanged outline from the bottom up: (width, height) blocks centred.
@@ -129,7 +132,7 @@ void Flanged(Sketch& s, const std::vector<std::pair<float, float>>& blocks, cons
         }
         level += blocks[i].second;
     }
-    s.Text(0, -20, title, 5.0f);
+    s.Text(0, -20, title, kTitleHeight);
 }
 
 void Composite(Sketch& s, float b, float h, float layer, const char* title) {
@@ -142,7 +145,7 @@ void Composite(Sketch& s, float b, float h, float layer, const char* title) {
     s.SizeY(b + 8, h, h + layer, "h2");
     s.Text(4, h + layer / 2 - 2, "现浇层", 3.5f);
     s.Text(4, h / 2, "预制", 3.5f);
-    s.Text(0, -20, title, 5.0f);
+    s.Text(0, -20, title, kTitleHeight);
 }
 
 void Slab(Sketch& s, float layer, const char* title) {
@@ -152,7 +155,7 @@ void Slab(Sketch& s, float layer, const char* title) {
     s.Bars(5, b - 5, 5, 9);
     s.SizeX(0, b, -8, "b=1000");
     s.SizeY(b + 8, 0, h + layer, layer > 0 ? "h1+h2" : "h");
-    s.Text(0, -20, title, 5.0f);
+    s.Text(0, -20, title, kTitleHeight);
 }
 
 void PileCap(Sketch& s) {
@@ -166,7 +169,7 @@ void PileCap(Sketch& s) {
     s.Bars(6, b - 6, 12, 6);
     s.SizeX(0, b, h + 4, "b");
     s.SizeY(b + 8, 0, h, "h");
-    s.Text(0, -34, "桩帽", 5.0f);
+    s.Text(0, -34, "桩帽", kTitleHeight);
 }
 
 void Circular(Sketch& s, float hole, const char* title) {
@@ -180,7 +183,7 @@ void Circular(Sketch& s, float hole, const char* title) {
     }
     s.SizeX(0, 2 * r, -8, "D");
     if (hole > 0) s.SizeX(r - hole, r + hole, r - 4, "d");
-    s.Text(0, -20, title, 5.0f);
+    s.Text(0, -20, title, kTitleHeight);
 }
 
 void SquareWithHole(Sketch& s) {
@@ -192,7 +195,7 @@ void SquareWithHole(Sketch& s) {
     s.SizeX(0, b, -8, "b");
     s.SizeY(b + 8, 0, h, "h");
     s.SizeX(b / 2 - 22, b / 2 + 22, h / 2 - 4, "D");
-    s.Text(0, -20, "圆孔方形截面", 5.0f);
+    s.Text(0, -20, "圆孔方形截面", kTitleHeight);
 }
 
 void ColumnRectangle(Sketch& s) {
@@ -206,7 +209,7 @@ void ColumnRectangle(Sketch& s) {
     s.Text(b / 2 - 4, h - 18, "As'");
     s.Line(b / 2, h / 2 - 12, b / 2, h / 2 + 12, "1");
     s.Text(b / 2 + 2, h / 2 + 6, "N,M");
-    s.Text(0, -20, "矩形截面", 5.0f);
+    s.Text(0, -20, "矩形截面", kTitleHeight);
 }
 
 struct Picture {

@@ -79,6 +79,7 @@ struct Row {
     int leftTwips = 0;      // from the text margin
     int minHeightTwips = 0;
     bool header = false;    // repeated at the top of each page the table reaches
+    bool keepTogether = false;  // never split across two pages
     std::vector<Cell> cells;
     bool operator==(const Row&) const = default;
 };

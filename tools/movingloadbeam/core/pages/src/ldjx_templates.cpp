@@ -121,7 +121,9 @@ const ui::DialogTemplate& MachineryPageTemplate() {
 
 const ui::DialogTemplate& FigurePageTemplate() {
     static const ui::DialogTemplate tmpl = toolframe::AtTenPointBase(ui::DialogTemplate{
-        kFigurePageId, "结果图形", {424, 258}, kSongTen, st::Child | st::Border,
+        // No caption: the page draws nothing of its own, so the shell keeps
+        // it out of its tabs (hidden beside the table page).
+        kFigurePageId, "", {424, 258}, kSongTen, st::Child | st::Border,
         {{kFigureTabId, Kind::TabControl, "Tab1", {1, 93, 421, 164}},
          // Within the border: the client is the template less its frame.
          {kPreviewId, Kind::PushButton, "DXF", {0, 0, 422, 92}, st::Hidden},

@@ -87,18 +87,18 @@ TEST_F(LxlResultPages, EmptyFigurePageRedrawsItsEmptyCanvas) {
     EXPECT_TRUE(got.empty());
 }
 
-// The real pages in the shell: the figure page is the tab "结果图形" beside
-// the input page, the table page sits in the figure area, and the figure
-// tab shown decides the table page's rows.
+// The real pages in the shell: the figure page, which draws nothing, is no
+// tab and stays hidden; the table page sits in the figure area, and the
+// figure tab shown decides the table page's rows.
 TEST(LxlResultPagesInTheShell, FigureTabShownGivesTheGridItsRows) {
     ldjxtest::TempFolder folder;
     ldjxtest::WriteBytes(folder.File("ZadeZuz_LDJX.dat"),
                          ldjxtest::ReadBytes(std::string(LDJX_FIXTURES) + "/lxl-moving/ZadeZuz_LDJX.dat"));
     dialogshell::RunOptions options;
     options.folder = folder.Path();
-    int rowsQuery = -1, rowsSketch = -1, currentQuery = -1;
-    bool tableShown = false, figureShownFirst = true, figureShownOnItsTab = false;
-    std::string figureTab;
+    int rowsQuery = -1, rowsSketch = -1, currentQuery = -1, tabsBefore = -1;
+    bool tableShown = false, figureEverShown = true;
+    std::vector<std::string> tabsAfter;
     options.handlers.push_back({kDlgJiSuanId, [&](ui::ScriptDialog& d) {
         std::optional<ui::ScriptDialog> tablePage = d.Page(ldjxpage::kTablePageId);
         std::optional<ui::ScriptDialog> figurePage = d.Page(ldjxpage::kFigurePageId);
@@ -107,16 +107,17 @@ TEST(LxlResultPagesInTheShell, FigureTabShownGivesTheGridItsRows) {
         ASSERT_NE(table, nullptr);
         auto* tabs = dynamic_cast<ui::TabControl*>(d.Item(kShellTabId));
         ASSERT_NE(tabs, nullptr);
-        figureTab = tabs->GetItemText(1);
+        tabsBefore = tabs->GetItemCount();
         tableShown = table->IsVisible();
-        figureShownFirst = figurePage->GetDialog().IsVisible();
-        ASSERT_TRUE(d.Select(kShellTabId, 1));
-        figureShownOnItsTab = figurePage->GetDialog().IsVisible();
+        figureEverShown = figurePage->GetDialog().IsVisible();
         ASSERT_TRUE(d.Click(kShellCalculateId));
-        ASSERT_TRUE(d.Select(kShellTabId, 4));  // "内力与荷载位置查询"
+        for (int i = 0; i < tabs->GetItemCount(); ++i) tabsAfter.push_back(tabs->GetItemText(i));
+        ASSERT_TRUE(d.Select(kShellTabId, 3));  // "内力与荷载位置查询"
+        figureEverShown = figureEverShown || figurePage->GetDialog().IsVisible();
         rowsQuery = table->m_grid.m_nHangNum;
         currentQuery = table->m_grid.m_pData->m_nCurJt;
-        ASSERT_TRUE(d.Select(kShellTabId, 2));  // "计算简图"
+        ASSERT_TRUE(d.Select(kShellTabId, 1));  // "计算简图"
+        figureEverShown = figureEverShown || figurePage->GetDialog().IsVisible();
         rowsSketch = table->m_grid.m_nHangNum;
         EXPECT_TRUE(d.Click(ui::IDCANCEL));
     }});
@@ -127,10 +128,10 @@ TEST(LxlResultPagesInTheShell, FigureTabShownGivesTheGridItsRows) {
         },
         std::move(options));
     EXPECT_TRUE(run.record.calculated) << dialogshell::DescribeRun(run);
-    EXPECT_EQ(figureTab, "结果图形");
+    EXPECT_EQ(tabsBefore, 1);
+    EXPECT_EQ(tabsAfter, (std::vector<std::string>{"输入数据", "计算简图", "内力简图", "内力与荷载位置查询", "计算书"}));
     EXPECT_TRUE(tableShown);
-    EXPECT_FALSE(figureShownFirst);
-    EXPECT_TRUE(figureShownOnItsTab);
+    EXPECT_FALSE(figureEverShown);
     EXPECT_EQ(currentQuery, 2);
     EXPECT_EQ(rowsQuery, 10);
     EXPECT_EQ(rowsSketch, 3);

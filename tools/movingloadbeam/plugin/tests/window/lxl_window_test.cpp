@@ -1,8 +1,8 @@
 // The moving-load beam tool in real (offscreen) windows, started by the
 // host core as QuayHost starts it from the tool table's row: the input tabs
 // with the sketch and the load picture, then Calculate, the figure tabs and
-// a query change that redraws the query figure, and the figure page on its
-// own tab "结果图形"; screenshots go to
+// a query change that redraws the query figure; the figure page, which
+// draws nothing, is no tab and never shows; screenshots go to
 // <build>/screenshots.
 
 #include <gtest/gtest.h>
@@ -63,8 +63,8 @@ TEST(LxlWindow, InputTabsThenFiguresAndAQuery) {
     ASSERT_FALSE(work.empty());
     fs::copy(fs::path(EXAMPLE_DIR) / "ZadeZuz_LDJX.dat", work + "ZadeZuz_LDJX.dat");
 
-    QImage input, loads, figures, figurePage;
-    bool figurePageShown = false, tablePageWhole = false;
+    QImage input, loads, figures;
+    bool figurePageShown = true, tablePageWhole = false;
     QStringList inputTabs, allTabs;
     int sketchInk = 0;
     std::string picture;
@@ -106,11 +106,11 @@ TEST(LxlWindow, InputTabsThenFiguresAndAQuery) {
         tablePageWhole = shell.m_pTablePage->GetRect().Height() >=
                          ui::DluToPixels(shell.m_pTablePage->Template().size).cy;
         showTab(1);
-        figurePage = ui::qt::Screenshot(shell);
-        figurePageShown = shell.m_pFigurePage->IsVisible() && !shell.m_pInputPage->IsVisible();
-        showTab(4);
+        figurePageShown = shell.m_pFigurePage->IsVisible();
+        showTab(3);
         figures = ui::qt::Screenshot(shell);
-        auto* preview = dynamic_cast<CDxfWnd*>(shell.GetDlgItem(kShellFirstViewId + 4));
+        figurePageShown = figurePageShown || shell.m_pFigurePage->IsVisible();
+        auto* preview = dynamic_cast<CDxfWnd*>(shell.GetDlgItem(kShellFirstViewId + 3));
         if (!preview) return;
         before = DrawingTexts(preview->m_pDxf);
         // The query of the table page: the third section of span 1.
@@ -128,9 +128,10 @@ TEST(LxlWindow, InputTabsThenFiguresAndAQuery) {
         EXPECT_TRUE(inputTabs.contains(QString::fromUtf8(title))) << inputTabs.join(',').toStdString();
     EXPECT_GT(sketchInk, 50) << "no beam sketch";
     EXPECT_EQ(picture.rfind("IDB_BITMAP_HZLXTU", 0), 0u) << picture;
-    for (const char* title : {"结果图形", "计算简图", "内力简图", "内力与荷载位置查询", "计算书"})
+    for (const char* title : {"计算简图", "内力简图", "内力与荷载位置查询", "计算书"})
         EXPECT_TRUE(allTabs.contains(QString::fromUtf8(title))) << allTabs.join(',').toStdString();
-    EXPECT_TRUE(figurePageShown);
+    EXPECT_FALSE(allTabs.contains(QString::fromUtf8("结果图形"))) << allTabs.join(',').toStdString();
+    EXPECT_FALSE(figurePageShown);
     EXPECT_TRUE(tablePageWhole);
     EXPECT_TRUE(redrawn);
     EXPECT_TRUE(HasTextWith(before, "梁1-1截面(x=0.000m"));
@@ -142,7 +143,6 @@ TEST(LxlWindow, InputTabsThenFiguresAndAQuery) {
     EXPECT_TRUE(input.save(QStringLiteral(SCREENSHOT_DIR "/lxl-input.png"), "PNG"));
     EXPECT_TRUE(!figures.isNull() && figures.save(QStringLiteral(SCREENSHOT_DIR "/lxl-figures.png"), "PNG"));
     if (!loads.isNull()) loads.save(QStringLiteral(SCREENSHOT_DIR "/lxl-loads.png"), "PNG");
-    EXPECT_TRUE(!figurePage.isNull() && figurePage.save(QStringLiteral(SCREENSHOT_DIR "/lxl-figure-page.png"), "PNG"));
     fs::remove_all(work);
 }
 
