@@ -78,10 +78,14 @@ public:
     CMTChenJiangJiSuan& operator=(const CMTChenJiangJiSuan&) = default;
     virtual ~CMTChenJiangJiSuan() = default;
 
-    // Copies the borehole and removes its layers of no thickness. 1.
+    // Copies the borehole (its layers in use) and removes its layers of no
+    // thickness. 1.
     int SetDiCeng(const gravitymodel::CMTBZZK& borehole);
     gravitymodel::CMTBZZK* GetDiCeng() { return &m_DiCeng; }
 
+    // Forgets what the latest evaluations left (the last layer figures and
+    // the per-load records), keeping the borehole and the loads.
+    void ClearRecords();
     // Appends the load as it is.
     void AddSideLoad(const gravitymodel::CMTChenJiangLoad& load);
     // A vertical strip: uniform, triangular (one end 0) or trapezoidal. The
