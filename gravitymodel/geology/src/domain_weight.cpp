@@ -237,9 +237,9 @@ double GetDomainW(const CDPoint region[4], const CDPoint line[2], const CSoilLay
                   double* centroidY, int saturated) {
     PlanePoint quad[4];
     for (int k = 0; k < 4; ++k) quad[k] = PlanePoint{region[k].x, region[k].y};
+    // The pieces when a first layer comes near the region.
     ConvexPiece pieces[2];
-    const int pieceCount = detail::ConvexPiecesOf(quad, pieces);
-    if (pieceCount == 0) return 0.0;
+    int pieceCount = -1;
     LayerBox quadBox{quad[0].x, quad[0].y, quad[0].x, quad[0].y};
     for (const PlanePoint& p : quad)
         quadBox = LayerBox{std::min(quadBox.x0, p.x), std::min(quadBox.y0, p.y), std::max(quadBox.x1, p.x),
@@ -266,6 +266,8 @@ double GetDomainW(const CDPoint region[4], const CDPoint line[2], const CSoilLay
             scratch.layer[static_cast<std::size_t>(n++)] = p;
         }
         if (n < 3 || LayerBoxesApart(quadBox, box)) continue;
+        if (pieceCount < 0) pieceCount = detail::ConvexPiecesOf(quad, pieces);
+        if (pieceCount == 0) break;
 
         RingMoments whole, above;
         for (int k = 0; k < pieceCount; ++k) {

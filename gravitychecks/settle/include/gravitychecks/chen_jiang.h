@@ -160,6 +160,9 @@ protected:
     double CalUzAllP(std::vector<CMTPaiShuiCengSeg>& segs, double z, double t);
 
 private:
+    // The drainage segments of the latest JiSuanUz, kept so that an
+    // evaluator reused from point to point allocates them once.
+    std::vector<CMTPaiShuiCengSeg> m_Segs;
     // Appends a load record of the kind acting from day t0 to day t1; its
     // number (the count of loads).
     int AppendLoad(int kind, double x, double b, double z, double q1, double q2, double t0, double t1);

@@ -90,7 +90,8 @@ void CZhengTiWenDingData::BaseStrength(CZTWDTuTiao& slice, double xm, double ym,
         return;
     }
     const gravitymodel::CMTBZZK& first = m_DiZhi.Holes[0];
-    std::vector<int> numbers;
+    // The calling thread's list, reused from slice to slice.
+    thread_local std::vector<int> numbers;
     m_PouMian.GetLayerNum(xm, ym, numbers, m_bShuiPingCeng ? &first : &hole);
     const int used = first.UsedLayers();
     bool any = false;
@@ -127,6 +128,7 @@ void CZhengTiWenDingData::FormTuTiao(int r, const CZTWDHuaMian& surface, std::ve
     gravitymodel::CMTBZZK hole;
     CMTChenJiangJiSuan consolidation;
     if (!IsHostMode()) PrepareGuJie(consolidation);
+    slices.reserve(xs.size());
     for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
         CZTWDTuTiao slice;
         slice.m_dX1 = x1;
