@@ -10,6 +10,7 @@ qb_part(LABEL S04-B
     src/soil_domain_check.cpp
     src/section_soil.cpp
     src/domain_weight.cpp
+    src/slice_clip.cpp
     src/borehole.cpp
     src/geology.cpp
     src/geology_check.cpp
@@ -58,3 +59,4 @@ cmake_language(EVAL CODE "cmake_language(DEFER CALL qb_gravitymodel_geology_fixt
 
 qb_add_fuzz_target(geology_fuzz SOURCES ${QB_PART_DIR}/tools/geology_fuzz.cpp LIBS GravityModel CalcFrame
                    CORPUS ${QB_PART_DIR}/../tests/fixtures/geology MAX_LEN 4096)
+list(APPEND QB_PART_LABELS "PERF-3|GmSliceClip*")

@@ -17,7 +17,14 @@ enum SettleLoadKind { kUniformStrip = 0, kTriangleStrip = 1, kTrapezoidStrip = 2
 }  // namespace
 
 int CMTChenJiangJiSuan::SetDiCeng(const gravitymodel::CMTBZZK& borehole) {
-    m_DiCeng = borehole;
+    // The layers in use only: an evaluator reused from slice to slice copies
+    // a borehole for each.
+    m_DiCeng.LayerCount = borehole.LayerCount;
+    m_DiCeng.TopElev = borehole.TopElev;
+    m_DiCeng.Position = borehole.Position;
+    m_DiCeng.HoleName = borehole.HoleName;
+    for (int k = 0; k < borehole.UsedLayers(); ++k)
+        m_DiCeng.Layers[static_cast<std::size_t>(k)] = borehole.Layers[static_cast<std::size_t>(k)];
     DealDiCeng();
     return 1;
 }
@@ -37,6 +44,11 @@ int CMTChenJiangJiSuan::DealDiCeng() {
         ++i;
     }
     return 1;
+}
+
+void CMTChenJiangJiSuan::ClearRecords() {
+    m_dLastH = m_dLastAlpha = m_dSigmaSum = m_dLastCv = m_dLastCh = 0.0;
+    for (std::vector<double>* r : {&m_P0, &m_P1, &m_T, &m_Tv, &m_Sigma, &m_Uz, &m_m, &m_n, &m_Ks}) r->clear();
 }
 
 void CMTChenJiangJiSuan::AddSideLoad(const CMTChenJiangLoad& load) { m_Loads.push_back(load); }

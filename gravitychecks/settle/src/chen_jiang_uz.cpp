@@ -117,9 +117,9 @@ double CMTChenJiangJiSuan::CalUzAllP(std::vector<CMTPaiShuiCengSeg>& segs, doubl
 }
 
 double CMTChenJiangJiSuan::JiSuanUz(double z, double t) {
-    std::vector<CMTPaiShuiCengSeg> segs;
-    FormPaiShuiCengSeg(segs);
-    return CalUzAllP(segs, z, t);
+    m_Segs.clear();
+    FormPaiShuiCengSeg(m_Segs);
+    return CalUzAllP(m_Segs, z, t);
 }
 
 int CMTChenJiangJiSuan::JiSuanSomeTime(double t, CMTChenJiangRes& res) {

@@ -10,6 +10,7 @@
 
 #include "gravitymodel/polygon_parts.h"
 #include "gravitymodel/soil_domain.h"
+#include "slice_clip.h"
 
 namespace gravitymodel {
 
@@ -171,21 +172,130 @@ double GetDomainW(const CDPtArray& region, const CDPtArray& line, const CSoilLay
     return total;
 }
 
+namespace {
+
+using detail::ConvexPiece;
+using detail::PlanePoint;
+using detail::RingMoments;
+
+// One stretch of the dividing line: the line a→b (a left of b) between two
+// abscissae; the half-planes above and below it end there.
+struct DividerStrip {
+    double x0 = 0, x1 = 0;
+    PlanePoint a, b;
+};
+
+// The dividing line as its half-planes see it: level across, or level to
+// the left of its first point, along it, and level to the right of its
+// last. The strip count.
+int DividerStrips(const CDPoint line[2], DividerStrip strips[3]) {
+    CDPoint first = line[0], last = line[1];
+    if (last.x < first.x) std::swap(first, last);
+    const PlanePoint p{first.x, first.y}, q{last.x, last.y};
+    const double left = first.x - kHalfPlaneReach, right = last.x + kHalfPlaneReach;
+    if (std::fabs(first.y - last.y) < kLevelTol) {
+        strips[0] = {left, right, PlanePoint{left, first.y}, PlanePoint{right, last.y}};
+        return 1;
+    }
+    strips[0] = {left, first.x, PlanePoint{left, first.y}, p};
+    strips[1] = {first.x, last.x, p, q};
+    strips[2] = {last.x, right, q, PlanePoint{right, last.y}};
+    return 3;
+}
+
+// Buffers of the calling thread: they grow to the largest layer met and
+// are reused, so weighing a slice allocates nothing once warm.
+struct SliceScratch {
+    std::vector<PlanePoint> layer;
+    detail::RingClipper inPiece, onSide;
+};
+
+SliceScratch& ThreadSliceScratch() {
+    thread_local SliceScratch scratch;
+    return scratch;
+}
+
+// The moments of the part of `inPiece`'s ring above the divider.
+RingMoments AboveDivider(const detail::RingClipper& inPiece, const DividerStrip* strips, int stripCount,
+                         const LayerBox& box, detail::RingClipper& onSide) {
+    RingMoments above;
+    for (int s = 0; s < stripCount; ++s) {
+        const DividerStrip& strip = strips[s];
+        if (strip.x1 <= box.x0 || strip.x0 >= box.x1) continue;
+        onSide.Load(inPiece.Points(), inPiece.Size());
+        if (strip.x0 > box.x0) onSide.KeepLeftOf(PlanePoint{strip.x0, 0.0}, PlanePoint{strip.x0, -1.0});
+        if (strip.x1 < box.x1) onSide.KeepLeftOf(PlanePoint{strip.x1, 0.0}, PlanePoint{strip.x1, 1.0});
+        onSide.KeepLeftOf(strip.a, strip.b);
+        above += onSide.Moments();
+    }
+    return above;
+}
+
+}  // namespace
+
 double GetDomainW(const CDPoint region[4], const CDPoint line[2], const CSoilLayerDomain& domain, const double* time,
                   double* centroidY, int saturated) {
-    CDPtArray poly, divider;
-    for (int k = 0; k < 4; ++k) poly.Add(region[k]);
-    divider.Add(line[0]);
-    divider.Add(line[1]);
+    PlanePoint quad[4];
+    for (int k = 0; k < 4; ++k) quad[k] = PlanePoint{region[k].x, region[k].y};
+    // The pieces when a first layer comes near the region.
+    ConvexPiece pieces[2];
+    int pieceCount = -1;
+    LayerBox quadBox{quad[0].x, quad[0].y, quad[0].x, quad[0].y};
+    for (const PlanePoint& p : quad)
+        quadBox = LayerBox{std::min(quadBox.x0, p.x), std::min(quadBox.y0, p.y), std::max(quadBox.x1, p.x),
+                           std::max(quadBox.y1, p.y)};
+    DividerStrip strips[3];
+    const int stripCount = DividerStrips(line, strips);
+    // A region wholly on one side of the line needs no cut by it.
+    const double lineLow = std::min(line[0].y, line[1].y), lineHigh = std::max(line[0].y, line[1].y);
+    const bool allAbove = quadBox.y0 >= lineHigh, allBelow = quadBox.y1 <= lineLow;
+
+    SliceScratch& scratch = ThreadSliceScratch();
     double total = 0, moment = 0;
     for (const CDomainTuCeng& layer : domain.Layers) {
-        CSoilLayerDomain alone = domain;
-        alone.Layers = {layer};
-        CDPoint c;
-        std::vector<double> weights;
-        GetDomainW(poly, divider, alone, saturated, centroidY ? &c : nullptr, &weights, nullptr);
-        double e = 0;
-        for (double w : weights) e += w;
+        if (scratch.layer.size() < layer.NodeNos.size()) scratch.layer.resize(layer.NodeNos.size());
+        int n = 0;
+        LayerBox box{};
+        for (int no : layer.NodeNos) {
+            const CDMDiCeng_Node* node = domain.GetNodePtr(no);
+            if (!node) continue;
+            const PlanePoint p{node->X, node->Y};
+            box = n == 0 ? LayerBox{p.x, p.y, p.x, p.y}
+                         : LayerBox{std::min(box.x0, p.x), std::min(box.y0, p.y), std::max(box.x1, p.x),
+                                    std::max(box.y1, p.y)};
+            scratch.layer[static_cast<std::size_t>(n++)] = p;
+        }
+        if (n < 3 || LayerBoxesApart(quadBox, box)) continue;
+        if (pieceCount < 0) pieceCount = detail::ConvexPiecesOf(quad, pieces);
+        if (pieceCount == 0) break;
+
+        RingMoments whole, above;
+        for (int k = 0; k < pieceCount; ++k) {
+            scratch.inPiece.Load(scratch.layer.data(), n);
+            scratch.inPiece.KeepInside(pieces[k]);
+            if (scratch.inPiece.Size() == 0) continue;
+            RingMoments part = scratch.inPiece.Moments(), partAbove;
+            if (allAbove)
+                partAbove = part;
+            else if (!allBelow)
+                partAbove = AboveDivider(scratch.inPiece, strips, stripCount, quadBox, scratch.onSide);
+            const double sign = pieces[k].sign;
+            whole += RingMoments{sign * part.area2, sign * part.mx6, sign * part.my6};
+            above += RingMoments{sign * partAbove.area2, sign * partAbove.mx6, sign * partAbove.my6};
+        }
+        RingMoments below = whole;
+        below -= above;
+        // Side 0 above the line, 1 below; the ring's turn cancels in the
+        // centroid and is dropped from the areas.
+        double e = 0, layerMoment = 0;
+        for (int side = 0; side < 2; ++side) {
+            const RingMoments& m = side == 0 ? above : below;
+            if (m.area2 == 0.0) continue;
+            const double w = std::fabs(m.area2) / 2 * UnitWeight(layer, side, saturated);
+            e += w;
+            layerMoment += w * m.my6 / (3 * m.area2);
+        }
+        const double layerCy = e > 0 ? layerMoment / e : 0.0;
         if (time) {
             const double t = *time, ts = layer.LoadStartDay, te = layer.LoadEndDay;
             if (t < ts)
@@ -194,7 +304,7 @@ double GetDomainW(const CDPoint region[4], const CDPoint line[2], const CSoilLay
                 e *= LinearInsert(static_cast<float>(ts), 0.0f, static_cast<float>(te), 1.0f, static_cast<float>(t), 1);
         }
         total += e;
-        moment += e * c.y;
+        moment += e * layerCy;
     }
     if (centroidY && total > 0) *centroidY = moment / total;
     return total;

@@ -1,5 +1,9 @@
 // Weights of soil regions cut by the layers and a dividing line.
 
+#include <array>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "gravitymodel/domain_weight.h"
@@ -166,4 +170,60 @@ TEST(GmDomainWeight, PolygonAboveAndBelowALevel) {
     EXPECT_EQ(above, 0);
     EXPECT_NEAR(below, 8, 1e-9);
     EXPECT_NEAR(ca.y, 2 + 2.0 / 3, 1e-9);  // untouched for an empty side
+}
+
+// The four-point form clips in double precision. Whatever the shape of the
+// quadrilateral (convex either way round, a bow tie crossing either pair of
+// edges, a dart, an end triangle whose corner lies a hair above the layer's
+// top) and of the dividing line (rising, falling, level), it agrees with the
+// general polygon form on an L-shaped layer; the end triangle weighs
+// exactly its area. The line's points may come in either order; the
+// general form is given them from left to right.
+TEST(GmSliceClip, QuadrilateralsOfAnyShapeAcrossANonConvexLayer) {
+    CSoilLayerDomain d;
+    d.NodesFix = {{1, 0, 0}, {2, 10, 0}, {3, 10, -4}, {4, 4, -4}, {5, 4, -10}, {6, 0, -10}};
+    CDomainTuCeng ell;
+    ell.NodeNos = {1, 2, 3, 4, 5, 6};
+    ell.GamaAbove = 18;
+    ell.GamaSat = 20;
+    ell.GamaBelow = 9;
+    d.Layers = {ell};
+    const std::vector<std::array<std::pair<double, double>, 4>> quads = {
+        {{{2, 0.5}, {8, -0.5}, {8, -7}, {2, -9}}},  // convex, clockwise
+        {{{2, 0.5}, {2, -9}, {8, -7}, {8, -0.5}}},  // convex, counter-clockwise
+        {{{2, -1}, {8, -6}, {8, -2}, {2, -8}}},     // bow tie: first and third edges cross
+        {{{2, -1}, {8, -2}, {2, -8}, {8, -6}}},     // bow tie: second and fourth edges cross
+        {{{2, -1}, {8, -1}, {5, -4}, {8, -8}}},     // dart
+        {{{2, 0}, {8, 0}, {8, 1e-9}, {2, -6}}},     // end triangle, its corner above the top
+    };
+    const std::vector<std::array<std::pair<double, double>, 2>> lines = {
+        {{{2, -5}, {8, -2}}}, {{{8, -2}, {2, -5}}}, {{{2, -3}, {8, -3}}}, {{{2, -50}, {8, -50}}}};
+    for (const auto& q : quads)
+        for (const auto& l : lines)
+            for (int saturated = 0; saturated < 2; ++saturated) {
+                CDPoint quad[4], line[2];
+                CDPtArray region, water;
+                for (int k = 0; k < 4; ++k) {
+                    quad[k] = CDPoint(q[k].first, q[k].second, 0);
+                    region.Add(quad[k]);
+                }
+                for (int k = 0; k < 2; ++k) line[k] = CDPoint(l[k].first, l[k].second, 0);
+                const bool leftFirst = line[0].x < line[1].x;
+                water.Add(line[leftFirst ? 0 : 1]);
+                water.Add(line[leftFirst ? 1 : 0]);
+                CDPoint c;
+                const double expected = GetDomainW(region, water, d, saturated, &c, nullptr, nullptr);
+                double y = 0;
+                const double w = GetDomainW(quad, line, d, nullptr, &y, saturated);
+                const std::string what = std::to_string(q[0].second) + " " + std::to_string(q[1].first) + " " +
+                                         std::to_string(l[0].first) + " " + std::to_string(saturated);
+                EXPECT_NEAR(w, expected, 1e-6 * expected) << what;
+                EXPECT_NEAR(y, c.y, 1e-6) << what;
+            }
+    // The end triangle (2, 0), (8 − 6·t, 0), (2, −6) with t = 1e-9 / (6 + 1e-9),
+    // all above the water: 3·(6 − 6·t) m² of γ 18.
+    const CDPoint end[4] = {{2, 0, 0}, {8, 0, 0}, {8, 1e-9, 0}, {2, -6, 0}};
+    const CDPoint low[2] = {{2, -50, 0}, {8, -50, 0}};
+    const double t = 1e-9 / (6 + 1e-9);
+    EXPECT_NEAR(GetDomainW(end, low, d, nullptr, nullptr, 0), 18 * 3 * (6 - 6 * t), 1e-12);
 }

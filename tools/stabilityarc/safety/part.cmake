@@ -11,3 +11,4 @@ qb_part(LABEL S08-A
   TESTS
     ../tests/safety/zt_safety_test.cpp
   TEST_FILTER "ZtSafety*")
+list(APPEND QB_PART_LABELS "PERF-3|ZtSliceEvaluator*:ZtSliceWeights*")

@@ -78,10 +78,14 @@ public:
     CMTChenJiangJiSuan& operator=(const CMTChenJiangJiSuan&) = default;
     virtual ~CMTChenJiangJiSuan() = default;
 
-    // Copies the borehole and removes its layers of no thickness. 1.
+    // Copies the borehole (its layers in use) and removes its layers of no
+    // thickness. 1.
     int SetDiCeng(const gravitymodel::CMTBZZK& borehole);
     gravitymodel::CMTBZZK* GetDiCeng() { return &m_DiCeng; }
 
+    // Forgets what the latest evaluations left (the last layer figures and
+    // the per-load records), keeping the borehole and the loads.
+    void ClearRecords();
     // Appends the load as it is.
     void AddSideLoad(const gravitymodel::CMTChenJiangLoad& load);
     // A vertical strip: uniform, triangular (one end 0) or trapezoidal. The
@@ -156,6 +160,9 @@ protected:
     double CalUzAllP(std::vector<CMTPaiShuiCengSeg>& segs, double z, double t);
 
 private:
+    // The drainage segments of the latest JiSuanUz, kept so that an
+    // evaluator reused from point to point allocates them once.
+    std::vector<CMTPaiShuiCengSeg> m_Segs;
     // Appends a load record of the kind acting from day t0 to day t1; its
     // number (the count of loads).
     int AppendLoad(int kind, double x, double b, double z, double q1, double q2, double t0, double t1);

@@ -37,7 +37,9 @@ GRAVITYMODEL_EXPORT double GetDomainW(const CDPtArray& region, const CDPtArray& 
 
 // The four-point region and two-point line, layer by layer: with a time,
 // a layer weighs nothing before its load start, ramps up linearly to its
-// load end and weighs fully from then on (also at the start itself).
+// load end and weighs fully from then on (also at the start itself). The
+// region counts by the even-odd rule (both loops of a bow tie); the line's
+// points may come in either order. Clipped in double precision.
 GRAVITYMODEL_EXPORT double GetDomainW(const CDPoint region[4], const CDPoint line[2], const CSoilLayerDomain& domain, const double* time,
                   double* centroidY, int saturated);
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include <calcframe/numerics/interpolation.h>
+#include <gravitychecks/chen_jiang.h>
 #include <gravitymodel/domain_weight.h>
 
 #include "stabilityarc/zhengti_data.h"
@@ -68,7 +69,8 @@ bool CZhengTiWenDingData::IsRigidRegion(int region) const {
     return std::find(m_GangXingQu.begin(), m_GangXingQu.end(), region) != m_GangXingQu.end();
 }
 
-void CZhengTiWenDingData::BaseStrength(CZTWDTuTiao& slice, double xm, double ym, int underWater) const {
+void CZhengTiWenDingData::BaseStrength(CZTWDTuTiao& slice, double xm, double ym, int underWater,
+                                       const gravitymodel::CMTBZZK& hole) const {
     if (slice.m_bHu != 1) {
         slice.m_dC = m_JiaCeng.GetC(0, underWater);
         slice.m_dFai = m_JiaCeng.GetFai(0, underWater);
@@ -88,8 +90,9 @@ void CZhengTiWenDingData::BaseStrength(CZTWDTuTiao& slice, double xm, double ym,
         return;
     }
     const gravitymodel::CMTBZZK& first = m_DiZhi.Holes[0];
-    std::vector<int> numbers;
-    m_PouMian.GetLayerNum(xm, ym, numbers, m_bShuiPingCeng ? &first : nullptr);
+    // The calling thread's list, reused from slice to slice.
+    thread_local std::vector<int> numbers;
+    m_PouMian.GetLayerNum(xm, ym, numbers, m_bShuiPingCeng ? &first : &hole);
     const int used = first.UsedLayers();
     bool any = false;
     for (int number : numbers) {
@@ -120,6 +123,12 @@ void CZhengTiWenDingData::FormTuTiao(int r, const CZTWDHuaMian& surface, std::ve
         top1 = m_DiMianXian.Get_XsY(x1, 1);
         base1 = surface.GetY(x1, 0);
     }
+    // One borehole per slice serves its base strength and its consolidation,
+    // whose evaluator keeps the surcharges from slice to slice.
+    gravitymodel::CMTBZZK hole;
+    CMTChenJiangJiSuan consolidation;
+    if (!IsHostMode()) PrepareGuJie(consolidation);
+    slices.reserve(xs.size());
     for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
         CZTWDTuTiao slice;
         slice.m_dX1 = x1;
@@ -138,7 +147,8 @@ void CZhengTiWenDingData::FormTuTiao(int r, const CZTWDHuaMian& surface, std::ve
         slice.m_bHu = surface.IsHuAt(xm, 0) == 1 ? 1 : 0;
         TuTiaoZhong(slice);
         const double ym = (slice.m_dYDi1 + slice.m_dYDi2) / 2;
-        BaseStrength(slice, xm, ym, IsUnderWater(xm, ym));
+        m_PouMian.GenAnyZKData(xm, hole);
+        BaseStrength(slice, xm, ym, IsUnderWater(xm, ym), hole);
 
         double q = 0.0;
         for (int k = 0; k < loadCount; ++k) {
@@ -151,7 +161,7 @@ void CZhengTiWenDingData::FormTuTiao(int r, const CZTWDHuaMian& surface, std::ve
         }
         slice.m_dQ = q;
         if (!IsHostMode()) {
-            slice.m_dU = GuJieDu(xm, ym, m_dJiSuanT, &slice);
+            slice.m_dU = GuJieDu(xm, ym, m_dJiSuanT, hole, consolidation, &slice);
             slice.UpdateKongYa();
         }
         slices.push_back(std::move(slice));

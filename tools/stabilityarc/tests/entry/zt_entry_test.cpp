@@ -102,7 +102,7 @@ TEST(ZtEntryDefaultExample, RepeatedRunsGiveTheSameCircleAndFactor) {
         factors.push_back(res.m_dK[0]);
     }
     EXPECT_EQ(factors[0], factors[1]);
-    EXPECT_NEAR(factors[0], 1.029132061, 5e-9);
+    EXPECT_NEAR(factors[0], 1.029132043, 5e-9);
 }
 
 class ZtEntryRun : public ::testing::Test {

@@ -296,28 +296,30 @@ TEST(ZtGeomStrength, BaseStrengthByPlaceAndWater) {
     hole.Layers[3] = zttest::Soil("四", -40.0, 18, 20, 8, 40.0, 40.0);
     d.PrepareModel();
     d.FormBianJie(0);
+    gravitymodel::CMTBZZK atOne;
+    d.m_PouMian.GenAnyZKData(1.0, atOne);
     CZTWDTuTiao slice;
-    d.BaseStrength(slice, 1.0, -5.0, 1);
+    d.BaseStrength(slice, 1.0, -5.0, 1, atOne);
     EXPECT_DOUBLE_EQ(slice.m_dC, 10.0);
     EXPECT_DOUBLE_EQ(slice.m_dFai, 15.0);
     // Inside one layer: that layer; in the fill above the excavation: the
     // fill region's values; on a straight base: the interlayer's.
-    d.BaseStrength(slice, 1.0, -20.0, 1);
+    d.BaseStrength(slice, 1.0, -20.0, 1, atOne);
     EXPECT_DOUBLE_EQ(slice.m_dC, 40.0);
-    d.BaseStrength(slice, 1.0, 7.0, 1);
+    d.BaseStrength(slice, 1.0, 7.0, 1, atOne);
     EXPECT_DOUBLE_EQ(slice.m_dFai, 32.0);
     EXPECT_DOUBLE_EQ(slice.m_dC, 0.0);
     // A structure part of the host: its cohesion, no friction.
     d.m_GangXingQu = {0};
-    d.BaseStrength(slice, 1.0, 7.0, 1);
+    d.BaseStrength(slice, 1.0, 7.0, 1, atOne);
     EXPECT_DOUBLE_EQ(slice.m_dFai, 0.0);
     d.m_GangXingQu.clear();
     d.m_JiaCeng = zttest::Soil("软弱夹层", 0.0, 18, 20, 8, 3.0, 8.0);
     d.m_JiaCeng.CAbove = 4.0;
     slice.m_bHu = 0;
-    d.BaseStrength(slice, 1.0, -20.0, 1);
+    d.BaseStrength(slice, 1.0, -20.0, 1, atOne);
     EXPECT_DOUBLE_EQ(slice.m_dC, 3.0);
-    d.BaseStrength(slice, 1.0, -20.0, 0);
+    d.BaseStrength(slice, 1.0, -20.0, 0, atOne);
     EXPECT_DOUBLE_EQ(slice.m_dC, 4.0);
     // A base at the water level counts as above water.
     EXPECT_EQ(d.IsUnderWater(1.0, 8.0), 0);

@@ -300,13 +300,14 @@ TEST(ZtSafetyGivenCircle, RigidRegionResistsWithoutFriction) {
     EXPECT_TRUE(inRegion);
 }
 
-TEST(ZtSafetyConsolidation, DegreeBelowAndAboveTheExcavation) {
-    GivenCircle run(1.0);
-    CZhengTiWenDingData& d = run.data;
+namespace {
+
+// A consolidating layer under a surcharge on the excavation line loaded
+// from day 0 to day 10.
+gravitymodel::CMTChenJiangLoad SurchargeOnTheExcavation(CZhengTiWenDingData& d) {
     d.m_DiZhi.Holes[0].Layers[0].Cv = 0.01;
     d.m_DiZhi.Holes[0].Layers[0].IsDrainLayer = 0;
     d.PrepareModel();
-    // A surcharge on the excavation line loaded from day 0 to day 10.
     gravitymodel::CMTChenJiangLoad load;
     load.Kind = 0;
     load.x = -5.0;
@@ -316,6 +317,15 @@ TEST(ZtSafetyConsolidation, DegreeBelowAndAboveTheExcavation) {
     load.StartDay = 0.0;
     load.EndDay = 10.0;
     d.m_GuJieHeZai = {load};
+    return load;
+}
+
+}  // namespace
+
+TEST(ZtSafetyConsolidation, DegreeBelowAndAboveTheExcavation) {
+    GivenCircle run(1.0);
+    CZhengTiWenDingData& d = run.data;
+    const gravitymodel::CMTChenJiangLoad load = SurchargeOnTheExcavation(d);
 
     CZTWDTuTiao slice;
     const double u = d.GuJieDu(2.0, -8.0, 30.0, &slice);
@@ -345,6 +355,70 @@ TEST(ZtSafetyConsolidation, DegreeBelowAndAboveTheExcavation) {
     EXPECT_DOUBLE_EQ(above.m_dGjUz, 0.0);
     d.m_bStandAlone = 0;
     EXPECT_DOUBLE_EQ(d.GuJieDu(2.0, -8.0, 30.0, nullptr), 1.0);
+}
+
+// The slices of a circle, formed with one borehole and one consolidation
+// evaluator carried from slice to slice, get at each base what a fresh
+// borehole and evaluator give, over a layer of no thickness too.
+TEST(ZtSliceEvaluator, CarriedConsolidationMatchesAFreshOne) {
+    GivenCircle run(1.0);
+    CZhengTiWenDingData& d = run.data;
+    gravitymodel::CMTBZZK& hole = d.m_DiZhi.Holes[0];
+    hole.LayerCount = 3;
+    hole.Layers[1] = hole.Layers[0];
+    hole.Layers[0].BottomElev = hole.Layers[1].BottomElev = -4.0;
+    hole.Layers[2] = zttest::Soil("粉土", -30.0, 19.0, 19.0, 9.0, 15.0, 10.0);
+    hole.Layers[2].Cv = 0.05;
+    SurchargeOnTheExcavation(d);
+    d.m_dJiSuanT = 30.0;
+    run.K();
+    int consolidating = 0;
+    for (const CZTWDTuTiao& t : run.res.m_TuTiao[0]) {
+        const double xm = (t.m_dX1 + t.m_dX2) / 2, ym = (t.m_dYDi1 + t.m_dYDi2) / 2;
+        CZTWDTuTiao fresh;
+        EXPECT_EQ(t.m_dU, d.GuJieDu(xm, ym, 30.0, &fresh)) << xm;
+        EXPECT_EQ(t.m_dGjH, fresh.m_dGjH) << xm;
+        EXPECT_EQ(t.m_dGjCv, fresh.m_dGjCv) << xm;
+        EXPECT_EQ(t.m_GjP0, fresh.m_GjP0) << xm;
+        EXPECT_EQ(t.m_GjTv, fresh.m_GjTv) << xm;
+        EXPECT_EQ(t.m_GjUzi, fresh.m_GjUzi) << xm;
+        if (t.m_dU > 0.0 && t.m_dU < 1.0) ++consolidating;
+    }
+    EXPECT_GT(consolidating, 3);
+}
+
+// The area of a slice by the even-odd rule: a trapezoid, or two triangles
+// where the base crosses the top.
+double EvenOddArea(const CZTWDTuTiao& t) {
+    const double h1 = t.m_dYDing1 - t.m_dYDi1, h2 = t.m_dYDing2 - t.m_dYDi2, b = t.Width();
+    if (h1 * h2 >= 0) return b * std::fabs(h1 + h2) / 2;
+    return b / 2 * (h1 * h1 + h2 * h2) / (std::fabs(h1) + std::fabs(h2));
+}
+
+// On the ACADS 1(a) slope (γ 20, effective stresses) every slice of the
+// critical circle weighs γ times its area, the end slices included, whose
+// corners meet the ground within the rounding of its elevations; the
+// circle's factor is the referee's 1.00.
+TEST(ZtSliceWeights, EachSliceWeighsItsAreaOnTheAcadsSlope) {
+    GivenCircle run(0.5, [](CZhengTiWenDingData& d) {
+        d.m_DiZhi.Holes[0].Layers[0] = zttest::Soil("土", -30.0, 20.0, 20.0, 10.0, 3.0, 19.6);
+        d.m_nYingLiFa = 1;
+        CZTWDHuaDongMian& target = d.m_HuaDongMian[0];
+        target.dXc = 1.0;
+        target.dYc = 25.0;
+        target.dR = 25.018;
+    });
+    const double k = run.K();
+    const std::vector<CZTWDTuTiao>& slices = run.res.m_TuTiao[0];
+    ASSERT_GT(slices.size(), 20u);
+    for (const CZTWDTuTiao& t : slices) {
+        const double area = EvenOddArea(t);
+        EXPECT_NEAR(t.m_dW, 20.0 * area, 1e-9 * (1.0 + 20.0 * area)) << t.m_dX1;
+        EXPECT_EQ(t.m_dWA, 0.0) << t.m_dX1;
+    }
+    EXPECT_NEAR(slices.front().m_dYDing1, slices.front().m_dYDi1, 1e-6);
+    EXPECT_NEAR(slices.back().m_dYDing2, slices.back().m_dYDi2, 1e-6);
+    EXPECT_NEAR(k, 1.00, 0.03);
 }
 
 struct Checked {

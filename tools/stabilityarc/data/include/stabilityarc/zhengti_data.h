@@ -25,6 +25,7 @@
 #include "stabilityarc/ztwd_tu_tiao.h"
 
 class CBase_SGT;
+class CMTChenJiangJiSuan;
 
 namespace gravitymodel {
 class CGRQWGongCheng;
@@ -136,10 +137,18 @@ public:
     // counts as above water).
     int IsUnderWater(double x, double y) const;
     // The strength (c, φ) at a slice base whose midpoint is (xm, ym).
-    void BaseStrength(CZTWDTuTiao& slice, double xm, double ym, int underWater) const;
+    // `hole` is the section's borehole at xm.
+    void BaseStrength(CZTWDTuTiao& slice, double xm, double ym, int underWater,
+                      const gravitymodel::CMTBZZK& hole) const;
     // Degree of consolidation at (x, y) after t days; fills the slice's
     // record when one is given.
     double GuJieDu(double x, double y, double t, CZTWDTuTiao* slice) const;
+    // The same with the section's borehole at x and an evaluator made ready
+    // by PrepareGuJie, reused from slice to slice.
+    double GuJieDu(double x, double y, double t, const gravitymodel::CMTBZZK& hole, CMTChenJiangJiSuan& calc,
+                   CZTWDTuTiao* slice) const;
+    // The evaluator's drainage and the fill's surcharges (in seconds).
+    void PrepareGuJie(CMTChenJiangJiSuan& calc) const;
 
     // ---- input sketch (a section point (x, y) at (x0 + s·x, y0 + s·y)) ----
     // Axes, the route's slip-surface target and the body; stand-alone it
