@@ -1,5 +1,7 @@
 // The machinery sweep: chunks of placements, wheels located once per
-// placement and side, items updated by fixed slices on worker threads.
+// placement and side, every line's value of a placement in one array per
+// side, judged against per-line bounds; items updated by fixed slices on
+// worker threads.
 
 #include "movingloadbeam/ldjx_sweep.h"
 
@@ -7,6 +9,8 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <limits>
 #include <thread>
 
 #include <winport/worker_threads.h>
@@ -31,33 +35,47 @@ int SweepResultCount(const CLdjxYxxItem& item) {
     return std::max(std::min({item.m_nResults, 3, static_cast<int>(item.m_yxx.size())}), 0);
 }
 
-// 1 when the candidate certainly loses against the stored extreme (sign −1
-// minimum, +1 maximum) by LdjxCandidateWins' first two comparisons; 0 when
-// the full rule must decide. Bitwise operators keep it free of branches.
-bool SurelyLoses(const CLdjxVec3& stored, const CLdjxVec3& candidate, int c0, int c1, double sign) {
-    constexpr double tie = 1e-6;
-    const double d0 = sign * (candidate.m_f[c0] - stored.m_f[c0]);
-    const double d1 = std::fabs(candidate.m_f[c1]) - std::fabs(stored.m_f[c1]);
-    return (d0 < -tie) | ((d0 <= tie) & (d1 < -tie));
+// The tie tolerance of the extremes (LdjxCandidateWins).
+constexpr double kTie = 1e-6;
+// A load this close to a section stands on it (LocalForceFromField's rule).
+constexpr double kOnSectionTol = 1e-6;
+constexpr double kInf = std::numeric_limits<double>::infinity();
+// The component compared second for each quantity (LdjxCandidateWins' order).
+constexpr int kSecondComponent[3] = {2, 2, 1};
+
+// 1 when LdjxCandidateWins surely keeps both stored extremes of the value's
+// quantity by its first two comparisons, in its own arithmetic (the
+// minimum's difference −(v − s) is s − v); NaN anywhere judges 0.
+inline std::uint8_t KeepsBoth(double v, double second, const CLdjxSweep::ExtremeSlot& x) {
+    const double dMin = x.minimum - v;
+    const double dMax = v - x.maximum;
+    const bool keepsMin = (dMin < -kTie) | ((dMin <= kTie) & (second - x.minimumSecond < -kTie));
+    const bool keepsMax = (dMax < -kTie) | ((dMax <= kTie) & (second - x.maximumSecond < -kTie));
+    return static_cast<std::uint8_t>(keepsMin & keepsMax);
 }
 
-// 1 when no extreme of the envelope's blocks can take either candidate: the
-// item's update can be left out. After an item's first update both sides
-// hold the same extremes (ApplyItemCandidates reconciles every block it
-// changes), so equal candidates need the left side's check alone.
-bool NoExtremeChanges(const CLdjxVec3 candidate[2], const CLdjxEnvelope& envelope, int kind, bool sameCandidates) {
-    // The second component compared for each quantity (LdjxCandidateWins' order).
-    constexpr int second[3] = {2, 2, 1};
-    bool loses = true;
-    for (int side = 0; side < (sameCandidates ? 1 : 2); ++side) {
-        CLdjxVec3 c = candidate[side];
-        if (kind == 1) std::swap(c.m_f[0], c.m_f[1]);
-        for (int q = kind == 0 ? 0 : 1; q <= (kind == 0 ? 2 : 1); ++q) {
-            const CLdjxVec3* pair = envelope.Pair(q, side);
-            loses = loses & SurelyLoses(pair[0], c, q, second[q], -1.0) & SurelyLoses(pair[1], c, q, second[q], 1.0);
-        }
+// The three local field values (axial, shear and rotation dislocation) of
+// a section at xs of an element of length L for a wheel P at xl: the terms
+// of LocalForceFromField in its order, the Hermite weights shared.
+void LocalValues(const std::array<CLdjxVec6, 3>& field, double L, double xs, double xl, double P, int side,
+                 double out[3]) {
+    bool right = xs < xl;
+    if (std::fabs(xs - xl) < kOnSectionTol && side != 0) right = side == 1;
+    double w[4];
+    if (right)
+        HermiteDeflectionWeights(L - xs, xl - xs, w);
+    else
+        HermiteDeflectionWeights(xs, xl, w);
+    for (std::size_t t = 0; t < 3; ++t) {
+        // The sub-element's end values: the field's start (0, then the left
+        // values) on the left, its end (the right values, then 0) on the right.
+        const double* f = field[t].m_f;
+        const double e1 = right ? f[4] : 0.0;
+        const double e2 = right ? f[5] : 0.0;
+        const double e4 = right ? 0.0 : f[1];
+        const double e5 = right ? 0.0 : f[2];
+        out[t] = P * (w[0] * e1 + w[1] * e2 + w[2] * e4 + w[3] * e5);
     }
-    return loses;
 }
 
 }  // namespace
@@ -171,7 +189,7 @@ void ApplyItemCandidates(const CLdjxVec3 candidate[2], const CLdjxPlacement& pla
             // Most candidates lie clearly between the stored extremes of
             // their component: nothing to compare further.
             const double v = c.m_f[q];
-            if (!fresh && v > pair[0].m_f[q] + 1e-6 && v < pair[1].m_f[q] - 1e-6) continue;
+            if (!fresh && v > pair[0].m_f[q] + kTie && v < pair[1].m_f[q] - kTie) continue;
             const CLdjxReplaced replaced = fresh ? CLdjxReplaced{1, 1}
                                                  : CLdjxReplaced{LdjxCandidateWins(pair[0], c, q, -1.0),
                                                                  LdjxCandidateWins(pair[1], c, q, 1.0)};
@@ -244,6 +262,43 @@ CLdjxSweep::CLdjxSweep(CLdjxYxxModel& model, CLdjxCaseResult& envelope, int thre
                     m_coef[(e * 4 + j) * slots + slot] = line.m_records[e].m_f[kRecordIndex[j]];
         }
     }
+    // The slots' items; the sections whose local fields the arrays take, by
+    // span; the items the arrays cannot stand for (a quantity without its
+    // line, or a local field of another form); every item's bounds.
+    m_slotItem.assign(slots, 0);
+    m_extreme.assign(slots, ExtremeSlot{});
+    m_secondAt.assign(slots, m_nSlots);
+    m_spanBegin.assign(spans + 1, 0);
+    std::vector<int> onSpan(items, -1);
+    for (std::size_t k = 0; k < items; ++k) {
+        const bool section = k < sections;
+        const CLdjxYxxItem& item = section ? m_model.m_section[k] : m_model.m_support[k - sections];
+        const int lines = m_slotBegin[k + 1] - m_slotBegin[k];
+        for (int c = 0; c < lines; ++c) {
+            m_slotItem[static_cast<std::size_t>(m_slotBegin[k] + c)] = static_cast<int>(k);
+            // The line compared second (a support's second is its third line).
+            const int q = section ? c : (c == 0 ? 1 : -1);
+            const int second = q < 0 ? lines : kSecondComponent[q];
+            if (second < lines) m_secondAt[static_cast<std::size_t>(m_slotBegin[k] + c)] = m_slotBegin[k] + second;
+        }
+        const bool local = item.m_nElement >= 0 && item.m_nElement < m_model.m_nElements;
+        const bool regular = section ? lines == 3 : lines >= 1;
+        const bool fieldForm = section && !item.m_bDisp && item.m_nKind != 1 && item.m_nComponent == -1 &&
+                               !item.m_yxx.empty() && item.m_nElement < item.m_yxx[0].m_nRecords;
+        if (!regular || (local && !fieldForm)) {
+            m_irregular.push_back(static_cast<int>(k));
+        } else if (local) {
+            onSpan[k] = item.m_nElement;
+            ++m_spanBegin[static_cast<std::size_t>(item.m_nElement) + 1];
+        }
+    }
+    for (std::size_t e = 0; e < spans; ++e) m_spanBegin[e + 1] += m_spanBegin[e];
+    m_spanItems.assign(static_cast<std::size_t>(m_spanBegin[spans]), 0);
+    std::vector<int> fill(m_spanBegin.begin(), m_spanBegin.end() - 1);
+    for (std::size_t k = 0; k < items; ++k)
+        if (onSpan[k] >= 0)
+            m_spanItems[static_cast<std::size_t>(fill[static_cast<std::size_t>(onSpan[k])]++)] = static_cast<int>(k);
+    for (std::size_t k = 0; k < items; ++k) RefreshBounds(static_cast<int>(k));
 }
 
 CLdjxSweep::~CLdjxSweep() { Wait(); }
@@ -259,11 +314,10 @@ void CLdjxSweep::Add(const CLdjxJiXieZu& set) {
     if (m_nUsed == chunk.size()) Launch();
 }
 
-void CLdjxSweep::SlotSums(const CLdjxSweepSide& side, int first, int last, std::vector<double>& sums) const {
+void CLdjxSweep::SlotSums(const CLdjxSweepSide& side, int first, int last, double* out) const {
     const std::size_t width = static_cast<std::size_t>(last - first);
-    sums.assign(width, 0.0);
+    std::fill_n(out, width, 0.0);
     const std::size_t slots = static_cast<std::size_t>(m_nSlots);
-    double* out = sums.data();
     // Per line the same terms in the same order as Evaluate's dot products.
     for (const CLdjxSweepSide::SpanWeights& sw : side.m_spans) {
         const double* c0 = m_coef.data() + (static_cast<std::size_t>(sw.span) * 4) * slots + static_cast<std::size_t>(first);
@@ -275,39 +329,173 @@ void CLdjxSweep::SlotSums(const CLdjxSweepSide& side, int first, int last, std::
     }
 }
 
+void CLdjxSweep::RefreshBounds(int k) {
+    const std::size_t sections = m_model.m_section.size();
+    const std::size_t uk = static_cast<std::size_t>(k);
+    const bool section = uk < sections;
+    const std::size_t i = section ? uk : uk - sections;
+    const CLdjxZuiBuLi& record = section ? m_model.m_sectionPos[i] : m_model.m_supportPos[i];
+    const CLdjxEnvelope& envelope = section ? m_envelope.m_section[i] : m_envelope.m_support[i];
+    const bool irregular = std::binary_search(m_irregular.begin(), m_irregular.end(), k);
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    for (int c = 0; c < m_slotBegin[uk + 1] - m_slotBegin[uk]; ++c) {
+        // The quantity whose own component this line is (a support's first
+        // line is its reaction, quantity 1 of the swapped vector).
+        const int q = section ? c : (c == 0 ? 1 : -1);
+        const std::size_t slot = static_cast<std::size_t>(m_slotBegin[uk] + c);
+        ExtremeSlot& x = m_extreme[slot];
+        if (irregular || q < 0) {
+            // Never judged: updated at every placement, or no quantity's own.
+            x = {-kInf, kInf, 0.0, 0.0};
+            continue;
+        }
+        // The extremes are the same on both sides once an update has
+        // reconciled them; until then (and for NaN) every value is judged
+        // beyond them.
+        const CLdjxVec3* left = envelope.Pair(q, 0);
+        const CLdjxVec3* right = envelope.Pair(q, 1);
+        const bool same = std::memcmp(left, right, 2 * sizeof(CLdjxVec3)) == 0;
+        if (!record.m_bFilled || !same) {
+            x = {nan, nan, nan, nan};
+            continue;
+        }
+        const int second = kSecondComponent[q];
+        x = {left[0].m_f[q], left[1].m_f[q], std::fabs(left[0].m_f[second]), std::fabs(left[1].m_f[second])};
+    }
+}
+
+void CLdjxSweep::AddLocalFields(const CLdjxSweepSide& side, int first, int last, int slot0, double* value,
+                                double* twin) const {
+    // Wheel by wheel, as AddLocal adds them.
+    for (const CLdjxSweepSide::Wheel& w : side.m_wheels) {
+        const std::size_t e = static_cast<std::size_t>(w.span);
+        const double L = m_model.m_fLength[e];
+        for (int at = m_spanBegin[e]; at < m_spanBegin[e + 1]; ++at) {
+            const int k = m_spanItems[static_cast<std::size_t>(at)];
+            if (k < first) continue;
+            if (k >= last) break;
+            const std::size_t uk = static_cast<std::size_t>(k);
+            const double xs = m_model.m_section[uk].m_fSection;
+            double add[3];
+            LocalValues(m_fields[uk], L, xs, w.x, w.force, side.m_nSide, add);
+            const std::size_t slot = static_cast<std::size_t>(m_slotBegin[uk] - slot0);
+            for (std::size_t t = 0; t < 3; ++t) value[slot + t] += add[t];
+            if (!twin) continue;
+            if (std::fabs(xs - w.x) < kOnSectionTol)
+                LocalValues(m_fields[uk], L, xs, w.x, w.force, -side.m_nSide, add);
+            for (std::size_t t = 0; t < 3; ++t) twin[slot + t] += add[t];
+        }
+    }
+}
+
+void CLdjxSweep::UpdateItem(const Gathered& g, int k, const double* left, const double* right, std::size_t at) {
+    const std::size_t sections = m_model.m_section.size();
+    const std::size_t uk = static_cast<std::size_t>(k);
+    const bool section = uk < sections;
+    const std::size_t i = section ? uk : uk - sections;
+    CLdjxVec3 candidate[2];
+    for (std::size_t c = 0; c < static_cast<std::size_t>(m_slotBegin[uk + 1] - m_slotBegin[uk]); ++c) {
+        candidate[0].m_f[c] = left[at + c];
+        candidate[1].m_f[c] = right[at + c];
+    }
+    ApplyItemCandidates(candidate, g.placement, section ? m_model.m_sectionPos[i] : m_model.m_supportPos[i],
+                        section ? m_envelope.m_section[i] : m_envelope.m_support[i], section ? 0 : 1);
+    RefreshBounds(k);
+}
+
+void CLdjxSweep::UpdateIrregular(const Gathered& g, int k, const double* left, const double* right, std::size_t at) {
+    const std::size_t sections = m_model.m_section.size();
+    const std::size_t uk = static_cast<std::size_t>(k);
+    const bool section = uk < sections;
+    const std::size_t i = section ? uk : uk - sections;
+    const CLdjxYxxItem& item = section ? m_model.m_section[i] : m_model.m_support[i];
+    const std::array<CLdjxVec6, 3>* fields = section ? &m_fields[i] : nullptr;
+    CLdjxVec3 candidate[2];
+    for (std::size_t c = 0; c < static_cast<std::size_t>(m_slotBegin[uk + 1] - m_slotBegin[uk]); ++c) {
+        candidate[0].m_f[c] = left[at + c];
+        candidate[1].m_f[c] = right[at + c];
+    }
+    g.side[0].AddLocal(item, m_model, candidate[0], fields);
+    g.side[1].AddLocal(item, m_model, candidate[1], fields);
+    ApplyItemCandidates(candidate, g.placement, section ? m_model.m_sectionPos[i] : m_model.m_supportPos[i],
+                        section ? m_envelope.m_section[i] : m_envelope.m_support[i], section ? 0 : 1);
+}
+
 void CLdjxSweep::ApplySlice(const std::vector<Gathered>& chunk, std::size_t count, int first, int last) {
-    const int sections = static_cast<int>(m_model.m_section.size());
     const int slot0 = m_slotBegin[static_cast<std::size_t>(first)];
     const int slot1 = m_slotBegin[static_cast<std::size_t>(last)];
-    std::array<std::vector<double>, 2> sums;
+    const std::size_t width = static_cast<std::size_t>(slot1 - slot0);
+    const ExtremeSlot* extreme = m_extreme.data() + slot0;
+    const int* slotItem = m_slotItem.data() + slot0;
+    // The second lines' places in the slice's arrays; a line without one
+    // reads the zero past the end.
+    std::vector<int> secondAt(width);
+    for (std::size_t j = 0; j < width; ++j)
+        secondAt[j] = std::min(m_secondAt[static_cast<std::size_t>(slot0) + j] - slot0, static_cast<int>(width));
+    std::array<std::vector<double>, 2> value;
+    value[0].resize(width + 1);
+    value[1].resize(width + 1);
+    // Per line: a value on or beyond a bound (padded to whole words).
+    std::vector<std::uint8_t> beyond((width + 7) / 8 * 8, 0);
+    // Sections under a wheel when both sides load the lines alike: their
+    // side +1 values are held in value[1] too (localAt: placement + 1).
+    std::vector<int> localAt(static_cast<std::size_t>(last - first), 0);
+    std::vector<int> local;
+    std::vector<int> irregular;
+    for (int k : m_irregular)
+        if (k >= first && k < last) irregular.push_back(k);
+    auto outside = [&](const double* v, std::size_t j) {
+        return static_cast<std::uint8_t>(!KeepsBoth(v[j], std::fabs(v[secondAt[j]]), extreme[j]));
+    };
     for (std::size_t p = 0; p < count; ++p) {
         const Gathered& g = chunk[p];
-        SlotSums(g.side[0], slot0, slot1, sums[0]);
-        if (!g.sameSides) SlotSums(g.side[1], slot0, slot1, sums[1]);
-        const std::vector<double>& right = g.sameSides ? sums[0] : sums[1];
-        for (int k = first; k < last; ++k) {
-            const bool section = k < sections;
-            const std::size_t i = static_cast<std::size_t>(section ? k : k - sections);
-            const CLdjxYxxItem& item = section ? m_model.m_section[i] : m_model.m_support[i];
-            const std::array<CLdjxVec6, 3>* fields = section ? &m_fields[i] : nullptr;
-            const std::size_t at = static_cast<std::size_t>(m_slotBegin[static_cast<std::size_t>(k)] - slot0);
-            const int lines = m_slotBegin[static_cast<std::size_t>(k) + 1] - m_slotBegin[static_cast<std::size_t>(k)];
-            CLdjxVec3 candidate[2];
-            for (int c = 0; c < lines; ++c) {
-                candidate[0].m_f[c] = sums[0][at + static_cast<std::size_t>(c)];
-                candidate[1].m_f[c] = right[at + static_cast<std::size_t>(c)];
+        const int stamp = static_cast<int>(p) + 1;
+        SlotSums(g.side[0], slot0, slot1, value[0].data());
+        double* left = value[0].data();
+        double* right = value[1].data();
+        if (g.sameSides) {
+            local.clear();
+            for (const CLdjxSweepSide::Wheel& w : g.side[0].m_wheels) {
+                const std::size_t e = static_cast<std::size_t>(w.span);
+                for (int at = m_spanBegin[e]; at < m_spanBegin[e + 1]; ++at) {
+                    const int k = m_spanItems[static_cast<std::size_t>(at)];
+                    if (k < first || k >= last || localAt[static_cast<std::size_t>(k - first)] == stamp) continue;
+                    localAt[static_cast<std::size_t>(k - first)] = stamp;
+                    local.push_back(k);
+                    const std::size_t slot = static_cast<std::size_t>(m_slotBegin[static_cast<std::size_t>(k)] - slot0);
+                    std::memcpy(right + slot, left + slot, 3 * sizeof(double));
+                }
             }
-            const bool local0 = g.side[0].HasWheelOn(item.m_nElement);
-            const bool local1 = g.side[1].HasWheelOn(item.m_nElement);
-            if (local0) g.side[0].AddLocal(item, m_model, candidate[0], fields);
-            if (local1) g.side[1].AddLocal(item, m_model, candidate[1], fields);
-            CLdjxZuiBuLi& record = section ? m_model.m_sectionPos[i] : m_model.m_supportPos[i];
-            CLdjxEnvelope& envelope = section ? m_envelope.m_section[i] : m_envelope.m_support[i];
-            // Most items keep their extremes: decided here without the update.
-            const bool sameCandidates = g.sameSides && !local0 && !local1;
-            if (record.m_bFilled && NoExtremeChanges(candidate, envelope, section ? 0 : 1, sameCandidates)) continue;
-            ApplyItemCandidates(candidate, g.placement, record, envelope, section ? 0 : 1);
+            AddLocalFields(g.side[0], first, last, slot0, left, right);
+            for (std::size_t j = 0; j < width; ++j) beyond[j] = outside(left, j);
+            for (int k : local) {
+                const std::size_t slot = static_cast<std::size_t>(m_slotBegin[static_cast<std::size_t>(k)] - slot0);
+                for (std::size_t j = slot; j < slot + 3; ++j) beyond[j] |= outside(right, j);
+            }
+        } else {
+            SlotSums(g.side[1], slot0, slot1, value[1].data());
+            AddLocalFields(g.side[0], first, last, slot0, left, nullptr);
+            AddLocalFields(g.side[1], first, last, slot0, right, nullptr);
+            for (std::size_t j = 0; j < width; ++j) beyond[j] = outside(left, j) | outside(right, j);
         }
+        // The items with a line on or beyond its bounds take the full update.
+        int done = -1;
+        for (std::size_t word = 0; word < width; word += 8) {
+            std::uint64_t bits = 0;
+            std::memcpy(&bits, beyond.data() + word, sizeof bits);
+            if (bits == 0) continue;
+            for (std::size_t j = word; j < std::min(word + 8, width); ++j) {
+                const int k = slotItem[j];
+                if (!beyond[j] || k == done) continue;
+                done = k;
+                const bool split = !g.sameSides || localAt[static_cast<std::size_t>(k - first)] == stamp;
+                UpdateItem(g, k, left, split ? right : left,
+                           static_cast<std::size_t>(m_slotBegin[static_cast<std::size_t>(k)] - slot0));
+            }
+        }
+        for (int k : irregular)
+            UpdateIrregular(g, k, left, g.sameSides ? left : right,
+                            static_cast<std::size_t>(m_slotBegin[static_cast<std::size_t>(k)] - slot0));
     }
 }
 

@@ -4,6 +4,13 @@
 // once and its force times the Hermite weights is summed per loaded span,
 // so that a line's ordinate sum is a dot product per loaded span plus the
 // local field on the item's own span (the same value as EvalLoadList).
+// A placement's candidates are whole arrays, one value per line: the dot
+// products of every line, then the local fields of the wheels on each
+// loaded span added to the lines of the sections there. Each line is
+// judged against bounds held beside it (its quantity's stored minimum and
+// maximum, moved in by the tie tolerance); only an item with a value on or
+// beyond a bound takes the full update with its tie-breaks, which is exact
+// because the full update leaves every extreme of such an item alone.
 // Workers each own a fixed slice of the items and apply the chunk's
 // placements to it in order, while the next chunk is gathered; a chunk
 // starts once the one before is applied: the envelopes and stored
@@ -76,20 +83,41 @@ public:
     int Threads() const { return m_nThreads; }
     long long Placements() const { return m_nPlacements; }
 
+    // What a line's value is judged against: its quantity's stored minimum
+    // and maximum and the magnitudes of their second components.
+    struct ExtremeSlot {
+        double minimum = 0.0;
+        double maximum = 0.0;
+        double minimumSecond = 0.0;
+        double maximumSecond = 0.0;
+    };
+
 private:
     struct Gathered {
         CLdjxPlacement placement;
         std::array<CLdjxSweepSide, 2> side;  // −1, +1
         bool sameSides = false;              // side +1 loads the lines as −1 does
     };
-    // The line sums of one side for the slots [first, last) (sized to them).
-    void SlotSums(const CLdjxSweepSide& side, int first, int last, std::vector<double>& sums) const;
+    // The line sums of one side for the slots [first, last) into out.
+    void SlotSums(const CLdjxSweepSide& side, int first, int last, double* out) const;
+    // Adds the local fields of the side's wheels to the lines of the
+    // sections on their spans within items [first, last); `twin`, when
+    // given, receives the other side's values of the same wheels (only a
+    // wheel on a section gives it another value).
+    void AddLocalFields(const CLdjxSweepSide& side, int first, int last, int slot0, double* value, double* twin) const;
     // Hands the chunk being gathered to the workers (one thread: applies it
     // here) and gathers into the other one.
     void Launch();
     // Waits for the workers of the chunk before.
     void Wait();
     void ApplySlice(const std::vector<Gathered>& chunk, std::size_t count, int first, int last);
+    // The full update of item k from both sides' values (at: its first slot there).
+    void UpdateItem(const Gathered& g, int k, const double* left, const double* right, std::size_t at);
+    // The slow path of an item the arrays cannot stand for: its values
+    // with AddLocal and the full update, at every placement.
+    void UpdateIrregular(const Gathered& g, int k, const double* left, const double* right, std::size_t at);
+    // Item k's bounds from its envelope and record.
+    void RefreshBounds(int k);
 
     CLdjxYxxModel& m_model;
     CLdjxCaseResult& m_envelope;
@@ -107,6 +135,18 @@ private:
     std::vector<int> m_slotBegin;
     int m_nSlots = 0;
     std::vector<double> m_coef;
+    // Per slot: its item, the slot of the line compared second (m_nSlots:
+    // none, a zero), and its quantity's extremes (NaN before the item's
+    // first update: every value beyond them; ±∞ for a line that is no
+    // quantity's own).
+    std::vector<int> m_slotItem;
+    std::vector<int> m_secondAt;
+    std::vector<ExtremeSlot> m_extreme;
+    // Per span, the sections on it whose local fields the arrays take (in
+    // item order): m_spanItems[m_spanBegin[e] … m_spanBegin[e + 1]).
+    std::vector<int> m_spanBegin, m_spanItems;
+    // Items updated through the slow path at every placement (in order).
+    std::vector<int> m_irregular;
 };
 
 // One item's update from its two candidates (left and right side) for the
