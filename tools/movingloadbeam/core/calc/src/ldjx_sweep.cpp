@@ -43,16 +43,88 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 // The component compared second for each quantity (LdjxCandidateWins' order).
 constexpr int kSecondComponent[3] = {2, 2, 1};
 
-// 1 when LdjxCandidateWins surely keeps both stored extremes of the value's
-// quantity by its first two comparisons, in its own arithmetic (the
-// minimum's difference −(v − s) is s − v); NaN anywhere judges 0.
-inline std::uint8_t KeepsBoth(double v, double second, const CLdjxSweep::ExtremeSlot& x) {
-    const double dMin = x.minimum - v;
-    const double dMax = v - x.maximum;
-    const bool keepsMin = (dMin < -kTie) | ((dMin <= kTie) & (second - x.minimumSecond < -kTie));
-    const bool keepsMax = (dMax < -kTie) | ((dMax <= kTie) & (second - x.maximumSecond < -kTie));
-    return static_cast<std::uint8_t>(keepsMin & keepsMax);
+// 1 unless LdjxCandidateWins surely keeps both stored extremes (minimum
+// m, maximum M, their second components' magnitudes sm, sM) against the
+// value v with its second component's magnitude s, by its first two
+// comparisons in its own arithmetic (the minimum's difference −(v − m) is
+// m − v); NaN anywhere gives 1.
+inline int Beyond(double v, double s, double m, double M, double sm, double sM) {
+    const double dMin = m - v;
+    const double dMax = v - M;
+    const int keepsMin = (dMin < -kTie) | ((dMin <= kTie) & (s - sm < -kTie));
+    const int keepsMax = (dMax < -kTie) | ((dMax <= kTie) & (s - sM < -kTie));
+    return 1 - (keepsMin & keepsMax);
 }
+
+// The kernels below are built for AVX2 and for the baseline, chosen when
+// the library loads; neither contracts a product and a sum into one
+// rounding and each line keeps its own order of operations, so both give
+// the same bits. Instrumented builds (fuzz, tsan) make the baseline alone:
+// the clones' resolver runs before their runtime is set up.
+#define LDJX_SWEEP_TARGETS __attribute__((target_clones("avx2", "default")))
+#if defined(__SANITIZE_THREAD__)
+#undef LDJX_SWEEP_TARGETS
+#define LDJX_SWEEP_TARGETS
+#elif defined(__has_feature)
+#if __has_feature(coverage_sanitizer) || __has_feature(thread_sanitizer)
+#undef LDJX_SWEEP_TARGETS
+#define LDJX_SWEEP_TARGETS
+#endif
+#endif
+
+// out[j] = Σ over the spans, in order and from 0 (resume: from out[j]),
+// of w·(the span's four coefficient rows at j), j < width; the rows of a
+// span lie `stride` apart. Two spans share a pass over the lines.
+LDJX_SWEEP_TARGETS void SpanSums(const double* const* rows, const double (*w)[4], std::size_t spans,
+                                 std::size_t stride, std::size_t width, double* __restrict out, bool resume) {
+    // One span's term at j, its weights and rows held in locals (the
+    // stores to out cannot change them).
+    struct Span {
+        const double* __restrict c0;
+        const double* __restrict c1;
+        const double* __restrict c2;
+        const double* __restrict c3;
+        double w0, w1, w2, w3;
+        double operator()(std::size_t j) const { return w0 * c0[j] + w1 * c1[j] + w2 * c2[j] + w3 * c3[j]; }
+    };
+    auto span = [&](std::size_t s) {
+        const double* c = rows[s];
+        return Span{c, c + stride, c + 2 * stride, c + 3 * stride, w[s][0], w[s][1], w[s][2], w[s][3]};
+    };
+    std::size_t s = 0;
+    if (!resume && spans % 2 == 1) {
+        const Span a = span(0);
+        for (std::size_t j = 0; j < width; ++j) out[j] = 0.0 + a(j);
+        s = 1;
+    } else if (!resume) {
+        std::fill_n(out, width, 0.0);
+    }
+    for (; s + 1 < spans; s += 2) {
+        const Span a = span(s);
+        const Span b = span(s + 1);
+        for (std::size_t j = 0; j < width; ++j) out[j] = (out[j] + a(j)) + b(j);
+    }
+    if (s < spans) {
+        const Span a = span(s);
+        for (std::size_t j = 0; j < width; ++j) out[j] += a(j);
+    }
+}
+
+// flag[j] (or flag[j] |) Beyond for the lines j < n, the magnitudes of
+// their second components in s.
+LDJX_SWEEP_TARGETS void JudgeLines(const double* v, const double* s, const double* const extreme[4], std::size_t n,
+                                   bool add, std::uint8_t* flag) {
+    const double* m = extreme[0];
+    const double* M = extreme[1];
+    const double* sm = extreme[2];
+    const double* sM = extreme[3];
+    if (add) {
+        for (std::size_t j = 0; j < n; ++j) flag[j] |= static_cast<std::uint8_t>(Beyond(v[j], s[j], m[j], M[j], sm[j], sM[j]));
+    } else {
+        for (std::size_t j = 0; j < n; ++j) flag[j] = static_cast<std::uint8_t>(Beyond(v[j], s[j], m[j], M[j], sm[j], sM[j]));
+    }
+}
+#undef LDJX_SWEEP_TARGETS
 
 // The three local field values (axial, shear and rotation dislocation) of
 // a section at xs of an element of length L for a wheel P at xl: the terms
@@ -266,7 +338,7 @@ CLdjxSweep::CLdjxSweep(CLdjxYxxModel& model, CLdjxCaseResult& envelope, int thre
     // span; the items the arrays cannot stand for (a quantity without its
     // line, or a local field of another form); every item's bounds.
     m_slotItem.assign(slots, 0);
-    m_extreme.assign(slots, ExtremeSlot{});
+    for (std::vector<double>& x : m_extreme) x.assign(slots, 0.0);
     m_secondAt.assign(slots, m_nSlots);
     m_spanBegin.assign(spans + 1, 0);
     std::vector<int> onSpan(items, -1);
@@ -315,18 +387,24 @@ void CLdjxSweep::Add(const CLdjxJiXieZu& set) {
 }
 
 void CLdjxSweep::SlotSums(const CLdjxSweepSide& side, int first, int last, double* out) const {
-    const std::size_t width = static_cast<std::size_t>(last - first);
-    std::fill_n(out, width, 0.0);
-    const std::size_t slots = static_cast<std::size_t>(m_nSlots);
     // Per line the same terms in the same order as Evaluate's dot products.
-    for (const CLdjxSweepSide::SpanWeights& sw : side.m_spans) {
-        const double* c0 = m_coef.data() + (static_cast<std::size_t>(sw.span) * 4) * slots + static_cast<std::size_t>(first);
-        const double* c1 = c0 + slots;
-        const double* c2 = c1 + slots;
-        const double* c3 = c2 + slots;
-        const double w0 = sw.w[0], w1 = sw.w[1], w2 = sw.w[2], w3 = sw.w[3];
-        for (std::size_t j = 0; j < width; ++j) out[j] += w0 * c0[j] + w1 * c1[j] + w2 * c2[j] + w3 * c3[j];
-    }
+    const std::size_t slots = static_cast<std::size_t>(m_nSlots);
+    constexpr std::size_t kBatch = 16;
+    const double* rows[kBatch];
+    double w[kBatch][4];
+    const auto& spans = side.m_spans;
+    std::size_t done = 0;
+    // Spans beyond a batch (a long train) continue the sums batch by batch.
+    do {
+        const std::size_t n = std::min(kBatch, spans.size() - done);
+        for (std::size_t s = 0; s < n; ++s) {
+            const CLdjxSweepSide::SpanWeights& sw = spans[done + s];
+            rows[s] = m_coef.data() + static_cast<std::size_t>(sw.span) * 4 * slots + static_cast<std::size_t>(first);
+            std::copy_n(sw.w, 4, w[s]);
+        }
+        SpanSums(rows, w, n, slots, static_cast<std::size_t>(last - first), out, done > 0);
+        done += n;
+    } while (done < spans.size());
 }
 
 void CLdjxSweep::RefreshBounds(int k) {
@@ -343,10 +421,15 @@ void CLdjxSweep::RefreshBounds(int k) {
         // line is its reaction, quantity 1 of the swapped vector).
         const int q = section ? c : (c == 0 ? 1 : -1);
         const std::size_t slot = static_cast<std::size_t>(m_slotBegin[uk] + c);
-        ExtremeSlot& x = m_extreme[slot];
+        auto set = [&](double m, double M, double sm, double sM) {
+            m_extreme[0][slot] = m;
+            m_extreme[1][slot] = M;
+            m_extreme[2][slot] = sm;
+            m_extreme[3][slot] = sM;
+        };
         if (irregular || q < 0) {
             // Never judged: updated at every placement, or no quantity's own.
-            x = {-kInf, kInf, 0.0, 0.0};
+            set(-kInf, kInf, 0.0, 0.0);
             continue;
         }
         // The extremes are the same on both sides once an update has
@@ -354,13 +437,12 @@ void CLdjxSweep::RefreshBounds(int k) {
         // beyond them.
         const CLdjxVec3* left = envelope.Pair(q, 0);
         const CLdjxVec3* right = envelope.Pair(q, 1);
-        const bool same = std::memcmp(left, right, 2 * sizeof(CLdjxVec3)) == 0;
-        if (!record.m_bFilled || !same) {
-            x = {nan, nan, nan, nan};
+        if (!record.m_bFilled || std::memcmp(left, right, 2 * sizeof(CLdjxVec3)) != 0) {
+            set(nan, nan, nan, nan);
             continue;
         }
         const int second = kSecondComponent[q];
-        x = {left[0].m_f[q], left[1].m_f[q], std::fabs(left[0].m_f[second]), std::fabs(left[1].m_f[second])};
+        set(left[0].m_f[q], left[1].m_f[q], std::fabs(left[0].m_f[second]), std::fabs(left[1].m_f[second]));
     }
 }
 
@@ -425,7 +507,10 @@ void CLdjxSweep::ApplySlice(const std::vector<Gathered>& chunk, std::size_t coun
     const int slot0 = m_slotBegin[static_cast<std::size_t>(first)];
     const int slot1 = m_slotBegin[static_cast<std::size_t>(last)];
     const std::size_t width = static_cast<std::size_t>(slot1 - slot0);
-    const ExtremeSlot* extreme = m_extreme.data() + slot0;
+    const double* minimum = m_extreme[0].data() + slot0;
+    const double* maximum = m_extreme[1].data() + slot0;
+    const double* minimumSecond = m_extreme[2].data() + slot0;
+    const double* maximumSecond = m_extreme[3].data() + slot0;
     const int* slotItem = m_slotItem.data() + slot0;
     // The second lines' places in the slice's arrays; a line without one
     // reads the zero past the end.
@@ -444,8 +529,12 @@ void CLdjxSweep::ApplySlice(const std::vector<Gathered>& chunk, std::size_t coun
     std::vector<int> irregular;
     for (int k : m_irregular)
         if (k >= first && k < last) irregular.push_back(k);
-    auto outside = [&](const double* v, std::size_t j) {
-        return static_cast<std::uint8_t>(!KeepsBoth(v[j], std::fabs(v[secondAt[j]]), extreme[j]));
+    std::vector<double> second(width);
+    // Flags (or adds to the flags of) the lines in [from, to) of one side's values.
+    auto judge = [&](const double* v, std::size_t from, std::size_t to, bool add) {
+        for (std::size_t j = from; j < to; ++j) second[j] = std::fabs(v[secondAt[j]]);
+        const double* extreme[4] = {minimum + from, maximum + from, minimumSecond + from, maximumSecond + from};
+        JudgeLines(v + from, second.data() + from, extreme, to - from, add, beyond.data() + from);
     };
     for (std::size_t p = 0; p < count; ++p) {
         const Gathered& g = chunk[p];
@@ -467,16 +556,17 @@ void CLdjxSweep::ApplySlice(const std::vector<Gathered>& chunk, std::size_t coun
                 }
             }
             AddLocalFields(g.side[0], first, last, slot0, left, right);
-            for (std::size_t j = 0; j < width; ++j) beyond[j] = outside(left, j);
+            judge(left, 0, width, false);
             for (int k : local) {
                 const std::size_t slot = static_cast<std::size_t>(m_slotBegin[static_cast<std::size_t>(k)] - slot0);
-                for (std::size_t j = slot; j < slot + 3; ++j) beyond[j] |= outside(right, j);
+                judge(right, slot, slot + 3, true);
             }
         } else {
             SlotSums(g.side[1], slot0, slot1, value[1].data());
             AddLocalFields(g.side[0], first, last, slot0, left, nullptr);
             AddLocalFields(g.side[1], first, last, slot0, right, nullptr);
-            for (std::size_t j = 0; j < width; ++j) beyond[j] = outside(left, j) | outside(right, j);
+            judge(left, 0, width, false);
+            judge(right, 0, width, true);
         }
         // The items with a line on or beyond its bounds take the full update.
         int done = -1;

@@ -83,15 +83,6 @@ public:
     int Threads() const { return m_nThreads; }
     long long Placements() const { return m_nPlacements; }
 
-    // What a line's value is judged against: its quantity's stored minimum
-    // and maximum and the magnitudes of their second components.
-    struct ExtremeSlot {
-        double minimum = 0.0;
-        double maximum = 0.0;
-        double minimumSecond = 0.0;
-        double maximumSecond = 0.0;
-    };
-
 private:
     struct Gathered {
         CLdjxPlacement placement;
@@ -136,12 +127,13 @@ private:
     int m_nSlots = 0;
     std::vector<double> m_coef;
     // Per slot: its item, the slot of the line compared second (m_nSlots:
-    // none, a zero), and its quantity's extremes (NaN before the item's
-    // first update: every value beyond them; ±∞ for a line that is no
-    // quantity's own).
+    // none, a zero), and the extremes of the quantity it is the own
+    // component of: minimum, maximum and the magnitudes of their second
+    // components (NaN before the item's first update: every value is
+    // beyond them; ±∞ for a line that is no quantity's own).
     std::vector<int> m_slotItem;
     std::vector<int> m_secondAt;
-    std::vector<ExtremeSlot> m_extreme;
+    std::array<std::vector<double>, 4> m_extreme;
     // Per span, the sections on it whose local fields the arrays take (in
     // item order): m_spanItems[m_spanBegin[e] … m_spanBegin[e + 1]).
     std::vector<int> m_spanBegin, m_spanItems;
