@@ -124,31 +124,41 @@ LDJX_SWEEP_TARGETS void JudgeLines(const double* v, const double* s, const doubl
         for (std::size_t j = 0; j < n; ++j) flag[j] = static_cast<std::uint8_t>(Beyond(v[j], s[j], m[j], M[j], sm[j], sM[j]));
     }
 }
-#undef LDJX_SWEEP_TARGETS
 
-// The three local field values (axial, shear and rotation dislocation) of
-// a section at xs of an element of length L for a wheel P at xl: the terms
-// of LocalForceFromField in its order, the Hermite weights shared.
-void LocalValues(const std::array<CLdjxVec6, 3>& field, double L, double xs, double xl, double P, int side,
-                 double out[3]) {
-    bool right = xs < xl;
-    if (std::fabs(xs - xl) < kOnSectionTol && side != 0) right = side == 1;
-    double w[4];
-    if (right)
-        HermiteDeflectionWeights(L - xs, xl - xs, w);
-    else
-        HermiteDeflectionWeights(xs, xl, w);
-    for (std::size_t t = 0; t < 3; ++t) {
-        // The sub-element's end values: the field's start (0, then the left
-        // values) on the left, its end (the right values, then 0) on the right.
-        const double* f = field[t].m_f;
-        const double e1 = right ? f[4] : 0.0;
-        const double e2 = right ? f[5] : 0.0;
-        const double e4 = right ? 0.0 : f[1];
-        const double e5 = right ? 0.0 : f[2];
-        out[t] = P * (w[0] * e1 + w[1] * e2 + w[2] * e4 + w[3] * e5);
+// The sections of one span in arrays: position xs, rest of the span L − xs,
+// and per dislocation type (axial, shear, rotation) the field's transverse
+// end values f1, f2 (left) and f4, f5 (right).
+struct SpanSections {
+    const double* xs;
+    const double* rest;
+    const double* field[3][4];
+};
+
+// out[t·n + i]: the local field value of type t of section i for a wheel P
+// at xl standing on the side given, the terms of LocalForceFromField in
+// its order (the sub-element's end values: 0 then the left values on the
+// left, the right values then 0 on the right).
+LDJX_SWEEP_TARGETS void LocalFieldValues(const SpanSections& sections, std::size_t n, double xl, double P, int side,
+                                         double* __restrict out) {
+    for (std::size_t i = 0; i < n; ++i) {
+        const double xs = sections.xs[i];
+        const double rest = sections.rest[i];
+        const bool right = std::fabs(xs - xl) < kOnSectionTol && side != 0 ? side == 1 : xs < xl;
+        double w[4];
+        HermiteDeflectionWeights(right ? rest : xs, right ? xl - xs : xl, w);
+        for (std::size_t t = 0; t < 3; ++t) {
+            // Every value read, one kept: the loop stays free of branches.
+            const double f1 = sections.field[t][0][i], f2 = sections.field[t][1][i];
+            const double f4 = sections.field[t][2][i], f5 = sections.field[t][3][i];
+            const double e1 = right ? f4 : 0.0;
+            const double e2 = right ? f5 : 0.0;
+            const double e4 = right ? 0.0 : f1;
+            const double e5 = right ? 0.0 : f2;
+            out[t * n + i] = P * (w[0] * e1 + w[1] * e2 + w[2] * e4 + w[3] * e5);
+        }
     }
 }
+#undef LDJX_SWEEP_TARGETS
 
 }  // namespace
 
@@ -370,6 +380,21 @@ CLdjxSweep::CLdjxSweep(CLdjxYxxModel& model, CLdjxCaseResult& envelope, int thre
     for (std::size_t k = 0; k < items; ++k)
         if (onSpan[k] >= 0)
             m_spanItems[static_cast<std::size_t>(fill[static_cast<std::size_t>(onSpan[k])]++)] = static_cast<int>(k);
+    // Their positions and fields in arrays (LocalFieldValues).
+    const std::size_t onSpans = m_spanItems.size();
+    m_spanXs.resize(onSpans);
+    m_spanRest.resize(onSpans);
+    for (auto& type : m_spanField)
+        for (std::vector<double>& values : type) values.resize(onSpans);
+    constexpr std::size_t kFieldEntry[4] = {1, 2, 4, 5};
+    for (std::size_t at = 0; at < onSpans; ++at) {
+        const std::size_t k = static_cast<std::size_t>(m_spanItems[at]);
+        const CLdjxYxxItem& item = m_model.m_section[k];
+        m_spanXs[at] = item.m_fSection;
+        m_spanRest[at] = m_model.m_fLength[static_cast<std::size_t>(item.m_nElement)] - item.m_fSection;
+        for (std::size_t t = 0; t < 3; ++t)
+            for (std::size_t c = 0; c < 4; ++c) m_spanField[t][c][at] = m_fields[k][t].m_f[kFieldEntry[c]];
+    }
     for (std::size_t k = 0; k < items; ++k) RefreshBounds(static_cast<int>(k));
 }
 
@@ -447,25 +472,35 @@ void CLdjxSweep::RefreshBounds(int k) {
 }
 
 void CLdjxSweep::AddLocalFields(const CLdjxSweepSide& side, int first, int last, int slot0, double* value,
-                                double* twin) const {
-    // Wheel by wheel, as AddLocal adds them.
+                                double* twin, std::vector<double>& scratch) const {
+    const int* items = m_spanItems.data();
+    // Wheel by wheel, as AddLocal adds them; the span's sections of the
+    // slice at once.
     for (const CLdjxSweepSide::Wheel& w : side.m_wheels) {
         const std::size_t e = static_cast<std::size_t>(w.span);
-        const double L = m_model.m_fLength[e];
-        for (int at = m_spanBegin[e]; at < m_spanBegin[e + 1]; ++at) {
-            const int k = m_spanItems[static_cast<std::size_t>(at)];
-            if (k < first) continue;
-            if (k >= last) break;
-            const std::size_t uk = static_cast<std::size_t>(k);
-            const double xs = m_model.m_section[uk].m_fSection;
-            double add[3];
-            LocalValues(m_fields[uk], L, xs, w.x, w.force, side.m_nSide, add);
-            const std::size_t slot = static_cast<std::size_t>(m_slotBegin[uk] - slot0);
-            for (std::size_t t = 0; t < 3; ++t) value[slot + t] += add[t];
+        const int* from = std::lower_bound(items + m_spanBegin[e], items + m_spanBegin[e + 1], first);
+        const int* to = std::lower_bound(from, items + m_spanBegin[e + 1], last);
+        const std::size_t n = static_cast<std::size_t>(to - from);
+        if (n == 0) continue;
+        const std::size_t at = static_cast<std::size_t>(from - items);
+        auto sections = [&](std::size_t i) {
+            SpanSections v{m_spanXs.data() + i, m_spanRest.data() + i, {}};
+            for (std::size_t t = 0; t < 3; ++t)
+                for (std::size_t c = 0; c < 4; ++c) v.field[t][c] = m_spanField[t][c].data() + i;
+            return v;
+        };
+        scratch.resize(3 * n);
+        double* add = scratch.data();
+        LocalFieldValues(sections(at), n, w.x, w.force, side.m_nSide, add);
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::size_t slot = static_cast<std::size_t>(m_slotBegin[static_cast<std::size_t>(from[i])] - slot0);
+            for (std::size_t t = 0; t < 3; ++t) value[slot + t] += add[t * n + i];
             if (!twin) continue;
-            if (std::fabs(xs - w.x) < kOnSectionTol)
-                LocalValues(m_fields[uk], L, xs, w.x, w.force, -side.m_nSide, add);
-            for (std::size_t t = 0; t < 3; ++t) twin[slot + t] += add[t];
+            // Only a wheel on the section has another value on the other side.
+            double other[3] = {add[i], add[n + i], add[2 * n + i]};
+            if (std::fabs(m_spanXs[at + i] - w.x) < kOnSectionTol)
+                LocalFieldValues(sections(at + i), 1, w.x, w.force, -side.m_nSide, other);
+            for (std::size_t t = 0; t < 3; ++t) twin[slot + t] += other[t];
         }
     }
 }
@@ -526,6 +561,7 @@ void CLdjxSweep::ApplySlice(const std::vector<Gathered>& chunk, std::size_t coun
     // side +1 values are held in value[1] too (localAt: placement + 1).
     std::vector<int> localAt(static_cast<std::size_t>(last - first), 0);
     std::vector<int> local;
+    std::vector<double> scratch;
     std::vector<int> irregular;
     for (int k : m_irregular)
         if (k >= first && k < last) irregular.push_back(k);
@@ -555,7 +591,7 @@ void CLdjxSweep::ApplySlice(const std::vector<Gathered>& chunk, std::size_t coun
                     std::memcpy(right + slot, left + slot, 3 * sizeof(double));
                 }
             }
-            AddLocalFields(g.side[0], first, last, slot0, left, right);
+            AddLocalFields(g.side[0], first, last, slot0, left, right, scratch);
             judge(left, 0, width, false);
             for (int k : local) {
                 const std::size_t slot = static_cast<std::size_t>(m_slotBegin[static_cast<std::size_t>(k)] - slot0);
@@ -563,8 +599,8 @@ void CLdjxSweep::ApplySlice(const std::vector<Gathered>& chunk, std::size_t coun
             }
         } else {
             SlotSums(g.side[1], slot0, slot1, value[1].data());
-            AddLocalFields(g.side[0], first, last, slot0, left, nullptr);
-            AddLocalFields(g.side[1], first, last, slot0, right, nullptr);
+            AddLocalFields(g.side[0], first, last, slot0, left, nullptr, scratch);
+            AddLocalFields(g.side[1], first, last, slot0, right, nullptr, scratch);
             judge(left, 0, width, false);
             judge(right, 0, width, true);
         }

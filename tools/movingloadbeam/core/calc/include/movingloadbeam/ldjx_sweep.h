@@ -95,7 +95,8 @@ private:
     // sections on their spans within items [first, last); `twin`, when
     // given, receives the other side's values of the same wheels (only a
     // wheel on a section gives it another value).
-    void AddLocalFields(const CLdjxSweepSide& side, int first, int last, int slot0, double* value, double* twin) const;
+    void AddLocalFields(const CLdjxSweepSide& side, int first, int last, int slot0, double* value, double* twin,
+                        std::vector<double>& scratch) const;
     // Hands the chunk being gathered to the workers (one thread: applies it
     // here) and gathers into the other one.
     void Launch();
@@ -137,6 +138,10 @@ private:
     // Per span, the sections on it whose local fields the arrays take (in
     // item order): m_spanItems[m_spanBegin[e] … m_spanBegin[e + 1]).
     std::vector<int> m_spanBegin, m_spanItems;
+    // Theirs in the same order: position, rest of the span, and per
+    // dislocation type the field's transverse end values 1, 2, 4, 5.
+    std::vector<double> m_spanXs, m_spanRest;
+    std::array<std::array<std::vector<double>, 4>, 3> m_spanField;
     // Items updated through the slow path at every placement (in order).
     std::vector<int> m_irregular;
 };
