@@ -13,6 +13,7 @@
 #include <limits>
 #include <thread>
 
+#include <winport/wide_clones.h>
 #include <winport/worker_threads.h>
 
 namespace {
@@ -56,26 +57,14 @@ inline int Beyond(double v, double s, double m, double M, double sm, double sM) 
     return 1 - (keepsMin & keepsMax);
 }
 
-// The kernels below are built for AVX2 and for the baseline, chosen when
-// the library loads; neither contracts a product and a sum into one
-// rounding and each line keeps its own order of operations, so both give
-// the same bits. Instrumented builds (fuzz, tsan) make the baseline alone:
-// the clones' resolver runs before their runtime is set up.
-#define LDJX_SWEEP_TARGETS __attribute__((target_clones("avx2", "default")))
-#if defined(__SANITIZE_THREAD__)
-#undef LDJX_SWEEP_TARGETS
-#define LDJX_SWEEP_TARGETS
-#elif defined(__has_feature)
-#if __has_feature(coverage_sanitizer) || __has_feature(thread_sanitizer)
-#undef LDJX_SWEEP_TARGETS
-#define LDJX_SWEEP_TARGETS
-#endif
-#endif
-
+// The kernels below are built for AVX2 and for the baseline
+// (QB_WIDE_CLONES): neither contracts a product and a sum into one rounding
+// and each line keeps its own order of operations, so both give the same
+// bits.
 // out[j] = Σ over the spans, in order and from 0 (resume: from out[j]),
 // of w·(the span's four coefficient rows at j), j < width; the rows of a
 // span lie `stride` apart. Two spans share a pass over the lines.
-LDJX_SWEEP_TARGETS void SpanSums(const double* const* rows, const double (*w)[4], std::size_t spans,
+QB_WIDE_CLONES void SpanSums(const double* const* rows, const double (*w)[4], std::size_t spans,
                                  std::size_t stride, std::size_t width, double* __restrict out, bool resume) {
     // One span's term at j, its weights and rows held in locals (the
     // stores to out cannot change them).
@@ -112,7 +101,7 @@ LDJX_SWEEP_TARGETS void SpanSums(const double* const* rows, const double (*w)[4]
 
 // flag[j] (or flag[j] |) Beyond for the lines j < n, the magnitudes of
 // their second components in s.
-LDJX_SWEEP_TARGETS void JudgeLines(const double* v, const double* s, const double* const extreme[4], std::size_t n,
+QB_WIDE_CLONES void JudgeLines(const double* v, const double* s, const double* const extreme[4], std::size_t n,
                                    bool add, std::uint8_t* flag) {
     const double* m = extreme[0];
     const double* M = extreme[1];
@@ -138,7 +127,7 @@ struct SpanSections {
 // at xl standing on the side given, the terms of LocalForceFromField in
 // its order (the sub-element's end values: 0 then the left values on the
 // left, the right values then 0 on the right).
-LDJX_SWEEP_TARGETS void LocalFieldValues(const SpanSections& sections, std::size_t n, double xl, double P, int side,
+QB_WIDE_CLONES void LocalFieldValues(const SpanSections& sections, std::size_t n, double xl, double P, int side,
                                          double* __restrict out) {
     for (std::size_t i = 0; i < n; ++i) {
         const double xs = sections.xs[i];
@@ -158,7 +147,6 @@ LDJX_SWEEP_TARGETS void LocalFieldValues(const SpanSections& sections, std::size
         }
     }
 }
-#undef LDJX_SWEEP_TARGETS
 
 }  // namespace
 
