@@ -61,11 +61,12 @@ inline int Beyond(double v, double s, double m, double M, double sm, double sM) 
 // (QB_WIDE_CLONES): neither contracts a product and a sum into one rounding
 // and each line keeps its own order of operations, so both give the same
 // bits.
+
 // out[j] = Σ over the spans, in order and from 0 (resume: from out[j]),
 // of w·(the span's four coefficient rows at j), j < width; the rows of a
 // span lie `stride` apart. Two spans share a pass over the lines.
-QB_WIDE_CLONES void SpanSums(const double* const* rows, const double (*w)[4], std::size_t spans,
-                                 std::size_t stride, std::size_t width, double* __restrict out, bool resume) {
+QB_WIDE_CLONES void SpanSums(const double* const* rows, const double (*w)[4], std::size_t spans, std::size_t stride,
+                             std::size_t width, double* __restrict out, bool resume) {
     // One span's term at j, its weights and rows held in locals (the
     // stores to out cannot change them).
     struct Span {
@@ -102,15 +103,17 @@ QB_WIDE_CLONES void SpanSums(const double* const* rows, const double (*w)[4], st
 // flag[j] (or flag[j] |) Beyond for the lines j < n, the magnitudes of
 // their second components in s.
 QB_WIDE_CLONES void JudgeLines(const double* v, const double* s, const double* const extreme[4], std::size_t n,
-                                   bool add, std::uint8_t* flag) {
+                               bool add, std::uint8_t* flag) {
     const double* m = extreme[0];
     const double* M = extreme[1];
     const double* sm = extreme[2];
     const double* sM = extreme[3];
     if (add) {
-        for (std::size_t j = 0; j < n; ++j) flag[j] |= static_cast<std::uint8_t>(Beyond(v[j], s[j], m[j], M[j], sm[j], sM[j]));
+        for (std::size_t j = 0; j < n; ++j)
+            flag[j] |= static_cast<std::uint8_t>(Beyond(v[j], s[j], m[j], M[j], sm[j], sM[j]));
     } else {
-        for (std::size_t j = 0; j < n; ++j) flag[j] = static_cast<std::uint8_t>(Beyond(v[j], s[j], m[j], M[j], sm[j], sM[j]));
+        for (std::size_t j = 0; j < n; ++j)
+            flag[j] = static_cast<std::uint8_t>(Beyond(v[j], s[j], m[j], M[j], sm[j], sM[j]));
     }
 }
 
@@ -128,7 +131,7 @@ struct SpanSections {
 // its order (the sub-element's end values: 0 then the left values on the
 // left, the right values then 0 on the right).
 QB_WIDE_CLONES void LocalFieldValues(const SpanSections& sections, std::size_t n, double xl, double P, int side,
-                                         double* __restrict out) {
+                                     double* __restrict out) {
     for (std::size_t i = 0; i < n; ++i) {
         const double xs = sections.xs[i];
         const double rest = sections.rest[i];

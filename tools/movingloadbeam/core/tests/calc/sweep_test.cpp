@@ -205,7 +205,8 @@ int ExpectSweepEqualsItemByItem(BeamRun& run) {
     for (std::size_t k = 0; k < swept.m_support.size(); ++k) {
         EXPECT_EQ(std::memcmp(&plain.envelope.m_support[k], &swept.m_support[k], sizeof(CLdjxEnvelope)), 0) << k;
         for (std::size_t e = 0; e < 4; ++e)
-            EXPECT_EQ(plain.supportPos[k].m_placements[0][e].m_posBits, model.m_supportPos[k].m_placements[0][e].m_posBits);
+            EXPECT_EQ(plain.supportPos[k].m_placements[0][e].m_posBits,
+                      model.m_supportPos[k].m_placements[0][e].m_posBits);
     }
     return plain.sidesDiffer;
 }
