@@ -1,7 +1,7 @@
 // The machinery sweep: chunks of placements, wheels located once per
 // placement and side, every line's value of a placement in one array per
-// side, judged against per-line bounds; items updated by fixed slices on
-// worker threads.
+// side, judged against the stored extremes held line by line; items
+// updated by fixed slices on worker threads.
 
 #include "movingloadbeam/ldjx_sweep.h"
 

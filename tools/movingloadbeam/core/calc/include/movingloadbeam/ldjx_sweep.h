@@ -7,10 +7,10 @@
 // A placement's candidates are whole arrays, one value per line: the dot
 // products of every line, then the local fields of the wheels on each
 // loaded span added to the lines of the sections there. Each line is
-// judged against bounds held beside it (its quantity's stored minimum and
-// maximum, moved in by the tie tolerance); only an item with a value on or
-// beyond a bound takes the full update with its tie-breaks, which is exact
-// because the full update leaves every extreme of such an item alone.
+// judged against its quantity's stored extremes, held beside it in
+// contiguous arrays, by the first two comparisons of the tie rule: an item
+// none of whose lines can move an extreme is left as it is (the full update
+// would leave it so); the others take the full update with its tie-breaks.
 // Workers each own a fixed slice of the items and apply the chunk's
 // placements to it in order, while the next chunk is gathered; a chunk
 // starts once the one before is applied: the envelopes and stored
