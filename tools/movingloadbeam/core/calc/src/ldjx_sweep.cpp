@@ -100,8 +100,8 @@ QB_WIDE_CLONES void SpanSums(const double* const* rows, const double (*w)[4], st
     }
 }
 
-// flag[j] (or flag[j] |) Beyond for the lines j < n, the magnitudes of
-// their second components in s.
+// flag[j] (or flag[j] |) Beyond for the lines j < n, with the magnitudes
+// of their second components' values in s.
 QB_WIDE_CLONES void JudgeLines(const double* v, const double* s, const double* const extreme[4], std::size_t n,
                                bool add, std::uint8_t* flag) {
     const double* m = extreme[0];
@@ -110,10 +110,10 @@ QB_WIDE_CLONES void JudgeLines(const double* v, const double* s, const double* c
     const double* sM = extreme[3];
     if (add) {
         for (std::size_t j = 0; j < n; ++j)
-            flag[j] |= static_cast<std::uint8_t>(Beyond(v[j], s[j], m[j], M[j], sm[j], sM[j]));
+            flag[j] |= static_cast<std::uint8_t>(Beyond(v[j], std::fabs(s[j]), m[j], M[j], sm[j], sM[j]));
     } else {
         for (std::size_t j = 0; j < n; ++j)
-            flag[j] = static_cast<std::uint8_t>(Beyond(v[j], s[j], m[j], M[j], sm[j], sM[j]));
+            flag[j] = static_cast<std::uint8_t>(Beyond(v[j], std::fabs(s[j]), m[j], M[j], sm[j], sM[j]));
     }
 }
 
@@ -313,65 +313,111 @@ CLdjxSweep::CLdjxSweep(CLdjxYxxModel& model, CLdjxCaseResult& envelope, int thre
         for (int type = 0; type < 3; ++type)
             DislocationField(type, L, item.m_fSection, m_fields[k][static_cast<std::size_t>(type)]);
     }
-    // The lines transposed, span by span.
+    // Per item its lines and whether the arrays stand for it: an item with
+    // a quantity without its line, or a local field of another form, is
+    // updated through the slow path; the other sections on a span take
+    // their local fields from the arrays.
     const std::size_t sections = m_model.m_section.size();
     const std::size_t items = sections + m_model.m_support.size();
-    m_slotBegin.assign(items + 1, 0);
-    for (std::size_t k = 0; k < items; ++k)
-        m_slotBegin[k + 1] = m_slotBegin[k] + SweepResultCount(k < sections ? m_model.m_section[k]
-                                                                           : m_model.m_support[k - sections]);
-    m_nSlots = m_slotBegin[items];
-    const std::size_t slots = static_cast<std::size_t>(m_nSlots);
     const std::size_t spans = static_cast<std::size_t>(std::max(m_model.m_nElements, 0));
-    m_coef.assign(spans * 4 * slots, 0.0);
-    constexpr int kRecordIndex[4] = {1, 2, 4, 5};
-    for (std::size_t k = 0; k < items; ++k) {
-        const CLdjxYxxItem& item = k < sections ? m_model.m_section[k] : m_model.m_support[k - sections];
-        for (int i = 0; i < m_slotBegin[k + 1] - m_slotBegin[k]; ++i) {
-            const CLdjxYxx& line = item.m_yxx[static_cast<std::size_t>(i)];
-            const std::size_t slot = static_cast<std::size_t>(m_slotBegin[k] + i);
-            for (std::size_t e = 0; e < spans && e < static_cast<std::size_t>(std::max(line.m_nRecords, 0)); ++e)
-                for (std::size_t j = 0; j < 4; ++j)
-                    m_coef[(e * 4 + j) * slots + slot] = line.m_records[e].m_f[kRecordIndex[j]];
-        }
-    }
-    // The slots' items; the sections whose local fields the arrays take, by
-    // span; the items the arrays cannot stand for (a quantity without its
-    // line, or a local field of another form); every item's bounds.
-    m_slotItem.assign(slots, 0);
-    for (std::vector<double>& x : m_extreme) x.assign(slots, 0.0);
-    m_secondAt.assign(slots, m_nSlots);
-    m_spanBegin.assign(spans + 1, 0);
+    auto itemAt = [&](std::size_t k) -> const CLdjxYxxItem& {
+        return k < sections ? m_model.m_section[k] : m_model.m_support[k - sections];
+    };
+    m_lines.assign(items, 0);
+    std::vector<char> irregular(items, 0);
     std::vector<int> onSpan(items, -1);
+    m_spanBegin.assign(spans + 1, 0);
     for (std::size_t k = 0; k < items; ++k) {
         const bool section = k < sections;
-        const CLdjxYxxItem& item = section ? m_model.m_section[k] : m_model.m_support[k - sections];
-        const int lines = m_slotBegin[k + 1] - m_slotBegin[k];
-        for (int c = 0; c < lines; ++c) {
-            m_slotItem[static_cast<std::size_t>(m_slotBegin[k] + c)] = static_cast<int>(k);
-            // The line compared second (a support's second is its third line).
-            const int q = section ? c : (c == 0 ? 1 : -1);
-            const int second = q < 0 ? lines : kSecondComponent[q];
-            if (second < lines) m_secondAt[static_cast<std::size_t>(m_slotBegin[k] + c)] = m_slotBegin[k] + second;
-        }
+        const CLdjxYxxItem& item = itemAt(k);
+        const int lines = SweepResultCount(item);
+        m_lines[k] = lines;
         const bool local = item.m_nElement >= 0 && item.m_nElement < m_model.m_nElements;
         const bool regular = section ? lines == 3 : lines >= 1;
         const bool fieldForm = section && !item.m_bDisp && item.m_nKind != 1 && item.m_nComponent == -1 &&
                                !item.m_yxx.empty() && item.m_nElement < item.m_yxx[0].m_nRecords;
         if (!regular || (local && !fieldForm)) {
+            irregular[k] = 1;
             m_irregular.push_back(static_cast<int>(k));
         } else if (local) {
             onSpan[k] = item.m_nElement;
             ++m_spanBegin[static_cast<std::size_t>(item.m_nElement) + 1];
         }
     }
+    // The workers' slices of the items. Within a slice the lines of its
+    // regular sections lie by quantity (every N line, then every V line,
+    // then every M line), so that a line and the one compared second with
+    // it lie a block apart; the other items' lines follow item by item.
+    const int sliceCount = m_nThreads <= 1 ? 1 : std::min(m_nThreads, std::max(static_cast<int>(items), 1));
+    m_sliceItem.assign(static_cast<std::size_t>(sliceCount) + 1, static_cast<int>(items));
+    m_sliceSlot.assign(static_cast<std::size_t>(sliceCount) + 1, 0);
+    m_sliceSections.assign(static_cast<std::size_t>(sliceCount), 0);
+    m_itemSlot.assign(items, 0);
+    m_itemStride.assign(items, 1);
+    auto blocked = [&](std::size_t k) { return k < sections && !irregular[k]; };
+    int slot = 0;
+    for (int w = 0; w < sliceCount; ++w) {
+        const std::size_t from = static_cast<std::size_t>(static_cast<long long>(items) * w / sliceCount);
+        const std::size_t to = static_cast<std::size_t>(static_cast<long long>(items) * (w + 1) / sliceCount);
+        const std::size_t uw = static_cast<std::size_t>(w);
+        m_sliceItem[uw] = static_cast<int>(from);
+        m_sliceSlot[uw] = slot;
+        int count = 0;
+        for (std::size_t k = from; k < to; ++k) count += blocked(k) ? 1 : 0;
+        m_sliceSections[uw] = count;
+        int next = slot;
+        int rest = slot + 3 * count;
+        for (std::size_t k = from; k < to; ++k) {
+            if (blocked(k)) {
+                m_itemSlot[k] = next++;
+                m_itemStride[k] = count;
+            } else {
+                m_itemSlot[k] = rest;
+                rest += m_lines[k];
+            }
+        }
+        slot = rest;
+    }
+    m_sliceSlot[static_cast<std::size_t>(sliceCount)] = slot;
+    m_nSlots = slot;
+    // The lines transposed, span by span.
+    const std::size_t slots = static_cast<std::size_t>(m_nSlots);
+    m_coef.assign(spans * 4 * slots, 0.0);
+    constexpr int kRecordIndex[4] = {1, 2, 4, 5};
+    for (std::size_t k = 0; k < items; ++k) {
+        const CLdjxYxxItem& item = itemAt(k);
+        for (int i = 0; i < m_lines[k]; ++i) {
+            const CLdjxYxx& line = item.m_yxx[static_cast<std::size_t>(i)];
+            const std::size_t at = static_cast<std::size_t>(Slot(static_cast<int>(k), i));
+            for (std::size_t e = 0; e < spans && e < static_cast<std::size_t>(std::max(line.m_nRecords, 0)); ++e)
+                for (std::size_t j = 0; j < 4; ++j)
+                    m_coef[(e * 4 + j) * slots + at] = line.m_records[e].m_f[kRecordIndex[j]];
+        }
+    }
+    // The slots' items and the lines compared second.
+    m_slotItem.assign(slots, 0);
+    for (std::vector<double>& x : m_extreme) x.assign(slots, 0.0);
+    m_secondAt.assign(slots, m_nSlots);
+    for (std::size_t k = 0; k < items; ++k) {
+        const bool section = k < sections;
+        const int lines = m_lines[k];
+        for (int c = 0; c < lines; ++c) {
+            const std::size_t at = static_cast<std::size_t>(Slot(static_cast<int>(k), c));
+            m_slotItem[at] = static_cast<int>(k);
+            // A support's second is its third line.
+            const int q = section ? c : (c == 0 ? 1 : -1);
+            const int second = q < 0 ? lines : kSecondComponent[q];
+            if (second < lines) m_secondAt[at] = Slot(static_cast<int>(k), second);
+        }
+    }
+    // The sections on each span, their positions and fields in arrays
+    // (LocalFieldValues).
     for (std::size_t e = 0; e < spans; ++e) m_spanBegin[e + 1] += m_spanBegin[e];
     m_spanItems.assign(static_cast<std::size_t>(m_spanBegin[spans]), 0);
     std::vector<int> fill(m_spanBegin.begin(), m_spanBegin.end() - 1);
     for (std::size_t k = 0; k < items; ++k)
         if (onSpan[k] >= 0)
             m_spanItems[static_cast<std::size_t>(fill[static_cast<std::size_t>(onSpan[k])]++)] = static_cast<int>(k);
-    // Their positions and fields in arrays (LocalFieldValues).
     const std::size_t onSpans = m_spanItems.size();
     m_spanXs.resize(onSpans);
     m_spanRest.resize(onSpans);
@@ -432,11 +478,11 @@ void CLdjxSweep::RefreshBounds(int k) {
     const CLdjxEnvelope& envelope = section ? m_envelope.m_section[i] : m_envelope.m_support[i];
     const bool irregular = std::binary_search(m_irregular.begin(), m_irregular.end(), k);
     constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-    for (int c = 0; c < m_slotBegin[uk + 1] - m_slotBegin[uk]; ++c) {
+    for (int c = 0; c < m_lines[uk]; ++c) {
         // The quantity whose own component this line is (a support's first
         // line is its reaction, quantity 1 of the swapped vector).
         const int q = section ? c : (c == 0 ? 1 : -1);
-        const std::size_t slot = static_cast<std::size_t>(m_slotBegin[uk] + c);
+        const std::size_t slot = static_cast<std::size_t>(Slot(k, c));
         auto set = [&](double m, double M, double sm, double sM) {
             m_extreme[0][slot] = m;
             m_extreme[1][slot] = M;
@@ -484,34 +530,37 @@ void CLdjxSweep::AddLocalFields(const CLdjxSweepSide& side, int first, int last,
         double* add = scratch.data();
         LocalFieldValues(sections(at), n, w.x, w.force, side.m_nSide, add);
         for (std::size_t i = 0; i < n; ++i) {
-            const std::size_t slot = static_cast<std::size_t>(m_slotBegin[static_cast<std::size_t>(from[i])] - slot0);
-            for (std::size_t t = 0; t < 3; ++t) value[slot + t] += add[t * n + i];
+            const std::size_t uk = static_cast<std::size_t>(from[i]);
+            const std::size_t slot = static_cast<std::size_t>(m_itemSlot[uk] - slot0);
+            const std::size_t stride = static_cast<std::size_t>(m_itemStride[uk]);
+            for (std::size_t t = 0; t < 3; ++t) value[slot + t * stride] += add[t * n + i];
             if (!twin) continue;
             // Only a wheel on the section has another value on the other side.
             double other[3] = {add[i], add[n + i], add[2 * n + i]};
             if (std::fabs(m_spanXs[at + i] - w.x) < kOnSectionTol)
                 LocalFieldValues(sections(at + i), 1, w.x, w.force, -side.m_nSide, other);
-            for (std::size_t t = 0; t < 3; ++t) twin[slot + t] += other[t];
+            for (std::size_t t = 0; t < 3; ++t) twin[slot + t * stride] += other[t];
         }
     }
 }
 
-void CLdjxSweep::UpdateItem(const Gathered& g, int k, const double* left, const double* right, std::size_t at) {
+void CLdjxSweep::UpdateItem(const Gathered& g, int k, const double* left, const double* right, int slot0) {
     const std::size_t sections = m_model.m_section.size();
     const std::size_t uk = static_cast<std::size_t>(k);
     const bool section = uk < sections;
     const std::size_t i = section ? uk : uk - sections;
     CLdjxVec3 candidate[2];
-    for (std::size_t c = 0; c < static_cast<std::size_t>(m_slotBegin[uk + 1] - m_slotBegin[uk]); ++c) {
-        candidate[0].m_f[c] = left[at + c];
-        candidate[1].m_f[c] = right[at + c];
+    for (int c = 0; c < m_lines[uk]; ++c) {
+        const std::size_t at = static_cast<std::size_t>(Slot(k, c) - slot0);
+        candidate[0].m_f[c] = left[at];
+        candidate[1].m_f[c] = right[at];
     }
     ApplyItemCandidates(candidate, g.placement, section ? m_model.m_sectionPos[i] : m_model.m_supportPos[i],
                         section ? m_envelope.m_section[i] : m_envelope.m_support[i], section ? 0 : 1);
     RefreshBounds(k);
 }
 
-void CLdjxSweep::UpdateIrregular(const Gathered& g, int k, const double* left, const double* right, std::size_t at) {
+void CLdjxSweep::UpdateIrregular(const Gathered& g, int k, const double* left, const double* right, int slot0) {
     const std::size_t sections = m_model.m_section.size();
     const std::size_t uk = static_cast<std::size_t>(k);
     const bool section = uk < sections;
@@ -519,9 +568,10 @@ void CLdjxSweep::UpdateIrregular(const Gathered& g, int k, const double* left, c
     const CLdjxYxxItem& item = section ? m_model.m_section[i] : m_model.m_support[i];
     const std::array<CLdjxVec6, 3>* fields = section ? &m_fields[i] : nullptr;
     CLdjxVec3 candidate[2];
-    for (std::size_t c = 0; c < static_cast<std::size_t>(m_slotBegin[uk + 1] - m_slotBegin[uk]); ++c) {
-        candidate[0].m_f[c] = left[at + c];
-        candidate[1].m_f[c] = right[at + c];
+    for (int c = 0; c < m_lines[uk]; ++c) {
+        const std::size_t at = static_cast<std::size_t>(Slot(k, c) - slot0);
+        candidate[0].m_f[c] = left[at];
+        candidate[1].m_f[c] = right[at];
     }
     g.side[0].AddLocal(item, m_model, candidate[0], fields);
     g.side[1].AddLocal(item, m_model, candidate[1], fields);
@@ -529,46 +579,58 @@ void CLdjxSweep::UpdateIrregular(const Gathered& g, int k, const double* left, c
                         section ? m_envelope.m_section[i] : m_envelope.m_support[i], section ? 0 : 1);
 }
 
-void CLdjxSweep::ApplySlice(const std::vector<Gathered>& chunk, std::size_t count, int first, int last) {
-    const int slot0 = m_slotBegin[static_cast<std::size_t>(first)];
-    const int slot1 = m_slotBegin[static_cast<std::size_t>(last)];
+void CLdjxSweep::ApplySlice(const std::vector<Gathered>& chunk, std::size_t count, int slice) {
+    const std::size_t us = static_cast<std::size_t>(slice);
+    const int first = m_sliceItem[us];
+    const int last = m_sliceItem[us + 1];
+    const int slot0 = m_sliceSlot[us];
+    const int slot1 = m_sliceSlot[us + 1];
     const std::size_t width = static_cast<std::size_t>(slot1 - slot0);
-    const double* minimum = m_extreme[0].data() + slot0;
-    const double* maximum = m_extreme[1].data() + slot0;
-    const double* minimumSecond = m_extreme[2].data() + slot0;
-    const double* maximumSecond = m_extreme[3].data() + slot0;
+    const std::size_t block = static_cast<std::size_t>(m_sliceSections[us]);
+    const std::size_t blocks = 3 * block;
+    const double* extreme[4];
+    for (std::size_t x = 0; x < 4; ++x) extreme[x] = m_extreme[x].data() + slot0;
     const int* slotItem = m_slotItem.data() + slot0;
-    // The second lines' places in the slice's arrays; a line without one
-    // reads the zero past the end.
+    // The lines after the blocks: their second lines' places in the
+    // slice's arrays; a line without one reads the zero past the end.
     std::vector<int> secondAt(width);
     for (std::size_t j = 0; j < width; ++j)
         secondAt[j] = std::min(m_secondAt[static_cast<std::size_t>(slot0) + j] - slot0, static_cast<int>(width));
+    std::vector<double> second(width);
     std::array<std::vector<double>, 2> value;
     value[0].resize(width + 1);
     value[1].resize(width + 1);
-    // Per line: a value on or beyond a bound (padded to whole words).
+    // Per line: a value the stored extremes may not keep (padded to whole words).
     std::vector<std::uint8_t> beyond((width + 7) / 8 * 8, 0);
-    // Sections under a wheel when both sides load the lines alike: their
-    // side +1 values are held in value[1] too (localAt: placement + 1).
+    // Per item of the slice, the placement (+ 1) that gave it a local field
+    // while both sides load the lines alike (its side +1 values are then in
+    // value[1] too), and the last one that updated it.
     std::vector<int> localAt(static_cast<std::size_t>(last - first), 0);
+    std::vector<int> updatedAt(static_cast<std::size_t>(last - first), 0);
     std::vector<int> local;
     std::vector<double> scratch;
     std::vector<int> irregular;
     for (int k : m_irregular)
         if (k >= first && k < last) irregular.push_back(k);
-    std::vector<double> second(width);
-    // Flags (or adds to the flags of) the lines in [from, to) of one side's values.
-    auto judge = [&](const double* v, std::size_t from, std::size_t to, bool add) {
-        for (std::size_t j = from; j < to; ++j) second[j] = std::fabs(v[secondAt[j]]);
-        const double* extreme[4] = {minimum + from, maximum + from, minimumSecond + from, maximumSecond + from};
-        JudgeLines(v + from, second.data() + from, extreme, to - from, add, beyond.data() + from);
+    // Flags (or adds to the flags of) every line of one side's values: N and
+    // V lines with the M line, M lines with the V line, the rest by place.
+    auto judge = [&](const double* v, bool add) {
+        auto lines = [&](std::size_t from, const double* s, std::size_t n) {
+            const double* x[4] = {extreme[0] + from, extreme[1] + from, extreme[2] + from, extreme[3] + from};
+            JudgeLines(v + from, s, x, n, add, beyond.data() + from);
+        };
+        lines(0, v + 2 * block, block);
+        lines(block, v + 2 * block, block);
+        lines(2 * block, v + block, block);
+        for (std::size_t j = blocks; j < width; ++j) second[j] = v[secondAt[j]];
+        lines(blocks, second.data() + blocks, width - blocks);
     };
     for (std::size_t p = 0; p < count; ++p) {
         const Gathered& g = chunk[p];
         const int stamp = static_cast<int>(p) + 1;
-        SlotSums(g.side[0], slot0, slot1, value[0].data());
         double* left = value[0].data();
         double* right = value[1].data();
+        SlotSums(g.side[0], slot0, slot1, left);
         if (g.sameSides) {
             local.clear();
             for (const CLdjxSweepSide::Wheel& w : g.side[0].m_wheels) {
@@ -578,41 +640,43 @@ void CLdjxSweep::ApplySlice(const std::vector<Gathered>& chunk, std::size_t coun
                     if (k < first || k >= last || localAt[static_cast<std::size_t>(k - first)] == stamp) continue;
                     localAt[static_cast<std::size_t>(k - first)] = stamp;
                     local.push_back(k);
-                    const std::size_t slot = static_cast<std::size_t>(m_slotBegin[static_cast<std::size_t>(k)] - slot0);
-                    std::memcpy(right + slot, left + slot, 3 * sizeof(double));
+                    for (int t = 0; t < 3; ++t) {
+                        const std::size_t j = static_cast<std::size_t>(Slot(k, t) - slot0);
+                        right[j] = left[j];
+                    }
                 }
             }
             AddLocalFields(g.side[0], first, last, slot0, left, right, scratch);
-            judge(left, 0, width, false);
-            for (int k : local) {
-                const std::size_t slot = static_cast<std::size_t>(m_slotBegin[static_cast<std::size_t>(k)] - slot0);
-                judge(right, slot, slot + 3, true);
-            }
+            judge(left, false);
+            for (int k : local)
+                for (int t = 0; t < 3; ++t) {
+                    const std::size_t j = static_cast<std::size_t>(Slot(k, t) - slot0);
+                    const double s = right[static_cast<std::size_t>(Slot(k, kSecondComponent[t]) - slot0)];
+                    beyond[j] |= static_cast<std::uint8_t>(Beyond(right[j], std::fabs(s), extreme[0][j], extreme[1][j],
+                                                                  extreme[2][j], extreme[3][j]));
+                }
         } else {
-            SlotSums(g.side[1], slot0, slot1, value[1].data());
+            SlotSums(g.side[1], slot0, slot1, right);
             AddLocalFields(g.side[0], first, last, slot0, left, nullptr, scratch);
             AddLocalFields(g.side[1], first, last, slot0, right, nullptr, scratch);
-            judge(left, 0, width, false);
-            judge(right, 0, width, true);
+            judge(left, false);
+            judge(right, true);
         }
-        // The items with a line on or beyond its bounds take the full update.
-        int done = -1;
+        // The items with a line the extremes may not keep take the full update.
         for (std::size_t word = 0; word < width; word += 8) {
             std::uint64_t bits = 0;
             std::memcpy(&bits, beyond.data() + word, sizeof bits);
             if (bits == 0) continue;
             for (std::size_t j = word; j < std::min(word + 8, width); ++j) {
                 const int k = slotItem[j];
-                if (!beyond[j] || k == done) continue;
-                done = k;
+                int& updated = updatedAt[static_cast<std::size_t>(k - first)];
+                if (!beyond[j] || updated == stamp) continue;
+                updated = stamp;
                 const bool split = !g.sameSides || localAt[static_cast<std::size_t>(k - first)] == stamp;
-                UpdateItem(g, k, left, split ? right : left,
-                           static_cast<std::size_t>(m_slotBegin[static_cast<std::size_t>(k)] - slot0));
+                UpdateItem(g, k, left, split ? right : left, slot0);
             }
         }
-        for (int k : irregular)
-            UpdateIrregular(g, k, left, g.sameSides ? left : right,
-                            static_cast<std::size_t>(m_slotBegin[static_cast<std::size_t>(k)] - slot0));
+        for (int k : irregular) UpdateIrregular(g, k, left, g.sameSides ? left : right, slot0);
     }
 }
 
@@ -622,16 +686,12 @@ void CLdjxSweep::Launch() {
     if (m_nUsed == 0) return;
     const std::vector<Gathered>& chunk = m_chunk[static_cast<std::size_t>(m_nActive)];
     const std::size_t count = m_nUsed;
-    const int items = static_cast<int>(m_model.m_section.size() + m_model.m_support.size());
     Wait();  // the chunk before is applied first
     if (m_nThreads <= 1) {
-        ApplySlice(chunk, count, 0, items);
+        ApplySlice(chunk, count, 0);
     } else {
-        const int workers = std::min(m_nThreads, std::max(items, 1));
-        auto bound = [items, workers](int w) { return static_cast<int>(static_cast<long long>(items) * w / workers); };
-        for (int w = 0; w < workers; ++w)
-            m_workers.emplace_back(
-                [this, &chunk, count, from = bound(w), to = bound(w + 1)] { ApplySlice(chunk, count, from, to); });
+        for (int w = 0; w + 1 < static_cast<int>(m_sliceItem.size()); ++w)
+            m_workers.emplace_back([this, &chunk, count, w] { ApplySlice(chunk, count, w); });
     }
     m_nActive = 1 - m_nActive;
     m_nUsed = 0;

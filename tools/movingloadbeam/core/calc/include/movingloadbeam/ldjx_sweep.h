@@ -102,12 +102,17 @@ private:
     void Launch();
     // Waits for the workers of the chunk before.
     void Wait();
-    void ApplySlice(const std::vector<Gathered>& chunk, std::size_t count, int first, int last);
-    // The full update of item k from both sides' values (at: its first slot there).
-    void UpdateItem(const Gathered& g, int k, const double* left, const double* right, std::size_t at);
+    void ApplySlice(const std::vector<Gathered>& chunk, std::size_t count, int slice);
+    // The full update of item k from both sides' values (arrays from slot0).
+    void UpdateItem(const Gathered& g, int k, const double* left, const double* right, int slot0);
     // The slow path of an item the arrays cannot stand for: its values
     // with AddLocal and the full update, at every placement.
-    void UpdateIrregular(const Gathered& g, int k, const double* left, const double* right, std::size_t at);
+    void UpdateIrregular(const Gathered& g, int k, const double* left, const double* right, int slot0);
+    // The slot of line c of item k.
+    int Slot(int k, int c) const {
+        const std::size_t uk = static_cast<std::size_t>(k);
+        return m_itemSlot[uk] + c * m_itemStride[uk];
+    }
     // Item k's bounds from its envelope and record.
     void RefreshBounds(int k);
 
@@ -120,12 +125,16 @@ private:
     long long m_nPlacements = 0;
     std::vector<std::jthread> m_workers;  // applying the other chunk
     std::vector<std::array<CLdjxVec6, 3>> m_fields;  // per section item
-    // The lines' records transposed so that a loaded span's weights meet
-    // every line contiguously: slot of line i of item k = m_slotBegin[k] + i
-    // (sections, then supports); per span, four arrays of m_nSlots
-    // coefficients (v_i, θ_i, v_j, θ_j), 0 beyond a line's records.
-    std::vector<int> m_slotBegin;
+    // The workers' slices: items [m_sliceItem[w], m_sliceItem[w + 1]), slots
+    // from m_sliceSlot[w], the first 3 × m_sliceSections[w] of them the
+    // regular sections' lines by quantity. Per item its line count and
+    // Slot's first slot and stride.
+    std::vector<int> m_sliceItem, m_sliceSlot, m_sliceSections;
+    std::vector<int> m_lines, m_itemSlot, m_itemStride;
     int m_nSlots = 0;
+    // The lines' records transposed so that a loaded span's weights meet
+    // every line contiguously: per span, four arrays of m_nSlots
+    // coefficients (v_i, θ_i, v_j, θ_j), 0 beyond a line's records.
     std::vector<double> m_coef;
     // Per slot: its item, the slot of the line compared second (m_nSlots:
     // none, a zero), and the extremes of the quantity it is the own
