@@ -11,6 +11,8 @@
 #include "calcframe/messages.h"
 #include "profile_index.h"
 
+#include <winport/wide_clones.h>
+
 namespace elemsolver {
 namespace {
 
@@ -62,27 +64,11 @@ inline Pair LoadPair(const double* p) {
 
 inline void StorePair(double* p, Pair v) { std::memcpy(p, &v, sizeof v); }
 
-// The clones below are chosen by a resolver that runs while the library is
-// being relocated. The fuzz build instruments every function for coverage,
-// and ThreadSanitizer every function's entry, that resolver too, and their
-// hooks cannot be called yet (the program faults in the loader before
-// main): there the baseline alone is built.
-#define QB_PANEL_TARGETS __attribute__((target_clones("avx2", "default")))
-#if defined(__SANITIZE_THREAD__)
-#undef QB_PANEL_TARGETS
-#define QB_PANEL_TARGETS
-#elif defined(__has_feature)
-#if __has_feature(coverage_sanitizer) || __has_feature(thread_sanitizer)
-#undef QB_PANEL_TARGETS
-#define QB_PANEL_TARGETS
-#endif
-#endif
-
 // sum[c] += a[d] * rows[d * kWidth + c] for d < count, in order of d.
 // Built twice, for AVX2 and for the baseline, chosen when the library
 // loads: neither contracts a product and a sum into one rounding, so both
 // give the same bits.
-QB_PANEL_TARGETS void AddPanelProducts(const double* a, const double* rows, int count, double* sum) {
+QB_WIDE_CLONES void AddPanelProducts(const double* a, const double* rows, int count, double* sum) {
     Quad acc[kQuads];
     for (int q = 0; q < kQuads; ++q) acc[q] = *reinterpret_cast<const UnalignedQuad*>(sum + 4 * q);
     for (int d = 0; d < count; ++d) {
@@ -100,7 +86,7 @@ QB_PANEL_TARGETS void AddPanelProducts(const double* a, const double* rows, int 
 // The same for two rows over one range: each load of `rows` serves both,
 // and the two rows' sums are independent chains whose additions overlap.
 // Each sum keeps its order.
-QB_PANEL_TARGETS void AddPanelProductPairs(const double* a0, const double* a1, const double* rows, int count,
+QB_WIDE_CLONES void AddPanelProductPairs(const double* a0, const double* a1, const double* rows, int count,
                                            double* sum0, double* sum1) {
     Quad acc0[kQuads], acc1[kQuads];
     for (int q = 0; q < kQuads; ++q) {
@@ -123,7 +109,6 @@ QB_PANEL_TARGETS void AddPanelProductPairs(const double* a0, const double* a1, c
         *reinterpret_cast<UnalignedQuad*>(sum1 + 4 * q) = acc1[q];
     }
 }
-#undef QB_PANEL_TARGETS
 
 // AVX-512 includes fused multiply-add, which the compiler would otherwise
 // contract `acc += x * s` into: held off here, so the sums round as in the

@@ -56,20 +56,6 @@ int CLdjxVec6::ApplyScalar(double value, int op) {
     return 1;
 }
 
-void HermiteDeflectionWeights(double L, double x, double w[4]) {
-    if (!(std::fabs(L) > 0.0)) {
-        w[0] = w[2] = 0.5;
-        w[1] = w[3] = 0.0;
-        return;
-    }
-    const double d = x / L;
-    const double c = 1.0 - d;
-    w[0] = c * c * (1.0 + 2.0 * d);
-    w[1] = L * d * c * c;
-    w[2] = d * d * (3.0 - 2.0 * d);
-    w[3] = L * d * d * (d - 1.0);
-}
-
 double HermiteDeflection(const double* e, double L, double x) {
     double w[4];
     HermiteDeflectionWeights(L, x, w);

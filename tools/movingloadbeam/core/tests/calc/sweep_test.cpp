@@ -168,12 +168,10 @@ struct ItemByItem {
     }
 };
 
-TEST(LxlSweep, SweepEqualsTheItemByItemUpdate) {
-    BeamRun run;
-    run.Spans(3, 6.0f, 0.5f);
-    SetTrain(run, 2);
-    run.calc.m_nThreads = 3;
-    ASSERT_EQ(run.Calculate(), 1);
+// The run's swept envelopes and stored placements against every placement
+// of its search applied item by item; returns the placements whose sides
+// differ.
+int ExpectSweepEqualsItemByItem(BeamRun& run) {
     const CLdjxYxxModel& model = run.result.m_yxx;
     const CLdjxCaseResult& swept = run.result.m_cases[static_cast<std::size_t>(run.data.m_jiXie.m_nCase)];
     ItemByItem plain;
@@ -193,22 +191,68 @@ TEST(LxlSweep, SweepEqualsTheItemByItemUpdate) {
     }
     run.data.m_jiXie.m_zu.SearchBothWays(&ItemByItem::Apply, &plain, nullptr, run.data.m_jiXie.m_nCase);
     EXPECT_EQ(plain.placements, run.calc.m_nPlacements);
-    EXPECT_GT(plain.sidesDiffer, 0);  // wheels on nodes load the sides differently
-    ASSERT_EQ(plain.envelope.m_section.size(), swept.m_section.size());
+    EXPECT_EQ(plain.envelope.m_section.size(), swept.m_section.size());
     for (std::size_t k = 0; k < swept.m_section.size(); ++k) {
-        ASSERT_EQ(std::memcmp(&plain.envelope.m_section[k], &swept.m_section[k], sizeof(CLdjxEnvelope)), 0) << k;
+        EXPECT_EQ(std::memcmp(&plain.envelope.m_section[k], &swept.m_section[k], sizeof(CLdjxEnvelope)), 0) << k;
         for (std::size_t q = 0; q < 3; ++q)
             for (std::size_t e = 0; e < 4; ++e) {
                 const CLdjxPlacement& a = plain.sectionPos[k].m_placements[q][e];
                 const CLdjxPlacement& b = model.m_sectionPos[k].m_placements[q][e];
-                ASSERT_EQ(a.m_posBits, b.m_posBits) << k;
-                ASSERT_EQ(a.m_nWord[4], b.m_nWord[4]) << k;
+                EXPECT_EQ(a.m_posBits, b.m_posBits) << k;
+                EXPECT_EQ(a.m_nWord[4], b.m_nWord[4]) << k;
             }
     }
     for (std::size_t k = 0; k < swept.m_support.size(); ++k) {
-        ASSERT_EQ(std::memcmp(&plain.envelope.m_support[k], &swept.m_support[k], sizeof(CLdjxEnvelope)), 0) << k;
+        EXPECT_EQ(std::memcmp(&plain.envelope.m_support[k], &swept.m_support[k], sizeof(CLdjxEnvelope)), 0) << k;
         for (std::size_t e = 0; e < 4; ++e)
-            ASSERT_EQ(plain.supportPos[k].m_placements[0][e].m_posBits, model.m_supportPos[k].m_placements[0][e].m_posBits);
+            EXPECT_EQ(plain.supportPos[k].m_placements[0][e].m_posBits,
+                      model.m_supportPos[k].m_placements[0][e].m_posBits);
+    }
+    return plain.sidesDiffer;
+}
+
+TEST(LxlSweep, SweepEqualsTheItemByItemUpdate) {
+    BeamRun run;
+    run.Spans(3, 6.0f, 0.5f);
+    SetTrain(run, 2);
+    run.calc.m_nThreads = 3;
+    ASSERT_EQ(run.Calculate(), 1);
+    EXPECT_GT(ExpectSweepEqualsItemByItem(run), 0);  // wheels on nodes load the sides differently
+}
+
+// The same on the paths a plain beam does not take: a train loading more
+// spans at once than one pass of the line sums takes (one thread and
+// slices cutting through the spans), and a section whose lines the arrays
+// cannot stand for, updated through the slow path at every placement.
+TEST(LxlArraySweep, EqualsTheItemByItemUpdateOnEveryPath) {
+    struct Case {
+        const char* what;
+        int spans;
+        float length;
+        const char* forces;
+        const char* spacing;
+        int threads;
+        bool twoLineSection;
+    };
+    for (const Case& c : {Case{"long train", 24, 1.0f, "20*50", "19*0.9", 1, false},
+                          Case{"long train, five slices", 24, 1.0f, "20*50", "19*0.9", 5, false},
+                          Case{"two-line section", 3, 6.0f, "100 100", "2", 2, true}}) {
+        SCOPED_TRACE(c.what);
+        BeamRun run;
+        run.Spans(c.spans, c.length, 0.5f);
+        CLdjxJiXie& jx = run.data.m_jiXie;
+        jx.m_nCount = 1;
+        jx.m_strForce[0] = c.forces;
+        jx.m_strSpacing[0] = c.spacing;
+        jx.m_fMinStep = 0.5f;
+        jx.Update();
+        run.calc.m_nThreads = c.threads;
+        ASSERT_EQ(run.Calculate(), 1);
+        if (c.twoLineSection) {
+            run.result.m_yxx.m_section[static_cast<std::size_t>(run.Section(1, 3.0))].m_nResults = 2;
+            ASSERT_EQ(run.calc.CalMachineryNeiLi(), 1);
+        }
+        ExpectSweepEqualsItemByItem(run);
     }
 }
 

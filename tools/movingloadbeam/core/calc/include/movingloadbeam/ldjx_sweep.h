@@ -4,6 +4,13 @@
 // once and its force times the Hermite weights is summed per loaded span,
 // so that a line's ordinate sum is a dot product per loaded span plus the
 // local field on the item's own span (the same value as EvalLoadList).
+// A placement's candidates are whole arrays, one value per line: the dot
+// products of every line, then the local fields of the wheels on each
+// loaded span added to the lines of the sections there. Each line is
+// judged against its quantity's stored extremes, held beside it in
+// contiguous arrays, by the first two comparisons of the tie rule: an item
+// none of whose lines can move an extreme is left as it is (the full update
+// would leave it so); the others take the full update with its tie-breaks.
 // Workers each own a fixed slice of the items and apply the chunk's
 // placements to it in order, while the next chunk is gathered; a chunk
 // starts once the one before is applied: the envelopes and stored
@@ -82,14 +89,32 @@ private:
         std::array<CLdjxSweepSide, 2> side;  // −1, +1
         bool sameSides = false;              // side +1 loads the lines as −1 does
     };
-    // The line sums of one side for the slots [first, last) (sized to them).
-    void SlotSums(const CLdjxSweepSide& side, int first, int last, std::vector<double>& sums) const;
+    // The line sums of one side for the slots [first, last) into out.
+    void SlotSums(const CLdjxSweepSide& side, int first, int last, double* out) const;
+    // Adds the local fields of the side's wheels to the lines of the
+    // sections on their spans within items [first, last); `twin`, when
+    // given, receives the other side's values of the same wheels (only a
+    // wheel on a section gives it another value).
+    void AddLocalFields(const CLdjxSweepSide& side, int first, int last, int slot0, double* value, double* twin,
+                        std::vector<double>& scratch) const;
     // Hands the chunk being gathered to the workers (one thread: applies it
     // here) and gathers into the other one.
     void Launch();
     // Waits for the workers of the chunk before.
     void Wait();
-    void ApplySlice(const std::vector<Gathered>& chunk, std::size_t count, int first, int last);
+    void ApplySlice(const std::vector<Gathered>& chunk, std::size_t count, int slice);
+    // The full update of item k from both sides' values (arrays from slot0).
+    void UpdateItem(const Gathered& g, int k, const double* left, const double* right, int slot0);
+    // The slow path of an item the arrays cannot stand for: its values
+    // with AddLocal and the full update, at every placement.
+    void UpdateIrregular(const Gathered& g, int k, const double* left, const double* right, int slot0);
+    // The slot of line c of item k.
+    int Slot(int k, int c) const {
+        const std::size_t uk = static_cast<std::size_t>(k);
+        return m_itemSlot[uk] + c * m_itemStride[uk];
+    }
+    // Item k's bounds from its envelope and record.
+    void RefreshBounds(int k);
 
     CLdjxYxxModel& m_model;
     CLdjxCaseResult& m_envelope;
@@ -100,13 +125,34 @@ private:
     long long m_nPlacements = 0;
     std::vector<std::jthread> m_workers;  // applying the other chunk
     std::vector<std::array<CLdjxVec6, 3>> m_fields;  // per section item
-    // The lines' records transposed so that a loaded span's weights meet
-    // every line contiguously: slot of line i of item k = m_slotBegin[k] + i
-    // (sections, then supports); per span, four arrays of m_nSlots
-    // coefficients (v_i, θ_i, v_j, θ_j), 0 beyond a line's records.
-    std::vector<int> m_slotBegin;
+    // The workers' slices: items [m_sliceItem[w], m_sliceItem[w + 1]), slots
+    // from m_sliceSlot[w], the first 3 × m_sliceSections[w] of them the
+    // regular sections' lines by quantity. Per item its line count and
+    // Slot's first slot and stride.
+    std::vector<int> m_sliceItem, m_sliceSlot, m_sliceSections;
+    std::vector<int> m_lines, m_itemSlot, m_itemStride;
     int m_nSlots = 0;
+    // The lines' records transposed so that a loaded span's weights meet
+    // every line contiguously: per span, four arrays of m_nSlots
+    // coefficients (v_i, θ_i, v_j, θ_j), 0 beyond a line's records.
     std::vector<double> m_coef;
+    // Per slot: its item, the slot of the line compared second (m_nSlots:
+    // none, a zero), and the extremes of the quantity it is the own
+    // component of: minimum, maximum and the magnitudes of their second
+    // components (NaN before the item's first update: every value is
+    // beyond them; ±∞ for a line that is no quantity's own).
+    std::vector<int> m_slotItem;
+    std::vector<int> m_secondAt;
+    std::array<std::vector<double>, 4> m_extreme;
+    // Per span, the sections on it whose local fields the arrays take (in
+    // item order): m_spanItems[m_spanBegin[e] … m_spanBegin[e + 1]).
+    std::vector<int> m_spanBegin, m_spanItems;
+    // Theirs in the same order: position, rest of the span, and per
+    // dislocation type the field's transverse end values 1, 2, 4, 5.
+    std::vector<double> m_spanXs, m_spanRest;
+    std::array<std::array<std::vector<double>, 4>, 3> m_spanField;
+    // Items updated through the slow path at every placement (in order).
+    std::vector<int> m_irregular;
 };
 
 // One item's update from its two candidates (left and right side) for the

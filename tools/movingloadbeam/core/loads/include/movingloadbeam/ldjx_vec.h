@@ -4,6 +4,7 @@
 // values, and locating a position on an array of node coordinates. Nothing
 // here allocates.
 
+#include <cmath>
 #include <span>
 
 // Operation codes of the vector arithmetic.
@@ -50,9 +51,17 @@ public:
 int InterpBeamDisp(const CLdjxVec6* element, double L, double x, CLdjxVec3* result);
 
 // The deflection's weights on (vi, θi, vj, θj) at x of an element of
-// length L (0.5, 0, 0.5, 0 when L is not above 0), and the deflection from
-// the six end values e.
-void HermiteDeflectionWeights(double L, double x, double w[4]);
+// length L (0.5, 0, 0.5, 0 when L is not above 0; inline, so that loops
+// over many points vectorise), and the deflection from the six end values e.
+inline void HermiteDeflectionWeights(double L, double x, double w[4]) {
+    const bool degenerate = !(std::fabs(L) > 0.0);
+    const double d = x / L;
+    const double c = 1.0 - d;
+    w[0] = degenerate ? 0.5 : c * c * (1.0 + 2.0 * d);
+    w[1] = degenerate ? 0.0 : L * d * c * c;
+    w[2] = degenerate ? 0.5 : d * d * (3.0 - 2.0 * d);
+    w[3] = degenerate ? 0.0 : L * d * d * (d - 1.0);
+}
 double HermiteDeflection(const double* e, double L, double x);
 
 // v(x) × scale into result (set to 0 first; null result: 1 at once). Side
