@@ -4,6 +4,8 @@ qb_part(LABEL S23-D
   SOURCES
     src/slab_span.cpp
     src/slab_span_report.cpp
+    src/slab_span_draw.cpp
   TESTS
     ../tests/slab/slab_span_test.cpp
+    ../tests/slab/slab_span_draw_test.cpp
   TEST_FILTER "CrSlabSpan*")

@@ -51,6 +51,16 @@ public:
     void Out_JSS_VTable(CRTFTable* table, int rowParam, const int* widths) const;
     void Out_JSS_PJTable(CRTFTable* table, int rowParam, const int* widths, int withStirrups) const;
 
+    // Drawings, unit drawing units a metre. DrawLoad: the load pair of a
+    // set (0 design, 1 transient service, 3 persistent service) along the
+    // span from (x, y). DrawMark: the values of moments (what 0, by value
+    // index: 0 design, 1 transient standard or first service, 2 second, 3
+    // quasi-permanent) or shears (1) around the origin. DrawMV: the cell
+    // plan fixed on four edges with its values and title.
+    void DrawLoad(CBase_SGT* canvas, int set, float x, float y, float unit) const;
+    void DrawMark(CBase_SGT* canvas, int what, int index, float unit) const;
+    void DrawMV(CBase_SGT* canvas, int what, int index, float x0, float y0, float unit) const;
+
     bool IsToe() const { return nSpanKind == kToe; }
     bool IsBoxCell() const { return nSpanKind == kBoxCell; }
     // The service moment of a record by this span's combination kind.
