@@ -1,11 +1,15 @@
-# Slab: the caisson slab's span (a box-cell row or the front toe), its
-# forces, section design, crack checks, report rows and block.
+# Slab: the caisson slab's span (a box-cell row or the front toe) with its
+# forces, section design, crack checks, report rows, drawings and block,
+# and the slab combination with its tables and diagrams.
 qb_part(LABEL S23-D
   SOURCES
     src/slab_span.cpp
     src/slab_span_report.cpp
     src/slab_span_draw.cpp
+    src/slab_comb_report.cpp
+    src/slab_comb_draw.cpp
   TESTS
     ../tests/slab/slab_span_test.cpp
     ../tests/slab/slab_span_draw_test.cpp
-  TEST_FILTER "CrSlabSpan*")
+    ../tests/slab/slab_comb_test.cpp
+  TEST_FILTER "CrSlabSpan*:CrSlabComb*")
