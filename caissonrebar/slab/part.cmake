@@ -1,6 +1,7 @@
 # Slab: the caisson slab's span (a box-cell row or the front toe) with its
 # forces, section design, crack checks, report rows, drawings and block,
-# and the slab combination with its tables and diagrams.
+# the slab combination with its tables and diagrams, and the caisson slab
+# (joined steel, bar choice, crack checks, data and steel files).
 qb_part(LABEL S23-D
   SOURCES
     src/slab_span.cpp
@@ -8,8 +9,11 @@ qb_part(LABEL S23-D
     src/slab_span_draw.cpp
     src/slab_comb_report.cpp
     src/slab_comb_draw.cpp
+    src/caisson_slab.cpp
+    src/caisson_slab_files.cpp
   TESTS
     ../tests/slab/slab_span_test.cpp
     ../tests/slab/slab_span_draw_test.cpp
     ../tests/slab/slab_comb_test.cpp
-  TEST_FILTER "CrSlabSpan*:CrSlabComb*")
+    ../tests/slab/caisson_slab_test.cpp
+  TEST_FILTER "CrSlab*-CrSlabReport*")
