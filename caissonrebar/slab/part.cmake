@@ -11,9 +11,11 @@ qb_part(LABEL S23-D
     src/slab_comb_draw.cpp
     src/caisson_slab.cpp
     src/caisson_slab_files.cpp
+    src/caisson_slab_report.cpp
   TESTS
     ../tests/slab/slab_span_test.cpp
     ../tests/slab/slab_span_draw_test.cpp
     ../tests/slab/slab_comb_test.cpp
     ../tests/slab/caisson_slab_test.cpp
-  TEST_FILTER "CrSlab*-CrSlabReport*")
+    ../tests/slab/caisson_slab_report_test.cpp
+  TEST_FILTER "CrSlab*")

@@ -5,19 +5,17 @@
 
 #include <quaytables/rtf_table.h>
 
+#include "../../spanreport/src/colour_markup.h"
 #include "caissonrebar/slab_span.h"
 
 namespace {
 
-constexpr const char* kValue = "%.3f";
-constexpr const char* kNone = "---";
-// Colour markup of the writer: 0x01, the colour number, the text, "~".
-constexpr const char* kPassText = "\x01" "02%s~";
-constexpr const char* kFailText = "\x01" "06%s~";
+constexpr const char* kReal = "%.3f";
+constexpr const char* kMissing = "---";
 
-void OpenRow(CRTFTable* t, int rowParam) { t->StartRow(rowParam, 20, 1, 0); }
+void SlabRow(CRTFTable* t, int rowParam) { t->StartRow(rowParam, 20, 1, 0); }
 
-void Label(CRTFTable* t, const CGRQWRCCaissonSlabSpan& s, int width, bool first) {
+void SlabLabel(CRTFTable* t, const CGRQWRCCaissonSlabSpan& s, int width, bool first) {
     int cell;
     if (!first)
         cell = t->AddCell(width, "");
@@ -28,16 +26,16 @@ void Label(CRTFTable* t, const CGRQWRCCaissonSlabSpan& s, int width, bool first)
     t->SetCellVmerge(cell, first ? 1 : 2);
 }
 
-const char* ServiceHeading(int kind) { return kind == 1 ? "标准值" : "准永久值"; }
+const char* SlabServiceHeading(int kind) { return kind == 1 ? "标准值" : "准永久值"; }
 
 }  // namespace
 
 void CGRQWRCCaissonSlabSpan::Out_JSS_SizeTable(CRTFTable* t, int rowParam, const int* w) const {
-    OpenRow(t, rowParam);
-    Label(t, *this, w[0], true);
-    t->AddCell(w[1], kValue, m_dL);
-    t->AddCell(w[1], kValue, dLy);
-    t->AddCell(w[1], kValue, dThick);
+    SlabRow(t, rowParam);
+    SlabLabel(t, *this, w[0], true);
+    t->AddCell(w[1], kReal, m_dL);
+    t->AddCell(w[1], kReal, dLy);
+    t->AddCell(w[1], kReal, dThick);
     t->EndRow(0);
 }
 
@@ -45,37 +43,37 @@ void CGRQWRCCaissonSlabSpan::Out_JSS_LoadTable(CRTFTable* t, int rowParam, const
     const int kind = m_ZH.m_nKind;
     bool first = true;
     for (const CGRQWGJResultLoad& load : m_ZH.m_Loads) {
-        OpenRow(t, rowParam);
-        Label(t, *this, w[0], first);
+        SlabRow(t, rowParam);
+        SlabLabel(t, *this, w[0], first);
         first = false;
         t->AddCell(w[1] + w[2], "%s", load.m_szName);
-        t->AddCell(w[3], kValue, load.m_dLoad[0]);
-        t->AddCell(w[4], kValue, load.m_dLoad[1]);
-        t->AddCell(w[5], kValue, load.m_dGamma);
-        if (kind == 0 || kind == 2) t->AddCell(w[6], kValue, load.m_dPsiC);
-        if (kind == 0) t->AddCell(w[7], kValue, load.m_dPsiQ);
+        t->AddCell(w[3], kReal, load.m_dLoad[0]);
+        t->AddCell(w[4], kReal, load.m_dLoad[1]);
+        t->AddCell(w[5], kReal, load.m_dGamma);
+        if (kind == 0 || kind == 2) t->AddCell(w[6], kReal, load.m_dPsiC);
+        if (kind == 0) t->AddCell(w[7], kReal, load.m_dPsiQ);
         t->EndRow(0);
     }
 }
 
 void CGRQWRCCaissonSlabSpan::Out_JSS_LoadTableSJ(CRTFTable* t, int rowParam, const int* w) const {
     const int kind = m_ZH.m_nKind;
-    OpenRow(t, rowParam);
-    Label(t, *this, w[0], true);
+    SlabRow(t, rowParam);
+    SlabLabel(t, *this, w[0], true);
     t->AddCell(w[1], "承载能力");
     t->AddCell(w[2], "设计值");
-    t->AddCell(w[3], kValue, dQ[0]);
-    t->AddCell(w[4], kValue, dQ[1]);
+    t->AddCell(w[3], kReal, dQ[0]);
+    t->AddCell(w[4], kReal, dQ[1]);
     t->EndRow(0);
     if (kind == 2) return;
     const int pair = ServicePair();
-    OpenRow(t, rowParam);
-    Label(t, *this, w[0], false);
+    SlabRow(t, rowParam);
+    SlabLabel(t, *this, w[0], false);
     const int service = t->AddCell(w[1], "正常使用");
     if (kind != 1) t->SetCellVmerge(service, 1);
-    t->AddCell(w[2], "%s", ServiceHeading(kind));
-    t->AddCell(w[3], kValue, dQ[pair]);
-    t->AddCell(w[4], kValue, dQ[pair + 1]);
+    t->AddCell(w[2], "%s", SlabServiceHeading(kind));
+    t->AddCell(w[3], kReal, dQ[pair]);
+    t->AddCell(w[4], kReal, dQ[pair + 1]);
     t->EndRow(0);
 }
 
@@ -84,40 +82,40 @@ void CGRQWRCCaissonSlabSpan::Out_JSS_MTable(CRTFTable* t, int rowParam, const in
     auto values = [&](bool service) {
         for (int p = 0; p < 3; ++p) {
             if (IsToe())
-                t->AddCell(w[3 + p], kNone);
+                t->AddCell(w[3 + p], kMissing);
             else
-                t->AddCell(w[3 + p], kValue, service ? ServiceMoment(m_ResLong.m_M[p]) : m_ResLong.m_M[p].m_dValue);
+                t->AddCell(w[3 + p], kReal, service ? ServiceMoment(m_ResLong.m_M[p]) : m_ResLong.m_M[p].m_dValue);
         }
         for (int p = 0; p < 3; ++p)
-            t->AddCell(w[6 + p], kValue, service ? ServiceMoment(m_Res.m_M[p]) : m_Res.m_M[p].m_dValue);
+            t->AddCell(w[6 + p], kReal, service ? ServiceMoment(m_Res.m_M[p]) : m_Res.m_M[p].m_dValue);
     };
-    OpenRow(t, rowParam);
-    Label(t, *this, w[0], true);
+    SlabRow(t, rowParam);
+    SlabLabel(t, *this, w[0], true);
     t->AddCell(w[1], "承载能力");
     t->AddCell(w[2], "设计值");
     values(false);
     t->EndRow(0);
     if (kind == 2) return;
-    OpenRow(t, rowParam);
-    Label(t, *this, w[0], false);
+    SlabRow(t, rowParam);
+    SlabLabel(t, *this, w[0], false);
     t->AddCell(w[1], "正常使用");
-    t->AddCell(w[2], "%s", ServiceHeading(kind));
+    t->AddCell(w[2], "%s", SlabServiceHeading(kind));
     values(true);
     t->EndRow(0);
 }
 
 void CGRQWRCCaissonSlabSpan::Out_JSS_VTable(CRTFTable* t, int rowParam, const int* w) const {
-    OpenRow(t, rowParam);
-    Label(t, *this, w[0], true);
+    SlabRow(t, rowParam);
+    SlabLabel(t, *this, w[0], true);
     t->AddCell(w[1], "承载能力");
     t->AddCell(w[2], "设计值");
     for (int e = 0; e < 2; ++e) {
         if (IsToe())
-            t->AddCell(w[3 + e], kNone);
+            t->AddCell(w[3 + e], kMissing);
         else
-            t->AddCell(w[3 + e], kValue, m_ResLong.m_V[e].m_dValue);
+            t->AddCell(w[3 + e], kReal, m_ResLong.m_V[e].m_dValue);
     }
-    for (int e = 0; e < 2; ++e) t->AddCell(w[5 + e], kValue, m_Res.m_V[e].m_dValue);
+    for (int e = 0; e < 2; ++e) t->AddCell(w[5 + e], kReal, m_Res.m_V[e].m_dValue);
     t->EndRow(0);
 }
 
@@ -126,14 +124,14 @@ void CGRQWRCCaissonSlabSpan::Out_JSS_PJTable(CRTFTable* t, int rowParam, const i
     // One row: the heading, then transverse front, mid-span, back and
     // longitudinal left, mid-span, right ("---" for the toe's).
     auto row = [&](const char* heading, auto&& cell) {
-        OpenRow(t, rowParam);
-        Label(t, *this, w[0], first);
+        SlabRow(t, rowParam);
+        SlabLabel(t, *this, w[0], first);
         first = false;
         t->AddCell(w[1], "%s", heading);
         for (int p = 0; p < 3; ++p) cell(w[2 + p], m_Res, p);
         for (int p = 0; p < 3; ++p) {
             if (IsToe())
-                t->AddCell(w[5 + p], kNone);
+                t->AddCell(w[5 + p], kMissing);
             else
                 cell(w[5 + p], m_ResLong, p);
         }
@@ -141,15 +139,15 @@ void CGRQWRCCaissonSlabSpan::Out_JSS_PJTable(CRTFTable* t, int rowParam, const i
     };
     auto supportOnly = [&](int width, int p, auto&& text) {
         if (p == 1)
-            t->AddCell(width, kNone);
+            t->AddCell(width, kMissing);
         else
             text();
     };
-    row("弯矩设计值(kN.m)", [&](int width, const CMTRCSpanRes& r, int p) { t->AddCell(width, kValue, r.m_M[p].m_dValue); });
+    row("弯矩设计值(kN.m)", [&](int width, const CMTRCSpanRes& r, int p) { t->AddCell(width, kReal, r.m_M[p].m_dValue); });
     row("剪力设计值(kN)", [&](int width, const CMTRCSpanRes& r, int p) {
-        supportOnly(width, p, [&] { t->AddCell(width, kValue, r.m_V[p == 0 ? 0 : 1].m_dValue); });
+        supportOnly(width, p, [&] { t->AddCell(width, kReal, r.m_V[p == 0 ? 0 : 1].m_dValue); });
     });
-    row("ξ", [&](int width, const CMTRCSpanRes& r, int p) { t->AddCell(width, kValue, r.m_Rein[p].m_dKsi); });
+    row("ξ", [&](int width, const CMTRCSpanRes& r, int p) { t->AddCell(width, kReal, r.m_Rein[p].m_dKsi); });
     row("A`s上~(mm^2~)", [&](int width, const CMTRCSpanRes& r, int p) { t->AddCell(width, "%.0f", r.m_Rein[p].m_dAsNeed[0]); });
     row("A`s下~(mm^2~)", [&](int width, const CMTRCSpanRes& r, int p) { t->AddCell(width, "%.0f", r.m_Rein[p].m_dAsNeed[1]); });
     if (withStirrups)
@@ -159,7 +157,7 @@ void CGRQWRCCaissonSlabSpan::Out_JSS_PJTable(CRTFTable* t, int rowParam, const i
     row("抗剪是否满足", [&](int width, const CMTRCSpanRes& r, int p) {
         supportOnly(width, p, [&] {
             const bool ok = r.m_Rein[p].m_bShearOK != 0;
-            t->AddCell(width, ok ? kPassText : kFailText, ok ? "满足" : "不满足");
+            t->AddCell(width, ok ? caissonrebar::kPassText : caissonrebar::kFailText, ok ? "满足" : "不满足");
         });
     });
 }

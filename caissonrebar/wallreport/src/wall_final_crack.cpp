@@ -5,6 +5,7 @@
 #include <calcframe/rtf.h>
 #include <calcframe/typed_format.h>
 
+#include "../../spanreport/src/colour_markup.h"
 #include "caissonrebar/caisson_wall.h"
 
 namespace {
@@ -16,9 +17,6 @@ constexpr int kCaseWidths[4] = {650, 650, 3000, 3000};
 constexpr int kRowHeight = 20;
 // Row index of a label that spans the strip and position columns.
 constexpr int kSpanningLabel = -2;
-// Colour markup of the writer: 0x01, the colour number, the text, "~".
-constexpr const char* kPassValue = "\x01" "02%.3f~";
-constexpr const char* kFailValue = "\x01" "06%.3f~";
 
 bool WithAxialForce(gravitymodel::MT_CX_JIEGOU kind) {
     return kind == gravitymodel::CX_HengGe || kind == gravitymodel::CX_ZongGe;
@@ -40,14 +38,14 @@ void EndTableLine(CRTF* rtf, CRTFTable& table) {
 // The widest crack of a position and face over a set of finals, with the
 // group and combination stored for it in the final that holds it (-1 when
 // no final holds a checked crack).
-struct Governing {
+struct WallCase {
     CMTCrackRes crack;
     int group = -1;
     int comb = -1;
 };
 
-Governing Widest(const std::vector<CMTRCSpanFinal>& finals, int row, int position, int face) {
-    Governing g;
+WallCase Widest(const std::vector<CMTRCSpanFinal>& finals, int row, int position, int face) {
+    WallCase g;
     int holder = -1;
     g.crack = GetMaxCrackByType(finals, row, position, face, &holder);
     if (holder >= 0) {
@@ -59,16 +57,16 @@ Governing Widest(const std::vector<CMTRCSpanFinal>& finals, int row, int positio
 }
 
 // The wider of the two supports; equal widths give the first support.
-Governing WidestSupport(const std::vector<CMTRCSpanFinal>& finals, int row, int face) {
-    const Governing first = Widest(finals, row, 0, face);
-    const Governing second = Widest(finals, row, 2, face);
+WallCase WidestSupport(const std::vector<CMTRCSpanFinal>& finals, int row, int face) {
+    const WallCase first = Widest(finals, row, 0, face);
+    const WallCase second = Widest(finals, row, 2, face);
     return second.crack.m_dWmax > first.crack.m_dWmax ? second : first;
 }
 
 struct LabelledRow {
     int row;
     const char* label;
-    Governing value;
+    WallCase value;
 };
 
 }  // namespace
@@ -126,7 +124,7 @@ void CGRQWRCCaissonWall::Out_JSS_Final_CrackTable_Up_And_Down(CRTF* rtf, const s
         for (int f = 0; f < faceCount; ++f) {
             if (vertical && oneFace) MarginText(rtf, "竖向：\n");
             if (faceCount == 2) MarginText(rtf, "%s", vertical ? titlesV[f] : titlesH[f]);
-            const Governing support =
+            const WallCase support =
                 vertical ? Widest(finals, crackRow, 2, f) : WidestSupport(finals, crackRow, f);
             printTables({{kSpanningLabel, "跨中", Widest(finals, crackRow, 1, f)},
                          {kSpanningLabel, vertical ? "底支座" : "支座", support}});
@@ -184,7 +182,7 @@ void CGRQWRCCaissonWall::Out_JSS_Final_CrackTableData(CRTFTable* table, int rowP
     if (crack.m_dWmax < 0)
         table->AddCell(kCrackWidths[9], "---");
     else
-        table->AddCell(kCrackWidths[9], crack.m_bOK ? kPassValue : kFailValue, crack.m_dWmax);
+        table->AddCell(kCrackWidths[9], crack.m_bOK ? caissonrebar::kPassValue : caissonrebar::kFailValue, crack.m_dWmax);
     table->EndRow(0);
 }
 

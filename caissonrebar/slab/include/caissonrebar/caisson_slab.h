@@ -11,6 +11,7 @@
 // combination; spans beyond the finals are skipped with one message.
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include <calcframe/text_file.h>
@@ -21,6 +22,7 @@
 #include "caissonrebar_export.h"
 
 class CRTF;
+class CRTFTable;
 class CGRQWActionCombination;
 
 class CAISSONREBAR_EXPORT CGRQWRCCaissonSlab : public CGRQWRCChenXiangGJ {
@@ -60,6 +62,16 @@ public:
     int LoadSteelResData(const char* path) override;
     int LoadSteelResData(calcframe::TextFile* f) override;
 
+    // Report chapters. Out_JSS: chapter N (0 for none) with the sizes and,
+    // per group and combination, the action combination's own head
+    // (actionCombs: one list per group, parallel to m_Combs; may be null)
+    // and the force and reinforcement tables.
+    void Out_JSS(CRTF* rtf, const std::vector<CGRQWActionCombination*>* actionCombs, int chapter) const;
+    void Out_JSS_Detail_CrackTable(CRTF* rtf, int rowParam, const std::string& prefix) const;
+    // The governing crack widths of the chosen bars, transient (non-zero)
+    // or persistent, with the group and combination of each.
+    void Out_JSS_Final_CrackTable(CRTF* rtf, int transient, double alpha3) const;
+
     int bHasToe = 0;
     std::array<std::vector<CGRQWRCCaissonSlabComb>, 2> m_Combs;
     int bOutAsv = 0;
@@ -77,4 +89,10 @@ private:
     // The box-cell spans of a combination that have finals; one message
     // for a combination with more.
     std::size_t MatchedSpans(const CGRQWRCCaissonSlabComb& comb, int group, int index) const;
+    // Rows of the final crack tables: names with their crack records, and
+    // with their groups and combinations (-1: "---").
+    void AddTable(CRTFTable& table, const int* widths, int rowParam, const std::vector<std::string>& names,
+                  const std::vector<CMTCrackRes>& cracks) const;
+    void AddCraftNumTable(CRTFTable& table, const int* widths, int rowParam, const std::vector<std::string>& names,
+                          const std::vector<int>& groups, const std::vector<int>& combs) const;
 };
