@@ -10,6 +10,7 @@
 
 #include "caissonrebar/caisson_slab.h"
 #include "span/fake_driver.h"
+#include "support/golden.h"
 
 namespace caisson_slab_test {
 
@@ -258,6 +259,22 @@ TEST(CrSlab, SteelFileRoundTripAndEmptyFile) {
     EXPECT_EQ(back.LoadSteelResData(refused.get()), 0);
     EXPECT_EQ(back.m_FinalTrans.size(), 2u);
     EXPECT_EQ(back.LoadSteelResData(static_cast<const char*>(nullptr)), 0);
+}
+
+}  // namespace caisson_slab_test
+
+namespace caisson_slab_test {
+
+// The fixture slab's files: one row with a toe, one combination, the bars
+// chosen; the fuzz target's seeds start from them.
+TEST(CrSlab, FixtureFilesMatchTheirCommittedBytes) {
+    auto slab = Slab(1, 1);
+    slab->SelectRein();
+    const std::string dir = std::string(CAISSONREBAR_FIXTURES) + "/slab/";
+    sdtest::CompareOrRegen(Saved(*slab), dir + "slab_data.txt");
+    auto steel = calcframe::TextFile::ToMemory();
+    slab->SaveSteelResData(steel.get());
+    sdtest::CompareOrRegen(steel->Bytes(), dir + "slab_steel.txt");
 }
 
 }  // namespace caisson_slab_test
