@@ -108,6 +108,17 @@ TEST(CrCaissonHost, DefaultRunAgainstClosedFormsAndReadBack) {
     const double support = -0.0513 * 20 * 16;
     for (int i : {2, 4, 5, 7}) EXPECT_NEAR(cellM[i], support, 0.01 * std::fabs(support)) << i;
 
+    // The wall's strips (equal spans: one row without span number, the
+    // design row's three moments): the clamped beam under q 20 kPa over
+    // 4 m, −qL²/12 at the supports and qL²/24 at mid-span.
+    std::vector<double> strip;
+    for (const auto& r : Rows(doc, "承载能力", "设计值"))
+        if (r.size() == 4 && strip.empty()) strip = r;
+    ASSERT_FALSE(strip.empty());
+    EXPECT_NEAR(strip[1], -20.0 * 16 / 12, 1e-3);
+    EXPECT_NEAR(strip[2], 20.0 * 16 / 24, 1e-3);
+    EXPECT_NEAR(strip[3], -20.0 * 16 / 12, 1e-3);
+
     // The result file reads back and writes the same bytes.
     const std::string result = Read(folder + "/caisson-result.dat");
     caissonhost::Project back;
