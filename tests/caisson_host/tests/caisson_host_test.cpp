@@ -2,6 +2,7 @@
 // design run whose document, result file and steel files are checked
 // against closed forms and read back.
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -118,6 +119,38 @@ TEST(CrCaissonHost, DefaultRunAgainstClosedFormsAndReadBack) {
     EXPECT_NEAR(strip[1], -20.0 * 16 / 12, 1e-3);
     EXPECT_NEAR(strip[2], 20.0 * 16 / 24, 1e-3);
     EXPECT_NEAR(strip[3], -20.0 * 16 / 12, 1e-3);
+
+    // One crack width by the bending formula from the document's own
+    // printed values: the first strip's mid-span row of the persistent
+    // final table (σs, As, Ate and the bars' diameter; c the face setting,
+    // Es 2.0e5 MPa, α1 = α2 = α3 = 1).
+    std::vector<std::string> row;
+    for (const calcframe::doc::Block& block : doc.blocks) {
+        const auto* table = std::get_if<calcframe::doc::Table>(&block);
+        if (!table || !row.empty()) continue;
+        for (const calcframe::doc::Row& r : table->rows) {
+            std::vector<std::string> cells;
+            for (const calcframe::doc::Cell& cell : r.cells) {
+                std::string text;
+                for (const calcframe::doc::Paragraph& para : cell.paragraphs) text += sdtest::DumpRuns(para);
+                cells.push_back(text);
+            }
+            if (cells.size() == 9 && cells[0] == "条1" && cells[1] == "跨中") {
+                row = cells;
+                break;
+            }
+        }
+    }
+    ASSERT_EQ(row.size(), 9u);
+    std::smatch dia;
+    ASSERT_TRUE(std::regex_search(row[7], dia, std::regex(R"(D(\d+))"))) << row[7];
+    const double As = std::stod(row[3]), Ate = std::stod(row[4]), sigma = std::stod(row[6]);
+    const double rho = std::clamp(As / Ate, 0.01, 0.1);
+    const double d = std::stod(dia[1].str());
+    const double w = (sigma / 2.0e5) * (p.walls[0]->m_dFaceSetting[1] + d) / (0.30 + 1.4 * rho);
+    std::smatch width;
+    ASSERT_TRUE(std::regex_search(row[8], width, std::regex(R"((\d+\.\d{3}))"))) << row[8];
+    EXPECT_NEAR(std::stod(width[1].str()), w, 1e-3) << row[3] << " " << row[4] << " " << row[6] << " " << row[7];
 
     // The result file reads back and writes the same bytes.
     const std::string result = Read(folder + "/caisson-result.dat");
