@@ -21,4 +21,4 @@ qb_part(LABEL S23-C
     ../tests/wall/wall_phase_test.cpp
     ../tests/wall/caisson_wall_test.cpp
     ../tests/wall/caisson_wall_e2e_test.cpp
-  TEST_FILTER "CrWall*-CrWallUp*")
+  TEST_FILTER "CrWall*-CrWallUp*:CrWallReport*")

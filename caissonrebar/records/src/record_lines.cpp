@@ -23,6 +23,14 @@ std::optional<int> NextVersion(calcframe::TextFile* f) {
     return version;
 }
 
+std::optional<int> NextCount(calcframe::TextFile* f) {
+    const auto line = NextLine(f, kMemberLineSize);
+    if (!line) return std::nullopt;
+    int n = 0;
+    calcframe::vsscanf(*line, "%d", &n);
+    return n < 0 ? 0 : n;
+}
+
 std::optional<std::string> NextText(calcframe::TextFile* f, std::size_t maxBytes) {
     auto line = NextLine(f, kTextLineSize);
     if (!line) return std::nullopt;

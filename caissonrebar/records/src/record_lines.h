@@ -21,6 +21,14 @@ std::optional<std::string> NextLine(calcframe::TextFile* f, int size = kValueLin
 // line that holds no number.
 std::optional<int> NextVersion(calcframe::TextFile* f);
 
+// A count line read with the member blocks' buffer; nothing at the end
+// of the file. Negative counts are 0.
+inline constexpr int kMemberLineSize = 490;
+std::optional<int> NextCount(calcframe::TextFile* f);
+
+// Whether n records of at least two bytes each fit in what is left.
+inline bool CountFits(const calcframe::TextFile& f, std::size_t n) { return n <= f.BytesLeft() / 2; }
+
 // The next line as a text: its line end dropped and cut to maxBytes GBK
 // bytes; nothing at the end of the file.
 std::optional<std::string> NextText(calcframe::TextFile* f, std::size_t maxBytes);

@@ -14,6 +14,10 @@ void DrawFixedEdge(CBase_SGT& canvas, float x1, float y1, float x2, float y2, fl
     canvas.Draw_TuMianXian(x1, y1, x2, y2, kFixedEdgeHatch * scale, 1);
 }
 
+float LabelWidth(const CBase_SGT& canvas, const std::string& text, float h) {
+    return canvas.GetTextWidth(text, h, kLabelWidthFactor, canvas.GetCurStyle().c_str());
+}
+
 void SetLoadDisplay(gravitymodel::CMTLoad& load, double height, double labelSize) {
     load.FixedArrowLength = height;
     load.TextHeight = labelSize;

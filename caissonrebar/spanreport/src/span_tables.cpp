@@ -6,17 +6,18 @@
 #include <quaytables/rtf_table.h>
 
 #include "caissonrebar/rc_span.h"
+#include "colour_markup.h"
 
 namespace {
+
+using caissonrebar::kFailText;
+using caissonrebar::kFailValue;
+using caissonrebar::kPassText;
+using caissonrebar::kPassValue;
 
 constexpr const char* kValue = "%.3f";
 constexpr const char* kArea = "%.0f";
 constexpr const char* kNone = "---";
-// Colour markup of the writer: 0x01, the colour number, the text, "~".
-constexpr const char* kPassText = "\x01" "02%s~";
-constexpr const char* kFailText = "\x01" "06%s~";
-constexpr const char* kPassValue = "\x01" "02%.3f~";
-constexpr const char* kFailValue = "\x01" "06%.3f~";
 
 void OpenRow(CRTFTable* t, int rowParam) { t->StartRow(rowParam, 20, 1, 0); }
 

@@ -108,7 +108,8 @@ TEST(CrRootSection, InitSecDataFieldsReachTheirLinesAndReadBack) {
     EXPECT_EQ(lines[1].substr(0, 2), "2,");
     EXPECT_NE(lines[1].find(",0,0"), std::string::npos) << lines[1];
     EXPECT_EQ(lines[2].substr(0, 6), "0,0,1,") << lines[2];  // line 3 item 3
-    EXPECT_EQ(lines[4].substr(0, 20), "25.000000,30.000000,") << lines[4];
+    // The section library numbers the bottom side first: face 1's setting.
+    EXPECT_EQ(lines[4].substr(0, 20), "30.000000,25.000000,") << lines[4];
     EXPECT_EQ(lines[5], "0,2,30");
     EXPECT_EQ(lines[6].substr(0, 2), "1,") << lines[6];
     EXPECT_EQ(lines[18].substr(0, 18), "0.850000,0.700000,") << lines[18];  // the α line
@@ -125,8 +126,8 @@ TEST(CrRootSection, InitSecDataFieldsReachTheirLinesAndReadBack) {
     EXPECT_EQ(back.m_nSlabType, 0);
     EXPECT_EQ(back.m_nShape, 0);
     EXPECT_EQ(back.m_nPJMode, 1);
-    EXPECT_EQ(back.m_dCover[0], 25);
-    EXPECT_EQ(back.m_dCover[1], 30);
+    EXPECT_EQ(back.m_dCover[0], 30);
+    EXPECT_EQ(back.m_dCover[1], 25);
     EXPECT_EQ(back.m_nGJGrade, 2);
     EXPECT_EQ(back.m_nConGrade, 30);
     EXPECT_EQ(back.m_nZJGrade[0], 3);

@@ -57,7 +57,7 @@ TEST(CrSpanRealDriver, StripDesignAndCrackCheckAgainstTheClosedForms) {
     for (CMTNeiLi_M& m : res.m_M) m.m_dValue = 80;
     ASSERT_EQ(CMTRCSpan::CalAs(data, cover, res), 1);
     EXPECT_NEAR(BlockSteel(80, 1000, 360), 631.2, 0.5);
-    EXPECT_NEAR(res.m_Rein[1].m_dAsNeed[0], 0.002 * 400 * 1000, 0.5);
+    EXPECT_NEAR(res.m_Rein[1].m_dAsNeed[1], 0.002 * 400 * 1000, 0.5);
 
     for (CMTNeiLi_M& m : res.m_M) {
         m.m_dValue = 150;
@@ -66,8 +66,18 @@ TEST(CrSpanRealDriver, StripDesignAndCrackCheckAgainstTheClosedForms) {
     ASSERT_EQ(CMTRCSpan::CalAs(data, cover, res), 1);
     const double expected = BlockSteel(150, 1000, 360);
     EXPECT_NEAR(expected, 1208.4, 0.5);
-    for (int p = 0; p < 3; ++p) EXPECT_NEAR(res.m_Rein[p].m_dAsNeed[0], expected, 0.5) << p;
+    for (int p = 0; p < 3; ++p) EXPECT_NEAR(res.m_Rein[p].m_dAsNeed[1], expected, 0.5) << p;
     EXPECT_GT(res.m_Rein[1].m_dKsi, 0);
+
+    // Face 0 is the tension face of a hogging moment: the required steel
+    // is on face 0, face 1 keeps the driver's minimum only.
+    CMTRCSpanRes hogging;
+    for (CMTNeiLi_M& m : hogging.m_M) m.m_dValue = -150;
+    ASSERT_EQ(CMTRCSpan::CalAs(data, cover, hogging), 1);
+    for (int p = 0; p < 3; ++p) {
+        EXPECT_NEAR(hogging.m_Rein[p].m_dAsNeed[0], expected, 0.5) << p;
+        EXPECT_NEAR(hogging.m_Rein[p].m_dAsNeed[1], 0.002 * 400 * 1000, 0.5) << p;
+    }
 
     CMTRCSpan span;
     span.m_Comb.m_nKind = mtcomb::kPersistent;

@@ -68,11 +68,12 @@ TEST(CrSpanDesign, PositionsSendTheirForcesAndCoversAndKeepTheMinimumOnTheTensio
         EXPECT_EQ(res.m_Rein[p].m_bShearOK, expect[p].shearOk);
         EXPECT_DOUBLE_EQ(res.m_Rein[p].m_dKsi, 0.125);
     }
-    // The data keeps the values of the last position.
+    // The data keeps the values of the last position; face 0 is the beam's
+    // top side (the section library's index 1).
     EXPECT_EQ(data.m_fM, -40);
     EXPECT_EQ(data.m_fV, 60);
-    EXPECT_EQ(data.m_dAs[0], 40);
-    EXPECT_EQ(data.m_dAs[1], 41);
+    EXPECT_EQ(data.m_dAs[1], 40);
+    EXPECT_EQ(data.m_dAs[0], 41);
     EXPECT_EQ(data.m_bCrack, 0);
 
     // A mid-span moment of 0 takes face 1 as the tension face.

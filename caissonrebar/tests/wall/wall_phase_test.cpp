@@ -12,44 +12,14 @@
 
 #include "caissonrebar/wall_phase.h"
 #include "support/doc_dump.h"
+#include "support/report_dump.h"
 #include "support/golden.h"
 
 namespace wall_phase_test {
 
 using gravitymodel::MT_CX_JIEGOU;
 
-// Paragraphs as "P[b] text", table rows as "<height>: cell|cell|…", a cell
-// as "<width>[m<merge>][B<borders>][*] <text>" (borders only when not all
-// 10, * for bold).
-std::string Dump(const CRTF& rtf) {
-    std::string out;
-    for (const calcframe::doc::Block& block : rtf.GetDocument().blocks) {
-        if (const auto* p = std::get_if<calcframe::doc::Paragraph>(&block)) {
-            const bool bold = !p->runs.empty() && p->runs.front().bold;
-            out += std::string(bold ? "Pb " : "P ") + sdtest::DumpRuns(*p) + "\n";
-            continue;
-        }
-        out += "T\n";
-        for (const calcframe::doc::Row& row : std::get<calcframe::doc::Table>(block).rows) {
-            out += "  " + std::to_string(row.minHeightTwips) + ":";
-            for (const calcframe::doc::Cell& cell : row.cells) {
-                out += " " + std::to_string(cell.widthTwips);
-                if (cell.vmerge) out += "m" + std::to_string(cell.vmerge);
-                const int* b = cell.borders;
-                if (b[0] != 10 || b[1] != 10 || b[2] != 10 || b[3] != 10)
-                    out += "B" + std::to_string(b[0]) + "," + std::to_string(b[1]) + "," + std::to_string(b[2]) +
-                           "," + std::to_string(b[3]);
-                const bool bold = !cell.paragraphs.empty() && !cell.paragraphs.front().runs.empty() &&
-                                  cell.paragraphs.front().runs.front().bold;
-                out += bold ? "* " : " ";
-                for (const calcframe::doc::Paragraph& p : cell.paragraphs) out += sdtest::DumpRuns(p);
-                out += "|";
-            }
-            out += "\n";
-        }
-    }
-    return out;
-}
+using crtest::ReportDump;
 
 CGRQWGJResultOneZH Comb(int kind, double q) {
     CGRQWGJResultOneZH comb;
@@ -103,7 +73,7 @@ std::string Report(const CGRQWRCCaissonWallPhase& p, MT_CX_JIEGOU kind, int sing
     p.Out_JSS__NeiLi_And_ReinTable(&rtf, "3.1 ", kind, single);
     rtf.InsertText("--- cracks\n");
     p.Out_JSS_Detail_CrackTable(&rtf, kind, single);
-    return Dump(rtf);
+    return ReportDump(rtf);
 }
 
 TEST(CrWallPhaseReport, PersistentAndTransientPhasesMatchTheirDumps) {

@@ -12,20 +12,10 @@
 
 namespace {
 
-// Lines of the wall block are read with this buffer.
-constexpr int kWallLineSize = 490;
+using caissonrebar::kMemberLineSize;
+using caissonrebar::NextCount;
 
-// A count line; nothing at the end of the file. Negative counts are 0.
-std::optional<int> ReadCount(calcframe::TextFile* f) {
-    const auto line = caissonrebar::NextLine(f, kWallLineSize);
-    if (!line) return std::nullopt;
-    int n = 0;
-    calcframe::vsscanf(*line, "%d", &n);
-    return n < 0 ? 0 : n;
-}
-
-// Whether n records of at least two bytes each fit in what is left.
-bool Fits(calcframe::TextFile* f, std::size_t n) { return n <= f->BytesLeft() / 2; }
+bool Fits(calcframe::TextFile* f, std::size_t n) { return caissonrebar::CountFits(*f, n); }
 
 // Most strips a wall takes: with no records per strip the count costs no
 // bytes, so it has a bound of its own.
@@ -92,18 +82,18 @@ int CGRQWRCCaissonWall::LoadData(calcframe::TextFile* f) {
     const auto version = caissonrebar::NextVersion(f);
     if (!version || *version <= 0) return 0;
     CGRQWRCCaissonWall read(*this);
-    const auto S = ReadCount(f);
+    const auto S = NextCount(f);
     if (!S) return 0;
     if (*S == 0 && *version <= 2) {
         // Blocks before version 3 end after a strip count of 0.
         stripFinals.clear();
         return 1;
     }
-    const auto N = ReadCount(f);
+    const auto N = NextCount(f);
     if (!N || !SizeFinals(read, f, *S, *N)) return 0;
     if (!ReadFinals(read, [f](CMTRCSpanFinal& r) { return r.LoadData(f) == 1; })) return 0;
 
-    const auto line = caissonrebar::NextLine(f, kWallLineSize);
+    const auto line = caissonrebar::NextLine(f, kMemberLineSize);
     if (!line) return 0;
     int groups = read.m_nCombGroups;
     {
@@ -117,12 +107,12 @@ int CGRQWRCCaissonWall::LoadData(calcframe::TextFile* f) {
     if (groups < 1 || groups > 2) return 0;
     read.m_nCombGroups = groups;
     for (int g = 0; g < groups; ++g) {
-        const auto C = ReadCount(f);
+        const auto C = NextCount(f);
         if (!C || !Fits(f, static_cast<std::size_t>(*C))) return 0;
         auto& combs = read.combinations[static_cast<std::size_t>(g)];
         combs.resize(static_cast<std::size_t>(*C));
         for (CGRQWRCCaissonWallComb& comb : combs) {
-            const auto P = ReadCount(f);
+            const auto P = NextCount(f);
             if (!P || !Fits(f, static_cast<std::size_t>(*P))) return 0;
             comb.phases.resize(static_cast<std::size_t>(*P));
             for (CGRQWRCCaissonWallPhase& phase : comb.phases)
@@ -156,18 +146,18 @@ int CGRQWRCCaissonWall::LoadSteelResData(calcframe::TextFile* f) {
     const auto version = caissonrebar::NextVersion(f);
     if (!version || *version <= 0) return 0;
     CGRQWRCCaissonWall read(*this);
-    auto line = caissonrebar::NextLine(f, kWallLineSize);
+    auto line = caissonrebar::NextLine(f, kMemberLineSize);
     if (!line) return 0;
     {
         calcframe::NonFiniteWatch nonFinite;
         calcframe::vsscanf(*line, "%g,%g,%d", &read.m_dFaceSetting[0], &read.m_dFaceSetting[1], &read.m_nSteelGrade);
         if (!nonFinite.First().empty()) return 0;
     }
-    const auto S = ReadCount(f);
+    const auto S = NextCount(f);
     if (!S) return 0;
     int N = 0;
     if (*S > 0) {
-        const auto n = ReadCount(f);
+        const auto n = NextCount(f);
         if (!n) return 0;
         N = *n;
     }

@@ -9,6 +9,7 @@
 #include <calcframe/base_sgt.h>
 #include <calcframe/typed_format.h>
 
+#include "../../spanreport/src/drawing_pieces.h"
 #include "caissonrebar/wall_phase.h"
 
 namespace {
@@ -16,28 +17,6 @@ namespace {
 struct LimitState {
     const char* title;
     int slot;
-};
-
-struct Size {
-    float width;
-    float height;
-};
-
-class Pieces {
-public:
-    Pieces(CBase_SGT* target, std::unique_ptr<CBase_SGT> scratch) : target_(target), scratch_(std::move(scratch)) {}
-
-    Size Place(float x, float y, const std::function<void(CBase_SGT*)>& draw) {
-        draw(scratch_.get());
-        target_->InsertDxf(scratch_.get(), x, y);
-        const CFRect r = scratch_->GetFRect();
-        scratch_->ClearAllEntity();
-        return {r.x2 - r.x1, r.y2 - r.y1};
-    }
-
-private:
-    CBase_SGT* target_;
-    std::unique_ptr<CBase_SGT> scratch_;
 };
 
 }  // namespace
@@ -50,7 +29,7 @@ void CGRQWRCCaissonWallPhase::DrawLoadMV(CBase_SGT* canvas, gravitymodel::MT_CX_
     scratch->Set_ENV(*canvas);
     scratch->Add_STyle("HZ", "txt", "hztxt", 0.0f, 0.75f);
     scratch->SetCurStyle("HZ");
-    Pieces pieces(canvas, std::move(scratch));
+    caissonrebar::DrawingPieces pieces(canvas, std::move(scratch));
 
     const float h = 1.2f * unit;
     const int comb = CombKind();
@@ -87,12 +66,12 @@ void CGRQWRCCaissonWallPhase::DrawLoadMV(CBase_SGT* canvas, gravitymodel::MT_CX_
             canvas->Draw_Text(x0, cy, h, 0, calcframe::FormatTyped("第%d跨", static_cast<int>(m) + 1));
             cy -= h;
             const float length = unit * static_cast<float>(panel.m_dL);
-            const Size load = pieces.Place(x0, cy, [&](CBase_SGT* c) {
+            const caissonrebar::PieceSize load = pieces.Place(x0, cy, [&](CBase_SGT* c) {
                 panel.DrawLoad(c, kind, slot, panelHeight, 0, 0, unit);
             });
             const float mx = x0 + load.width + length;
             const float my = cy - unit * panelHeight / 2;
-            Size last = pieces.Place(mx, my, [&](CBase_SGT* c) {
+            caissonrebar::PieceSize last = pieces.Place(mx, my, [&](CBase_SGT* c) {
                 panel.DrawMV(c, kind, 0, slot, panelHeight, 0, 0, unit);
             });
             if (l == 0) {

@@ -8,15 +8,11 @@
 #include <calcframe/base_sgt.h>
 #include <calcframe/typed_format.h>
 
+#include "caissonrebar/drawing_settings.h"
 #include "caissonrebar/wall_span_down.h"
 
 namespace {
 
-constexpr float kWidthFactor = 0.75f;
-
-float TextWidth(const CBase_SGT& canvas, const std::string& text, float h) {
-    return canvas.GetTextWidth(text, h, kWidthFactor, canvas.GetCurStyle().c_str());
-}
 
 // The face words of a member kind: the left face, then the right one.
 void FaceWords(gravitymodel::MT_CX_JIEGOU kind, const char*& left, const char*& right) {
@@ -52,7 +48,7 @@ void CGRQWRCCaissonWallSpanDown::DrawLoad(CBase_SGT* canvas, gravitymodel::MT_CX
     const char *left = nullptr, *right = nullptr;
     FaceWords(kind, left, right);
     const float h = 0.5f * unit;
-    canvas->Draw_Text(x0 + extent.x1 - 0.2f * unit - TextWidth(*canvas, left, h), y0 - H, h, 0, left);
+    canvas->Draw_Text(x0 + extent.x1 - 0.2f * unit - caissonrebar::LabelWidth(*canvas, left, h), y0 - H, h, 0, left);
     canvas->Draw_Text(x0 + extent.x2 + 0.2f * unit, y0 - H, h, 0, right);
     canvas->Draw_TuMing(x0, y0 - H - 3 * unit, "荷载图(kPa)", 1, 1);
 }
@@ -73,10 +69,10 @@ void CGRQWRCCaissonWallSpanDown::DrawMark(CBase_SGT* canvas, int what, int slot,
     const bool transient = m_Comb.m_nKind == 1;
     auto label = [](double value, const char* direction) { return calcframe::FormatTyped("%.3f(%s)", value, direction); };
     auto turned = [&](float x, const std::string& text) {
-        canvas->Draw_Text(x, -TextWidth(*canvas, text, t) / 2, t, 90, text);
+        canvas->Draw_Text(x, -caissonrebar::LabelWidth(*canvas, text, t) / 2, t, 90, text);
     };
     auto centred = [&](float y, const std::string& text) {
-        canvas->Draw_Text(-TextWidth(*canvas, text, t) / 2, y, t, 0, text);
+        canvas->Draw_Text(-caissonrebar::LabelWidth(*canvas, text, t) / 2, y, t, 0, text);
     };
     double leftValue, rightValue, bottomValue, topValue;
     if (what == 0) {

@@ -26,8 +26,9 @@ inline int& SlabType(CLiangJMData& d) { return d.m_nSlabType; }
 inline int& Shape(CLiangJMData& d) { return d.m_nShape; }
 // Line 3 item 3: reinforcement mode.
 inline int& DesignMode(CLiangJMData& d) { return d.m_nPJMode; }
-// Line 5 items 1-2: the per-face settings.
-inline double& FaceSetting(CLiangJMData& d, int face) { return d.m_dCover[face]; }
+// Line 5 items 1-2: the per-face settings (concrete covers), face 0 the
+// top side as with the bar edges below.
+inline double& FaceSetting(CLiangJMData& d, int face) { return d.m_dCover[1 - face]; }
 // Line 6: stirrup grade, concrete grade.
 inline int& StirrupGrade(CLiangJMData& d) { return d.m_nGJGrade; }
 inline int& ConcreteGrade(CLiangJMData& d) { return d.m_nConGrade; }
@@ -50,8 +51,11 @@ inline float& Line11(CLiangJMData& d, int item) {
     float* const items[] = {&d.m_fhf1, &d.m_fdh1, &d.m_fbf, &d.m_fhf, &d.m_fdh};
     return *items[item - 1];
 }
-// The two bar edge distances (mm), the covers the span writes.
-inline double& BarEdge(CLiangJMData& d, int face) { return d.m_dAs[face]; }
+// The two bar edge distances (mm), the covers the span writes. The caisson
+// numbers the top side first: its face 1, the tension face under a
+// positive moment, is the beam's bottom side (index 0 of the section
+// library's per-side arrays).
+inline double& BarEdge(CLiangJMData& d, int i) { return d.m_dAs[1 - i]; }
 // The α line: the two section factors and α3.
 inline float& Alpha1(CLiangJMData& d) { return d.m_fAlpha1; }
 inline float& Alpha2(CLiangJMData& d) { return d.m_fAlpha2; }
@@ -73,8 +77,9 @@ inline int& BentUpBars(CLiangJMData& d) { return d.m_bAsb; }
 
 // Result places: the required areas (first, second), the stirrups per
 // metre, the shear verdict, the stored numbers and the crack values.
-inline double& AreaFirst(CLiangJMResult& r) { return beamres::BottomTotal(r); }
-inline double& AreaSecond(CLiangJMResult& r) { return beamres::TopTotal(r); }
+// The first is the top side's, as the bar edges.
+inline double& AreaFirst(CLiangJMResult& r) { return beamres::TopTotal(r); }
+inline double& AreaSecond(CLiangJMResult& r) { return beamres::BottomTotal(r); }
 inline float& Stirrups(CLiangJMResult& r) { return beamres::ShearStirrups(r); }
 inline int& ShearFlag(CLiangJMResult& r) { return beamres::ShearOk(beamres::Section(r)); }
 inline CVarStore& Numbers(CLiangJMResult& r) { return beamres::Bending(beamres::Section(r)); }

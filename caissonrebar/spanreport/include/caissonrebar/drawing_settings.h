@@ -3,6 +3,8 @@
 // beams): the dimension style scaled by the drawing scale s, the hatched
 // fixed-support edge and the display fields of a drawn distributed load.
 
+#include <string>
+
 #include "caissonrebar_export.h"
 
 class CBase_SGT;
@@ -40,6 +42,11 @@ inline constexpr DimensionSetting kDimensionStyle[10] = {
 // withLineOffset false leaves the dimension line offset as it is (the
 // strip beams dimension at the canvas's own offset).
 CAISSONREBAR_EXPORT void ApplyDimensionStyle(CBase_SGT& canvas, float scale, bool withLineOffset = true);
+
+// Width factor of the value labels of the caisson drawings.
+inline constexpr float kLabelWidthFactor = 0.75f;
+// The drawn width of a label of height h in the canvas's current style.
+CAISSONREBAR_EXPORT float LabelWidth(const CBase_SGT& canvas, const std::string& text, float h);
 
 // Width of the hatch band of a fixed support, per unit of s.
 inline constexpr float kFixedEdgeHatch = 0.2f;

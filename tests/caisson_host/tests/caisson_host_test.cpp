@@ -1,0 +1,182 @@
+// The caisson harness: the committed fixtures against a fresh write, and a
+// design run whose document, result file and steel files are checked
+// against closed forms and read back.
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include <calcframe/doc_rtf.h>
+
+#include "caisson_host/caisson_host.h"
+#include "support/doc_dump.h"
+#include "support/golden.h"
+
+namespace caisson_host_test {
+
+std::string Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+TEST(CrCaissonHost, FixturesAreTheDefaultProjects) {
+    for (bool two : {false, true}) {
+        caissonhost::Project p = caissonhost::DefaultProject(two);
+        const std::string folder = std::string(CAISSONHOST_FIXTURES) + (two ? "/caisson-two-groups" : "/caisson-default");
+        sdtest::CompareOrRegen(caissonhost::WriteProject(p), folder + "/caisson.dat");
+    }
+}
+
+TEST(CrCaissonHost, DamagedFixturesAreRefused) {
+    caissonhost::Project p = caissonhost::DefaultProject(false);
+    const std::string bytes = caissonhost::WriteProject(p);
+    const std::string huge = std::regex_replace(bytes, std::regex("^CaissonHarness,1\n2\n"), "CaissonHarness,1\n1000000000\n");
+    ASSERT_NE(huge, bytes);
+    for (const std::string& bad : {bytes.substr(0, bytes.size() / 2), huge, std::string("caisson\n")}) {
+        caissonhost::Project read;
+        std::string error;
+        EXPECT_FALSE(caissonhost::ReadProject(bad, read, error));
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+// The number cells of the document's table rows whose first cells read
+// label (and then the given second cell when not empty).
+std::vector<std::vector<double>> Rows(const calcframe::doc::Document& doc, const std::string& label,
+                                      const std::string& second) {
+    std::vector<std::vector<double>> out;
+    for (const calcframe::doc::Block& block : doc.blocks) {
+        const auto* table = std::get_if<calcframe::doc::Table>(&block);
+        if (!table) continue;
+        for (const calcframe::doc::Row& row : table->rows) {
+            std::vector<std::string> cells;
+            for (const calcframe::doc::Cell& cell : row.cells) {
+                std::string text;
+                for (const calcframe::doc::Paragraph& p : cell.paragraphs) text += sdtest::DumpRuns(p);
+                cells.push_back(text);
+            }
+            if (cells.size() < 3 || cells[0] != label || (!second.empty() && cells[1] != second)) continue;
+            std::vector<double> numbers;
+            for (std::size_t i = 1; i < cells.size(); ++i) {
+                char* end = nullptr;
+                const double v = std::strtod(cells[i].c_str(), &end);
+                numbers.push_back(end != cells[i].c_str() ? v : NAN);
+            }
+            out.push_back(numbers);
+        }
+    }
+    return out;
+}
+
+TEST(CrCaissonHost, DefaultRunAgainstClosedFormsAndReadBack) {
+    caissonhost::Project p = caissonhost::DefaultProject(false);
+    caissonhost::Run(p);
+    const std::string folder = std::string(CAISSONHOST_SCRATCH) + "/default";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::string error;
+    ASSERT_TRUE(caissonhost::WriteOutputs(p, folder, error)) << error;
+
+    calcframe::doc::Document doc;
+    ASSERT_EQ(calcframe::doc::ReadRtf(Read(folder + "/caisson.rtf"), doc), 1);
+    // The toe (q 10 → 20 kPa over 2 m): root moment and shear in the slab's
+    // moment and shear tables (columns after the label: 承载能力, 设计值,
+    // three longitudinal "---", then front, mid, back).
+    // Rows by their number of cells: the moment table's 8 after the label
+    // (承载能力, 设计值, left, mid, right, front, mid, back), the shear
+    // table's 6 (承载能力, 设计值, left, right, front, back).
+    auto sized = [&](const char* label, std::size_t n) {
+        for (const auto& r : Rows(doc, label, "承载能力"))
+            if (r.size() == n) return r;
+        return std::vector<double>();
+    };
+    const std::vector<double> toeM = sized("前趾", 8), toeV = sized("前趾", 6);
+    ASSERT_FALSE(toeM.empty() || toeV.empty());
+    EXPECT_NEAR(toeM[7], -26.667, 1e-3);
+    EXPECT_EQ(toeM[5], 0.0);
+    EXPECT_EQ(toeM[6], 0.0);
+    EXPECT_NEAR(toeV[5], -30.0, 1e-3);
+    // A box cell 4 × 4 m under 20 kPa, clamped: supports −0.0513·q·a²
+    // within 1 %, both directions.
+    const std::vector<double> cellM = sized("1", 8);
+    ASSERT_FALSE(cellM.empty());
+    const double support = -0.0513 * 20 * 16;
+    for (int i : {2, 4, 5, 7}) EXPECT_NEAR(cellM[i], support, 0.01 * std::fabs(support)) << i;
+
+    // The wall's strips (equal spans: one row without span number, the
+    // design row's three moments): the clamped beam under q 20 kPa over
+    // 4 m, −qL²/12 at the supports and qL²/24 at mid-span.
+    std::vector<double> strip;
+    for (const auto& r : Rows(doc, "承载能力", "设计值"))
+        if (r.size() == 4 && strip.empty()) strip = r;
+    ASSERT_FALSE(strip.empty());
+    EXPECT_NEAR(strip[1], -20.0 * 16 / 12, 1e-3);
+    EXPECT_NEAR(strip[2], 20.0 * 16 / 24, 1e-3);
+    EXPECT_NEAR(strip[3], -20.0 * 16 / 12, 1e-3);
+
+    // One crack width by the bending formula from the document's own
+    // printed values: the first strip's mid-span row of the persistent
+    // final table (σs, As, Ate and the bars' diameter; c the face setting,
+    // Es 2.0e5 MPa, α1 = α2 = α3 = 1).
+    std::vector<std::string> row;
+    for (const calcframe::doc::Block& block : doc.blocks) {
+        const auto* table = std::get_if<calcframe::doc::Table>(&block);
+        if (!table || !row.empty()) continue;
+        for (const calcframe::doc::Row& r : table->rows) {
+            std::vector<std::string> cells;
+            for (const calcframe::doc::Cell& cell : r.cells) {
+                std::string text;
+                for (const calcframe::doc::Paragraph& para : cell.paragraphs) text += sdtest::DumpRuns(para);
+                cells.push_back(text);
+            }
+            if (cells.size() == 9 && cells[0] == "条1" && cells[1] == "跨中") {
+                row = cells;
+                break;
+            }
+        }
+    }
+    ASSERT_EQ(row.size(), 9u);
+    std::smatch dia;
+    ASSERT_TRUE(std::regex_search(row[7], dia, std::regex(R"(D(\d+))"))) << row[7];
+    const double As = std::stod(row[3]), Ate = std::stod(row[4]), sigma = std::stod(row[6]);
+    const double rho = std::clamp(As / Ate, 0.01, 0.1);
+    const double d = std::stod(dia[1].str());
+    const double w = (sigma / 2.0e5) * (p.walls[0]->m_dFaceSetting[1] + d) / (0.30 + 1.4 * rho);
+    std::smatch width;
+    ASSERT_TRUE(std::regex_search(row[8], width, std::regex(R"((\d+\.\d{3}))"))) << row[8];
+    EXPECT_NEAR(std::stod(width[1].str()), w, 1e-3) << row[3] << " " << row[4] << " " << row[6] << " " << row[7];
+
+    // The result file reads back and writes the same bytes.
+    const std::string result = Read(folder + "/caisson-result.dat");
+    caissonhost::Project back;
+    ASSERT_TRUE(caissonhost::ReadProject(result, back, error)) << error;
+    EXPECT_EQ(caissonhost::WriteProject(back), result);
+
+    // The steel files give fresh members the finals' bars.
+    CGRQWRCCaissonWall wall;
+    ASSERT_EQ(wall.LoadSteelResData((folder + "/wall1.steel").c_str()), 1);
+    ASSERT_EQ(wall.stripFinals.size(), p.walls[0]->stripFinals.size());
+    for (int k = 0; k < 3; ++k)
+        for (int f = 0; f < 2; ++f) {
+            EXPECT_EQ(wall.stripFinals[0][1].m_Rein[k].m_nDia1[f], p.walls[0]->stripFinals[0][1].m_Rein[k].m_nDia1[f]);
+            EXPECT_EQ(wall.lowerFinalsV[2].m_Rein[k].m_nNum1[f], p.walls[0]->lowerFinalsV[2].m_Rein[k].m_nNum1[f]);
+        }
+    CGRQWRCCaissonSlab slab;
+    slab.bHasToe = 1;
+    ASSERT_EQ(slab.LoadSteelResData((folder + "/slab.steel").c_str()), 1);
+    ASSERT_EQ(slab.m_FinalTrans.size(), 3u);
+    for (int k = 0; k < 3; ++k)
+        for (int f = 0; f < 2; ++f) {
+            EXPECT_EQ(slab.m_FinalTrans[1].m_Rein[k].m_nDia1[f], p.slab->m_FinalTrans[1].m_Rein[k].m_nDia1[f]);
+            EXPECT_EQ(slab.m_ToeFinalTrans.m_Rein[k].m_nNum1[f], p.slab->m_ToeFinalTrans.m_Rein[k].m_nNum1[f]);
+        }
+    EXPECT_GT(p.slab->m_FinalTrans[0].m_Rein[0].m_nDia1[1], 0);
+}
+
+}  // namespace caisson_host_test
