@@ -16,3 +16,6 @@ qb_part(LABEL S16-E
               ../tests/results3d/results3d_contours_test.cpp
               ../tests/results3d/results3d_files_test.cpp
         TEST_FILTER "FemResults3D*")
+qb_add_fuzz_target(fem3d_files_fuzz SOURCES ${QB_PART_DIR}/fuzz/fem3d_files_fuzz.cpp LIBS ElemSolver CalcFrame
+                   CORPUS ${QB_PART_DIR}/fuzz/corpus)
+set_tests_properties(fem3d_files_fuzzCorpus PROPERTIES LABELS "RL-1;S16-E")

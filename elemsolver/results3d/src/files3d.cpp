@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "calcframe/dxf_3d.h"
@@ -223,6 +224,11 @@ int CFemEasy3D::LoadFemData(std::FILE* file) {
             if (!element(e)) return refuse();
     }
     if (!in.AtEnd()) return refuse();
+    // An element has one owner: one area member lists it at most once.
+    std::unordered_set<const CFemElement*> owned;
+    for (const auto& list : areaElements)
+        for (const CFemElement* e : list)
+            if (!owned.insert(e).second) return refuse();
     for (std::size_t i = 0; i < lineElements.size(); ++i) {
         auto& to = m_pFemData->m_cLineGJ[i]->m_cFemEle;
         to.insert(to.end(), lineElements[i].begin(), lineElements[i].end());

@@ -121,6 +121,7 @@ TEST(FemResults3DFiles, DamagedRelationFilesTakeNothingOver) {
         {"element 0", setInt(good, firstElement, 0)},
         {"element N + 1", setInt(good, firstElement, elements + 1)},
         {"node N + 1", setInt(good, 4, nodes + 1)},
+        {"an element of two members", setInt(good, firstElement, s.b.model.m_cMianGJ[1]->m_cFemEle[0]->m_nNum)},
         {"wrong member count", setInt(good, 1, 3)},
         {"bytes beyond the records", setInt(good, good.size() / 4 - 1 - s.driver.m_nodes.back()->m_elements.size(), 0)},
     };
