@@ -11,9 +11,11 @@
 #include <unistd.h>
 
 #include "calcframe/globals.h"
+#include "calcframe/dxf_3d.h"
 #include "elemsolver/fem_easy3d.h"
 #include "elemsolver/fem_node.h"
 #include "loads3d/loads3d_models.h"
+#include "winport/message_box.h"
 #include "winport/text_file.h"
 
 namespace results3d_files_test {
@@ -169,6 +171,37 @@ TEST(FemResults3DFiles, DisplacementTableAndRefusedPaths) {
     G_strWorkPath.clear();
     EXPECT_EQ(ground.driver.SaveTotalData(), 0) << "no work path";
     EXPECT_EQ(ground.driver.LoadTotalData(), 0);
+}
+
+TEST(FemResults3DFiles, ElementsOfMembersWithOneBoxForEmptyOnes) {
+    TwoSlabs s;
+    winport::RecordingMessageBoxBackend boxes;
+    winport::ScopedMessageBoxBackend scope(&boxes);
+    CJsMianGouJian3D empty1, empty2;
+    std::vector<CJsMianGouJian3D*> areas{s.b.model.m_cMianGJ[0].get(), &empty1, &empty2,
+                                         s.b.model.m_cMianGJ[1].get()};
+    std::vector<CFemElement*> out;
+    EXPECT_EQ(s.driver.SumFemElementinGJ(out, nullptr, &areas), 1);
+    EXPECT_EQ(out.size(), s.driver.m_elements.size());
+    ASSERT_EQ(boxes.Shown().size(), 1u) << "once per call";
+    EXPECT_EQ(boxes.Shown()[0].text, "面构件上单元数为0");
+}
+
+TEST(FemResults3DFiles, BaseDrawings) {
+    TwoSlabs s;
+    const int left = s.b.model.m_cMianGJ[0]->m_nID;
+    int one[2] = {1, left}, withUnknown[3] = {2, 99, left};
+    CDXF_3D a, b;
+    s.driver.Draw_BaseDisp(&a, 0, 1.0f, one);
+    s.driver.Draw_BaseDisp(&b, 0, 1.0f, withUnknown);
+    EXPECT_GT(a.GetEntityCount(), 0);
+    EXPECT_EQ(b.GetEntityCount(), a.GetEntityCount()) << "an unknown member draws nothing";
+    // The base level holds every node: supports and every element.
+    CDXF_3D base;
+    base.SetCurColor("7");
+    s.driver.Draw_BaseJianTu(&base);
+    EXPECT_GT(base.GetEntityCount(), static_cast<int>(s.driver.m_elements.size()));
+    EXPECT_EQ(base.GetCurColor(), 7) << "the canvas settings are restored";
 }
 
 }  // namespace results3d_files_test
