@@ -74,6 +74,10 @@ public:
     double m_fBeta = 0.0;                     // section angle, radians
     double m_fRigid[3] = {0.0, 1.0, 0.0};     // a, c, b
     double m_fThermal = 1.0;
+    // Not stored, read by no library code: the two end values a line
+    // member's force query sets from its nodes' per-case values, for the
+    // caller of that query.
+    double m_fEndValue[2] = {0.0, 0.0};
 
 private:
     // The twelve local end forces K u - F0; 0 while a factor is missing.
