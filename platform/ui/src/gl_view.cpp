@@ -17,6 +17,9 @@ GLView::~GLView() = default;
 void GLView::OnCreated() {
     if (Backend* backend = GetBackend()) surface_ = backend->CreateGLSurface(*this);
     OnGLInit();
+    // The first size, as a window learns it after creation.
+    const Rect client = ClientRect();
+    OnSize({client.Width(), client.Height()});
 }
 
 void GLView::OnDestroying() {

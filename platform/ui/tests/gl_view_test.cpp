@@ -63,7 +63,7 @@ TEST(GLView, PaintsTheGLFrameThenTheOverlayOnItsSurface) {
     view.Move({0, 0, 300, 150});
     EXPECT_EQ(view.FramebufferSize(), (ui::Size{300, 150}));
     view.RedrawNow();
-    EXPECT_EQ(log, (Log{"init with context", "resize", "gl resize 300x150", "current", "gl paint", "swap", "overlay"}));
+    EXPECT_EQ(log, (Log{"init with context", "resize", "gl resize 200x100", "resize", "gl resize 300x150", "current", "gl paint", "swap", "overlay"}));
     view.Destroy();
     EXPECT_EQ(log.back(), "done");
 }
@@ -78,7 +78,7 @@ TEST(GLView, WithoutSurfaceHasNoContextAndPaintsOnlyTheOverlay) {
     EXPECT_FALSE(view.MakeCurrent());
     EXPECT_EQ(view.FramebufferSize(), (ui::Size{64, 32}));
     view.RedrawNow();
-    EXPECT_EQ(log, (Log{"init without context", "overlay"}));
+    EXPECT_EQ(log, (Log{"init without context", "gl resize 64x32", "overlay"}));
 }
 
 TEST(GLView, TracksHeldButtonsFromDownsAndUps) {

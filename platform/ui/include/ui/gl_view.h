@@ -95,7 +95,8 @@ public:
     void OnMouse(const MouseEvent& event) override;
 
 protected:
-    // After creation, with the surface (if any) known.
+    // After creation, with the surface (if any) known; OnGLResize follows
+    // with the first size.
     virtual void OnGLInit() {}
     // With the context current.
     virtual void OnGLPaint() {}
