@@ -16,10 +16,20 @@ GLView::~GLView() = default;
 
 void GLView::OnCreated() {
     if (Backend* backend = GetBackend()) surface_ = backend->CreateGLSurface(*this);
+    if (!surface_ || surface_->IsReady()) InitializeGL();
+}
+
+void GLView::InitializeGL() {
     OnGLInit();
     // The first size, as a window learns it after creation.
     const Rect client = ClientRect();
     OnSize({client.Width(), client.Height()});
+}
+
+void GLView::PaintGL() {
+    if (!MakeCurrent()) return;
+    OnGLPaint();
+    surface_->SwapBuffers();
 }
 
 void GLView::OnDestroying() {
@@ -51,10 +61,7 @@ Size GLView::FramebufferSize() const {
 bool GLView::IsButtonDown(MouseButton button) const { return (heldButtons_ & ButtonBit(button)) != 0; }
 
 void GLView::OnPaint(Painter& painter) {
-    if (MakeCurrent()) {
-        OnGLPaint();
-        surface_->SwapBuffers();
-    }
+    PaintGL();
     OnOverlay(painter);
 }
 

@@ -3,6 +3,8 @@
 
 #include "spacekernel/opengl_view.h"
 
+#include <algorithm>
+
 #include <glport/frame.h>
 #include <glport/lighting.h>
 #include <glport/lists.h>

@@ -47,6 +47,9 @@ public:
     virtual Size FramebufferSize() const = 0;
     virtual void Resize(Size size) = 0;
     virtual void SwapBuffers() = 0;
+    // False while the backend's context comes later (a widget not yet
+    // shown); the backend then calls GLView::InitializeGL itself.
+    virtual bool IsReady() const { return true; }
 };
 
 // The pointer shapes of a GL view: the two standard arrows, the view's own
@@ -93,6 +96,15 @@ public:
 
     void OnPaint(Painter& painter) override;
     void OnMouse(const MouseEvent& event) override;
+
+    // For backends that drive the surface: the set-up once the context
+    // exists (OnGLInit, then OnGLResize with the client size), the GL frame
+    // with the context current, and the overlay over it. OnPaint runs the
+    // last two.
+    void InitializeGL();
+    void PaintGL();
+    void ResizeGL(int width, int height) { OnGLResize(width, height); }
+    void PaintOverlay(Painter& painter) { OnOverlay(painter); }
 
 protected:
     // After creation, with the surface (if any) known; OnGLResize follows
