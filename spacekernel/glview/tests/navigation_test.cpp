@@ -8,6 +8,7 @@
 #include <glport/recorder.h>
 
 #include "spacekernel/cad_database.h"
+#include "spacekernel/gou_jian3d.h"
 #include "spacekernel/view_resources.h"
 #include "view_fixture.h"
 
@@ -192,6 +193,44 @@ TEST_F(ContextlessView, AxisSymbolSitsSevenUnitsInFromTheLowerLeftCorner) {
     const auto tall = origin(100, 300);
     EXPECT_DOUBLE_EQ(tall.first, -43);
     EXPECT_DOUBLE_EQ(tall.second, 7 - 50.0 * 300 / 100);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ContextlessView, StandardViewAnimatesOnTheViewsTimer) {
+    camera.SetLookAtPos(0, 0, 0);
+    f.view.SendCommand(kFrontView);
+    ASSERT_NE(camera.m_nTimer, 0);
+    f.script.AdvanceTime(std::chrono::seconds(10));
+    EXPECT_EQ(camera.m_nTimer, 0);
+    double x, y, z;
+    camera.GetEyePos(&x, &y, &z);
+    // On the +x axis, up to the camera's small offset off the exact axis.
+    EXPECT_GT(x, 0);
+    EXPECT_LT(std::fabs(y), 1e-3 * x);
+    EXPECT_LT(std::fabs(z), 1e-3 * x);
+    EXPECT_EQ(f.view.GetViewPortViewType(), IViewPort::VIEW_PORT_POS_X);
+    EXPECT_TRUE(f.view.QueryCommand(kFrontView).checked);
+}
+
+TEST_F(ContextlessView, ColoursComeFromTheHotMemberAndTheUserColoursWhichTheBaseViewNeverChanges) {
+    CGjPoint3D member;
+    f.view.SetHotObject(&member);
+    f.view.SetEditableObject(&member);
+    EXPECT_EQ(f.view.GetHotObject(), nullptr);
+    EXPECT_EQ(f.view.m_pHotObject, nullptr);
+    EXPECT_EQ(f.view.m_pEditableObject, nullptr);
+    f.view.m_pHotObject = &member;  // a derived view's choice
+    f.view.m_fUserColorPoints[1] = 0.5f;
+    const CYqViewColours colours = f.view.GetViewColours();
+    EXPECT_EQ(colours.highlighted, &member);
+    EXPECT_EQ(colours.highlight[0], 1.0f);
+    EXPECT_EQ(colours.highlight[1], 0.5f);
+    EXPECT_EQ(colours.selection[1], 1.0f);
+    EXPECT_EQ(colours.selection[0], 0.0f);
+    f.view.m_pHotObject = nullptr;
 }
 
 }  // namespace
