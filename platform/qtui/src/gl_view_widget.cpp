@@ -2,7 +2,6 @@
 
 #include <GL/gl.h>
 
-#include <QBitmap>
 #include <QCursor>
 #include <QImage>
 #include <QKeyEvent>

@@ -1,10 +1,8 @@
 // CYqOpenGLView: camera steps, the view commands and the mouse.
 
 #include <algorithm>
-#include <cmath>
-#include <vector>
 
-#include <glport/raster.h>
+#include <glport/matrix.h>
 
 #include "spacekernel/box3d.h"
 #include "spacekernel/cad_database.h"

@@ -1,7 +1,7 @@
 // CYqOpenGLView: the running command's state, the view stack and the frame
 // and driver dumps.
 
-#include <cstring>
+#include <cstdio>
 
 #include <glport/get.h>
 #include <glport/raster.h>
