@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "gl_view_widget.h"
 #include "requests.h"
 #include "widgets.h"
 
@@ -223,5 +224,7 @@ Rect QtBackend::DesktopRect() const {
     const QRect g = screen->availableGeometry();
     return {g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
 }
+
+std::unique_ptr<GLSurface> QtBackend::CreateGLSurface(GLView&) { return std::make_unique<QtGLSurface>(); }
 
 }  // namespace ui::qt

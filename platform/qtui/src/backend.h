@@ -41,6 +41,8 @@ public:
     void KillTimer(Window& window, int id) override;
     void RepaintNow(Window& window) override;
     Rect DesktopRect() const override;
+    // The widget's context, bound when the widget is made.
+    std::unique_ptr<GLSurface> CreateGLSurface(GLView& view) override;
 
     QWidget* WidgetOf(const Window& window) const;
     // The model window of `widget` or of its nearest mapped ancestor.

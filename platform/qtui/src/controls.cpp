@@ -25,13 +25,13 @@ QRect ClientArea(const Window& window, const QWidget& widget) {
     return widget.rect().adjusted(border, border, -border, -border);
 }
 
+}  // namespace
+
 QPoint ToClient(WindowHandle handle, QPointF point) {
     const Window* window = handle.Resolve();
     const int border = window ? BorderWidth(*window) : 0;
     return point.toPoint() - QPoint(border, border);
 }
-
-}  // namespace
 
 int BorderWidth(const Window& window) { return window.HasStyle(style::Border) ? 1 : 0; }
 

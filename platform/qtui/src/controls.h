@@ -25,6 +25,8 @@ int BorderWidth(const Window& window);
 // Draws the border of the window behind `handle` (when it has one) along
 // the widget's edge, on top of what the widget painted.
 void PaintBorder(WindowHandle handle, QWidget& widget);
+// A widget point in the window's client pixels (inside its border).
+QPoint ToClient(WindowHandle handle, QPointF point);
 
 // A top-level model window. Qt never ends or clicks anything itself: Enter
 // and Esc that the focus widget left go to the model, which applies the

@@ -19,6 +19,7 @@
 
 #include "backend.h"
 #include "controls.h"
+#include "gl_view_widget.h"
 #include "report_view.h"
 #include "skin_widget.h"
 #include "table_view.h"
@@ -233,7 +234,8 @@ void ShowContent(Window& window, QWidget& widget) {
             ShowProgress(static_cast<ProgressBar&>(window), static_cast<QProgressBar&>(widget));
             break;
         case Kind::RichText: static_cast<ReportView&>(widget).ShowModel(static_cast<RichText&>(window)); break;
-        case Kind::PaintedView: widget.update(); break;
+        case Kind::PaintedView:
+        case Kind::GLView: widget.update(); break;
         case Kind::TableView: static_cast<TableWidget&>(widget).ShowContent(); break;
         default: break;
     }
@@ -465,6 +467,7 @@ QWidget* MakeChild(QtBackend& backend, Window& window, QWidget* parent) {
             return view;
         }
         case Kind::PaintedView: return new PaintedWidget(backend, handle, parent);
+        case Kind::GLView: return new GLViewWidget(backend, handle, parent);
         case Kind::TableView: return new TableWidget(backend, handle, parent);
     }
     return new QWidget(parent);

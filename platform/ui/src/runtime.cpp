@@ -3,6 +3,8 @@
 
 #include "runtime.h"
 
+#include "ui/gl_view.h"
+
 #include <atomic>
 #include <condition_variable>
 #include <cstdio>
@@ -110,6 +112,8 @@ void Backend::WindowCreated(Window&) {}
 void Backend::WindowDestroyed(Window&) {}
 void Backend::WindowChanged(Window&, Change) {}
 void Backend::InputRefused(Window&, std::string_view) {}
+
+std::unique_ptr<GLSurface> Backend::CreateGLSurface(GLView&) { return nullptr; }
 
 Window* WindowHandle::Resolve() const {
     detail::RequireUiThread("WindowHandle::Resolve");

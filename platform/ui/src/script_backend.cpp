@@ -256,6 +256,10 @@ int ScriptBackend::RepaintCount(const Window& window) const {
     return it == repaints_.end() ? 0 : it->second;
 }
 
+std::unique_ptr<GLSurface> ScriptBackend::CreateGLSurface(GLView& view) {
+    return glSurfaceFactory_ ? glSurfaceFactory_(view) : nullptr;
+}
+
 void ScriptBackend::InputRefused(Window& window, std::string_view action) {
     Error("refused " + std::string(action) + " " + ControlName(window));
 }

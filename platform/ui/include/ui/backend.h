@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,8 @@
 namespace ui {
 
 class Dialog;
+class GLSurface;
+class GLView;
 
 class UI_EXPORT Backend {
 public:
@@ -62,6 +65,9 @@ public:
     // A user action was refused (hidden or disabled target); `action` says
     // what was tried.
     virtual void InputRefused(Window& window, std::string_view action);
+    // The OpenGL surface of a GL view being created; none (the default)
+    // leaves the view without a context.
+    virtual std::unique_ptr<GLSurface> CreateGLSurface(GLView& view);
 };
 
 // Installs `backend` (null uninstalls) and returns the previous one. The

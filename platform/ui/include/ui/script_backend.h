@@ -40,6 +40,7 @@
 
 #include "ui/backend.h"
 #include "ui/dialog.h"
+#include "ui/gl_view.h"
 #include "ui/table.h"
 
 #include "ui_export.h"
@@ -148,6 +149,10 @@ public:
     std::chrono::milliseconds Now() const { return now_; }
 
     void SetDesktopRect(const Rect& rect) { desktop_ = rect; }
+    // Makes the surfaces of GL views created from now on (tests install
+    // offscreen ones); without a factory GL views have no context.
+    using GLSurfaceFactory = std::function<std::unique_ptr<GLSurface>(GLView&)>;
+    void SetGLSurfaceFactory(GLSurfaceFactory factory) { glSurfaceFactory_ = std::move(factory); }
     int RepaintCount(const Window& window) const;
 
     const std::vector<std::string>& Transcript() const { return transcript_; }
@@ -175,6 +180,7 @@ public:
     void RepaintNow(Window& window) override;
     Rect DesktopRect() const override { return desktop_; }
     void InputRefused(Window& window, std::string_view action) override;
+    std::unique_ptr<GLSurface> CreateGLSurface(GLView& view) override;
 
 private:
     struct HandlerEntry {
@@ -210,6 +216,7 @@ private:
     std::map<std::pair<std::uint32_t, std::uint32_t>, int> repaints_;
     std::vector<std::string> transcript_;
     std::vector<std::string> errors_;
+    GLSurfaceFactory glSurfaceFactory_;
 };
 
 // A string quoted for transcripts: "..." with \, " and line breaks escaped.

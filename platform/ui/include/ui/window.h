@@ -53,6 +53,7 @@ enum class Kind {
     RichText,
     PaintedView,
     TableView,
+    GLView,       // drawn with OpenGL (ui/gl_view.h)
 };
 
 // Style flags. Windows and controls are visible unless Hidden is given;
