@@ -93,6 +93,15 @@ TEST(PcBeamDataRecord, OlderVersionsReadWhatTheyHold) {
     d.m_nM6 = 1;
     d.m_nM7 = 1;
     d.m_MatCap.GAMA = 30.0;
+    // Line 2 holds the spring spacing twice: the second copy is the one kept.
+    const std::string spring = "0,0,1,0,0,0,0.400000,0,0.000000,0,1,1,0,0.400000,0\n";
+    std::string twice = OlderRecord(d, 3);
+    ASSERT_NE(twice.find(spring), std::string::npos);
+    twice.replace(twice.find(spring), spring.size(), "0,0,1,0,0,0,0.400000,0,0.000000,0,1,1,0,2.500000,0\n");
+    CJsBase_Liang spaced;
+    ASSERT_EQ(Load(spaced, twice), 1);
+    EXPECT_FLOAT_EQ(spaced.m_fSpringSpacing, 2.5f);
+
     for (int version : {0, 1, 2, 3}) {
         SCOPED_TRACE(version);
         CJsBase_Liang back;
