@@ -1,7 +1,7 @@
 // The beam record on arbitrary bytes: the first byte picks the
 // read-request flag (0 or 1), the rest is the record. A record that is
-// taken is written, read back and written again equal, and the data is
-// refreshed whole.
+// taken is written, read back and written again equal; the data is then
+// refreshed whole and every view of its grid and its crack table is built.
 
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +11,8 @@
 #include <calcframe/text_file.h>
 
 #include "piercalc/js_base_liang.h"
+#include "piercalc/tab_gzjs_liang.h"
+#include "piercalc/tab_lie_feng.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     if (size == 0) return 0;
@@ -27,5 +29,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     again.SaveData(second.get());
     if (second->Bytes() != out->Bytes()) std::abort();
     data.ResetData_All();
+    CTab_GzJs_Liang grid;
+    grid.m_pData = &data;
+    grid.m_pLiang = data.m_Spans.empty() ? nullptr : &data.m_Spans.front();
+    for (int mode = 0; mode <= 8; ++mode) {
+        grid.m_nMode = mode;
+        grid.ReSetCellData();
+    }
+    grid.m_bShowAllZM = 1;
+    grid.m_nMode = 7;
+    grid.ReSetCellData();
+    CTab_LieFeng crack;
+    crack.m_pData = &data;
+    for (int mode : {0, 1, 4}) {
+        crack.m_nMode = mode;
+        crack.ReSetCellData();
+    }
     return 0;
 }
