@@ -15,7 +15,7 @@
 namespace {
 
 constexpr float kLevelTolerance = 1e-5f;
-constexpr double kDegree = 3.14159265358979323846 / 180.0;
+constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
 
 }  // namespace
 
@@ -218,7 +218,7 @@ float CJsBase_Zhuang::GetDisToMTQYX(CPDQWFangAn* scheme, int platform, int segme
     const CPDQWZhuangMao* cap = jgd.GetZMOfZhuang(&z);
     if (z.ZZ == 0) {
         distance += z.YOFF;
-        if (cap && z.PB > 0) distance += std::sin(z.ALFA * kDegree) * ((cap->LEVEL - z.DBG) * 0.5 / z.PB);
+        if (cap && z.PB > 0) distance += std::sin(z.ALFA * kRadiansPerDegree) * ((cap->LEVEL - z.DBG) * 0.5 / z.PB);
     }
     return static_cast<float>(distance);
 }

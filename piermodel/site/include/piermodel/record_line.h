@@ -15,8 +15,9 @@ namespace pier {
 inline constexpr int kRecordLineBytes = 300;
 
 // false at the end of the file, noted "<what>记录不完整：缺少第N行".
-inline bool ReadRecordLine(calcframe::TextFile* f, std::string& line, std::string_view what) {
-    if (fgets_skip_comment(line, kRecordLineBytes, f)) return true;
+inline bool ReadRecordLine(calcframe::TextFile* f, std::string& line, std::string_view what,
+                           int lineBytes = kRecordLineBytes) {
+    if (fgets_skip_comment(line, lineBytes, f)) return true;
     NoteReadFault(calcframe::FormatTyped("%s记录不完整：缺少第%d行", what, static_cast<int>(f->LinesRead()) + 1));
     return false;
 }
