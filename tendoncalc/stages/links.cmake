@@ -7,4 +7,5 @@ qb_add_fuzz_target(wanqu_stages_fuzz SOURCES ${CMAKE_CURRENT_LIST_DIR}/fuzz/wanq
                           ${CMAKE_CURRENT_LIST_DIR}/../tests/fixtures/member/default.dat
                           ${CMAKE_CURRENT_LIST_DIR}/../tests/fixtures/member/rows_2121.dat
                           ${CMAKE_CURRENT_LIST_DIR}/../tests/fixtures/member/version0.dat
-                          ${CMAKE_CURRENT_LIST_DIR}/../tests/fixtures/member/regression)
+                          ${CMAKE_CURRENT_LIST_DIR}/../tests/fixtures/member/regression
+                          ${CMAKE_CURRENT_LIST_DIR}/fuzz/regression)

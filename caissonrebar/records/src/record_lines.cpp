@@ -34,9 +34,12 @@ std::optional<int> NextCount(calcframe::TextFile* f) {
 std::optional<std::string> NextText(calcframe::TextFile* f, std::size_t maxBytes) {
     auto line = NextLine(f, kTextLineSize);
     if (!line) return std::nullopt;
-    TrimRight(*line, '\n');
-    TrimRight(*line, '\r');
-    return winport::CutToGbkBytes(*line, maxBytes);
+    // Cut first: a cut may end on a carriage return, which a written line
+    // would lose as its line ending when read back.
+    std::string text = winport::CutToGbkBytes(*line, maxBytes);
+    TrimRight(text, '\n');
+    TrimRight(text, '\r');
+    return text;
 }
 
 void PutText(calcframe::TextFile* f, std::string_view text) {

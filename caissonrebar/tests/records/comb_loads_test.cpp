@@ -101,6 +101,14 @@ TEST(CrCombBlocks, ActionBlockAndNames) {
     EXPECT_EQ(cut.m_dLoad[1], 3);
     a.SetName(longName);
     EXPECT_EQ(a.m_szName, cut.m_szName);
+    // A cut that ends on a carriage return inside the line drops it, so the
+    // name written reads back the same.
+    CGRQWGJResultLoad crCut;
+    ASSERT_EQ(Loaded(crCut, "1\n" + std::string(48, 'r') + "\r'\n0,1,0,1,1,1,1,2,3\n"), 1);
+    EXPECT_EQ(crCut.m_szName, std::string(48, 'r'));
+    CGRQWGJResultLoad crBack;
+    ASSERT_EQ(Loaded(crBack, Saved(crCut)), 1);
+    EXPECT_EQ(Saved(crBack), Saved(crCut));
 }
 
 TEST(CrCombBlocks, CombinationRoundTripsAndResizesToTheStoredCount) {

@@ -5,6 +5,7 @@
 
 #include <calcframe/field_scan.h>
 #include <calcframe/line_reader.h>
+#include <quaytables/trim.h>
 #include <winport/encoding.h>
 
 #include "piercalc/pile_exchange.h"
@@ -33,7 +34,11 @@ void WriteForceValues(calcframe::TextFile* f, const float* v, bool wideAfterThir
 
 }  // namespace
 
-void CPaiJiaNeiLiData::SetName(const std::string& name) { m_strName = winport::CutToGbkBytes(name, kMaxNameBytes); }
+void CPaiJiaNeiLiData::SetName(const std::string& name) {
+    m_strName = winport::CutToGbkBytes(name, kMaxNameBytes);
+    // Carriage returns ending the name would be read back as a line's end.
+    TrimRight(m_strName, '\r');
+}
 
 int CPaiJiaNeiLiData::SaveData(calcframe::TextFile* f) const {
     if (!f) return 0;
@@ -50,10 +55,12 @@ int CPaiJiaNeiLiData::LoadData(calcframe::TextFile* f) {
     calcframe::NonFiniteWatch nonFinite;
     std::string line;
     if (!fgets_skip_comment(line, kForceLineBytes, f)) return 0;
-    // A name field that ends at once (a comma first) reads nothing.
+    // A name field that holds nothing (a comma first) keeps the name.
     std::string name;
     calcframe::vsscanf(line, "%s", &name);
-    if (!name.empty()) r.SetName(name);
+    const std::string kept = r.m_strName;
+    r.SetName(name);
+    if (r.m_strName.empty()) r.m_strName = kept;
     if (!fgets_skip_comment(line, kForceLineBytes, f)) return 0;
     calcframe::vsscanf(line, "%d,%d,%d", &r.m_nKind, &r.m_nValueK2, &r.m_bActive);
     if (!fgets_skip_comment(line, kForceLineBytes, f)) return 0;

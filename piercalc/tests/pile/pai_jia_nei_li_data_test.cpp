@@ -69,6 +69,12 @@ TEST(PcPileExchangeForces, NameKeepsAtMost99BytesCutOnACharacter) {
     // A comma first reads no name: the name is kept, never emptied.
     ASSERT_EQ(Read(back, ",B\n1,2,1\n1\n2\n"), 1);
     EXPECT_EQ(back.GetName(), "A");
+    // Carriage returns ending the field are not part of the name.
+    ASSERT_EQ(Read(back, "C\r\r,D\r\n1,2,1\n1\n2\n"), 1);
+    EXPECT_EQ(back.GetName(), "C");
+    CPaiJiaNeiLiData again;
+    ASSERT_EQ(Read(again, Written(back)), 1);
+    EXPECT_EQ(Written(again), Written(back));
 }
 
 TEST(PcPileExchangeForces, CutShortOrNonFiniteRecordsAreRefusedUnchanged) {

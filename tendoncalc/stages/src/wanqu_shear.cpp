@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include <calcframe/messages.h>
+#include <calcframe/numerics/clamp_to_int.h>
 
 #include "shear_stage.h"
 #include "stage_detail.h"
@@ -188,7 +189,7 @@ int CWanQuJiSuan::Sheer_Capability(int& section, CRTF* rtf) {
     const double np0 = tendoncalc::detail::ShearNp0(*this);
     const double b = d->dB, h0 = dH0;
     double alfah = 1;
-    JiSuan_alfah(static_cast<int>(d->dH), alfah);
+    JiSuan_alfah(calcframe::ClampToInt(d->dH, 800, 1100), alfah);
     const double vc = 0.07 * alfah * fc * b * h0;
     double hb = 0, alfa = 0;
     Get_hb(hb);

@@ -21,7 +21,8 @@ public:
     CPaiJiaNeiLiData& operator=(const CPaiJiaNeiLiData&) = default;
     virtual ~CPaiJiaNeiLiData() = default;
 
-    // Keeps at most kMaxNameBytes GBK bytes, cut on a character.
+    // Keeps at most kMaxNameBytes GBK bytes, cut on a character, without
+    // trailing carriage returns.
     void SetName(const std::string& name);
     const std::string& GetName() const { return m_strName; }
 
