@@ -156,7 +156,7 @@ const std::vector<Departure> kDepartures = {
 };
 
 const std::vector<Unsettled> kUnsettled = {
-    {kU, "Z1_J1_G2D", 4, 3e-3}, {kU, "Z1_G3", 5, 2.5e-3}, {kT, "Z1_G3_S", 5, 2e-3}, {kT, "Z1_G2_J1", 4, 3.5e-3},
+    {kU, "Z1_J1_G2D", 4, 2.5e-3}, {kU, "Z1_G3", 5, 1.5e-3}, {kT, "Z1_G3_S", 5, 1e-3}, {kT, "Z1_G2_J1", 4, 2.5e-3},
 };
 
 TEST(CrPlateRitz, HandbookRowsAtRatioOne) {
