@@ -96,6 +96,19 @@ TEST(CrPlateRitz, SolutionMeetsClosedForms) {
     const auto g4 = RitzColumns(Case(false, "G4"), 1.0);
     EXPECT_NEAR(g4[0], 0.0176, 5e-5);
     EXPECT_NEAR(g4[2], -0.0513, 5e-5);
+    // With ν = 0 a plate on two opposite supports with free long edges is a
+    // beam: q·l²/8 across the span, nothing across the free edges, and the
+    // fixed-ended beam's q·l²/24 and -q·l²/12 with fixed supports.
+    crplate::RitzPlate beam;
+    beam.lx = 1.0, beam.ly = 1.6, beam.edges = {0, 1, 0, 1};
+    const crplate::RitzSolution simple(beam, 12);
+    EXPECT_NEAR(simple.Mx(0.5, 0.0), 0.125, 1e-6);
+    EXPECT_NEAR(simple.Mx(0.25, 0.8), 0.09375, 1e-6);
+    EXPECT_NEAR(simple.My(0.5, 0.0), 0.0, 1e-6);
+    beam.edges = {0, 2, 0, 2};
+    const crplate::RitzSolution fixed(beam, 12);
+    EXPECT_NEAR(fixed.Mx(0.5, 1.6), 1.0 / 24, 1e-6);
+    EXPECT_NEAR(fixed.Mx(1.0, 0.4), -1.0 / 12, 1e-6);
 }
 
 TEST(CrPlateRitz, ShippedTablesAgree) {
