@@ -14,4 +14,5 @@ qb_part(LABEL S23-A
     ../tests/plates/plate_choice_test.cpp
     ../tests/plates/plate_triangular_test.cpp
     ../tests/plates/plate_shears_test.cpp
+    ../tests/plates/plate_ritz_test.cpp
   TEST_FILTER "CrPlate*:CrShear*")

@@ -7,9 +7,10 @@
 //                                     meshes against the tables there
 //
 // Every value is taken on three meshes (s, 2s and 4s cells across the
-// shorter side) and extrapolated in h²; the difference between the two
-// extrapolations of the mesh pairs is its estimated error. Each column
-// reads the plate where its handbook value at ratio 1.0 says (centre or
+// shorter side) and extrapolated in h² (the difference between the two
+// extrapolations of the mesh pairs is its estimated error); moments along
+// free edges, away from their ends, are extrapolated in h and then in h²
+// (the size of the second step is their estimated error). Each column reads the plate where its handbook value at ratio 1.0 says (centre or
 // largest span moment, edge middle or largest support moment, free-edge
 // middle, largest or end), and the files say which.
 
@@ -55,17 +56,34 @@ bool ComputeAt(const PlateCase& c, double ratio, int cells, Extrapolated& out) {
     const double shorter = std::min(plate.lx, plate.ly);
     const int nx0 = EvenCells(cells * plate.lx / shorter), ny0 = EvenCells(cells * plate.ly / shorter);
     std::vector<std::vector<double>> levels;
+    std::vector<bool> alongFreeEdge;
     for (int level = 1; level <= 4; level *= 2) {
         MomentField field;
         if (!SolvePlate(plate, nx0 * level, ny0 * level, field)) return false;
         std::vector<double> readings;
+        alongFreeEdge.clear();
         for (const Column& column : c.columns)
-            for (const Reading& r : column.readings) readings.push_back(Read(field, r) / divisor);
+            for (const Reading& r : column.readings) {
+                readings.push_back(Read(field, r) / divisor);
+                alongFreeEdge.push_back(r.where == Where::kFreeMiddle || r.where == Where::kFreeLargest);
+            }
         levels.push_back(std::move(readings));
     }
     out.values.clear();
     out.errors.clear();
     for (std::size_t k = 0; k < levels[0].size(); ++k) {
+        if (alongFreeEdge[k]) {
+            // Nodal moments along a free edge are averaged over elements on
+            // one side only: their error falls with h as well as h², and both
+            // terms are removed. The error is estimated by the last step. (At
+            // the end of a free edge the corner governs instead: h² alone.)
+            const double coarse = 2.0 * levels[1][k] - levels[0][k];
+            const double fine = 2.0 * levels[2][k] - levels[1][k];
+            const double value = (4.0 * fine - coarse) / 3.0;
+            out.values.push_back(value);
+            out.errors.push_back(std::fabs(value - fine));
+            continue;
+        }
         const double coarse = (4.0 * levels[1][k] - levels[0][k]) / 3.0;
         const double fine = (4.0 * levels[2][k] - levels[1][k]) / 3.0;
         out.values.push_back(fine);
@@ -171,7 +189,10 @@ std::string Header(bool triangular) {
            "// supported edges hold w and the slope along the edge, fixed edges w and both\n"
            "// rotations, point-supported corners w. Each value is extrapolated in h² from\n"
            "// the two finer meshes; its estimated error is the difference to the\n"
-           "// extrapolation from the two coarser ones. Each column reads the plate where\n"
+           "// extrapolation from the two coarser ones. Moments along free edges away from\n"
+           "// their ends (nodal values averaged from one side) are extrapolated in h from\n"
+           "// each mesh pair and those two results in h²; their estimated error is the\n"
+           "// size of that second step. Each column reads the plate where\n"
            "// its handbook value at ratio 1.0 says; the choice, that value and the largest\n"
            "// estimated error over the abscissa are given per column.\n"
            "// Reviewing engineer:\n";
@@ -241,6 +262,7 @@ int Check(const std::string& folder) {
     const std::vector<CheckItem> items = {{false, "J4", {0.5, 0.75, 1.0, 1.4286, 2.0}},
                                           {false, "G4", {0.5, 1.0, 2.0}},
                                           {false, "Z1_J3", {0.5, 1.0}},
+                                          {false, "Z4", {0.5, 1.0}},
                                           {true, "G4", {0.5, 1.0, 2.0}},
                                           {true, "Z1_J2_G1", {1.0}}};
     double worst = 0.0;

@@ -1,7 +1,8 @@
 // The shipped coefficient tables against independent forms: the Navier
 // series of the simply supported plate, the classical values of clamped and
-// simply supported plates with Poisson terms, the handbook rows at ratio
-// 1.0, the one-way limits; and the strict reader.
+// simply supported plates with Poisson terms, the one-way limits; and the
+// strict reader. The handbook rows at ratio 1.0 are checked beside the
+// independent plate solution (plate_ritz_test.cpp).
 
 #include <cmath>
 #include <numbers>
@@ -64,55 +65,6 @@ TEST(CrPlateTables, ClassicalValuesWithPoissonTerms) {
     EXPECT_NEAR(mx, 0.0229, 1e-4);  // 0.0176·1.3; the classical table gives 0.0231
     EXPECT_NEAR(m0b, -0.0513, 1e-4);
     EXPECT_NEAR(m0a, -0.0513, 1e-4);
-}
-
-struct TellingRow {
-    PlateLoad load;
-    const char* name;
-    std::vector<double> values;
-    double tolerance;
-};
-
-// The handbook rows at ratio 1.0. Within one in the fourth decimal, except
-// the rows whose case is named with a wider tolerance: there the generated
-// plate differs from the handbook row (free edges, corner points, the
-// triangular span maxima), and the generated values ship.
-TEST(CrPlateTables, HandbookRowsAtRatioOne) {
-    const PlateLoad u = PlateLoad::kUniform, t = PlateLoad::kTriangular;
-    const std::vector<TellingRow> rows = {
-        {u, "J4", {0.0368, 0.0368}, 1e-4},
-        {u, "J3_G1", {0.0318, 0.0243, -0.0839}, 1e-4},
-        {u, "J2_G2_D", {0.0285, 0.0158, -0.0698}, 1e-4},
-        {u, "J2_G2_L", {0.0234, 0.0234, -0.0677, -0.0677}, 1e-4},
-        {u, "J1_G3", {0.0231, 0.0180, -0.0600, -0.0550}, 1e-4},
-        {u, "G4", {0.0176, 0.0176, -0.0513, -0.0513}, 1e-4},  // the classical support value, not -0.0511
-        {u, "Z1_J3", {0.0216, 0.0733, 0.1026}, 5e-4},
-        {u, "Z1_J2D_G1", {0.0169, 0.0510, 0.0881, -0.1177}, 5e-4},
-        {u, "Z2_J2_L", {0.0607, 0.0607, 0.1128, 0.1128}, 1.5e-3},
-        {u, "Z4", {0.1055, 0.1055, 0.1604, 0.1604}, 2e-3},
-        {u, "Z3_J1", {0.0425, 0.1172, 0.1280, 0.1394}, 5e-3},
-        {u, "Z1_J1_G2D", {0.0085, 0.0351, 0.0419, -0.0767, -0.0843}, 2.5e-3},
-        {u, "Z1_G3", {0.0090, 0.0283, 0.0413, -0.0560, -0.0675, -0.0866}, 1.5e-3},
-        {t, "J4", {0.0184, 0.0216}, 5e-4},
-        {t, "J3_G1_S", {0.0138, 0.0215, -0.0352}, 5e-4},
-        {t, "J3_G1_X", {0.0111, 0.0155, -0.0487}, 5e-4},
-        {t, "J2_G2_D_SX", {0.0079, 0.0148, -0.0431, -0.0267}, 5e-4},
-        {t, "J1_G3_S", {0.0105, 0.0095, -0.0286, -0.0347}, 1e-4},
-        {t, "J2_G2_D_ZY", {0.0142, 0.0130, -0.0375}, 5e-4},
-        {t, "J1_G3_X", {0.0129, 0.0136, -0.0361, -0.0207}, 5e-4},
-        {t, "G4", {0.0088, 0.0100, -0.0257, -0.0334, -0.0179}, 1e-4},
-        {t, "Z1_J3_S", {0.0292, 0.0139, 0.0310}, 1e-4},
-        {t, "Z1_G3_S", {0.0118, 0.0070, -0.0297, -0.0349, 0.0091, -0.0120}, 1e-3},
-        {t, "Z1_J2_G1", {0.0182, 0.0116, 0.0236, -0.0573}, 1e-4},
-        {t, "Z1_G2_J1", {0.0145, 0.0063, -0.0368, 0.0096, -0.0122}, 2.5e-3},
-    };
-    for (const TellingRow& row : rows) {
-        const PlateTable& table = Shipped(row.load, row.name);
-        ASSERT_EQ(table.columns.size(), row.values.size()) << row.name;
-        for (std::size_t k = 0; k < row.values.size(); ++k)
-            EXPECT_NEAR(caissonrebar::Coefficient(table, k, 1.0f), row.values[k], row.tolerance + 1e-6)
-                << row.name << " column " << k + 1;
-    }
 }
 
 TEST(CrPlateTables, TriangularFixedEdgesApproachTheFixedBeam) {
