@@ -240,13 +240,12 @@ void CDlgJiSuan::FitInputPage() {
 
 void CDlgJiSuan::GrowForInputPage() {
     if (!m_pInputPage || !m_pInputPage->IsCreated()) return;
-    const ui::Size start = m_minClient;
     // The page passes some of its growth to what lacks it: measured again
     // after each step.
     for (int pass = 0; pass < kContentGrowthPasses; ++pass) {
         LayOut();
-        const int tall = std::min(m_pInputPage->HeightLacking(), start.cy + kMaxContentGrowth - m_minClient.cy);
-        const int wide = std::min(m_pInputPage->WidthLacking(), start.cx + kMaxContentGrowth - m_minClient.cx);
+        const int tall = std::min(m_pInputPage->HeightLacking(), kLargestClient.cy - m_minClient.cy);
+        const int wide = std::min(m_pInputPage->WidthLacking(), kLargestClient.cx - m_minClient.cx);
         if (tall <= 0 && wide <= 0) break;
         m_minClient.cy += std::max(0, tall);
         m_minClient.cx += std::max(0, wide);

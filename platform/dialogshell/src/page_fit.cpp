@@ -26,8 +26,24 @@ bool Inside(const ui::Rect& inner, const ui::Rect& outer) {
            inner.bottom <= outer.bottom;
 }
 
+bool Overlap(const ui::Rect& a, const ui::Rect& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// Whether the table, grown from its top left corner to show all it holds,
+// would still lie within its window and clear of every control shown there.
+bool RoomForWhole(const ui::TableView& table, const ui::Rect& whole) {
+    const ui::Window* parent = table.GetParent();
+    if (!parent || !Inside(whole, parent->ClientRect())) return false;
+    for (const ui::Window* other : parent->Children())
+        if (other != &table && other->IsVisible() && Overlap(whole, other->GetRect())) return false;
+    return true;
+}
+
 // A cut table scrolls; it must still show one whole row (column) beside the
-// scroll bar across it, or the scroll bar reaches nothing.
+// scroll bar across it, or the scroll bar reaches nothing. It scrolls only
+// when the room around it lacks: a table that could show all it holds
+// without covering anything must.
 void CheckTable(const ui::TableView& table, const std::string& name, std::vector<std::string>& faults) {
     const ui::TableSource* source = table.GetSource();
     if (!source || source->RowCount() <= 0 || source->ColumnCount() <= 0) return;
@@ -43,6 +59,10 @@ void CheckTable(const ui::TableView& table, const std::string& name, std::vector
                               " for " + std::to_string(content.cx) + " x " + std::to_string(content.cy) + ")";
     if (rowRoom < std::min(oneRow, content.cy)) faults.push_back(name + ": no whole row shows" + shape);
     if (columnRoom < std::min(oneColumn, content.cx)) faults.push_back(name + ": no whole column shows" + shape);
+    const ui::Rect whole{rect.left, rect.top, rect.left + std::max(rect.Width(), content.cx),
+                         rect.top + std::max(rect.Height(), content.cy)};
+    if ((rowsCut || columnsCut) && RoomForWhole(table, whole))
+        faults.push_back(name + ": scrolls though there is room to show it whole" + shape);
 }
 
 void Walk(const ui::Window& window, const std::string& path, std::vector<std::string>& faults) {

@@ -1,5 +1,5 @@
 // Controls seen whole: tables that show a row and a column beside their
-// scroll bars, controls within the window they lie in, hidden placeholders
+// scroll bars and scroll only for want of room, controls within the window they lie in, hidden placeholders
 // and pages as they are; short tables take the room below them for their
 // rows.
 
@@ -51,10 +51,17 @@ TEST(PageFit, TablesShowARowAndAColumnBesideTheirScrollBars) {
         {"cut both ways: one row besides the sideways bar", {0, 0, 200, 77}, ""},
         {"cut both ways: the sideways bar hides the row", {0, 0, 200, 60}, "no whole row shows"},
         {"too narrow for a column beside the bar", {0, 0, 80, 110}, "no whole column shows"},
+        // Below the blocker a table has room, and must show whole.
+        {"rows cut with free room below", {0, 150, 330, 215}, "scrolls though there is room"},
+        {"columns cut with free room beside", {0, 150, 200, 260}, "scrolls though there is room"},
+        {"cut by one pixel above the window's foot", {0, 191, 330, 299}, "scrolls though there is room"},
+        {"cut at the window's foot, no room", {0, 200, 330, 300}, ""},
     };
     for (const Case& c : cases) {
         ui::Window dialog;
         dialog.Create(nullptr, {0, 0, 400, 300});
+        ui::Window blocker;  // leaves no room to the tables at the top
+        blocker.Create(&dialog, {0, 61, 400, 140});
         FixedSource source(3, 4);
         ui::TableView table;
         table.Create(&dialog, c.rect);

@@ -125,11 +125,12 @@ private:
     void PlacePages();
     // Widens the window so that the input page's template fits the tab page.
     void FitInputPage();
-    // Grows the smallest client (taller and wider, each by at most
-    // kMaxContentGrowth) for the height and width the input page's
-    // contents lack.
+    // Grows the smallest client (taller and wider, up to kLargestClient)
+    // for the height and width the input page's contents lack.
     void GrowForInputPage();
-    static constexpr int kMaxContentGrowth = 160;
+    // The client a 1280 x 800 screen holds with the window's frame and
+    // title bar and a desktop panel.
+    static constexpr ui::Size kLargestClient{1260, 740};
     // Places the shell's windows and pages for the client area.
     void LayOut();
     ui::Size TemplateClient() const;

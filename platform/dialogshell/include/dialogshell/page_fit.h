@@ -1,8 +1,9 @@
 #pragma once
 // What keeps a dialog's controls from being seen whole: a control placed
 // past the edge of the window it lies in (clipped there, its scroll bars
-// with it), and a table too small to show one row and one column beside
-// the scroll bars it needs. Pages (child dialogs) are looked at shown or
+// with it), a table too small to show one row and one column beside the
+// scroll bars it needs, and a table that scrolls though its window has
+// free room for all its rows and columns. Pages (child dialogs) are looked at shown or
 // not, but for a hidden page that is also disabled (held, never shown);
 // other hidden controls (placeholders) are not.
 

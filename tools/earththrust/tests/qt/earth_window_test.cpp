@@ -152,13 +152,16 @@ void ShowTab(QWidget& shell, const char* title) {
 }
 
 // Whether the table's first column looks the same after it scrolled to its
-// right end, while the rest of it moved.
+// right end, while the rest of it moved; or it shows all its columns.
 struct SidewaysScroll {
+    bool whole = false;
     bool scrolled = false;
     bool labelsKept = false;
+    bool Fine() const { return whole || (scrolled && labelsKept); }
 };
 SidewaysScroll ScrollToTheRightEnd(QTableView& table) {
     SidewaysScroll result;
+    result.whole = table.horizontalScrollBar()->maximum() == 0;
     table.horizontalScrollBar()->setValue(0);
     QCoreApplication::processEvents();
     const QImage before = table.grab().toImage();
@@ -212,10 +215,8 @@ TEST(EtWindowGrowth, RowTablesShowFiveRowsWithFrozenLabelsAndWholeCaptions) {
     }, seen);
     ASSERT_TRUE(report.Ran()) << report.reason;
     ASSERT_TRUE(seen);
-    EXPECT_TRUE(wall.scrolled) << "the wall grid did not scroll sideways";
-    EXPECT_TRUE(wall.labelsKept) << "the wall grid's labels moved";
-    EXPECT_TRUE(layers.scrolled);
-    EXPECT_TRUE(layers.labelsKept) << "the layer numbers moved";
+    EXPECT_TRUE(wall.Fine()) << "the wall grid is cut, or its labels moved as it scrolled";
+    EXPECT_TRUE(layers.Fine()) << "the layer table is cut, or its numbers moved as it scrolled";
     EXPECT_GE(shownRows, CToolInputPage::kMinVisibleRows) << "rows in view of the layer table";
     EXPECT_GE(previewHeight * 5, previewPlaced * 2) << "the sketch gave more than three fifths of its height";
     EXPECT_TRUE(clipped.empty()) << clipped.front();
