@@ -134,16 +134,20 @@ void CToolInputPage::GiveSketchItsHeight() {
     const ui::Rect preview = m_preview.GetRect();
     const ui::Rect tab = m_tab.GetRect();
     if (preview.bottom > tab.top) return;  // the preview is not above the tab control
-    // The tab control keeps its template height; what it grew beyond that
-    // goes to a sketch drawn shorter than its shape.
-    int tabBase = tab.Height();
-    for (const ui::ControlTemplate& control : Template().controls)
-        if (control.id == m_nTabId) tabBase = ui::DluToPixels(control.rect).Height();
-    const int spare = tab.Height() - tabBase;
+    // The tab control keeps its template height and the gap above it; what
+    // the page grew beyond them goes to a sketch drawn shorter than its shape.
+    ui::Rect tabPlaced = tab, previewPlaced = preview;
+    for (const ui::ControlTemplate& control : Template().controls) {
+        if (control.id == m_nTabId) tabPlaced = ui::DluToPixels(control.rect);
+        if (control.id == m_nPreviewId) previewPlaced = ui::DluToPixels(control.rect);
+    }
+    const int tabBase = tabPlaced.Height();
+    const int gap = std::max(0, tabPlaced.top - previewPlaced.bottom);
+    const int spare = tab.bottom - tabBase - gap - preview.bottom;
     const int given = std::min(spare, SketchHeightWanted() - preview.Height());
     if (given <= 0) return;
     m_preview.Move({preview.left, preview.top, preview.right, preview.bottom + given});
-    m_tab.Move({tab.left, tab.top + given, tab.right, tab.bottom});
+    m_tab.Move({tab.left, preview.bottom + given + gap, tab.right, tab.bottom});
     m_preview.All();
 }
 
