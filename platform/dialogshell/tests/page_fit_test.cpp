@@ -158,6 +158,28 @@ TEST(PageFit, ShortTablesTakeTheirRowsDownToTheControlBelow) {
     const std::vector<std::string> faults = dialogshell::PageFitFaults(page);
     ASSERT_EQ(faults.size(), 1u) << Joined(faults);
     EXPECT_EQ(faults[0].rfind("/12: no whole row shows", 0), 0u) << faults[0];
+    // What the page asks of its window: `cut`'s columns, `tall`'s rows.
+    EXPECT_EQ(dialogshell::TablesLacking(page), (ui::Size{724 - 220, 534 - 98}));
+}
+
+TEST(PageFit, ATableShortOfItsRowsByLessThanTheGapReachesTheControlBelow) {
+    static const ui::DialogTemplate tmpl{1, "", {300, 200}, {}, ui::style::Child, {}};
+    ui::Window parent;
+    parent.Create(nullptr, {0, 0, 1200, 900});
+    ui::Dialog page(tmpl);
+    ASSERT_TRUE(page.Create(&parent));
+    page.Move({0, 0, 400, 300});
+    FixedSource oneRow(1, 2);  // 164 x 59
+    ui::TableView table;
+    table.Create(&page, {0, 0, 170, 58});
+    table.SetSource(&oneRow);
+    ui::Window label;  // touches the table's whole height
+    label.Create(&page, {0, 59, 170, 80});
+    EXPECT_NE(Joined(dialogshell::PageFitFaults(page)).find("scrolls though there is room"), std::string::npos);
+    dialogshell::GiveTablesTheirRows(page);
+    EXPECT_EQ(table.GetRect(), (ui::Rect{0, 0, 170, 59}));
+    EXPECT_EQ(Joined(dialogshell::PageFitFaults(page)), "");
+    EXPECT_EQ(dialogshell::TablesLacking(page), (ui::Size{0, 0}));
 }
 
 }  // namespace page_fit_test
