@@ -65,19 +65,18 @@ void CheckTable(const ui::TableView& table, const std::string& name, std::vector
         faults.push_back(name + ": scrolls though there is room to show it whole" + shape);
 }
 
-void Walk(const ui::Window& window, const std::string& path, std::vector<std::string>& faults) {
-    const ui::Rect room = window.ClientRect();
+// Calls `seen` with each control below `window` that can be seen, and its
+// name.
+template <typename Seen>
+void ForEachSeen(const ui::Window& window, const std::string& path, const Seen& seen) {
     for (const ui::Window* child : window.Children()) {
         // A hidden page still shows when its tab is chosen, unless it is
         // disabled as well: then it is held and never shown.
         const bool page = child->GetKind() == ui::Kind::Dialog;
         if (!child->IsVisible() && (!page || !child->IsEnabled())) continue;
         const std::string name = Name(*child, path);
-        const ui::Rect rect = child->GetRect();
-        if (!Inside(rect, room))
-            faults.push_back(name + ": placed at " + Describe(rect) + " outside " + Describe(room));
-        if (const auto* table = dynamic_cast<const ui::TableView*>(child)) CheckTable(*table, name, faults);
-        Walk(*child, name, faults);
+        seen(window, *child, name);
+        ForEachSeen(*child, name, seen);
     }
 }
 
@@ -95,8 +94,26 @@ ui::Size TableContentSize(const ui::TableView& table) {
 
 std::vector<std::string> PageFitFaults(const ui::Window& top) {
     std::vector<std::string> faults;
-    Walk(top, "", faults);
+    ForEachSeen(top, "", [&](const ui::Window& window, const ui::Window& child, const std::string& name) {
+        const ui::Rect room = window.ClientRect();
+        const ui::Rect rect = child.GetRect();
+        if (!Inside(rect, room))
+            faults.push_back(name + ": placed at " + Describe(rect) + " outside " + Describe(room));
+        if (const auto* table = dynamic_cast<const ui::TableView*>(&child)) CheckTable(*table, name, faults);
+    });
     return faults;
+}
+
+std::vector<std::string> ScrollingTables(const ui::Window& top) {
+    std::vector<std::string> names;
+    ForEachSeen(top, "", [&](const ui::Window&, const ui::Window& child, const std::string& name) {
+        const auto* table = dynamic_cast<const ui::TableView*>(&child);
+        if (!table || !table->GetSource()) return;
+        const ui::Size content = TableContentSize(*table);
+        const ui::Rect rect = table->GetRect();
+        if (rect.Width() < content.cx || rect.Height() < content.cy) names.push_back(name);
+    });
+    return names;
 }
 
 }  // namespace dialogshell

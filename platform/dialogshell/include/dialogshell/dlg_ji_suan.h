@@ -72,6 +72,11 @@ struct OutputTab;  // a figure or report tab with its view
 
 class DIALOGSHELL_EXPORT CDlgJiSuan : public ui::Dialog {
 public:
+    // The client a 1280 x 800 screen holds with the window's frame and
+    // title bar and a desktop panel: the most the window grows to for its
+    // input page.
+    static constexpr ui::Size kLargestClient{1260, 740};
+
     explicit CDlgJiSuan(ui::Window* parent = nullptr);
     ~CDlgJiSuan() override;
 
@@ -128,9 +133,7 @@ private:
     // Grows the smallest client (taller and wider, up to kLargestClient)
     // for the height and width the input page's contents lack.
     void GrowForInputPage();
-    // The client a 1280 x 800 screen holds with the window's frame and
-    // title bar and a desktop panel.
-    static constexpr ui::Size kLargestClient{1260, 740};
+
     // Places the shell's windows and pages for the client area.
     void LayOut();
     ui::Size TemplateClient() const;

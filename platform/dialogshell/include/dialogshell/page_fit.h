@@ -32,4 +32,8 @@ DIALOGSHELL_EXPORT ui::Size TableContentSize(const ui::TableView& table);
 // ids and its text ("" when it all fits).
 DIALOGSHELL_EXPORT std::vector<std::string> PageFitFaults(const ui::Window& top);
 
+// The tables below `top`, seen as PageFitFaults sees them, that are cut
+// (scroll), by the names the faults use.
+DIALOGSHELL_EXPORT std::vector<std::string> ScrollingTables(const ui::Window& top);
+
 }  // namespace dialogshell
