@@ -148,6 +148,11 @@ void CToolInputPage::GiveSketchItsHeight() {
     if (given <= 0) return;
     m_preview.Move({preview.left, preview.top, preview.right, preview.bottom + given});
     m_tab.Move({tab.left, preview.bottom + given + gap, tab.right, tab.bottom});
+    if (RowTablesLacking() > 0) {
+        // The row tables come first: the sketch takes only room they spare.
+        m_preview.Move(preview);
+        m_tab.Move(tab);
+    }
     m_preview.All();
 }
 

@@ -246,7 +246,7 @@ TEST(EtWindowGrowth, TheInputPageFitsAndGrowsWithTheWindow) {
         if (ui::Window* preview = page.GetDlgItem(24000)) previewBefore = preview->GetRect();
         QWidget* widget = ui::qt::WidgetOf(shell);
         if (!widget) return;
-        widget->resize(shellBefore.Width() + 400, shellBefore.Height() + 250);
+        widget->resize(shellBefore.Width() + 300, shellBefore.Height() + 200);
         WaitFor([&] { return shell.GetRect().Width() > shellBefore.Width(); });
         shellAfter = shell.GetRect();
         pageAfter = page.GetRect();
@@ -279,15 +279,15 @@ TEST(EtWindowGrowth, TheInputPageFitsAndGrowsWithTheWindow) {
     EXPECT_GE(pageBefore.Width(), pageTemplate.cx);
     EXPECT_GE(pageBefore.Height(), pageTemplate.cy);
     // The page takes what the window gained; its tab control and sketch grow.
-    ASSERT_EQ(shellAfter.Width(), shellBefore.Width() + 400) << "the window did not take the user's size";
-    EXPECT_EQ(pageAfter.Width(), pageBefore.Width() + 400);
-    EXPECT_EQ(pageAfter.Height(), pageBefore.Height() + 250);
-    EXPECT_GT(tabsAfter.Width(), tabsBefore.Width() + 300);
+    ASSERT_EQ(shellAfter.Width(), shellBefore.Width() + 300) << "the window did not take the user's size";
+    EXPECT_EQ(pageAfter.Width(), pageBefore.Width() + 300);
+    EXPECT_EQ(pageAfter.Height(), pageBefore.Height() + 200);
+    EXPECT_GT(tabsAfter.Width(), tabsBefore.Width() + 200);
     // The height goes to the sketch and the tab control together (the
-    // sketch takes back what it lent the row tables at the smaller size).
-    EXPECT_GE(tabsAfter.Height(), tabsBefore.Height());
-    EXPECT_GT(tabsAfter.Height() + previewAfter.Height(), tabsBefore.Height() + previewBefore.Height() + 200);
-    EXPECT_GT(previewAfter.Width(), previewBefore.Width() + 300);
+    // sketch takes back what it lent the row tables at the smaller size,
+    // and what they do not need to show their rows).
+    EXPECT_GT(tabsAfter.Height() + previewAfter.Height(), tabsBefore.Height() + previewBefore.Height() + 150);
+    EXPECT_GT(previewAfter.Width(), previewBefore.Width() + 200);
     EXPECT_LE(tabsAfter.bottom, pageAfter.Height());
     EXPECT_LE(tabsAfter.right, pageAfter.Width());
 

@@ -120,7 +120,8 @@ private:
     int SketchHeightWanted() const;
     int SketchHeightLacking() const;
     // Gives a preview above the tab control, from the height the tab
-    // control has grown beyond its template's, what its sketch lacks.
+    // control has grown beyond its template's, what its sketch lacks,
+    // unless the row tables would then lack rows.
     void GiveSketchItsHeight();
 
     int m_nTabId;
