@@ -1,10 +1,13 @@
 // inputfit <CODE> <example-dir>: opens one plug-in tool of this installation
 // on an example folder, as the window would, and lists every control of its
 // calculation dialog that cannot be seen whole (dialogshell::PageFitFaults),
-// at the dialog's own size and grown by half. The dialog is then cancelled:
+// at the dialog's own size, grown to the screen and grown by half, and every
+// table that scrolls as opened though the window grown to the screen shows
+// it whole. The dialog is then cancelled:
 // run it on a copy of the example. Exit status 0 when everything fits, 1
 // when something does not (the faults on stdout), 2 when the tool did not run.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -63,7 +66,21 @@ int main(int argc, char** argv) {
         opened = true;
         ui::Dialog& dialog = d.GetDialog();
         Collect(dialog, "as opened", faults);
+        const std::vector<std::string> scrolledAsOpened = dialogshell::ScrollingTables(dialog);
         const ui::Rect rect = dialog.GetRect();
+        // On a screen-sized window, what scrolled as opened must be whole
+        // still when it scrolls no more: the window could have grown for it.
+        const ui::Rect client = dialog.ClientRect();
+        const ui::Size screen = CDlgJiSuan::kLargestClient;
+        if (client.Width() < screen.cx || client.Height() < screen.cy) {
+            dialog.Move({rect.left, rect.top, rect.left + rect.Width() + std::max(0, screen.cx - client.Width()),
+                         rect.top + rect.Height() + std::max(0, screen.cy - client.Height())});
+            const std::vector<std::string> scrolledOnScreen = dialogshell::ScrollingTables(dialog);
+            for (const std::string& table : scrolledAsOpened)
+                if (std::find(scrolledOnScreen.begin(), scrolledOnScreen.end(), table) == scrolledOnScreen.end())
+                    faults.push_back("as opened: " + table + ": scrolls though the window, grown within the screen, shows it whole");
+            Collect(dialog, "on the screen", faults);
+        }
         dialog.Move({rect.left, rect.top, rect.left + rect.Width() * 3 / 2, rect.top + rect.Height() * 3 / 2});
         Collect(dialog, "grown by half", faults);
         d.Click(ui::IDCANCEL);

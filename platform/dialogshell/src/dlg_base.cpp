@@ -34,6 +34,10 @@ int CDlgBase::LoadPrompt(int clear) {
 
 void CDlgBase::OnSize(ui::Size client) { m_growLayout.Apply(*this, client); }
 
+int CDlgBase::HeightLacking() const { return dialogshell::TablesLacking(*this).cy; }
+
+int CDlgBase::WidthLacking() const { return dialogshell::TablesLacking(*this).cx; }
+
 int CDlgBase::GetDataFromModel() { return 0; }
 int CDlgBase::Alive() { return IsCreated() ? 1 : 0; }
 int CDlgBase::Check() { return 1; }

@@ -29,7 +29,10 @@ using namespace dialogshell::detail;
 namespace {
 
 constexpr int kStopCode = 300;
-constexpr int kContentGrowthPasses = 6;
+// Enough for a control that gains a tenth of each step to get within a
+// pixel of a screen's height.
+constexpr int kContentGrowthPasses = 40;
+constexpr int kStalledPasses = 4;
 const char* const kCheckStop = "数据检查未通过，计算终止!";
 const char* const kCalcStop = "计算失败，计算终止!";
 const char* const kCancelStop = "计算已取消，上次计算的结果文件保留。";
@@ -240,13 +243,20 @@ void CDlgJiSuan::FitInputPage() {
 
 void CDlgJiSuan::GrowForInputPage() {
     if (!m_pInputPage || !m_pInputPage->IsCreated()) return;
-    const ui::Size start = m_minClient;
     // The page passes some of its growth to what lacks it: measured again
     // after each step.
+    ui::Size before{-1, -1};
+    int stalled = 0;
     for (int pass = 0; pass < kContentGrowthPasses; ++pass) {
         LayOut();
-        const int tall = std::min(m_pInputPage->HeightLacking(), start.cy + kMaxContentGrowth - m_minClient.cy);
-        const int wide = std::min(m_pInputPage->WidthLacking(), start.cx + kMaxContentGrowth - m_minClient.cx);
+        const int tallLacking = m_pInputPage->HeightLacking(), wideLacking = m_pInputPage->WidthLacking();
+        // What gains only a share of each step may stall on a pixel for a
+        // few; what gains nothing at all is blocked, and stops the growth.
+        stalled = tallLacking == before.cy && wideLacking == before.cx ? stalled + 1 : 0;
+        if (stalled >= kStalledPasses) break;
+        before = {wideLacking, tallLacking};
+        const int tall = std::min(tallLacking, kLargestClient.cy - m_minClient.cy);
+        const int wide = std::min(wideLacking, kLargestClient.cx - m_minClient.cx);
         if (tall <= 0 && wide <= 0) break;
         m_minClient.cy += std::max(0, tall);
         m_minClient.cx += std::max(0, wide);

@@ -30,32 +30,44 @@ Span GrownSpan(Span placed, int base, int now) {
 // Room kept between a table and the control below it.
 constexpr int kGapPixels = 2;
 
+// Where a table grown to `wanted` ends before `limit`, the edge of the
+// room it may take: the whole of it, to the pixel, rather than a scroll
+// bar; else up to a gap before the limit.
+int GrownEdge(int wanted, int limit, bool limitIsControl) {
+    if (wanted <= limit) return wanted;
+    return limitIsControl ? limit - kGapPixels : limit;
+}
+
 // The lowest bottom a table may reach: the page's foot or, above it, the
 // top of the first shown control below the table that shares its columns.
-int RoomBelow(const ui::Dialog& page, const ui::Window& table, const ui::Rect& rect, int pageBottom) {
+int RoomBelow(const ui::Dialog& page, const ui::Window& table, const ui::Rect& rect, int pageBottom, int wanted) {
     int limit = pageBottom;
+    bool control = false;
     for (const ui::Window* other : page.Children()) {
         if (other == &table || !other->IsVisible()) continue;
         const ui::Rect r = other->GetRect();
         const bool besideAcross = r.right <= rect.left || r.left >= rect.right;
-        if (besideAcross || r.top < rect.bottom) continue;
-        limit = std::min(limit, r.top - kGapPixels);
+        if (besideAcross || r.top < rect.bottom || r.top >= limit) continue;
+        limit = r.top;
+        control = true;
     }
-    return limit;
+    return GrownEdge(wanted, limit, control);
 }
 
 // The rightmost edge a table may reach: the page's edge or, before it, the
 // left of the first shown control to its right that shares its rows.
-int RoomRight(const ui::Dialog& page, const ui::Window& table, const ui::Rect& rect, int pageRight) {
+int RoomRight(const ui::Dialog& page, const ui::Window& table, const ui::Rect& rect, int pageRight, int wanted) {
     int limit = pageRight;
+    bool control = false;
     for (const ui::Window* other : page.Children()) {
         if (other == &table || !other->IsVisible()) continue;
         const ui::Rect r = other->GetRect();
         const bool besideAlong = r.bottom <= rect.top || r.top >= rect.bottom;
-        if (besideAlong || r.left < rect.right) continue;
-        limit = std::min(limit, r.left - kGapPixels);
+        if (besideAlong || r.left < rect.right || r.left >= limit) continue;
+        limit = r.left;
+        control = true;
     }
-    return limit;
+    return GrownEdge(wanted, limit, control);
 }
 
 }  // namespace
@@ -70,7 +82,7 @@ void GiveTablesTheirRows(ui::Dialog& page) {
         // A table a little narrower than its columns widens into free room:
         // a sideways scroll bar would hide its only row.
         if (rect.Width() < content.cx) {
-            const int right = std::min(rect.left + content.cx, RoomRight(page, *table, rect, page.ClientRect().right));
+            const int right = RoomRight(page, *table, rect, page.ClientRect().right, rect.left + content.cx);
             if (right > rect.right) {
                 rect.right = right;
                 table->Move(rect);
@@ -78,9 +90,23 @@ void GiveTablesTheirRows(ui::Dialog& page) {
         }
         const int wanted = content.cy + (rect.Width() < content.cx ? kScrollBarPixels : 0);
         if (rect.Height() >= wanted) continue;
-        const int bottom = std::min(rect.top + wanted, RoomBelow(page, *table, rect, pageBottom));
+        const int bottom = RoomBelow(page, *table, rect, pageBottom, rect.top + wanted);
         if (bottom > rect.bottom) table->Move({rect.left, rect.top, rect.right, bottom});
     }
+}
+
+ui::Size TablesLacking(const ui::Window& page) {
+    ui::Size lacking{0, 0};
+    for (const ui::Window* child : page.Children()) {
+        const auto* table = dynamic_cast<const ui::TableView*>(child);
+        if (!table || !table->IsVisible() || !table->GetSource()) continue;
+        const ui::Rect rect = table->GetRect();
+        const ui::Size content = TableContentSize(*table);
+        const int wanted = content.cy + (rect.Width() < content.cx ? kScrollBarPixels : 0);
+        lacking.cx = std::max(lacking.cx, content.cx - rect.Width());
+        lacking.cy = std::max(lacking.cy, wanted - rect.Height());
+    }
+    return lacking;
 }
 
 ui::Rect GrownRect(const ui::Rect& placed, ui::Size base, ui::Size client) {

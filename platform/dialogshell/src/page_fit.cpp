@@ -26,8 +26,24 @@ bool Inside(const ui::Rect& inner, const ui::Rect& outer) {
            inner.bottom <= outer.bottom;
 }
 
+bool Overlap(const ui::Rect& a, const ui::Rect& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// Whether the table, grown from its top left corner to show all it holds,
+// would still lie within its window and clear of every control shown there.
+bool RoomForWhole(const ui::TableView& table, const ui::Rect& whole) {
+    const ui::Window* parent = table.GetParent();
+    if (!parent || !Inside(whole, parent->ClientRect())) return false;
+    for (const ui::Window* other : parent->Children())
+        if (other != &table && other->IsVisible() && Overlap(whole, other->GetRect())) return false;
+    return true;
+}
+
 // A cut table scrolls; it must still show one whole row (column) beside the
-// scroll bar across it, or the scroll bar reaches nothing.
+// scroll bar across it, or the scroll bar reaches nothing. It scrolls only
+// when the room around it lacks: a table that could show all it holds
+// without covering anything must.
 void CheckTable(const ui::TableView& table, const std::string& name, std::vector<std::string>& faults) {
     const ui::TableSource* source = table.GetSource();
     if (!source || source->RowCount() <= 0 || source->ColumnCount() <= 0) return;
@@ -43,21 +59,24 @@ void CheckTable(const ui::TableView& table, const std::string& name, std::vector
                               " for " + std::to_string(content.cx) + " x " + std::to_string(content.cy) + ")";
     if (rowRoom < std::min(oneRow, content.cy)) faults.push_back(name + ": no whole row shows" + shape);
     if (columnRoom < std::min(oneColumn, content.cx)) faults.push_back(name + ": no whole column shows" + shape);
+    const ui::Rect whole{rect.left, rect.top, rect.left + std::max(rect.Width(), content.cx),
+                         rect.top + std::max(rect.Height(), content.cy)};
+    if ((rowsCut || columnsCut) && RoomForWhole(table, whole))
+        faults.push_back(name + ": scrolls though there is room to show it whole" + shape);
 }
 
-void Walk(const ui::Window& window, const std::string& path, std::vector<std::string>& faults) {
-    const ui::Rect room = window.ClientRect();
+// Calls `seen` with each control below `window` that can be seen, and its
+// name.
+template <typename Seen>
+void ForEachSeen(const ui::Window& window, const std::string& path, const Seen& seen) {
     for (const ui::Window* child : window.Children()) {
         // A hidden page still shows when its tab is chosen, unless it is
         // disabled as well: then it is held and never shown.
         const bool page = child->GetKind() == ui::Kind::Dialog;
         if (!child->IsVisible() && (!page || !child->IsEnabled())) continue;
         const std::string name = Name(*child, path);
-        const ui::Rect rect = child->GetRect();
-        if (!Inside(rect, room))
-            faults.push_back(name + ": placed at " + Describe(rect) + " outside " + Describe(room));
-        if (const auto* table = dynamic_cast<const ui::TableView*>(child)) CheckTable(*table, name, faults);
-        Walk(*child, name, faults);
+        seen(window, *child, name);
+        ForEachSeen(*child, name, seen);
     }
 }
 
@@ -75,8 +94,26 @@ ui::Size TableContentSize(const ui::TableView& table) {
 
 std::vector<std::string> PageFitFaults(const ui::Window& top) {
     std::vector<std::string> faults;
-    Walk(top, "", faults);
+    ForEachSeen(top, "", [&](const ui::Window& window, const ui::Window& child, const std::string& name) {
+        const ui::Rect room = window.ClientRect();
+        const ui::Rect rect = child.GetRect();
+        if (!Inside(rect, room))
+            faults.push_back(name + ": placed at " + Describe(rect) + " outside " + Describe(room));
+        if (const auto* table = dynamic_cast<const ui::TableView*>(&child)) CheckTable(*table, name, faults);
+    });
     return faults;
+}
+
+std::vector<std::string> ScrollingTables(const ui::Window& top) {
+    std::vector<std::string> names;
+    ForEachSeen(top, "", [&](const ui::Window&, const ui::Window& child, const std::string& name) {
+        const auto* table = dynamic_cast<const ui::TableView*>(&child);
+        if (!table || !table->GetSource()) return;
+        const ui::Size content = TableContentSize(*table);
+        const ui::Rect rect = table->GetRect();
+        if (rect.Width() < content.cx || rect.Height() < content.cy) names.push_back(name);
+    });
+    return names;
 }
 
 }  // namespace dialogshell

@@ -1,5 +1,5 @@
 // Controls seen whole: tables that show a row and a column beside their
-// scroll bars, controls within the window they lie in, hidden placeholders
+// scroll bars and scroll only for want of room, controls within the window they lie in, hidden placeholders
 // and pages as they are; short tables take the room below them for their
 // rows.
 
@@ -51,10 +51,17 @@ TEST(PageFit, TablesShowARowAndAColumnBesideTheirScrollBars) {
         {"cut both ways: one row besides the sideways bar", {0, 0, 200, 77}, ""},
         {"cut both ways: the sideways bar hides the row", {0, 0, 200, 60}, "no whole row shows"},
         {"too narrow for a column beside the bar", {0, 0, 80, 110}, "no whole column shows"},
+        // Below the blocker a table has room, and must show whole.
+        {"rows cut with free room below", {0, 150, 330, 215}, "scrolls though there is room"},
+        {"columns cut with free room beside", {0, 150, 200, 260}, "scrolls though there is room"},
+        {"cut by one pixel above the window's foot", {0, 191, 330, 299}, "scrolls though there is room"},
+        {"cut at the window's foot, no room", {0, 200, 330, 300}, ""},
     };
     for (const Case& c : cases) {
         ui::Window dialog;
         dialog.Create(nullptr, {0, 0, 400, 300});
+        ui::Window blocker;  // leaves no room to the tables at the top
+        blocker.Create(&dialog, {0, 61, 400, 140});
         FixedSource source(3, 4);
         ui::TableView table;
         table.Create(&dialog, c.rect);
@@ -151,6 +158,28 @@ TEST(PageFit, ShortTablesTakeTheirRowsDownToTheControlBelow) {
     const std::vector<std::string> faults = dialogshell::PageFitFaults(page);
     ASSERT_EQ(faults.size(), 1u) << Joined(faults);
     EXPECT_EQ(faults[0].rfind("/12: no whole row shows", 0), 0u) << faults[0];
+    // What the page asks of its window: `cut`'s columns, `tall`'s rows.
+    EXPECT_EQ(dialogshell::TablesLacking(page), (ui::Size{724 - 220, 534 - 98}));
+}
+
+TEST(PageFit, ATableShortOfItsRowsByLessThanTheGapReachesTheControlBelow) {
+    static const ui::DialogTemplate tmpl{1, "", {300, 200}, {}, ui::style::Child, {}};
+    ui::Window parent;
+    parent.Create(nullptr, {0, 0, 1200, 900});
+    ui::Dialog page(tmpl);
+    ASSERT_TRUE(page.Create(&parent));
+    page.Move({0, 0, 400, 300});
+    FixedSource oneRow(1, 2);  // 164 x 59
+    ui::TableView table;
+    table.Create(&page, {0, 0, 170, 58});
+    table.SetSource(&oneRow);
+    ui::Window label;  // touches the table's whole height
+    label.Create(&page, {0, 59, 170, 80});
+    EXPECT_NE(Joined(dialogshell::PageFitFaults(page)).find("scrolls though there is room"), std::string::npos);
+    dialogshell::GiveTablesTheirRows(page);
+    EXPECT_EQ(table.GetRect(), (ui::Rect{0, 0, 170, 59}));
+    EXPECT_EQ(Joined(dialogshell::PageFitFaults(page)), "");
+    EXPECT_EQ(dialogshell::TablesLacking(page), (ui::Size{0, 0}));
 }
 
 }  // namespace page_fit_test

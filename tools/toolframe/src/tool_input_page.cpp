@@ -11,6 +11,7 @@
 #include <calcframe/messages.h>
 #include <calcframe/shx.h>
 #include <calcframe/text_overlap.h>
+#include <dialogshell/grow_layout.h>
 #include <ui/messages.h>
 #include <winport/encoding.h>
 
@@ -26,6 +27,8 @@ constexpr int kTableFramePixels = 4;
 constexpr int kLayoutPasses = 4;
 // The share of its height the sketch preview may give to the tables.
 constexpr int kPreviewSpareFifths = 3;
+// A sketch asks for no more height than a half of its width.
+constexpr int kSketchLeastAspect = 2;
 }  // namespace
 
 CToolInputPage::CToolInputPage(const ui::DialogTemplate& tmpl, int tabPlaceholderId, int previewPlaceholderId)
@@ -112,7 +115,49 @@ int CToolInputPage::PostCreate() {
 
 void CToolInputPage::OnSize(ui::Size client) {
     CDlgBase::OnSize(client);
+    GiveSketchItsHeight();
     GiveRowTablesTheirRows();
+}
+
+int CToolInputPage::SketchHeightWanted() const {
+    if (!m_preview.IsCreated() || !m_preview.m_pDxf || m_preview.m_pDxf->GetEntityCount() == 0) return 0;
+    const CFRect extents = m_preview.m_pDxf->GetFRect();
+    const double width = extents.x2 - extents.x1;
+    const double height = extents.y2 - extents.y1;
+    const int shownWidth = m_preview.GetRect().Width();
+    if (width <= 0 || height <= 0) return 0;
+    return std::min(shownWidth / kSketchLeastAspect, static_cast<int>(shownWidth * height / width));
+}
+
+void CToolInputPage::GiveSketchItsHeight() {
+    if (!m_tab.IsCreated() || !m_preview.IsCreated()) return;
+    const ui::Rect preview = m_preview.GetRect();
+    const ui::Rect tab = m_tab.GetRect();
+    if (preview.bottom > tab.top) return;  // the preview is not above the tab control
+    // The tab control keeps its template height and the gap above it; what
+    // the page grew beyond them goes to a sketch drawn shorter than its shape.
+    ui::Rect tabPlaced = tab, previewPlaced = preview;
+    for (const ui::ControlTemplate& control : Template().controls) {
+        if (control.id == m_nTabId) tabPlaced = ui::DluToPixels(control.rect);
+        if (control.id == m_nPreviewId) previewPlaced = ui::DluToPixels(control.rect);
+    }
+    const int tabBase = tabPlaced.Height();
+    const int gap = std::max(0, tabPlaced.top - previewPlaced.bottom);
+    const int spare = tab.bottom - tabBase - gap - preview.bottom;
+    const int given = std::min(spare, SketchHeightWanted() - preview.Height());
+    if (given <= 0) return;
+    m_preview.Move({preview.left, preview.top, preview.right, preview.bottom + given});
+    m_tab.Move({tab.left, preview.bottom + given + gap, tab.right, tab.bottom});
+    if (RowTablesLacking() > 0) {
+        // The row tables come first: the sketch takes only room they spare.
+        m_preview.Move(preview);
+        m_tab.Move(tab);
+    }
+    m_preview.All();
+}
+
+int CToolInputPage::SketchHeightLacking() const {
+    return std::max(0, SketchHeightWanted() - m_preview.GetRect().Height());
 }
 
 int CToolInputPage::WidthLacking() const {
@@ -120,6 +165,16 @@ int CToolInputPage::WidthLacking() const {
     for (int i = 0; i < m_nPageCount; ++i)
         if (const auto* page = dynamic_cast<const ui::Dialog*>(m_pPages[i]); page && page->IsCreated())
             lacking = std::max(lacking, ui::DluToPixels(page->Template().size).cx - page->GetRect().Width());
+    return std::max(lacking, SubPageTablesLacking().cx);
+}
+
+ui::Size CToolInputPage::SubPageTablesLacking() const {
+    ui::Size lacking = dialogshell::TablesLacking(*this);
+    for (int i = 0; i < m_nPageCount; ++i) {
+        if (!m_pPages[i]) continue;
+        const ui::Size page = dialogshell::TablesLacking(*m_pPages[i]);
+        lacking = {std::max(lacking.cx, page.cx), std::max(lacking.cy, page.cy)};
+    }
     return lacking;
 }
 
@@ -142,7 +197,9 @@ int CToolInputPage::RowTablesLacking() const {
     return lacking;
 }
 
-int CToolInputPage::HeightLacking() const { return m_nPreviewGiven + std::max(0, RowTablesLacking()); }
+int CToolInputPage::HeightLacking() const {
+    return m_nPreviewGiven + SketchHeightLacking() + std::max({0, RowTablesLacking(), SubPageTablesLacking().cy});
+}
 
 void CToolInputPage::GiveRowTablesTheirRows() {
     m_nPreviewGiven = 0;

@@ -42,12 +42,14 @@ public:
     virtual int ShowSelfDialog();    // base: 0
     // Pixels of height the page's contents lack at its present size (the
     // rows its row tables should show); the shell's first size grows for
-    // them, within a bound. Base: 0.
-    virtual int HeightLacking() const { return 0; }
+    // them, within a bound. Base: what its own tables lack of their rows
+    // (dialogshell::TablesLacking).
+    virtual int HeightLacking() const;
     // Pixels of width the page's contents lack at its present size (a
     // sub-page wider than the room it is given); the shell's first size
-    // grows for them, within the same bound. Base: 0.
-    virtual int WidthLacking() const { return 0; }
+    // grows for them, within the same bound. Base: what its own tables
+    // lack of their columns.
+    virtual int WidthLacking() const;
 
     // Set by the shell.
     void SetPromptView(ui::RichText* view) { m_pPromptView = view; }

@@ -72,6 +72,11 @@ struct OutputTab;  // a figure or report tab with its view
 
 class DIALOGSHELL_EXPORT CDlgJiSuan : public ui::Dialog {
 public:
+    // The client a 1280 x 800 screen holds with the window's frame and
+    // title bar and a desktop panel: the most the window grows to for its
+    // input page.
+    static constexpr ui::Size kLargestClient{1260, 740};
+
     explicit CDlgJiSuan(ui::Window* parent = nullptr);
     ~CDlgJiSuan() override;
 
@@ -125,11 +130,10 @@ private:
     void PlacePages();
     // Widens the window so that the input page's template fits the tab page.
     void FitInputPage();
-    // Grows the smallest client (taller and wider, each by at most
-    // kMaxContentGrowth) for the height and width the input page's
-    // contents lack.
+    // Grows the smallest client (taller and wider, up to kLargestClient)
+    // for the height and width the input page's contents lack.
     void GrowForInputPage();
-    static constexpr int kMaxContentGrowth = 160;
+
     // Places the shell's windows and pages for the client area.
     void LayOut();
     ui::Size TemplateClient() const;

@@ -31,6 +31,12 @@ DIALOGSHELL_EXPORT ui::Rect GrownRect(const ui::Rect& placed, ui::Size base, ui:
 // the page's edge.
 DIALOGSHELL_EXPORT void GiveTablesTheirRows(ui::Dialog& page);
 
+// The pixels by which the page's shown tables fall short of showing all
+// their columns and rows (with the sideways scroll bar the columns still
+// need): in each direction, the most any table lacks. What the page asks
+// of its window, which grows for it within the screen.
+DIALOGSHELL_EXPORT ui::Size TablesLacking(const ui::Window& page);
+
 class DIALOGSHELL_EXPORT GrowLayout {
 public:
     // Places the page's controls for its new client size, then gives the

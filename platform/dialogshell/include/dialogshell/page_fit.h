@@ -1,8 +1,9 @@
 #pragma once
 // What keeps a dialog's controls from being seen whole: a control placed
 // past the edge of the window it lies in (clipped there, its scroll bars
-// with it), and a table too small to show one row and one column beside
-// the scroll bars it needs. Pages (child dialogs) are looked at shown or
+// with it), a table too small to show one row and one column beside the
+// scroll bars it needs, and a table that scrolls though its window has
+// free room for all its rows and columns. Pages (child dialogs) are looked at shown or
 // not, but for a hidden page that is also disabled (held, never shown);
 // other hidden controls (placeholders) are not.
 
@@ -30,5 +31,9 @@ DIALOGSHELL_EXPORT ui::Size TableContentSize(const ui::TableView& table);
 // One line per fault found below `top`, naming the control by its path of
 // ids and its text ("" when it all fits).
 DIALOGSHELL_EXPORT std::vector<std::string> PageFitFaults(const ui::Window& top);
+
+// The tables below `top`, seen as PageFitFaults sees them, that are cut
+// (scroll), by the names the faults use.
+DIALOGSHELL_EXPORT std::vector<std::string> ScrollingTables(const ui::Window& top);
 
 }  // namespace dialogshell

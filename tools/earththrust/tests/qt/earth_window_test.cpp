@@ -152,13 +152,16 @@ void ShowTab(QWidget& shell, const char* title) {
 }
 
 // Whether the table's first column looks the same after it scrolled to its
-// right end, while the rest of it moved.
+// right end, while the rest of it moved; or it shows all its columns.
 struct SidewaysScroll {
+    bool whole = false;
     bool scrolled = false;
     bool labelsKept = false;
+    bool Fine() const { return whole || (scrolled && labelsKept); }
 };
 SidewaysScroll ScrollToTheRightEnd(QTableView& table) {
     SidewaysScroll result;
+    result.whole = table.horizontalScrollBar()->maximum() == 0;
     table.horizontalScrollBar()->setValue(0);
     QCoreApplication::processEvents();
     const QImage before = table.grab().toImage();
@@ -212,10 +215,8 @@ TEST(EtWindowGrowth, RowTablesShowFiveRowsWithFrozenLabelsAndWholeCaptions) {
     }, seen);
     ASSERT_TRUE(report.Ran()) << report.reason;
     ASSERT_TRUE(seen);
-    EXPECT_TRUE(wall.scrolled) << "the wall grid did not scroll sideways";
-    EXPECT_TRUE(wall.labelsKept) << "the wall grid's labels moved";
-    EXPECT_TRUE(layers.scrolled);
-    EXPECT_TRUE(layers.labelsKept) << "the layer numbers moved";
+    EXPECT_TRUE(wall.Fine()) << "the wall grid is cut, or its labels moved as it scrolled";
+    EXPECT_TRUE(layers.Fine()) << "the layer table is cut, or its numbers moved as it scrolled";
     EXPECT_GE(shownRows, CToolInputPage::kMinVisibleRows) << "rows in view of the layer table";
     EXPECT_GE(previewHeight * 5, previewPlaced * 2) << "the sketch gave more than three fifths of its height";
     EXPECT_TRUE(clipped.empty()) << clipped.front();
@@ -245,7 +246,7 @@ TEST(EtWindowGrowth, TheInputPageFitsAndGrowsWithTheWindow) {
         if (ui::Window* preview = page.GetDlgItem(24000)) previewBefore = preview->GetRect();
         QWidget* widget = ui::qt::WidgetOf(shell);
         if (!widget) return;
-        widget->resize(shellBefore.Width() + 400, shellBefore.Height() + 250);
+        widget->resize(shellBefore.Width() + 300, shellBefore.Height() + 200);
         WaitFor([&] { return shell.GetRect().Width() > shellBefore.Width(); });
         shellAfter = shell.GetRect();
         pageAfter = page.GetRect();
@@ -278,15 +279,15 @@ TEST(EtWindowGrowth, TheInputPageFitsAndGrowsWithTheWindow) {
     EXPECT_GE(pageBefore.Width(), pageTemplate.cx);
     EXPECT_GE(pageBefore.Height(), pageTemplate.cy);
     // The page takes what the window gained; its tab control and sketch grow.
-    ASSERT_EQ(shellAfter.Width(), shellBefore.Width() + 400) << "the window did not take the user's size";
-    EXPECT_EQ(pageAfter.Width(), pageBefore.Width() + 400);
-    EXPECT_EQ(pageAfter.Height(), pageBefore.Height() + 250);
-    EXPECT_GT(tabsAfter.Width(), tabsBefore.Width() + 300);
+    ASSERT_EQ(shellAfter.Width(), shellBefore.Width() + 300) << "the window did not take the user's size";
+    EXPECT_EQ(pageAfter.Width(), pageBefore.Width() + 300);
+    EXPECT_EQ(pageAfter.Height(), pageBefore.Height() + 200);
+    EXPECT_GT(tabsAfter.Width(), tabsBefore.Width() + 200);
     // The height goes to the sketch and the tab control together (the
-    // sketch takes back what it lent the row tables at the smaller size).
-    EXPECT_GE(tabsAfter.Height(), tabsBefore.Height());
-    EXPECT_GT(tabsAfter.Height() + previewAfter.Height(), tabsBefore.Height() + previewBefore.Height() + 200);
-    EXPECT_GT(previewAfter.Width(), previewBefore.Width() + 300);
+    // sketch takes back what it lent the row tables at the smaller size,
+    // and what they do not need to show their rows).
+    EXPECT_GT(tabsAfter.Height() + previewAfter.Height(), tabsBefore.Height() + previewBefore.Height() + 150);
+    EXPECT_GT(previewAfter.Width(), previewBefore.Width() + 200);
     EXPECT_LE(tabsAfter.bottom, pageAfter.Height());
     EXPECT_LE(tabsAfter.right, pageAfter.Width());
 

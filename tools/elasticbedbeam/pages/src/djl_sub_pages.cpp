@@ -26,8 +26,8 @@ const ui::DialogTemplate kBasicTemplate = toolframe::AtTenPointBase({
     {{kTableId, Kind::Static, "", {2, 2, 280, 62}, kPlaceholder},
      {kAddId, Kind::PushButton, "+", {2, 66, 22, 12}},
      {kRemoveId, Kind::PushButton, "-", {26, 66, 22, 12}},
-     {kLeftEndTableId, Kind::Static, "", {2, 80, 112, 52}, kPlaceholder},
-     {kMaterialTableId, Kind::Static, "", {118, 66, 164, 66}, kPlaceholder},
+     {kLeftEndTableId, Kind::Static, "", {2, 80, 166, 52}, kPlaceholder},
+     {kMaterialTableId, Kind::Static, "", {172, 66, 110, 66}, kPlaceholder},
      {kPageBitmapId, Kind::PushButton, "", {50, 66, 1, 1}, ui::style::Hidden}}});
 
 const ui::DialogTemplate kDeadLoadTemplate = toolframe::AtTenPointBase({

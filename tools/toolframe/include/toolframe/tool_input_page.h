@@ -66,10 +66,11 @@ public:
     // rows (GiveRowTablesTheirRows).
     void OnSize(ui::Size client) override;
     // The height the preview gave the tab control and the pixels the row
-    // tables still lack: what the page would rather have from its window.
+    // tables (and any table of the page or its sub-pages short of its
+    // rows) still lack: what the page would rather have from its window.
     int HeightLacking() const override;
     // The pixels by which the widest sub-page's template outgrows the room
-    // the tab control gives it.
+    // the tab control gives it, or a table its columns.
     int WidthLacking() const override;
     void RefreshAll() override;
     CJsDataBase* GetDataObject() override { return m_pData; }
@@ -107,10 +108,21 @@ private:
     // The pixels the sub-pages' row tables lack to show kMinVisibleRows
     // rows with their titles and a sideways scroll bar (0 when none lacks).
     int RowTablesLacking() const;
+    // dialogshell::TablesLacking of the page and its sub-pages together.
+    ui::Size SubPageTablesLacking() const;
     // Gives the tab control, from the preview above it, the height the
     // sub-pages' row tables lack; the preview keeps at least two fifths of
     // its height.
     void GiveRowTablesTheirRows();
+    // The preview's height that shows the sketch at its own shape across
+    // the preview's width (at most half the width; 0 with nothing drawn),
+    // and what the preview lacks of it.
+    int SketchHeightWanted() const;
+    int SketchHeightLacking() const;
+    // Gives a preview above the tab control, from the height the tab
+    // control has grown beyond its template's, what its sketch lacks,
+    // unless the row tables would then lack rows.
+    void GiveSketchItsHeight();
 
     int m_nTabId;
     int m_nPreviewId;

@@ -3,6 +3,7 @@
 #include <span>
 
 #include <calcframe/easy_table.h>
+#include <dialogshell/grow_layout.h>
 #include <toolframe/page_glue.h>
 #include <toolframe/ten_point_template.h>
 #include <ui/messages.h>
@@ -72,7 +73,10 @@ bool CDlgYxbPeiJin::OnInitDialog() {
 void CDlgYxbPeiJin::RefreshGrids() {
     m_grid1.UpdateTable();
     if (m_nKind != 1) m_grid2.UpdateTable();
+    dialogshell::GiveTablesTheirRows(*this);
 }
+
+void CDlgYxbPeiJin::OnSize(ui::Size) { dialogshell::GiveTablesTheirRows(*this); }
 
 void CDlgYxbPeiJin::OnGridSelect(ui::Window* grid) {
     if (grid != &m_grid1 || !m_pSet || !m_pCalc || !m_pCalc->m_pYxbResult) return;

@@ -31,7 +31,9 @@ class CDlgYxbPeiJin : public ui::Dialog {
 public:
     CDlgYxbPeiJin();
     bool OnInitDialog() override;
+    // The tables refilled, then given the rows the tab page has room for.
     void RefreshGrids();
+    void OnSize(ui::Size client) override;
     // Grid 1's row r (1 ≤ r ≤ the edge records) becomes the highlighted edge
     // and the figure page redraws.
     void OnGridSelect(ui::Window* grid);
