@@ -152,14 +152,14 @@ int CDxfWndGL::BuildListDxf() {
     return 1;
 }
 
-void CDxfWndGL::DrawExtentsBox() const {
+void CDxfWndGL::DrawBox(float minX, float minY, float minZ, float maxX, float maxY, float maxZ) {
     glport::PushAttrib(GL_ENABLE_BIT | GL_LINE_BIT);
     glport::Disable(GL_LIGHTING);
     glport::Enable(GL_LINE_STIPPLE);
     glport::LineStipple(3, 0xAAAA);
     glport::LineWidth(2);
     glport::Color3f(0.5f, 0.5f, 0.5f);
-    const float x[2] = {m_fMinX, m_fMaxX}, y[2] = {m_fMinY, m_fMaxY}, z[2] = {m_fMinZ, m_fMaxZ};
+    const float x[2] = {minX, maxX}, y[2] = {minY, maxY}, z[2] = {minZ, maxZ};
     glport::Begin(GL_LINES);
     for (int a = 0; a < 2; ++a) {
         for (int b = 0; b < 2; ++b) {
@@ -185,7 +185,7 @@ void CDxfWndGL::DrawScene(unsigned mode) {
     const bool moving = m_nMouseMode != DXFWND_IDLE && m_nMouseMode != DXFWND_ZOOM_WINDOW_DRAG &&
                         m_nMouseMode != DXFWND_ZOOM_WINDOW_ARMED;
     if (G_cPainterGLOption.m_nSimplifyWhileMoving && moving) {
-        if (m_pDxf || m_pChang) DrawExtentsBox();
+        if (m_pDxf || m_pChang) DrawBox(m_fMinX, m_fMinY, m_fMinZ, m_fMaxX, m_fMaxY, m_fMaxZ);
         return;
     }
     if (m_pDxf || m_pChang) glport::CallList(GLuint(m_nListBase));

@@ -121,7 +121,9 @@ protected:
     void OnDestroying() override;
 
     void Notify(int event, ui::Point point);
-    void DrawExtentsBox() const;
+    // The twelve edges of the box, dashed grey: what is drawn while moving
+    // with the simplified drawing on.
+    static void DrawBox(float minX, float minY, float minZ, float maxX, float maxY, float maxZ);
 
     C3dCamera m_Camera;
 
