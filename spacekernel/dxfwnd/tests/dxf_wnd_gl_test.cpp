@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include <calcframe/dxf.h>
+#include <glport/recorder.h>
 #include <ui/script_backend.h>
 
 #include "spacekernel/dxf_wnd_gl.h"
@@ -228,6 +229,39 @@ TEST(DxfWndGL, ToolBarRowAndSelectToggle) {
             EXPECT_EQ(wnd.m_nPickedID, -1);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DxfWndGL, WhileMovingTheSimplifiedDrawingIsTheDashedExtentsBox) {
+    DxfWndFixture f;
+    G_cPainterGLOption.m_nSimplifyWhileMoving = 1;
+    f.wnd.m_nMouseMode = DXFWND_ROTATE;
+    const auto record = [&] {
+        glport::ScopedRecorder recorder;
+        f.wnd.DrawScene(GL_RENDER);
+        return recorder.Calls();
+    };
+    const auto calls = record();
+    int stipples = 0, vertices = 0, lists = 0;
+    for (const auto& c : calls) {
+        stipples += c.name == "glLineStipple" && c.args == std::vector<double>{3, 0xAAAA};
+        vertices += c.name == "glVertex3d";
+        lists += c.name == "glCallList";
+    }
+    EXPECT_EQ(stipples, 1);
+    EXPECT_EQ(vertices, 24);  // twelve edges
+    EXPECT_EQ(lists, 0);
+    f.wnd.m_nMouseMode = DXFWND_ZOOM_WINDOW_ARMED;  // not a move: the full list
+    const auto still = record();
+    ASSERT_EQ(still.size(), 1u);
+    EXPECT_EQ(still[0].name, "glCallList");
+    f.wnd.m_nMouseMode = DXFWND_PAN;
+    f.wnd.m_pDxf = nullptr;  // nothing to show: not even the box
+    EXPECT_TRUE(record().empty());
+    G_cPainterGLOption.m_nSimplifyWhileMoving = 0;
 }
 
 }  // namespace
