@@ -18,6 +18,7 @@ using namespace view3d_res;
 void CDxfWndGL::SetProjectMode(GLWND_PROJECT_TYPE type) {
     if (type == GLWND_PERSPECTIVE || type == GLWND_PARALLEL) {
         m_Camera.m_bPerspective = type == GLWND_PERSPECTIVE ? 1 : 0;
+        MakeCurrent();  // the projection goes into this window's context
         m_Camera.ResetView(0, 0);
     }
     Invalidate();
@@ -53,6 +54,7 @@ void CDxfWndGL::ZoomCamera(ui::Size s) {
     } else {
         const double a = m_Camera.m_fFieldOfView;
         m_Camera.m_fFieldOfView = std::clamp(a + s.cy * m_fZoomFactor * a / 2, 0.0, 180.0);
+        MakeCurrent();
         m_Camera.ResetView(0, 0);
     }
 }
