@@ -8,4 +8,8 @@ void DepthFunc(GLenum func) {
     if (!ScopedRecorder::Record("glDepthFunc", {double(func)})) ::glDepthFunc(func);
 }
 
+void DepthMask(GLboolean write) {
+    if (!ScopedRecorder::Record("glDepthMask", {double(write)})) ::glDepthMask(write);
+}
+
 }  // namespace glport

@@ -2,7 +2,6 @@
 // snapping, and points on planes and lines.
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include <glport/frame.h>
@@ -11,6 +10,7 @@
 #include <glport/selection.h>
 #include <glport/state.h>
 
+#include "gl_pick.h"
 #include "spacekernel/cad_database.h"
 #include "spacekernel/cursorer.h"
 #include "spacekernel/gou_jian3d.h"
@@ -18,15 +18,6 @@
 #include "spacekernel/space_math.h"
 
 namespace {
-
-constexpr std::uint32_t kNoName = 0xFFFFFFFFu;
-
-// The one selection buffer of the process: each pick by any view
-// overwrites it.
-std::array<GLuint, kSelectBufferSize>& SelectionBuffer() {
-    static std::array<GLuint, kSelectBufferSize> buffer{};
-    return buffer;
-}
 
 CGeoVector ToVector(const CGeoVertex& v) { return {v.x, v.y, v.z}; }
 
@@ -50,29 +41,6 @@ void RoundPoint(CGeoVertex& p, double u) {
     p.x = RoundToUnit(p.x, u);
     p.y = RoundToUnit(p.y, u);
     p.z = RoundToUnit(p.z, u);
-}
-
-// The hit record nearest the viewer (smallest minimum depth, the first of
-// equals) among those `accept` takes; its last name, or kNoName.
-template <typename Accept>
-std::uint32_t NearestName(const IViewPort::SELECT_BUFFER& buffer, Accept accept) {
-    if (buffer.hits <= 0 || !buffer.records) return kNoName;
-    const std::uint32_t* record = buffer.records;
-    const std::uint32_t* end = buffer.records + kSelectBufferSize;
-    bool found = false;
-    std::uint32_t bestDepth = 0, bestName = kNoName;
-    for (int i = 0; i < buffer.hits && record + 3 <= end; ++i) {
-        const std::uint32_t count = record[0];
-        if (record + 3 + count > end) break;
-        const std::uint32_t name = count > 0 ? record[2 + count] : kNoName;
-        if (accept(name) && (!found || record[1] < bestDepth)) {
-            found = true;
-            bestDepth = record[1];
-            bestName = name;
-        }
-        record += 3 + count;
-    }
-    return bestName;
 }
 
 }  // namespace
@@ -104,56 +72,23 @@ int CYqOpenGLView::GetSnapSize() { return m_pCursorer->GetCursorStructure()->siz
 float CYqOpenGLView::GetGridSize() { return m_pWorkPlanes->GetActiveWorkPlaneGridSize(); }
 
 IViewPort::SELECT_BUFFER CYqOpenGLView::GetHitsInRect(const ui::Rect& rect, int mode) {
-    auto& buffer = SelectionBuffer();
-    buffer.fill(0);
-    if (!MakeCurrent()) return {0, buffer.data()};
-    glport::SelectBuffer(kSelectBufferSize, buffer.data());
-    GLint viewport[4] = {0, 0, 0, 0};
-    glport::GetIntegerv(GL_VIEWPORT, viewport);
-    GLdouble projection[16] = {};
-    glport::GetDoublev(GL_PROJECTION_MATRIX, projection);
-    glport::MatrixMode(GL_PROJECTION);
-    glport::PushMatrix();
-    glport::RenderMode(GL_SELECT);
-    glport::InitNames();
-    glport::PushName(kNoName);
-    glport::LoadIdentity();
-    const int cx = (rect.left + rect.right) / 2;
-    const int cy = viewport[3] - (rect.top + rect.bottom) / 2;
-    const int w = rect.right - rect.left;
-    const int h = rect.bottom - rect.top;
-    if (w > 0 && h > 0) {
-        // The pick matrix: the rectangle's part of the viewport fills the clip volume.
-        glport::Translated((viewport[2] - 2.0 * (cx - viewport[0])) / w, (viewport[3] - 2.0 * (cy - viewport[1])) / h,
-                           0);
-        glport::Scaled(double(viewport[2]) / w, double(viewport[3]) / h, 1.0);
-    }
-    glport::MultMatrixd(projection);
-    glport::MatrixMode(GL_MODELVIEW);
-    glport::Scissor(cx - w / 2, cy - h / 2, w, h);
-    glport::Enable(GL_SCISSOR_TEST);
-    DrawScene(GL_SELECT, mode);
-    glport::Disable(GL_SCISSOR_TEST);
-    const int hits = glport::RenderMode(GL_RENDER);
-    glport::MatrixMode(GL_PROJECTION);
-    glport::PopMatrix();
-    glport::MatrixMode(GL_MODELVIEW);
-    return {hits, buffer.data()};
+    if (!MakeCurrent()) return {0, nullptr};
+    return gl_pick::PickInRect(rect, [&] { DrawScene(GL_SELECT, mode); });
 }
 
 CGouJian3D* CYqOpenGLView::GetTopObject(SELECT_BUFFER buffer) {
-    const std::uint32_t name = NearestName(buffer, [](std::uint32_t) { return true; });
-    return name == kNoName || !m_pDataBase ? nullptr : m_pDataBase->FindGouJian(name);
+    const std::uint32_t name = gl_pick::NearestName(buffer, [](std::uint32_t) { return true; });
+    return name == gl_pick::kNoName || !m_pDataBase ? nullptr : m_pDataBase->FindGouJian(name);
 }
 
 CGouJian3D* CYqOpenGLView::GetTopObjectByType(SELECT_BUFFER buffer, std::uint8_t type) {
     if (!m_pDataBase) return nullptr;
-    const std::uint32_t name = NearestName(buffer, [&](std::uint32_t id) {
-        if (id == kNoName) return false;
+    const std::uint32_t name = gl_pick::NearestName(buffer, [&](std::uint32_t id) {
+        if (id == gl_pick::kNoName) return false;
         const CGouJian3D* member = m_pDataBase->FindGouJian(id);
         return member && member->get_Gjlx() == type;
     });
-    return name == kNoName ? nullptr : m_pDataBase->FindGouJian(name);
+    return name == gl_pick::kNoName ? nullptr : m_pDataBase->FindGouJian(name);
 }
 
 bool CYqOpenGLView::IsOnAnyObject(SELECT_BUFFER buffer) { return buffer.hits > 0; }

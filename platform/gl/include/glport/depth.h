@@ -1,5 +1,5 @@
 #pragma once
-// The depth test function through the GL seam.
+// The depth test function and depth writes through the GL seam.
 
 #include <GL/gl.h>
 
@@ -8,5 +8,6 @@
 namespace glport {
 
 GLPORT_EXPORT void DepthFunc(GLenum func);
+GLPORT_EXPORT void DepthMask(GLboolean write);
 
 }  // namespace glport

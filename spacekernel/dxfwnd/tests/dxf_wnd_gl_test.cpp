@@ -1,0 +1,267 @@
+// The DXF window over a placeholder on a software OpenGL: navigation,
+// picking by the pick-name table and the parent's notifications.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <calcframe/dxf.h>
+#include <glport/recorder.h>
+#include <ui/script_backend.h>
+
+#include "spacekernel/dxf_wnd_gl.h"
+#include "spacekernel/dxf_painter_gl.h"
+#include "spacekernel/view_resources.h"
+#include "view_fixture.h"
+#include "view_fixtures.h"
+
+namespace {
+
+constexpr int kPlaceholder = 1001;
+
+struct DxfWndFixture {
+    ui::ScriptBackend script{ui::ScriptBackend::Mode::Lenient};
+    ui::ScopedBackend installed{script};
+    ui::Window page;
+    ui::Window placeholder;
+    CDxfWndGL wnd;
+    std::unique_ptr<CBase_SGT> section = view_fixtures::SectionDrawing();
+    std::vector<std::pair<ui::WPARAM, ui::LPARAM>> notes;
+
+    explicit DxfWndFixture(bool withPick = true) {
+        G_cPainterGLOption.m_n3DFaceStyle = 1;  // faces filled, so their insides pick
+        setenv("LP_NUM_THREADS", "2", 0);
+        script.SetGLSurfaceFactory(
+            [](ui::GLView&) { return std::make_unique<OffscreenSurface>(ui::Size{300, 200}); });
+        page.Create(nullptr, {0, 0, 400, 300});
+        script.AnswerBox(ui::IDOK, "", "显卡不支持双缓存");
+        placeholder.Create(&page, {10, 20, 310, 220}, kPlaceholder);
+        page.OnMessage(kDxfWndNotify, [this](ui::WPARAM w, ui::LPARAM l) {
+            notes.emplace_back(w, l);
+            return ui::LRESULT(0);
+        });
+        wnd.m_bShowToolBar = 0;
+        EXPECT_EQ(CreateDxfWndGL(&page, &wnd, kPlaceholder, 1), 1);
+        EXPECT_EQ(wnd.ImportDXF(section.get(), withPick ? section.get() : nullptr), 1);
+        wnd.RedrawNow();  // a click always follows a paint, which set the camera
+    }
+
+    ~DxfWndFixture() { G_cPainterGLOption.m_n3DFaceStyle = 0; }
+
+    void Mouse(ui::MouseAction action, ui::MouseButton button, int x, int y) {
+        ui::MouseEvent e;
+        e.action = action;
+        e.button = button;
+        e.point = {x, y};
+        wnd.OnMouse(e);
+    }
+    // Client pixel of a world point (y down).
+    ui::Point ScreenOf(double x, double y, double z) {
+        double sx = 0, sy = 0, sz = 0;
+        wnd.Camera().GetScreenCoord(x, y, z, sx, sy, sz);
+        return {int(sx + 0.5), int(sy + 0.5)};
+    }
+};
+
+TEST(DxfWndGL, WheelAndDragMoveTheCameraByTheirFactors) {
+    DxfWndFixture f;
+    ASSERT_TRUE(f.wnd.HasContext());
+    C3dCamera& camera = f.wnd.Camera();
+    const double focal = camera.GetFocalLength();
+    f.wnd.MouseWheel(0, 120, {50, 50});
+    EXPECT_NEAR(camera.GetFocalLength(), focal * 0.7, focal * 1e-6);  // float factors
+
+    f.wnd.SetProjectMode(GLWND_PARALLEL);
+    const double fov = camera.m_fFieldOfView;
+    f.wnd.MouseWheel(0, 120, {50, 50});
+    EXPECT_NEAR(camera.m_fFieldOfView, fov * 0.7, fov * 1e-6);
+    for (int i = 0; i < 40; ++i) f.wnd.MouseWheel(0, -1200, {50, 50});
+    EXPECT_EQ(camera.m_fFieldOfView, 180.0);
+
+    double pitch0, roll0, yaw0, pitch, roll, yaw;
+    camera.GetRotationAboutEye(&pitch0, &roll0, &yaw0);
+    f.Mouse(ui::MouseAction::Down, ui::MouseButton::Left, 100, 100);
+    EXPECT_EQ(f.wnd.m_nMouseMode, DXFWND_ROTATE);
+    f.Mouse(ui::MouseAction::Move, ui::MouseButton::None, 110, 100);
+    camera.GetRotationAboutEye(&pitch, &roll, &yaw);
+    EXPECT_NEAR(yaw, yaw0 + 5, 1e-6);
+    f.Mouse(ui::MouseAction::Move, ui::MouseButton::None, 110, 110);
+    double pitch2, yaw2;
+    camera.GetRotationAboutEye(&pitch2, &roll, &yaw2);
+    EXPECT_NEAR(pitch2, pitch - 5, 1e-6);
+    f.Mouse(ui::MouseAction::Up, ui::MouseButton::Left, 110, 110);
+    EXPECT_EQ(f.wnd.m_nMouseMode, DXFWND_IDLE);
+}
+
+TEST(DxfWndGL, ParentHearsButtonsMovesAndPaints) {
+    DxfWndFixture f;
+    // The offscreen surface is single-buffered: the warning came once (a
+    // second box would go unanswered).
+    EXPECT_TRUE(f.script.CheckDone()) << f.script.ErrorText();
+    f.notes.clear();
+    f.Mouse(ui::MouseAction::Down, ui::MouseButton::Left, 7, 9);
+    f.Mouse(ui::MouseAction::Move, ui::MouseButton::None, 8, 9);
+    f.Mouse(ui::MouseAction::Up, ui::MouseButton::Left, 8, 9);
+    f.Mouse(ui::MouseAction::Down, ui::MouseButton::Right, 300, 2);
+    f.Mouse(ui::MouseAction::Up, ui::MouseButton::Right, 300, 2);
+    f.Mouse(ui::MouseAction::Down, ui::MouseButton::Middle, 5, 5);
+    f.Mouse(ui::MouseAction::Up, ui::MouseButton::Middle, 5, 5);
+    std::vector<std::pair<ui::WPARAM, ui::LPARAM>> expected = {
+        {1, 7 | 9 << 16}, {3, 8 | 9 << 16}, {4, 8 | 9 << 16}, {2, 300 | 2 << 16}, {6, 300 | 2 << 16}};
+    std::vector<std::pair<ui::WPARAM, ui::LPARAM>> events;
+    for (const auto& n : f.notes) {
+        if (n.first != 0) events.push_back(n);
+        else EXPECT_EQ(n.second, 0);
+    }
+    EXPECT_EQ(events, expected);
+    f.notes.clear();
+    f.wnd.RedrawNow();
+    ASSERT_FALSE(f.notes.empty());
+    EXPECT_EQ(f.notes.back(), (std::pair<ui::WPARAM, ui::LPARAM>{0, 0}));
+}
+
+TEST(DxfWndGL, PickOnACubeFaceGivesThatFacesEntity) {
+    DxfWndFixture f;
+    f.wnd.EnableSelect();
+    const float* c = view_fixtures::kCubeMin;
+    // The first view looks along +y: the front face (y = 3) faces the eye.
+    const ui::Point front = f.ScreenOf(c[0] + 0.5, c[1], c[2] + 0.5);
+    f.Mouse(ui::MouseAction::Down, ui::MouseButton::Left, front.x, front.y);
+    f.Mouse(ui::MouseAction::Up, ui::MouseButton::Left, front.x, front.y);
+    ASSERT_GE(f.wnd.m_nPickedID, 1);
+    const ACAD_ENTITY* picked = f.wnd.GetPickedEntity();
+    ASSERT_NE(picked, nullptr);
+    EXPECT_EQ(picked->GetType(), DXF_3DFACE);
+    EXPECT_EQ(picked->GetGJIndex(), 1);
+
+    f.Mouse(ui::MouseAction::Down, ui::MouseButton::Left, 2, 190);  // empty space
+    EXPECT_EQ(f.wnd.m_nPickedID, -1);
+    EXPECT_EQ(f.wnd.GetPickedEntity(), nullptr);
+}
+
+TEST(DxfWndGL, WithoutAPickDrawingNothingIsPicked) {
+    DxfWndFixture f(false);
+    f.wnd.EnableSelect();
+    const float* c = view_fixtures::kCubeMin;
+    const ui::Point front = f.ScreenOf(c[0] + 0.5, c[1], c[2] + 0.5);
+    f.Mouse(ui::MouseAction::Down, ui::MouseButton::Left, front.x, front.y);
+    EXPECT_EQ(f.wnd.m_nPickedID, -1);
+    EXPECT_EQ(f.wnd.GetPickedEntity(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DxfWndGL, ZoomWindowCommandArmsPerspectiveBandZoom) {
+    DxfWndFixture f;
+    f.wnd.SetProjectMode(GLWND_PARALLEL);
+    f.wnd.SendCommand(view3d_res::kZoomWindow);
+    EXPECT_EQ(f.wnd.Camera().m_bPerspective, 1);
+    EXPECT_EQ(f.wnd.m_nMouseMode, DXFWND_ZOOM_WINDOW_ARMED);
+    f.wnd.Camera().m_bResetPending = 0;
+    f.Mouse(ui::MouseAction::Down, ui::MouseButton::Left, 200, 150);
+    EXPECT_EQ(f.wnd.m_nMouseMode, DXFWND_ZOOM_WINDOW_DRAG);
+    f.Mouse(ui::MouseAction::Move, ui::MouseButton::None, 120, 60);
+    C3dCamera expected = f.wnd.Camera();
+    expected.ZoomWindow({120, 60, 200, 150});  // the band, normalised
+    f.Mouse(ui::MouseAction::Up, ui::MouseButton::Left, 120, 60);
+    EXPECT_EQ(f.wnd.m_nMouseMode, DXFWND_IDLE);
+    EXPECT_EQ(f.wnd.Camera().m_bResetPending, 1);
+    EXPECT_DOUBLE_EQ(f.wnd.Camera().GetFocalLength(), expected.GetFocalLength());
+    double ex, ey, ez, gx, gy, gz;
+    expected.GetLookAtPos(&ex, &ey, &ez);
+    f.wnd.Camera().GetLookAtPos(&gx, &gy, &gz);
+    EXPECT_DOUBLE_EQ(gx, ex);
+    EXPECT_DOUBLE_EQ(gz, ez);
+}
+
+TEST(DxfWndGL, ExportWritesTheDrawingOnlyWhenAnswered) {
+    const std::string dir = ::testing::TempDir() + "dxfwnd_export";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    {
+        DxfWndFixture f;
+        f.script.CancelFile();
+        f.wnd.SendCommand(view3d_res::kExportDxf);
+        EXPECT_TRUE(std::filesystem::is_empty(dir));
+        f.script.AnswerFile(dir + "/out");
+        f.wnd.SendCommand(view3d_res::kExportDxf);
+        DXF read;
+        ASSERT_EQ(read.Read_FileDxf_To_Mem(dir + "/out.dxf"), 1);
+        EXPECT_EQ(read.GetEntityCount(), f.section->GetEntityCount());
+        EXPECT_TRUE(f.script.CheckDone()) << f.script.ErrorText();
+    }
+    {
+        DxfWndFixture f;
+        f.wnd.m_pDxf = nullptr;  // no drawing: no dialog, nothing written
+        f.wnd.SendCommand(view3d_res::kExportDxf);
+        EXPECT_TRUE(f.script.CheckDone()) << f.script.ErrorText();
+    }
+    std::filesystem::remove(dir + "/out.dxf");
+    EXPECT_TRUE(std::filesystem::is_empty(dir));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DxfWndGL, ToolBarRowAndSelectToggle) {
+    ui::ScriptBackend script{ui::ScriptBackend::Mode::Lenient};
+    ui::ScopedBackend installed{script};
+    ui::Window page;
+    page.Create(nullptr, {0, 0, 400, 300});
+    for (const int variant : {0, 1}) {
+        CDxfWndGL wnd;  // no surface: no context, which Create allows for a surface-less window
+        wnd.m_nToolBarType = variant;
+        ASSERT_EQ(wnd.Create({0, 0, 300, 200}, &page, 7), 1);
+        ASSERT_NE(wnd.ToolBar(), nullptr);
+        EXPECT_EQ(wnd.ToolBar()->BarId(), variant == 0 ? view3d_res::kDxfBar : view3d_res::kShortBar);
+        EXPECT_EQ(wnd.ToolBar()->GetRect().Height(), 24);
+        EXPECT_EQ(wnd.ToolBar()->GetButton(view3d_res::kEnableSelect) != nullptr, variant == 0);
+        if (variant == 0) {
+            wnd.SendCommand(view3d_res::kEnableSelect);
+            EXPECT_EQ(wnd.m_bSelectEnabled, 1);
+            EXPECT_EQ(wnd.GetCursor().shape, ui::CursorShape::UpArrow);
+            wnd.m_nPickedID = 3;
+            wnd.SendCommand(view3d_res::kEnableSelect);
+            EXPECT_EQ(wnd.m_bSelectEnabled, 0);
+            EXPECT_EQ(wnd.m_nPickedID, -1);
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DxfWndGL, WhileMovingTheSimplifiedDrawingIsTheDashedExtentsBox) {
+    DxfWndFixture f;
+    G_cPainterGLOption.m_nSimplifyWhileMoving = 1;
+    f.wnd.m_nMouseMode = DXFWND_ROTATE;
+    const auto record = [&] {
+        glport::ScopedRecorder recorder;
+        f.wnd.DrawScene(GL_RENDER);
+        return recorder.Calls();
+    };
+    const auto calls = record();
+    int stipples = 0, vertices = 0, lists = 0;
+    for (const auto& c : calls) {
+        stipples += c.name == "glLineStipple" && c.args == std::vector<double>{3, 0xAAAA};
+        vertices += c.name == "glVertex3d";
+        lists += c.name == "glCallList";
+    }
+    EXPECT_EQ(stipples, 1);
+    EXPECT_EQ(vertices, 24);  // twelve edges
+    EXPECT_EQ(lists, 0);
+    f.wnd.m_nMouseMode = DXFWND_ZOOM_WINDOW_ARMED;  // not a move: the full list
+    const auto still = record();
+    ASSERT_EQ(still.size(), 1u);
+    EXPECT_EQ(still[0].name, "glCallList");
+    f.wnd.m_nMouseMode = DXFWND_PAN;
+    f.wnd.m_pDxf = nullptr;  // nothing to show: not even the box
+    EXPECT_TRUE(record().empty());
+    G_cPainterGLOption.m_nSimplifyWhileMoving = 0;
+}
+
+}  // namespace
