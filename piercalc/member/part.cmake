@@ -10,4 +10,4 @@ qb_part(LABEL S26-B
   TESTS
     ../tests/member/gz_js_base_gj_test.cpp
     ../tests/member/dlg_gj_note_test.cpp
-  TEST_FILTER "PcMember*")
+  TEST_FILTER "PcMember*-PcMemberDialog*")

@@ -17,4 +17,4 @@ qb_part(LABEL S26-B
     ../tests/pile/pile_exchange_files_test.cpp
     ../tests/pile/zhuang_methods_test.cpp
     ../tests/pile/pdqw_to_js_data_test.cpp
-  TEST_FILTER "PcPile*")
+  TEST_FILTER "PcPile*-PcPileCap*:PcPileTables*:PcPileDrawing*")

@@ -11,42 +11,22 @@
 
 #include <winport/text_file.h>
 
+#include "harness_test_support.h"
 #include "pierharness/registry.h"
 
 namespace pile_test {
 
-const std::string kFixture = std::string(PIERHARNESS_FIXTURES) + "/pile";
+using pierharness_test::Scratch;
+using pierharness_test::RunHarness;
+using pierharness_test::Bytes;
 
-std::string Bytes(const std::string& path) {
-    std::string bytes;
-    EXPECT_TRUE(winport::ReadFileBytes(path, bytes)) << path;
-    return bytes;
-}
+const std::string kFixture = std::string(PIERHARNESS_FIXTURES) + "/pile";
 
 std::set<std::string> Listing(const std::string& folder) {
     std::set<std::string> names;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
         names.insert(entry.path().lexically_relative(folder).string());
     return names;
-}
-
-struct Scratch {
-    Scratch() {
-        path = (std::filesystem::temp_directory_path() / "pierharness-pile-XXXXXX").string();
-        EXPECT_NE(mkdtemp(path.data()), nullptr);
-    }
-    ~Scratch() { std::filesystem::remove_all(path); }
-    std::string path;
-};
-
-int RunHarness(std::vector<std::string> args, std::string& out, std::string& err) {
-    std::vector<char*> argv{const_cast<char*>("pierharness")};
-    for (auto& a : args) argv.push_back(a.data());
-    std::ostringstream o, e;
-    const int code = pierharness::Run(static_cast<int>(argv.size()), argv.data(), o, e);
-    out = o.str();
-    err = e.str();
-    return code;
 }
 
 TEST(PhPile, FreshWriteEqualsTheCommittedFixture) {
