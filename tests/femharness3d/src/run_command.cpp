@@ -75,7 +75,8 @@ std::string AreaMemberExtremes(CFemEasy3D& driver, CFemDataEasy3D& model) {
                 low = std::min(low, node.Value(slot));
                 high = std::max(high, node.Value(slot));
             }
-            text += calcframe::FormatTyped(" [%d] %.6e %.6e", slot, static_cast<double>(low), static_cast<double>(high));
+            text += calcframe::FormatTyped(" [%d] %.6e %.6e", slot, static_cast<double>(low),
+                                           static_cast<double>(high));
         }
         text += "\n";
     }
@@ -104,7 +105,9 @@ std::string LineMemberForces(CFemEasy3D& driver, CFemDataEasy3D& model) {
 double RelativeError(double value, double exact) { return std::fabs(value - exact) / std::fabs(exact); }
 
 // The radial displacement of a node about the z axis.
-double Radial(const CFemNode& node) { return (node.m_fDisp[0] * node.m_x + node.m_fDisp[1] * node.m_y) / std::hypot(node.m_x, node.m_y); }
+double Radial(const CFemNode& node) {
+    return (node.m_fDisp[0] * node.m_x + node.m_fDisp[1] * node.m_y) / std::hypot(node.m_x, node.m_y);
+}
 
 // The open cylinder of cylinder.dat against membrane theory: at mid-height
 // w = pR²/Et, σθ = pR/t (reference x along the ring) and the axial stress
