@@ -434,4 +434,35 @@ void BuildLoadsModel(CFemDataEasy3D& model) {
     for (int k = 0; k < 4; ++k) Builder::AreaLoad(bay, 0, 0, transfers[k], -10.0).m_nGongKuangHao = 3 + k;
 }
 
+void BuildCylinderModel(CFemDataEasy3D& model, double divLen) {
+    // An open cylinder about the z axis, R 5 and H 10, of two half-cylinder
+    // members on the generators at x = ±5: Uz held on the bottom ring, Uy at
+    // the two generators' feet and Ux at (0, 5, 0), each along the ring's
+    // tangent, so the free radial expansion of membrane theory is left.
+    // The pressure is an area load along the element normals; the mesh of
+    // a cylinder domain turns them towards the axis, so outward is -10.
+    constexpr double R = 5.0, H = 10.0;
+    Builder b(model);
+    const int a0 = b.Point(R, 0, 0), b0 = b.Point(-R, 0, 0), a1 = b.Point(R, 0, H), b1 = b.Point(-R, 0, H);
+    const int front = b.Point(0, R, 0);
+    const int genA = b.Straight(a1, a0), genB = b.Straight(b0, b1);
+    const int bottomFront = b.Through(a0, b0, 0, R, 0), topFront = b.Through(b1, a1, 0, R, H);
+    const int bottomBack = b.Through(b0, a0, 0, -R, 0), topBack = b.Through(a1, b1, 0, -R, H);
+    for (int line : {genA, genB, bottomFront, topFront, bottomBack, topBack}) b.LineAt(line).m_fDivLen = divLen;
+    b.LineAt(bottomFront).m_cFixedDivPoint = {0.5};  // a node at the Ux restraint
+    for (int ring : {bottomFront, bottomBack}) b.LineAt(ring).m_eYS[2] = 2;
+    b.PointAt(a0).m_eYS[1] = 2;
+    b.PointAt(b0).m_eYS[1] = 2;
+    b.PointAt(front).m_eYS[0] = 2;
+    const int domains[2] = {b.Domain(1, {bottomFront, genB, topFront, genA}),
+                            b.Domain(1, {bottomBack, genA, topBack, genB})};
+    for (int domain : domains) {
+        CJsMianGouJian3D& shell = b.Shell(domain, 0.1);
+        shell.m_fE = 3e7;
+        shell.m_fMju = 0.3;
+        shell.m_fGama = 0.0;
+        Builder::AreaLoad(shell, 0, 0, -1, -10.0).m_nGongKuangHao = 1;
+    }
+}
+
 }  // namespace femharness3d

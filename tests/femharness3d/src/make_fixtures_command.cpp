@@ -1,5 +1,5 @@
 // femharness3d make-fixtures <dir>: writes the fixture models frame.dat,
-// shapes.dat, strip.dat, plate.dat, lframe.dat and loads.dat as the
+// shapes.dat, strip.dat, plate.dat, lframe.dat, loads.dat and cylinder.dat as the
 // structure files a design program hands over (linked,
 // completed and checked first, as the driver leaves a model), and lframe.bin
 // as a kernel model file.
@@ -62,6 +62,8 @@ int MakeFixtures(const std::vector<std::string>& args, std::ostream&, std::ostre
                     WriteModel(BuildPlateModel, winport::JoinPath(args[0], "plate.dat"), err) &&
                     WriteModel(BuildLFrameSolveModel, winport::JoinPath(args[0], "lframe.dat"), err) &&
                     WriteModel(BuildLoadsModel, winport::JoinPath(args[0], "loads.dat"), err) &&
+                    WriteModel([](CFemDataEasy3D& m) { BuildCylinderModel(m); },
+                               winport::JoinPath(args[0], "cylinder.dat"), err) &&
                     WriteKernelModel(winport::JoinPath(args[0], "lframe.bin"), err);
     return ok ? 0 : 1;
 }

@@ -40,6 +40,10 @@ void BuildStripModel(CFemDataEasy3D& model);
 void BuildPlateModel(CFemDataEasy3D& model);
 void BuildLFrameSolveModel(CFemDataEasy3D& model);
 void BuildLoadsModel(CFemDataEasy3D& model);
+// The open cylinder of cylinder.dat (R 5, H 10, t 0.1, E 3e7, v 0.3, two
+// half-cylinder members on shared generators) under 10 along the outward
+// normals, meshed at `divLen`.
+void BuildCylinderModel(CFemDataEasy3D& model, double divLen = 0.5);
 // The L-shaped space cantilever of lframe.bin (a kernel model file).
 void BuildLFrameModel(CFem3D& model);
 
