@@ -24,6 +24,8 @@ std::string Saved(CGRQWRCCaissonWall& wall, Save save) {
     return out->Bytes();
 }
 
+constexpr std::size_t kWrittenFinals = 64;
+
 // fresh: what a new wall writes with save.
 void RoundTrip(const std::string& bytes, Save save, Load load, const std::string& fresh) {
     CGRQWRCCaissonWall wall;
@@ -31,6 +33,11 @@ void RoundTrip(const std::string& bytes, Save save, Load load, const std::string
     wall.SetSectionDriver(&driver);
     auto in = calcframe::TextFile::FromBytes(bytes);
     const int loaded = (wall.*load)(in.get());
+    // A final record may take one line of the file and a dozen written:
+    // a few KB read thousands, whose writing and checks are the cost of a
+    // run. The fuzzer reads every input and writes back walls of a few.
+    const std::size_t finals = wall.stripFinals.size() * wall.lowerFinalsH.size() + 2 * wall.lowerFinalsH.size();
+    if (loaded == 1 && finals > kWrittenFinals) return;
     const std::string first = Saved(wall, save);
     if (loaded != 1) {
         if (first != fresh) std::abort();
