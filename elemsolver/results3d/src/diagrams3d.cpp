@@ -60,6 +60,33 @@ bool Extreme(const std::vector<float>& values, int i, int reach, bool maxima) {
     return lower || (maxima && higher);
 }
 
+// The curve of the values over the segment: closing ordinates and labels at
+// both ends, the curve, its hatching to the base line, and labels where
+// labelHere(i, count) says.
+template <class Label, class LabelHere>
+void DrawSegmentCurve(CDXF_3D* dxf, const SegmentDiagram& g, const std::vector<float>& t,
+                      const std::vector<float>& v, Label label, LabelHere labelHere) {
+    dxf->SetCurColor("1");
+    const int N = static_cast<int>(std::min(t.size(), v.size()));
+    for (int i = 0; i + 1 < N; ++i) {
+        double b[3], q[3], b1[3], q1[3];
+        g.Base(t[i], b), g.Ordinate(t[i], v[i], q);
+        g.Base(t[i + 1], b1), g.Ordinate(t[i + 1], v[i + 1], q1);
+        if (i == 0) {
+            Line(dxf, q, b);
+            label(0);
+        }
+        if (i == N - 2) {
+            Line(dxf, q1, b1);
+            label(i + 1);
+        }
+        Line(dxf, q, q1);
+        Line(dxf, b1, q1);
+        if (labelHere(i, N)) label(i);
+    }
+}
+
+
 }  // namespace
 
 int CFemEasy3D::Get_Line_Angle3D(double* angles, double x0, double y0, double z0, double x1, double y1, double z1) {
@@ -111,24 +138,7 @@ int CFemEasy3D::DrawNeiLi(int domainId, int kind, double* X, double* Y, double* 
         dxf->Draw_Text(D(q[0]), D(q[1]), D(q[2]), 500.0f, 0.0f, Format("%.1f", v[i] / 1000.0));
         dxf->SetCurColor("1");
     };
-    dxf->SetCurColor("1");
-    const int N = static_cast<int>(std::min(t.size(), v.size()));
-    for (int i = 0; i + 1 < N; ++i) {
-        double b[3], q[3], b1[3], q1[3];
-        g.Base(t[i], b), g.Ordinate(t[i], v[i], q);
-        g.Base(t[i + 1], b1), g.Ordinate(t[i + 1], v[i + 1], q1);
-        if (i == 0) {
-            Line(dxf, q, b);
-            label(0);
-        }
-        if (i == N - 2) {
-            Line(dxf, q1, b1);
-            label(i + 1);
-        }
-        Line(dxf, q, q1);
-        Line(dxf, b1, q1);
-        if (5 < i && i < (N - 1) - 6 && Extreme(v, i, 5, true)) label(i);
-    }
+    DrawSegmentCurve(dxf, g, t, v, label, [&](int i, int N) { return 5 < i && i < (N - 1) - 6 && Extreme(v, i, 5, true); });
     return 1;
 }
 
@@ -149,24 +159,7 @@ int CFemEasy3D::DrawWeiYi(int kind, double* X, double* Y, double* Z, double scal
         dxf->Draw_Text(D(q[0]), D(q[1]) - 1000.0f, D(q[2]), 1000.0f, 0.0f, Format("%.1f", v[i] * 1000.0));
         dxf->SetCurColor("1");
     };
-    dxf->SetCurColor("1");
-    const int N = static_cast<int>(std::min(t.size(), v.size()));
-    for (int i = 0; i + 1 < N; ++i) {
-        double b[3], q[3], b1[3], q1[3];
-        g.Base(t[i], b), g.Ordinate(t[i], v[i], q);
-        g.Base(t[i + 1], b1), g.Ordinate(t[i + 1], v[i + 1], q1);
-        if (i == 0) {
-            Line(dxf, q, b);
-            label(0);
-        }
-        if (i == N - 2) {
-            Line(dxf, q1, b1);
-            label(i + 1);
-        }
-        Line(dxf, q, q1);
-        Line(dxf, b1, q1);
-        if (4 < i && i < N - 6 && Extreme(v, i, 4, false)) label(i);
-    }
+    DrawSegmentCurve(dxf, g, t, v, label, [&](int i, int N) { return 4 < i && i < N - 6 && Extreme(v, i, 4, false); });
     return 1;
 }
 
