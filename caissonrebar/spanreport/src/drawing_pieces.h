@@ -34,4 +34,15 @@ private:
     std::unique_ptr<CBase_SGT> scratch_;
 };
 
+// A scratch canvas for the pieces of `canvas`: its settings, and the
+// Chinese text style "HZ" current; null when none can be made.
+inline std::unique_ptr<CBase_SGT> ScratchCanvasFor(const CBase_SGT& canvas) {
+    auto scratch = CBase_SGT::NewMemDxf();
+    if (!scratch) return nullptr;
+    scratch->Set_ENV(canvas);
+    scratch->Add_STyle("HZ", "txt", "hztxt", 0.0f, 0.75f);
+    scratch->SetCurStyle("HZ");
+    return scratch;
+}
+
 }  // namespace caissonrebar

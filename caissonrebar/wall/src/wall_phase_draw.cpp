@@ -24,11 +24,8 @@ struct LimitState {
 void CGRQWRCCaissonWallPhase::DrawLoadMV(CBase_SGT* canvas, gravitymodel::MT_CX_JIEGOU kind, int single, float x,
                                          float y, float unit) const {
     if (!canvas) return;
-    auto scratch = CBase_SGT::NewMemDxf();
+    auto scratch = caissonrebar::ScratchCanvasFor(*canvas);
     if (!scratch) return;
-    scratch->Set_ENV(*canvas);
-    scratch->Add_STyle("HZ", "txt", "hztxt", 0.0f, 0.75f);
-    scratch->SetCurStyle("HZ");
     caissonrebar::DrawingPieces pieces(canvas, std::move(scratch));
 
     const float h = 1.2f * unit;
