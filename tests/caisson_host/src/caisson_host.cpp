@@ -48,7 +48,7 @@ CGRQWRCCaissonSlabSpan SlabSpan(int spanKind, int combKind, int row, double Ly, 
     return s;
 }
 
-std::unique_ptr<CGRQWRCCaissonSlab> DefaultSlab(int groups) {
+std::unique_ptr<CGRQWRCCaissonSlab> DefaultSlab(int groups, double toeTip, double toeRoot) {
     auto slab = std::make_unique<CGRQWRCCaissonSlab>();
     slab->SetName("底板");
     slab->bHasToe = 1;
@@ -56,7 +56,7 @@ std::unique_ptr<CGRQWRCCaissonSlab> DefaultSlab(int groups) {
     for (int kind : {0, 1, 2}) {
         CGRQWRCCaissonSlabComb comb;
         for (int row = 0; row < 3; ++row) comb.m_Spans.push_back(SlabSpan(1, kind, row, 4.0, 20, 20));
-        comb.m_Toe = SlabSpan(0, kind, 0, 2.0, 10, 20);
+        comb.m_Toe = SlabSpan(0, kind, 0, 2.0, toeTip, toeRoot);
         slab->m_Combs[0].push_back(comb);
     }
     if (groups == 2) slab->m_Combs[1] = slab->m_Combs[0];
@@ -76,7 +76,8 @@ bool Count(calcframe::TextFile* f, int& n, int most) {
 
 }  // namespace
 
-Project DefaultProject(bool twoGroups) {
+Project DefaultProject(Fixture fixture) {
+    const bool twoGroups = fixture == Fixture::kTwoGroups;
     Project p;
     const int groups = twoGroups ? 2 : 1;
     p.walls.push_back(cr_fixture::Wall());
@@ -90,7 +91,8 @@ Project DefaultProject(bool twoGroups) {
         wall->m_nCombGroups = groups;
         if (twoGroups) wall->combinations[1] = wall->combinations[0];
     }
-    p.slab = DefaultSlab(groups);
+    const bool heavyToe = fixture == Fixture::kHeavyToe;
+    p.slab = DefaultSlab(groups, heavyToe ? 150 : 10, heavyToe ? 150 : 20);
     for (int g = 0; g < groups; ++g)
         p.actions[g] = {Combination("持久组合", mtcomb::kPersistent), Combination("短暂组合(沉放)", mtcomb::kTransient),
                         Combination("地震组合", mtcomb::kSeismic)};
@@ -138,6 +140,7 @@ bool ReadProject(const std::string& bytes, Project& project, std::string& error)
             return false;
         }
         int loaded = 0;
+        const CGRQWRCChenXiangGJ* member = nullptr;
         if (kind == 0) {
             if (p.slab) {
                 error = "a second slab";
@@ -145,13 +148,24 @@ bool ReadProject(const std::string& bytes, Project& project, std::string& error)
             }
             p.slab = std::make_unique<CGRQWRCCaissonSlab>();
             loaded = p.slab->LoadData(f.get());
+            member = p.slab.get();
         } else {
+            // A block of the current version holds no member kind: the
+            // kind line gives it.
             auto wall = std::make_unique<CGRQWRCCaissonWall>();
+            wall->m_nJieGou = static_cast<gravitymodel::MT_CX_JIEGOU>(kind);
             loaded = wall->LoadData(f.get());
+            member = wall.get();
             p.walls.push_back(std::move(wall));
         }
         if (loaded != 1) {
             error = calcframe::FormatTyped("member %d: its block does not read", m + 1);
+            return false;
+        }
+        // Blocks of the first version name a kind of their own.
+        if (member->m_nJieGou != kind) {
+            error = calcframe::FormatTyped("member %d: its block names kind %d, its line %d", m + 1,
+                                           static_cast<int>(member->m_nJieGou), kind);
             return false;
         }
     }

@@ -1,4 +1,4 @@
-// caissonharness --write-default <folder> [--two-groups]
+// caissonharness --write-default <folder> [--two-groups | --heavy-toe]
 // caissonharness <fixture folder> <output folder>
 // Writes the default fixture, or reads a fixture's caisson.dat, designs its
 // members and writes the results into the output folder. A damaged fixture
@@ -14,14 +14,23 @@
 int main(int argc, char** argv) {
     const std::string first = argc > 1 ? argv[1] : "";
     if (first == "--write-default" && argc >= 3) {
-        const bool two = argc > 3 && std::string(argv[3]) == "--two-groups";
-        caissonhost::Project p = caissonhost::DefaultProject(two);
+        const std::string variant = argc > 3 ? argv[3] : "";
+        caissonhost::Fixture fixture = caissonhost::Fixture::kDefault;
+        if (variant == "--two-groups") {
+            fixture = caissonhost::Fixture::kTwoGroups;
+        } else if (variant == "--heavy-toe") {
+            fixture = caissonhost::Fixture::kHeavyToe;
+        } else if (!variant.empty()) {
+            std::fprintf(stderr, "caissonharness: unknown fixture %s\n", variant.c_str());
+            return 1;
+        }
+        caissonhost::Project p = caissonhost::DefaultProject(fixture);
         std::ofstream out(std::string(argv[2]) + "/caisson.dat", std::ios::binary);
         out << caissonhost::WriteProject(p);
         return out ? 0 : 1;
     }
     if (argc != 3) {
-        std::fprintf(stderr, "usage: caissonharness --write-default <folder> [--two-groups]\n"
+        std::fprintf(stderr, "usage: caissonharness --write-default <folder> [--two-groups | --heavy-toe]\n"
                              "       caissonharness <fixture folder> <output folder>\n");
         return 1;
     }

@@ -7,12 +7,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <regex>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include <calcframe/doc_rtf.h>
+#include <calcframe/text_file.h>
 
 #include "caisson_host/caisson_host.h"
 #include "support/doc_dump.h"
@@ -26,18 +28,52 @@ std::string Read(const std::string& path) {
 }
 
 TEST(CrCaissonHost, FixturesAreTheDefaultProjects) {
-    for (bool two : {false, true}) {
-        caissonhost::Project p = caissonhost::DefaultProject(two);
-        const std::string folder = std::string(CAISSONHOST_FIXTURES) + (two ? "/caisson-two-groups" : "/caisson-default");
-        sdtest::CompareOrRegen(caissonhost::WriteProject(p), folder + "/caisson.dat");
+    using caissonhost::Fixture;
+    const std::pair<Fixture, const char*> fixtures[] = {{Fixture::kDefault, "caisson-default"},
+                                                        {Fixture::kTwoGroups, "caisson-two-groups"},
+                                                        {Fixture::kHeavyToe, "caisson-heavy-toe"}};
+    for (const auto& [fixture, folder] : fixtures) {
+        caissonhost::Project p = caissonhost::DefaultProject(fixture);
+        const std::string path = std::string(CAISSONHOST_FIXTURES) + "/" + folder + "/caisson.dat";
+        sdtest::CompareOrRegen(caissonhost::WriteProject(p), path);
+        // Read as the program reads it, each member keeps its kind.
+        caissonhost::Project read;
+        std::string error;
+        const std::string bytes = Read(path);
+        ASSERT_TRUE(caissonhost::ReadProject(bytes, read, error)) << folder << ": " << error;
+        ASSERT_EQ(read.walls.size(), p.walls.size()) << folder;
+        for (std::size_t w = 0; w < p.walls.size(); ++w)
+            EXPECT_EQ(read.walls[w]->m_nJieGou, p.walls[w]->m_nJieGou) << folder << " " << w;
+        EXPECT_TRUE(caissonhost::WriteProject(read) == bytes) << folder << ": written again, the bytes differ";
     }
 }
 
 TEST(CrCaissonHost, DamagedFixturesAreRefused) {
-    caissonhost::Project p = caissonhost::DefaultProject(false);
+    caissonhost::Project p = caissonhost::DefaultProject(caissonhost::Fixture::kDefault);
     const std::string bytes = caissonhost::WriteProject(p);
     const std::string huge = std::regex_replace(bytes, std::regex("^CaissonHarness,1\n2\n"), "CaissonHarness,1\n1000000000\n");
     ASSERT_NE(huge, bytes);
+    // A wall whose root block is of the first version, which names a kind
+    // of its own: the slab's.
+    CGRQWRCCaissonWall wall;
+    auto block = calcframe::TextFile::ToMemory();
+    wall.SaveData(block.get());
+    auto root = calcframe::TextFile::ToMemory();
+    wall.CGRQWRCChenXiangGJ::SaveData(root.get());
+    const std::string wallBytes = block->Bytes(), rootBytes = root->Bytes();
+    ASSERT_EQ(wallBytes.compare(wallBytes.size() - rootBytes.size(), rootBytes.size(), rootBytes), 0);
+    const std::string oldRoot = std::regex_replace(rootBytes, std::regex("^2\n([^\n]*\n[^\n]*\n)1\n"), "1\n$010,1\n");
+    ASSERT_NE(oldRoot, rootBytes);
+    const std::string head = "CaissonHarness,1\n1\n1\n", tail = "1\n0\n";
+    const std::string slabKind = head + wallBytes.substr(0, wallBytes.size() - rootBytes.size()) + oldRoot + tail;
+    {
+        caissonhost::Project read;
+        std::string error;
+        // As written the block reads.
+        EXPECT_TRUE(caissonhost::ReadProject(head + wallBytes + tail, read, error)) << error;
+        EXPECT_FALSE(caissonhost::ReadProject(slabKind, read, error));
+        EXPECT_NE(error.find("kind 0"), std::string::npos) << error;
+    }
     for (const std::string& bad : {bytes.substr(0, bytes.size() / 2), huge, std::string("caisson\n")}) {
         caissonhost::Project read;
         std::string error;
@@ -46,11 +82,9 @@ TEST(CrCaissonHost, DamagedFixturesAreRefused) {
     }
 }
 
-// The number cells of the document's table rows whose first cells read
-// label (and then the given second cell when not empty).
-std::vector<std::vector<double>> Rows(const calcframe::doc::Document& doc, const std::string& label,
-                                      const std::string& second) {
-    std::vector<std::vector<double>> out;
+// The text of every table row's cells, in document order.
+std::vector<std::vector<std::string>> TableRows(const calcframe::doc::Document& doc) {
+    std::vector<std::vector<std::string>> out;
     for (const calcframe::doc::Block& block : doc.blocks) {
         const auto* table = std::get_if<calcframe::doc::Table>(&block);
         if (!table) continue;
@@ -61,21 +95,32 @@ std::vector<std::vector<double>> Rows(const calcframe::doc::Document& doc, const
                 for (const calcframe::doc::Paragraph& p : cell.paragraphs) text += sdtest::DumpRuns(p);
                 cells.push_back(text);
             }
-            if (cells.size() < 3 || cells[0] != label || (!second.empty() && cells[1] != second)) continue;
-            std::vector<double> numbers;
-            for (std::size_t i = 1; i < cells.size(); ++i) {
-                char* end = nullptr;
-                const double v = std::strtod(cells[i].c_str(), &end);
-                numbers.push_back(end != cells[i].c_str() ? v : NAN);
-            }
-            out.push_back(numbers);
+            out.push_back(cells);
         }
     }
     return out;
 }
 
+// The number cells of the document's table rows whose first cells read
+// label (and then the given second cell when not empty).
+std::vector<std::vector<double>> Rows(const calcframe::doc::Document& doc, const std::string& label,
+                                      const std::string& second) {
+    std::vector<std::vector<double>> out;
+    for (const std::vector<std::string>& cells : TableRows(doc)) {
+        if (cells.size() < 3 || cells[0] != label || (!second.empty() && cells[1] != second)) continue;
+        std::vector<double> numbers;
+        for (std::size_t i = 1; i < cells.size(); ++i) {
+            char* end = nullptr;
+            const double v = std::strtod(cells[i].c_str(), &end);
+            numbers.push_back(end != cells[i].c_str() ? v : NAN);
+        }
+        out.push_back(numbers);
+    }
+    return out;
+}
+
 TEST(CrCaissonHost, DefaultRunAgainstClosedFormsAndReadBack) {
-    caissonhost::Project p = caissonhost::DefaultProject(false);
+    caissonhost::Project p = caissonhost::DefaultProject(caissonhost::Fixture::kDefault);
     caissonhost::Run(p);
     const std::string folder = std::string(CAISSONHOST_SCRATCH) + "/default";
     std::filesystem::remove_all(folder);
@@ -125,22 +170,8 @@ TEST(CrCaissonHost, DefaultRunAgainstClosedFormsAndReadBack) {
     // final table (σs, As, Ate and the bars' diameter; c the face setting,
     // Es 2.0e5 MPa, α1 = α2 = α3 = 1).
     std::vector<std::string> row;
-    for (const calcframe::doc::Block& block : doc.blocks) {
-        const auto* table = std::get_if<calcframe::doc::Table>(&block);
-        if (!table || !row.empty()) continue;
-        for (const calcframe::doc::Row& r : table->rows) {
-            std::vector<std::string> cells;
-            for (const calcframe::doc::Cell& cell : r.cells) {
-                std::string text;
-                for (const calcframe::doc::Paragraph& para : cell.paragraphs) text += sdtest::DumpRuns(para);
-                cells.push_back(text);
-            }
-            if (cells.size() == 9 && cells[0] == "条1" && cells[1] == "跨中") {
-                row = cells;
-                break;
-            }
-        }
-    }
+    for (const std::vector<std::string>& cells : TableRows(doc))
+        if (row.empty() && cells.size() == 9 && cells[0] == "条1" && cells[1] == "跨中") row = cells;
     ASSERT_EQ(row.size(), 9u);
     std::smatch dia;
     ASSERT_TRUE(std::regex_search(row[7], dia, std::regex(R"(D(\d+))"))) << row[7];
@@ -152,8 +183,10 @@ TEST(CrCaissonHost, DefaultRunAgainstClosedFormsAndReadBack) {
     ASSERT_TRUE(std::regex_search(row[8], width, std::regex(R"((\d+\.\d{3}))"))) << row[8];
     EXPECT_NEAR(std::stod(width[1].str()), w, 1e-3) << row[3] << " " << row[4] << " " << row[6] << " " << row[7];
 
-    // The result file reads back and writes the same bytes.
+    // The result file reads back and writes the same bytes; it seeds the
+    // project reader's fuzz target.
     const std::string result = Read(folder + "/caisson-result.dat");
+    sdtest::CompareOrRegen(result, std::string(CAISSONHOST_FUZZ_CORPUS) + "/caisson-result.dat");
     caissonhost::Project back;
     ASSERT_TRUE(caissonhost::ReadProject(result, back, error)) << error;
     EXPECT_EQ(caissonhost::WriteProject(back), result);
@@ -177,6 +210,57 @@ TEST(CrCaissonHost, DefaultRunAgainstClosedFormsAndReadBack) {
             EXPECT_EQ(slab.m_ToeFinalTrans.m_Rein[k].m_nNum1[f], p.slab->m_ToeFinalTrans.m_Rein[k].m_nNum1[f]);
         }
     EXPECT_GT(p.slab->m_FinalTrans[0].m_Rein[0].m_nDia1[1], 0);
+}
+
+// The heavy toe: a cantilever of 2 m under a uniform 150 kPa, h 0.5 m. Its
+// root's required steel, from the document's own printed moment, against
+// the rectangular stress block: fc·b·x = fy·As with M = fc·b·x·(h0 − x/2)
+// (α1 1), C25 (fc 11.9 MPa), HRB335 (fy 300 MPa), b 1000 mm and h0 the
+// height less the bar edge.
+TEST(CrCaissonHost, HeavyToeRootSteelFromTheStressBlock) {
+    caissonhost::Project p = caissonhost::DefaultProject(caissonhost::Fixture::kHeavyToe);
+    caissonhost::Run(p);
+    const std::string folder = std::string(CAISSONHOST_SCRATCH) + "/heavy-toe";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::string error;
+    ASSERT_TRUE(caissonhost::WriteOutputs(p, folder, error)) << error;
+    calcframe::doc::Document doc;
+    ASSERT_EQ(calcframe::doc::ReadRtf(Read(folder + "/caisson.rtf"), doc), 1);
+
+    // The toe's rows of the first reinforcement table by their headings:
+    // the first row carries the label, the rows after it none; the root
+    // is the back support (the third position).
+    std::map<std::string, std::string> root;
+    bool inToe = false;
+    for (const std::vector<std::string>& cells : TableRows(doc)) {
+        if (cells.size() != 8) continue;
+        if (cells[0] == "前趾" && cells[1] == "弯矩设计值(kN.m)" && root.empty())
+            inToe = true;
+        else if (!cells[0].empty())
+            inToe = false;
+        if (inToe) root[cells[1]] = cells[4];
+    }
+    ASSERT_EQ(root.count("A`s下~(mm^2~)"), 1u);
+    const double M = -std::stod(root["弯矩设计值(kN.m)"]);
+    EXPECT_NEAR(M, 150.0 * 2 * 2 / 2, 1e-3);
+
+    EXPECT_EQ(p.slab->m_nSteelGrade, 2);
+    const double edge = p.slab->m_dCover1[0][0];
+    for (int row = 0; row < 2; ++row)
+        for (int face = 0; face < 2; ++face) ASSERT_EQ(p.slab->m_dCover1[row][face], edge);
+    const double fc = 11.9, fy = 300, b = 1000, h = 500, h0 = h - edge;
+    const double x = h0 - std::sqrt(h0 * h0 - 2 * M * 1e6 / (fc * b));
+    const double As = fc * b * x / fy;
+    EXPECT_NEAR(As, 2293.1, 0.1);
+    // The uplift hogs the toe: the bottom face takes the tension.
+    EXPECT_NEAR(std::stod(root["A`s下~(mm^2~)"]), As, 0.5);
+    EXPECT_NEAR(std::stod(root["ξ"]), x / h0, 5e-4);
+    // The stress block governs, well above the minimum 0.2 % of b·h that
+    // the compression face keeps.
+    const double minimum = 0.002 * b * h;
+    EXPECT_NEAR(std::stod(root["A`s上~(mm^2~)"]), minimum, 0.5);
+    EXPECT_GT(As, 2 * minimum);
 }
 
 }  // namespace caisson_host_test

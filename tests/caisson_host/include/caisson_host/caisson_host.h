@@ -25,10 +25,14 @@ struct Project {
     std::vector<CGRQWActionCombination> actions[2];
 };
 
-// The default caisson: the fixture front wall and a slab of three rows of
-// 4.0 × 4.0 m box cells (h 0.5 m) with a 2.0 m front toe; twoGroups adds a
-// second process group to every member and a transverse partition wall.
-Project DefaultProject(bool twoGroups);
+// The committed fixtures. The default caisson: the fixture front wall and
+// a slab of three rows of 4.0 × 4.0 m box cells (h 0.5 m) with a 2.0 m
+// front toe under 10 and 20 kPa. Two groups adds a second process group to
+// every member and a transverse partition wall. The heavy toe carries a
+// uniform 150 kPa, so that its root steel comes from the stress block
+// rather than the minimum ratio.
+enum class Fixture { kDefault, kTwoGroups, kHeavyToe };
+Project DefaultProject(Fixture fixture);
 
 // The fixture bytes of a project.
 std::string WriteProject(Project& project);
