@@ -48,6 +48,22 @@ TEST(CrCaissonHost, FixturesAreTheDefaultProjects) {
     }
 }
 
+// The fuzz target's short seed: a whole project of one wall and a slab as
+// new members and the default's action combinations, so that the fuzzer's
+// inputs of a few KB reach every part of the file.
+TEST(CrCaissonHost, ShortFuzzSeedIsAFreshWrite) {
+    caissonhost::Project p;
+    p.walls.push_back(std::make_unique<CGRQWRCCaissonWall>());
+    p.slab = std::make_unique<CGRQWRCCaissonSlab>();
+    p.actions[0] = caissonhost::DefaultProject(caissonhost::Fixture::kDefault).actions[0];
+    const std::string bytes = caissonhost::WriteProject(p);
+    sdtest::CompareOrRegen(bytes, std::string(CAISSONHOST_FUZZ_CORPUS) + "/caisson-short.dat");
+    caissonhost::Project read;
+    std::string error;
+    ASSERT_TRUE(caissonhost::ReadProject(bytes, read, error)) << error;
+    EXPECT_TRUE(caissonhost::WriteProject(read) == bytes);
+}
+
 TEST(CrCaissonHost, DamagedFixturesAreRefused) {
     caissonhost::Project p = caissonhost::DefaultProject(caissonhost::Fixture::kDefault);
     const std::string bytes = caissonhost::WriteProject(p);
