@@ -78,6 +78,7 @@ TEST(CrCaissonHost, DamagedFixturesAreRefused) {
     wall.CGRQWRCChenXiangGJ::SaveData(root.get());
     const std::string wallBytes = block->Bytes(), rootBytes = root->Bytes();
     ASSERT_EQ(wallBytes.compare(wallBytes.size() - rootBytes.size(), rootBytes.size(), rootBytes), 0);
+    // Version 1, the name and grades lines ($01), then kind 0 and the spare.
     const std::string oldRoot = std::regex_replace(rootBytes, std::regex("^2\n([^\n]*\n[^\n]*\n)1\n"), "1\n$010,1\n");
     ASSERT_NE(oldRoot, rootBytes);
     const std::string head = "CaissonHarness,1\n1\n1\n", tail = "1\n0\n";
