@@ -1,6 +1,7 @@
 // inputfit <CODE> <example-dir>: opens one plug-in tool of this installation
 // on an example folder, as the window would, and lists every control of its
-// calculation dialog that cannot be seen whole (dialogshell::PageFitFaults),
+// calculation dialog that cannot be seen whole (dialogshell::PageFitFaults)
+// and every panel that shows as an empty area (dialogshell::EmptyPanels),
 // at the dialog's own size, grown to the screen and grown by half, and every
 // table that scrolls as opened though the window grown to the screen shows
 // it whole. The dialog is then cancelled:
@@ -35,6 +36,7 @@ int Fail(const std::string& line, int status = 2) {
 
 void Collect(const ui::Window& dialog, const std::string& size, std::vector<std::string>& faults) {
     for (const std::string& fault : dialogshell::PageFitFaults(dialog)) faults.push_back(size + ": " + fault);
+    for (const std::string& panel : dialogshell::EmptyPanels(dialog)) faults.push_back(size + ": " + panel);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include <ui/script_backend.h>
 
 #include "dialogshell/data_file_open.h"
+#include "dialogshell/page_fit.h"
 #include "dialogshell/run_record.h"
 #include "output_tab.h"
 #include "shell_layout.h"
@@ -153,11 +154,13 @@ int CDlgJiSuan::DoModal() {
 bool CDlgJiSuan::OnInitDialog() {
     ui::Dialog::OnInitDialog();
     SetText(m_pData->m_strFullName);
-    const ShellRects rects = ShellLayout(TemplateClient(), FigurePanel());
+    // Placed, and shown as they hold something, once the pages are made.
+    const ShellRects rects = ShellLayout(TemplateClient(), {});
     m_tabs.Create(this, rects.tab, kShellTabId, ui::style::TabStop);
-    m_figureArea.Create(this, rects.figure, kShellFigureAreaId, HasFigurePanel() ? 0u : ui::style::Hidden);
-    m_prompt.Create(this, rects.prompt, kShellPromptId, ui::style::MultiLine | ui::style::ReadOnly | ui::style::Border);
-    m_info.Create(this, rects.info, kShellInfoId, ui::style::MultiLine | ui::style::ReadOnly | ui::style::Border);
+    m_figureArea.Create(this, rects.figure, kShellFigureAreaId, ui::style::Hidden);
+    const unsigned panel = ui::style::MultiLine | ui::style::ReadOnly | ui::style::Border | ui::style::Hidden;
+    m_prompt.Create(this, rects.prompt, kShellPromptId, panel);
+    m_info.Create(this, rects.info, kShellInfoId, panel);
     if (ui::Window* note = GetDlgItem(kShellHostNoteId)) note->Show(m_nHost[0] == 3 ? ui::ShowCmd::Show : ui::ShowCmd::Hide);
     OnCommand(kShellCalculateId, [this] { Calculate(); });
     OnNotify(kShellTabId, ui::Notify::TabSelChanged, [this](const ui::Notification&) { ShowCurrentTab(); });
@@ -196,14 +199,23 @@ void CDlgJiSuan::PlacePages() {
     m_tabs.SetCurSel(0);
     LayOut();
     if (m_pInputPage && m_pInputPage->IsCreated()) m_pInputPage->Show(ui::ShowCmd::Show);
-    if (m_pTablePage && m_pTablePage->IsCreated()) m_pTablePage->Show(ui::ShowCmd::Show);
-    // A figure page without a tab of its own shares the figure area only
-    // with no table page there; else it is held for its messages and never
-    // shown, which its being disabled tells.
-    if (m_pFigurePage && m_pFigurePage->IsCreated()) {
-        const bool inPanel = !HasFigurePageTab() && !m_pTablePage;
-        m_pFigurePage->Show(inPanel ? ui::ShowCmd::Show : ui::ShowCmd::Hide);
-        m_pFigurePage->Enable(inPanel || HasFigurePageTab());
+    if (HasFigurePageTab() && m_pFigurePage->IsCreated()) m_pFigurePage->Show(ui::ShowCmd::Hide);
+    PlacePanelPages();
+}
+
+void CDlgJiSuan::PlacePanelPages() {
+    // The figure area shows the table page, else a figure page without a
+    // tab of its own, when that page shows a control. A page kept out of it
+    // is held for its messages and never shown, which its being disabled
+    // tells.
+    CDlgBase* const inPanel = m_columnFigure.cy > 0 ? FigurePanelPage() : nullptr;
+    if (m_pTablePage && m_pTablePage->IsCreated()) {
+        m_pTablePage->Show(m_pTablePage == inPanel ? ui::ShowCmd::Show : ui::ShowCmd::Hide);
+        m_pTablePage->Enable(m_pTablePage == inPanel);
+    }
+    if (m_pFigurePage && m_pFigurePage->IsCreated() && !HasFigurePageTab()) {
+        m_pFigurePage->Show(m_pFigurePage == inPanel ? ui::ShowCmd::Show : ui::ShowCmd::Hide);
+        m_pFigurePage->Enable(m_pFigurePage == inPanel);
     }
 }
 
@@ -215,29 +227,78 @@ int CDlgJiSuan::FirstOutputTab() const { return HasFigurePageTab() ? 2 : 1; }
 
 bool CDlgJiSuan::HasFigurePanel() const { return m_pTablePage || (m_pFigurePage && !HasFigurePageTab()); }
 
+CDlgBase* CDlgJiSuan::FigurePanelPage() const {
+    if (!HasFigurePanel()) return nullptr;
+    return m_pTablePage ? m_pTablePage : m_pFigurePage;
+}
+
 ui::Size CDlgJiSuan::FigurePanel() const {
-    if (!HasFigurePanel()) return {};
-    // The panel shows its page whole: the table page, or else the figure
-    // page without a tab of its own.
-    const CDlgBase* shown = m_pTablePage ? m_pTablePage : m_pFigurePage;
+    // The panel shows its page whole.
+    const CDlgBase* shown = FigurePanelPage();
+    // A page that shows no control (placeholders, a view never made a
+    // window) would be an empty area.
+    if (!shown || !shown->IsCreated() || !dialogshell::ShowsAControl(*shown)) return {};
     return FigurePanelSize(ui::DluToPixels(shown->Template().size));
 }
 
-void CDlgJiSuan::FitInputPage() {
-    // The tab page holds the input page's template, and the figure page's
-    // when that is a tab too.
+ShellColumn CDlgJiSuan::WantedColumn() const {
+    using dialogshell::ShowsText;
+    return {FigurePanel(), m_prompt.IsCreated() && ShowsText(m_prompt), m_info.IsCreated() && ShowsText(m_info)};
+}
+
+ShellColumn CDlgJiSuan::Column() const { return {m_columnFigure, m_bColumnPrompt, m_bColumnInfo}; }
+
+void CDlgJiSuan::ShowColumnPanels() {
+    const ShellColumn column = WantedColumn();
+    m_columnFigure = column.figure;
+    m_bColumnPrompt = column.prompt;
+    m_bColumnInfo = column.info;
+    const auto show = [](bool shown) { return shown ? ui::ShowCmd::Show : ui::ShowCmd::Hide; };
+    m_figureArea.Show(show(column.figure.cy > 0));
+    m_prompt.Show(show(column.prompt));
+    m_info.Show(show(column.info));
+}
+
+void CDlgJiSuan::RefreshColumn() {
+    const ShellColumn wanted = WantedColumn();
+    if (wanted == Column()) return;
+    const bool figureChanged = wanted.figure != m_columnFigure;
+    ShowColumnPanels();
+    if (figureChanged) PlacePanelPages();
+    // The tab page narrows when a panel comes: the window grows to keep the
+    // input page whole.
+    m_minClient = ShellMinClient(TemplateClient(), TabPageWanted(), Column());
+    GrowForInputPage();
+    GrowToMinClient();
+    LayOut();
+}
+
+ui::Size CDlgJiSuan::TabPageWanted() const {
     ui::Size page = m_pInputPage ? ui::DluToPixels(m_pInputPage->Template().size) : ui::Size{};
     if (HasFigurePageTab()) {
         const ui::Size figure = ui::DluToPixels(m_pFigurePage->Template().size);
         page = {std::max(page.cx, figure.cx), std::max(page.cy, figure.cy)};
     }
-    m_minClient = ShellMinClient(TemplateClient(), page, FigurePanel());
-    GrowForInputPage();
+    return page;
+}
+
+void CDlgJiSuan::GrowToMinClient() {
     const ui::Rect client = ClientRect();
     if (client.Width() >= m_minClient.cx && client.Height() >= m_minClient.cy) return;
     const ui::Rect outer = GetRect();
-    Move({outer.left, outer.top, outer.left + std::max(outer.Width(), m_minClient.cx),
-          outer.top + std::max(outer.Height(), m_minClient.cy)});
+    Move({outer.left, outer.top, outer.left + outer.Width() + std::max(0, m_minClient.cx - client.Width()),
+          outer.top + outer.Height() + std::max(0, m_minClient.cy - client.Height())});
+}
+
+void CDlgJiSuan::FitInputPage() {
+    // The tab page holds the input page's template, and the figure page's
+    // when that is a tab too.
+    ShowColumnPanels();
+    m_minClient = ShellMinClient(TemplateClient(), TabPageWanted(), Column());
+    GrowForInputPage();
+    const ui::Rect client = ClientRect();
+    if (client.Width() >= m_minClient.cx && client.Height() >= m_minClient.cy) return;
+    GrowToMinClient();
     CenterWindow();
 }
 
@@ -263,7 +324,7 @@ void CDlgJiSuan::GrowForInputPage() {
     }
 }
 
-ui::Rect CDlgJiSuan::PageRect() const { return ShellLayout(LaidOutClient(), FigurePanel()).page; }
+ui::Rect CDlgJiSuan::PageRect() const { return ShellLayout(LaidOutClient(), Column()).page; }
 
 ui::Size CDlgJiSuan::LaidOutClient() const {
     const ui::Rect client = ClientRect();
@@ -276,7 +337,7 @@ void CDlgJiSuan::OnSize(ui::Size) {
 
 void CDlgJiSuan::LayOut() {
     const ui::Size client = LaidOutClient();
-    const ShellRects rects = ShellLayout(client, FigurePanel());
+    const ShellRects rects = ShellLayout(client, Column());
     m_tabs.Move(rects.tab);
     m_figureArea.Move(rects.figure);
     m_prompt.Move(rects.prompt);
@@ -360,6 +421,7 @@ void CDlgJiSuan::ShowOutputs() {
     if (m_pInputPage) m_pInputPage->LoadPrompt(0);
     for (CDlgBase* page : {m_pInputPage, m_pFigurePage, m_pTablePage, m_pSparePage[0], m_pSparePage[1]})
         if (page && page->IsCreated()) page->RefreshAll();
+    RefreshColumn();
 }
 
 int CDlgJiSuan::Stop(const std::string& message, bool removeFiles) {
@@ -372,6 +434,7 @@ int CDlgJiSuan::Stop(const std::string& message, bool removeFiles) {
     std::string shown;
     for (const calcframe::Message& m : messages) shown += m.text + "\n";
     m_info.SetPlainText(shown);
+    RefreshColumn();
     ClearOutputTabs();
     if (removeFiles) {
         // A tool without a result object keeps no result file: its figures

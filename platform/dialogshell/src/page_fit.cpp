@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include <ui/controls.h>
 #include <ui/table.h>
 
 namespace dialogshell {
@@ -102,6 +103,31 @@ std::vector<std::string> PageFitFaults(const ui::Window& top) {
         if (const auto* table = dynamic_cast<const ui::TableView*>(&child)) CheckTable(*table, name, faults);
     });
     return faults;
+}
+
+bool ShowsAControl(const ui::Window& page) {
+    const auto controls = page.Children();
+    return std::any_of(controls.begin(), controls.end(), [](const ui::Window* control) {
+        if (!control->IsVisible()) return false;
+        if (control->GetKind() != ui::Kind::PushButton || !control->HasStyle(ui::style::OwnerDraw)) return true;
+        const auto* button = dynamic_cast<const ui::Button*>(control);
+        return button && !button->GetImage().empty();
+    });
+}
+
+bool ShowsText(const ui::RichText& view) { return view.GetPlainText().find_first_not_of(" \t\r\n") != std::string::npos; }
+
+std::vector<std::string> EmptyPanels(const ui::Window& top) {
+    std::vector<std::string> panels;
+    ForEachSeen(top, "", [&](const ui::Window& window, const ui::Window& child, const std::string& name) {
+        if (child.GetKind() == ui::Kind::Dialog) {
+            if (!ShowsAControl(child)) panels.push_back(name + ": a page that shows no control");
+        } else if (const auto* text = dynamic_cast<const ui::RichText*>(&child);
+                   text && &window == &top && text->IsReadOnly() && !ShowsText(*text)) {
+            panels.push_back(name + ": a panel with no text");
+        }
+    });
+    return panels;
 }
 
 std::vector<std::string> ScrollingTables(const ui::Window& top) {

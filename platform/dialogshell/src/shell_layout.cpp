@@ -18,21 +18,30 @@ constexpr int kLeastPanelHeight = 110;  // the prompt's and the info's, as besid
 
 }  // namespace
 
-ShellRects ShellLayout(ui::Size client, ui::Size figure) {
+ShellRects ShellLayout(ui::Size client, const ShellColumn& column) {
     ShellRects r;
     const int bottom = client.cy - kButtonBand;
-    const int columnLeft = client.cx - kMargin - std::max(kLeastFigure.cx, figure.cx);
+    const int columnRight = client.cx - kMargin;
+    const int columnLeft = column.Empty() ? columnRight + kColumnGap
+                                          : columnRight - std::max(kLeastFigure.cx, column.figure.cx);
     r.tab = {kMargin, kMargin, columnLeft - kColumnGap, bottom};
     r.page = {r.tab.left + kPageInset, r.tab.top + kTabHeader, r.tab.right - kPageInset, r.tab.bottom - kPageInset};
-    const int columnRight = client.cx - kMargin;
+    const ui::Rect none{columnRight, kMargin, columnRight, kMargin};
+    r.figure = r.prompt = r.info = none;
     int top = kMargin;
-    if (figure.cy > 0) {
-        r.figure = {columnLeft, top, columnRight, top + figure.cy};
+    if (column.figure.cy > 0) {
+        r.figure = {columnLeft, top, columnRight, top + column.figure.cy};
         top = r.figure.bottom + kPanelGap;
     }
-    const int promptBottom = top + std::max(0, bottom - top - kPanelGap) / 2;
-    r.prompt = {columnLeft, top, columnRight, promptBottom};
-    r.info = {columnLeft, promptBottom + kPanelGap, columnRight, bottom};
+    if (column.prompt && column.info) {
+        const int promptBottom = top + std::max(0, bottom - top - kPanelGap) / 2;
+        r.prompt = {columnLeft, top, columnRight, promptBottom};
+        r.info = {columnLeft, promptBottom + kPanelGap, columnRight, bottom};
+    } else if (column.prompt) {
+        r.prompt = {columnLeft, top, columnRight, bottom};
+    } else if (column.info) {
+        r.info = {columnLeft, top, columnRight, bottom};
+    }
     return r;
 }
 
@@ -40,12 +49,14 @@ ui::Size FigurePanelSize(ui::Size page) {
     return {std::max(kLeastFigure.cx, page.cx), std::max(kLeastFigure.cy, page.cy)};
 }
 
-ui::Size ShellMinClient(ui::Size templateClient, ui::Size page, ui::Size figure) {
-    const ShellRects shown = ShellLayout(templateClient, figure);
-    const int panels = shown.info.bottom - shown.prompt.top;
+ui::Size ShellMinClient(ui::Size templateClient, ui::Size page, const ShellColumn& column) {
+    const ShellRects shown = ShellLayout(templateClient, column);
+    const int panels = (column.prompt ? 1 : 0) + (column.info ? 1 : 0);
+    // The panels' room below the figure panel, down to the button band.
+    const int below = templateClient.cy - kButtonBand - (column.figure.cy > 0 ? shown.figure.bottom + kPanelGap : kMargin);
+    const int wanted = panels == 0 ? 0 : panels * kLeastPanelHeight + (panels - 1) * kPanelGap;
     return {templateClient.cx + std::max(0, page.cx - shown.page.Width()),
-            templateClient.cy + std::max({0, page.cy - shown.page.Height(),
-                                          2 * kLeastPanelHeight + kPanelGap - panels})};
+            templateClient.cy + std::max({0, page.cy - shown.page.Height(), wanted - below})};
 }
 
 }  // namespace dialogshell::detail

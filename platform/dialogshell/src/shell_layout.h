@@ -10,12 +10,25 @@
 
 namespace dialogshell::detail {
 
+// What the column of panels on the right holds: the figure panel (its
+// size, {} for none) and whether the prompt and the info panel have
+// something to show. A panel with nothing to show takes no room.
+struct ShellColumn {
+    ui::Size figure;
+    bool prompt = false;
+    bool info = false;
+
+    bool Empty() const { return figure.cy <= 0 && !prompt && !info; }
+    bool operator==(const ShellColumn&) const = default;
+};
+
 // The shell's windows for a client area. The tab control on the left takes
-// every pixel the window gains; the column of figure, prompt and info panels
-// on the right keeps its width, that of the figure panel (`figure`, at least
-// 245 pixels); the figure panel is `figure.cy` pixels high, and left out at
-// 0 (no figure or table page), the prompt and info panels sharing the rest
-// of the column.
+// every pixel the window gains; the column of panels on the right keeps its
+// width, that of the figure panel (at least 245 pixels). The figure panel
+// is `figure.cy` pixels high, the prompt and info panels share the rest of
+// the column (one of them alone takes it all). An empty column takes no
+// room: the tab control then reaches the right margin. A panel left out
+// gets an empty rectangle at the column's top right.
 struct ShellRects {
     ui::Rect tab;
     ui::Rect page;  // where the input page and the result views sit
@@ -23,14 +36,14 @@ struct ShellRects {
     ui::Rect prompt;
     ui::Rect info;
 };
-ShellRects ShellLayout(ui::Size client, ui::Size figure);
+ShellRects ShellLayout(ui::Size client, const ShellColumn& column);
 // The figure panel's size for the page it shows whole (its template size in
 // pixels): at least the panel's own 245 x 195 pixels.
 ui::Size FigurePanelSize(ui::Size page);
 // The smallest client area at least `templateClient` whose page rectangle
-// holds `page` and whose prompt and info panels keep some room below a
-// figure panel of size `figure`.
-ui::Size ShellMinClient(ui::Size templateClient, ui::Size page, ui::Size figure);
+// holds `page` and whose prompt and info panels, those shown, keep some
+// room below the figure panel.
+ui::Size ShellMinClient(ui::Size templateClient, ui::Size page, const ShellColumn& column);
 
 inline constexpr const char* kNotice = "提示";
 

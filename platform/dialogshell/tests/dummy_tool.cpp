@@ -40,6 +40,7 @@ constexpr int kJiSuanOutOfMemory = -9;
 bool g_resultPages = false;
 bool g_noResult = false;  // the tool keeps no result object
 std::string g_figureCaption;
+bool g_emptyTablePage = false;  // the table page shows no control
 
 void Log(const std::string& line) { g_log += line + "\n"; }
 
@@ -267,10 +268,13 @@ ui::DialogTemplate DummyFigureTemplate() {
             {{1000, ui::Kind::Static, "DXF", {5, 5, 270, 170}}}};
 }
 
-// Taller than the shell's figure panel by default.
-const ui::DialogTemplate kDummyTablePage{
-    kDummyTablePageTemplate, "", {110, kDummyTablePageHeight}, {"宋体", 9}, ui::style::Child,
-    {{1103, ui::Kind::Static, "TABLE", {5, 5, 100, kDummyTablePageHeight - 10}}}};
+// Taller than the shell's figure panel by default; `empty`: its one control
+// is a hidden placeholder.
+ui::DialogTemplate DummyTablePageTemplate(bool empty) {
+    return {kDummyTablePageTemplate, "", {110, kDummyTablePageHeight}, {"宋体", 9}, ui::style::Child,
+            {{1103, ui::Kind::Static, "TABLE", {5, 5, 100, kDummyTablePageHeight - 10},
+              empty ? ui::style::Hidden : 0u}}};
+}
 
 }  // namespace
 
@@ -290,7 +294,8 @@ extern "C" int ZADEZUZ_Dummy(ui::Window*, const char* workPath, const char* titl
     calc.m_pResult = page.m_pResult;
     const ui::DialogTemplate figureTemplate = DummyFigureTemplate();
     CDlgDummyResultPage figure(figureTemplate, "figure");
-    CDlgDummyResultPage table(kDummyTablePage, "table");
+    const ui::DialogTemplate tableTemplate = DummyTablePageTemplate(g_emptyTablePage);
+    CDlgDummyResultPage table(tableTemplate, "table");
     figure.m_pData = table.m_pData = data.get();
     CDlgJiSuan shell(nullptr);
     shell.m_pInputPage = &page;
@@ -316,6 +321,7 @@ extern "C" void DummyTool_Reset(int checkData, int jiSuan, int standAlone) {
     g_resultPages = false;
     g_noResult = false;
     g_figureCaption.clear();
+    g_emptyTablePage = false;
 }
 // After a reset: 1 runs the shell without a result object.
 extern "C" void DummyTool_NoResult(int on) { g_noResult = on != 0; }
@@ -325,3 +331,4 @@ extern "C" void DummyTool_ResultPages(const char* figureCaption) {
     g_resultPages = figureCaption != nullptr;
     g_figureCaption = figureCaption ? figureCaption : "";
 }
+extern "C" void DummyTool_EmptyTablePage(int on) { g_emptyTablePage = on != 0; }

@@ -25,6 +25,9 @@ using DummyDocumentInJiSuan = void (*)(int on);
 // page; the figure page's template has the caption `figureCaption` (may be
 // empty). Null: no such pages.
 using DummyResultPages = void (*)(const char* figureCaption);
+// After DummyResultPages: 1 makes the table page's one control a hidden
+// placeholder (a page that shows nothing).
+using DummyEmptyTablePage = void (*)(int on);
 // After a reset: 1 gives the shell no result object (a tool that keeps no
 // result file).
 using DummyNoResult = void (*)(int on);

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <dialogshell/grow_layout.h>
 #include <dialogshell/page_fit.h>
+#include <ui/controls.h>
 #include <ui/dialog.h>
 #include <ui/table.h>
 
@@ -114,6 +117,50 @@ TEST(PageFit, HiddenPagesAreLookedAtUnlessHeldDisabled) {
     const std::vector<std::string> faults = dialogshell::PageFitFaults(dialog);
     ASSERT_EQ(faults.size(), 1u) << Joined(faults);
     EXPECT_NE(faults[0].find("\"on tab\": placed at (50,50)-(150,80)"), std::string::npos) << faults[0];
+}
+
+// An empty area: a page that shows no control (unless held; an owner-drawn
+// button without an image shows nothing), and a
+// read-only text panel of the dialog itself with no text. A page's own text
+// box and an editable one are the page's business.
+TEST(PageFit, EmptyPanelsAreNamed) {
+    static const ui::DialogTemplate tmpl{1, "", {100, 60}, {}, ui::style::Child, {}};
+    ui::Window dialog;
+    dialog.Create(nullptr, {0, 0, 600, 300});
+    ui::Dialog blank(tmpl), held(tmpl), filled(tmpl);
+    ui::Window placeholder, heldPlaceholder, control;
+    for (auto [page, child, id] : {std::tuple{&blank, &placeholder, 11}, std::tuple{&held, &heldPlaceholder, 12},
+                                   std::tuple{&filled, &control, 13}}) {
+        ASSERT_TRUE(page->Create(&dialog));
+        page->SetDlgCtrlID(id);
+        page->Move({0, 0, 100, 100});
+        child->Create(page, {0, 0, 50, 50}, 0, child == &control ? 0u : ui::style::Hidden);
+    }
+    held.Enable(false);
+    // Nothing paints an owner-drawn face without an image.
+    ui::Dialog faceless(tmpl), pictured(tmpl);
+    ui::Button bare, withImage;
+    for (auto [page, button, id] : {std::tuple{&faceless, &bare, 14}, std::tuple{&pictured, &withImage, 15}}) {
+        ASSERT_TRUE(page->Create(&dialog));
+        page->SetDlgCtrlID(id);
+        page->Move({0, 0, 100, 100});
+        button->Create(page, {0, 0, 9, 10}, 1011, ui::style::OwnerDraw);
+    }
+    withImage.SetImage("bmp204");
+    ui::RichText emptyPanel, fullPanel, pageOwnBox, editable;
+    emptyPanel.Create(&dialog, {200, 0, 300, 100}, 21, ui::style::ReadOnly);
+    fullPanel.Create(&dialog, {300, 0, 400, 100}, 22, ui::style::ReadOnly);
+    fullPanel.SetPlainText("计算结果");
+    pageOwnBox.Create(&filled, {0, 50, 50, 60}, 23, ui::style::ReadOnly);
+    editable.Create(&dialog, {400, 0, 500, 100}, 24);
+    ui::RichText blankText;  // white space only
+    blankText.Create(&dialog, {500, 0, 600, 100}, 25, ui::style::ReadOnly);
+    blankText.SetPlainText(" \n");
+
+    EXPECT_EQ(dialogshell::EmptyPanels(dialog),
+              (std::vector<std::string>{"/11: a page that shows no control", "/14: a page that shows no control",
+                                        "/21: a panel with no text",
+                                        "/25: a panel with no text"}));
 }
 
 TEST(PageFit, ShortTablesTakeTheirRowsDownToTheControlBelow) {

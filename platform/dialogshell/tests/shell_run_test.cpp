@@ -24,6 +24,7 @@
 #include <calcframe/globals.h>
 #include <calcframe/messages.h>
 #include <dialogshell/dlg_ji_suan.h>
+#include <dialogshell/page_fit.h>
 #include <dialogshell/run_record.h>
 #include <dialogshell/shell_runner.h>
 #include <winport/module.h>
@@ -46,7 +47,8 @@ protected:
         documentInJiSuan = reinterpret_cast<DummyDocumentInJiSuan>(module.Find("DummyTool_DocumentInJiSuan"));
         resultPages = reinterpret_cast<DummyResultPages>(module.Find("DummyTool_ResultPages"));
         noResult = reinterpret_cast<DummyNoResult>(module.Find("DummyTool_NoResult"));
-        ASSERT_TRUE(entry && log && reset && documentInJiSuan && resultPages && noResult);
+        emptyTablePage = reinterpret_cast<DummyEmptyTablePage>(module.Find("DummyTool_EmptyTablePage"));
+        ASSERT_TRUE(entry && log && reset && documentInJiSuan && resultPages && noResult && emptyTablePage);
         std::string pattern = (std::filesystem::temp_directory_path() / "shellrun-XXXXXX").string();
         ASSERT_TRUE(::mkdtemp(pattern.data()));
         folder = pattern + "/";
@@ -83,8 +85,12 @@ protected:
     DummyDocumentInJiSuan documentInJiSuan = nullptr;
     DummyResultPages resultPages = nullptr;
     DummyNoResult noResult = nullptr;
+    DummyEmptyTablePage emptyTablePage = nullptr;
     std::string folder;
 };
+
+// The column of panels on the right.
+class ShellPanels : public ShellRun {};
 
 class ShellBatchRun : public ShellRun {
 protected:
@@ -233,7 +239,6 @@ TEST_F(ShellRun, CaptionedFigurePageIsATabBesideTheInputPage) {
         const ui::Rect area = d.Item(kShellFigureAreaId)->GetRect();
         EXPECT_EQ(table->GetDialog().GetRect(), area);
         EXPECT_EQ(area.Height(), ui::DluToPixels(ui::Size{110, kDummyTablePageHeight}).cy);
-        EXPECT_GT(d.Item(kShellPromptId)->GetRect().top, area.bottom);
 
         ASSERT_TRUE(d.Select(kShellTabId, 1));
         EXPECT_TRUE(figurePage.IsVisible());
@@ -246,6 +251,9 @@ TEST_F(ShellRun, CaptionedFigurePageIsATabBesideTheInputPage) {
             EXPECT_FALSE(figurePage.IsVisible());
         }
         EXPECT_NE(ReportText(d, 3).find("示例计算书"), std::string::npos);
+        // The prompt the calculation wrote shows below the figure area.
+        EXPECT_TRUE(d.IsVisible(kShellPromptId));
+        EXPECT_GT(d.Item(kShellPromptId)->GetRect().top, area.bottom);
 
         d.GetDialog().Send(ui::kMsgDataChanged);  // the figure page shown draws no figure
         ASSERT_TRUE(d.Select(kShellTabId, 1));
@@ -300,6 +308,91 @@ TEST_F(ShellRun, FigurePageWithoutCaptionStaysOutOfTheTabs) {
     const dialogshell::HeadlessRun run = Run(std::move(options), 1, 1, 1, "");
     EXPECT_TRUE(run.clean) << dialogshell::DescribeRun(run);
     EXPECT_NE(std::string(log()).find("table 0x1601 m_nCurJt=0\n"), std::string::npos);
+}
+
+// The column on the right shows a panel only while it holds something; an
+// empty column leaves the tab page the whole width, and the window grows
+// when a panel comes so that the input page stays whole.
+TEST_F(ShellPanels, ShowOnlyWhatTheyHold) {
+    struct Case {
+        const char* what;
+        int check;           // CheckData's answer
+        int shownAfter;      // the panel shown after the calculation
+        const char* text;    // in that panel
+    };
+    const Case cases[] = {
+        {"a completed run: its prompt", 1, kShellPromptId, "计算结果: 30.0"},
+        {"a stopped run: its message", 0, kShellInfoId, "a 超出范围"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int opens = 0;
+        dialogshell::RunOptions options;
+        options.handlers.push_back({kDlgJiSuanId, [&](ui::ScriptDialog& d) {
+            ++opens;
+            ui::Dialog& shell = d.GetDialog();
+            const ui::Rect opened = shell.ClientRect();
+            for (int id : {kShellPromptId, kShellInfoId, kShellFigureAreaId}) EXPECT_FALSE(d.IsVisible(id)) << id;
+            EXPECT_EQ(d.Item(kShellTabId)->GetRect().right, opened.right - 5);
+            EXPECT_EQ(dialogshell::EmptyPanels(shell), std::vector<std::string>{});
+
+            d.Click(kShellCalculateId);
+            const int hidden = c.shownAfter == kShellPromptId ? kShellInfoId : kShellPromptId;
+            ASSERT_TRUE(d.IsVisible(c.shownAfter));
+            EXPECT_FALSE(d.IsVisible(hidden));
+            auto* panel = dynamic_cast<ui::RichText*>(d.Item(c.shownAfter));
+            ASSERT_TRUE(panel);
+            EXPECT_NE(panel->GetPlainText().find(c.text), std::string::npos) << panel->GetPlainText();
+            // Alone in the column, the panel takes it all, beside the tabs.
+            const ui::Rect rect = panel->GetRect();
+            const ui::Rect tab = d.Item(kShellTabId)->GetRect();
+            EXPECT_EQ(rect.top, tab.top);
+            EXPECT_EQ(rect.bottom, tab.bottom);
+            EXPECT_GT(rect.left, tab.right);
+            EXPECT_GE(shell.ClientRect().Width(), opened.Width());
+            EXPECT_EQ(dialogshell::EmptyPanels(shell), std::vector<std::string>{});
+            EXPECT_EQ(dialogshell::PageFitFaults(shell), std::vector<std::string>{});
+            std::optional<ui::ScriptDialog> page = d.Page(kDummyInputTemplate);
+            ASSERT_TRUE(page);
+            EXPECT_GE(page->GetDialog().GetRect().Width(), ui::DluToPixels(ui::Size{300, 200}).cx);
+            d.Click(ui::IDCANCEL);
+        }});
+        const dialogshell::HeadlessRun run = Run(std::move(options), c.check);
+        EXPECT_EQ(run.result, ui::IDCANCEL);
+        EXPECT_EQ(opens, 1);
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directory(folder);
+    }
+}
+
+// A table page whose controls are all hidden shows nothing: it is held
+// (hidden and disabled) and the column stays empty; the figure page
+// without a caption stays out of the figure area beside it.
+TEST_F(ShellPanels, ATablePageThatShowsNothingTakesNone) {
+    int opens = 0;
+    dialogshell::RunOptions options;
+    options.strict = true;
+    options.handlers.push_back({kDlgJiSuanId, [&](ui::ScriptDialog& d) {
+        ++opens;
+        std::optional<ui::ScriptDialog> figure = d.Page(kDummyFigureTemplate);
+        std::optional<ui::ScriptDialog> table = d.Page(kDummyTablePageTemplate);
+        ASSERT_TRUE(figure && table);
+        EXPECT_FALSE(table->GetDialog().IsVisible());
+        EXPECT_FALSE(table->GetDialog().IsEnabled());
+        EXPECT_FALSE(figure->GetDialog().IsVisible());
+        EXPECT_FALSE(d.IsVisible(kShellFigureAreaId));
+        EXPECT_EQ(d.Item(kShellTabId)->GetRect().right, d.GetDialog().ClientRect().right - 5);
+        EXPECT_EQ(dialogshell::EmptyPanels(d.GetDialog()), std::vector<std::string>{});
+        EXPECT_TRUE(d.Click(ui::IDCANCEL));
+    }});
+    reset(1, 1, 1);
+    resultPages("");
+    emptyTablePage(1);
+    options.folder = folder;
+    const dialogshell::HeadlessRun run =
+        dialogshell::RunHeadless([&] { return entry(nullptr, folder.c_str(), ""); }, std::move(options));
+    EXPECT_TRUE(run.clean) << dialogshell::DescribeRun(run);
+    EXPECT_EQ(opens, 1);
 }
 
 TEST_F(ShellRun, ReportWrittenByTheCalculationIsShownAsItStands) {

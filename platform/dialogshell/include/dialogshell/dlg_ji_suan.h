@@ -30,6 +30,11 @@
 //              beside the tabs (shown whole beside a tabbed figure page);
 //              a figure page without a caption there only when there is
 //              no table page
+//   column     the panels on the right show only what they hold: the
+//              figure area its page when that page shows a control, the
+//              prompt the text the input page loaded, the info the
+//              messages of a stopped run; with none of them the tab page
+//              takes the whole width (the window grows when a panel comes)
 //   stop       the messages are shown (or the shell's own, code 300); the
 //              tabs of figures and reports go; the result files are removed,
 //              unless the engineer cancelled the run (MarkRunCancelled)
@@ -68,6 +73,9 @@ inline constexpr int kShellFirstViewId = 1100;
 
 namespace dialogshell {
 struct OutputTab;  // a figure or report tab with its view
+namespace detail {
+struct ShellColumn;  // what the column of panels on the right holds
+}
 }
 
 class DIALOGSHELL_EXPORT CDlgJiSuan : public ui::Dialog {
@@ -128,6 +136,8 @@ private:
     void RedrawShownFigure();
     void ClearOutputTabs();
     void PlacePages();
+    // Shows the page the figure panel holds; the others beside it are held.
+    void PlacePanelPages();
     // Widens the window so that the input page's template fits the tab page.
     void FitInputPage();
     // Grows the smallest client (taller and wider, up to kLargestClient)
@@ -140,9 +150,25 @@ private:
     ui::Size LaidOutClient() const;  // the client area, at least m_minClient
     ui::Rect PageRect() const;
     bool HasFigurePanel() const;
-    // The figure panel's size in pixels ({}: none), enough to show its page
-    // whole.
+    // The page the figure panel is for (the table page, else a figure page
+    // without a tab of its own), or null.
+    CDlgBase* FigurePanelPage() const;
+    // The figure panel's size in pixels ({}: none, or its page shows no
+    // control), enough to show its page whole.
     ui::Size FigurePanel() const;
+    // What the column would hold now, and what it holds as laid out.
+    dialogshell::detail::ShellColumn WantedColumn() const;
+    dialogshell::detail::ShellColumn Column() const;
+    // Takes the column as wanted: its panels shown or hidden, and when it
+    // changed, the least client measured again (the window grows for it)
+    // and the windows placed.
+    void RefreshColumn();
+    void ShowColumnPanels();
+    // The input page's template size, and the figure page's when that is a
+    // tab too.
+    ui::Size TabPageWanted() const;
+    // Grows the window (from its top left) to at least m_minClient.
+    void GrowToMinClient();
     // The figure page is a tab of its own (its template has a caption).
     bool HasFigurePageTab() const;
     int FirstOutputTab() const;  // the tab of the first figure or report
@@ -158,5 +184,9 @@ private:
     ui::RichText m_info;
     ui::Window m_figureArea;
     ui::Size m_minClient;
+    // The column as laid out (ShellColumn's fields).
+    ui::Size m_columnFigure;
+    bool m_bColumnPrompt = false;
+    bool m_bColumnInfo = false;
     dialogshell::EarlierOutputs m_earlierOutputs;  // put back if the engineer cancels
 };

@@ -16,6 +16,7 @@
 #include "dialogshell_export.h"
 
 namespace ui {
+class RichText;
 class TableView;
 }
 
@@ -31,6 +32,19 @@ DIALOGSHELL_EXPORT ui::Size TableContentSize(const ui::TableView& table);
 // One line per fault found below `top`, naming the control by its path of
 // ids and its text ("" when it all fits).
 DIALOGSHELL_EXPORT std::vector<std::string> PageFitFaults(const ui::Window& top);
+
+// Whether any control of `page` shows something: one not hidden, and not
+// an owner-drawn button without an image (nothing paints its face).
+DIALOGSHELL_EXPORT bool ShowsAControl(const ui::Window& page);
+
+// Whether a text view holds more than white space.
+DIALOGSHELL_EXPORT bool ShowsText(const ui::RichText& view);
+
+// One line per panel below `top`, seen as PageFitFaults sees its controls,
+// that would show as an empty area: a page that shows no control, and a
+// read-only text panel of `top` itself (the calculation dialog's prompt and
+// information panels) with no text.
+DIALOGSHELL_EXPORT std::vector<std::string> EmptyPanels(const ui::Window& top);
 
 // The tables below `top`, seen as PageFitFaults sees them, that are cut
 // (scroll), by the names the faults use.
