@@ -54,11 +54,6 @@ int CDlgGJ_Pdqw::SaveLoadData_FormFile(int) { return 1; }
 
 void CDlgGJ_Pdqw::OnOK() {}
 
-void CDlgGJ_Pdqw::OnCreated() {
-    ETSLayoutDialog::OnCreated();
-    m_nCreateResult = OnCreate();
-}
-
 int CDlgGJ_Pdqw::OnCreate() {
     if (!m_wndToolBar.CreateEx(this, AFX_IDW_TOOLBAR)) return -1;
     if (m_wndToolBar.LoadToolBar(kToolBarResource) == 0) {
@@ -69,7 +64,9 @@ int CDlgGJ_Pdqw::OnCreate() {
 }
 
 bool CDlgGJ_Pdqw::OnInitDialog() {
-    if (m_nCreateResult != 0) {
+    // The strip is made once the dialog's window is known to the front end,
+    // which then shows its buttons too.
+    if (OnCreate() != 0) {
         EndDialog(-1);
         return false;
     }

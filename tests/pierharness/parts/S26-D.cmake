@@ -16,3 +16,16 @@ qb_add_check_script(PierHarnessDefaultDocuments LABELS S26-D
                     ARGS -DHARNESS=$<TARGET_FILE:pierharness>
                          -DFIXTURE=${CMAKE_CURRENT_LIST_DIR}/../fixtures/pier-default
                          -DOUT=${CMAKE_BINARY_DIR}/shots/pierharness-default)
+
+# The member dialog of `default --gui` in the Qt front end, offscreen; the
+# screenshots go to <build>/screenshots.
+qb_add_test_executable(PierHarnessQtTests
+  SOURCES ${PROJECT_SOURCE_DIR}/tools/toolframe/tests/qt_main.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/../tests/member_dialog_window_test.cpp
+  LIBS "$<LINK_LIBRARY:WHOLE_ARCHIVE,PierHarness>" QtUi Qt6::Widgets)
+target_include_directories(PierHarnessQtTests PRIVATE ${PROJECT_SOURCE_DIR}/tools/toolframe/tests
+                           ${CMAKE_CURRENT_LIST_DIR}/../tests)
+target_compile_definitions(PierHarnessQtTests PRIVATE
+  PIERHARNESS_FIXTURES="${CMAKE_CURRENT_LIST_DIR}/../fixtures"
+  SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots")
+qb_discover_tests(PierHarnessQtTests LABEL S26-D ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

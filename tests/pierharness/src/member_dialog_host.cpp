@@ -159,7 +159,9 @@ int RunMemberDialog(const MemberDialogRun& run, std::vector<std::string>& receiv
     };
 
     int result = -1;
-    if (run.gui) {
+    if (run.gui && QApplication::instance()) {
+        result = dialog.DoModal();  // the caller's front end is up
+    } else if (run.gui) {
         if (!ui::qt::HasDisplay()) {
             err << "pierharness: no display: set DISPLAY, or run under xvfb-run\n";
         } else {

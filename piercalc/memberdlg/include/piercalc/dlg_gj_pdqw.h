@@ -83,8 +83,9 @@ public:
     bool OnInitDialog() override;
     void OnOK() override;  // Enter does not close the dialog
 
-    // The toolbar strip and its buttons: 0, or -1 when the host has no
-    // toolbar (the dialog then ends at once with -1).
+    // The toolbar strip and its buttons, first thing of the initialisation:
+    // 0, or -1 when the host has no toolbar (the dialog then ends at once
+    // with -1).
     virtual int OnCreate();
     // Places the page over its placeholder (or at the top left keeping its
     // own size with page placement 1).
@@ -119,7 +120,6 @@ public:
     double m_dSizeY = 0.0;
 
 protected:
-    void OnCreated() override;
     void OnSize(ui::Size client) override;
 
 private:
@@ -139,6 +139,4 @@ private:
     void SendToHost(int command);
     void FitToPlaceholder(int placeholderId, ui::Window* wnd);
     void BuildLayout();
-
-    int m_nCreateResult = 0;
 };
