@@ -263,6 +263,8 @@ int DefaultCommand(const std::vector<std::string>& all, std::ostream& out, std::
     segment.DrawBan(plan.get(), 0, 0);
     auto elevation = CBase_SGT::NewMemDxf();
     calculation.front().Draw_LiMianTu(elevation.get(), 0);
+    beams.front().m_strFullName = Line("%s 横梁计算 (横轴 %d)", segment.BH.c_str(), kInnerTransverseAxis + 1);
+    beams.front().m_strCode = "横梁";
     MemberDialogRun run;
     run.beam = &beams.front();
     run.project = &project;

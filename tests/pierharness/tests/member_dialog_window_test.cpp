@@ -47,12 +47,16 @@ TEST(PhMemberDialogWindow, PageOnTopDrawingsSideBySideSplittersDragged) {
     QImage opened, dragged;
     ui::Rect page, left, right, bar, leftAfter, toolbar;
     int pageLimit = 0, drawingLimit = 0, buttonsShown = 0;
+    std::string title;
+    bool maximised = false;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         CDlgGJ_Pdqw* dialog = ShownMemberDialog();
         if (!dialog || !opened.isNull()) return;
         QApplication::processEvents();
         opened = ui::qt::Screenshot(*dialog);
+        title = dialog->GetText();
+        maximised = dialog->GetShowState() == ui::ShowCmd::Maximized;
         page = qtprobe::InShell(*dialog, *dialog->m_pPage);
         left = qtprobe::InShell(*dialog, *dialog->m_pDxfWnd1);
         right = qtprobe::InShell(*dialog, *dialog->m_pDxfWnd2);
@@ -80,6 +84,8 @@ TEST(PhMemberDialogWindow, PageOnTopDrawingsSideBySideSplittersDragged) {
     ASSERT_EQ(code, 0) << err << out;
     ASSERT_FALSE(opened.isNull());
 
+    EXPECT_NE(title.find("横梁计算"), std::string::npos) << title;
+    EXPECT_TRUE(maximised);
     EXPECT_LE(toolbar.bottom, page.top);
     EXPECT_LT(page.bottom, left.top);
     EXPECT_EQ(left.top, right.top);
