@@ -113,7 +113,8 @@ int Dialog::DoModal() {
     result_ = 0;
     OnInitDialog();
     if (!ended_) {
-        Show(ShowCmd::Show);
+        // A dialog that maximised itself in OnInitDialog stays so.
+        if (GetShowState() == ShowCmd::Hide) Show(ShowCmd::Show);
         Window* now = GetFocus();
         bool focusInside = false;
         for (Window* w = now; w; w = w->GetParent()) focusInside = focusInside || w == this;

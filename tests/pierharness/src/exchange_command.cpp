@@ -31,6 +31,7 @@
 #include <piermodel/read_check.h>
 #include <winport/message_box.h>
 
+#include "bent_piles.h"
 #include "pierharness/registry.h"
 #include "pile_fixture.h"
 #include "print_line.h"
@@ -67,12 +68,6 @@ std::string WrittenBytes(Save save) {
     auto out = calcframe::TextFile::ToMemory();
     save(out.get());
     return out->Bytes();
-}
-
-std::string SupportOf(const CJsBase_Zhuang& pile) {
-    CJsBase_Zhuang copy(pile);
-    copy.m_bCalculated = 0;
-    return WrittenBytes([&](calcframe::TextFile* f) { copy.SaveData_in_Liang(f); });
 }
 
 std::string ForcesOf(const std::vector<CPaiJiaNeiLiData>& set) {
@@ -130,12 +125,7 @@ int ExchangeCommand(const std::vector<std::string>& args, std::ostream& out, std
     CGzJs_Liang_To_Pile bent;
     bent.m_strFileStem = dir + "/seg1";
     for (int p = 0; p < piles; ++p) {
-        auto pile = std::make_unique<CJsBase_Zhuang>();
-        pile->Pdqw_to_JsData(&project, &scheme, 0, 0, p);
-        pile->Calc_T();
-        pile->Get_t();
-        pile->m_fQk = pile->Get_Qk2(pile->Get_Lt(), nullptr);
-        pile->Js_SupportXS();
+        auto pile = BentModulePile(project, scheme, p);
         pile->m_bSelected = p == kUnselected ? 0 : 1;
         pile->m_bCalculated = p < kCalculated ? 1 : 0;
         if (p < kCalculated) FillForces(*pile, p);
@@ -151,11 +141,9 @@ int ExchangeCommand(const std::vector<std::string>& args, std::ostream& out, std
     std::vector<CJsBase_Zhuang> calculation(static_cast<std::size_t>(piles));
     for (int p = 0; p < piles; ++p) {
         CJsBase_Zhuang& z = calculation[static_cast<std::size_t>(p)];
-        z.m_bPaiJiaZhuang = 0;
-        z.m_strFileStem_GJ = bent.m_strFileStem;
-        z.Pdqw_to_JsData(&project, &scheme, 0, 0, p);
+        z = PileFromExchange(project, scheme, p, bent.m_strFileStem);
         const CJsBase_Zhuang& b = *bent.m_aZhuang[static_cast<std::size_t>(p)];
-        if (p != kUnselected && SupportOf(z) != SupportOf(b)) {
+        if (p != kUnselected && SupportRecord(z) != SupportRecord(b)) {
             err << Line("桩 %d: 支撑数据与排架不同\n", p);
             return 1;
         }
@@ -164,9 +152,7 @@ int ExchangeCommand(const std::vector<std::string>& args, std::ostream& out, std
             err << Line("桩 %d: 内力与排架不同\n", p);
             return 1;
         }
-        z.Calc_T();
-        z.Get_t();
-        z.Js_SupportXS();
+        WorkOutPile(z);
         out << Line("桩 %d: 选中 %d, 组合 %d, 支撑刚度 %.1f kN/m\n", p, b.m_bSelected, z.m_nZHNum, z.m_fSupportK);
     }
 

@@ -14,8 +14,8 @@
 //
 // Modal run (DoModal): the owner is disabled; the backend's windows are
 // built; OnInitDialog runs (base: UpdateData(false)); the dialog is shown
-// unless EndDialog was called in OnInitDialog (the rest of OnInitDialog
-// still runs); the backend's loop runs until EndDialog(result); the
+// (maximised when OnInitDialog maximised it) unless EndDialog was called in
+// OnInitDialog (the rest of OnInitDialog still runs); the backend's loop runs until EndDialog(result); the
 // windows are destroyed and the result returned. Loops nest; the innermost
 // ends first.
 //
