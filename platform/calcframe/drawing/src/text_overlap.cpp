@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace calcframe {
 namespace {
@@ -23,6 +24,12 @@ void Project(const TextQuad& q, double ax, double ay, double& low, double& high)
 }
 
 }  // namespace
+
+bool IsLabel(const ACAD_ENTITY& e) {
+    if (e.GetType() != DXF_TEXT) return false;
+    const auto& text = static_cast<const ACAD_TEXT&>(e);
+    return text.text.find_first_not_of(' ') != std::string::npos && text.height > 0;
+}
 
 TextQuad TextBoxAt(CFPoint at, float width, float height, float angle) {
     const double a = angle * kTextDeg, c = std::cos(a), s = std::sin(a);
@@ -58,61 +65,92 @@ bool TextBoxesOverlap(const TextQuad& a, const TextQuad& b) {
 }
 
 int SeparateLabels(DXF& dxf) {
+    const std::vector<StrokeSegment> strokes = FigureStrokes(dxf);
+    // Every label where its figure drew it: a label that leaves a stroke
+    // does not take the place of one still to come.
+    std::vector<TextQuad> original;
+    for (int i = 0; i < dxf.GetEntityCount(); ++i)
+        if (IsLabel(*dxf.GetEntity(i)))
+            original.push_back(TextEntityBox(dxf, static_cast<const ACAD_TEXT&>(*dxf.GetEntity(i))));
+    std::size_t next = 0;  // the label at hand in `original`
+    auto isUnclaimed = [&original, &next](const TextQuad& box) {
+        return std::none_of(original.begin() + static_cast<std::ptrdiff_t>(next) + 1, original.end(),
+                            [&box](const TextQuad& p) { return TextBoxesOverlap(p, box); });
+    };
     std::vector<TextQuad> placed;
-    std::vector<const ACAD_TEXT*> placedTexts;
+    // What each placed label says and where its figure drew it, before any move.
+    struct Drawn {
+        std::string text;
+        CFPoint at;
+        float height, angle;
+    };
+    std::vector<Drawn> drawn;
     auto isFree = [&placed](const TextQuad& box) {
         return std::none_of(placed.begin(), placed.end(), [&box](const TextQuad& p) { return TextBoxesOverlap(p, box); });
     };
-    // The same text drawn again where it already stands.
-    auto isRepeat = [&placedTexts](const ACAD_TEXT& text) {
+    auto isClear = [&strokes](const TextQuad& box) {
+        return std::none_of(strokes.begin(), strokes.end(), [&box](const StrokeSegment& s) { return StrokeCutsText(box, s); });
+    };
+    // The same text drawn again where it was drawn before, moved or not.
+    auto isRepeat = [&drawn](const ACAD_TEXT& text) {
         const float near = 0.01f * text.height;
-        return std::any_of(placedTexts.begin(), placedTexts.end(), [&](const ACAD_TEXT* p) {
-            return p->text == text.text && p->height == text.height && p->angle == text.angle &&
-                   std::fabs(p->pt.x - text.pt.x) <= near && std::fabs(p->pt.y - text.pt.y) <= near;
+        return std::any_of(drawn.begin(), drawn.end(), [&](const Drawn& p) {
+            return p.text == text.text && p.height == text.height && p.angle == text.angle &&
+                   std::fabs(p.at.x - text.pt.x) <= near && std::fabs(p.at.y - text.pt.y) <= near;
         });
     };
     int changed = 0;
-    for (auto it = dxf.m_aEntity.begin(); it != dxf.m_aEntity.end();) {
-        ACAD_ENTITY& e = **it;
-        if (e.GetType() != DXF_TEXT) {
-            ++it;
-            continue;
-        }
-        auto& text = static_cast<ACAD_TEXT&>(e);
-        if (text.text.find_first_not_of(' ') == std::string::npos || !(text.height > 0)) {
-            ++it;
-            continue;
-        }
+    for (auto it = dxf.m_aEntity.begin(); it != dxf.m_aEntity.end(); ++next) {
+        while (it != dxf.m_aEntity.end() && !IsLabel(**it)) ++it;
+        if (it == dxf.m_aEntity.end()) break;
+        auto& text = static_cast<ACAD_TEXT&>(**it);
         const float width = dxf.GetTextWidth(text.text, text.height, text.widthFactor, text.style.c_str());
         const TextQuad box = TextBoxAt(text.pt, width, text.height, text.angle);
-        if (isFree(box)) {
-            placed.push_back(box);
-            placedTexts.push_back(&text);
-            ++it;
-            continue;
-        }
-        ++changed;
         if (isRepeat(text)) {
+            ++changed;
             it = dxf.m_aEntity.erase(it);
             continue;
         }
-        const float gap = 0.25f * text.height, line = text.height + gap, side = width + gap;
-        const float offsets[][2] = {{0, line}, {0, -line}, {-side, 0}, {side, 0}, {0, 2 * line}, {0, -2 * line}};
-        const double a = text.angle * kTextDeg, c = std::cos(a), s = std::sin(a);
-        bool moved = false;
-        for (const auto& o : offsets) {
-            const CFPoint at{static_cast<float>(text.pt.x + o[0] * c - o[1] * s),
-                             static_cast<float>(text.pt.y + o[0] * s + o[1] * c), text.pt.z};
-            const TextQuad candidate = TextBoxAt(at, width, text.height, text.angle);
-            if (!isFree(candidate)) continue;
-            text.pt = at;
-            dxf.UpdateExtents(text);
-            placed.push_back(candidate);
-            placedTexts.push_back(&text);
-            moved = true;
-            break;
+        drawn.push_back({text.text, text.pt, text.height, text.angle});
+        if (isFree(box) && isClear(box)) {
+            placed.push_back(box);
+            ++it;
+            continue;
         }
-        it = moved ? it + 1 : dxf.m_aEntity.erase(it);
+        // Places by their offsets along and across the text: its own, a
+        // line up or down, beside itself to the left or right, two lines up
+        // or down; off a stroke also half its width aside.
+        constexpr int kPlaces = 9;
+        const float gap = 0.25f * text.height, line = text.height + gap, side = width + gap, half = 0.5f * width + gap;
+        const float offsets[kPlaces][2] = {{0, 0},     {0, line},      {0, -line},    {-side, 0}, {side, 0},
+                                           {0, 2 * line}, {0, -2 * line}, {-half, 0}, {half, 0}};
+        // Clear of strokes a label stays over the point it marks where it
+        // can: two lines away, then half aside, before beside itself.
+        const int clearOrder[kPlaces] = {0, 1, 2, 5, 6, 7, 8, 3, 4};
+        const double a = text.angle * kTextDeg, c = std::cos(a), s = std::sin(a);
+        CFPoint places[kPlaces];
+        TextQuad boxes[kPlaces];
+        for (int k = 0; k < kPlaces; ++k) {
+            places[k] = {static_cast<float>(text.pt.x + offsets[k][0] * c - offsets[k][1] * s),
+                         static_cast<float>(text.pt.y + offsets[k][0] * s + offsets[k][1] * c), text.pt.z};
+            boxes[k] = TextBoxAt(places[k], width, text.height, text.angle);
+        }
+        int chosen = -1;
+        for (int k : clearOrder)
+            if (chosen < 0 && isFree(boxes[k]) && isClear(boxes[k]) && (k == 0 || isUnclaimed(boxes[k]))) chosen = k;
+        for (int k = 0; k < 7 && chosen < 0; ++k)
+            if (isFree(boxes[k])) chosen = k;
+        if (chosen != 0) ++changed;
+        if (chosen < 0) {
+            it = dxf.m_aEntity.erase(it);
+            continue;
+        }
+        if (chosen > 0) {
+            text.pt = places[chosen];
+            dxf.UpdateExtents(text);
+        }
+        placed.push_back(boxes[chosen]);
+        ++it;
     }
     return changed;
 }
@@ -125,10 +163,7 @@ std::vector<TextOverlap> OverlappingTexts(const DXF& dxf) {
     std::vector<Label> labels;
     for (int i = 0; i < dxf.GetEntityCount(); ++i) {
         const ACAD_ENTITY& e = *dxf.GetEntity(i);
-        if (e.GetType() != DXF_TEXT) continue;
-        const auto& text = static_cast<const ACAD_TEXT&>(e);
-        if (text.text.find_first_not_of(' ') == std::string::npos || !(text.height > 0)) continue;
-        labels.push_back({i, TextEntityBox(dxf, text)});
+        if (IsLabel(e)) labels.push_back({i, TextEntityBox(dxf, static_cast<const ACAD_TEXT&>(e))});
     }
     std::vector<TextOverlap> overlaps;
     for (std::size_t i = 0; i < labels.size(); ++i)
