@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 
 namespace calcframe {
@@ -21,6 +22,46 @@ void Project(const TextQuad& q, double ax, double ay, double& low, double& high)
         low = std::min(low, v);
         high = std::max(high, v);
     }
+}
+
+// The rules a caption draws under itself: the lines right after the text
+// that span its width level within its height below its base line. They
+// move with it.
+std::vector<ACAD_ENTITY*> Underlines(DXF& dxf, std::vector<std::unique_ptr<ACAD_ENTITY>>::iterator text,
+                                     float width) {
+    std::vector<ACAD_ENTITY*> out;
+    const auto& t = static_cast<const ACAD_TEXT&>(**text);
+    if (t.angle != 0.0f) return out;
+    const float near = 0.02f * width;
+    auto isRule = [&](float x1, float y1, float x2, float y2) {
+        return y1 == y2 && y1 < t.pt.y && y1 >= t.pt.y - t.height && std::fabs(std::min(x1, x2) - t.pt.x) <= near &&
+               std::fabs(std::max(x1, x2) - (t.pt.x + width)) <= near;
+    };
+    for (auto it = text + 1; it != dxf.m_aEntity.end() && out.size() < 2; ++it) {
+        ACAD_ENTITY& e = **it;
+        bool rule = false;
+        if (e.GetType() == DXF_LINE) {
+            const auto& line = static_cast<const ACAD_LINE&>(e);
+            rule = isRule(line.p1.x, line.p1.y, line.p2.x, line.p2.y);
+        } else if (e.GetType() == DXF_POLYLINE) {
+            const auto& poly = static_cast<const ACAD_POLYLINE&>(e);
+            rule = poly.vertices.size() == 2 && poly.vertices[0].bulge == 0.0f &&
+                   isRule(poly.vertices[0].x, poly.vertices[0].y, poly.vertices[1].x, poly.vertices[1].y);
+        }
+        if (!rule) break;
+        out.push_back(&e);
+    }
+    return out;
+}
+
+void Shift(DXF& dxf, ACAD_ENTITY& e, float dx, float dy) {
+    if (e.GetType() == DXF_LINE) {
+        auto& line = static_cast<ACAD_LINE&>(e);
+        line.p1.x += dx, line.p1.y += dy, line.p2.x += dx, line.p2.y += dy;
+    } else if (e.GetType() == DXF_POLYLINE) {
+        for (DxfVertex& v : static_cast<ACAD_POLYLINE&>(e).vertices) v.x += dx, v.y += dy;
+    }
+    dxf.UpdateExtents(e);
 }
 
 }  // namespace
@@ -65,7 +106,10 @@ bool TextBoxesOverlap(const TextQuad& a, const TextQuad& b) {
 }
 
 int SeparateLabels(DXF& dxf) {
-    const std::vector<StrokeSegment> strokes = FigureStrokes(dxf);
+    std::vector<StrokeSegment> strokes = FigureStrokes(dxf);
+    // The entity of each stroke (entity indices change as labels go).
+    std::vector<const ACAD_ENTITY*> strokeOwner;
+    for (const StrokeSegment& s : strokes) strokeOwner.push_back(dxf.GetEntity(s.entity));
     // Every label where its figure drew it: a label that leaves a stroke
     // does not take the place of one still to come.
     std::vector<TextQuad> original;
@@ -88,8 +132,14 @@ int SeparateLabels(DXF& dxf) {
     auto isFree = [&placed](const TextQuad& box) {
         return std::none_of(placed.begin(), placed.end(), [&box](const TextQuad& p) { return TextBoxesOverlap(p, box); });
     };
-    auto isClear = [&strokes](const TextQuad& box) {
-        return std::none_of(strokes.begin(), strokes.end(), [&box](const StrokeSegment& s) { return StrokeCutsText(box, s); });
+    // No stroke cuts the box but the label's own rules.
+    std::vector<ACAD_ENTITY*> rules;
+    auto isClear = [&](const TextQuad& box) {
+        for (std::size_t k = 0; k < strokes.size(); ++k)
+            if (StrokeCutsText(box, strokes[k]) &&
+                std::find(rules.begin(), rules.end(), strokeOwner[k]) == rules.end())
+                return false;
+        return true;
     };
     // The same text drawn again where it was drawn before, moved or not.
     auto isRepeat = [&drawn](const ACAD_TEXT& text) {
@@ -106,9 +156,10 @@ int SeparateLabels(DXF& dxf) {
         auto& text = static_cast<ACAD_TEXT&>(**it);
         const float width = dxf.GetTextWidth(text.text, text.height, text.widthFactor, text.style.c_str());
         const TextQuad box = TextBoxAt(text.pt, width, text.height, text.angle);
+        rules = Underlines(dxf, it, width);
         if (isRepeat(text)) {
             ++changed;
-            it = dxf.m_aEntity.erase(it);
+            it = dxf.m_aEntity.erase(it, it + 1 + static_cast<std::ptrdiff_t>(rules.size()));
             continue;
         }
         drawn.push_back({text.text, text.pt, text.height, text.angle});
@@ -142,12 +193,21 @@ int SeparateLabels(DXF& dxf) {
             if (isFree(boxes[k])) chosen = k;
         if (chosen != 0) ++changed;
         if (chosen < 0) {
-            it = dxf.m_aEntity.erase(it);
+            it = dxf.m_aEntity.erase(it, it + 1 + static_cast<std::ptrdiff_t>(rules.size()));
             continue;
         }
         if (chosen > 0) {
+            const float dx = places[chosen].x - text.pt.x, dy = places[chosen].y - text.pt.y;
             text.pt = places[chosen];
             dxf.UpdateExtents(text);
+            for (ACAD_ENTITY* rule : rules) {
+                Shift(dxf, *rule, dx, dy);
+                for (std::size_t k = 0; k < strokes.size(); ++k)
+                    if (strokeOwner[k] == rule) {
+                        strokes[k].a.x += dx, strokes[k].a.y += dy;
+                        strokes[k].b.x += dx, strokes[k].b.y += dy;
+                    }
+            }
         }
         placed.push_back(boxes[chosen]);
         ++it;

@@ -1,6 +1,8 @@
 // Labels that strokes of their figure cut: the segment rule, the strokes of
 // a drawing, and labels moved clear of them.
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "calcframe/base_sgt.h"
@@ -80,8 +82,11 @@ TEST(TextStrokes, SeparatedLabelsLeaveTheStrokesTheyStandOn) {
     // label's width aside, just clear of it.
     CBase_SGT support;
     support.Draw_Line(0, -20, 0, 20);
-    const float width = support.GetTextWidth("40.500", 2.0f, 1.0f, "STANDARD");
-    support.Draw_Text(-0.5f * width, 0, 2.0f, 0, "40.500");
+    support.Draw_Text(0, 0, 2.0f, 0, "40.500");
+    auto& label = static_cast<ACAD_TEXT&>(*support.GetEntity(1));
+    const float width = support.GetTextWidth(label.text, label.height, label.widthFactor, label.style.c_str());
+    label.pt.x = -0.5f * width;  // centred on the stroke
+    support.UpdateExtents(label);
     EXPECT_EQ(calcframe::SeparateLabels(support), 1);
     EXPECT_FLOAT_EQ(static_cast<const ACAD_TEXT&>(*support.GetEntity(1)).pt.x, -width - 0.5f);
     EXPECT_TRUE(calcframe::TextsOnStrokes(support).empty());
@@ -106,6 +111,27 @@ TEST(TextStrokes, ALabelLeavingAStrokeTakesNoPlaceALaterLabelWasDrawnIn) {
     EXPECT_EQ(calcframe::SeparateLabels(drawing), 1);
     EXPECT_FLOAT_EQ(static_cast<const ACAD_TEXT&>(*drawing.GetEntity(2)).pt.y, 5.0f);
     EXPECT_FLOAT_EQ(static_cast<const ACAD_TEXT&>(*drawing.GetEntity(3)).pt.y, -2.5f);
+    EXPECT_TRUE(calcframe::TextsOnStrokes(drawing).empty());
+    EXPECT_TRUE(calcframe::OverlappingTexts(drawing).empty());
+}
+
+TEST(TextStrokes, ACaptionMovesWithItsRules) {
+    CBase_SGT drawing;
+    drawing.Draw_Text(0, 0, 1.0f, 0, "0.0");           // a value just over the caption's top
+    drawing.Draw_TuMing(5, -1.9f, "计算配筋图", 1, 1);  // caption, thick and thin rule
+    const auto& caption = static_cast<const ACAD_TEXT&>(*drawing.GetEntity(1));
+    const float x = caption.pt.x, y = caption.pt.y, h = caption.height;
+    ASSERT_EQ(drawing.GetEntityCount(), 4);
+    EXPECT_EQ(calcframe::SeparateLabels(drawing), 1);
+    ASSERT_EQ(drawing.GetEntityCount(), 4);
+    const auto& moved = static_cast<const ACAD_TEXT&>(*drawing.GetEntity(1));
+    EXPECT_FLOAT_EQ(moved.pt.x, x);
+    const float dy = moved.pt.y - y;
+    EXPECT_FLOAT_EQ(std::fabs(dy), 1.25f * h);  // a line away, its rules with it
+    const auto& thick = static_cast<const ACAD_POLYLINE&>(*drawing.GetEntity(2));
+    const auto& thin = static_cast<const ACAD_LINE&>(*drawing.GetEntity(3));
+    EXPECT_FLOAT_EQ(thick.vertices[0].y, y - 0.45f * h + dy);
+    EXPECT_FLOAT_EQ(thin.p1.y, y - 0.675f * h + dy);
     EXPECT_TRUE(calcframe::TextsOnStrokes(drawing).empty());
     EXPECT_TRUE(calcframe::OverlappingTexts(drawing).empty());
 }

@@ -67,7 +67,8 @@ CALCFRAME_EXPORT std::vector<TextOnStroke> TextsOnStrokes(const DXF& dxf);
 // label that a stroke of the figure cuts (a curve, a support symbol) takes
 // the first free place that no stroke cuts either and where no later label
 // was drawn, trying two lines away before beside itself; with none, the
-// first place free of labels. The
+// first place free of labels. A caption's rules (the lines drawn right
+// after it, as wide as it, under its base line) move and go with it. The
 // number of labels moved or dropped.
 CALCFRAME_EXPORT int SeparateLabels(DXF& dxf);
 
