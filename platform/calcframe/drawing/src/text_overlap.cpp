@@ -171,7 +171,7 @@ int SeparateLabels(DXF& dxf) {
         // Places by their offsets along and across the text: its own, a
         // line up or down, beside itself to the left or right, two lines up
         // or down; off a stroke also half its width aside.
-        constexpr int kPlaces = 9;
+        constexpr int kPlaces = 9, kLabelPlaces = 7;  // the last two only off a stroke
         const float gap = 0.25f * text.height, line = text.height + gap, side = width + gap, half = 0.5f * width + gap;
         const float offsets[kPlaces][2] = {{0, 0},     {0, line},      {0, -line},    {-side, 0}, {side, 0},
                                            {0, 2 * line}, {0, -2 * line}, {-half, 0}, {half, 0}};
@@ -189,7 +189,7 @@ int SeparateLabels(DXF& dxf) {
         int chosen = -1;
         for (int k : clearOrder)
             if (chosen < 0 && isFree(boxes[k]) && isClear(boxes[k]) && (k == 0 || isUnclaimed(boxes[k]))) chosen = k;
-        for (int k = 0; k < 7 && chosen < 0; ++k)
+        for (int k = 0; k < kLabelPlaces && chosen < 0; ++k)
             if (isFree(boxes[k])) chosen = k;
         if (chosen != 0) ++changed;
         if (chosen < 0) {
