@@ -1,8 +1,8 @@
 # quayrun on a copy of an example folder (none: a fresh folder, the tool's
 # default example), then no two labels of any figure it left may sit on
-# each other.
+# each other, nor (unless LABELS_ONLY) a curve or symbol cut a label.
 # -DQUAYRUN=<quayrun> -DCODE=<tool code> [-DEXAMPLE=<folder>] -DOUT=<scratch folder>
-# -DLABELS_CHECK=<dxflabels>
+# -DLABELS_CHECK=<dxflabels> [-DLABELS_ONLY=1]
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
 if(EXAMPLE)
@@ -18,8 +18,12 @@ file(GLOB figures ${OUT}/*.dxf)
 if(NOT figures)
   message(FATAL_ERROR "quayrun ${CODE} left no figure")
 endif()
-execute_process(COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 ${LABELS_CHECK} ${figures}
+set(only)
+if(LABELS_ONLY)
+  set(only --labels-only)
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 ${LABELS_CHECK} ${figures} ${only}
                 RESULT_VARIABLE apart OUTPUT_VARIABLE report ERROR_VARIABLE err)
 if(NOT apart EQUAL 0)
-  message(FATAL_ERROR "labels on each other:\n${report}${err}")
+  message(FATAL_ERROR "labels on each other or cut by the figure's strokes:\n${report}${err}")
 endif()

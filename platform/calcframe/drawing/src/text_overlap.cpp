@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <string>
 
 namespace calcframe {
 namespace {
@@ -22,7 +24,53 @@ void Project(const TextQuad& q, double ax, double ay, double& low, double& high)
     }
 }
 
+// The rules a caption draws under itself: the lines right after the text
+// that span its width level within its height below its base line. They
+// move with it.
+std::vector<ACAD_ENTITY*> Underlines(DXF& dxf, std::vector<std::unique_ptr<ACAD_ENTITY>>::iterator text,
+                                     float width) {
+    std::vector<ACAD_ENTITY*> out;
+    const auto& t = static_cast<const ACAD_TEXT&>(**text);
+    if (t.angle != 0.0f) return out;
+    const float near = 0.02f * width;
+    auto isRule = [&](float x1, float y1, float x2, float y2) {
+        return y1 == y2 && y1 < t.pt.y && y1 >= t.pt.y - t.height && std::fabs(std::min(x1, x2) - t.pt.x) <= near &&
+               std::fabs(std::max(x1, x2) - (t.pt.x + width)) <= near;
+    };
+    for (auto it = text + 1; it != dxf.m_aEntity.end() && out.size() < 2; ++it) {
+        ACAD_ENTITY& e = **it;
+        bool rule = false;
+        if (e.GetType() == DXF_LINE) {
+            const auto& line = static_cast<const ACAD_LINE&>(e);
+            rule = isRule(line.p1.x, line.p1.y, line.p2.x, line.p2.y);
+        } else if (e.GetType() == DXF_POLYLINE) {
+            const auto& poly = static_cast<const ACAD_POLYLINE&>(e);
+            rule = poly.vertices.size() == 2 && poly.vertices[0].bulge == 0.0f &&
+                   isRule(poly.vertices[0].x, poly.vertices[0].y, poly.vertices[1].x, poly.vertices[1].y);
+        }
+        if (!rule) break;
+        out.push_back(&e);
+    }
+    return out;
+}
+
+void Shift(DXF& dxf, ACAD_ENTITY& e, float dx, float dy) {
+    if (e.GetType() == DXF_LINE) {
+        auto& line = static_cast<ACAD_LINE&>(e);
+        line.p1.x += dx, line.p1.y += dy, line.p2.x += dx, line.p2.y += dy;
+    } else if (e.GetType() == DXF_POLYLINE) {
+        for (DxfVertex& v : static_cast<ACAD_POLYLINE&>(e).vertices) v.x += dx, v.y += dy;
+    }
+    dxf.UpdateExtents(e);
+}
+
 }  // namespace
+
+bool IsLabel(const ACAD_ENTITY& e) {
+    if (e.GetType() != DXF_TEXT) return false;
+    const auto& text = static_cast<const ACAD_TEXT&>(e);
+    return text.text.find_first_not_of(' ') != std::string::npos && text.height > 0;
+}
 
 TextQuad TextBoxAt(CFPoint at, float width, float height, float angle) {
     const double a = angle * kTextDeg, c = std::cos(a), s = std::sin(a);
@@ -58,61 +106,111 @@ bool TextBoxesOverlap(const TextQuad& a, const TextQuad& b) {
 }
 
 int SeparateLabels(DXF& dxf) {
+    std::vector<StrokeSegment> strokes = FigureStrokes(dxf);
+    // The entity of each stroke (entity indices change as labels go).
+    std::vector<const ACAD_ENTITY*> strokeOwner;
+    for (const StrokeSegment& s : strokes) strokeOwner.push_back(dxf.GetEntity(s.entity));
+    // Every label where its figure drew it: a label that leaves a stroke
+    // does not take the place of one still to come.
+    std::vector<TextQuad> original;
+    for (int i = 0; i < dxf.GetEntityCount(); ++i)
+        if (IsLabel(*dxf.GetEntity(i)))
+            original.push_back(TextEntityBox(dxf, static_cast<const ACAD_TEXT&>(*dxf.GetEntity(i))));
+    std::size_t next = 0;  // the label at hand in `original`
+    auto isUnclaimed = [&original, &next](const TextQuad& box) {
+        return std::none_of(original.begin() + static_cast<std::ptrdiff_t>(next) + 1, original.end(),
+                            [&box](const TextQuad& p) { return TextBoxesOverlap(p, box); });
+    };
     std::vector<TextQuad> placed;
-    std::vector<const ACAD_TEXT*> placedTexts;
+    // What each placed label says and where its figure drew it, before any move.
+    struct Drawn {
+        std::string text;
+        CFPoint at;
+        float height, angle;
+    };
+    std::vector<Drawn> drawn;
     auto isFree = [&placed](const TextQuad& box) {
         return std::none_of(placed.begin(), placed.end(), [&box](const TextQuad& p) { return TextBoxesOverlap(p, box); });
     };
-    // The same text drawn again where it already stands.
-    auto isRepeat = [&placedTexts](const ACAD_TEXT& text) {
+    // No stroke cuts the box but the label's own rules.
+    std::vector<ACAD_ENTITY*> rules;
+    auto isClear = [&](const TextQuad& box) {
+        for (std::size_t k = 0; k < strokes.size(); ++k)
+            if (StrokeCutsText(box, strokes[k]) &&
+                std::find(rules.begin(), rules.end(), strokeOwner[k]) == rules.end())
+                return false;
+        return true;
+    };
+    // The same text drawn again where it was drawn before, moved or not.
+    auto isRepeat = [&drawn](const ACAD_TEXT& text) {
         const float near = 0.01f * text.height;
-        return std::any_of(placedTexts.begin(), placedTexts.end(), [&](const ACAD_TEXT* p) {
-            return p->text == text.text && p->height == text.height && p->angle == text.angle &&
-                   std::fabs(p->pt.x - text.pt.x) <= near && std::fabs(p->pt.y - text.pt.y) <= near;
+        return std::any_of(drawn.begin(), drawn.end(), [&](const Drawn& p) {
+            return p.text == text.text && p.height == text.height && p.angle == text.angle &&
+                   std::fabs(p.at.x - text.pt.x) <= near && std::fabs(p.at.y - text.pt.y) <= near;
         });
     };
     int changed = 0;
-    for (auto it = dxf.m_aEntity.begin(); it != dxf.m_aEntity.end();) {
-        ACAD_ENTITY& e = **it;
-        if (e.GetType() != DXF_TEXT) {
-            ++it;
-            continue;
-        }
-        auto& text = static_cast<ACAD_TEXT&>(e);
-        if (text.text.find_first_not_of(' ') == std::string::npos || !(text.height > 0)) {
-            ++it;
-            continue;
-        }
+    for (auto it = dxf.m_aEntity.begin(); it != dxf.m_aEntity.end(); ++next) {
+        while (it != dxf.m_aEntity.end() && !IsLabel(**it)) ++it;
+        if (it == dxf.m_aEntity.end()) break;
+        auto& text = static_cast<ACAD_TEXT&>(**it);
         const float width = dxf.GetTextWidth(text.text, text.height, text.widthFactor, text.style.c_str());
         const TextQuad box = TextBoxAt(text.pt, width, text.height, text.angle);
-        if (isFree(box)) {
+        rules = Underlines(dxf, it, width);
+        if (isRepeat(text)) {
+            ++changed;
+            it = dxf.m_aEntity.erase(it, it + 1 + static_cast<std::ptrdiff_t>(rules.size()));
+            continue;
+        }
+        drawn.push_back({text.text, text.pt, text.height, text.angle});
+        if (isFree(box) && isClear(box)) {
             placed.push_back(box);
-            placedTexts.push_back(&text);
             ++it;
             continue;
         }
-        ++changed;
-        if (isRepeat(text)) {
-            it = dxf.m_aEntity.erase(it);
+        // Places by their offsets along and across the text: its own, a
+        // line up or down, beside itself to the left or right, two lines up
+        // or down; off a stroke also half its width aside.
+        constexpr int kPlaces = 9, kLabelPlaces = 7;  // the last two only off a stroke
+        const float gap = 0.25f * text.height, line = text.height + gap, side = width + gap, half = 0.5f * width + gap;
+        const float offsets[kPlaces][2] = {{0, 0},     {0, line},      {0, -line},    {-side, 0}, {side, 0},
+                                           {0, 2 * line}, {0, -2 * line}, {-half, 0}, {half, 0}};
+        // Clear of strokes a label stays over the point it marks where it
+        // can: two lines away, then half aside, before beside itself.
+        const int clearOrder[kPlaces] = {0, 1, 2, 5, 6, 7, 8, 3, 4};
+        const double a = text.angle * kTextDeg, c = std::cos(a), s = std::sin(a);
+        CFPoint places[kPlaces];
+        TextQuad boxes[kPlaces];
+        for (int k = 0; k < kPlaces; ++k) {
+            places[k] = {static_cast<float>(text.pt.x + offsets[k][0] * c - offsets[k][1] * s),
+                         static_cast<float>(text.pt.y + offsets[k][0] * s + offsets[k][1] * c), text.pt.z};
+            boxes[k] = TextBoxAt(places[k], width, text.height, text.angle);
+        }
+        int chosen = -1;
+        for (int k : clearOrder)
+            if (chosen < 0 && isFree(boxes[k]) && isClear(boxes[k]) && (k == 0 || isUnclaimed(boxes[k]))) chosen = k;
+        for (int k = 0; k < kLabelPlaces && chosen < 0; ++k)
+            if (isFree(boxes[k])) chosen = k;
+        if (chosen != 0) ++changed;
+        if (chosen < 0) {
+            it = dxf.m_aEntity.erase(it, it + 1 + static_cast<std::ptrdiff_t>(rules.size()));
             continue;
         }
-        const float gap = 0.25f * text.height, line = text.height + gap, side = width + gap;
-        const float offsets[][2] = {{0, line}, {0, -line}, {-side, 0}, {side, 0}, {0, 2 * line}, {0, -2 * line}};
-        const double a = text.angle * kTextDeg, c = std::cos(a), s = std::sin(a);
-        bool moved = false;
-        for (const auto& o : offsets) {
-            const CFPoint at{static_cast<float>(text.pt.x + o[0] * c - o[1] * s),
-                             static_cast<float>(text.pt.y + o[0] * s + o[1] * c), text.pt.z};
-            const TextQuad candidate = TextBoxAt(at, width, text.height, text.angle);
-            if (!isFree(candidate)) continue;
-            text.pt = at;
+        if (chosen > 0) {
+            const float dx = places[chosen].x - text.pt.x, dy = places[chosen].y - text.pt.y;
+            text.pt = places[chosen];
             dxf.UpdateExtents(text);
-            placed.push_back(candidate);
-            placedTexts.push_back(&text);
-            moved = true;
-            break;
+            for (ACAD_ENTITY* rule : rules) {
+                Shift(dxf, *rule, dx, dy);
+                for (std::size_t k = 0; k < strokes.size(); ++k)
+                    if (strokeOwner[k] == rule) {
+                        strokes[k].a.x += dx, strokes[k].a.y += dy;
+                        strokes[k].b.x += dx, strokes[k].b.y += dy;
+                    }
+            }
         }
-        it = moved ? it + 1 : dxf.m_aEntity.erase(it);
+        placed.push_back(boxes[chosen]);
+        ++it;
     }
     return changed;
 }
@@ -125,10 +223,7 @@ std::vector<TextOverlap> OverlappingTexts(const DXF& dxf) {
     std::vector<Label> labels;
     for (int i = 0; i < dxf.GetEntityCount(); ++i) {
         const ACAD_ENTITY& e = *dxf.GetEntity(i);
-        if (e.GetType() != DXF_TEXT) continue;
-        const auto& text = static_cast<const ACAD_TEXT&>(e);
-        if (text.text.find_first_not_of(' ') == std::string::npos || !(text.height > 0)) continue;
-        labels.push_back({i, TextEntityBox(dxf, text)});
+        if (IsLabel(e)) labels.push_back({i, TextEntityBox(dxf, static_cast<const ACAD_TEXT&>(e))});
     }
     std::vector<TextOverlap> overlaps;
     for (std::size_t i = 0; i < labels.size(); ++i)

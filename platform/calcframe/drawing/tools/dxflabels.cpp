@@ -1,7 +1,9 @@
-// Drawing check: the text entities of DXF files that sit on each other.
-//   dxflabels file.dxf... [--fonts DIR]
-// Prints each overlapping pair; exit 1 when a file has one (or cannot be
-// read), else 0. Fonts: TXT.SHX and HZTXT.SHX from DIR (default: the
+// Drawing check: the text entities of DXF files that sit on each other or
+// that a stroke of the figure (a curve, a support symbol) cuts.
+//   dxflabels file.dxf... [--fonts DIR] [--labels-only]
+// Prints each overlapping pair and each cut label; exit 1 when a file has
+// one (or cannot be read), else 0. --labels-only: cut labels are printed
+// but pass. Fonts: TXT.SHX and HZTXT.SHX from DIR (default: the
 // build's install folder).
 #include <cstdio>
 #include <string>
@@ -14,15 +16,18 @@
 int main(int argc, char** argv) {
     std::string fonts = QB_FONT_DIR;
     std::vector<std::string> files;
+    bool labelsOnly = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--fonts" && i + 1 < argc)
             fonts = argv[++i];
+        else if (arg == "--labels-only")
+            labelsOnly = true;
         else
             files.push_back(arg);
     }
     if (files.empty()) {
-        std::fprintf(stderr, "usage: dxflabels file.dxf... [--fonts DIR]\n");
+        std::fprintf(stderr, "usage: dxflabels file.dxf... [--fonts DIR] [--labels-only]\n");
         return 2;
     }
     G_ShapeFont.SetTxtFont(fonts, "TXT.SHX");
@@ -43,7 +48,14 @@ int main(int argc, char** argv) {
             std::printf("  \"%s\" at (%.3f, %.3f) and \"%s\" at (%.3f, %.3f)\n", a.text.c_str(), a.pt.x, a.pt.y,
                         b.text.c_str(), b.pt.x, b.pt.y);
         }
-        if (!overlaps.empty()) status = 1;
+        const std::vector<calcframe::TextOnStroke> cuts = calcframe::TextsOnStrokes(dxf);
+        std::printf("%s: %zu labels cut by strokes\n", file.c_str(), cuts.size());
+        for (const calcframe::TextOnStroke& c : cuts) {
+            const auto& t = static_cast<const ACAD_TEXT&>(*dxf.GetEntity(c.text));
+            std::printf("  \"%s\" at (%.3f, %.3f) cut by entity %d (type %d)\n", t.text.c_str(), t.pt.x, t.pt.y,
+                        c.stroke, dxf.GetEntity(c.stroke)->GetType());
+        }
+        if (!overlaps.empty() || (!labelsOnly && !cuts.empty())) status = 1;
     }
     return status;
 }

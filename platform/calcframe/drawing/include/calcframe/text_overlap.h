@@ -18,6 +18,8 @@ struct TextQuad {
     CFPoint corner[4];  // counter-clockwise from the insertion point
 };
 
+// A text entity with something to read: not blank, of a positive height.
+bool IsLabel(const ACAD_ENTITY& e);
 // The box of a text entity of the drawing (its style's font metric).
 TextQuad TextEntityBox(const DXF& dxf, const ACAD_TEXT& text);
 // The box of a text of that width and height at `at`, turned by `angle`
@@ -34,12 +36,39 @@ struct TextOverlap {
 // Every pair of non-empty top-level text entities whose boxes overlap.
 CALCFRAME_EXPORT std::vector<TextOverlap> OverlappingTexts(const DXF& dxf);
 
+// A straight piece of a stroke of the drawing.
+struct StrokeSegment {
+    CFPoint a, b;
+    int entity;  // index of the line, polyline, circle, arc or solid it belongs to
+};
+// The straight pieces of the drawing's top-level strokes: lines, polyline
+// edges (arcs of bulged edges and circles and arcs in pieces of at most 10°)
+// and solid outlines. Hatches, fills and texts are no strokes.
+CALCFRAME_EXPORT std::vector<StrokeSegment> FigureStrokes(const DXF& dxf);
+// Whether the segment runs through the box drawn in by a fifth of the box's
+// height on every side: a curve or symbol drawn across the text, not a
+// leader that ends at it or a rule along its foot.
+CALCFRAME_EXPORT bool StrokeCutsText(const TextQuad& box, const StrokeSegment& segment);
+
+struct TextOnStroke {
+    int text;    // entity index of the text
+    int stroke;  // entity index of the stroke that cuts it
+};
+// Every non-empty top-level text that a stroke of the drawing cuts, once
+// per text and stroke.
+CALCFRAME_EXPORT std::vector<TextOnStroke> TextsOnStrokes(const DXF& dxf);
+
 // Places the drawing's labels so that none sits on another: in drawing
-// order, a label drawn again where the same text already stands is dropped;
-// a label whose box overlaps one placed before it moves a line up or
-// down (across its leader), then beside itself to the left or right, then
-// two lines up or down, to the first free place; with none free it is
-// dropped from the figure (its value stays in the document's tables). The
+// order, a label drawn again where the same text was drawn before is
+// dropped; a label whose box overlaps one placed before it moves a line up
+// or down (across its leader), then beside itself to the left or right,
+// then two lines up or down, to the first free place; with none free it is
+// dropped from the figure (its value stays in the document's tables). A
+// label that a stroke of the figure cuts (a curve, a support symbol) takes
+// the first free place that no stroke cuts either and where no later label
+// was drawn, trying two lines away before beside itself; with none, the
+// first place free of labels. A caption's rules (the lines drawn right
+// after it, as wide as it, under its base line) move and go with it. The
 // number of labels moved or dropped.
 CALCFRAME_EXPORT int SeparateLabels(DXF& dxf);
 
