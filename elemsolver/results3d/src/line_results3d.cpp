@@ -13,6 +13,7 @@
 #include "elemsolver/fem_easy3d.h"
 #include "elemsolver/run_message_box.h"
 #include "results3d_geometry.h"
+#include "shell_row_cache.h"
 
 using namespace elemsolver::results3d;
 
@@ -188,10 +189,11 @@ int CFemEasy3D::GetCurveNeiLi(int domainId, int n, double x0, double y0, double 
                 FindLineSectionCrossedTriangles(member, &member->m_cFemEle, &crossed, x0, y0, z0, x1, y1, z1);
         for (auto* a : arrays) a->clear();
         CJsMianGouJian3D* first = list.empty() ? nullptr : list.front();
+        ShellRowCache shellRows(0);
         for (const CFPoint& p : points) {
             positions.push_back(Position(s, p));
             double out[8], r = 0.0;
-            GetMidNeiLi(&crossed, first, out, p.x, p.y, p.z, &r);
+            MidForces(*this, &crossed, first, out, p.x, p.y, p.z, &r, shellRows);
             for (int k = 0; k < 8; ++k) arrays[k]->push_back(F(out[k]));
             reaction.push_back(F(r));
         }
@@ -202,10 +204,11 @@ int CFemEasy3D::GetCurveNeiLi(int domainId, int n, double x0, double y0, double 
     const std::vector<CFPoint> points = SamplePoints(s, n, true);
     for (auto* a : arrays) a->clear();
     const double shear = ShearFactor(member->m_fThick);
+    ShellRowCache shellRows(0);
     for (const CFPoint& p : points) {
         positions.push_back(Position(s, p));
         double out[8], r = 0.0;
-        GetMidNeiLi(nullptr, member, out, p.x, p.y, p.z, &r);
+        MidForces(*this, nullptr, member, out, p.x, p.y, p.z, &r, shellRows);
         out[3] *= shear, out[4] *= shear;
         for (int k = 0; k < 8; ++k) arrays[k]->push_back(F(out[k]));
         reaction.push_back(F(r));
@@ -237,9 +240,10 @@ int CFemEasy3D::GetCurveNeiLi(int domainId, int kind, int n, double x0, double y
     }
     positions.clear();
     values.clear();
+    ShellRowCache shellRows(0);
     for (const CFPoint& p : points) {
         double out[8], r = 0.0;
-        GetMidNeiLi(&member->m_cFemEle, member, out, p.x, p.y, p.z, &r);
+        MidForces(*this, &member->m_cFemEle, member, out, p.x, p.y, p.z, &r, shellRows);
         positions.push_back(Position(s, p));
         values.push_back(F(out[c]));
     }

@@ -64,6 +64,13 @@ TEST(FemResults3DLines, ForceCurvesSampleAndScaleTheShears) {
     EXPECT_TRUE(std::is_sorted(all.t.begin(), all.t.end()));
     for (const auto& c : all.c) EXPECT_EQ(c.size(), 41u);
     ASSERT_GT(MaxAbs(all.c[3]) + MaxAbs(all.c[4]), 1.0f) << "the slab carries shear";
+    // Every sample is the point result there, neighbours shared or not.
+    for (std::size_t i = 0; i < 41; ++i) {
+        double out[8], r = 0.0;
+        s.driver.GetMidNeiLi(&s.slab->m_cFemEle, s.slab, out, static_cast<float>(i * 4.0 / 40), 1.0f, 0.0f, &r);
+        for (int k = 0; k < 8; ++k) EXPECT_EQ(all.c[k][i], static_cast<float>(out[k])) << i << " " << k;
+        EXPECT_EQ(all.r[i], static_cast<float>(r)) << i;
+    }
 
     // The single component agrees with the all-component curve.
     std::vector<float> t, m, third{7.0f};
