@@ -4,8 +4,8 @@
 // linear in the nodes while the skyline solve is superlinear, so it must
 // stay within a quarter of it. A cylinder member holds only segments along
 // its generators, so the ring chords cost the member tests alone (asked by
-// domain instead, every sample would search the member's elements one by
-// one). Also printed, without a goal: Calculate beside Eigen's
+// domain instead, each chord walks all the member's shells once). Also
+// printed, without a goal: Calculate beside Eigen's
 // SimplicialLDLT on the same assembled matrix (a closed tube's skyline
 // profile grows with its circumference).
 
