@@ -5,9 +5,9 @@
 // stay within a quarter of it. A cylinder member holds only segments along
 // its generators, so the ring chords cost the member tests alone (asked by
 // domain instead, each chord walks all the member's shells once). Also
-// printed, without a goal: Calculate beside Eigen's
-// SimplicialLDLT on the same assembled matrix (a closed tube's skyline
-// profile grows with its circumference).
+// printed, without a goal: Calculate beside Eigen's SimplicialLDLT on the
+// same assembled matrix (a closed tube's skyline profile grows with its
+// circumference).
 
 #include <cmath>
 #include <cstdio>
