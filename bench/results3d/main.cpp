@@ -2,9 +2,12 @@
 // the forces along 12 generators and 12 rings, the SAP2000 export) on the
 // open cylinder at 0.25 m against the Calculate it follows. The pass is
 // linear in the nodes while the skyline solve is superlinear, so it must
-// stay within a quarter of it. Also printed, without a goal: Calculate
-// beside Eigen's SimplicialLDLT on the same assembled matrix (a closed
-// tube's skyline profile grows with its circumference).
+// stay within a quarter of it. A cylinder member holds only segments along
+// its generators, so the ring chords cost the member tests alone (asked by
+// domain instead, each chord walks all the member's shells once). Also
+// printed, without a goal: Calculate beside Eigen's SimplicialLDLT on the
+// same assembled matrix (a closed tube's skyline profile grows with its
+// circumference).
 
 #include <cmath>
 #include <cstdio>

@@ -11,6 +11,7 @@ qb_part(LABEL S16-E
                 src/contours3d.cpp
                 src/files3d.cpp
                 src/sap_export3d.cpp
+                src/shell_row_cache.cpp
         TESTS ../tests/results3d/results3d_points_test.cpp
               ../tests/results3d/results3d_lines_test.cpp
               ../tests/results3d/results3d_diagrams_test.cpp

@@ -22,6 +22,7 @@
 #include "elemsolver/fem_node.h"
 #include "elemsolver/run_message_box.h"
 #include "results3d_geometry.h"
+#include "shell_row_cache.h"
 
 using namespace elemsolver::results3d;
 
@@ -42,13 +43,6 @@ bool KindAccepted(int kind, int analysis) {
     if (membrane) return analysis != 2;
     if (kind == 10 || kind == 11) return analysis != 2;
     return false;
-}
-
-void ShellRows(CFemElement& e, double* rows, int analysis) {
-    if (e.m_nType == kTriangle)
-        static_cast<CEleShellTri3Thick&>(e).GetNodeNeiLi(rows, analysis);
-    else
-        static_cast<CEleShellQua4Thick&>(e).GetNodeNeiLi(rows, analysis);
 }
 
 std::size_t PositionIn(const CFemElement& e, const CFemNode& node) {
@@ -129,7 +123,7 @@ int CFemEasy3D::FillChangNew(CChang* field, int kind, int, int* members) {
     for (int m = 0; m < count; ++m)
         if (CJsMianGouJian3D* member = selected(m))
             for (CFemNode* node : member->m_cFemNode) node->m_nID = 0;
-    double rows[4 * 8];
+    ShellRowCache shellRows(analysis);
     for (int m = 0; m < count; ++m) {
         Show_JsProgress((m + 1) * 100 / count);
         CJsMianGouJian3D* member = selected(m);
@@ -161,7 +155,7 @@ int CFemEasy3D::FillChangNew(CChang* field, int kind, int, int* members) {
                     slots[0] += F(v);
                     continue;
                 }
-                ShellRows(*e, rows, analysis);
+                const double* rows = shellRows.Rows(*e);
                 double sign = 1.0;
                 if (e->m_nOwnerID != member->m_nID) {
                     double vn[3];
@@ -208,7 +202,7 @@ int CFemEasy3D::FillChangOld(CChang* field, int kind, int loadCase, int* members
                     }
         }
     }
-    double rows[4 * 8];
+    ShellRowCache shellRows(0);
     for (CJsMianGouJian3D* member : chosen) {
         for (CFemNode* node : member->m_cFemNode) {
             CFemElement* ref = ReferenceElement(*node, *member);
@@ -225,7 +219,7 @@ int CFemEasy3D::FillChangOld(CChang* field, int kind, int loadCase, int* members
                     sum += std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
                     continue;
                 }
-                ShellRows(*e, rows, 0);
+                const double* rows = shellRows.Rows(*e);
                 double sign = 1.0;
                 if (e->m_nOwnerID != member->m_nID) {
                     double vn[3];

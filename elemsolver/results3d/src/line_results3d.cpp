@@ -13,6 +13,7 @@
 #include "elemsolver/fem_easy3d.h"
 #include "elemsolver/run_message_box.h"
 #include "results3d_geometry.h"
+#include "shell_row_cache.h"
 
 using namespace elemsolver::results3d;
 
@@ -47,6 +48,34 @@ std::vector<CFPoint> SamplePoints(const Segment& s, int n, bool merged) {
             points.push_back(p);
     }
     return points;
+}
+
+// The shells of `list` that can answer a sample: the point search accepts a
+// shell within 0.01 of its box or a centroid within 0.1, so every one it
+// could answer lies within 0.2 of the samples' box. Kept in the list's
+// order, they give each sample the answer of the whole list, while the
+// list is walked once a line instead of once a sample.
+std::vector<CFemElement*> NearSamples(const std::vector<CFemElement*>& list, const std::vector<CFPoint>& points) {
+    constexpr double kMargin = 0.2;
+    std::vector<CFemElement*> near;
+    if (points.empty()) return near;
+    double lo[3] = {points[0].x, points[0].y, points[0].z}, hi[3] = {lo[0], lo[1], lo[2]};
+    for (const CFPoint& p : points) {
+        const double at[3] = {p.x, p.y, p.z};
+        for (int k = 0; k < 3; ++k) lo[k] = std::min(lo[k], at[k]), hi[k] = std::max(hi[k], at[k]);
+    }
+    double c[3][4];
+    for (CFemElement* element : list) {
+        const int n = ShellCorners(*element, c[0], c[1], c[2]);
+        if (n == 0) continue;
+        bool overlaps = true;
+        for (int k = 0; k < 3 && overlaps; ++k) {
+            const auto [cl, ch] = std::minmax_element(c[k], c[k] + n);
+            overlaps = *cl - kMargin <= hi[k] && lo[k] <= *ch + kMargin;
+        }
+        if (overlaps) near.push_back(element);
+    }
+    return near;
 }
 
 float Position(const Segment& s, const CFPoint& p) {
@@ -188,10 +217,11 @@ int CFemEasy3D::GetCurveNeiLi(int domainId, int n, double x0, double y0, double 
                 FindLineSectionCrossedTriangles(member, &member->m_cFemEle, &crossed, x0, y0, z0, x1, y1, z1);
         for (auto* a : arrays) a->clear();
         CJsMianGouJian3D* first = list.empty() ? nullptr : list.front();
+        ShellRowCache shellRows(0);
         for (const CFPoint& p : points) {
             positions.push_back(Position(s, p));
             double out[8], r = 0.0;
-            GetMidNeiLi(&crossed, first, out, p.x, p.y, p.z, &r);
+            MidForces(*this, &crossed, first, out, p.x, p.y, p.z, &r, shellRows);
             for (int k = 0; k < 8; ++k) arrays[k]->push_back(F(out[k]));
             reaction.push_back(F(r));
         }
@@ -202,10 +232,12 @@ int CFemEasy3D::GetCurveNeiLi(int domainId, int n, double x0, double y0, double 
     const std::vector<CFPoint> points = SamplePoints(s, n, true);
     for (auto* a : arrays) a->clear();
     const double shear = ShearFactor(member->m_fThick);
+    ShellRowCache shellRows(0);
+    std::vector<CFemElement*> near = NearSamples(member->m_cFemEle, points);
     for (const CFPoint& p : points) {
         positions.push_back(Position(s, p));
         double out[8], r = 0.0;
-        GetMidNeiLi(nullptr, member, out, p.x, p.y, p.z, &r);
+        MidForces(*this, &near, member, out, p.x, p.y, p.z, &r, shellRows);
         out[3] *= shear, out[4] *= shear;
         for (int k = 0; k < 8; ++k) arrays[k]->push_back(F(out[k]));
         reaction.push_back(F(r));
@@ -237,9 +269,11 @@ int CFemEasy3D::GetCurveNeiLi(int domainId, int kind, int n, double x0, double y
     }
     positions.clear();
     values.clear();
+    ShellRowCache shellRows(0);
+    std::vector<CFemElement*> near = NearSamples(member->m_cFemEle, points);
     for (const CFPoint& p : points) {
         double out[8], r = 0.0;
-        GetMidNeiLi(&member->m_cFemEle, member, out, p.x, p.y, p.z, &r);
+        MidForces(*this, &near, member, out, p.x, p.y, p.z, &r, shellRows);
         positions.push_back(Position(s, p));
         values.push_back(F(out[c]));
     }
@@ -294,9 +328,10 @@ int CFemEasy3D::GetCurveWeiYi(int kind, int n, double x0, double y0, double z0, 
             AddOneCFPoint2Array(points, CFPoint(F(a[0]), F(a[1]), F(a[2])), 0, 1e-4f);
             AddOneCFPoint2Array(points, CFPoint(F(b[0]), F(b[1]), F(b[2])), 0, 1e-4f);
         }
+        std::vector<CFemElement*> near = NearSamples(member->m_cFemEle, points);
         for (const CFPoint& p : points) {
             double out[6];
-            GetMidWeiYi(member, out, p.x, p.y, p.z, 0, nullptr);
+            GetMidWeiYi(member, out, p.x, p.y, p.z, 0, &near);
             positions.push_back(Position(s, p));
             values.push_back(F(out[c]));
         }

@@ -21,6 +21,7 @@
 #include "elemsolver/plan_tri3.h"
 #include "elemsolver/space3d_helpers.h"
 #include "results3d_geometry.h"
+#include "shell_row_cache.h"
 
 namespace elemsolver::results3d {
 
@@ -61,14 +62,6 @@ bool HoldsPoint(int n, const double* x, const double* y, const double* z, double
     double p[3];
     Project(lamda, px, py, pz, p);
     return JH_TestPointIn_TuPolygon(F(p[0]), F(p[1]), n, u, v, 0.001) && std::fabs(F(p[2]) - w0) < 0.01;
-}
-
-// The eight force rows of a shell, one per node in its node order.
-void ShellRows(CFemElement& element, double* rows) {
-    if (element.m_nType == kTriangle)
-        static_cast<CEleShellTri3Thick&>(element).GetNodeNeiLi(rows, 0);
-    else
-        static_cast<CEleShellQua4Thick&>(element).GetNodeNeiLi(rows, 0);
 }
 
 }  // namespace
@@ -153,26 +146,25 @@ int CFemEasy3D::GetFemElement(CJsLineGouJian3D* member, CFemElement*& found, dou
     return 0;
 }
 
-int CFemEasy3D::GetNodeNeiLiEven(CFemElement* element, CJsMianGouJian3D* member, double* out, double x, double y,
-                                 double z) {
+int elemsolver::results3d::NodeAveragedForces(CFemEasy3D& driver, CFemElement* element, CJsMianGouJian3D* member,
+                                              double* out, double x, double y, double z, ShellRowCache& shellRows) {
     const int n = element->m_nType == kQuadrilateral ? 4 : 3;
     double ref[3];
-    GetElementVn(element, ref);
+    driver.GetElementVn(element, ref);
     double rows[4][8] = {};
-    double neighbour[4 * 8];
     for (int i = 0; i < n; ++i) {
         const CFemNode* node = element->m_nodes[static_cast<std::size_t>(i)];
         int count = 0;
         for (CFemElement* other : node->m_elements) {
             if (other->m_nType != kTriangle && other->m_nType != kQuadrilateral) continue;
             ++count;
-            ShellRows(*other, neighbour);
+            const double* neighbour = shellRows.Rows(*other);
             // Another member's shell enters by how far its normal agrees
             // with this one's: reversed counts negative, square counts 0.
             double sign = 1.0;
             if (other->m_nOwnerID != member->m_nID) {
                 double vn[3];
-                GetElementVn(other, vn);
+                driver.GetElementVn(other, vn);
                 sign = Get_vector_dot_vector(ref, vn);
             }
             std::size_t at = 0;
@@ -212,6 +204,12 @@ int CFemEasy3D::GetNodeNeiLiEven(CFemElement* element, CJsMianGouJian3D* member,
     return 1;
 }
 
+int CFemEasy3D::GetNodeNeiLiEven(CFemElement* element, CJsMianGouJian3D* member, double* out, double x, double y,
+                                 double z) {
+    ShellRowCache shellRows(0);
+    return NodeAveragedForces(*this, element, member, out, x, y, z, shellRows);
+}
+
 double CFemEasy3D::GetZhiFanLi(CFemElement* element, double x, double y, double z) {
     const std::span<double> factors = LoadCaseFactors();
     std::size_t used = 0;
@@ -240,18 +238,25 @@ double CFemEasy3D::GetZhiFanLi(CFemElement* element, double x, double y, double 
     return (a1 * r[0] + a2 * r[1] + a3 * r[2]) / whole;
 }
 
-int CFemEasy3D::GetMidNeiLi(std::vector<CFemElement*>* elements, CJsMianGouJian3D* member, double* out, double x,
-                            double y, double z, double* reaction) {
+int elemsolver::results3d::MidForces(CFemEasy3D& driver, std::vector<CFemElement*>* elements,
+                                     CJsMianGouJian3D* member, double* out, double x, double y, double z,
+                                     double* reaction, ShellRowCache& shellRows) {
     CFemElement* found = nullptr;
-    GetFemElement(elements, member, found, x, y, z);
+    driver.GetFemElement(elements, member, found, x, y, z);
     if (!found) {
         for (int c = 0; c < 8; ++c) out[c] = 0.0;
         *reaction = 0.0;
         return 1;
     }
-    GetNodeNeiLiEven(found, member, out, x, y, z);
-    *reaction = GetZhiFanLi(found, x, y, z);
+    NodeAveragedForces(driver, found, member, out, x, y, z, shellRows);
+    *reaction = driver.GetZhiFanLi(found, x, y, z);
     return 1;
+}
+
+int CFemEasy3D::GetMidNeiLi(std::vector<CFemElement*>* elements, CJsMianGouJian3D* member, double* out, double x,
+                            double y, double z, double* reaction) {
+    ShellRowCache shellRows(0);
+    return MidForces(*this, elements, member, out, x, y, z, reaction, shellRows);
 }
 
 int CFemEasy3D::GetMidWeiYi(CJsMianGouJian3D* member, double* out, double x, double y, double z, int,

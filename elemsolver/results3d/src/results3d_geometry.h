@@ -1,6 +1,7 @@
 #pragma once
 // What the result operations of the 3D driver share: the element kinds
-// they read, a shell's corners and the projection on a frame's rows.
+// they read, a shell's corners, the projection on a frame's rows and the
+// point forces over a cache of the shells' rows.
 
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@ class CJsMianGouJian3D;
 
 namespace elemsolver::results3d {
 
+class ShellRowCache;
+
 inline constexpr int kTriangle = 160;
 inline constexpr int kQuadrilateral = 164;
 inline constexpr int kBeam = 70;
@@ -21,6 +24,13 @@ inline constexpr int kBeam = 70;
 int ShellCorners(CFemElement& element, double* x, double* y, double* z);
 // out[i] = row i of the 3 x 3 frame · (x, y, z).
 void Project(const double* lamda, double x, double y, double z, double* out);
+
+// The driver's GetNodeNeiLiEven and GetMidNeiLi with the shells' rows
+// taken from `shellRows`, which the samples of one line share.
+int NodeAveragedForces(CFemEasy3D& driver, CFemElement* element, CJsMianGouJian3D* member, double* out, double x,
+                       double y, double z, ShellRowCache& shellRows);
+int MidForces(CFemEasy3D& driver, std::vector<CFemElement*>* elements, CJsMianGouJian3D* member, double* out,
+              double x, double y, double z, double* reaction, ShellRowCache& shellRows);
 
 inline float F(double v) { return static_cast<float>(v); }
 // Drawn coordinates are thousandths of the model's metres.

@@ -18,14 +18,22 @@ using namespace elemsolver::results3d;
 
 namespace {
 
+// Formats once into a line buffer; a longer text (the banner's path) is
+// formatted again in place at the end of `out`.
 template <class... Args>
 void Append(std::string& out, const char* format, Args... args) {
-    const int n = std::snprintf(nullptr, 0, format, args...);
+    char line[256];
+    const int n = std::snprintf(line, sizeof line, format, args...);
     if (n <= 0) return;
-    std::string text(static_cast<std::size_t>(n) + 1, '\0');
-    std::snprintf(text.data(), text.size(), format, args...);
-    text.resize(static_cast<std::size_t>(n));
-    out += text;
+    const auto size = static_cast<std::size_t>(n);
+    if (size < sizeof line) {
+        out.append(line, size);
+        return;
+    }
+    const std::size_t at = out.size();
+    out.resize(at + size + 1);
+    std::snprintf(out.data() + at, size + 1, format, args...);
+    out.resize(at + size);
 }
 
 // The export of a model's lists; joint numbers of the area corners from
@@ -33,6 +41,8 @@ void Append(std::string& out, const char* format, Args... args) {
 std::string SapText(CFem3D& model, const char* path, const char* jointFormat,
                     const std::function<int(const CFemNode&)>& joint) {
     std::string out;
+    // About a line and a half a node and two lines an element.
+    out.reserve(320 * model.m_nodes.size() + 100 * model.m_elements.size() + 4096);
     Append(out, "\nFile %s was saved on %s by Halvard Soft RQNS.EXE\n", path, "100");
     out += "\nTABLE:  \"PROGRAM CONTROL\"\n";
     out += " ProgramName=SAP2000   Version=8.2.7   ProgLevel=Nonlinear   CurrUnits=\"KN, m, C\"   "

@@ -29,8 +29,8 @@ Generator VerticalGenerator(const CJsLine3D* line) {
     return {line->m_pNode[0], line->m_pNode[1], {r.x, r.y, q.z}, r};
 }
 
-const CJsLine3D* FirstLine(const CJsDomain3D& d, bool curved) {
-    for (const CJsLine3D* line : d.m_cLine)
+CJsLine3D* FirstLine(const CJsDomain3D& d, bool curved) {
+    for (CJsLine3D* line : d.m_cLine)
         if ((line->m_nLineType != 0) == curved && line->m_pNode[0] && line->m_pNode[1]) return line;
     return nullptr;
 }
@@ -77,7 +77,7 @@ struct Unrolling {
 
 bool UnrollingOf(const CJsDomain3D& d, double T, bool ownEnds, Unrolling& u) {
     const CJsLine3D* straight = FirstLine(d, false);
-    const CJsLine3D* arc = FirstLine(d, true);
+    CJsLine3D* arc = FirstLine(d, true);
     if (!straight || !arc) return false;
     u.gen = VerticalGenerator(straight);
     if (ownEnds) u.gen.A = At(u.gen.q);
@@ -90,12 +90,13 @@ bool UnrollingOf(const CJsDomain3D& d, double T, bool ownEnds, Unrolling& u) {
     if (!UnitOf(u.gen.B - u.gen.A, v) || !UnitOf(Cross(v, rho), u.t)) return false;
     // The development unrolls towards the arc: a loop that turns the other
     // way round the axis would lay it out mirrored, and the way back would
-    // land on the other side of the generator.
-    for (const CJsNode3D* end : arc->m_pNode) {
-        const V3 p = At(end);
-        if (Near(p, At(u.gen.q), T) || Near(p, At(u.gen.r), T)) continue;
-        if (Dot(p - u.gen.A, u.t) < 0) u.t = -1.0 * u.t;
-        break;
+    // land on the other side of the generator. The arc's middle lies on its
+    // side for any sweep below a full turn; its far end does not (half a
+    // turn puts it square to t, more puts it behind).
+    if (arc->m_nLineType != 2) {
+        V3 middle;
+        arc->GetXYZ(0.5, &middle.x, &middle.y, &middle.z);
+        if (Dot(middle - u.gen.A, u.t) < 0) u.t = -1.0 * u.t;
     }
     return true;
 }

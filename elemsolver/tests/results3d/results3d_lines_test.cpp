@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "elemsolver/ele_shell_tri3_thick.h"
 #include "elemsolver/fem_easy3d.h"
 #include "loads3d/loads3d_models.h"
 #include "winport/message_box.h"
@@ -64,6 +65,13 @@ TEST(FemResults3DLines, ForceCurvesSampleAndScaleTheShears) {
     EXPECT_TRUE(std::is_sorted(all.t.begin(), all.t.end()));
     for (const auto& c : all.c) EXPECT_EQ(c.size(), 41u);
     ASSERT_GT(MaxAbs(all.c[3]) + MaxAbs(all.c[4]), 1.0f) << "the slab carries shear";
+    // Every sample is the point result there, neighbours shared or not.
+    for (std::size_t i = 0; i < 41; ++i) {
+        double out[8], r = 0.0;
+        s.driver.GetMidNeiLi(&s.slab->m_cFemEle, s.slab, out, static_cast<float>(i * 4.0 / 40), 1.0f, 0.0f, &r);
+        for (int k = 0; k < 8; ++k) EXPECT_EQ(all.c[k][i], static_cast<float>(out[k])) << i << " " << k;
+        EXPECT_EQ(all.r[i], static_cast<float>(r)) << i;
+    }
 
     // The single component agrees with the all-component curve.
     std::vector<float> t, m, third{7.0f};
@@ -106,6 +114,56 @@ TEST(FemResults3DLines, PlaneToleranceOfForcesAndDisplacements) {
     EXPECT_EQ(s.driver.GetCurveWeiYi(23, 40, 0.0, 1.0, 0.0, 4.0, 1.0, 0.0, t3, uz3, nullptr), 1);
     EXPECT_GE(uz3.size(), 41u);
     EXPECT_TRUE(std::is_sorted(t3.begin(), t3.end()));
+}
+
+// By domain a curve answers each sample as the point search over all the
+// member's shells: on the plane, and just above it, where only centroids
+// within 0.1 answer (a line through one, so some samples are near it).
+TEST(FemResults3DLines, DomainCurvesAnswerAsThePointSearch) {
+    Slab s;
+    const int domain = s.slab->m_pDomain->m_nID;
+    double x[3], y[3], z[3];
+    ASSERT_EQ(s.slab->m_cFemEle[0]->m_nType, CEleShellTri3Thick::kType);
+    static_cast<CEleShellTri3Thick*>(s.slab->m_cFemEle[0])->GetNodeXYZ(x, y, z);
+    const double cx = (x[0] + x[1] + x[2]) / 3, cy = (y[0] + y[1] + y[2]) / 3;
+    struct Case {
+        double x0, y0, x1, y1, z;
+        int least, most;
+    };
+    const Case cases[] = {{0.0, 1.0, 4.0, 1.0, 0.0, 41, 41},
+                          {cx - 0.4, cy, cx + 0.4, cy, 0.05, 1, 40},
+                          {cx - 0.4, cy, cx + 0.4, cy, 0.2, 0, 0}};
+    for (const Case& c : cases) {
+        std::vector<float> t, f[8], r, m, third;
+        ASSERT_EQ(s.driver.GetCurveNeiLi(domain, 40, c.x0, c.y0, c.z, c.x1, c.y1, c.z, t, f[0], f[1], f[2], f[3], f[4],
+                                         f[5], f[6], f[7], r, nullptr),
+                  1);
+        s.driver.GetCurveNeiLi(domain, 6, 40, c.x0, c.y0, c.z, c.x1, c.y1, c.z, t, m, third);
+        ASSERT_EQ(m.size(), 41u);
+        int answered = 0;
+        for (std::size_t i = 0; i < 41; ++i) {
+            const float px = static_cast<float>(c.x0 + i * (c.x1 - c.x0) / 40);
+            const float py = static_cast<float>(c.y0 + i * (c.y1 - c.y0) / 40), pz = static_cast<float>(c.z);
+            double out[8], reaction = 0.0;
+            s.driver.GetMidNeiLi(nullptr, s.slab, out, px, py, pz, &reaction);
+            answered += out[2] != 0.0 ? 1 : 0;
+            for (int k : {0, 1, 2, 5, 6, 7}) EXPECT_EQ(f[k][i], static_cast<float>(out[k])) << c.z << " " << i;
+            EXPECT_EQ(r[i], static_cast<float>(reaction)) << c.z << " " << i;
+            EXPECT_EQ(m[i], static_cast<float>(out[2])) << c.z << " " << i;
+        }
+        EXPECT_GE(answered, c.least) << c.z;
+        EXPECT_LE(answered, c.most) << c.z;
+    }
+    // The older displacement curve: each sample (with the triangles' entry
+    // and exit points) as the point search of the member.
+    std::vector<float> t, uz;
+    ASSERT_EQ(s.driver.GetCurveWeiYi(23, 40, 0.0, 1.0, 0.0, 4.0, 1.0, 0.0, t, uz, nullptr), 1);
+    ASSERT_GE(uz.size(), 41u);
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        double d[6];
+        s.driver.GetMidWeiYi(s.slab, d, t[i] * 4.0f, 1.0f, 0.0f, 0, nullptr);
+        EXPECT_NEAR(uz[i], static_cast<float>(d[2]), 1e-6f * std::fabs(uz[i]) + 1e-12f) << i;
+    }
 }
 
 TEST(FemResults3DLines, QuadrilateralMembersHaveNoCrossedTriangles) {

@@ -23,9 +23,9 @@
 
 namespace results3d_sap_test {
 
-std::string TempFile() {
-    char name[] = "/tmp/results3d_sapXXXXXX";
-    const int fd = mkstemp(name);
+std::string TempFile(std::size_t padding = 0) {
+    std::string name = "/tmp/results3d_sap" + std::string(padding, 'x') + "XXXXXX";
+    const int fd = mkstemp(name.data());
     EXPECT_GE(fd, 0);
     ::close(fd);
     return name;
@@ -82,7 +82,7 @@ TEST(FemResults3DSap, MeshTextWithShellAreasOnly) {
     add(std::make_unique<CEleShellTri3Thick>(), {1, 2, 3});
     add(std::make_unique<CEleBeam3D>(), {1, 4});
     add(std::make_unique<CEleShellQua4Thick>(), {2, 4, 5, 3});
-    const std::string path = TempFile();
+    const std::string path = TempFile(220);  // a banner longer than a table line
     ASSERT_EQ(model.WriteSAPTextModel_V8(path.c_str()), 1);
     std::string text;
     ASSERT_TRUE(winport::ReadFileBytes(path, text));

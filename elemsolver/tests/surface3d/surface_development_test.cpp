@@ -92,6 +92,30 @@ TEST_F(FemSurface3DDevelopment, QuarterCylinderDevelopsToARectangleAndBack) {
     for (const Case& k : cases) ExpectNear(Roll(member, {1, k.s, k.z}), k.expected, 1e-9, "interior");
 }
 
+// Half of the same cylinder: bottom arc from (1, 0) to (-1, 0) through
+// (0, side), up the far generator, the top arc back and down. The far end of
+// each arc is square to the unrolling direction: the arc's middle decides.
+TEST_F(FemSurface3DDevelopment, HalfCylinderDevelopsTowardsItsArcs) {
+    for (double side : {1.0, -1.0}) {
+        Sketch sketch;
+        CJsMianGouJian3D half;
+        CJsNode3D* q = sketch.Node(1, 0, 0);
+        CJsNode3D* r = sketch.Node(1, 0, 2);
+        CJsNode3D* b2 = sketch.Node(-1, 0, 0);
+        CJsNode3D* t2 = sketch.Node(-1, 0, 2);
+        half.m_pDomain = sketch.Domain(1,
+                                       {sketch.Through(q, b2, 0, side, 0), sketch.Straight(b2, t2),
+                                        sketch.Through(t2, r, 0, side, 2), sketch.Straight(r, q)},
+                                       {q, b2, t2, r});
+        ASSERT_EQ(elemsolver::GetQuMianUnroll(&half, kT), 1);
+        const double far = Unrolled(b2)[1] - Unrolled(q)[1];
+        EXPECT_NEAR(std::fabs(far), kPi, 1e-9) << side;
+        const double s = far > 0 ? 1.0 : -1.0;
+        const P3 mid = Roll(half, {Unrolled(q)[0], Unrolled(q)[1] + s * kPi / 2, 1.0});
+        ExpectNear(mid, {0, side, 1.0}, 1e-9, "middle of the half");
+    }
+}
+
 TEST_F(FemSurface3DDevelopment, CylinderRollBackWithoutASolutionIsReported) {
     QuarterCylinder c(s, member);
     member.m_nID = 12;

@@ -439,8 +439,8 @@ void BuildCylinderModel(CFemDataEasy3D& model, double divLen) {
     // members on the generators at x = ±5: Uz held on the bottom ring, Uy at
     // the two generators' feet and Ux at (0, 5, 0), each along the ring's
     // tangent, so the free radial expansion of membrane theory is left.
-    // The pressure is an area load along the element normals; the mesh of
-    // a cylinder domain turns them towards the axis, so outward is -10.
+    // The pressure is an area load along the element normals: each loop
+    // runs anticlockwise seen from outside, so the normals point outwards.
     constexpr double R = 5.0, H = 10.0;
     Builder b(model);
     const int a0 = b.Point(R, 0, 0), b0 = b.Point(-R, 0, 0), a1 = b.Point(R, 0, H), b1 = b.Point(-R, 0, H);
@@ -461,7 +461,7 @@ void BuildCylinderModel(CFemDataEasy3D& model, double divLen) {
         shell.m_fE = 3e7;
         shell.m_fMju = 0.3;
         shell.m_fGama = 0.0;
-        Builder::AreaLoad(shell, 0, 0, -1, -10.0).m_nGongKuangHao = 1;
+        Builder::AreaLoad(shell, 0, 0, -1, 10.0).m_nGongKuangHao = 1;
     }
 }
 
