@@ -29,7 +29,7 @@ set_tests_properties(QuayDrawWorkDrawEzdxfAudit PROPERTIES LABELS S03-B SKIP_RET
                      FIXTURES_REQUIRED quaydraw_workdraw)
 add_test(NAME QuayDrawWorkDrawLabels
          COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:dxflabels>
-                 ${shots}/quaydraw_workdraw.dxf)
+                 --labels-only ${shots}/quaydraw_workdraw.dxf)
 set_tests_properties(QuayDrawWorkDrawLabels PROPERTIES LABELS S03-B FIXTURES_REQUIRED quaydraw_workdraw)
 add_test(NAME QuayDrawWorkDrawRenderReview
          COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:dxfrender>
