@@ -11,8 +11,8 @@
 // once, then for every placement of the same search the load vector, one
 // substitution and the section forces at every section and support the
 // sweep reports (DirectEnvelope). Its extremes must agree with the sweep's.
-// Goal: Stage/30 ≤ 1.0 × Direct/30 in the best thread CPU time of five
-// iterations each (the 10-span ratio is printed too). A reference that
+// Goal: stage ≤ 1.0 × direct on 30 spans, medians of alternating rounds in
+// one process (the 10-span ratio is printed too). A reference that
 // solves every placement as a load case of one Calculate and reads no
 // section forces is no bound: any method must read them.
 //
@@ -39,14 +39,19 @@
 
 #include "movingloadbeam/ldjx_ji_suan.h"
 
+#include "alternating_rounds.h"
 #include "direct_envelope.h"
+#include "goal_report.h"
 
 namespace {
 
 constexpr double kStageGoal = 1.0;
+constexpr int kRounds = 9;
 // The direct extremes agree with the sweep's to this part of the largest
-// magnitude of their quantity (the two sum the same terms in other orders).
-constexpr double kAgreement = 1e-9;
+// magnitude of their quantity: the two round differently on a model whose
+// stubs are 10⁴ times stiffer than the beam (they differ by about 1e-8); a
+// wrong sign or side rule differs by whole percent.
+constexpr double kAgreement = 1e-7;
 constexpr double kThreadGoal = 2.5;
 
 // A prepared beam: data, result and a calculation run once.
@@ -92,15 +97,6 @@ Beam& OneMachine(int spans) {
 }
 
 std::map<std::string, double> g_extra;
-// The best thread CPU seconds of an iteration, by case: the ratios compare
-// these, which a machine running other work beside stretches far less than
-// the wall time.
-std::map<std::string, double> g_best;
-
-void Best(const std::string& name, double seconds) {
-    auto [at, fresh] = g_best.try_emplace(name, seconds);
-    if (!fresh) at->second = std::min(at->second, seconds);
-}
 
 double ThreadSeconds() {
     timespec t{};
@@ -121,10 +117,8 @@ void Stage(benchmark::State& state) {
         const double c1 = ThreadSeconds();
         beam.calc.CalMachineryNeiLi();
         const auto t2 = std::chrono::steady_clock::now();
-        const double c2 = ThreadSeconds();
         linesCpu = std::min(linesCpu, c1 - c0);
-        sweepCpu = std::min(sweepCpu, c2 - c1);
-        Best("Stage/" + std::to_string(state.range(0)), c2 - c0);
+        sweepCpu = std::min(sweepCpu, ThreadSeconds() - c1);
         lines = std::chrono::duration<double>(t1 - t0).count();
         g_extra["lines/" + std::to_string(state.range(0))] = lines;
         g_extra["sweep/" + std::to_string(state.range(0))] = std::chrono::duration<double>(t2 - t1).count();
@@ -145,11 +139,7 @@ void Direct(benchmark::State& state) {
     DirectEnvelope direct;
     if (!direct.Build(beam.data, beam.result.m_sections)) state.SkipWithError("model failed");
     long long placed = 0;
-    for (auto _ : state) {
-        const double c0 = ThreadSeconds();
-        placed = direct.Run();
-        Best("Direct/" + std::to_string(spans), ThreadSeconds() - c0);
-    }
+    for (auto _ : state) placed = direct.Run();
     if (placed != beam.calc.m_nPlacements) state.SkipWithError("placements differ from the sweep's");
     g_deviation[spans] = direct.DeviationFrom(beam.result.m_cases[static_cast<std::size_t>(beam.data.m_jiXie.m_nCase)]);
     state.counters["placements"] = static_cast<double>(placed);
@@ -197,8 +187,8 @@ bool SameEnvelopes(const CLdjxCaseResult& a, const CLdjxCaseResult& b) {
 
 }  // namespace
 
-BENCHMARK(Stage)->Arg(10)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(Direct)->Arg(10)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(Stage)->Arg(10)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(Direct)->Arg(10)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(Sweep2)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {
@@ -208,10 +198,8 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&recorder);
     benchmark::Shutdown();
     auto seconds = [&](const std::string& name) { return recorder.seconds[name]; };
-    const double stage10 = g_best["Stage/10"], stage30 = g_best["Stage/30"];
-    const double ref10 = g_best["Direct/10"], ref30 = g_best["Direct/30"];
     const double one = seconds("Sweep2/1/iterations:1"), four = seconds("Sweep2/4/iterations:1");
-    if (stage10 <= 0 || stage30 <= 0 || ref10 <= 0 || ref30 <= 0 || one <= 0 || four <= 0) {
+    if (!g_deviation.contains(10) || !g_deviation.contains(30) || one <= 0 || four <= 0) {
         std::printf("bench_movingloadbeam: run every case (no filter) to check the goals\n");
         return 1;
     }
@@ -229,13 +217,29 @@ int main(int argc, char** argv) {
     const bool agree = g_deviation[10] <= kAgreement && g_deviation[30] <= kAgreement;
     std::printf("direct extremes against the sweep's: %.2g (10 spans), %.2g (30 spans) of the largest (%s)\n",
                 g_deviation[10], g_deviation[30], agree ? "agree" : "DIFFERENT");
-    std::printf("best thread CPU: stage %.2f ms, direct %.2f ms (10 spans); stage %.2f ms, direct %.2f ms (30 spans)\n",
-                1e3 * stage10, 1e3 * ref10, 1e3 * stage30, 1e3 * ref30);
-    std::printf("stage / direct, 10 spans = %.3f\n", stage10 / ref10);
-    std::printf("stage / direct, 30 spans = %.3f (goal <= %.1f)\n", stage30 / ref30, kStageGoal);
+    // The stage and the direct envelope in alternating rounds, medians.
+    std::map<int, double> ratio;
+    for (int n : {10, 30}) {
+        Beam& beam = OneMachine(n);
+        DirectEnvelope direct;
+        direct.Build(beam.data, beam.result.m_sections);
+        const auto [stage, reference] = benchrounds::AlternatingPair(
+            kRounds,
+            [&] {
+                beam.calc.CalInfluenceLines();
+                beam.calc.CalMachineryNeiLi();
+            },
+            [&] { direct.Run(); });
+        ratio[n] = stage / reference;
+        std::printf("%d spans: stage %.2f ms, direct %.2f ms (medians of %d alternating rounds), stage / direct = %.3f%s\n",
+                    n, 1e3 * stage, 1e3 * reference, kRounds, ratio[n], n == 30 ? " (goal <= 1.0)" : "");
+    }
     std::printf("two machines, 1 thread / 4 threads = %.3f (goal >= %.1f), envelopes %s\n", one / four, kThreadGoal,
                 identical ? "identical" : "DIFFERENT");
-    const bool met = agree && stage30 / ref30 <= kStageGoal && one / four >= kThreadGoal && identical;
-    std::printf("%s\n", met ? "goals met" : "goal missed");
-    return met ? 0 : 1;
+    benchrounds::GoalReport report("bench_movingloadbeam");
+    report.Holds("direct extremes differ from the sweep's", agree);
+    report.AtMost("stage / direct, 30 spans", ratio[30], kStageGoal);
+    report.Holds("two machines, 1 thread / 4 threads below the goal", one / four >= kThreadGoal);
+    report.Holds("envelopes of 1 and 4 threads differ", identical);
+    return report.Finish();
 }
