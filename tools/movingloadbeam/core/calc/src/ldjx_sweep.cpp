@@ -31,6 +31,15 @@ void DeflectionWeights(double L, double x, int side, double w[4]) {
 
 bool SameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
 
+// The same bits in `count` vectors (inline: the library's memcmp call costs
+// more than these few words).
+bool SameVectors(const CLdjxVec3* a, const CLdjxVec3* b, int count) {
+    for (int k = 0; k < count; ++k)
+        for (int i = 0; i < 3; ++i)
+            if (!SameBits(a[k].m_f[i], b[k].m_f[i])) return false;
+    return true;
+}
+
 // The line results an item takes part with (EvalLoadList's count).
 int SweepResultCount(const CLdjxYxxItem& item) {
     return std::max(std::min({item.m_nResults, 3, static_cast<int>(item.m_yxx.size())}), 0);
@@ -251,9 +260,9 @@ namespace {
 // The same bits on both sides: the candidates, and each quantity's stored
 // extremes (as every update leaves them).
 bool SidesAlike(const CLdjxVec3 candidate[2], const CLdjxEnvelope& envelope, int first, int last) {
-    if (std::memcmp(&candidate[0], &candidate[1], sizeof(CLdjxVec3)) != 0) return false;
+    if (!SameVectors(&candidate[0], &candidate[1], 1)) return false;
     for (int q = first; q <= last; ++q)
-        if (std::memcmp(envelope.Pair(q, 0), envelope.Pair(q, 1), 2 * sizeof(CLdjxVec3)) != 0) return false;
+        if (!SameVectors(envelope.Pair(q, 0), envelope.Pair(q, 1), 2)) return false;
     return true;
 }
 
@@ -543,7 +552,7 @@ void CLdjxSweep::RefreshBounds(int k) {
         // beyond them.
         const CLdjxVec3* left = envelope.Pair(q, 0);
         const CLdjxVec3* right = envelope.Pair(q, 1);
-        if (!record.m_bFilled || std::memcmp(left, right, 2 * sizeof(CLdjxVec3)) != 0) {
+        if (!record.m_bFilled || !SameVectors(left, right, 2)) {
             set(nan, nan, nan, nan);
             continue;
         }
