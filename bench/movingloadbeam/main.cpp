@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <sched.h>
 #include <time.h>
 #include <cstdio>
 #include <cstring>
@@ -239,7 +240,12 @@ int main(int argc, char** argv) {
     benchrounds::GoalReport report("bench_movingloadbeam");
     report.Holds("direct extremes differ from the sweep's", agree);
     report.AtMost("stage / direct, 30 spans", ratio[30], kStageGoal);
-    report.Holds("two machines, 1 thread / 4 threads below the goal", one / four >= kThreadGoal);
+    cpu_set_t mask;
+    CPU_ZERO(&mask);
+    const int cpus = ::sched_getaffinity(0, sizeof mask, &mask) == 0 ? CPU_COUNT(&mask) : 0;
+    report.Holds("two machines, 1 thread / 4 threads below the goal (the process may use " + std::to_string(cpus) +
+                     " CPUs)",
+                 one / four >= kThreadGoal);
     report.Holds("envelopes of 1 and 4 threads differ", identical);
     return report.Finish();
 }
