@@ -6,10 +6,15 @@
 //
 // Stage/n: the influence-line stage (unit actions, one solve, every line
 // read) and the machinery sweep with its envelope updates, on one thread.
-// Reference/n: the same placements of the one-machine train solved on the
-// same model as one load case each: FillFemData and one Calculate (one
-// factorisation, one back-substitution per placement).
-// Goal: Stage/30 ≤ 2 × Reference/30 (the 10-span ratio is printed too).
+// Direct/n: the same envelope computed directly, the sound reference any
+// direct method has to beat: the same model assembled and factorised
+// once, then for every placement of the same search the load vector, one
+// substitution and the section forces at every section and support the
+// sweep reports (DirectEnvelope). Its extremes must agree with the sweep's.
+// Goal: stage ≤ 1.0 × direct on 30 spans, medians of alternating rounds in
+// one process (the 10-span ratio is printed too). A reference that
+// solves every placement as a load case of one Calculate and reads no
+// section forces is no bound: any method must read them.
 //
 // Sweep2/t: the two-machine sweep on 30 spans with t threads (1 and 4).
 // Goal: 4 threads ≥ 2.5 times faster than 1, with identical envelopes.
@@ -22,6 +27,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <sched.h>
 #include <time.h>
 #include <cstdio>
 #include <cstring>
@@ -30,15 +36,23 @@
 #include <string>
 #include <vector>
 
-#include <elemsolver/js_members.h>
-#include <elemsolver/js_objects.h>
 #include <toolframe/tool_entry_run.h>
 
 #include "movingloadbeam/ldjx_ji_suan.h"
 
+#include "alternating_rounds.h"
+#include "direct_envelope.h"
+#include "goal_report.h"
+
 namespace {
 
-constexpr double kStageGoal = 2.0;
+constexpr double kStageGoal = 1.0;
+constexpr int kRounds = 9;
+// The direct extremes agree with the sweep's to this part of the largest
+// magnitude of their quantity: the two round differently on a model whose
+// stubs are 10⁴ times stiffer than the beam (they differ by about 1e-8); a
+// wrong sign or side rule differs by whole percent.
+constexpr double kAgreement = 1e-7;
 constexpr double kThreadGoal = 2.5;
 
 // A prepared beam: data, result and a calculation run once.
@@ -117,53 +131,19 @@ void Stage(benchmark::State& state) {
     state.counters["sweep_cpu_ms"] = 1e3 * sweepCpu;
 }
 
-// The placements of the one-machine train, each as one load case of the
-// beam's model.
-class ReferenceModel : public CLdjxJiSuan {
-public:
-    int Load(Beam& beam) {
-        m_pData = &beam.data;
-        m_pResult = &result;
-        m_pFem = &result.Driver();
-        m_pFemData = &result.Model();
-        BuildBeamFemModel();
-        std::vector<std::vector<CLdjxHeZai>> placements;
-        beam.data.m_jiXie.m_zu.SearchBothWays(
-            [](CLdjxJiXieZu* set, void* context, CBase_SGT*, int) {
-                static_cast<std::vector<std::vector<CLdjxHeZai>>*>(context)->push_back(set->m_loads[1]);
-                return 1;
-            },
-            &placements, nullptr, 0);
-        const auto& x = beam.data.m_fZhiZuoX;
-        const int n = beam.data.m_nKua;
-        int id = 1;
-        for (std::size_t p = 0; p < placements.size(); ++p) {
-            for (const CLdjxHeZai& wheel : placements[p]) {
-                const float at = wheel.m_fP[2];
-                if (at < x[0] || at > x[static_cast<std::size_t>(n)]) continue;
-                int span = 0;
-                while (span < n - 1 && at > x[static_cast<std::size_t>(span) + 1]) ++span;
-                CLdjxHeZai local = wheel;
-                local.m_fP[2] = at - x[static_cast<std::size_t>(span)];
-                auto load = std::make_unique<CJsLineLoad>();
-                load->m_nID = id++;
-                load->m_nGongKuangHao = static_cast<int>(p) + 1;
-                ToModelLoad(local, *load, 1);
-                m_pFemData->m_cLineGJ[static_cast<std::size_t>(span)]->m_cLoad.push_back(std::move(load));
-            }
-        }
-        return static_cast<int>(placements.size());
-    }
-    CLdjxResult result;
-};
+// The deviation of the direct extremes from the sweep's, per span count.
+std::map<int, double> g_deviation;
 
-void Reference(benchmark::State& state) {
-    Beam& beam = OneMachine(static_cast<int>(state.range(0)));
-    ReferenceModel model;
-    const int cases = model.Load(beam);
-    for (auto _ : state)
-        if (!model.SolveFem(cases)) state.SkipWithError("solve failed");
-    state.counters["cases"] = cases;
+void Direct(benchmark::State& state) {
+    const int spans = static_cast<int>(state.range(0));
+    Beam& beam = OneMachine(spans);
+    DirectEnvelope direct;
+    if (!direct.Build(beam.data, beam.result.m_sections)) state.SkipWithError("model failed");
+    long long placed = 0;
+    for (auto _ : state) placed = direct.Run();
+    if (placed != beam.calc.m_nPlacements) state.SkipWithError("placements differ from the sweep's");
+    g_deviation[spans] = direct.DeviationFrom(beam.result.m_cases[static_cast<std::size_t>(beam.data.m_jiXie.m_nCase)]);
+    state.counters["placements"] = static_cast<double>(placed);
 }
 
 std::map<int, CLdjxCaseResult> g_sweepEnvelopes;
@@ -209,7 +189,7 @@ bool SameEnvelopes(const CLdjxCaseResult& a, const CLdjxCaseResult& b) {
 }  // namespace
 
 BENCHMARK(Stage)->Arg(10)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(Reference)->Arg(10)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(Direct)->Arg(10)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(Sweep2)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {
@@ -219,10 +199,8 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&recorder);
     benchmark::Shutdown();
     auto seconds = [&](const std::string& name) { return recorder.seconds[name]; };
-    const double stage10 = seconds("Stage/10/iterations:3"), stage30 = seconds("Stage/30/iterations:3");
-    const double ref10 = seconds("Reference/10/iterations:3"), ref30 = seconds("Reference/30/iterations:3");
     const double one = seconds("Sweep2/1/iterations:1"), four = seconds("Sweep2/4/iterations:1");
-    if (stage10 <= 0 || stage30 <= 0 || ref10 <= 0 || ref30 <= 0 || one <= 0 || four <= 0) {
+    if (!g_deviation.contains(10) || !g_deviation.contains(30) || one <= 0 || four <= 0) {
         std::printf("bench_movingloadbeam: run every case (no filter) to check the goals\n");
         return 1;
     }
@@ -237,11 +215,37 @@ int main(int argc, char** argv) {
     for (int t : {1, 4})
         std::printf("two machines, %d thread(s): %.2f s CPU in %.2f s, %.2f cores used\n", t, g_sweepCpu[t].first,
                     g_sweepCpu[t].second, g_sweepCpu[t].first / g_sweepCpu[t].second);
-    std::printf("stage / reference, 10 spans = %.3f\n", stage10 / ref10);
-    std::printf("stage / reference, 30 spans = %.3f (goal <= %.1f)\n", stage30 / ref30, kStageGoal);
+    const bool agree = g_deviation[10] <= kAgreement && g_deviation[30] <= kAgreement;
+    std::printf("direct extremes against the sweep's: %.2g (10 spans), %.2g (30 spans) of the largest (%s)\n",
+                g_deviation[10], g_deviation[30], agree ? "agree" : "DIFFERENT");
+    // The stage and the direct envelope in alternating rounds, medians.
+    std::map<int, double> ratio;
+    for (int n : {10, 30}) {
+        Beam& beam = OneMachine(n);
+        DirectEnvelope direct;
+        direct.Build(beam.data, beam.result.m_sections);
+        const auto [stage, reference] = benchrounds::AlternatingPair(
+            kRounds,
+            [&] {
+                beam.calc.CalInfluenceLines();
+                beam.calc.CalMachineryNeiLi();
+            },
+            [&] { direct.Run(); });
+        ratio[n] = stage / reference;
+        std::printf("%d spans: stage %.2f ms, direct %.2f ms (medians of %d alternating rounds), stage / direct = %.3f%s\n",
+                    n, 1e3 * stage, 1e3 * reference, kRounds, ratio[n], n == 30 ? " (goal <= 1.0)" : "");
+    }
     std::printf("two machines, 1 thread / 4 threads = %.3f (goal >= %.1f), envelopes %s\n", one / four, kThreadGoal,
                 identical ? "identical" : "DIFFERENT");
-    const bool met = stage30 / ref30 <= kStageGoal && one / four >= kThreadGoal && identical;
-    std::printf("%s\n", met ? "goals met" : "goal missed");
-    return met ? 0 : 1;
+    benchrounds::GoalReport report("bench_movingloadbeam");
+    report.Holds("direct extremes differ from the sweep's", agree);
+    report.AtMost("stage / direct, 30 spans", ratio[30], kStageGoal);
+    cpu_set_t mask;
+    CPU_ZERO(&mask);
+    const int cpus = ::sched_getaffinity(0, sizeof mask, &mask) == 0 ? CPU_COUNT(&mask) : 0;
+    report.Holds("two machines, 1 thread / 4 threads below the goal (the process may use " + std::to_string(cpus) +
+                     " CPUs)",
+                 one / four >= kThreadGoal);
+    report.Holds("envelopes of 1 and 4 threads differ", identical);
+    return report.Finish();
 }

@@ -416,12 +416,32 @@ void FactorRows(CFemFun& fun, double* A, SkylineAddress base, int first, int las
 
 void ForwardRows(const double* A, SkylineAddress base, int first, int last, const SkylineAddress* m, const int* t,
                  const double* D, int nc, int ld, double* rhs, int lowest, const std::function<void(int)>& onRow) {
-    for (int c = 0; c < nc; ++c) {
-        double* x = rhs + static_cast<std::ptrdiff_t>(c) * ld - 1;  // 1-based
-        for (int i = std::max(first, lowest); i <= last; ++i) {
-            if (onRow) onRow(i);
+    const int from = std::max(first, lowest);
+    // Row by row for every right-hand side at once: each case keeps its own
+    // order of operations, and a row's multipliers A(d, i) / D(d) are
+    // formed once for all of them.
+    std::vector<double> multipliers;
+    if (nc > 1) {
+        int tallest = 0;
+        for (int i = from; i <= last; ++i) tallest = std::max(tallest, i - std::max(t[i], lowest));
+        multipliers.resize(static_cast<std::size_t>(std::max(tallest, 0)));
+    }
+    for (int i = from; i <= last; ++i) {
+        if (onRow) onRow(i);
+        const int top = std::max(t[i], lowest);
+        if (nc == 1) {
+            double* x = rhs - 1;  // 1-based
             double sum = 0.0;
-            for (int d = std::max(t[i], lowest); d < i; ++d) sum += A[At(m, d, i, base)] / D[d] * x[d];
+            for (int d = top; d < i; ++d) sum += A[At(m, d, i, base)] / D[d] * x[d];
+            x[i] -= sum;
+            continue;
+        }
+        double* l = multipliers.data() - top;
+        for (int d = top; d < i; ++d) l[d] = A[At(m, d, i, base)] / D[d];
+        for (int c = 0; c < nc; ++c) {
+            double* x = rhs + static_cast<std::ptrdiff_t>(c) * ld - 1;
+            double sum = 0.0;
+            for (int d = top; d < i; ++d) sum += l[d] * x[d];
             x[i] -= sum;
         }
     }
@@ -429,12 +449,14 @@ void ForwardRows(const double* A, SkylineAddress base, int first, int last, cons
 
 void BackwardRows(const double* A, SkylineAddress base, int first, int last, const SkylineAddress* m, const int* t,
                   const double* D, int nc, int ld, double* rhs, int lowest, const std::function<void(int)>& onRow) {
-    for (int c = 0; c < nc; ++c) {
-        double* x = rhs + static_cast<std::ptrdiff_t>(c) * ld - 1;
-        for (int j = last; j >= std::max(first, lowest); --j) {
-            if (onRow) onRow(j);
+    // Row by row for every right-hand side at once, each in its own order.
+    for (int j = last; j >= std::max(first, lowest); --j) {
+        if (onRow) onRow(j);
+        const int top = std::max(t[j], lowest);
+        for (int c = 0; c < nc; ++c) {
+            double* x = rhs + static_cast<std::ptrdiff_t>(c) * ld - 1;
             x[j] /= D[j];
-            for (int d = j - 1; d >= std::max(t[j], lowest); --d) x[d] -= A[At(m, d, j, base)] * x[j];
+            for (int d = j - 1; d >= top; --d) x[d] -= A[At(m, d, j, base)] * x[j];
         }
     }
 }

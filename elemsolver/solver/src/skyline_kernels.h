@@ -29,7 +29,9 @@ void FactorRows(CFemFun& fun, double* A, SkylineAddress base, int first, int las
                 const int* t, double* D, int lowest, bool* reported, const std::function<void(int)>& onColumn);
 
 // Forward and backward steps of the substitution over the equations of
-// one block, for nc right-hand sides of stride ld.
+// one block, for nc right-hand sides of stride ld, row by row for all of
+// them (each with the arithmetic of its own substitution); onRow(i) is
+// called once before each row.
 void ForwardRows(const double* A, SkylineAddress base, int first, int last, const SkylineAddress* m, const int* t,
                  const double* D, int nc, int ld, double* rhs, int lowest, const std::function<void(int)>& onRow);
 void BackwardRows(const double* A, SkylineAddress base, int first, int last, const SkylineAddress* m, const int* t,

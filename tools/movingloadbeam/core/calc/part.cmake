@@ -19,4 +19,4 @@ qb_part(LABEL S28-B
     ../tests/calc/shell_run_test.cpp
     ../tests/calc/sweep_test.cpp
   TEST_FILTER "LxlInfluence*:LxlEnvelope*:LxlRun*:LxlResult.*:LxlSweep*")
-list(APPEND QB_PART_LABELS "PERF-3|LxlWorkerThreads*:LxlArraySweep*")
+list(APPEND QB_PART_LABELS "PERF-3|LxlWorkerThreads*:LxlArraySweep*:LxlAlikeSides*")

@@ -2,6 +2,9 @@
 // the placements of the search.
 
 #include <algorithm>
+#include <array>
+#include <optional>
+#include <vector>
 
 #include <calcframe/messages.h>
 #include <elemsolver/js_members.h>
@@ -12,27 +15,79 @@
 
 namespace {
 
-// The displacements (global axes) of one node in solved case c alone: the
-// case's block of the solution through the node's equation numbers.
-void CaseNodeDisp(CFemBase& fem, const CFemNode& node, int c, double* out) {
-    const int n = std::clamp(fem.m_nNodeFreeNum, 1, kFemMaxNodeFreedoms);
-    const std::size_t neq = static_cast<std::size_t>(fem.m_nEquationNum);
-    double local[kFemMaxNodeFreedoms] = {};
-    for (int k = 0; k < n; ++k) {
-        const int e = node.m_nEq[k];
-        if (e >= 1) local[k] = fem.m_loads[static_cast<std::size_t>(c) * neq + static_cast<std::size_t>(e - 1)];
+// The displacements (global axes) of one node in any solved case alone:
+// the case's block of the solution through the node's equation numbers,
+// turned by the node's axes where it has its own.
+class NodeCaseReader {
+public:
+    NodeCaseReader(CFemBase& fem, const CFemNode& node)
+        : m_n(std::clamp(fem.m_nNodeFreeNum, 1, kFemMaxNodeFreedoms)) {
+        std::copy(node.m_nEq, node.m_nEq + m_n, m_eq);
+        m_turned = fem.GetNodeT(const_cast<CFemNode*>(&node), m_T, m_n, fem.m_nFreedomMap) != 0;
     }
-    double T[kFemMaxNodeFreedoms * kFemMaxNodeFreedoms] = {};
-    if (fem.GetNodeT(const_cast<CFemNode*>(&node), T, n, fem.m_nFreedomMap)) {
-        for (int i = 0; i < n; ++i) {
+    void Read(const CFemBase& fem, int c, double* out) const {
+        const std::size_t neq = static_cast<std::size_t>(fem.m_nEquationNum);
+        double local[kFemMaxNodeFreedoms] = {};
+        for (int k = 0; k < m_n; ++k)
+            if (m_eq[k] >= 1) local[k] = fem.m_loads[static_cast<std::size_t>(c) * neq + static_cast<std::size_t>(m_eq[k] - 1)];
+        if (!m_turned) {
+            std::copy(local, local + m_n, out);
+            return;
+        }
+        for (int i = 0; i < m_n; ++i) {
             double sum = 0.0;
-            for (int j = 0; j < n; ++j) sum += T[i * n + j] * local[j];
+            for (int j = 0; j < m_n; ++j) sum += m_T[i * m_n + j] * local[j];
             out[i] = sum;
         }
-    } else {
-        std::copy(local, local + n, out);
     }
-}
+
+private:
+    int m_n;
+    int m_eq[kFemMaxNodeFreedoms] = {};
+    bool m_turned = false;
+    double m_T[kFemMaxNodeFreedoms * kFemMaxNodeFreedoms] = {};
+};
+
+// The end nodes of the element at the start of each span's member, read
+// once for every line.
+class SpanLineReader {
+public:
+    SpanLineReader(CFemBase& fem, CFemDataEasy2D& model, int spans) : m_fem(fem) {
+        for (int i = 0; i < spans; ++i) {
+            CFemElement* element = nullptr;
+            double t = 0.0;
+            if (!model.m_cLineGJ[static_cast<std::size_t>(i)]->GetFemElement(element, t) || !element ||
+                element->m_nodes.size() < 2) {
+                m_ends.emplace_back();
+                continue;
+            }
+            m_ends.push_back({{NodeCaseReader(fem, *element->m_nodes[0]), NodeCaseReader(fem, *element->m_nodes[1])}});
+        }
+    }
+    // The line records of an item (0 sections, 1 supports, whose records
+    // change sign) from their cases.
+    void Read(int kind, CLdjxYxxItem& item, const CLdjxZuiBuLi& record) const {
+        const int n = static_cast<int>(m_ends.size());
+        for (int j = 0; j < record.m_nQuantities && j < static_cast<int>(item.m_yxx.size()); ++j) {
+            const int c = record.m_nFirstId + j;
+            CLdjxYxx& line = item.m_yxx[static_cast<std::size_t>(j)];
+            for (int i = 0; i < n && i < line.m_nRecords; ++i) {
+                const auto& ends = m_ends[static_cast<std::size_t>(i)];
+                if (!ends) continue;
+                CLdjxVec6& rec = line.m_records[static_cast<std::size_t>(i)];
+                (*ends)[0].Read(m_fem, c, rec.m_f);
+                (*ends)[1].Read(m_fem, c, rec.m_f + 3);
+                rec.m_f[2] = -rec.m_f[2];
+                rec.m_f[5] = -rec.m_f[5];
+                if (kind == 1) rec.ApplyScalar(-1.0, kLdjxMultiply);
+            }
+        }
+    }
+
+private:
+    const CFemBase& m_fem;
+    std::vector<std::optional<std::array<NodeCaseReader, 2>>> m_ends;
+};
 
 }  // namespace
 
@@ -50,32 +105,11 @@ int CLdjxJiSuan::CalInfluenceLines() {
         m_pFemData->m_cLineGJ[static_cast<std::size_t>(unit.m_nKua)]->m_cLoad.push_back(std::move(load));
     }
     if (!SolveFem(std::max(model.m_nLines, 1))) return 0;
-    for (std::size_t k = 0; k < model.m_section.size(); ++k) ReadInfluenceLine(0, model.m_section[k], model.m_sectionPos[k]);
-    for (std::size_t k = 0; k < model.m_support.size(); ++k) ReadInfluenceLine(1, model.m_support[k], model.m_supportPos[k]);
-    return 1;
-}
-
-int CLdjxJiSuan::ReadInfluenceLine(int kind, CLdjxYxxItem& item, const CLdjxZuiBuLi& record) {
-    const int n = Result().m_geometry.m_nKua;
     if (m_pFem->m_loads.size() < static_cast<std::size_t>(m_pFem->GetLoadCaseNum()) * static_cast<std::size_t>(m_pFem->m_nEquationNum))
-        return 0;
-    for (int j = 0; j < record.m_nQuantities && j < static_cast<int>(item.m_yxx.size()); ++j) {
-        const int c = record.m_nFirstId + j;
-        CLdjxYxx& line = item.m_yxx[static_cast<std::size_t>(j)];
-        for (int i = 0; i < n && i < line.m_nRecords; ++i) {
-            CFemElement* element = nullptr;
-            double t = 0.0;
-            if (!m_pFemData->m_cLineGJ[static_cast<std::size_t>(i)]->GetFemElement(element, t) || !element ||
-                element->m_nodes.size() < 2)
-                continue;
-            CLdjxVec6& rec = line.m_records[static_cast<std::size_t>(i)];
-            CaseNodeDisp(*m_pFem, *element->m_nodes[0], c, rec.m_f);
-            CaseNodeDisp(*m_pFem, *element->m_nodes[1], c, rec.m_f + 3);
-            rec.m_f[2] = -rec.m_f[2];
-            rec.m_f[5] = -rec.m_f[5];
-            if (kind == 1) rec.ApplyScalar(-1.0, kLdjxMultiply);
-        }
-    }
+        return 1;
+    const SpanLineReader reader(*m_pFem, *m_pFemData, Result().m_geometry.m_nKua);
+    for (std::size_t k = 0; k < model.m_section.size(); ++k) reader.Read(0, model.m_section[k], model.m_sectionPos[k]);
+    for (std::size_t k = 0; k < model.m_support.size(); ++k) reader.Read(1, model.m_support[k], model.m_supportPos[k]);
     return 1;
 }
 

@@ -31,6 +31,15 @@ void DeflectionWeights(double L, double x, int side, double w[4]) {
 
 bool SameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
 
+// The same bits in `count` vectors (inline: the library's memcmp call costs
+// more than these few words).
+bool SameVectors(const CLdjxVec3* a, const CLdjxVec3* b, int count) {
+    for (int k = 0; k < count; ++k)
+        for (int i = 0; i < 3; ++i)
+            if (!SameBits(a[k].m_f[i], b[k].m_f[i])) return false;
+    return true;
+}
+
 // The line results an item takes part with (EvalLoadList's count).
 int SweepResultCount(const CLdjxYxxItem& item) {
     return std::max(std::min({item.m_nResults, 3, static_cast<int>(item.m_yxx.size())}), 0);
@@ -246,6 +255,19 @@ void CLdjxSweepSide::AddLocal(const CLdjxYxxItem& item, const CLdjxYxxLiang& bea
     }
 }
 
+namespace {
+
+// The same bits on both sides: the candidates, and each quantity's stored
+// extremes (as every update leaves them).
+bool SidesAlike(const CLdjxVec3 candidate[2], const CLdjxEnvelope& envelope, int first, int last) {
+    if (!SameVectors(&candidate[0], &candidate[1], 1)) return false;
+    for (int q = first; q <= last; ++q)
+        if (!SameVectors(envelope.Pair(q, 0), envelope.Pair(q, 1), 2)) return false;
+    return true;
+}
+
+}  // namespace
+
 void ApplyItemCandidates(const CLdjxVec3 candidate[2], const CLdjxPlacement& placement, CLdjxZuiBuLi& record,
                          CLdjxEnvelope& envelope, int kind) {
     const int first = kind == 0 ? 0 : 1;
@@ -253,6 +275,37 @@ void ApplyItemCandidates(const CLdjxVec3 candidate[2], const CLdjxPlacement& pla
     constexpr int kMachineryCase = 0;
     // The first placement initialises every extreme, whatever its values.
     const bool fresh = record.m_bFilled == 0;
+    if (SidesAlike(candidate, envelope, first, last)) {
+        // Each side would take the same decisions from the same bits, and
+        // reconciling two equal sides replaces no extreme: the decisions of
+        // side 0 serve both, and a quantity that changed gets its left
+        // placements from the right, as reconciling gives them.
+        CLdjxVec3 c = candidate[0];
+        if (kind == 1) std::swap(c.m_f[0], c.m_f[1]);
+        for (int q = first; q <= last; ++q) {
+            CLdjxVec3* left = envelope.Pair(q, 0);
+            CLdjxVec3* right = envelope.Pair(q, 1);
+            const double v = c.m_f[q];
+            if (!fresh && v > left[0].m_f[q] + kTie && v < left[1].m_f[q] - kTie) continue;
+            const CLdjxReplaced replaced = fresh ? CLdjxReplaced{1, 1}
+                                                 : CLdjxReplaced{LdjxCandidateWins(left[0], c, q, -1.0),
+                                                                 LdjxCandidateWins(left[1], c, q, 1.0)};
+            if (!replaced.minimum && !replaced.maximum) continue;
+            std::vector<CLdjxPlacement>& stored = record.m_placements[static_cast<std::size_t>(q - first)];
+            for (int e = 0; e < 2; ++e) {
+                CLdjxPlacement& l = stored[static_cast<std::size_t>(CLdjxZuiBuLi::Entry(kMachineryCase, e, 0))];
+                CLdjxPlacement& r = stored[static_cast<std::size_t>(CLdjxZuiBuLi::Entry(kMachineryCase, e, 1))];
+                if (e == 0 ? replaced.minimum : replaced.maximum) {
+                    l = r = placement;
+                    left[e] = right[e] = c;
+                } else {
+                    l = r;
+                }
+            }
+        }
+        record.m_bFilled = 1;
+        return;
+    }
     bool changed[3] = {};
     for (int side = 0; side < 2; ++side) {
         CLdjxVec3 c = candidate[side];
@@ -499,7 +552,7 @@ void CLdjxSweep::RefreshBounds(int k) {
         // beyond them.
         const CLdjxVec3* left = envelope.Pair(q, 0);
         const CLdjxVec3* right = envelope.Pair(q, 1);
-        if (!record.m_bFilled || std::memcmp(left, right, 2 * sizeof(CLdjxVec3)) != 0) {
+        if (!record.m_bFilled || !SameVectors(left, right, 2)) {
             set(nan, nan, nan, nan);
             continue;
         }

@@ -418,4 +418,48 @@ TEST(LxlSweep, TheFirstPlacementInitialisesTheEnvelope) {
         ASSERT_EQ(std::memcmp(&first.m_section[k], &m.m_section[k], sizeof(CLdjxEnvelope)), 0) << k;
 }
 
+// Two sides holding the same bits take one side's decisions for both; the
+// same candidates with a zero of side +1 written as -0.0 (equal values,
+// other bits) take the general update, side by side with reconciling, at
+// every placement. Both give the same extremes and placements after every
+// placement, ties within the tolerance included, for sections and supports.
+TEST(LxlAlikeSides, DecideAsTheGeneralUpdate) {
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> grid(-4, 4);
+    std::uniform_int_distribution<int> nudge(-1, 1);
+    for (int kind : {0, 1}) {
+        SCOPED_TRACE(kind);
+        const std::size_t quantities = kind == 0 ? 3 : 1;
+        CLdjxZuiBuLi record[2];
+        CLdjxEnvelope envelope[2];
+        for (CLdjxZuiBuLi& r : record) r.m_placements.assign(quantities, std::vector<CLdjxPlacement>(4));
+        for (int p = 0; p < 600; ++p) {
+            CLdjxPlacement placement;
+            placement.m_nWord[4] = p % 2;
+            placement.m_posBits = {p};
+            CLdjxVec3 alike[2];
+            for (double& v : alike[0].m_f) v = 10.0 * grid(random) + 4e-7 * nudge(random);
+            alike[0].m_f[p % 3] = 0.0;
+            alike[1] = alike[0];
+            CLdjxVec3 signed0[2] = {alike[0], alike[1]};
+            signed0[1].m_f[p % 3] = -0.0;
+            ApplyItemCandidates(alike, placement, record[0], envelope[0], kind);
+            ApplyItemCandidates(signed0, placement, record[1], envelope[1], kind);
+            for (int q = 0; q < 3; ++q)
+                for (int side = 0; side < 2; ++side)
+                    for (int e = 0; e < 2; ++e)
+                        for (int c = 0; c < 3; ++c)
+                            ASSERT_EQ(envelope[0].Pair(q, side)[e].m_f[c], envelope[1].Pair(q, side)[e].m_f[c])
+                                << p << " " << q << side << e << c;
+            for (std::size_t q = 0; q < quantities; ++q)
+                for (std::size_t e = 0; e < 4; ++e) {
+                    const CLdjxPlacement& a = record[0].m_placements[q][e];
+                    const CLdjxPlacement& b = record[1].m_placements[q][e];
+                    ASSERT_EQ(a.m_posBits, b.m_posBits) << p << " " << q << e;
+                    ASSERT_EQ(a.m_nWord[4], b.m_nWord[4]) << p << " " << q << e;
+                }
+        }
+    }
+}
+
 }  // namespace sweep_test

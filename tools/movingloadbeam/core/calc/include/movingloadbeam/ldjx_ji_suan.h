@@ -50,7 +50,6 @@ public:
     // ---- influence lines and machinery ----
     // Unit actions, the second solve, every line read from its own case.
     int CalInfluenceLines();
-    int ReadInfluenceLine(int kind, CLdjxYxxItem& item, const CLdjxZuiBuLi& record);
     int CalMachineryNeiLi();
     // The search's callback: the placement goes to the sweep.
     static int OnMachineryPlaced(CLdjxJiXieZu* set, void* context, CBase_SGT* canvas, int user);
