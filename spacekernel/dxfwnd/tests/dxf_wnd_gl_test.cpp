@@ -124,7 +124,7 @@ TEST(DxfWndGL, PickOnACubeFaceGivesThatFacesEntity) {
     DxfWndFixture f;
     f.wnd.EnableSelect();
     const float* c = view_fixtures::kCubeMin;
-    // The first view looks along +y: the front face (y = 3) faces the eye.
+    // The first view looks along +y: the face y = 3 (face 6) faces the eye.
     const ui::Point front = f.ScreenOf(c[0] + 0.5, c[1], c[2] + 0.5);
     f.Mouse(ui::MouseAction::Down, ui::MouseButton::Left, front.x, front.y);
     f.Mouse(ui::MouseAction::Up, ui::MouseButton::Left, front.x, front.y);
@@ -132,7 +132,7 @@ TEST(DxfWndGL, PickOnACubeFaceGivesThatFacesEntity) {
     const ACAD_ENTITY* picked = f.wnd.GetPickedEntity();
     ASSERT_NE(picked, nullptr);
     EXPECT_EQ(picked->GetType(), DXF_3DFACE);
-    EXPECT_EQ(picked->GetGJIndex(), 1);
+    EXPECT_EQ(picked->GetGJIndex(), 6);
 
     f.Mouse(ui::MouseAction::Down, ui::MouseButton::Left, 2, 190);  // empty space
     EXPECT_EQ(f.wnd.m_nPickedID, -1);
