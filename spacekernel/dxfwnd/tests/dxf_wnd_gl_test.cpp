@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
 #include <filesystem>
 
 #include <calcframe/dxf.h>
+#include <glport/raster.h>
 #include <glport/recorder.h>
 #include <ui/script_backend.h>
 
@@ -93,6 +96,25 @@ TEST(DxfWndGL, WheelAndDragMoveTheCameraByTheirFactors) {
     EXPECT_EQ(f.wnd.m_nMouseMode, DXFWND_IDLE);
 }
 
+TEST(DxfWndGL, WheelZoomStopsAtItsLimits) {
+    struct Case {
+        GLWND_PROJECT_TYPE projection;
+        short delta;  // one fast turn: 1200 would take the value below 0
+        int turns;
+        const char* what;
+    };
+    for (const Case& k : {Case{GLWND_PERSPECTIVE, 1200, 1, "focal 1"}, Case{GLWND_PERSPECTIVE, -1200, 30, "focal far"},
+                          Case{GLWND_PARALLEL, 1200, 1, "field 0"}}) {
+        SCOPED_TRACE(k.what);
+        DxfWndFixture f;
+        C3dCamera& camera = f.wnd.Camera();
+        f.wnd.SetProjectMode(k.projection);
+        for (int i = 0; i < k.turns; ++i) f.wnd.MouseWheel(0, k.delta, {50, 50});
+        if (k.projection == GLWND_PARALLEL) EXPECT_EQ(camera.m_fFieldOfView, 0.0);
+        else EXPECT_DOUBLE_EQ(camera.GetFocalLength(), k.delta > 0 ? 1.0 : camera.m_fFarPlane);
+    }
+}
+
 TEST(DxfWndGL, ParentHearsButtonsMovesAndPaints) {
     DxfWndFixture f;
     // The offscreen surface is single-buffered: the warning came once (a
@@ -118,6 +140,59 @@ TEST(DxfWndGL, ParentHearsButtonsMovesAndPaints) {
     f.wnd.RedrawNow();
     ASSERT_FALSE(f.notes.empty());
     EXPECT_EQ(f.notes.back(), (std::pair<ui::WPARAM, ui::LPARAM>{0, 0}));
+}
+
+// Pixels of the frame in the colour found at `at` (client pixel, y down).
+int PixelsColouredAs(CDxfWndGL& wnd, ui::Point at) {
+    wnd.RedrawNow();
+    EXPECT_TRUE(wnd.MakeCurrent());
+    const ui::Size size = wnd.FramebufferSize();
+    if (size.cx <= 0 || size.cy <= 0 || at.x < 0 || at.y < 0 || at.x >= size.cx || at.y >= size.cy) {
+        ADD_FAILURE() << "frame " << size.cx << " x " << size.cy << ", point " << at.x << ", " << at.y;
+        return 0;
+    }
+    std::vector<std::uint32_t> rgba(std::size_t(size.cx) * std::size_t(size.cy));
+    glport::PixelStorei(GL_PACK_ALIGNMENT, 4);
+    glport::ReadPixels(0, 0, size.cx, size.cy, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    const std::uint32_t colour = rgba[std::size_t(size.cy - 1 - at.y) * std::size_t(size.cx) + std::size_t(at.x)];
+    int count = 0;
+    for (const std::uint32_t p : rgba) count += p == colour;
+    return count;
+}
+
+TEST(DxfWndGL, FacedCubeSideCoversItsProjectedArea) {
+    const float* c = view_fixtures::kCubeMin;
+    for (const bool parallel : {true, false}) {
+        SCOPED_TRACE(parallel ? "parallel" : "perspective");
+        DxfWndFixture f;
+        C3dCamera& camera = f.wnd.Camera();
+        if (parallel) f.wnd.SetProjectMode(GLWND_PARALLEL);
+        f.wnd.SetCameraPos(CAMERA_POSITION(1));  // eye on +x: face 1 (x = 5.5) faces it
+        for (int i = 0; i < 100; ++i) camera.AnimatePosition(&f.wnd);
+        const double faceX = c[0] + 1.0;
+        if (!parallel) {
+            // Close before the face's centre, so that the face is large.
+            camera.SetLookAtPos(faceX, c[1] + 0.5, c[2] + 0.5);
+            camera.SetEyePos(faceX + 2, c[1] + 0.5, c[2] + 0.5);
+            camera.CalculateFocalLength();
+        }
+        f.wnd.RedrawNow();
+        const ui::Point centre = f.ScreenOf(faceX, c[1] + 0.5, c[2] + 0.5);
+        const int covered = PixelsColouredAs(f.wnd, centre);
+        if (parallel) {
+            // Whole pixels along each side: within one boundary row.
+            const double pixelsPerUnit = camera.m_nHeight / (camera.m_fTop - camera.m_fBottom);
+            EXPECT_NEAR(covered, pixelsPerUnit * pixelsPerUnit, 2 * pixelsPerUnit);
+        } else {
+            double ex, ey, ez;
+            camera.GetEyePos(&ex, &ey, &ez);
+            const double distance = ex - faceX;
+            const double side = (camera.m_nHeight / 2.0) /
+                                (std::tan(camera.m_fFieldOfView / 2 * 3.14159265358979323846 / 180) * distance);
+            ASSERT_GT(side, 60);
+            EXPECT_NEAR(covered, side * side, 0.02 * side * side);
+        }
+    }
 }
 
 TEST(DxfWndGL, PickOnACubeFaceGivesThatFacesEntity) {
@@ -191,6 +266,10 @@ TEST(DxfWndGL, ExportWritesTheDrawingOnlyWhenAnswered) {
         ASSERT_EQ(read.Read_FileDxf_To_Mem(dir + "/out.dxf"), 1);
         EXPECT_EQ(read.GetEntityCount(), f.section->GetEntityCount());
         EXPECT_TRUE(f.script.CheckDone()) << f.script.ErrorText();
+        // For the ezdxf audit that runs after this test (DxfwndExportEzdxfAudit).
+        std::filesystem::create_directories(DXFWND_REVIEW_DIR);
+        std::filesystem::copy_file(dir + "/out.dxf", DXFWND_REVIEW_DIR "/dxfwnd_export.dxf",
+                                   std::filesystem::copy_options::overwrite_existing);
     }
     {
         DxfWndFixture f;
