@@ -11,6 +11,7 @@
 #include <glport/raster.h>
 #include <glport/recorder.h>
 #include <ui/script_backend.h>
+#include <winport/text_file.h>
 
 #include "spacekernel/dxf_wnd_gl.h"
 #include "spacekernel/dxf_painter_gl.h"
@@ -341,6 +342,133 @@ TEST(DxfWndGL, WhileMovingTheSimplifiedDrawingIsTheDashedExtentsBox) {
     f.wnd.m_pDxf = nullptr;  // nothing to show: not even the box
     EXPECT_TRUE(record().empty());
     G_cPainterGLOption.m_nSimplifyWhileMoving = 0;
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<glport::RecordedCall> RecordedPaint(CDxfWndGL& wnd) {
+    glport::ScopedRecorder recorder;
+    wnd.RedrawNow();
+    return recorder.Calls();
+}
+
+int CountOf(const std::vector<glport::RecordedCall>& calls, const char* name) {
+    int n = 0;
+    for (const auto& c : calls) n += c.name == name;
+    return n;
+}
+
+TEST(DxfWndGL, WindowZoomDrawsItsBandOverTheFrameOfThePress) {
+    DxfWndFixture f;
+    f.wnd.SendCommand(view3d_res::kZoomWindow);
+    f.Mouse(ui::MouseAction::Down, ui::MouseButton::Left, 200, 150);
+    f.Mouse(ui::MouseAction::Move, ui::MouseButton::None, 120, 60);
+    const auto frozen = RecordedPaint(f.wnd);
+    EXPECT_EQ(CountOf(frozen, "glDrawPixels"), 1);
+    EXPECT_EQ(CountOf(frozen, "glCallList"), 0);  // the scene is not drawn again
+    ui::RecordingPainter overlay;
+    f.wnd.PaintOverlay(overlay);
+    std::vector<ui::RectF> rects;
+    ui::Colour pen = 0;
+    for (const auto& c : overlay.Calls()) {
+        if (c.op == ui::RecordingPainter::Op::SetPen) pen = c.pen.colour;
+        if (c.op == ui::RecordingPainter::Op::Rectangle) rects.push_back(c.rect);
+    }
+    ASSERT_EQ(rects.size(), 1u);
+    EXPECT_EQ(rects[0].left, 120);
+    EXPECT_EQ(rects[0].top, 60);
+    EXPECT_EQ(rects[0].right, 200);
+    EXPECT_EQ(rects[0].bottom, 150);
+    EXPECT_EQ(pen, ui::Colour(0xFFFFFF));  // the inverse of the black background
+    f.Mouse(ui::MouseAction::Up, ui::MouseButton::Left, 120, 60);
+    const auto after = RecordedPaint(f.wnd);
+    EXPECT_EQ(CountOf(after, "glDrawPixels"), 0);
+    EXPECT_GT(CountOf(after, "glCallList"), 0);
+}
+
+TEST(DxfWndGL, LabelsAreDrawnWhereTheirPointsProject) {
+    DxfWndFixture f;
+    const float* c = view_fixtures::kCubeMin;
+    f.wnd.AddLabel(c[0], c[1], c[2], "箱角");
+    const ui::Point at = f.ScreenOf(c[0], c[1], c[2]);
+    ui::RecordingPainter overlay;
+    f.wnd.PaintOverlay(overlay);
+    int texts = 0;
+    for (const auto& call : overlay.Calls()) {
+        if (call.op == ui::RecordingPainter::Op::SetFont) {
+            EXPECT_EQ(call.font.face, "Verdana");
+            EXPECT_EQ(call.font.pixelHeight, 16);
+            EXPECT_EQ(call.font.weight, 800);
+        }
+        if (call.op != ui::RecordingPainter::Op::TextAt) continue;
+        ++texts;
+        EXPECT_EQ(call.text, "箱角");
+        ASSERT_FALSE(call.points.empty());
+        EXPECT_NEAR(call.points[0].x, at.x, 1);
+        EXPECT_GT(call.points[0].y, at.y - 1);  // the baseline, under the top at the point
+    }
+    EXPECT_EQ(texts, 1);
+    f.wnd.ClearLabel();
+    ui::RecordingPainter empty;
+    f.wnd.PaintOverlay(empty);
+    EXPECT_TRUE(empty.Calls().empty());
+}
+
+TEST(DxfWndGL, AxisTurnsWithPitchAgainstYawAndWithRoll) {
+    DxfWndFixture f;
+    f.wnd.Camera().SetRotationAboutLookAt(20, 0, 30);
+    double pitch, roll, yaw;
+    f.wnd.Camera().GetRotationAboutEye(&pitch, &roll, &yaw);
+    glport::ScopedRecorder recorder;
+    f.wnd.DrawAxis();
+    std::vector<std::vector<double>> turns;
+    for (const auto& c : recorder.Calls()) {
+        if (c.name == "glRotated") turns.push_back(c.args);
+        if (c.name == "glColor3f") EXPECT_EQ(c.args, (std::vector<double>{1, 1, 0}));
+    }
+    const std::vector<std::vector<double>> expected = {{pitch, 1, 0, 0}, {-yaw, 0, 1, 0}, {roll, 0, 0, 1}};
+    EXPECT_EQ(turns, expected);
+}
+
+TEST(DxfWndGL, LegendAndBackgroundAddToTheFrameWhenShown) {
+    DxfWndFixture f;
+    ASSERT_TRUE(f.wnd.m_TuLi.m_GLFont.has_value());
+    EXPECT_EQ(f.wnd.m_TuLi.m_GLFont->face, "宋体");
+    EXPECT_EQ(f.wnd.m_TuLi.m_GLFont->pixelHeight, 12);
+    ASSERT_NE(f.wnd.m_pBackGround, nullptr);
+    const std::size_t plain = RecordedPaint(f.wnd).size();
+    f.wnd.SendCommand(view3d_res::kShowLegend);
+    EXPECT_EQ(f.wnd.m_bShowTuLi, 1);
+    const std::size_t withLegend = RecordedPaint(f.wnd).size();
+    EXPECT_GT(withLegend, plain);
+    f.wnd.m_bShowBackGround = 1;
+    EXPECT_GT(RecordedPaint(f.wnd).size(), withLegend);
+}
+
+TEST(DxfWndGL, SaveToBmpWritesTheFrame) {
+    DxfWndFixture f;
+    const std::string path = ::testing::TempDir() + "dxfwnd_frame.bmp";
+    ASSERT_EQ(f.wnd.SaveToBmp(path), 1);
+    std::string bytes;
+    ASSERT_TRUE(winport::ReadFileBytes(path, bytes));
+    ASSERT_GT(bytes.size(), 54u);
+    const auto le32 = [&](std::size_t at) {
+        return std::uint32_t(std::uint8_t(bytes[at])) | std::uint32_t(std::uint8_t(bytes[at + 1])) << 8 |
+               std::uint32_t(std::uint8_t(bytes[at + 2])) << 16 | std::uint32_t(std::uint8_t(bytes[at + 3])) << 24;
+    };
+    EXPECT_EQ(bytes.substr(0, 2), "BM");
+    EXPECT_EQ(le32(18), 300u);
+    EXPECT_EQ(le32(22), 200u);
+    EXPECT_EQ(bytes.size(), 54u + 200u * 900u);
+    // Not all background: the frame was painted.
+    EXPECT_NE(bytes.find_first_not_of('\0', 54), std::string::npos);
+    std::filesystem::remove(path);
+
+    CDxfWndGL contextless;  // no surface, no frame
+    EXPECT_EQ(contextless.SaveToBmp(path), 0);
+    EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 }  // namespace

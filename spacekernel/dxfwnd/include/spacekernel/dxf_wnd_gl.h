@@ -6,10 +6,17 @@
 // hears of every left and right button event and every paint by message
 // kDxfWndNotify (wParam the event, lParam x | y << 16).
 
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include <glport/pick_names.h>
 #include <ui/gl_view.h>
 
 #include "spacekernel/camera.h"
+#include "spacekernel/gl_background.h"
+#include "spacekernel/legend.h"
 #include "spacekernel/view_frame.h"
 #include "spacekernel/view_port.h"
 
@@ -83,6 +90,16 @@ public:
     virtual void FitToScene();
     virtual void MouseWheel(unsigned flags, short delta, ui::Point point);
 
+    // Screen labels: texts at world points, drawn over the frame.
+    void AddLabel(float x, float y, float z, const char* text);
+    void DrawLabel(ui::Painter& painter);
+    void ClearLabel();
+    // The scene frame, painted again, as a 24-bit BMP file: 1, 0 without a
+    // context or when the file cannot be written.
+    int SaveToBmp(const std::string& path);
+    // The axis tripod in the lower-left corner, turned with the view.
+    void DrawAxis();
+
     C3dCamera& Camera() { return m_Camera; }
     CViewToolBar* ToolBar() { return m_pToolBar.get(); }
 
@@ -91,7 +108,9 @@ public:
     DXF* m_pDxf = nullptr;
     DXF* m_pPickDxf = nullptr;
     CChang* m_pChang = nullptr;
+    CYqYuTuTuLi m_TuLi;  // the legend, drawn when m_bShowTuLi
     int m_bShowTuLi = 0;
+    std::unique_ptr<CGLBackGround> m_pBackGround;  // made by Create
     int m_bShowBackGround = 0;
     unsigned long m_nBackColor = 0;  // 0x00BBGGRR
     int m_bSelectEnabled = 0;
@@ -117,6 +136,7 @@ protected:
     void OnGLResize(int width, int height) override;
     void OnGLMouse(const ui::MouseEvent& event) override;
     void OnPaint(ui::Painter& painter) override;
+    void OnOverlay(ui::Painter& painter) override;
     void OnTimer(int id) override;
     void OnDestroying() override;
 
@@ -133,6 +153,11 @@ private:
     void ToggleSelect();
 
     std::unique_ptr<CViewToolBar> m_pToolBar;
+    std::vector<std::unique_ptr<CYqScreenLabel>> m_aLabels;
+    // The frame as the window zoom's press found it (BMP rows), shown
+    // under the band while it is drawn.
+    std::vector<std::uint8_t> m_Capture;
+    int m_nCaptureWidth = 0, m_nCaptureHeight = 0;
     glport::PickNames m_PickNames;  // names of the pick drawing's list
     int m_nContextMade = 0;
 };
