@@ -235,8 +235,16 @@ int CDxfWndGL::ImportDXF(DXF* main, DXF* pick) {
     return 1;
 }
 
+void CDxfWndGL::DrawPicture(ui::Painter& painter) const {
+    if (!m_pPicture) return;
+    painter.Image({0, 0, double(m_pPicture->size.cx), double(m_pPicture->size.cy)}, m_pPicture->imageName);
+}
+
 void CDxfWndGL::OnPaint(ui::Painter& painter) {
-    if (m_nMouseMode == DXFWND_NO_PAINT) return;
+    if (m_nMouseMode == DXFWND_NO_PAINT) {
+        DrawPicture(painter);  // and nothing more
+        return;
+    }
     ui::GLView::OnPaint(painter);
     Notify(DXFWND_PAINTED, {0, 0});
 }
@@ -263,6 +271,7 @@ void CDxfWndGL::OnGLPaint() {
 }
 
 void CDxfWndGL::OnOverlay(ui::Painter& painter) {
+    DrawPicture(painter);
     DrawLabel(painter);
     if (m_nMouseMode != DXFWND_ZOOM_WINDOW_DRAG) return;
     // The band in the background's inverse (a painter has no inverting pen).
@@ -318,6 +327,12 @@ int CDxfWndGL::SaveToBmp(const std::string& path) {
     int width = 0, height = 0, stride = 0;
     gl_frame::ReadViewport(rows, width, height, stride);
     return winport::WriteFileAtomic(path, BmpFileBytes(rows, width, height, stride)) ? 1 : 0;
+}
+
+void CDxfWndGL::OnSetFocus() {
+    if (m_nCount < 2 || !MakeCurrent()) return;
+    const ui::Rect client = ClientRect();
+    m_Camera.ResetView(client.Width(), client.Height());
 }
 
 void CDxfWndGL::Notify(int event, ui::Point point) {

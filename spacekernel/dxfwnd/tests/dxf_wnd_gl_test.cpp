@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
 #include <calcframe/dxf.h>
 #include <glport/raster.h>
@@ -388,7 +389,7 @@ TEST(DxfWndGL, WindowZoomDrawsItsBandOverTheFrameOfThePress) {
     EXPECT_GT(CountOf(after, "glCallList"), 0);
 }
 
-TEST(DxfWndGL, LabelsAreDrawnWhereTheirPointsProject) {
+TEST(DxfWndGL, PictureAndLabelsAreDrawnOverTheFrame) {
     DxfWndFixture f;
     const float* c = view_fixtures::kCubeMin;
     f.wnd.AddLabel(c[0], c[1], c[2], "箱角");
@@ -410,6 +411,18 @@ TEST(DxfWndGL, LabelsAreDrawnWhereTheirPointsProject) {
         EXPECT_GT(call.points[0].y, at.y - 1);  // the baseline, under the top at the point
     }
     EXPECT_EQ(texts, 1);
+    // A host's picture comes first, at its own size.
+    const CYqPic picture{"dxfwnd-test-picture", {64, 32}};
+    f.wnd.m_pPicture = &picture;
+    ui::RecordingPainter withPicture;
+    f.wnd.PaintOverlay(withPicture);
+    ASSERT_FALSE(withPicture.Calls().empty());
+    const auto& first = withPicture.Calls().front();
+    EXPECT_EQ(first.op, ui::RecordingPainter::Op::Image);
+    EXPECT_EQ(first.text, "dxfwnd-test-picture");
+    EXPECT_EQ(first.rect.right, 64);
+    EXPECT_EQ(first.rect.bottom, 32);
+    f.wnd.m_pPicture = nullptr;
     f.wnd.ClearLabel();
     ui::RecordingPainter empty;
     f.wnd.PaintOverlay(empty);
@@ -469,6 +482,26 @@ TEST(DxfWndGL, SaveToBmpWritesTheFrame) {
     CDxfWndGL contextless;  // no surface, no frame
     EXPECT_EQ(contextless.SaveToBmp(path), 0);
     EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DxfWndGL, TakingTheFocusResetsTheViewOnlyBesideOtherWindows) {
+    for (const bool another : {false, true}) {
+        SCOPED_TRACE(another ? "two windows" : "one window");
+        DxfWndFixture f;
+        std::optional<CDxfWndGL> other;
+        if (another) other.emplace();
+        ASSERT_EQ(CDxfWndGL::m_nCount, another ? 2 : 1);
+        f.wnd.Camera().ResetView(40, 30);  // as another size left it
+        f.Mouse(ui::MouseAction::Down, ui::MouseButton::Left, 100, 100);
+        EXPECT_TRUE(f.wnd.HasFocus());
+        EXPECT_EQ(f.wnd.Camera().m_nWidth, another ? 300 : 40);
+        EXPECT_EQ(f.wnd.Camera().m_nHeight, another ? 200 : 30);
+        f.Mouse(ui::MouseAction::Up, ui::MouseButton::Left, 100, 100);
+    }
 }
 
 }  // namespace

@@ -52,6 +52,14 @@ enum DXFWND_MOUSE_MODE : int {
 
 using SELECT_BUFFER_DXFWND = IViewPort::SELECT_BUFFER;
 
+// A host's picture over the window: a registered image (ui::RegisterImage)
+// drawn at its own size from the client's top left, before the window's
+// other overlay layers.
+struct CYqPic {
+    std::string imageName;
+    ui::Size size;
+};
+
 class SPACEKERNEL_EXPORT CDxfWndGL : public ui::GLView {
 public:
     CDxfWndGL();
@@ -129,6 +137,7 @@ public:
     int m_nPickedID = -1;
     float m_fMaxX = 0, m_fMaxY = 0, m_fMaxZ = 0;
     float m_fMinX = 0, m_fMinY = 0, m_fMinZ = 0;
+    const CYqPic* m_pPicture = nullptr;  // the host's, drawn on every paint
 
 protected:
     void OnGLInit() override;
@@ -141,6 +150,10 @@ protected:
     void OnDestroying() override;
 
     void Notify(int event, ui::Point point);
+    void DrawPicture(ui::Painter& painter) const;
+    // On taking the focus: with other windows alive (each its own context),
+    // this context made current and the view reset to the client size.
+    virtual void OnSetFocus();
     // The twelve edges of the box, dashed grey: what is drawn while moving
     // with the simplified drawing on.
     static void DrawBox(float minX, float minY, float minZ, float maxX, float maxY, float maxZ);
