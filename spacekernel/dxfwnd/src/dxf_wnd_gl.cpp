@@ -3,7 +3,7 @@
 
 #include "spacekernel/dxf_wnd_gl.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include <calcframe/chang.h>
 #include <calcframe/dxf.h>
