@@ -62,8 +62,10 @@ TEST(Dxfview3dWindow, FacedCubeSidePicksAndCoversItsArea) {
 
     const QImage image = QImage(shot).convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(image.isNull());
+    // The window shows its black clear colour, not what lies behind it.
+    EXPECT_EQ(image.pixel(image.width() - 2, image.height() - 2), qRgb(0, 0, 0));
     const QRgb face = image.pixel(x, y);
-    EXPECT_NE(face, image.pixel(2, image.height() - 2));  // not the background
+    EXPECT_EQ(face, qRgb(255, 0, 0));  // colour 1, lit face-on
     int covered = 0;
     for (int row = 0; row < image.height(); ++row)
         for (int col = 0; col < image.width(); ++col) covered += image.pixel(col, row) == face;
