@@ -76,6 +76,46 @@ TEST(Dxfview3dWindow, FacedCubeSidePicksAndCoversItsArea) {
     EXPECT_NEAR(covered, expected, 2 * pixelsPerUnit) << "pixels per unit " << pixelsPerUnit;
 }
 
+// The member file: the opaque box in its own colour (lit, not washed out),
+// the see-through box tinted by its colour over the black background.
+TEST(Dxfview3dWindow, MemberBoxesShowTheirColours) {
+    const std::string members = DXFWND_FIXTURES "/members.gjm";
+    std::vector<std::string> words = {"dxfview3d", members};
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    dxfview3d::Options o;
+    ASSERT_TRUE(dxfview3d::Parse(int(argv.size()), argv.data(), o));
+    dxfview3d::Session session;
+    ASSERT_EQ(session.Open(o), 0);
+    dxfview3d::Settle();
+    ASSERT_TRUE(session.View().HasContext()) << "no GL context for the window";
+    session.Arrange(o);
+    // Recentred on x 1005: the front faces (y = 0) of the boxes' centres.
+    const auto screen = [&](double x, double y, double z) {
+        double sx = 0, sy = 0, sz = 0;
+        session.View().Camera().GetScreenCoord(x, y, z, sx, sy, sz);
+        return QPoint(int(sx + 0.5), int(sy + 0.5));
+    };
+    const QPoint opaque = screen(-3, 0, 2), seeThrough = screen(3, 0, 2);
+
+    const QString shot = QString::fromStdString(::testing::TempDir()) + "/dxfview3d_members.png";
+    QProcess run;
+    run.start(DXFVIEW3D, QStringList{QString::fromStdString(members), "--shot", shot});
+    ASSERT_TRUE(run.waitForFinished(120000));
+    EXPECT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
+    const QImage image = QImage(shot).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.pixel(image.width() - 2, image.height() - 2), qRgb(0, 0, 0));
+    const QRgb a = image.pixel(opaque), b = image.pixel(seeThrough);
+    // 0x3050C0: red over green over blue.
+    EXPECT_GT(qRed(a), qGreen(a) + 40) << std::hex << a;
+    EXPECT_GT(qGreen(a), qBlue(a)) << std::hex << a;
+    // 0xC08020 at alpha 0.6 over black: blue over green over red, darker than the colour.
+    EXPECT_GT(qBlue(b), qGreen(b)) << std::hex << b;
+    EXPECT_GT(qGreen(b), qRed(b)) << std::hex << b;
+    EXPECT_LT(qBlue(b), 0xC0) << std::hex << b;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
