@@ -132,6 +132,15 @@ void GLViewWidget::paintGL() {
         view->PaintOverlay(adapter);
     }
     glPopAttrib();
+    // Qt composes the widget's frame by its alpha, but a GL window shows
+    // its colours whatever alpha a view clears or draws with: the frame is
+    // made opaque, or the parent would show through.
+    glPushAttrib(GL_COLOR_BUFFER_BIT | GL_ENABLE_BIT | GL_SCISSOR_BIT);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glPopAttrib();
 }
 
 void GLViewWidget::Deliver(const MouseEvent& mouse) {

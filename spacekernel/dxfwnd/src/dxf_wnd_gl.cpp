@@ -3,6 +3,8 @@
 
 #include "spacekernel/dxf_wnd_gl.h"
 
+#include <algorithm>
+
 #include <calcframe/chang.h>
 #include <calcframe/dxf.h>
 #include <glport/depth.h>
@@ -15,9 +17,15 @@
 #include <glport/hint.h>
 #include <glport/selection.h>
 #include <glport/state.h>
+#include <ui/painter.h>
 #include <ui/requests.h>
+#include <winport/text_file.h>
 
+#include "gl_axis.h"
+#include "gl_frame.h"
 #include "spacekernel/dxf_painter_gl.h"
+#include "spacekernel/opengl_view.h"
+#include "spacekernel/progress_wnd.h"
 #include "spacekernel/gl_font.h"
 #include "spacekernel/gou_jian3d.h"
 #include "spacekernel/pixel_format.h"
@@ -76,6 +84,8 @@ int CDxfWndGL::Create(const ui::Rect& r, ui::Window* parent, int id) {
     }
     const ui::Rect client = ClientRect();
     OnGLResize(client.Width(), client.Height());
+    m_TuLi.m_GLFont = ViewFont{"宋体", 12, 400};
+    m_pBackGround = std::make_unique<CGLBackGround>();
     return 1;
 }
 
@@ -120,6 +130,15 @@ void CDxfWndGL::InitScene() {
 }
 
 int CDxfWndGL::BuildListDxf() {
+    // The progress window moves between the drawings, never inside a list:
+    // its repaint can run a paint (and another context) at once, which
+    // would break the list being compiled.
+    CYqProgressWnd progress;
+    const int mainCount = m_pDxf ? m_pDxf->GetEntityCount() : 0;
+    if (m_pDxf) {
+        progress.Begin(mainCount + (m_pPickDxf ? m_pPickDxf->GetEntityCount() : 0) + 1, this);
+        progress.SetText("正在导入DXF...");
+    }
     if (!MakeCurrent()) return 0;
     if (m_bListsBuilt) glport::DeleteLists(GLuint(m_nListBase), 2);
     m_nListBase = int(glport::GenLists(2));
@@ -140,6 +159,10 @@ int CDxfWndGL::BuildListDxf() {
     glport::EndList();
     m_PickNames.Clear();
     if (m_pPickDxf) {
+        if (m_pDxf) {
+            progress.SetPos(mainCount);
+            MakeCurrent();
+        }
         CDxfPainterGL picker;
         picker.m_nBatch = m_nBatch;
         glport::NewList(GLuint(m_nListBase + 1), GL_COMPILE);
@@ -148,6 +171,7 @@ int CDxfWndGL::BuildListDxf() {
         glport::EndList();
         m_PickNames = picker.PickNames();
     }
+    progress.End();
     m_bListsBuilt = 1;
     return 1;
 }
@@ -211,19 +235,104 @@ int CDxfWndGL::ImportDXF(DXF* main, DXF* pick) {
     return 1;
 }
 
+void CDxfWndGL::DrawPicture(ui::Painter& painter) const {
+    if (!m_pPicture) return;
+    painter.Image({0, 0, double(m_pPicture->size.cx), double(m_pPicture->size.cy)}, m_pPicture->imageName);
+}
+
 void CDxfWndGL::OnPaint(ui::Painter& painter) {
-    if (m_nMouseMode == DXFWND_NO_PAINT) return;
+    if (m_nMouseMode == DXFWND_NO_PAINT) {
+        DrawPicture(painter);  // and nothing more
+        return;
+    }
     ui::GLView::OnPaint(painter);
     Notify(DXFWND_PAINTED, {0, 0});
 }
 
 void CDxfWndGL::OnGLPaint() {
+    if (m_nMouseMode == DXFWND_ZOOM_WINDOW_DRAG && !m_Capture.empty()) {
+        // The frame the press found; the band goes over it.
+        gl_frame::DrawOverViewport(m_Capture, m_nCaptureWidth, m_nCaptureHeight);
+        glport::Flush();
+        return;
+    }
     glport::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glport::MatrixMode(GL_MODELVIEW);
     glport::LoadIdentity();
     m_Camera.PositionCamera();
+    if (m_bShowBackGround && m_pBackGround) {
+        m_pBackGround->SetDepth(float(m_Camera.m_fFarPlane * 1000));
+        m_pBackGround->Display();
+    }
     DrawScene(GL_RENDER);
+    if (m_bShowTuLi) m_TuLi.DrawMe(0, kToolBarHeight, m_Camera.m_nWidth, m_Camera.m_nHeight);
+    DrawAxis();
     glport::Flush();
+}
+
+void CDxfWndGL::OnOverlay(ui::Painter& painter) {
+    DrawPicture(painter);
+    DrawLabel(painter);
+    if (m_nMouseMode != DXFWND_ZOOM_WINDOW_DRAG) return;
+    // The band in the background's inverse (a painter has no inverting pen).
+    ui::Pen pen;
+    pen.colour = ui::Colour(~m_nBackColor & 0xFFFFFFu);
+    painter.SetPen(pen);
+    painter.SetBrush(ui::Brush{});
+    painter.Rectangle({double(std::min(m_BandStart.x, m_BandEnd.x)), double(std::min(m_BandStart.y, m_BandEnd.y)),
+                       double(std::max(m_BandStart.x, m_BandEnd.x)), double(std::max(m_BandStart.y, m_BandEnd.y))});
+}
+
+void CDxfWndGL::DrawAxis() {
+    double pitch = 0, roll = 0, yaw = 0;
+    m_Camera.GetRotationAboutEye(&pitch, &roll, &yaw);
+    const ui::Rect client = ClientRect();
+    glport::PushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_LINE_BIT);
+    glport::Disable(GL_LIGHTING);
+    glport::Disable(GL_DEPTH_TEST);
+    const float yellow[3] = {1, 1, 0};
+    gl_axis::DrawTripod(client.Width(), client.Height(), pitch, -yaw, roll, yellow);
+    glport::PopAttrib();
+}
+
+void CDxfWndGL::AddLabel(float x, float y, float z, const char* text) {
+    auto label = std::make_unique<CYqScreenLabel>();
+    label->m_x = x;
+    label->m_y = y;
+    label->m_z = z;
+    label->m_strText = text ? text : "";
+    m_aLabels.push_back(std::move(label));
+}
+
+void CDxfWndGL::ClearLabel() { m_aLabels.clear(); }
+
+void CDxfWndGL::DrawLabel(ui::Painter& painter) {
+    if (m_aLabels.empty()) return;
+    ui::Font font;
+    font.face = "Verdana";
+    font.pixelHeight = 16;
+    font.weight = 800;
+    for (const auto& label : m_aLabels) {
+        double sx = 0, sy = 0, sz = 0;
+        m_Camera.GetScreenCoord(label->m_x, label->m_y, label->m_z, sx, sy, sz);
+        label->m_Font = font;
+        label->Draw(painter, int(sx), int(sy));
+    }
+}
+
+int CDxfWndGL::SaveToBmp(const std::string& path) {
+    if (!MakeCurrent()) return 0;
+    OnGLPaint();
+    std::vector<std::uint8_t> rows;
+    int width = 0, height = 0, stride = 0;
+    gl_frame::ReadViewport(rows, width, height, stride);
+    return winport::WriteFileAtomic(path, BmpFileBytes(rows, width, height, stride)) ? 1 : 0;
+}
+
+void CDxfWndGL::OnSetFocus() {
+    if (m_nCount < 2 || !MakeCurrent()) return;
+    const ui::Rect client = ClientRect();
+    m_Camera.ResetView(client.Width(), client.Height());
 }
 
 void CDxfWndGL::Notify(int event, ui::Point point) {

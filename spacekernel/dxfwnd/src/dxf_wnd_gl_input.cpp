@@ -8,6 +8,7 @@
 #include <glport/matrix.h>
 #include <ui/requests.h>
 
+#include "gl_frame.h"
 #include "gl_pick.h"
 #include "spacekernel/dxf_painter_gl.h"
 #include "spacekernel/dxf_wnd_gl.h"
@@ -123,12 +124,17 @@ void CDxfWndGL::OnGLMouse(const ui::MouseEvent& e) {
         if (m_bSelectEnabled) m_nPickedID = GetTopObjectID(GetHitsInRect({p.x - 5, p.y - 5, p.x + 5, p.y + 5}, 0));
         if (m_nMouseMode == DXFWND_ZOOM_WINDOW_ARMED) {
             m_nMouseMode = DXFWND_ZOOM_WINDOW_DRAG;
+            int stride = 0;
+            if (MakeCurrent()) gl_frame::ReadViewport(m_Capture, m_nCaptureWidth, m_nCaptureHeight, stride);
             SetCursor({ui::CursorShape::ZoomWindow});
         } else {
             m_nMouseMode = m_bSelectEnabled ? DXFWND_IDLE : DXFWND_ROTATE;
         }
         m_BandStart = m_BandEnd = p;
-        SetFocus();
+        if (!HasFocus()) {
+            SetFocus();
+            OnSetFocus();
+        }
         Notify(DXFWND_LBUTTON_DOWN, p);
     } else if (e.button == ui::MouseButton::Left && up) {
         if (m_nMouseMode == DXFWND_ZOOM_WINDOW_DRAG) {
@@ -136,14 +142,17 @@ void CDxfWndGL::OnGLMouse(const ui::MouseEvent& e) {
                                  std::max(m_BandStart.x, p.x), std::max(m_BandStart.y, p.y)});
             m_Camera.m_bResetPending = 1;
             SetCursor({ui::CursorShape::Arrow});
+            m_Capture.clear();
         }
         m_BandEnd = p;
         m_nMouseMode = DXFWND_IDLE;
         Invalidate();
         Notify(DXFWND_LBUTTON_UP, p);
     } else if ((e.button == ui::MouseButton::Right || e.button == ui::MouseButton::Middle) && down) {
-        if (m_nMouseMode == DXFWND_ZOOM_WINDOW_DRAG || m_nMouseMode == DXFWND_ZOOM_WINDOW_ARMED)
+        if (m_nMouseMode == DXFWND_ZOOM_WINDOW_DRAG || m_nMouseMode == DXFWND_ZOOM_WINDOW_ARMED) {
             SetCursor({ui::CursorShape::Arrow});
+            m_Capture.clear();
+        }
         m_BandEnd = p;
         const bool right = e.button == ui::MouseButton::Right;
         m_nMouseMode = right ? DXFWND_ZOOM : DXFWND_PAN;

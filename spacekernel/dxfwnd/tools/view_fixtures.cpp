@@ -38,6 +38,24 @@ std::unique_ptr<CYq3DGouJian> Box(long id, std::uint32_t colour, int transparent
 
 std::unique_ptr<CBase_SGT> SectionDrawing() {
     auto c = CBase_SGT::NewMemDxf();
+    const float x0 = kCubeMin[0], y0 = kCubeMin[1], z0 = kCubeMin[2];
+    const float x1 = x0 + 1, y1 = y0 + 1, z1 = z0 + 1;
+    // The cube's faces come first, so that their place in the file is their
+    // ID; in the order of the standard views that face them: eye on +x,
+    // -x, +z, -z, +y, -y.
+    const float faces[6][12] = {
+        {x1, y0, z0, x1, y1, z0, x1, y1, z1, x1, y0, z1},  // x = x1
+        {x0, y1, z0, x0, y0, z0, x0, y0, z1, x0, y1, z1},  // x = x0
+        {x0, y0, z1, x1, y0, z1, x1, y1, z1, x0, y1, z1},  // top
+        {x0, y1, z0, x1, y1, z0, x1, y0, z0, x0, y0, z0},  // bottom
+        {x1, y1, z0, x0, y1, z0, x0, y1, z1, x1, y1, z1},  // y = y1
+        {x0, y0, z0, x1, y0, z0, x1, y0, z1, x0, y0, z1},  // y = y0
+    };
+    for (int i = 0; i < 6; ++i) {
+        c->SetCurEntityID(i + 1);
+        c->Write_3DFace(faces[i], "0", std::to_string(i + 1), "CONTINUOUS");
+    }
+    c->SetCurEntityID(0);
     c->Add_Layer("结构", 7, "CONTINUOUS");
     c->SetCurLayer("结构");
     // Outer wall: a closed polyline with rounded top corners and a wide base.
@@ -70,21 +88,6 @@ std::unique_ptr<CBase_SGT> SectionDrawing() {
     ins->pt = {9, 8.3f, 0};
     c->Add(std::move(ins));
 
-    const float x0 = kCubeMin[0], y0 = kCubeMin[1], z0 = kCubeMin[2];
-    const float x1 = x0 + 1, y1 = y0 + 1, z1 = z0 + 1;
-    const float faces[6][12] = {
-        {x0, y0, z0, x1, y0, z0, x1, y0, z1, x0, y0, z1},  // front
-        {x1, y1, z0, x0, y1, z0, x0, y1, z1, x1, y1, z1},  // back
-        {x0, y1, z0, x0, y0, z0, x0, y0, z1, x0, y1, z1},  // left
-        {x1, y0, z0, x1, y1, z0, x1, y1, z1, x1, y0, z1},  // right
-        {x0, y1, z0, x1, y1, z0, x1, y0, z0, x0, y0, z0},  // bottom
-        {x0, y0, z1, x1, y0, z1, x1, y1, z1, x0, y1, z1},  // top
-    };
-    for (int i = 0; i < 6; ++i) {
-        c->SetCurEntityID(i + 1);
-        c->Write_3DFace(faces[i], "0", std::to_string(i + 1), "CONTINUOUS");
-    }
-    c->SetCurEntityID(0);
     c->Write_Tables();
     return c;
 }

@@ -13,9 +13,9 @@
 
 namespace view_fixtures {
 
-// The cube's faces carry entity IDs 1...6 in this order: front (y = 3),
-// back, left, right, bottom, top; the cube spans x 4.5...5.5, y 3...4,
-// z 0...1.
+// The cube spans x 4.5...5.5, y 3...4, z 0...1; face k (entity ID k) is the
+// one standard view k (CAMERA_POSITION k) looks at: 1 the face x = 5.5,
+// 2 x = 4.5, 3 the top, 4 the bottom, 5 y = 4, 6 y = 3.
 inline constexpr float kCubeMin[3] = {4.5f, 3.0f, 0.0f};
 
 std::unique_ptr<CBase_SGT> SectionDrawing();

@@ -16,12 +16,13 @@
 #include <glport/immediate.h>
 #include <ui/painter.h>
 
+#include "gl_axis.h"
+#include "gl_frame.h"
 #include "spacekernel/cad_database.h"
 #include "spacekernel/cursorer.h"
 #include "spacekernel/gl_font.h"
 #include "spacekernel/gou_jian3d.h"
 #include "spacekernel/matrix44.h"
-#include "spacekernel/shx_text_gl.h"
 
 namespace {
 
@@ -101,28 +102,7 @@ void CYqOpenGLView::OnTimer(int id) {
 void CYqOpenGLView::OnGLPaint() {
     if (m_nHandAction == HAND_ZOOM_WINDOW_DRAG) {
         // The frame read at the press goes back; the band is drawn over it.
-        if (!m_Capture.empty()) {
-            glport::MatrixMode(GL_PROJECTION);
-            glport::PushMatrix();
-            glport::LoadIdentity();
-            glport::MatrixMode(GL_MODELVIEW);
-            glport::PushMatrix();
-            glport::LoadIdentity();
-            glport::PushAttrib(GL_ENABLE_BIT | GL_PIXEL_MODE_BIT);
-            glport::Disable(GL_DEPTH_TEST);
-            glport::Disable(GL_TEXTURE_2D);
-            glport::Disable(GL_LIGHTING);
-            glport::Disable(GL_BLEND);
-            glport::PixelStorei(GL_UNPACK_ALIGNMENT, 4);
-            glport::RasterPos2i(-1, -1);
-            glport::DrawPixels(m_nCaptureWidth, m_nCaptureHeight, GL_BGR, GL_UNSIGNED_BYTE, m_Capture.data());
-            glport::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-            glport::PopAttrib();
-            glport::PopMatrix();
-            glport::MatrixMode(GL_PROJECTION);
-            glport::PopMatrix();
-            glport::MatrixMode(GL_MODELVIEW);
-        }
+        gl_frame::DrawOverViewport(m_Capture, m_nCaptureWidth, m_nCaptureHeight);
         glport::Flush();
         return;
     }
@@ -194,49 +174,15 @@ int CYqOpenGLView::BuildListDxf() {
 
 void CYqOpenGLView::DrawAxis() {
     const ui::Rect client = ClientRect();
-    const double w = client.Width(), h = client.Height() > 0 ? client.Height() : 1;
-    const bool wide = h < w;
-    glport::MatrixMode(GL_PROJECTION);
-    glport::PushMatrix();
-    glport::LoadIdentity();
-    if (wide) glport::Ortho(-50 * w / h, 50 * w / h, -50, 50, -14, 14);
-    else glport::Ortho(-50, 50, -50 * h / w, 50 * h / w, -14, 14);
-    glport::MatrixMode(GL_MODELVIEW);
-    glport::PushMatrix();
-    glport::LoadIdentity();
+    double pitch = 0, roll = 0, yaw = 0;
+    m_Camera.GetRotationAboutEye(&pitch, &roll, &yaw);
     glport::PushAttrib(kOverlayAttributes);
     glport::Disable(GL_LIGHTING);
     glport::Disable(GL_TEXTURE_2D);
     glport::Enable(GL_POINT_SMOOTH);
-    if (wide) glport::Translated(7 - 50 * w / h, -43, 0);
-    else glport::Translated(-43, 7 - 50 * h / w, 0);
-    double pitch = 0, roll = 0, yaw = 0;
-    m_Camera.GetRotationAboutEye(&pitch, &roll, &yaw);
-    glport::Rotated(pitch, 1, 0, 0);
-    glport::Rotated(yaw, 0, 1, 0);
-    glport::Rotated(roll, 0, 0, 1);
-    glport::Color3f(0.5f, 0.5f, 0.5f);
-    glport::Begin(GL_LINES);
-    for (const auto& tip : {CGeoVertex(7, 0, 0), CGeoVertex(0, 7, 0), CGeoVertex(0, 0, 7)}) {
-        glport::Vertex3d(0, 0, 0);
-        glport::Vertex3d(tip.x, tip.y, tip.z);
-    }
-    glport::End();
-    // The Y tip carries "z" and the Z tip "y", as the host programs show them.
-    const ViewFont labels{"Times New Roman", 24, 500};
-    const std::pair<CGeoVertex, const char*> tips[] = {
-        {{7, 0, 0}, "x"}, {{0, 7, 0}, "z"}, {{0, 0, 7}, "y"}};
-    for (const auto& [at, text] : tips) {
-        glport::PushMatrix();
-        glport::Translated(at.x, at.y, at.z);
-        DrawTextDCToBMP(0, 0, text, &labels, 1);
-        glport::PopMatrix();
-    }
+    const float grey[3] = {0.5f, 0.5f, 0.5f};
+    gl_axis::DrawTripod(client.Width(), client.Height(), pitch, yaw, roll, grey);
     glport::PopAttrib();
-    glport::PopMatrix();
-    glport::MatrixMode(GL_PROJECTION);
-    glport::PopMatrix();
-    glport::MatrixMode(GL_MODELVIEW);
 }
 
 void CYqOpenGLView::SetClearColor() { glport::ClearColor(m_fClearColor[0], m_fClearColor[1], m_fClearColor[2], 1.0f); }

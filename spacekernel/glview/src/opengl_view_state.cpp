@@ -4,10 +4,10 @@
 #include <cstdio>
 
 #include <glport/get.h>
-#include <glport/raster.h>
 #include <ui/backend.h>
 #include <winport/text_file.h>
 
+#include "gl_frame.h"
 #include "spacekernel/gou_jian3d.h"
 #include "spacekernel/opengl_view.h"
 
@@ -104,14 +104,7 @@ void CYqOpenGLView::ClearSelectedList() {
 
 int CYqOpenGLView::ReadPixels(std::vector<std::uint8_t>& buffer, int& width, int& height, int& stride) {
     if (!MakeCurrent()) return 0;
-    GLint viewport[4] = {0, 0, 0, 0};
-    glport::GetIntegerv(GL_VIEWPORT, viewport);
-    width = viewport[2];
-    height = viewport[3];
-    stride = (3 * width + 3) / 4 * 4;
-    buffer.assign(std::size_t(stride) * std::size_t(height), 0);
-    glport::PixelStorei(GL_PACK_ALIGNMENT, 4);
-    glport::ReadPixels(0, 0, width, height, GL_BGR, GL_UNSIGNED_BYTE, buffer.data());
+    gl_frame::ReadViewport(buffer, width, height, stride);
     return 1;
 }
 

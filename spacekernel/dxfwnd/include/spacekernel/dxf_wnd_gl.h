@@ -6,10 +6,17 @@
 // hears of every left and right button event and every paint by message
 // kDxfWndNotify (wParam the event, lParam x | y << 16).
 
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include <glport/pick_names.h>
 #include <ui/gl_view.h>
 
 #include "spacekernel/camera.h"
+#include "spacekernel/gl_background.h"
+#include "spacekernel/legend.h"
 #include "spacekernel/view_frame.h"
 #include "spacekernel/view_port.h"
 
@@ -44,6 +51,14 @@ enum DXFWND_MOUSE_MODE : int {
 };
 
 using SELECT_BUFFER_DXFWND = IViewPort::SELECT_BUFFER;
+
+// A host's picture over the window: a registered image (ui::RegisterImage)
+// drawn at its own size from the client's top left, before the window's
+// other overlay layers.
+struct CYqPic {
+    std::string imageName;
+    ui::Size size;
+};
 
 class SPACEKERNEL_EXPORT CDxfWndGL : public ui::GLView {
 public:
@@ -83,6 +98,16 @@ public:
     virtual void FitToScene();
     virtual void MouseWheel(unsigned flags, short delta, ui::Point point);
 
+    // Screen labels: texts at world points, drawn over the frame.
+    void AddLabel(float x, float y, float z, const char* text);
+    void DrawLabel(ui::Painter& painter);
+    void ClearLabel();
+    // The scene frame, painted again, as a 24-bit BMP file: 1, 0 without a
+    // context or when the file cannot be written.
+    int SaveToBmp(const std::string& path);
+    // The axis tripod in the lower-left corner, turned with the view.
+    void DrawAxis();
+
     C3dCamera& Camera() { return m_Camera; }
     CViewToolBar* ToolBar() { return m_pToolBar.get(); }
 
@@ -91,7 +116,9 @@ public:
     DXF* m_pDxf = nullptr;
     DXF* m_pPickDxf = nullptr;
     CChang* m_pChang = nullptr;
+    CYqYuTuTuLi m_TuLi;  // the legend, drawn when m_bShowTuLi
     int m_bShowTuLi = 0;
+    std::unique_ptr<CGLBackGround> m_pBackGround;  // made by Create
     int m_bShowBackGround = 0;
     unsigned long m_nBackColor = 0;  // 0x00BBGGRR
     int m_bSelectEnabled = 0;
@@ -110,6 +137,7 @@ public:
     int m_nPickedID = -1;
     float m_fMaxX = 0, m_fMaxY = 0, m_fMaxZ = 0;
     float m_fMinX = 0, m_fMinY = 0, m_fMinZ = 0;
+    const CYqPic* m_pPicture = nullptr;  // the host's, drawn on every paint
 
 protected:
     void OnGLInit() override;
@@ -117,10 +145,15 @@ protected:
     void OnGLResize(int width, int height) override;
     void OnGLMouse(const ui::MouseEvent& event) override;
     void OnPaint(ui::Painter& painter) override;
+    void OnOverlay(ui::Painter& painter) override;
     void OnTimer(int id) override;
     void OnDestroying() override;
 
     void Notify(int event, ui::Point point);
+    void DrawPicture(ui::Painter& painter) const;
+    // On taking the focus: with other windows alive (each its own context),
+    // this context made current and the view reset to the client size.
+    virtual void OnSetFocus();
     // The twelve edges of the box, dashed grey: what is drawn while moving
     // with the simplified drawing on.
     static void DrawBox(float minX, float minY, float minZ, float maxX, float maxY, float maxZ);
@@ -133,6 +166,11 @@ private:
     void ToggleSelect();
 
     std::unique_ptr<CViewToolBar> m_pToolBar;
+    std::vector<std::unique_ptr<CYqScreenLabel>> m_aLabels;
+    // The frame as the window zoom's press found it (BMP rows), shown
+    // under the band while it is drawn.
+    std::vector<std::uint8_t> m_Capture;
+    int m_nCaptureWidth = 0, m_nCaptureHeight = 0;
     glport::PickNames m_PickNames;  // names of the pick drawing's list
     int m_nContextMade = 0;
 };
