@@ -10,36 +10,21 @@
 #include <QApplication>
 #include <QImage>
 
-#include <dlfcn.h>
 
 #include <iostream>
 
+#include <qtui/gl_driver_leaks.h>
 #include <qtui/qtui.h>
 
 #include "session.h"
 #include "spacekernel/dxf_painter_gl.h"
 #include "spacekernel/viewer_dialog.h"
 
-// D-Bus, fontconfig and Mesa's GLX and software driver keep allocations
-// for the process's life; not ours.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1.so\nleak:libfontconfig.so\nleak:swrast_dri.so\nleak:libGLX_mesa.so\nleak:libxcb\n";
-}
+extern "C" const char* __lsan_default_suppressions() { return ui::qt::kGLDriverLeakSuppressions; }
 
 namespace {
 
 using namespace dxfview3d;
-
-// Under the leak check the GL driver stays loaded, so that its allocations
-// are named (and passed over) at exit.
-void KeepGLDriverLoaded() {
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    for (const char* module : {"libGLX_mesa.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"})
-        dlopen(module, RTLD_LAZY | RTLD_NODELETE);
-#endif
-#endif
-}
 
 int Usage() {
     std::cerr << "usage: dxfview3d <file.dxf | file.gjm> [--view 1..8] [--parallel] [--dialog] [--turn dx dy] "
@@ -97,7 +82,7 @@ int main(int argc, char** argv) {
         std::cerr << "dxfview3d: no display: set DISPLAY, or run under xvfb-run\n";
         return 1;
     }
-    KeepGLDriverLoaded();
+    ui::qt::KeepGLDriverLoaded();
     QApplication app(argc, argv);
     ui::qt::Install(app);
     // Faces filled, not outlined: a model is looked at and picked by its

@@ -10,8 +10,8 @@
 #include <QProcess>
 #include <QThreadPool>
 
-#include <dlfcn.h>
 
+#include <qtui/gl_driver_leaks.h>
 #include <qtui/qtui.h>
 
 #include "qbtest/exit_code.h"
@@ -20,9 +20,7 @@
 #include "spacekernel/dxf_painter_gl.h"
 #include "view_fixtures.h"
 
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1.so\nleak:libfontconfig.so\nleak:swrast_dri.so\nleak:libGLX_mesa.so\nleak:libxcb\n";
-}
+extern "C" const char* __lsan_default_suppressions() { return ui::qt::kGLDriverLeakSuppressions; }
 
 namespace {
 
@@ -119,10 +117,7 @@ TEST(Dxfview3dWindow, MemberBoxesShowTheirColours) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Mesa's GLX and software driver keep allocations for the process's
-    // life; kept loaded, the leak check can name (and pass over) them.
-    for (const char* module : {"libGLX_mesa.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"})
-        dlopen(module, RTLD_LAZY | RTLD_NODELETE);
+    ui::qt::KeepGLDriverLoaded();
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     ui::qt::Install(app);

@@ -11,7 +11,6 @@
 #include <QThreadPool>
 #include <QWheelEvent>
 
-#include <dlfcn.h>
 
 #include <array>
 #include <chrono>
@@ -19,6 +18,7 @@
 #include <cmath>
 #include <thread>
 
+#include <qtui/gl_driver_leaks.h>
 #include <qtui/qtui.h>
 
 #include "qbtest/exit_code.h"
@@ -28,9 +28,7 @@
 #include "spacekernel/gou_jian3d.h"
 #include "spacekernel/opengl_view.h"
 
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1.so\nleak:libfontconfig.so\nleak:swrast_dri.so\nleak:libGLX_mesa.so\nleak:libxcb\n";
-}
+extern "C" const char* __lsan_default_suppressions() { return ui::qt::kGLDriverLeakSuppressions; }
 
 namespace {
 
@@ -130,10 +128,7 @@ TEST(GLViewWidget, CubeCoversItsProjectedAreaAndTheWheelZooms) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Mesa's GLX and software driver keep allocations for the process's
-    // life; kept loaded, the leak check can name (and pass over) them.
-    for (const char* module : {"libGLX_mesa.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"})
-        dlopen(module, RTLD_LAZY | RTLD_NODELETE);
+    ui::qt::KeepGLDriverLoaded();
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     ui::qt::Install(app);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <dlfcn.h>
+
+namespace ui::qt {
+
+// D-Bus, fontconfig and Mesa's GLX and software driver keep allocations for
+// the process's life; not ours. A program showing GL windows returns these
+// from its __lsan_default_suppressions.
+inline constexpr const char* kGLDriverLeakSuppressions =
+    "leak:libdbus-1.so\nleak:libfontconfig.so\nleak:swrast_dri.so\nleak:libGLX_mesa.so\nleak:libxcb\n";
+
+// Under the leak check the GL driver stays loaded, so that its allocations
+// are still named (and passed over) at exit.
+inline void KeepGLDriverLoaded() {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    for (const char* module : {"libGLX_mesa.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"})
+        dlopen(module, RTLD_LAZY | RTLD_NODELETE);
+#endif
+#endif
+}
+
+}  // namespace ui::qt
