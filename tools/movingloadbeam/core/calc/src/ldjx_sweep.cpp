@@ -266,15 +266,17 @@ bool SidesAlike(const CLdjxVec3 candidate[2], const CLdjxEnvelope& envelope, int
     return true;
 }
 
-}  // namespace
-
-void ApplyItemCandidates(const CLdjxVec3 candidate[2], const CLdjxPlacement& placement, CLdjxZuiBuLi& record,
-                         CLdjxEnvelope& envelope, int kind) {
+// The update of ApplyItemCandidates with the stored placements behind
+// entry(q − first, extreme, side): the decisions read the values alone, so
+// the sweep stores placement numbers there and the placements themselves
+// once per chunk.
+template <class Placement, class EntryAt>
+void UpdateExtremes(const CLdjxVec3 candidate[2], const Placement& placement, EntryAt entry, int& filled,
+                    CLdjxEnvelope& envelope, int kind) {
     const int first = kind == 0 ? 0 : 1;
     const int last = kind == 0 ? 2 : 1;
-    constexpr int kMachineryCase = 0;
     // The first placement initialises every extreme, whatever its values.
-    const bool fresh = record.m_bFilled == 0;
+    const bool fresh = filled == 0;
     if (SidesAlike(candidate, envelope, first, last)) {
         // Each side would take the same decisions from the same bits, and
         // reconciling two equal sides replaces no extreme: the decisions of
@@ -291,10 +293,9 @@ void ApplyItemCandidates(const CLdjxVec3 candidate[2], const CLdjxPlacement& pla
                                                  : CLdjxReplaced{LdjxCandidateWins(left[0], c, q, -1.0),
                                                                  LdjxCandidateWins(left[1], c, q, 1.0)};
             if (!replaced.minimum && !replaced.maximum) continue;
-            std::vector<CLdjxPlacement>& stored = record.m_placements[static_cast<std::size_t>(q - first)];
             for (int e = 0; e < 2; ++e) {
-                CLdjxPlacement& l = stored[static_cast<std::size_t>(CLdjxZuiBuLi::Entry(kMachineryCase, e, 0))];
-                CLdjxPlacement& r = stored[static_cast<std::size_t>(CLdjxZuiBuLi::Entry(kMachineryCase, e, 1))];
+                Placement& l = entry(q - first, e, 0);
+                Placement& r = entry(q - first, e, 1);
                 if (e == 0 ? replaced.minimum : replaced.maximum) {
                     l = r = placement;
                     left[e] = right[e] = c;
@@ -303,7 +304,7 @@ void ApplyItemCandidates(const CLdjxVec3 candidate[2], const CLdjxPlacement& pla
                 }
             }
         }
-        record.m_bFilled = 1;
+        filled = 1;
         return;
     }
     bool changed[3] = {};
@@ -320,36 +321,46 @@ void ApplyItemCandidates(const CLdjxVec3 candidate[2], const CLdjxPlacement& pla
                                                  : CLdjxReplaced{LdjxCandidateWins(pair[0], c, q, -1.0),
                                                                  LdjxCandidateWins(pair[1], c, q, 1.0)};
             if (!replaced.minimum && !replaced.maximum) continue;
-            std::vector<CLdjxPlacement>& stored = record.m_placements[static_cast<std::size_t>(q - first)];
             if (replaced.minimum) {
-                stored[static_cast<std::size_t>(CLdjxZuiBuLi::Entry(kMachineryCase, 0, side))] = placement;
+                entry(q - first, 0, side) = placement;
                 pair[0] = c;
             }
             if (replaced.maximum) {
-                stored[static_cast<std::size_t>(CLdjxZuiBuLi::Entry(kMachineryCase, 1, side))] = placement;
+                entry(q - first, 1, side) = placement;
                 pair[1] = c;
             }
             changed[q - first] = true;
         }
     }
-    record.m_bFilled = 1;
+    filled = 1;
     // Both sides of a block hold the more extreme of the two and its
     // placement; a block this placement left alone has them already.
     for (int q = first; q <= last; ++q) {
         if (!changed[q - first]) continue;
-        std::vector<CLdjxPlacement>& stored = record.m_placements[static_cast<std::size_t>(q - first)];
         const CLdjxReplaced replaced = UpdateMinMax(envelope.Pair(q, 1), envelope.Pair(q, 0), 1, q);
         envelope.Pair(q, 0)[0] = envelope.Pair(q, 1)[0];
         envelope.Pair(q, 0)[1] = envelope.Pair(q, 1)[1];
         for (int e = 0; e < 2; ++e) {
-            CLdjxPlacement& left = stored[static_cast<std::size_t>(CLdjxZuiBuLi::Entry(kMachineryCase, e, 0))];
-            CLdjxPlacement& right = stored[static_cast<std::size_t>(CLdjxZuiBuLi::Entry(kMachineryCase, e, 1))];
+            Placement& left = entry(q - first, e, 0);
+            Placement& right = entry(q - first, e, 1);
             if (e == 0 ? replaced.minimum : replaced.maximum)
                 right = left;
             else
                 left = right;
         }
     }
+}
+
+}  // namespace
+
+void ApplyItemCandidates(const CLdjxVec3 candidate[2], const CLdjxPlacement& placement, CLdjxZuiBuLi& record,
+                         CLdjxEnvelope& envelope, int kind) {
+    constexpr int kMachineryCase = 0;
+    auto entry = [&record](int q, int extreme, int side) -> CLdjxPlacement& {
+        return record.m_placements[static_cast<std::size_t>(q)]
+                                  [static_cast<std::size_t>(CLdjxZuiBuLi::Entry(kMachineryCase, extreme, side))];
+    };
+    UpdateExtremes(candidate, placement, entry, record.m_bFilled, envelope, kind);
 }
 
 CLdjxSweep::CLdjxSweep(CLdjxYxxModel& model, CLdjxCaseResult& envelope, int threads, int chunk)
@@ -485,6 +496,9 @@ CLdjxSweep::CLdjxSweep(CLdjxYxxModel& model, CLdjxCaseResult& envelope, int thre
         for (std::size_t t = 0; t < 3; ++t)
             for (std::size_t c = 0; c < 4; ++c) m_spanField[t][c][at] = m_fields[k][t].m_f[kFieldEntry[c]];
     }
+    // Every entry holds its record's placement.
+    m_stored.resize(kStoredPerItem * items);
+    for (std::size_t at = 0; at < m_stored.size(); ++at) m_stored[at] = -1 - static_cast<int>(at % 4);
     for (std::size_t k = 0; k < items; ++k) RefreshBounds(static_cast<int>(k));
 }
 
@@ -597,23 +611,20 @@ void CLdjxSweep::AddLocalFields(const CLdjxSweepSide& side, int first, int last,
     }
 }
 
-void CLdjxSweep::UpdateItem(const Gathered& g, int k, const double* left, const double* right, int slot0) {
-    const std::size_t sections = m_model.m_section.size();
+void CLdjxSweep::UpdateItem(int placement, int k, const double* left, const double* right, int slot0) {
     const std::size_t uk = static_cast<std::size_t>(k);
-    const bool section = uk < sections;
-    const std::size_t i = section ? uk : uk - sections;
     CLdjxVec3 candidate[2];
     for (int c = 0; c < m_lines[uk]; ++c) {
         const std::size_t at = static_cast<std::size_t>(Slot(k, c) - slot0);
         candidate[0].m_f[c] = left[at];
         candidate[1].m_f[c] = right[at];
     }
-    ApplyItemCandidates(candidate, g.placement, section ? m_model.m_sectionPos[i] : m_model.m_supportPos[i],
-                        section ? m_envelope.m_section[i] : m_envelope.m_support[i], section ? 0 : 1);
+    ApplyCandidates(k, candidate, placement);
     RefreshBounds(k);
 }
 
-void CLdjxSweep::UpdateIrregular(const Gathered& g, int k, const double* left, const double* right, int slot0) {
+void CLdjxSweep::UpdateIrregular(const Gathered& g, int placement, int k, const double* left, const double* right,
+                                 int slot0) {
     const std::size_t sections = m_model.m_section.size();
     const std::size_t uk = static_cast<std::size_t>(k);
     const bool section = uk < sections;
@@ -628,8 +639,48 @@ void CLdjxSweep::UpdateIrregular(const Gathered& g, int k, const double* left, c
     }
     g.side[0].AddLocal(item, m_model, candidate[0], fields);
     g.side[1].AddLocal(item, m_model, candidate[1], fields);
-    ApplyItemCandidates(candidate, g.placement, section ? m_model.m_sectionPos[i] : m_model.m_supportPos[i],
-                        section ? m_envelope.m_section[i] : m_envelope.m_support[i], section ? 0 : 1);
+    ApplyCandidates(k, candidate, placement);
+}
+
+void CLdjxSweep::ApplyCandidates(int k, const CLdjxVec3 candidate[2], int placement) {
+    const std::size_t sections = m_model.m_section.size();
+    const std::size_t uk = static_cast<std::size_t>(k);
+    const bool section = uk < sections;
+    const std::size_t i = section ? uk : uk - sections;
+    int* stored = m_stored.data() + kStoredPerItem * uk;
+    constexpr int kMachineryCase = 0;
+    auto entry = [stored](int q, int extreme, int side) -> int& {
+        return stored[4 * q + CLdjxZuiBuLi::Entry(kMachineryCase, extreme, side)];
+    };
+    CLdjxZuiBuLi& record = section ? m_model.m_sectionPos[i] : m_model.m_supportPos[i];
+    UpdateExtremes(candidate, placement, entry, record.m_bFilled,
+                   section ? m_envelope.m_section[i] : m_envelope.m_support[i], section ? 0 : 1);
+}
+
+void CLdjxSweep::StorePlacements(const std::vector<Gathered>& chunk, int first, int last) {
+    const std::size_t sections = m_model.m_section.size();
+    std::array<CLdjxPlacement, 4> moved;
+    for (std::size_t uk = static_cast<std::size_t>(first); uk < static_cast<std::size_t>(last); ++uk) {
+        const bool section = uk < sections;
+        CLdjxZuiBuLi& record = section ? m_model.m_sectionPos[uk] : m_model.m_supportPos[uk - sections];
+        int* stored = m_stored.data() + kStoredPerItem * uk;
+        for (std::size_t q = 0; q < (section ? 3u : 1u); ++q, stored += 4) {
+            std::vector<CLdjxPlacement>& entries = record.m_placements[q];
+            // An entry taking another's earlier placement reads it before
+            // any entry is written.
+            for (int e = 0; e < 4; ++e)
+                if (stored[e] < 0 && stored[e] != -1 - e)
+                    moved[static_cast<std::size_t>(e)] = entries[static_cast<std::size_t>(-1 - stored[e])];
+            for (int e = 0; e < 4; ++e) {
+                CLdjxPlacement& to = entries[static_cast<std::size_t>(e)];
+                if (stored[e] >= 0)
+                    to = chunk[static_cast<std::size_t>(stored[e])].placement;
+                else if (stored[e] != -1 - e)
+                    std::swap(to, moved[static_cast<std::size_t>(e)]);
+                stored[e] = -1 - e;
+            }
+        }
+    }
 }
 
 void CLdjxSweep::ApplySlice(const std::vector<Gathered>& chunk, std::size_t count, int slice) {
@@ -726,11 +777,12 @@ void CLdjxSweep::ApplySlice(const std::vector<Gathered>& chunk, std::size_t coun
                 if (!beyond[j] || updated == stamp) continue;
                 updated = stamp;
                 const bool split = !g.sameSides || localAt[static_cast<std::size_t>(k - first)] == stamp;
-                UpdateItem(g, k, left, split ? right : left, slot0);
+                UpdateItem(static_cast<int>(p), k, left, split ? right : left, slot0);
             }
         }
-        for (int k : irregular) UpdateIrregular(g, k, left, g.sameSides ? left : right, slot0);
+        for (int k : irregular) UpdateIrregular(g, static_cast<int>(p), k, left, g.sameSides ? left : right, slot0);
     }
+    StorePlacements(chunk, first, last);
 }
 
 void CLdjxSweep::Wait() { m_workers.clear(); }

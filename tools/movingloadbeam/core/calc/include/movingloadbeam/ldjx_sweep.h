@@ -11,6 +11,8 @@
 // contiguous arrays, by the first two comparisons of the tie rule: an item
 // none of whose lines can move an extreme is left as it is (the full update
 // would leave it so); the others take the full update with its tie-breaks.
+// Its decisions read the values alone: during a chunk the records' entries
+// are placement numbers, the placements written once when it is applied.
 // Workers each own a fixed slice of the items and apply the chunk's
 // placements to it in order, while the next chunk is gathered; a chunk
 // starts once the one before is applied: the envelopes and stored
@@ -103,11 +105,17 @@ private:
     // Waits for the workers of the chunk before.
     void Wait();
     void ApplySlice(const std::vector<Gathered>& chunk, std::size_t count, int slice);
-    // The full update of item k from both sides' values (arrays from slot0).
-    void UpdateItem(const Gathered& g, int k, const double* left, const double* right, int slot0);
+    // The full update of item k from both sides' values (arrays from slot0)
+    // by the chunk's placement numbered `placement`.
+    void UpdateItem(int placement, int k, const double* left, const double* right, int slot0);
     // The slow path of an item the arrays cannot stand for: its values
     // with AddLocal and the full update, at every placement.
-    void UpdateIrregular(const Gathered& g, int k, const double* left, const double* right, int slot0);
+    void UpdateIrregular(const Gathered& g, int placement, int k, const double* left, const double* right, int slot0);
+    // ApplyItemCandidates' update of item k, the placement by its number.
+    void ApplyCandidates(int k, const CLdjxVec3 candidate[2], int placement);
+    // The placements the numbers of items [first, last) stand for written
+    // to their records, the numbers reset.
+    void StorePlacements(const std::vector<Gathered>& chunk, int first, int last);
     // The slot of line c of item k.
     int Slot(int k, int c) const {
         const std::size_t uk = static_cast<std::size_t>(k);
@@ -153,6 +161,11 @@ private:
     std::array<std::array<std::vector<double>, 4>, 3> m_spanField;
     // Items updated through the slow path at every placement (in order).
     std::vector<int> m_irregular;
+    // Per item, quantity and entry of its record, the placement stored
+    // there while a chunk is applied: its number in the chunk, or −1 − e
+    // for the record's entry e as it was before the chunk.
+    static constexpr std::size_t kStoredPerItem = 12;
+    std::vector<int> m_stored;
 };
 
 // One item's update from its two candidates (left and right side) for the
