@@ -496,9 +496,7 @@ CLdjxSweep::CLdjxSweep(CLdjxYxxModel& model, CLdjxCaseResult& envelope, int thre
         for (std::size_t t = 0; t < 3; ++t)
             for (std::size_t c = 0; c < 4; ++c) m_spanField[t][c][at] = m_fields[k][t].m_f[kFieldEntry[c]];
     }
-    // Every entry holds its record's placement.
-    m_stored.resize(kStoredPerItem * items);
-    for (std::size_t at = 0; at < m_stored.size(); ++at) m_stored[at] = -1 - static_cast<int>(at % 4);
+    m_stored.assign(kStoredPerItem * items, kKept);
     for (std::size_t k = 0; k < items; ++k) RefreshBounds(static_cast<int>(k));
 }
 
@@ -659,27 +657,16 @@ void CLdjxSweep::ApplyCandidates(int k, const CLdjxVec3 candidate[2], int placem
 
 void CLdjxSweep::StorePlacements(const std::vector<Gathered>& chunk, int first, int last) {
     const std::size_t sections = m_model.m_section.size();
-    std::array<CLdjxPlacement, 4> moved;
     for (std::size_t uk = static_cast<std::size_t>(first); uk < static_cast<std::size_t>(last); ++uk) {
         const bool section = uk < sections;
         CLdjxZuiBuLi& record = section ? m_model.m_sectionPos[uk] : m_model.m_supportPos[uk - sections];
         int* stored = m_stored.data() + kStoredPerItem * uk;
-        for (std::size_t q = 0; q < (section ? 3u : 1u); ++q, stored += 4) {
-            std::vector<CLdjxPlacement>& entries = record.m_placements[q];
-            // An entry taking another's earlier placement reads it before
-            // any entry is written.
-            for (int e = 0; e < 4; ++e)
-                if (stored[e] < 0 && stored[e] != -1 - e)
-                    moved[static_cast<std::size_t>(e)] = entries[static_cast<std::size_t>(-1 - stored[e])];
-            for (int e = 0; e < 4; ++e) {
-                CLdjxPlacement& to = entries[static_cast<std::size_t>(e)];
-                if (stored[e] >= 0)
-                    to = chunk[static_cast<std::size_t>(stored[e])].placement;
-                else if (stored[e] != -1 - e)
-                    std::swap(to, moved[static_cast<std::size_t>(e)]);
-                stored[e] = -1 - e;
+        for (std::size_t q = 0; q < (section ? 3u : 1u); ++q)
+            for (std::size_t e = 0; e < 4; ++e, ++stored) {
+                if (*stored < 0) continue;
+                record.m_placements[q][e] = chunk[static_cast<std::size_t>(*stored)].placement;
+                *stored = kKept;
             }
-        }
     }
 }
 

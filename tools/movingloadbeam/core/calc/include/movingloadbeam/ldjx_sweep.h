@@ -162,9 +162,12 @@ private:
     // Items updated through the slow path at every placement (in order).
     std::vector<int> m_irregular;
     // Per item, quantity and entry of its record, the placement stored
-    // there while a chunk is applied: its number in the chunk, or −1 − e
-    // for the record's entry e as it was before the chunk.
+    // there while a chunk is applied: its number in the chunk, or kKept for
+    // the record's own. An entry copied from the other side's entry of its
+    // extreme may keep its own: every update leaves both sides' entries of
+    // an extreme with the same placement.
     static constexpr std::size_t kStoredPerItem = 12;
+    static constexpr int kKept = -1;
     std::vector<int> m_stored;
 };
 
