@@ -50,19 +50,25 @@ constexpr double kTie = 1e-6;
 // A load this close to a section stands on it (LocalForceFromField's rule).
 constexpr double kOnSectionTol = 1e-6;
 constexpr double kInf = std::numeric_limits<double>::infinity();
-// The component compared second for each quantity (LdjxCandidateWins' order).
+// The components compared second and third for each quantity
+// (LdjxCandidateWins' order).
 constexpr int kSecondComponent[3] = {2, 2, 1};
+constexpr int kThirdComponent[3] = {1, 0, 0};
 
 // 1 unless LdjxCandidateWins surely keeps both stored extremes (minimum
 // m, maximum M, their second components' magnitudes sm, sM) against the
-// value v with its second component's magnitude s, by its first two
-// comparisons in its own arithmetic (the minimum's difference −(v − m) is
-// m − v); NaN anywhere gives 1.
-inline int Beyond(double v, double s, double m, double M, double sm, double sM) {
+// value v with its second component's magnitude s, by its comparisons in
+// its own arithmetic (the minimum's difference −(v − m) is m − v); a tie
+// in the first two is decided by `thirdKeepsMin` and `thirdKeepsMax`, the
+// third comparison's verdicts (0 when it is not made). NaN anywhere gives 1.
+inline int Beyond(double v, double s, double m, double M, double sm, double sM, int thirdKeepsMin,
+                  int thirdKeepsMax) {
     const double dMin = m - v;
     const double dMax = v - M;
-    const int keepsMin = (dMin < -kTie) | ((dMin <= kTie) & (s - sm < -kTie));
-    const int keepsMax = (dMax < -kTie) | ((dMax <= kTie) & (s - sM < -kTie));
+    const double sMin = s - sm;
+    const double sMax = s - sM;
+    const int keepsMin = (dMin < -kTie) | ((dMin <= kTie) & ((sMin < -kTie) | ((sMin <= kTie) & thirdKeepsMin)));
+    const int keepsMax = (dMax < -kTie) | ((dMax <= kTie) & ((sMax < -kTie) | ((sMax <= kTie) & thirdKeepsMax)));
     return 1 - (keepsMin & keepsMax);
 }
 
@@ -109,8 +115,8 @@ QB_WIDE_CLONES void SpanSums(const double* const* rows, const double (*w)[4], st
     }
 }
 
-// flag[j] (or flag[j] |) Beyond for the lines j < n, with the magnitudes
-// of their second components' values in s.
+// flag[j] (or flag[j] |) Beyond by the first two comparisons for the
+// lines j < n, with the magnitudes of their second components' values in s.
 QB_WIDE_CLONES void JudgeLines(const double* v, const double* s, const double* const extreme[4], std::size_t n,
                                bool add, std::uint8_t* flag) {
     const double* m = extreme[0];
@@ -119,10 +125,10 @@ QB_WIDE_CLONES void JudgeLines(const double* v, const double* s, const double* c
     const double* sM = extreme[3];
     if (add) {
         for (std::size_t j = 0; j < n; ++j)
-            flag[j] |= static_cast<std::uint8_t>(Beyond(v[j], std::fabs(s[j]), m[j], M[j], sm[j], sM[j]));
+            flag[j] |= static_cast<std::uint8_t>(Beyond(v[j], std::fabs(s[j]), m[j], M[j], sm[j], sM[j], 0, 0));
     } else {
         for (std::size_t j = 0; j < n; ++j)
-            flag[j] = static_cast<std::uint8_t>(Beyond(v[j], std::fabs(s[j]), m[j], M[j], sm[j], sM[j]));
+            flag[j] = static_cast<std::uint8_t>(Beyond(v[j], std::fabs(s[j]), m[j], M[j], sm[j], sM[j], 0, 0));
     }
 }
 
@@ -462,6 +468,7 @@ CLdjxSweep::CLdjxSweep(CLdjxYxxModel& model, CLdjxCaseResult& envelope, int thre
     m_slotItem.assign(slots, 0);
     for (std::vector<double>& x : m_extreme) x.assign(slots, 0.0);
     m_secondAt.assign(slots, m_nSlots);
+    m_thirdAt.assign(slots, m_nSlots);
     for (std::size_t k = 0; k < items; ++k) {
         const bool section = k < sections;
         const int lines = m_lines[k];
@@ -470,8 +477,12 @@ CLdjxSweep::CLdjxSweep(CLdjxYxxModel& model, CLdjxCaseResult& envelope, int thre
             m_slotItem[at] = static_cast<int>(k);
             // A support's second is its third line.
             const int q = section ? c : (c == 0 ? 1 : -1);
-            const int second = q < 0 ? lines : kSecondComponent[q];
+            // A support's vector swaps its first two lines.
+            auto line = [&](int component) { return section || component == 2 ? component : 1 - component; };
+            const int second = q < 0 ? lines : line(kSecondComponent[q]);
+            const int third = q < 0 ? lines : line(kThirdComponent[q]);
             if (second < lines) m_secondAt[at] = Slot(static_cast<int>(k), second);
+            if (third < lines) m_thirdAt[at] = Slot(static_cast<int>(k), third);
         }
     }
     // The sections on each span, their positions and fields in arrays
@@ -548,15 +559,17 @@ void CLdjxSweep::RefreshBounds(int k) {
         // line is its reaction, quantity 1 of the swapped vector).
         const int q = section ? c : (c == 0 ? 1 : -1);
         const std::size_t slot = static_cast<std::size_t>(Slot(k, c));
-        auto set = [&](double m, double M, double sm, double sM) {
+        auto set = [&](double m, double M, double sm, double sM, double tm, double tM) {
             m_extreme[0][slot] = m;
             m_extreme[1][slot] = M;
             m_extreme[2][slot] = sm;
             m_extreme[3][slot] = sM;
+            m_extreme[4][slot] = tm;
+            m_extreme[5][slot] = tM;
         };
         if (irregular || q < 0) {
             // Never judged: updated at every placement, or no quantity's own.
-            set(-kInf, kInf, 0.0, 0.0);
+            set(-kInf, kInf, 0.0, 0.0, 0.0, 0.0);
             continue;
         }
         // The extremes are the same on both sides once an update has
@@ -565,11 +578,13 @@ void CLdjxSweep::RefreshBounds(int k) {
         const CLdjxVec3* left = envelope.Pair(q, 0);
         const CLdjxVec3* right = envelope.Pair(q, 1);
         if (!record.m_bFilled || !SameVectors(left, right, 2)) {
-            set(nan, nan, nan, nan);
+            set(nan, nan, nan, nan, nan, nan);
             continue;
         }
         const int second = kSecondComponent[q];
-        set(left[0].m_f[q], left[1].m_f[q], std::fabs(left[0].m_f[second]), std::fabs(left[1].m_f[second]));
+        const int third = kThirdComponent[q];
+        set(left[0].m_f[q], left[1].m_f[q], std::fabs(left[0].m_f[second]), std::fabs(left[1].m_f[second]),
+            std::fabs(left[0].m_f[third]), std::fabs(left[1].m_f[third]));
     }
 }
 
@@ -679,14 +694,16 @@ void CLdjxSweep::ApplySlice(const std::vector<Gathered>& chunk, std::size_t coun
     const std::size_t width = static_cast<std::size_t>(slot1 - slot0);
     const std::size_t block = static_cast<std::size_t>(m_sliceSections[us]);
     const std::size_t blocks = 3 * block;
-    const double* extreme[4];
-    for (std::size_t x = 0; x < 4; ++x) extreme[x] = m_extreme[x].data() + slot0;
+    const double* extreme[6];
+    for (std::size_t x = 0; x < 6; ++x) extreme[x] = m_extreme[x].data() + slot0;
     const int* slotItem = m_slotItem.data() + slot0;
-    // The lines after the blocks: their second lines' places in the
-    // slice's arrays; a line without one reads the zero past the end.
-    std::vector<int> secondAt(width);
-    for (std::size_t j = 0; j < width; ++j)
+    // The lines after the blocks: their second and third lines' places in
+    // the slice's arrays; a line without one reads the zero past the end.
+    std::vector<int> secondAt(width), thirdAt(width);
+    for (std::size_t j = 0; j < width; ++j) {
         secondAt[j] = std::min(m_secondAt[static_cast<std::size_t>(slot0) + j] - slot0, static_cast<int>(width));
+        thirdAt[j] = std::min(m_thirdAt[static_cast<std::size_t>(slot0) + j] - slot0, static_cast<int>(width));
+    }
     std::vector<double> second(width);
     std::array<std::vector<double>, 2> value;
     value[0].resize(width + 1);
@@ -716,6 +733,13 @@ void CLdjxSweep::ApplySlice(const std::vector<Gathered>& chunk, std::size_t coun
         for (std::size_t j = blocks; j < width; ++j) second[j] = v[secondAt[j]];
         lines(blocks, second.data() + blocks, width - blocks);
     };
+    // A flagged line whose value on a side moves an extreme by every
+    // comparison of the tie rule (the first two tie, the third decides).
+    auto moves = [&](const double* v, std::size_t j) {
+        const double t = std::fabs(v[thirdAt[j]]);
+        return Beyond(v[j], std::fabs(v[secondAt[j]]), extreme[0][j], extreme[1][j], extreme[2][j], extreme[3][j],
+                      t - extreme[4][j] <= kTie, t - extreme[5][j] <= kTie);
+    };
     for (std::size_t p = 0; p < count; ++p) {
         const Gathered& g = chunk[p];
         const int stamp = static_cast<int>(p) + 1;
@@ -744,7 +768,7 @@ void CLdjxSweep::ApplySlice(const std::vector<Gathered>& chunk, std::size_t coun
                     const std::size_t j = static_cast<std::size_t>(Slot(k, t) - slot0);
                     const double s = right[static_cast<std::size_t>(Slot(k, kSecondComponent[t]) - slot0)];
                     beyond[j] |= static_cast<std::uint8_t>(Beyond(right[j], std::fabs(s), extreme[0][j], extreme[1][j],
-                                                                  extreme[2][j], extreme[3][j]));
+                                                                  extreme[2][j], extreme[3][j], 0, 0));
                 }
         } else {
             SlotSums(g.side[1], slot0, slot1, right);
@@ -753,7 +777,7 @@ void CLdjxSweep::ApplySlice(const std::vector<Gathered>& chunk, std::size_t coun
             judge(left, false);
             judge(right, true);
         }
-        // The items with a line the extremes may not keep take the full update.
+        // The items with a line that moves an extreme take the full update.
         for (std::size_t word = 0; word < width; word += 8) {
             std::uint64_t bits = 0;
             std::memcpy(&bits, beyond.data() + word, sizeof bits);
@@ -762,8 +786,9 @@ void CLdjxSweep::ApplySlice(const std::vector<Gathered>& chunk, std::size_t coun
                 const int k = slotItem[j];
                 int& updated = updatedAt[static_cast<std::size_t>(k - first)];
                 if (!beyond[j] || updated == stamp) continue;
-                updated = stamp;
                 const bool split = !g.sameSides || localAt[static_cast<std::size_t>(k - first)] == stamp;
+                if (!moves(left, j) && !(split && moves(right, j))) continue;
+                updated = stamp;
                 UpdateItem(static_cast<int>(p), k, left, split ? right : left, slot0);
             }
         }

@@ -8,9 +8,10 @@
 // products of every line, then the local fields of the wheels on each
 // loaded span added to the lines of the sections there. Each line is
 // judged against its quantity's stored extremes, held beside it in
-// contiguous arrays, by the first two comparisons of the tie rule: an item
-// none of whose lines can move an extreme is left as it is (the full update
-// would leave it so); the others take the full update with its tie-breaks.
+// contiguous arrays, by the first two comparisons of the tie rule, a line
+// they cannot decide by the third: an item none of whose lines can move an
+// extreme is left as it is (the full update would leave it so); the others
+// take the full update with its tie-breaks.
 // Its decisions read the values alone: during a chunk the records' entries
 // are placement numbers, the placements written once when it is applied.
 // Workers each own a fixed slice of the items and apply the chunk's
@@ -144,14 +145,14 @@ private:
     // every line contiguously: per span, four arrays of m_nSlots
     // coefficients (v_i, θ_i, v_j, θ_j), 0 beyond a line's records.
     std::vector<double> m_coef;
-    // Per slot: its item, the slot of the line compared second (m_nSlots:
-    // none, a zero), and the extremes of the quantity it is the own
-    // component of: minimum, maximum and the magnitudes of their second
-    // components (NaN before the item's first update: every value is
-    // beyond them; ±∞ for a line that is no quantity's own).
+    // Per slot: its item, the slots of the lines compared second and third
+    // (m_nSlots: none, a zero), and the extremes of the quantity it is the
+    // own component of: minimum, maximum, the magnitudes of their second
+    // components, then of their third (NaN before the item's first update:
+    // every value is beyond them; ±∞ for a line that is no quantity's own).
     std::vector<int> m_slotItem;
-    std::vector<int> m_secondAt;
-    std::array<std::vector<double>, 4> m_extreme;
+    std::vector<int> m_secondAt, m_thirdAt;
+    std::array<std::vector<double>, 6> m_extreme;
     // Per span, the sections on it whose local fields the arrays take (in
     // item order): m_spanItems[m_spanBegin[e] … m_spanBegin[e + 1]).
     std::vector<int> m_spanBegin, m_spanItems;
