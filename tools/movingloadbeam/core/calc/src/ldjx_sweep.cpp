@@ -50,19 +50,25 @@ constexpr double kTie = 1e-6;
 // A load this close to a section stands on it (LocalForceFromField's rule).
 constexpr double kOnSectionTol = 1e-6;
 constexpr double kInf = std::numeric_limits<double>::infinity();
-// The component compared second for each quantity (LdjxCandidateWins' order).
+// The components compared second and third for each quantity
+// (LdjxCandidateWins' order).
 constexpr int kSecondComponent[3] = {2, 2, 1};
+constexpr int kThirdComponent[3] = {1, 0, 0};
 
 // 1 unless LdjxCandidateWins surely keeps both stored extremes (minimum
 // m, maximum M, their second components' magnitudes sm, sM) against the
-// value v with its second component's magnitude s, by its first two
-// comparisons in its own arithmetic (the minimum's difference −(v − m) is
-// m − v); NaN anywhere gives 1.
-inline int Beyond(double v, double s, double m, double M, double sm, double sM) {
+// value v with its second component's magnitude s, by its comparisons in
+// its own arithmetic (the minimum's difference −(v − m) is m − v); a tie
+// in the first two is decided by `thirdKeepsMin` and `thirdKeepsMax`, the
+// third comparison's verdicts (0 when it is not made). NaN anywhere gives 1.
+inline int Beyond(double v, double s, double m, double M, double sm, double sM, int thirdKeepsMin,
+                  int thirdKeepsMax) {
     const double dMin = m - v;
     const double dMax = v - M;
-    const int keepsMin = (dMin < -kTie) | ((dMin <= kTie) & (s - sm < -kTie));
-    const int keepsMax = (dMax < -kTie) | ((dMax <= kTie) & (s - sM < -kTie));
+    const double sMin = s - sm;
+    const double sMax = s - sM;
+    const int keepsMin = (dMin < -kTie) | ((dMin <= kTie) & ((sMin < -kTie) | ((sMin <= kTie) & thirdKeepsMin)));
+    const int keepsMax = (dMax < -kTie) | ((dMax <= kTie) & ((sMax < -kTie) | ((sMax <= kTie) & thirdKeepsMax)));
     return 1 - (keepsMin & keepsMax);
 }
 
@@ -109,8 +115,8 @@ QB_WIDE_CLONES void SpanSums(const double* const* rows, const double (*w)[4], st
     }
 }
 
-// flag[j] (or flag[j] |) Beyond for the lines j < n, with the magnitudes
-// of their second components' values in s.
+// flag[j] (or flag[j] |) Beyond by the first two comparisons for the
+// lines j < n, with the magnitudes of their second components' values in s.
 QB_WIDE_CLONES void JudgeLines(const double* v, const double* s, const double* const extreme[4], std::size_t n,
                                bool add, std::uint8_t* flag) {
     const double* m = extreme[0];
@@ -119,10 +125,10 @@ QB_WIDE_CLONES void JudgeLines(const double* v, const double* s, const double* c
     const double* sM = extreme[3];
     if (add) {
         for (std::size_t j = 0; j < n; ++j)
-            flag[j] |= static_cast<std::uint8_t>(Beyond(v[j], std::fabs(s[j]), m[j], M[j], sm[j], sM[j]));
+            flag[j] |= static_cast<std::uint8_t>(Beyond(v[j], std::fabs(s[j]), m[j], M[j], sm[j], sM[j], 0, 0));
     } else {
         for (std::size_t j = 0; j < n; ++j)
-            flag[j] = static_cast<std::uint8_t>(Beyond(v[j], std::fabs(s[j]), m[j], M[j], sm[j], sM[j]));
+            flag[j] = static_cast<std::uint8_t>(Beyond(v[j], std::fabs(s[j]), m[j], M[j], sm[j], sM[j], 0, 0));
     }
 }
 
@@ -266,15 +272,17 @@ bool SidesAlike(const CLdjxVec3 candidate[2], const CLdjxEnvelope& envelope, int
     return true;
 }
 
-}  // namespace
-
-void ApplyItemCandidates(const CLdjxVec3 candidate[2], const CLdjxPlacement& placement, CLdjxZuiBuLi& record,
-                         CLdjxEnvelope& envelope, int kind) {
+// The update of ApplyItemCandidates with the stored placements behind
+// entry(q − first, extreme, side): the decisions read the values alone, so
+// the sweep stores placement numbers there and the placements themselves
+// once per chunk.
+template <class Placement, class EntryAt>
+void UpdateExtremes(const CLdjxVec3 candidate[2], const Placement& placement, EntryAt entry, int& filled,
+                    CLdjxEnvelope& envelope, int kind) {
     const int first = kind == 0 ? 0 : 1;
     const int last = kind == 0 ? 2 : 1;
-    constexpr int kMachineryCase = 0;
     // The first placement initialises every extreme, whatever its values.
-    const bool fresh = record.m_bFilled == 0;
+    const bool fresh = filled == 0;
     if (SidesAlike(candidate, envelope, first, last)) {
         // Each side would take the same decisions from the same bits, and
         // reconciling two equal sides replaces no extreme: the decisions of
@@ -291,10 +299,9 @@ void ApplyItemCandidates(const CLdjxVec3 candidate[2], const CLdjxPlacement& pla
                                                  : CLdjxReplaced{LdjxCandidateWins(left[0], c, q, -1.0),
                                                                  LdjxCandidateWins(left[1], c, q, 1.0)};
             if (!replaced.minimum && !replaced.maximum) continue;
-            std::vector<CLdjxPlacement>& stored = record.m_placements[static_cast<std::size_t>(q - first)];
             for (int e = 0; e < 2; ++e) {
-                CLdjxPlacement& l = stored[static_cast<std::size_t>(CLdjxZuiBuLi::Entry(kMachineryCase, e, 0))];
-                CLdjxPlacement& r = stored[static_cast<std::size_t>(CLdjxZuiBuLi::Entry(kMachineryCase, e, 1))];
+                Placement& l = entry(q - first, e, 0);
+                Placement& r = entry(q - first, e, 1);
                 if (e == 0 ? replaced.minimum : replaced.maximum) {
                     l = r = placement;
                     left[e] = right[e] = c;
@@ -303,7 +310,7 @@ void ApplyItemCandidates(const CLdjxVec3 candidate[2], const CLdjxPlacement& pla
                 }
             }
         }
-        record.m_bFilled = 1;
+        filled = 1;
         return;
     }
     bool changed[3] = {};
@@ -320,36 +327,46 @@ void ApplyItemCandidates(const CLdjxVec3 candidate[2], const CLdjxPlacement& pla
                                                  : CLdjxReplaced{LdjxCandidateWins(pair[0], c, q, -1.0),
                                                                  LdjxCandidateWins(pair[1], c, q, 1.0)};
             if (!replaced.minimum && !replaced.maximum) continue;
-            std::vector<CLdjxPlacement>& stored = record.m_placements[static_cast<std::size_t>(q - first)];
             if (replaced.minimum) {
-                stored[static_cast<std::size_t>(CLdjxZuiBuLi::Entry(kMachineryCase, 0, side))] = placement;
+                entry(q - first, 0, side) = placement;
                 pair[0] = c;
             }
             if (replaced.maximum) {
-                stored[static_cast<std::size_t>(CLdjxZuiBuLi::Entry(kMachineryCase, 1, side))] = placement;
+                entry(q - first, 1, side) = placement;
                 pair[1] = c;
             }
             changed[q - first] = true;
         }
     }
-    record.m_bFilled = 1;
+    filled = 1;
     // Both sides of a block hold the more extreme of the two and its
     // placement; a block this placement left alone has them already.
     for (int q = first; q <= last; ++q) {
         if (!changed[q - first]) continue;
-        std::vector<CLdjxPlacement>& stored = record.m_placements[static_cast<std::size_t>(q - first)];
         const CLdjxReplaced replaced = UpdateMinMax(envelope.Pair(q, 1), envelope.Pair(q, 0), 1, q);
         envelope.Pair(q, 0)[0] = envelope.Pair(q, 1)[0];
         envelope.Pair(q, 0)[1] = envelope.Pair(q, 1)[1];
         for (int e = 0; e < 2; ++e) {
-            CLdjxPlacement& left = stored[static_cast<std::size_t>(CLdjxZuiBuLi::Entry(kMachineryCase, e, 0))];
-            CLdjxPlacement& right = stored[static_cast<std::size_t>(CLdjxZuiBuLi::Entry(kMachineryCase, e, 1))];
+            Placement& left = entry(q - first, e, 0);
+            Placement& right = entry(q - first, e, 1);
             if (e == 0 ? replaced.minimum : replaced.maximum)
                 right = left;
             else
                 left = right;
         }
     }
+}
+
+}  // namespace
+
+void ApplyItemCandidates(const CLdjxVec3 candidate[2], const CLdjxPlacement& placement, CLdjxZuiBuLi& record,
+                         CLdjxEnvelope& envelope, int kind) {
+    constexpr int kMachineryCase = 0;
+    auto entry = [&record](int q, int extreme, int side) -> CLdjxPlacement& {
+        return record.m_placements[static_cast<std::size_t>(q)]
+                                  [static_cast<std::size_t>(CLdjxZuiBuLi::Entry(kMachineryCase, extreme, side))];
+    };
+    UpdateExtremes(candidate, placement, entry, record.m_bFilled, envelope, kind);
 }
 
 CLdjxSweep::CLdjxSweep(CLdjxYxxModel& model, CLdjxCaseResult& envelope, int threads, int chunk)
@@ -451,6 +468,7 @@ CLdjxSweep::CLdjxSweep(CLdjxYxxModel& model, CLdjxCaseResult& envelope, int thre
     m_slotItem.assign(slots, 0);
     for (std::vector<double>& x : m_extreme) x.assign(slots, 0.0);
     m_secondAt.assign(slots, m_nSlots);
+    m_thirdAt.assign(slots, m_nSlots);
     for (std::size_t k = 0; k < items; ++k) {
         const bool section = k < sections;
         const int lines = m_lines[k];
@@ -459,8 +477,12 @@ CLdjxSweep::CLdjxSweep(CLdjxYxxModel& model, CLdjxCaseResult& envelope, int thre
             m_slotItem[at] = static_cast<int>(k);
             // A support's second is its third line.
             const int q = section ? c : (c == 0 ? 1 : -1);
-            const int second = q < 0 ? lines : kSecondComponent[q];
+            // A support's vector swaps its first two lines.
+            auto line = [&](int component) { return section || component == 2 ? component : 1 - component; };
+            const int second = q < 0 ? lines : line(kSecondComponent[q]);
+            const int third = q < 0 ? lines : line(kThirdComponent[q]);
             if (second < lines) m_secondAt[at] = Slot(static_cast<int>(k), second);
+            if (third < lines) m_thirdAt[at] = Slot(static_cast<int>(k), third);
         }
     }
     // The sections on each span, their positions and fields in arrays
@@ -485,6 +507,7 @@ CLdjxSweep::CLdjxSweep(CLdjxYxxModel& model, CLdjxCaseResult& envelope, int thre
         for (std::size_t t = 0; t < 3; ++t)
             for (std::size_t c = 0; c < 4; ++c) m_spanField[t][c][at] = m_fields[k][t].m_f[kFieldEntry[c]];
     }
+    m_stored.assign(kStoredPerItem * items, kKept);
     for (std::size_t k = 0; k < items; ++k) RefreshBounds(static_cast<int>(k));
 }
 
@@ -536,15 +559,17 @@ void CLdjxSweep::RefreshBounds(int k) {
         // line is its reaction, quantity 1 of the swapped vector).
         const int q = section ? c : (c == 0 ? 1 : -1);
         const std::size_t slot = static_cast<std::size_t>(Slot(k, c));
-        auto set = [&](double m, double M, double sm, double sM) {
+        auto set = [&](double m, double M, double sm, double sM, double tm, double tM) {
             m_extreme[0][slot] = m;
             m_extreme[1][slot] = M;
             m_extreme[2][slot] = sm;
             m_extreme[3][slot] = sM;
+            m_extreme[4][slot] = tm;
+            m_extreme[5][slot] = tM;
         };
         if (irregular || q < 0) {
             // Never judged: updated at every placement, or no quantity's own.
-            set(-kInf, kInf, 0.0, 0.0);
+            set(-kInf, kInf, 0.0, 0.0, 0.0, 0.0);
             continue;
         }
         // The extremes are the same on both sides once an update has
@@ -553,11 +578,13 @@ void CLdjxSweep::RefreshBounds(int k) {
         const CLdjxVec3* left = envelope.Pair(q, 0);
         const CLdjxVec3* right = envelope.Pair(q, 1);
         if (!record.m_bFilled || !SameVectors(left, right, 2)) {
-            set(nan, nan, nan, nan);
+            set(nan, nan, nan, nan, nan, nan);
             continue;
         }
         const int second = kSecondComponent[q];
-        set(left[0].m_f[q], left[1].m_f[q], std::fabs(left[0].m_f[second]), std::fabs(left[1].m_f[second]));
+        const int third = kThirdComponent[q];
+        set(left[0].m_f[q], left[1].m_f[q], std::fabs(left[0].m_f[second]), std::fabs(left[1].m_f[second]),
+            std::fabs(left[0].m_f[third]), std::fabs(left[1].m_f[third]));
     }
 }
 
@@ -597,23 +624,20 @@ void CLdjxSweep::AddLocalFields(const CLdjxSweepSide& side, int first, int last,
     }
 }
 
-void CLdjxSweep::UpdateItem(const Gathered& g, int k, const double* left, const double* right, int slot0) {
-    const std::size_t sections = m_model.m_section.size();
+void CLdjxSweep::UpdateItem(int placement, int k, const double* left, const double* right, int slot0) {
     const std::size_t uk = static_cast<std::size_t>(k);
-    const bool section = uk < sections;
-    const std::size_t i = section ? uk : uk - sections;
     CLdjxVec3 candidate[2];
     for (int c = 0; c < m_lines[uk]; ++c) {
         const std::size_t at = static_cast<std::size_t>(Slot(k, c) - slot0);
         candidate[0].m_f[c] = left[at];
         candidate[1].m_f[c] = right[at];
     }
-    ApplyItemCandidates(candidate, g.placement, section ? m_model.m_sectionPos[i] : m_model.m_supportPos[i],
-                        section ? m_envelope.m_section[i] : m_envelope.m_support[i], section ? 0 : 1);
+    ApplyCandidates(k, candidate, placement);
     RefreshBounds(k);
 }
 
-void CLdjxSweep::UpdateIrregular(const Gathered& g, int k, const double* left, const double* right, int slot0) {
+void CLdjxSweep::UpdateIrregular(const Gathered& g, int placement, int k, const double* left, const double* right,
+                                 int slot0) {
     const std::size_t sections = m_model.m_section.size();
     const std::size_t uk = static_cast<std::size_t>(k);
     const bool section = uk < sections;
@@ -628,8 +652,37 @@ void CLdjxSweep::UpdateIrregular(const Gathered& g, int k, const double* left, c
     }
     g.side[0].AddLocal(item, m_model, candidate[0], fields);
     g.side[1].AddLocal(item, m_model, candidate[1], fields);
-    ApplyItemCandidates(candidate, g.placement, section ? m_model.m_sectionPos[i] : m_model.m_supportPos[i],
-                        section ? m_envelope.m_section[i] : m_envelope.m_support[i], section ? 0 : 1);
+    ApplyCandidates(k, candidate, placement);
+}
+
+void CLdjxSweep::ApplyCandidates(int k, const CLdjxVec3 candidate[2], int placement) {
+    const std::size_t sections = m_model.m_section.size();
+    const std::size_t uk = static_cast<std::size_t>(k);
+    const bool section = uk < sections;
+    const std::size_t i = section ? uk : uk - sections;
+    int* stored = m_stored.data() + kStoredPerItem * uk;
+    constexpr int kMachineryCase = 0;
+    auto entry = [stored](int q, int extreme, int side) -> int& {
+        return stored[4 * q + CLdjxZuiBuLi::Entry(kMachineryCase, extreme, side)];
+    };
+    CLdjxZuiBuLi& record = section ? m_model.m_sectionPos[i] : m_model.m_supportPos[i];
+    UpdateExtremes(candidate, placement, entry, record.m_bFilled,
+                   section ? m_envelope.m_section[i] : m_envelope.m_support[i], section ? 0 : 1);
+}
+
+void CLdjxSweep::StorePlacements(const std::vector<Gathered>& chunk, int first, int last) {
+    const std::size_t sections = m_model.m_section.size();
+    for (std::size_t uk = static_cast<std::size_t>(first); uk < static_cast<std::size_t>(last); ++uk) {
+        const bool section = uk < sections;
+        CLdjxZuiBuLi& record = section ? m_model.m_sectionPos[uk] : m_model.m_supportPos[uk - sections];
+        int* stored = m_stored.data() + kStoredPerItem * uk;
+        for (std::size_t q = 0; q < (section ? 3u : 1u); ++q)
+            for (std::size_t e = 0; e < 4; ++e, ++stored) {
+                if (*stored < 0) continue;
+                record.m_placements[q][e] = chunk[static_cast<std::size_t>(*stored)].placement;
+                *stored = kKept;
+            }
+    }
 }
 
 void CLdjxSweep::ApplySlice(const std::vector<Gathered>& chunk, std::size_t count, int slice) {
@@ -641,14 +694,16 @@ void CLdjxSweep::ApplySlice(const std::vector<Gathered>& chunk, std::size_t coun
     const std::size_t width = static_cast<std::size_t>(slot1 - slot0);
     const std::size_t block = static_cast<std::size_t>(m_sliceSections[us]);
     const std::size_t blocks = 3 * block;
-    const double* extreme[4];
-    for (std::size_t x = 0; x < 4; ++x) extreme[x] = m_extreme[x].data() + slot0;
+    const double* extreme[6];
+    for (std::size_t x = 0; x < 6; ++x) extreme[x] = m_extreme[x].data() + slot0;
     const int* slotItem = m_slotItem.data() + slot0;
-    // The lines after the blocks: their second lines' places in the
-    // slice's arrays; a line without one reads the zero past the end.
-    std::vector<int> secondAt(width);
-    for (std::size_t j = 0; j < width; ++j)
+    // The lines after the blocks: their second and third lines' places in
+    // the slice's arrays; a line without one reads the zero past the end.
+    std::vector<int> secondAt(width), thirdAt(width);
+    for (std::size_t j = 0; j < width; ++j) {
         secondAt[j] = std::min(m_secondAt[static_cast<std::size_t>(slot0) + j] - slot0, static_cast<int>(width));
+        thirdAt[j] = std::min(m_thirdAt[static_cast<std::size_t>(slot0) + j] - slot0, static_cast<int>(width));
+    }
     std::vector<double> second(width);
     std::array<std::vector<double>, 2> value;
     value[0].resize(width + 1);
@@ -678,6 +733,13 @@ void CLdjxSweep::ApplySlice(const std::vector<Gathered>& chunk, std::size_t coun
         for (std::size_t j = blocks; j < width; ++j) second[j] = v[secondAt[j]];
         lines(blocks, second.data() + blocks, width - blocks);
     };
+    // A flagged line whose value on a side moves an extreme by every
+    // comparison of the tie rule (the first two tie, the third decides).
+    auto moves = [&](const double* v, std::size_t j) {
+        const double t = std::fabs(v[thirdAt[j]]);
+        return Beyond(v[j], std::fabs(v[secondAt[j]]), extreme[0][j], extreme[1][j], extreme[2][j], extreme[3][j],
+                      t - extreme[4][j] <= kTie, t - extreme[5][j] <= kTie);
+    };
     for (std::size_t p = 0; p < count; ++p) {
         const Gathered& g = chunk[p];
         const int stamp = static_cast<int>(p) + 1;
@@ -706,7 +768,7 @@ void CLdjxSweep::ApplySlice(const std::vector<Gathered>& chunk, std::size_t coun
                     const std::size_t j = static_cast<std::size_t>(Slot(k, t) - slot0);
                     const double s = right[static_cast<std::size_t>(Slot(k, kSecondComponent[t]) - slot0)];
                     beyond[j] |= static_cast<std::uint8_t>(Beyond(right[j], std::fabs(s), extreme[0][j], extreme[1][j],
-                                                                  extreme[2][j], extreme[3][j]));
+                                                                  extreme[2][j], extreme[3][j], 0, 0));
                 }
         } else {
             SlotSums(g.side[1], slot0, slot1, right);
@@ -715,7 +777,7 @@ void CLdjxSweep::ApplySlice(const std::vector<Gathered>& chunk, std::size_t coun
             judge(left, false);
             judge(right, true);
         }
-        // The items with a line the extremes may not keep take the full update.
+        // The items with a line that moves an extreme take the full update.
         for (std::size_t word = 0; word < width; word += 8) {
             std::uint64_t bits = 0;
             std::memcpy(&bits, beyond.data() + word, sizeof bits);
@@ -724,13 +786,15 @@ void CLdjxSweep::ApplySlice(const std::vector<Gathered>& chunk, std::size_t coun
                 const int k = slotItem[j];
                 int& updated = updatedAt[static_cast<std::size_t>(k - first)];
                 if (!beyond[j] || updated == stamp) continue;
-                updated = stamp;
                 const bool split = !g.sameSides || localAt[static_cast<std::size_t>(k - first)] == stamp;
-                UpdateItem(g, k, left, split ? right : left, slot0);
+                if (!moves(left, j) && !(split && moves(right, j))) continue;
+                updated = stamp;
+                UpdateItem(static_cast<int>(p), k, left, split ? right : left, slot0);
             }
         }
-        for (int k : irregular) UpdateIrregular(g, k, left, g.sameSides ? left : right, slot0);
+        for (int k : irregular) UpdateIrregular(g, static_cast<int>(p), k, left, g.sameSides ? left : right, slot0);
     }
+    StorePlacements(chunk, first, last);
 }
 
 void CLdjxSweep::Wait() { m_workers.clear(); }

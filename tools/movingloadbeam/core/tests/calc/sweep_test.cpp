@@ -256,6 +256,36 @@ TEST(LxlArraySweep, EqualsTheItemByItemUpdateOnEveryPath) {
     }
 }
 
+// Chunks of one and of a few placements: the placements an extreme takes,
+// or copies from another entry, within a chunk and across its end reach
+// the records as the item-by-item update stores them.
+TEST(LxlArraySweep, ShortChunksStoreThePlacementsOfTheItemByItemUpdate) {
+    for (const auto& [chunk, threads] : {std::pair{1, 1}, std::pair{7, 3}}) {
+        SCOPED_TRACE(chunk);
+        BeamRun run;
+        run.Spans(3, 6.0f, 0.5f);
+        SetTrain(run, 2);
+        ASSERT_EQ(run.Calculate(), 1);
+        CLdjxYxxModel& model = run.result.m_yxx;
+        for (auto* records : {&model.m_sectionPos, &model.m_supportPos})
+            for (CLdjxZuiBuLi& r : *records) {
+                r.m_bFilled = 0;
+                for (std::vector<CLdjxPlacement>& entries : r.m_placements) entries.assign(entries.size(), {});
+            }
+        CLdjxCaseResult& envelope = run.result.m_cases[static_cast<std::size_t>(run.data.m_jiXie.m_nCase)];
+        envelope.Reset();
+        CLdjxSweep sweep(model, envelope, threads, chunk);
+        auto add = [](CLdjxJiXieZu* set, void* context, CBase_SGT*, int) {
+            static_cast<CLdjxSweep*>(context)->Add(*set);
+            return 1;
+        };
+        run.data.m_jiXie.m_zu.SearchBothWays(add, &sweep, nullptr, run.data.m_jiXie.m_nCase);
+        sweep.Flush();
+        ASSERT_EQ(sweep.Placements(), run.calc.m_nPlacements);
+        ExpectSweepEqualsItemByItem(run);
+    }
+}
+
 TEST(LxlSweep, SearchExtremesAgainstTheSteppedTrain) {
     for (int machines : {1, 2}) {
         SCOPED_TRACE(machines);

@@ -8,9 +8,12 @@
 // products of every line, then the local fields of the wheels on each
 // loaded span added to the lines of the sections there. Each line is
 // judged against its quantity's stored extremes, held beside it in
-// contiguous arrays, by the first two comparisons of the tie rule: an item
-// none of whose lines can move an extreme is left as it is (the full update
-// would leave it so); the others take the full update with its tie-breaks.
+// contiguous arrays, by the first two comparisons of the tie rule, a line
+// they cannot decide by the third: an item none of whose lines can move an
+// extreme is left as it is (the full update would leave it so); the others
+// take the full update with its tie-breaks.
+// Its decisions read the values alone: during a chunk the records' entries
+// are placement numbers, the placements written once when it is applied.
 // Workers each own a fixed slice of the items and apply the chunk's
 // placements to it in order, while the next chunk is gathered; a chunk
 // starts once the one before is applied: the envelopes and stored
@@ -103,11 +106,17 @@ private:
     // Waits for the workers of the chunk before.
     void Wait();
     void ApplySlice(const std::vector<Gathered>& chunk, std::size_t count, int slice);
-    // The full update of item k from both sides' values (arrays from slot0).
-    void UpdateItem(const Gathered& g, int k, const double* left, const double* right, int slot0);
+    // The full update of item k from both sides' values (arrays from slot0)
+    // by the chunk's placement numbered `placement`.
+    void UpdateItem(int placement, int k, const double* left, const double* right, int slot0);
     // The slow path of an item the arrays cannot stand for: its values
     // with AddLocal and the full update, at every placement.
-    void UpdateIrregular(const Gathered& g, int k, const double* left, const double* right, int slot0);
+    void UpdateIrregular(const Gathered& g, int placement, int k, const double* left, const double* right, int slot0);
+    // ApplyItemCandidates' update of item k, the placement by its number.
+    void ApplyCandidates(int k, const CLdjxVec3 candidate[2], int placement);
+    // The placements the numbers of items [first, last) stand for written
+    // to their records, the numbers reset.
+    void StorePlacements(const std::vector<Gathered>& chunk, int first, int last);
     // The slot of line c of item k.
     int Slot(int k, int c) const {
         const std::size_t uk = static_cast<std::size_t>(k);
@@ -136,14 +145,14 @@ private:
     // every line contiguously: per span, four arrays of m_nSlots
     // coefficients (v_i, θ_i, v_j, θ_j), 0 beyond a line's records.
     std::vector<double> m_coef;
-    // Per slot: its item, the slot of the line compared second (m_nSlots:
-    // none, a zero), and the extremes of the quantity it is the own
-    // component of: minimum, maximum and the magnitudes of their second
-    // components (NaN before the item's first update: every value is
-    // beyond them; ±∞ for a line that is no quantity's own).
+    // Per slot: its item, the slots of the lines compared second and third
+    // (m_nSlots: none, a zero), and the extremes of the quantity it is the
+    // own component of: minimum, maximum, the magnitudes of their second
+    // components, then of their third (NaN before the item's first update:
+    // every value is beyond them; ±∞ for a line that is no quantity's own).
     std::vector<int> m_slotItem;
-    std::vector<int> m_secondAt;
-    std::array<std::vector<double>, 4> m_extreme;
+    std::vector<int> m_secondAt, m_thirdAt;
+    std::array<std::vector<double>, 6> m_extreme;
     // Per span, the sections on it whose local fields the arrays take (in
     // item order): m_spanItems[m_spanBegin[e] … m_spanBegin[e + 1]).
     std::vector<int> m_spanBegin, m_spanItems;
@@ -153,6 +162,14 @@ private:
     std::array<std::array<std::vector<double>, 4>, 3> m_spanField;
     // Items updated through the slow path at every placement (in order).
     std::vector<int> m_irregular;
+    // Per item, quantity and entry of its record, the placement stored
+    // there while a chunk is applied: its number in the chunk, or kKept for
+    // the record's own. An entry copied from the other side's entry of its
+    // extreme may keep its own: every update leaves both sides' entries of
+    // an extreme with the same placement.
+    static constexpr std::size_t kStoredPerItem = 12;
+    static constexpr int kKept = -1;
+    std::vector<int> m_stored;
 };
 
 // One item's update from its two candidates (left and right side) for the
