@@ -54,6 +54,7 @@ qb_part(LABEL PF-R TESTS tests/greek_glyph_test.cpp tests/taper_render_test.cpp
 qb_part(LABEL UX-1 SOURCES src/text_overlap.cpp TESTS tests/text_overlap_test.cpp TEST_FILTER "TextOverlap*")
 qb_part(LABEL UX-2 SOURCES src/text_strokes.cpp TESTS tests/text_strokes_test.cpp TEST_FILTER "TextStrokes*")
 qb_part(LABEL UX-2 TESTS tests/prime_glyph_test.cpp TEST_FILTER "PrimeGlyph*")
+qb_part(LABEL UX-2 TESTS tests/label_ink_test.cpp TEST_FILTER "LabelInk*")
 qb_part(LABEL RL-1 TESTS tests/dxf_hostile_test.cpp TEST_FILTER "DxfHostile*")
 qb_part(LABEL PERF-2 TESTS tests/png_encoding_test.cpp TEST_FILTER "PngEncoding*")
 qb_part(LABEL RL-2 TESTS tests/non_finite_sizes_test.cpp TEST_FILTER "NonFiniteSizes*")

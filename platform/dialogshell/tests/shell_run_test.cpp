@@ -794,6 +794,49 @@ TEST_F(ShellLeftFiles, CancelKeepsTheDataAndTheCountIsOfFilesLeft) {
     EXPECT_EQ(DataFile(), saved);
 }
 
+// The information window: a failed calculation opens it with its message;
+// the next calculation starts with it closed, and one that succeeds leaves
+// it closed rather than open and empty.
+class ShellInfoWindow : public ShellRun {
+protected:
+    struct WindowState : calcframe::MessageView {
+        void Append(const calcframe::Message&) override {}
+        void Clear() override {}
+        void SetProgress(int) override {}
+        void SetWindowVisible(bool visible) override { shown = visible; }
+        bool shown = false;
+    };
+    void TearDown() override {
+        calcframe::SetMessageView(nullptr);
+        ShellRun::TearDown();
+    }
+    WindowState window;
+};
+
+TEST_F(ShellInfoWindow, ClosesWhenALaterCalculationSucceeds) {
+    calcframe::SetMessageView(&window);
+    bool shownAfterFailure = false, shownAfterSuccess = true, visibleAfterSuccess = true;
+    std::size_t messagesAfterSuccess = 1;
+    dialogshell::RunOptions options;
+    options.handlers.push_back({kDlgJiSuanId, [&](ui::ScriptDialog& d) {
+        d.Click(kShellCalculateId);  // JiSuan answers 0
+        shownAfterFailure = window.shown && IsJsxxVisible();
+        reset(1, 1, 1);
+        d.Click(kShellCalculateId);
+        shownAfterSuccess = window.shown;
+        visibleAfterSuccess = IsJsxxVisible();
+        messagesAfterSuccess = calcframe::Messages().size();
+        d.Click(ui::IDOK);
+    }});
+    const dialogshell::HeadlessRun run = Run(std::move(options), 1, 0);
+    EXPECT_EQ(run.result, ui::IDOK);
+    EXPECT_TRUE(shownAfterFailure);
+    EXPECT_FALSE(shownAfterSuccess);
+    EXPECT_FALSE(visibleAfterSuccess);
+    EXPECT_EQ(messagesAfterSuccess, 0u);
+    EXPECT_TRUE(Has("Dummy.res"));
+}
+
 TEST(ShellLibrary, NoQtDependency) {
     std::FILE* pipe = ::popen("readelf -d " DIALOGSHELL_PATH, "r");
     ASSERT_TRUE(pipe);

@@ -100,6 +100,7 @@ void QPainterPainter::SetPen(const Pen& pen) {
 }
 
 void QPainterPainter::SetBrush(const Brush& brush) {
+    smoothFill_ = brush.smooth;
     switch (brush.style) {
         case BrushStyle::None: painter_.setBrush(Qt::NoBrush); break;
         case BrushStyle::Solid: painter_.setBrush(WithAlpha(brush.colour, brush.alpha)); break;
@@ -128,7 +129,9 @@ void QPainterPainter::Line(PointF from, PointF to) { painter_.drawLine(QPointF(f
 void QPainterPainter::Polyline(std::span<const PointF> points) { painter_.drawPolyline(ToPolygon(points)); }
 
 void QPainterPainter::Polygon(std::span<const PointF> points, FillRule rule) {
+    if (smoothFill_) painter_.setRenderHint(QPainter::Antialiasing, true);
     painter_.drawPolygon(ToPolygon(points), rule == FillRule::Winding ? Qt::WindingFill : Qt::OddEvenFill);
+    if (smoothFill_) painter_.setRenderHint(QPainter::Antialiasing, false);
 }
 
 void QPainterPainter::Rectangle(const RectF& rect) { painter_.drawRect(ToQRectF(rect)); }

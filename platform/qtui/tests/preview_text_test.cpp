@@ -3,7 +3,9 @@
 // factor), each glyph inside its own cell, in the fonts the documents'
 // drawings use.
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include <QImage>
 
@@ -93,6 +95,70 @@ TEST_F(PreviewChineseText, EachCharacterKeepsToItsCellAndTheLabelHasTheMetricWid
         bool clear = false;
         for (int x = boundary - 4; x <= boundary + 4; ++x) clear = clear || !ink[static_cast<std::size_t>(x)];
         EXPECT_TRUE(clear) << "characters " << k << " and " << k + 1 << " run together";
+    }
+}
+
+// A water-level label at the small pixel sizes of a sketch at its default
+// zoom: each Chinese character's ink stands from the digit's base row to its
+// top row and runs through its whole height, as the digit's does.
+class PreviewChineseHeight : public PreviewChineseText {
+protected:
+    struct Ink {
+        int top = -1, bottom = -1, rows = 0;  // rows: how many hold ink
+    };
+    // Draws the label at pixelHeight pixels a text height; the ink of each
+    // character's cell.
+    std::vector<Ink> CellInk(const std::string& label, const std::vector<std::string>& characters, double pixelHeight) {
+        drawing.Draw_Text(0, 0, kHeight, 0, label);
+        auto* text = static_cast<ACAD_TEXT*>(drawing.GetEntity(drawing.GetEntityCount() - 1));
+        text->widthFactor = 0.85f;
+        view.SetDxf(&drawing);
+        view.All();
+        const ui::Rect client = view.ClientRect();
+        view.m_cCoor.m_dScale = pixelHeight / kHeight;
+        view.m_cCoor.m_dX0 = -20 / view.m_cCoor.m_dScale;
+        view.m_cCoor.m_dY0 = client.Height() / 2.0 / view.m_cCoor.m_dScale;
+        view.Refresh();
+        const QImage image = WidgetOf(view).grab().toImage();
+        std::vector<Ink> cells;
+        std::string prefix;
+        for (const std::string& c : characters) {
+            const auto at = [&](const std::string& s) {
+                return view.m_cCoor.ToPixel(calcframe::ShapeTextWidth(calcframe::ActiveShapeFont(), s, kHeight, 0.85f), 0).x;
+            };
+            const int left = static_cast<int>(std::floor(at(prefix))), right = static_cast<int>(std::ceil(at(prefix + c)));
+            prefix += c;
+            Ink ink;
+            for (int y = 0; y < client.Height(); ++y) {
+                bool any = false;
+                for (int x = left; x < right; ++x) any = any || image.pixelColor(x + 1, y + 1) != QColor(Qt::white);
+                if (!any) continue;
+                if (ink.top < 0) ink.top = y;
+                ink.bottom = y;
+                ++ink.rows;
+            }
+            cells.push_back(ink);
+        }
+        return cells;
+    }
+};
+
+TEST_F(PreviewChineseHeight, ChineseStandsAsTallAsTheDigitAtSmallSizes) {
+    for (double pixels : {7.0, 9.0, 10.0, 12.0, 14.0}) {
+        const std::vector<Ink> cells = CellInk("水位1", {"水", "位", "1"}, pixels);
+        const Ink& digit = cells.back();
+        ASSERT_GE(digit.top, 0) << pixels << " px: no digit drawn";
+        const int digitHeight = digit.bottom - digit.top + 1;
+        EXPECT_NEAR(digitHeight, pixels, 1.5) << pixels << " px";
+        for (std::size_t k = 0; k + 1 < cells.size(); ++k) {
+            const Ink& c = cells[k];
+            ASSERT_GE(c.top, 0) << pixels << " px: character " << k << " not drawn";
+            EXPECT_LE(std::abs(c.top - digit.top), 1) << pixels << " px: character " << k << " top";
+            EXPECT_LE(std::abs(c.bottom - digit.bottom), 1) << pixels << " px: character " << k << " base";
+            // Its strokes hold together: no rows of the height dropped.
+            EXPECT_GE(c.rows, c.bottom - c.top + 1) << pixels << " px: character " << k << " has gaps";
+        }
+        drawing.ClearAllEntity();
     }
 }
 

@@ -8,3 +8,4 @@ qb_part(LABEL S33-B
   TESTS
     ../tests/dialogs/ice_dialogs_test.cpp
   TEST_FILTER "BhzDialogs*")
+qb_part(LABEL UX-2 TESTS ../tests/dialogs/ice_frames_test.cpp TEST_FILTER "BhzFrames*")

@@ -281,7 +281,7 @@ private:
             rings.emplace_back();
             for (const auto& q : ring) rings.back().push_back(Dev(p.place, world(q)));
         }
-        sink_.Fill(rings, rgb);
+        sink_.Glyphs(rings, rgb);
     }
 
     void Hatch(const Placed& p, const ACAD_HATCH& h, int rgb) {

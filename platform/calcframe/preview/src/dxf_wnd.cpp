@@ -25,6 +25,17 @@ public:
         p_.Polyline(points);
     }
     void Fill(const std::vector<std::vector<calcframe::DevicePoint>>& rings, int rgb) override {
+        FillRings(rings, rgb, false);
+    }
+    // Glyph outlines smoothed: at a label's few pixels aliased filling drops
+    // the ideographs' strokes thinner than a pixel, and the characters show
+    // garbled and shorter than the stroked digits beside them.
+    void Glyphs(const std::vector<std::vector<calcframe::DevicePoint>>& rings, int rgb) override {
+        FillRings(rings, rgb, true);
+    }
+
+private:
+    void FillRings(const std::vector<std::vector<calcframe::DevicePoint>>& rings, int rgb, bool smooth) {
         // One polygon: the rings joined through the first ring's start,
         // which adds no area under the alternate rule. Several rings (a
         // label's glyphs) are not outlined: the outline would draw the joins.
@@ -35,13 +46,14 @@ public:
             if (!rings.front().empty()) points.push_back({rings.front().front().x, rings.front().front().y});
         }
         if (points.size() < 3) return;
-        p_.SetPen({ToColour(rgb), 0, rings.size() > 1 ? ui::PenStyle::None : ui::PenStyle::Solid});
-        p_.SetBrush({ui::BrushStyle::Solid, ToColour(rgb)});
+        p_.SetPen({ToColour(rgb), 0, rings.size() > 1 || smooth ? ui::PenStyle::None : ui::PenStyle::Solid});
+        ui::Brush brush{ui::BrushStyle::Solid, ToColour(rgb)};
+        brush.smooth = smooth;
+        p_.SetBrush(brush);
         p_.Polygon(points, ui::FillRule::Alternate);
         p_.SetBrush({});
     }
 
-private:
     ui::Painter& p_;
 };
 

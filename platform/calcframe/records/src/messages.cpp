@@ -101,6 +101,9 @@ void ResetMessageState() {
         s.view->Clear();
         s.view->SetProgress(0);
     }
+    // A new calculation starts with the window closed: an empty window
+    // tells nothing, and the first message that asks for it opens it again.
+    if (s.visible) ShowWindow(s, false);
 }
 
 }  // namespace calcframe

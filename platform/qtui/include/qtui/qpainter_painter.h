@@ -41,6 +41,7 @@ public:
 private:
     QPainter& painter_;
     QColor textColour_;
+    bool smoothFill_ = false;  // the brush's edges antialiased
 };
 
 // The window's OnPaint drawn on a white image of its client size.

@@ -57,6 +57,8 @@ struct Brush {
     std::uint8_t alpha = 255;
     Colour colour2 = 0;
     std::uint8_t alpha2 = 255;
+    // Edges antialiased where the painter draws aliased (glyph outlines).
+    bool smooth = false;
 };
 
 struct Font {

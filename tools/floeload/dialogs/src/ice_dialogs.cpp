@@ -15,17 +15,20 @@ namespace {
 
 using ui::Kind;
 
+// Both dialogs are top-level windows with their title in a caption bar.
+constexpr unsigned kCaptionedFrame = ui::style::Popup | ui::style::Caption | ui::style::SysMenu | ui::style::ModalFrame;
+
 // Both grids are as wide as their columns (345 and 400 pixels) and the
 // selection grid shows its six rows, so nothing scrolls.
 const ui::DialogTemplate kMainDialogTemplate{
-    kMainTemplate, "冰荷载计算", {240, 262}, {"宋体", 9}, 0,
+    kMainTemplate, "冰荷载计算", {240, 262}, {"宋体", 9}, kCaptionedFrame,
     {{kMainGridPlaceholder, Kind::Static, "", {4, 3, 233, 175}},
      {kResultEdit, Kind::Edit, "", {4, 180, 233, 61}, ui::style::MultiLine | ui::style::ReadOnly | ui::style::Border},
      {ui::IDOK, Kind::PushButton, "计算", {126, 245, 50, 14}, ui::style::Default},
      {ui::IDCANCEL, Kind::PushButton, "退出", {184, 245, 50, 14}}}};
 
 const ui::DialogTemplate kSelectionDialogTemplate{
-    kSelectionTemplate, "海冰荷载计算参数", {272, 280}, {"宋体", 9}, 0,
+    kSelectionTemplate, "海冰荷载计算参数", {272, 280}, {"宋体", 9}, kCaptionedFrame,
     {{kSelectionGridPlaceholder, Kind::Static, "", {2, 1, 268, 102}},
      {kChartFrame, Kind::Static, "", {2, 107, 268, 147}},
      {ui::IDOK, Kind::PushButton, "确定", {158, 260, 50, 14}, ui::style::Default},

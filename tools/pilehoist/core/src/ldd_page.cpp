@@ -29,7 +29,8 @@ const ui::DialogTemplate kInputPageTemplate{
 constexpr int kPictureStatic = 1000;
 
 const ui::DialogTemplate kPictureDialogTemplate{
-    kPictureTemplate, "六点吊简图", {218, 238}, {"宋体", 9}, 0,
+    kPictureTemplate, "六点吊简图", {218, 238}, {"宋体", 9},
+    ui::style::Popup | ui::style::Caption | ui::style::SysMenu | ui::style::ModalFrame,
     {{kPictureStatic, Kind::Static, "", {1, 1, 215, 214}},
      {ui::IDOK, Kind::PushButton, "OK", {2, 220, 50, 14}, ui::style::Hidden},
      {ui::IDCANCEL, Kind::PushButton, "退出", {84, 220, 50, 14}}}};

@@ -30,6 +30,10 @@ public:
     virtual void Line(const std::vector<DevicePoint>& pts, int rgb, double width) = 0;
     // Rings filled together by the even-odd rule.
     virtual void Fill(const std::vector<std::vector<DevicePoint>>& rings, int rgb) = 0;
+    // The filled outlines of a label's glyphs, filled as Fill; a back end
+    // that draws fills aliased draws these smoothed, or strokes thinner
+    // than its pixels drop out of small labels.
+    virtual void Glyphs(const std::vector<std::vector<DevicePoint>>& rings, int rgb) { Fill(rings, rgb); }
 };
 
 struct RenderView;

@@ -47,8 +47,8 @@ CALCFRAME_EXPORT void SetMessageView(MessageView* view);
 CALCFRAME_EXPORT std::vector<Message> Messages();
 CALCFRAME_EXPORT int QuietDepth();
 CALCFRAME_EXPORT int LastProgress();
-// Forgets the messages, quiet depth, hidden state and progress (once per
-// calculation).
+// Forgets the messages, quiet depth, hidden state and progress and closes
+// the information window (once per calculation).
 CALCFRAME_EXPORT void ResetMessageState();
 
 }  // namespace calcframe
