@@ -15,13 +15,22 @@ namespace ui::qt {
 namespace {
 
 // The window the information window belongs to: the active window, else the
-// first shown ordinary top-level window.
+// first shown top-level window or dialog (a tool's window is a dialog).
 QWidget* OwnerOf(const QWidget* self) {
     QWidget* active = QApplication::activeWindow();
     if (active && active != self) return active;
     for (QWidget* top : QApplication::topLevelWidgets())
-        if (top != self && top->isVisible() && top->windowType() == Qt::Window) return top;
+        if (top != self && top->isVisible() && (top->windowType() == Qt::Window || top->windowType() == Qt::Dialog))
+            return top;
     return nullptr;
+}
+
+// The window manager's frame around a shown top-level window's client area.
+QMargins FrameMargins(const QWidget& window) {
+    const QRect frame = window.frameGeometry();
+    const QRect client = window.geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+            frame.bottom() - client.bottom()};
 }
 
 }  // namespace
@@ -107,10 +116,13 @@ void MessageListWindow::ShowAboveOwner() {
         window_->windowHandle()->setTransientParent(owner->windowHandle());
     QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
     if (screen) {
-        const QRect frame(window_->pos(), window_->size());
+        // Placed by its frame, so that the title bar is on screen too; before
+        // the first show its frame is not known yet and the owner's stands in.
+        const QMargins margins = shownBefore_ || !owner ? FrameMargins(*window_) : FrameMargins(*owner);
+        const QRect frame(window_->pos(), window_->size().grownBy(margins));
         const QRect placed = PlaceMessageWindow(frame, owner ? owner->frameGeometry() : QRect(),
                                                 screen->availableGeometry(), shownBefore_);
-        if (placed != frame) window_->setGeometry(placed);
+        if (placed != frame) window_->setGeometry(placed.marginsRemoved(margins));
     }
     shownBefore_ = true;
     window_->show();

@@ -1,6 +1,7 @@
 // The information window opens on screen, above the window it belongs to.
 
 #include <QApplication>
+#include <QDialog>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
@@ -55,6 +56,32 @@ TEST(MessageWindowPlace, ShownWindowIsTransientForTheActiveWindow) {
     messages.SetWindowVisible(false);
     RunQueued();
     EXPECT_FALSE(messages.Widget()->isVisible());
+}
+
+// A tool's window is a dialog, and it need not be the active window when a
+// calculation stops: the information window still belongs to it.
+TEST(MessageWindowPlace, ShownWindowBelongsToTheToolDialog) {
+    QApplication::setActiveWindow(nullptr);
+    QDialog owner;
+    owner.setGeometry(80, 90, 600, 400);
+    owner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+    QApplication::setActiveWindow(nullptr);
+    ui::qt::MessageListWindow messages;
+    messages.SetWindowVisible(true);
+    RunQueued();
+    ASSERT_NE(messages.Widget()->windowHandle(), nullptr);
+    EXPECT_EQ(messages.Widget()->windowHandle()->transientParent(), owner.windowHandle());
+    // Under a window manager the frames come a moment after the show.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(messages.Widget()));
+    const auto placedBesideOwner = [&] {
+        return messages.Widget()->frameGeometry().topRight() == owner.frameGeometry().topRight();
+    };
+    for (int wait = 0; wait < 100 && !placedBesideOwner(); ++wait) QTest::qWait(20);
+    EXPECT_EQ(messages.Widget()->frameGeometry().topRight(), owner.frameGeometry().topRight());
+    EXPECT_TRUE(owner.screen()->availableGeometry().contains(messages.Widget()->frameGeometry()));
+    messages.SetWindowVisible(false);
+    RunQueued();
 }
 
 }  // namespace
