@@ -67,8 +67,10 @@ const std::vector<RitzCase> kRitzCases = {
 };
 #undef C
 
-// A case's coefficients at a ratio from the Ritz solution (its degree
-// along the shorter side).
+// A case's coefficients at a ratio from the Ritz solution. The moments at
+// the ends of free edges need the degree in proportion to the sides on a
+// long plate (`degree` along the shorter); the other cases converge with
+// one degree both ways.
 std::vector<double> RitzColumns(const RitzCase& c, double ratio, int degree = 16) {
     crplate::RitzPlate plate;
     plate.lx = c.triangular ? 1.0 : ratio;
@@ -76,7 +78,10 @@ std::vector<double> RitzColumns(const RitzCase& c, double ratio, int degree = 16
     plate.edges = c.edges;
     plate.cornerPoints = c.cornerPoints;
     plate.triangular = c.triangular;
-    const crplate::RitzSolution solution = crplate::ProportionalRitz(plate, degree);
+    const bool freeEnd = std::any_of(c.readings.begin(), c.readings.end(),
+                                     [](const crplate::RitzReading& r) { return r.where == crplate::RitzWhere::kFreeEnd; });
+    const crplate::RitzSolution solution =
+        freeEnd ? crplate::ProportionalRitz(plate, degree) : crplate::RitzSolution(plate, degree);
     EXPECT_TRUE(solution.ok()) << c.name;
     const double shorter = std::min(plate.lx, plate.ly), longer = std::max(plate.lx, plate.ly);
     const double divisor = c.divisor == kShorter ? shorter * shorter
