@@ -10,9 +10,14 @@
 // shorter side) and extrapolated in h² (the difference between the two
 // extrapolations of the mesh pairs is its estimated error); moments along
 // free edges, away from their ends, are extrapolated in h and then in h²
-// (the size of the second step is their estimated error). Each column reads the plate where its handbook value at ratio 1.0 says (centre or
-// largest span moment, edge middle or largest support moment, free-edge
-// middle, largest or end), and the files say which.
+// (the size of the second step is their estimated error). Where a free
+// edge meets a fixed one the element values converge only as h^0.35, so
+// the moments at the ends of free edges come from the Ritz solution with
+// the corner's singular term (plate_ritz.h) at two degrees, and the fixed
+// edges of the corner plate Z2_G2_L from crossing cantilever strips. Each
+// column reads the plate where its handbook value at ratio 1.0 says
+// (centre or largest span moment, edge middle or largest support moment,
+// free-edge middle, largest or end, strip share), and the files say which.
 
 #include <algorithm>
 #include <chrono>
@@ -26,6 +31,7 @@
 
 #include "caissonrebar/plate_tables.h"
 #include "plate_cases.h"
+#include "plate_ritz.h"
 
 namespace plategen {
 namespace {
@@ -35,6 +41,10 @@ constexpr int kCellsGenerate = 8;
 constexpr int kCellsCheck = 4;
 // --check: the largest difference to the committed tables.
 constexpr double kCheckTolerance = 5e-4;
+// Ritz degrees (along the shorter side) of the moments at the ends of free
+// edges: the value from the higher, its estimated error the difference to
+// the lower.
+constexpr int kRitzDegree = 24, kRitzCoarseDegree = 20;
 
 // The abscissa points of the library's tables.
 std::vector<double> Points(const std::string& abscissa) {
@@ -49,34 +59,57 @@ struct Extrapolated {
     std::vector<double> errors;
 };
 
+// The moment along a free edge at its end, on the Ritz solution with the
+// corner terms of plate_ritz.h (NaN when it does not solve).
+double RitzFreeEnd(const PlateSpec& plate, int edge, int degree) {
+    crplate::RitzPlate ritz;
+    ritz.lx = plate.lx, ritz.ly = plate.ly;
+    ritz.edges = plate.edges;
+    ritz.cornerPoints = plate.cornerPoints;
+    ritz.triangular = plate.load == Load::kTriangular;
+    const crplate::RitzSolution solution = crplate::ProportionalRitz(ritz, degree);
+    return solution.ok() ? crplate::RitzRead(solution, {crplate::RitzWhere::kFreeEnd, edge}) : std::nan("");
+}
+
 // Every candidate reading of a case at a ratio, extrapolated.
 bool ComputeAt(const PlateCase& c, double ratio, int cells, Extrapolated& out) {
     double divisor = 1.0;
     const PlateSpec plate = PlateAt(c, ratio, divisor);
     const double shorter = std::min(plate.lx, plate.ly);
     const int nx0 = EvenCells(cells * plate.lx / shorter), ny0 = EvenCells(cells * plate.ly / shorter);
+    std::vector<Reading> readings;
+    for (const Column& column : c.columns) readings.insert(readings.end(), column.readings.begin(), column.readings.end());
     std::vector<std::vector<double>> levels;
-    std::vector<bool> alongFreeEdge;
     for (int level = 1; level <= 4; level *= 2) {
         MomentField field;
         if (!SolvePlate(plate, nx0 * level, ny0 * level, field)) return false;
-        std::vector<double> readings;
-        alongFreeEdge.clear();
-        for (const Column& column : c.columns)
-            for (const Reading& r : column.readings) {
-                readings.push_back(Read(field, r) / divisor);
-                alongFreeEdge.push_back(r.where == Where::kFreeMiddle || r.where == Where::kFreeLargest);
-            }
-        levels.push_back(std::move(readings));
+        std::vector<double> values;
+        for (const Reading& r : readings) values.push_back(Read(field, r) / divisor);
+        levels.push_back(std::move(values));
     }
     out.values.clear();
     out.errors.clear();
-    for (std::size_t k = 0; k < levels[0].size(); ++k) {
-        if (alongFreeEdge[k]) {
+    for (std::size_t k = 0; k < readings.size(); ++k) {
+        const Reading& r = readings[k];
+        if (r.where == Where::kCantileverStrips) {
+            out.values.push_back(CantileverStripShare(ratio, r.axis));
+            out.errors.push_back(0.0);
+            continue;
+        }
+        if (r.where == Where::kFreeEnd) {
+            // A fixed edge meets the free one there and the element values
+            // converge only as h^0.35: the Ritz solution resolves the corner.
+            const double fine = RitzFreeEnd(plate, r.axis, kRitzDegree) / divisor;
+            const double coarse = RitzFreeEnd(plate, r.axis, kRitzCoarseDegree) / divisor;
+            if (!std::isfinite(fine) || !std::isfinite(coarse)) return false;
+            out.values.push_back(fine);
+            out.errors.push_back(std::fabs(fine - coarse));
+            continue;
+        }
+        if (r.where == Where::kFreeMiddle || r.where == Where::kFreeLargest) {
             // Nodal moments along a free edge are averaged over elements on
             // one side only: their error falls with h as well as h², and both
-            // terms are removed. The error is estimated by the last step. (At
-            // the end of a free edge the corner governs instead: h² alone.)
+            // terms are removed. The error is estimated by the last step.
             const double coarse = 2.0 * levels[1][k] - levels[0][k];
             const double fine = 2.0 * levels[2][k] - levels[1][k];
             const double value = (4.0 * fine - coarse) / 3.0;
@@ -192,9 +225,20 @@ std::string Header(bool triangular) {
            "// extrapolation from the two coarser ones. Moments along free edges away from\n"
            "// their ends (nodal values averaged from one side) are extrapolated in h from\n"
            "// each mesh pair and those two results in h²; their estimated error is the\n"
-           "// size of that second step. Each column reads the plate where\n"
-           "// its handbook value at ratio 1.0 says; the choice, that value and the largest\n"
-           "// estimated error over the abscissa are given per column.\n"
+           "// size of that second step. At the end of a free edge that meets a fixed one\n"
+           "// the element values converge only as h^0.35: those moments are taken from a\n"
+           "// Ritz solution (Legendre polynomials times edge factors plus the corner's\n"
+           "// singular term r^2.3523 F(theta)) of degree "
+        << kRitzDegree << " along the shorter side and\n"
+           "// in proportion along the longer; their estimated error is the difference\n"
+           "// to degree "
+        << kRitzCoarseDegree << ".\n";
+    if (!triangular)
+        out << "// The fixed edges of Z2_G2_L take the shares of crossing cantilever strips\n"
+               "// whose ends deflect alike (closed form).\n";
+    out << "// Each column reads the plate where its handbook value at ratio 1.0 says; the\n"
+           "// choice, that value and the largest estimated error over the abscissa are\n"
+           "// given per column.\n"
            "// Reviewing engineer:\n";
     return out.str();
 }

@@ -16,9 +16,13 @@ Column Span(const char* name, int axis, double telling) {
 Column Support(const char* name, int edge, double telling) {
     return {name, {{Where::kEdgeMiddle, edge}, {Where::kEdgeLargest, edge}}, telling};
 }
-// The corner plate's fixed edges: also the mean over the edge.
-Column CornerSupport(const char* name, int edge, double telling) {
-    return {name, {{Where::kEdgeMiddle, edge}, {Where::kEdgeLargest, edge}, {Where::kEdgeMean, edge}}, telling};
+// The corner plate's fixed edges: the plate's moment across the edge at
+// its middle, its most negative value or its mean, or the strips' share.
+Column CornerSupport(const char* name, int edge, int strips, double telling) {
+    return {name,
+            {{Where::kEdgeMiddle, edge}, {Where::kEdgeLargest, edge}, {Where::kEdgeMean, edge},
+             {Where::kCantileverStrips, strips}},
+            telling};
 }
 Column Free(const char* name, int edge, double telling) {
     return {name, {{Where::kFreeMiddle, edge}, {Where::kFreeLargest, edge}}, telling};
@@ -94,7 +98,7 @@ std::vector<PlateCase> UniformCases() {
          {Span("Mx", 0, 0.0090), Span("My", 1, 0.0283), Free("Mf edge 1", 1, 0.0413), Support("M0 edge 3", 3, -0.0560),
           Support("M0 edges 0, 2", 0, -0.0675), End("end of edge 1", 1, -0.0866)}},
         {"Z2_G2_L", "A11", Shape::kUniformArea, Plate({2, 2, 0, 0}, kNoCorners, u),
-         {CornerSupport("P (longer fixed edge 0)", 0, 0.25), CornerSupport("S (shorter fixed edge 1)", 1, 0.25)}},
+         {CornerSupport("P (longer fixed edge 0)", 0, 0, 0.25), CornerSupport("S (shorter fixed edge 1)", 1, 1, 0.25)}},
     };
 }
 
@@ -193,9 +197,17 @@ double Read(const MomentField& f, const Reading& r) {
         }
         case Where::kFreeMiddle: return along(steps / 2);
         case Where::kFreeLargest: return LineExtreme(steps, 1.0, along);
-        case Where::kFreeEnd: return along(0);
+        case Where::kFreeEnd:
+        case Where::kCantileverStrips: break;
     }
-    return 0.0;
+    return std::nan("");
+}
+
+double CantileverStripShare(double ratio, int axis) {
+    const double rho = std::max(ratio, 1.0 / ratio), rho4 = std::pow(rho, 4);
+    // Longer edge a: q·ρ⁴/(1 + ρ⁴)·b²/2 over a·b; shorter edge b:
+    // q/(1 + ρ⁴)·a²/2 over a·b.
+    return (axis == 0 ? rho * rho * rho : rho) / (2.0 * (1.0 + rho4));
 }
 
 std::string Describe(const Reading& r) {
@@ -210,6 +222,9 @@ std::string Describe(const Reading& r) {
         case Where::kFreeMiddle: return "along free edge " + edge + " at its middle";
         case Where::kFreeLargest: return "largest along free edge " + edge;
         case Where::kFreeEnd: return "along free edge " + edge + " at its end";
+        case Where::kCantileverStrips:
+            return r.axis == 0 ? "crossing cantilever strips, longer edge rho^3 / (2 (1 + rho^4))"
+                               : "crossing cantilever strips, shorter edge rho / (2 (1 + rho^4))";
     }
     return "";
 }

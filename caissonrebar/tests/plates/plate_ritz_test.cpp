@@ -1,7 +1,10 @@
-// The shipped coefficient tables against an independent plate solution
-// (the Ritz method of plate_ritz.h): every column whose reading the
-// polynomial basis resolves, at both ends of its abscissa, at 1.0 and
-// between; and the handbook rows at ratio 1.0 beside both.
+// The shipped coefficient tables against the Ritz plate solution of
+// plate_ritz.h (independent of the element meshes for every column but the
+// moments at the ends of free edges, which the generator takes from it at
+// a higher degree): every column but the corner plate's strip shares, at
+// both ends of its abscissa, at 1.0 and between; the corner term of a
+// fixed edge meeting a free one; and the handbook rows at ratio 1.0 beside
+// both.
 
 #include <algorithm>
 #include <array>
@@ -44,8 +47,9 @@ const std::vector<RitzCase> kRitzCases = {
     {"Z2_J2_L", false, {1, 0, 0, 1}, {false, false, true, false}, kLonger, {C(kCentre, 0), C(kCentre, 1), C(kFreeLargest, 2), C(kFreeLargest, 1)}},
     {"Z1_J3", false, {1, 0, 1, 1}, {}, kLy, {C(kCentre, 0), C(kCentre, 1), C(kFreeMiddle, 1)}},
     {"Z1_J2D_G1", false, {1, 0, 1, 2}, {}, kLy, {C(kCentre, 0), C(kCentre, 1), C(kFreeMiddle, 1), C(kEdgeMiddle, 3)}},
-    {"Z1_J1_G2D", false, {2, 0, 2, 1}, {}, kLy, {C(kCentre, 0), C(kCentre, 1), C(kFreeMiddle, 1), C(kEdgeMiddle, 0)}},
-    {"Z1_G3", false, {2, 0, 2, 2}, {}, kLy, {C(kCentre, 0), C(kCentre, 1), C(kFreeMiddle, 1), C(kEdgeMiddle, 3), C(kEdgeMiddle, 0)}},
+    {"Z1_J1_G2D", false, {2, 0, 2, 1}, {}, kLy, {C(kCentre, 0), C(kCentre, 1), C(kFreeMiddle, 1), C(kEdgeMiddle, 0), C(kFreeEnd, 1)}},
+    {"Z1_G3", false, {2, 0, 2, 2}, {}, kLy,
+     {C(kCentre, 0), C(kCentre, 1), C(kFreeMiddle, 1), C(kEdgeMiddle, 3), C(kEdgeMiddle, 0), C(kFreeEnd, 1)}},
     {"J4", true, {1, 1, 1, 1}, {}, kShorter, {C(kCentre, 0), C(kLargest, 1)}},
     {"J3_G1_S", true, {1, 1, 2, 1}, {}, kShorter, {C(kLargest, 0), C(kLargest, 1), C(kEdgeMiddle, 2)}},
     {"J3_G1_X", true, {2, 1, 1, 1}, {}, kShorter, {C(kCentre, 0), C(kCentre, 1), C(kEdgeMiddle, 0)}},
@@ -55,13 +59,18 @@ const std::vector<RitzCase> kRitzCases = {
     {"J1_G3_X", true, {1, 2, 2, 2}, {}, kShorter, {C(kLargest, 0), C(kLargest, 1), C(kEdgeLargest, 1), C(kEdgeMiddle, 2)}},
     {"G4", true, {2, 2, 2, 2}, {}, kShorter, {C(kCentre, 0), C(kLargest, 1), C(kEdgeMiddle, 1), C(kEdgeMiddle, 0), C(kEdgeMiddle, 2)}},
     {"Z1_J3_S", true, {1, 1, 0, 1}, {}, kLx, {C(kCentre, 0), C(kCentre, 1), C(kFreeMiddle, 2)}},
-    {"Z1_G3_S", true, {2, 2, 0, 2}, {}, kLx, {C(kCentre, 0), C(kCentre, 1), C(kEdgeMiddle, 1), C(kEdgeMiddle, 0), C(kFreeMiddle, 2)}},
+    {"Z1_G3_S", true, {2, 2, 0, 2}, {}, kLx,
+     {C(kCentre, 0), C(kCentre, 1), C(kEdgeMiddle, 1), C(kEdgeMiddle, 0), C(kFreeMiddle, 2), C(kFreeEnd, 2)}},
     {"Z1_J2_G1", true, {2, 1, 0, 1}, {}, kLx, {C(kCentre, 0), C(kCentre, 1), C(kFreeMiddle, 2), C(kEdgeMiddle, 0)}},
-    {"Z1_G2_J1", true, {1, 2, 0, 2}, {}, kLx, {C(kCentre, 0), C(kCentre, 1), C(kEdgeMiddle, 1), C(kFreeMiddle, 2)}},
+    {"Z1_G2_J1", true, {1, 2, 0, 2}, {}, kLx,
+     {C(kCentre, 0), C(kCentre, 1), C(kEdgeMiddle, 1), C(kFreeMiddle, 2), C(kFreeEnd, 2)}},
 };
 #undef C
 
-// A case's coefficients at a ratio from the independent solution.
+// A case's coefficients at a ratio from the Ritz solution. The moments at
+// the ends of free edges need the degree in proportion to the sides on a
+// long plate (`degree` along the shorter); the other cases converge with
+// one degree both ways.
 std::vector<double> RitzColumns(const RitzCase& c, double ratio, int degree = 16) {
     crplate::RitzPlate plate;
     plate.lx = c.triangular ? 1.0 : ratio;
@@ -69,7 +78,10 @@ std::vector<double> RitzColumns(const RitzCase& c, double ratio, int degree = 16
     plate.edges = c.edges;
     plate.cornerPoints = c.cornerPoints;
     plate.triangular = c.triangular;
-    const crplate::RitzSolution solution(plate, degree);
+    const bool freeEnd = std::any_of(c.readings.begin(), c.readings.end(),
+                                     [](const crplate::RitzReading& r) { return r.where == crplate::RitzWhere::kFreeEnd; });
+    const crplate::RitzSolution solution =
+        freeEnd ? crplate::ProportionalRitz(plate, degree) : crplate::RitzSolution(plate, degree);
     EXPECT_TRUE(solution.ok()) << c.name;
     const double shorter = std::min(plate.lx, plate.ly), longer = std::max(plate.lx, plate.ly);
     const double divisor = c.divisor == kShorter ? shorter * shorter
@@ -111,6 +123,35 @@ TEST(CrPlateRitz, SolutionMeetsClosedForms) {
     EXPECT_NEAR(fixed.Mx(1.0, 0.4), -1.0 / 12, 1e-6);
 }
 
+TEST(CrPlateRitz, CornerTermMeetsItsEdgeConditions) {
+    // The smallest root above 1 of a fixed-free right-angle corner, ν = 0.
+    EXPECT_NEAR(crplate::CornerTerm::Exponent(), 1.35232, 1e-5);
+    // The corner (1, 0) of a plate on x ≤ 1, y ≥ 0: fixed edge y = 0
+    // running along -x, free edge x = 1 along +y (a mirrored frame).
+    const crplate::CornerTerm term(1.0, 0.0, {-1.0, 0.0}, {0.0, 1.0});
+    const double h = 1e-4;
+    for (const double s : {0.1, 0.3, 0.6}) {
+        const crplate::Jet fixed = term.At(1.0 - s, 0.0);
+        EXPECT_NEAR(fixed.f, 0.0, 1e-12) << s;
+        EXPECT_NEAR(fixed.y, 0.0, 1e-12) << s;
+        // No moment across the free edge (w_xx at ν = 0) and no edge shear
+        // ∂x(w_xx + 2 w_yy).
+        EXPECT_NEAR(term.At(1.0, s).xx, 0.0, 1e-12) << s;
+        const crplate::Jet in = term.At(1.0 - h, s), out = term.At(1.0 + h, s);
+        EXPECT_NEAR((out.xx + 2 * out.yy - in.xx - 2 * in.yy) / (2 * h), 0.0, 1e-5) << s;
+        EXPECT_GT(std::fabs(term.At(1.0, s).yy), 0.1) << s;  // the term itself is not trivial
+        // Biharmonic inside: Δ(Δw) by central differences.
+        const double x = 1.0 - s / 2, y = s, d = 1e-4;
+        const auto laplacian = [&](double px, double py) {
+            const crplate::Jet j = term.At(px, py);
+            return j.xx + j.yy;
+        };
+        const double bilaplacian = (laplacian(x + d, y) + laplacian(x - d, y) + laplacian(x, y + d) +
+                                    laplacian(x, y - d) - 4 * laplacian(x, y)) / (d * d);
+        EXPECT_NEAR(bilaplacian, 0.0, 1e-5) << s;
+    }
+}
+
 TEST(CrPlateRitz, ShippedTablesAgree) {
     for (const RitzCase& c : kRitzCases) {
         const auto* table = caissonrebar::ShippedPlateTable(c.triangular ? PlateLoad::kTriangular : PlateLoad::kUniform, c.name);
@@ -142,16 +183,6 @@ struct Departure {
     double independent;
 };
 
-// A column that neither model resolves to the fourth decimal (the moment at
-// the end of a free edge meeting a fixed one, a singular corner): the
-// handbook value holds to the named tolerance.
-struct Unsettled {
-    PlateLoad load;
-    const char* name;
-    std::size_t column;
-    double tolerance;
-};
-
 constexpr PlateLoad kU = PlateLoad::kUniform, kT = PlateLoad::kTriangular;
 
 const std::vector<Departure> kDepartures = {
@@ -166,10 +197,9 @@ const std::vector<Departure> kDepartures = {
     {kT, "J2_G2_D_SX", 1, 0.01512}, {kT, "J2_G2_D_ZY", 2, -0.03774}, {kT, "J1_G3_X", 2, -0.03584},
     {kT, "J1_G3_X", 3, -0.02035}, {kT, "Z1_G3_S", 2, -0.02991},
     {kT, "Z1_G2_J1", 0, 0.01566}, {kT, "Z1_G2_J1", 2, -0.03639}, {kT, "Z1_G2_J1", 3, 0.00980},
-};
-
-const std::vector<Unsettled> kUnsettled = {
-    {kU, "Z1_J1_G2D", 4, 2.5e-3}, {kU, "Z1_G3", 5, 1.5e-3}, {kT, "Z1_G3_S", 5, 1e-3}, {kT, "Z1_G2_J1", 4, 2.5e-3},
+    // The ends of free edges meeting fixed ones, resolved by the corner term.
+    {kU, "Z1_J1_G2D", 4, -0.08756}, {kU, "Z1_G3", 5, -0.09052}, {kT, "Z1_G3_S", 5, -0.00756},
+    {kT, "Z1_G2_J1", 4, -0.00567},
 };
 
 TEST(CrPlateRitz, HandbookRowsAtRatioOne) {
@@ -211,15 +241,12 @@ TEST(CrPlateRitz, HandbookRowsAtRatioOne) {
             const double shipped = caissonrebar::Coefficient(*table, k, 1.0f);
             const auto same = [&](const auto& d) { return d.load == row.load && std::string_view(d.name) == row.name && d.column == k; };
             const auto departure = std::find_if(kDepartures.begin(), kDepartures.end(), same);
-            const auto unsettled = std::find_if(kUnsettled.begin(), kUnsettled.end(), same);
             const std::string where = std::string(triangular ? "triangular " : "uniform ") + row.name + " column " +
                                       std::to_string(k + 1);
             if (departure != kDepartures.end()) {
                 EXPECT_GT(std::fabs(departure->independent - row.values[k]), 1e-4) << where;
                 EXPECT_NEAR(independent[k], departure->independent, 5e-5) << where;
                 EXPECT_NEAR(shipped, departure->independent, 1e-4) << where;
-            } else if (unsettled != kUnsettled.end()) {
-                EXPECT_NEAR(shipped, row.values[k], unsettled->tolerance) << where;
             } else {
                 EXPECT_NEAR(shipped, row.values[k], 1e-4 + 1e-6) << where;
             }

@@ -1,9 +1,11 @@
 // The shipped coefficient tables against independent forms: the Navier
 // series of the simply supported plate, the classical values of clamped and
-// simply supported plates with Poisson terms, the one-way limits; and the
-// strict reader. The handbook rows at ratio 1.0 are checked beside the
-// independent plate solution (plate_ritz_test.cpp).
+// simply supported plates with Poisson terms, the one-way limits, the
+// corner plate's strip shares; and the strict reader. The handbook rows at
+// ratio 1.0 are checked beside the independent plate solution
+// (plate_ritz_test.cpp).
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -78,6 +80,30 @@ TEST(CrPlateTables, TriangularFixedEdgesApproachTheFixedBeam) {
         EXPECT_NEAR(caissonrebar::Coefficient(table, loaded, 0.5f), -1.0 / 20.0, 2e-3) << name;
         EXPECT_NEAR(caissonrebar::Coefficient(table, loaded + 1, 0.5f), -1.0 / 30.0, 2e-3) << name;
     }
+}
+
+TEST(CrPlateTables, CornerPlateTakesTheCantileverStripShares) {
+    // Two adjacent fixed edges, two free: crossing cantilever strips share q
+    // so that their ends deflect alike, q·ρ⁴/(1 + ρ⁴) spanning off the
+    // longer edge; as coefficients of -q·a·b the longer edge takes
+    // ρ³/(2(1 + ρ⁴)) and the shorter ρ/(2(1 + ρ⁴)).
+    const PlateTable& t = Shipped(PlateLoad::kUniform, "Z2_G2_L");
+    ASSERT_EQ(t.columns.size(), 2u);
+    for (std::size_t p = 0; p < t.x.size(); ++p) {
+        const double rho = t.x[p], rho4 = std::pow(rho, 4);
+        EXPECT_NEAR(t.columns[0][p], rho * rho * rho / (2 * (1 + rho4)), 5e-5 + 1e-7) << rho;
+        EXPECT_NEAR(t.columns[1][p], rho / (2 * (1 + rho4)), 5e-5 + 1e-7) << rho;
+    }
+    // The handbook's figures: 0.25 each at 1.0; 0.235 and 0.06 at 2.0; the
+    // longer edge's share at its largest near 1.3 (3^(3/4)/8 = 0.2849 at
+    // ρ = 3^(1/4)).
+    EXPECT_NEAR(caissonrebar::Coefficient(t, 0, 1.0f), 0.25, 1e-6);
+    EXPECT_NEAR(caissonrebar::Coefficient(t, 1, 1.0f), 0.25, 1e-6);
+    EXPECT_NEAR(caissonrebar::Coefficient(t, 0, 2.0f), 0.235, 5e-4);
+    EXPECT_NEAR(caissonrebar::Coefficient(t, 1, 2.0f), 0.06, 5e-3);
+    const auto peak = std::max_element(t.columns[0].begin(), t.columns[0].end()) - t.columns[0].begin();
+    EXPECT_FLOAT_EQ(t.x[static_cast<std::size_t>(peak)], 1.3f);
+    EXPECT_NEAR(t.columns[0][static_cast<std::size_t>(peak)], 0.2849, 1e-4);
 }
 
 TEST(CrPlateTables, OutsideTheAbscissaExtrapolates) {
