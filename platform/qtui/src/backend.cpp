@@ -3,6 +3,7 @@
 
 #include "backend.h"
 
+#include <QApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QScreen>
@@ -11,6 +12,7 @@
 #include "gl_view_widget.h"
 #include "requests.h"
 #include "widgets.h"
+#include "ui/user_input.h"
 
 namespace ui::qt {
 namespace {
@@ -23,7 +25,17 @@ void Discard(std::unique_ptr<QTimer>& timer) {
 
 }  // namespace
 
-QtBackend::QtBackend() = default;
+QtBackend::QtBackend() {
+    // The focus the user moves (click, Tab, window activation) reaches the
+    // model like the other input; the backend's own setFocus calls run while
+    // showing the model, so they are not fed back.
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        QObject::connect(app, &QApplication::focusChanged, &dispatcher_, [this](QWidget*, QWidget* now) {
+            if (Window* window = WindowOf(now))
+                UserAction(window->Handle(), [](Window& w) { UserInput::Focus(w); });
+        });
+    }
+}
 
 QtBackend::~QtBackend() {
     timers_.clear();

@@ -122,6 +122,10 @@ void GLViewWidget::resizeGL(int w, int h) {
 void GLViewWidget::paintGL() {
     GLView* view = View();
     if (!view) return;
+    if (view->IsDrawingOutsidePaint()) {
+        view->Invalidate();  // the frame comes once the view's drawing is whole
+        return;
+    }
     view->PaintGL();
     // QPainter leaves its own GL state behind (depth test off, blending);
     // the view set its state once and expects it on the next frame.

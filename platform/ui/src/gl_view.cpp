@@ -3,12 +3,38 @@
 #include "ui/backend.h"
 #include "ui/painter.h"
 
+#include "runtime.h"
+
 namespace ui {
 namespace {
 
 unsigned ButtonBit(MouseButton button) { return button == MouseButton::None ? 0u : 1u << unsigned(button); }
 
+// The view of the innermost DrawingScope (UI thread).
+WindowHandle g_drawingView;
+
 }  // namespace
+
+namespace detail {
+
+void RestoreDrawingContext() {
+    Window* window = g_drawingView.Resolve();
+    if (window && window->GetKind() == Kind::GLView) static_cast<GLView*>(window)->MakeCurrent();
+}
+
+}  // namespace detail
+
+GLView::DrawingScope::DrawingScope(GLView& view) : previous_(g_drawingView) {
+    detail::RequireUiThread("GLView::DrawingScope");
+    g_drawingView = view.Handle();
+}
+
+GLView::DrawingScope::~DrawingScope() {
+    g_drawingView = previous_;
+    detail::RestoreDrawingContext();
+}
+
+bool GLView::IsDrawingOutsidePaint() const { return IsCreated() && g_drawingView == Handle(); }
 
 GLSurface::~GLSurface() = default;
 
@@ -27,6 +53,10 @@ void GLView::InitializeGL() {
 }
 
 void GLView::PaintGL() {
+    if (IsDrawingOutsidePaint()) {
+        Invalidate();
+        return;
+    }
     if (!MakeCurrent()) return;
     OnGLPaint();
     surface_->SwapBuffers();
@@ -61,6 +91,10 @@ Size GLView::FramebufferSize() const {
 bool GLView::IsButtonDown(MouseButton button) const { return (heldButtons_ & ButtonBit(button)) != 0; }
 
 void GLView::OnPaint(Painter& painter) {
+    if (IsDrawingOutsidePaint()) {
+        Invalidate();
+        return;
+    }
     PaintGL();
     OnOverlay(painter);
 }

@@ -14,4 +14,8 @@ void RequireUiThread(const char* call);
 WindowHandle RegisterWindow(Window* window);
 void UnregisterWindow(WindowHandle handle);
 
+// After a synchronous repaint: the GL view drawing outside its paint (if
+// any) is made current again.
+void RestoreDrawingContext();
+
 }  // namespace ui::detail

@@ -80,6 +80,15 @@ bool ScriptDialog::PressEnter() { return UserInput::Key(KeyTarget(), {key::Enter
 
 bool ScriptDialog::PressEscape() { return UserInput::Key(KeyTarget(), {key::Escape, 0}); }
 
+bool ScriptDialog::PressTab(bool backward) {
+    return UserInput::Key(KeyTarget(), {key::Tab, backward ? modifier::Shift : 0u});
+}
+
+bool ScriptDialog::Focus(int id) {
+    Window* control = id ? Require(id, "focus") : &dialog_;
+    return control && UserInput::Focus(*control);
+}
+
 bool ScriptDialog::Close() { return UserInput::Close(dialog_); }
 
 ScriptTable ScriptDialog::Table(int id) {

@@ -2,6 +2,9 @@
 
 #include "ui/user_input.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "runtime.h"
 #include "ui/backend.h"
 #include "ui/controls.h"
@@ -45,6 +48,33 @@ bool CellAccepts(TableView& view, int row, int column, std::string_view action) 
         source->GetCellState(row, column) != CellState::Editable)
         return Refuse(view, action);
     return true;
+}
+
+// Windows Tab stops at: tab stops, and GL views, whose widgets take the
+// focus by Tab as well as by click.
+bool TakesTabFocus(const Window& w) {
+    return w.IsCreated() && w.IsWindowVisible() && w.IsWindowEnabled() &&
+           (w.HasStyle(style::TabStop) || w.GetKind() == Kind::GLView);
+}
+
+void CollectTabStops(Window& w, std::vector<Window*>& out) {
+    if (TakesTabFocus(w)) out.push_back(&w);
+    for (Window* child : w.Children()) CollectTabStops(*child, out);
+}
+
+// The window Tab moves to from `from`, or null when there is no other.
+Window* NextTabStop(Window& from, bool backward) {
+    Window* root = &from;
+    while (root->GetParent()) root = root->GetParent();
+    std::vector<Window*> stops;
+    CollectTabStops(*root, stops);
+    if (stops.empty()) return nullptr;
+    const auto at = std::find(stops.begin(), stops.end(), &from);
+    const std::ptrdiff_t n = std::ptrdiff_t(stops.size());
+    std::ptrdiff_t next;
+    if (at == stops.end()) next = backward ? n - 1 : 0;
+    else next = ((at - stops.begin()) + (backward ? n - 1 : 1)) % n;
+    return stops[std::size_t(next)] == &from ? nullptr : stops[std::size_t(next)];
 }
 
 }  // namespace
@@ -135,7 +165,19 @@ bool UserInput::Key(Window& target, const KeyEvent& event) {
             return true;
         }
     }
+    if (event.key == key::Tab && (event.modifiers & (modifier::Control | modifier::Alt)) == 0) {
+        if (Window* next = NextTabStop(target, (event.modifiers & modifier::Shift) != 0)) {
+            next->SetFocus();
+            return true;
+        }
+    }
     target.OnKey(event);
+    return true;
+}
+
+bool UserInput::Focus(Window& target) {
+    if (!Accepts(target, "focus")) return false;
+    target.SetFocus();
     return true;
 }
 

@@ -15,6 +15,8 @@ namespace {
 using detail::RequireUiThread;
 
 Window* g_focus = nullptr;
+// The window last told OnSetFocus, until told OnKillFocus.
+Window* g_focusTold = nullptr;
 
 WindowHandle Unpack(std::uint64_t packed) {
     return {static_cast<std::uint32_t>(packed >> 32), static_cast<std::uint32_t>(packed)};
@@ -66,6 +68,7 @@ void Window::Destroy() {
         child->Destroy();  // removes itself from children_
     }
     if (g_focus == this) g_focus = nullptr;
+    if (g_focusTold == this) g_focusTold = nullptr;
     if (Backend* backend = GetBackend()) backend->WindowDestroyed(*this);
     detail::UnregisterWindow(Unpack(handle_.load()));
     handle_.store(0);
@@ -306,6 +309,16 @@ void Window::SetFocus() {
     g_focus = this;
     if (previous) previous->NotifyChanged(Change::Focus);
     NotifyChanged(Change::Focus);
+    // Only a window told of the focus hears of its loss, and a hook may move
+    // the focus on: each window is told only while the change holds.
+    if (g_focusTold && g_focusTold != this) {
+        Window* loser = g_focusTold;
+        g_focusTold = nullptr;
+        loser->OnKillFocus();
+        if (g_focus != this) return;
+    }
+    g_focusTold = this;
+    OnSetFocus();
 }
 
 bool Window::HasFocus() const {
@@ -339,6 +352,7 @@ void Window::RedrawNow() {
     RequireUiThread("Window::RedrawNow");
     if (!created_) return;
     if (Backend* backend = GetBackend()) backend->RepaintNow(*this);
+    detail::RestoreDrawingContext();
 }
 
 bool Window::SetTimer(int id, unsigned ms) {

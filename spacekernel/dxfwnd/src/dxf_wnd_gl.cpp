@@ -130,46 +130,43 @@ void CDxfWndGL::InitScene() {
 }
 
 int CDxfWndGL::BuildListDxf() {
-    // The progress window moves between the drawings, never inside a list:
-    // its repaint can run a paint (and another context) at once, which
-    // would break the list being compiled.
     CYqProgressWnd progress;
-    const int mainCount = m_pDxf ? m_pDxf->GetEntityCount() : 0;
-    if (m_pDxf) {
-        progress.Begin(mainCount + (m_pPickDxf ? m_pPickDxf->GetEntityCount() : 0) + 1, this);
-        progress.SetText("正在导入DXF...");
-    }
     if (!MakeCurrent()) return 0;
-    if (m_bListsBuilt) glport::DeleteLists(GLuint(m_nListBase), 2);
-    m_nListBase = int(glport::GenLists(2));
-    CDxfPainterGL painter;
-    painter.m_nBatch = m_nBatch;
-    painter.m_nBackground = m_nBackColor;
-    glport::NewList(GLuint(m_nListBase), GL_COMPILE);
-    if (m_pDxf) painter.DrawDxf(GL_RENDER, m_pDxf);
-    if (m_pChang) painter.DrawChang(GL_RENDER, m_pChang);
-    if (m_pDxf || m_pChang) {
-        m_fMaxX = painter.m_fMaxX;
-        m_fMaxY = painter.m_fMaxY;
-        m_fMaxZ = painter.m_fMaxZ;
-        m_fMinX = painter.m_fMinX;
-        m_fMinY = painter.m_fMinY;
-        m_fMinZ = painter.m_fMinZ;
-    }
-    glport::EndList();
-    m_PickNames.Clear();
-    if (m_pPickDxf) {
+    {
+        // The painter steps the progress window inside the list; its
+        // repaints may run other contexts, and this one carries on after each.
+        ui::GLView::DrawingScope drawing(*this);
+        if (m_bListsBuilt) glport::DeleteLists(GLuint(m_nListBase), 2);
+        m_nListBase = int(glport::GenLists(2));
+        CDxfPainterGL painter;
+        painter.m_nBatch = m_nBatch;
+        painter.m_nBackground = m_nBackColor;
+        glport::NewList(GLuint(m_nListBase), GL_COMPILE);
         if (m_pDxf) {
-            progress.SetPos(mainCount);
-            MakeCurrent();
+            progress.Begin(m_pDxf->GetEntityCount() + (m_pPickDxf ? m_pPickDxf->GetEntityCount() : 0) + 1, this);
+            painter.m_pProgress = &progress;
+            painter.DrawDxf(GL_RENDER, m_pDxf);
         }
-        CDxfPainterGL picker;
-        picker.m_nBatch = m_nBatch;
-        glport::NewList(GLuint(m_nListBase + 1), GL_COMPILE);
-        glport::InitNames();
-        picker.DrawDxf(GL_SELECT, m_pPickDxf);
+        if (m_pChang) painter.DrawChang(GL_RENDER, m_pChang);
+        if (m_pDxf || m_pChang) {
+            m_fMaxX = painter.m_fMaxX;
+            m_fMaxY = painter.m_fMaxY;
+            m_fMaxZ = painter.m_fMaxZ;
+            m_fMinX = painter.m_fMinX;
+            m_fMinY = painter.m_fMinY;
+            m_fMinZ = painter.m_fMinZ;
+        }
         glport::EndList();
-        m_PickNames = picker.PickNames();
+        m_PickNames.Clear();
+        if (m_pPickDxf) {
+            CDxfPainterGL picker;
+            picker.m_nBatch = m_nBatch;
+            glport::NewList(GLuint(m_nListBase + 1), GL_COMPILE);
+            glport::InitNames();
+            picker.DrawDxf(GL_SELECT, m_pPickDxf);
+            glport::EndList();
+            m_PickNames = picker.PickNames();
+        }
     }
     progress.End();
     m_bListsBuilt = 1;
@@ -330,6 +327,7 @@ int CDxfWndGL::SaveToBmp(const std::string& path) {
 }
 
 void CDxfWndGL::OnSetFocus() {
+    ui::GLView::OnSetFocus();
     if (m_nCount < 2 || !MakeCurrent()) return;
     const ui::Rect client = ClientRect();
     m_Camera.ResetView(client.Width(), client.Height());

@@ -131,10 +131,7 @@ void CDxfWndGL::OnGLMouse(const ui::MouseEvent& e) {
             m_nMouseMode = m_bSelectEnabled ? DXFWND_IDLE : DXFWND_ROTATE;
         }
         m_BandStart = m_BandEnd = p;
-        if (!HasFocus()) {
-            SetFocus();
-            OnSetFocus();
-        }
+        SetFocus();
         Notify(DXFWND_LBUTTON_DOWN, p);
     } else if (e.button == ui::MouseButton::Left && up) {
         if (m_nMouseMode == DXFWND_ZOOM_WINDOW_DRAG) {

@@ -3,15 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include <calcframe/dxf.h>
 #include <glport/raster.h>
 #include <glport/recorder.h>
 #include <ui/script_backend.h>
+#include <ui/user_input.h>
 #include <winport/text_file.h>
 
 #include "spacekernel/dxf_wnd_gl.h"
@@ -502,6 +505,98 @@ TEST(DxfWndGL, TakingTheFocusResetsTheViewOnlyBesideOtherWindows) {
         EXPECT_EQ(f.wnd.Camera().m_nHeight, another ? 200 : 30);
         f.Mouse(ui::MouseAction::Up, ui::MouseButton::Left, 100, 100);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DxfWndGL, AHostsSetFocusAndTabBetweenTwoWindowsResetTheView) {
+    DxfWndFixture f;
+    CDxfWndGL second;
+    second.m_bShowToolBar = 0;
+    ASSERT_EQ(second.Create({320, 20, 390, 120}, &f.page, kPlaceholder + 1), 1);
+    struct Step {
+        const char* what;
+        CDxfWndGL* taking;
+        std::function<void()> act;
+    };
+    const ui::KeyEvent tab{ui::key::Tab, 0}, backTab{ui::key::Tab, ui::modifier::Shift};
+    for (const Step& s : {Step{"host", &f.wnd, [&] { f.wnd.SetFocus(); }},
+                          Step{"tab", &second, [&] { ui::UserInput::Key(f.wnd, tab); }},
+                          Step{"shift tab", &f.wnd, [&] { ui::UserInput::Key(second, backTab); }},
+                          Step{"host again", &second, [&] { second.SetFocus(); }}}) {
+        SCOPED_TRACE(s.what);
+        s.taking->Camera().ResetView(40, 30);  // as another size left it
+        s.act();
+        EXPECT_TRUE(s.taking->HasFocus());
+        const ui::Rect client = s.taking->ClientRect();
+        EXPECT_EQ(s.taking->Camera().m_nWidth, client.Width());
+        EXPECT_EQ(s.taking->Camera().m_nHeight, client.Height());
+    }
+    EXPECT_EQ(f.wnd.ClientRect().Width(), 300);
+    EXPECT_EQ(second.ClientRect().Width(), 70);
+}
+
+// A front end whose synchronous repaints compose the screen with a context
+// of their own, which they leave current; a window lying over a GL view
+// brings that view's frame along.
+class CompositingBackend : public ui::ScriptBackend {
+public:
+    CompositingBackend() : ui::ScriptBackend(Mode::Lenient) {}
+    void RepaintNow(ui::Window& window) override {
+        ui::ScriptBackend::RepaintNow(window);
+        for (ui::Window* under = window.GetParent(); compositor && under; under = under->GetParent())
+            if (under->GetKind() == ui::Kind::GLView) ui::ScriptBackend::RepaintNow(*under);
+        ++repaints;
+        if (compositor) compositor->MakeCurrent();
+    }
+    std::unique_ptr<glport::OffscreenContext> compositor;
+    int repaints = 0;
+};
+
+// The front view of the section after its import, as RGBA pixels; the
+// repaints the import ran in `repaints`.
+std::vector<std::uint32_t> FrameAfterImport(bool composing, int& repaints) {
+    CompositingBackend script;
+    ui::ScopedBackend installed{script};
+    setenv("LP_NUM_THREADS", "2", 0);
+    script.SetGLSurfaceFactory([](ui::GLView&) { return std::make_unique<OffscreenSurface>(ui::Size{300, 200}); });
+    script.AnswerBox(ui::IDOK, "", "显卡不支持双缓存");
+    ui::Window page, placeholder;
+    page.Create(nullptr, {0, 0, 400, 300});
+    placeholder.Create(&page, {10, 20, 310, 220}, kPlaceholder);
+    CDxfWndGL wnd;
+    wnd.m_bShowToolBar = 0;
+    EXPECT_EQ(CreateDxfWndGL(&page, &wnd, kPlaceholder, 1), 1);
+    std::string error;
+    if (composing) script.compositor = glport::OffscreenContext::Create(16, 16, error);
+    EXPECT_TRUE(!composing || script.compositor) << error;
+    const std::unique_ptr<CBase_SGT> section = view_fixtures::SectionDrawing();
+    const int before = script.repaints;
+    EXPECT_EQ(wnd.ImportDXF(section.get(), section.get()), 1);
+    repaints = script.repaints - before;
+    wnd.RedrawNow();
+    EXPECT_TRUE(wnd.MakeCurrent());
+    std::vector<std::uint32_t> rgba(300 * 200);
+    glport::PixelStorei(GL_PACK_ALIGNMENT, 4);
+    glport::ReadPixels(0, 0, 300, 200, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    return rgba;
+}
+
+TEST(DxfWndGL, ProgressRepaintsRunningOtherContextsLeaveTheSceneWhole) {
+    G_cPainterGLOption.m_n3DFaceStyle = 1;
+    int quietRepaints = 0, composedRepaints = 0;
+    const std::vector<std::uint32_t> quiet = FrameAfterImport(false, quietRepaints);
+    const std::vector<std::uint32_t> composed = FrameAfterImport(true, composedRepaints);
+    G_cPainterGLOption.m_n3DFaceStyle = 0;
+    // The progress window repainted while the list was compiled.
+    const std::unique_ptr<CBase_SGT> section = view_fixtures::SectionDrawing();
+    EXPECT_GT(composedRepaints, section->GetEntityCount() / 2);
+    EXPECT_EQ(composedRepaints, quietRepaints);
+    // A scene, not the background alone, and the same one.
+    EXPECT_GT(std::count_if(quiet.begin(), quiet.end(), [&](std::uint32_t p) { return p != quiet[0]; }), 500);
+    EXPECT_TRUE(quiet == composed);
 }
 
 }  // namespace

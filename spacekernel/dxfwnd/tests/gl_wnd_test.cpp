@@ -8,6 +8,7 @@
 
 #include <glport/recorder.h>
 #include <ui/script_backend.h>
+#include <ui/user_input.h>
 
 #include "spacekernel/gl_wnd.h"
 #include "view_fixture.h"
@@ -177,6 +178,23 @@ TEST(GlWnd, WheelNotchAndDoubleClickPickOfAWideId) {
     e.point = {2, 2};
     f.wnd.OnMouse(e);
     EXPECT_EQ(f.wnd.m_nPickedGouJianID, -1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GlWnd, TabToTheMemberWindowResetsItsViewBesideAnother) {
+    GlWndFixture f;
+    CYqGLWnd other;
+    other.m_bShowToolBar = 0;
+    ASSERT_EQ(other.Create({0, 190, 100, 290}, &f.page, 4), 1);
+    other.SetFocus();
+    f.wnd.Camera().ResetView(40, 30);
+    EXPECT_TRUE(ui::UserInput::Key(other, {ui::key::Tab, 0}));
+    EXPECT_TRUE(f.wnd.HasFocus());
+    EXPECT_EQ(f.wnd.Camera().m_nWidth, 240);
+    EXPECT_EQ(f.wnd.Camera().m_nHeight, 180);
 }
 
 }  // namespace

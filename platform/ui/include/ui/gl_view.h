@@ -94,6 +94,24 @@ public:
     // Mouse buttons held now (as tracked from downs and ups).
     bool IsButtonDown(MouseButton button) const;
 
+    // Drawing outside a paint (compiling display lists, say) while windows
+    // repaint at once (a progress window's steps): a synchronous repaint may
+    // run other contexts (another view's frame, the front end's compositor),
+    // so the view is made current again after each, and its own frames are
+    // put off (asked again) until the scope ends. Scopes nest.
+    class UI_EXPORT DrawingScope {
+    public:
+        explicit DrawingScope(GLView& view);
+        ~DrawingScope();
+        DrawingScope(const DrawingScope&) = delete;
+        DrawingScope& operator=(const DrawingScope&) = delete;
+
+    private:
+        WindowHandle previous_;
+    };
+    // Inside a DrawingScope of this view.
+    bool IsDrawingOutsidePaint() const;
+
     void OnPaint(Painter& painter) override;
     void OnMouse(const MouseEvent& event) override;
 

@@ -97,6 +97,11 @@ public:
     // the dialog.
     bool PressEnter();
     bool PressEscape();
+    // Tab (Shift+Tab with `backward`) at the focus window when it lies in
+    // this dialog, else at the dialog.
+    bool PressTab(bool backward = false);
+    // A click that gives the control (0: the dialog) the focus.
+    bool Focus(int id);
     // The close box.
     bool Close();
     ScriptTable Table(int id);

@@ -30,8 +30,13 @@ public:
     // Scroll bar line up/down: Notify::Scroll.
     static bool Scroll(Window& control, ScrollCode code);
     // A key in `target` (normally the focus window): Enter and Esc go to the
-    // innermost dialog, other keys to target.OnKey.
+    // innermost dialog; Tab (Shift+Tab backwards) moves the focus to the next
+    // window of target's top-level window that takes it by Tab (a tab stop
+    // or a GL view, in creation order, wrapping), when there is another;
+    // other keys go to target.OnKey.
     static bool Key(Window& target, const KeyEvent& event);
+    // The window takes the focus (a click or Tab in the front end).
+    static bool Focus(Window& target);
     // The close box of a dialog.
     static bool Close(Dialog& dialog);
     static bool Mouse(Window& target, const MouseEvent& event);

@@ -237,6 +237,8 @@ public:
     // Enabled itself and every ancestor.
     bool IsWindowEnabled() const;
 
+    // Moves the focus here: the window losing it gets OnKillFocus, then
+    // this one OnSetFocus (nothing when it has the focus already).
     void SetFocus();
     bool HasFocus() const;
     static Window* GetFocus();
@@ -275,6 +277,9 @@ public:
     virtual void OnMouse(const MouseEvent& event);
     virtual void OnKey(const KeyEvent& event);
     virtual void OnPaint(Painter& painter);
+    // The focus came (SetFocus, a click or Tab in the front end) or went.
+    virtual void OnSetFocus() {}
+    virtual void OnKillFocus() {}
 
 protected:
     explicit Window(Kind kind);

@@ -151,9 +151,10 @@ protected:
 
     void Notify(int event, ui::Point point);
     void DrawPicture(ui::Painter& painter) const;
-    // On taking the focus: with other windows alive (each its own context),
-    // this context made current and the view reset to the client size.
-    virtual void OnSetFocus();
+    // On taking the focus (a click, Tab, a host's SetFocus): with other
+    // windows alive (each its own context), this context made current and
+    // the view reset to the client size.
+    void OnSetFocus() override;
     // The twelve edges of the box, dashed grey: what is drawn while moving
     // with the simplified drawing on.
     static void DrawBox(float minX, float minY, float minZ, float maxX, float maxY, float maxZ);
