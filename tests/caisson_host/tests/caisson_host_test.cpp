@@ -136,17 +136,25 @@ std::vector<std::vector<double>> Rows(const calcframe::doc::Document& doc, const
     return out;
 }
 
-TEST(CrCaissonHost, DefaultRunAgainstClosedFormsAndReadBack) {
-    caissonhost::Project p = caissonhost::DefaultProject(caissonhost::Fixture::kDefault);
+// Runs a fixture's project and writes its outputs into a fresh scratch
+// folder; the document read back into `doc`.
+void RunAndReadDocument(caissonhost::Fixture fixture, const std::string& name, caissonhost::Project& p,
+                        std::string& folder, calcframe::doc::Document& doc) {
+    p = caissonhost::DefaultProject(fixture);
     caissonhost::Run(p);
-    const std::string folder = std::string(CAISSONHOST_SCRATCH) + "/default";
+    folder = std::string(CAISSONHOST_SCRATCH) + "/" + name;
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     std::string error;
     ASSERT_TRUE(caissonhost::WriteOutputs(p, folder, error)) << error;
-
-    calcframe::doc::Document doc;
     ASSERT_EQ(calcframe::doc::ReadRtf(Read(folder + "/caisson.rtf"), doc), 1);
+}
+
+TEST(CrCaissonHost, DefaultRunAgainstClosedFormsAndReadBack) {
+    caissonhost::Project p;
+    std::string folder;
+    calcframe::doc::Document doc;
+    ASSERT_NO_FATAL_FAILURE(RunAndReadDocument(caissonhost::Fixture::kDefault, "default", p, folder, doc));
     // The toe (q 10 → 20 kPa over 2 m): root moment and shear in the slab's
     // moment and shear tables (columns after the label: 承载能力, 设计值,
     // three longitudinal "---", then front, mid, back).
@@ -205,6 +213,7 @@ TEST(CrCaissonHost, DefaultRunAgainstClosedFormsAndReadBack) {
     const std::string result = Read(folder + "/caisson-result.dat");
     sdtest::CompareOrRegen(result, std::string(CAISSONHOST_FUZZ_CORPUS) + "/caisson-result.dat");
     caissonhost::Project back;
+    std::string error;
     ASSERT_TRUE(caissonhost::ReadProject(result, back, error)) << error;
     EXPECT_EQ(caissonhost::WriteProject(back), result);
 
@@ -235,15 +244,10 @@ TEST(CrCaissonHost, DefaultRunAgainstClosedFormsAndReadBack) {
 // (α1 1), C25 (fc 11.9 MPa), HRB335 (fy 300 MPa), b 1000 mm and h0 the
 // height less the bar edge.
 TEST(CrCaissonHost, HeavyToeRootSteelFromTheStressBlock) {
-    caissonhost::Project p = caissonhost::DefaultProject(caissonhost::Fixture::kHeavyToe);
-    caissonhost::Run(p);
-    const std::string folder = std::string(CAISSONHOST_SCRATCH) + "/heavy-toe";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    std::string error;
-    ASSERT_TRUE(caissonhost::WriteOutputs(p, folder, error)) << error;
+    caissonhost::Project p;
+    std::string folder;
     calcframe::doc::Document doc;
-    ASSERT_EQ(calcframe::doc::ReadRtf(Read(folder + "/caisson.rtf"), doc), 1);
+    ASSERT_NO_FATAL_FAILURE(RunAndReadDocument(caissonhost::Fixture::kHeavyToe, "heavy-toe", p, folder, doc));
 
     // The toe's rows of the first reinforcement table by their headings:
     // the first row carries the label, the rows after it none; the root
