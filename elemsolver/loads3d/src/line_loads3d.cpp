@@ -79,6 +79,18 @@ void ClampToStretch(const double* P0, const double* P1, double L, double tol, co
     }
 }
 
+// The piece from-to as far as it lies on the stretch P0-P1 of length L: its
+// ends a and b, and the values qa and qb interpolated there.
+void PieceOnStretch(const double* P0, const double* P1, double L, double tol, const double* A, const double* B,
+                    const double* from, const double* to, double* a, double* b, double* qa, double* qb) {
+    std::copy(from, from + 3, a);
+    std::copy(to, to + 3, b);
+    Interpolate(A, B, Dist(P0, a) / L, qa);
+    Interpolate(A, B, Dist(P0, b) / L, qb);
+    ClampToStretch(P0, P1, L, tol, A, B, a, qa);
+    ClampToStretch(P0, P1, L, tol, A, B, b, qb);
+}
+
 // A point load of a shell's class at P with global components.
 std::unique_ptr<CFemEleLoad> ShellPointLoad(const CFemElement& element, const double* global, const double* P,
                                             int loadCase, int id) {
@@ -317,12 +329,8 @@ int CFemEasy3D::AddLineLoadToBeam(CJsLineGouJian3D* member, CFemElement* element
         elemsolver::ShowRunBox("梁上线荷载分布长度错误");
         return 0;
     }
-    double a[3] = {from[0], from[1], from[2]}, b[3] = {to[0], to[1], to[2]};
-    double qa[6], qb[6];
-    Interpolate(A, B, Dist(P0, a) / L, qa);
-    Interpolate(A, B, Dist(P0, b) / L, qb);
-    ClampToStretch(P0, P1, L, tol, A, B, a, qa);
-    ClampToStretch(P0, P1, L, tol, A, B, b, qb);
+    double a[3], b[3], qa[6], qb[6];
+    PieceOnStretch(P0, P1, L, tol, A, B, from, to, a, b, qa, qb);
     if (element->m_nType != kBeam) return 1;
     auto* beam = static_cast<CEleBeam3D*>(element);
     const CFemNode* n = beam->m_nodes[0];
@@ -358,12 +366,8 @@ int CFemEasy3D::AddLineLoadToShell(CFemElement* element, double* A, double* B, d
     }
     // The piece as far as it lies on the stretch: one that only touches
     // it takes nothing.
-    double a[3] = {from[0], from[1], from[2]}, b[3] = {to[0], to[1], to[2]};
-    double qa[6], qb[6];
-    Interpolate(A, B, Dist(P0, a) / L, qa);
-    Interpolate(A, B, Dist(P0, b) / L, qb);
-    ClampToStretch(P0, P1, L, tol, A, B, a, qa);
-    ClampToStretch(P0, P1, L, tol, A, B, b, qb);
+    double a[3], b[3], qa[6], qb[6];
+    PieceOnStretch(P0, P1, L, tol, A, B, from, to, a, b, qa, qb);
     if (Dist(a, b) <= tol) return 1;
     double E[9];
     LineFrame(P0, P1, E);
