@@ -1,5 +1,7 @@
 #include "loads3d/loads3d_models.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 
 #include "calcframe/messages.h"
@@ -59,6 +61,23 @@ CJsLineGouJian3D* Cantilever(drive3dtest::ModelBuilder& b, double x, double y, d
 
 void Fix(CJsNode3D* point) {
     for (int d = 0; d < 6; ++d) point->m_eYS[d] = 2;
+}
+
+LoadedSlab::LoadedSlab(bool quads, double q) {
+    slab = b.Shell(b.Rect(0, 0, 0, 4, 2, 0.5), 0.2, 0.0);
+    for (CJsLine3D* edge : {b.model.m_cLine[1].get(), b.model.m_cLine[3].get()})
+        for (int k = 0; k < 6; ++k) edge->m_eYS[k] = 2;
+    if (quads) {
+        b.model.m_nDivType = 2;
+        slab->m_bQuadAllowed = 1;
+    }
+    auto load = std::make_unique<CJsMianLoad3D>();
+    load->m_nID = 1;
+    load->m_nGongKuangHao = 1;
+    load->m_fQ = q;
+    slab->m_cLoad.push_back(std::move(load));
+    EXPECT_EQ(b.Prepare(), 1);
+    EXPECT_TRUE(Solve(driver, b.model));
 }
 
 }  // namespace loads3dtest

@@ -25,4 +25,14 @@ bool Said(const std::string& text);
 CJsLineGouJian3D* Cantilever(drive3dtest::ModelBuilder& b, double x, double y, double z, double divLen);
 void Fix(CJsNode3D* point);
 
+// A 4 x 2 slab at z = 0, 0.2 thick, clamped along x = 0 and x = 4, divided
+// at 0.5 into triangles or quadrilaterals, under a uniform area load q of
+// case 1; filled and solved.
+struct LoadedSlab {
+    drive3dtest::ModelBuilder b;
+    CJsMianGouJian3D* slab = nullptr;
+    CFemEasy3D driver;
+    explicit LoadedSlab(bool quads = false, double q = -10.0);
+};
+
 }  // namespace loads3dtest

@@ -16,29 +16,7 @@
 
 namespace results3d_contours_test {
 
-using drive3dtest::ModelBuilder;
-
-struct Slab {
-    ModelBuilder b;
-    CJsMianGouJian3D* slab = nullptr;
-    CFemEasy3D driver;
-    explicit Slab(bool quads = false, double q = -10.0) {
-        slab = b.Shell(b.Rect(0, 0, 0, 4, 2, 0.5), 0.2, 0.0);
-        for (CJsLine3D* edge : {b.model.m_cLine[1].get(), b.model.m_cLine[3].get()})
-            for (int k = 0; k < 6; ++k) edge->m_eYS[k] = 2;
-        if (quads) {
-            b.model.m_nDivType = 2;
-            slab->m_bQuadAllowed = 1;
-        }
-        auto load = std::make_unique<CJsMianLoad3D>();
-        load->m_nID = 1;
-        load->m_nGongKuangHao = 1;
-        load->m_fQ = q;
-        slab->m_cLoad.push_back(std::move(load));
-        EXPECT_EQ(b.Prepare(), 1);
-        EXPECT_TRUE(loads3dtest::Solve(driver, b.model));
-    }
-};
+using Slab = loads3dtest::LoadedSlab;
 
 TEST(FemResults3DContours, QuadrilateralsGiveTwoTrianglesOverMarkedNodes) {
     Slab s(true);

@@ -15,25 +15,7 @@
 
 namespace results3d_diagrams_test {
 
-using drive3dtest::ModelBuilder;
-
-struct Slab {
-    ModelBuilder b;
-    CJsMianGouJian3D* slab = nullptr;
-    CFemEasy3D driver;
-    Slab() {
-        slab = b.Shell(b.Rect(0, 0, 0, 4, 2, 0.5), 0.2, 0.0);
-        for (CJsLine3D* edge : {b.model.m_cLine[1].get(), b.model.m_cLine[3].get()})
-            for (int k = 0; k < 6; ++k) edge->m_eYS[k] = 2;
-        auto load = std::make_unique<CJsMianLoad3D>();
-        load->m_nID = 1;
-        load->m_nGongKuangHao = 1;
-        load->m_fQ = -10.0;
-        slab->m_cLoad.push_back(std::move(load));
-        EXPECT_EQ(b.Prepare(), 1);
-        EXPECT_TRUE(loads3dtest::Solve(driver, b.model));
-    }
-};
+using Slab = loads3dtest::LoadedSlab;
 
 std::vector<const ACAD_TEXT*> Texts(const CDXF_3D& dxf) {
     std::vector<const ACAD_TEXT*> out;

@@ -17,29 +17,7 @@ namespace results3d_lines_test {
 
 using drive3dtest::ModelBuilder;
 
-// A 4 x 2 slab at z = 0, clamped along x = 0 and x = 4, under a uniform
-// downward load; triangles or quadrilaterals.
-struct Slab {
-    ModelBuilder b;
-    CJsMianGouJian3D* slab = nullptr;
-    CFemEasy3D driver;
-    explicit Slab(bool quads = false) {
-        slab = b.Shell(b.Rect(0, 0, 0, 4, 2, 0.5), 0.2, 0.0);
-        for (CJsLine3D* edge : {b.model.m_cLine[1].get(), b.model.m_cLine[3].get()})
-            for (int k = 0; k < 6; ++k) edge->m_eYS[k] = 2;
-        if (quads) {
-            b.model.m_nDivType = 2;
-            slab->m_bQuadAllowed = 1;
-        }
-        auto load = std::make_unique<CJsMianLoad3D>();
-        load->m_nID = 1;
-        load->m_nGongKuangHao = 1;
-        load->m_fQ = -10.0;
-        slab->m_cLoad.push_back(std::move(load));
-        EXPECT_EQ(b.Prepare(), 1);
-        EXPECT_TRUE(loads3dtest::Solve(driver, b.model));
-    }
-};
+using Slab = loads3dtest::LoadedSlab;
 
 struct Curves {
     std::vector<float> t, c[8], r;
