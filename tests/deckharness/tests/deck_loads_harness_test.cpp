@@ -14,39 +14,17 @@
 
 #include <winport/text_file.h>
 
-#include "deckharness/registry.h"
+#include "harness_runs.h"
 #include "deckslab/plate_series.h"
 #include "../src/deck_files.h"
 #include "../src/machine_sweep.h"
 
 namespace deck_loads_harness_test {
 
-const std::string kFixtures = DECKHARNESS_FIXTURES;
-
-std::string Bytes(const std::string& path) {
-    std::string bytes;
-    EXPECT_TRUE(winport::ReadFileBytes(path, bytes)) << path;
-    return bytes;
-}
-
-struct Scratch {
-    Scratch() {
-        path = (std::filesystem::temp_directory_path() / "deckloads-XXXXXX").string();
-        EXPECT_NE(mkdtemp(path.data()), nullptr);
-    }
-    ~Scratch() { std::filesystem::remove_all(path); }
-    std::string path;
-};
-
-int RunHarness(std::vector<std::string> args, std::string& out, std::string& err) {
-    std::vector<char*> argv{const_cast<char*>("deckharness")};
-    for (auto& a : args) argv.push_back(a.data());
-    std::ostringstream o, e;
-    const int code = deckharness::Run(static_cast<int>(argv.size()), argv.data(), o, e);
-    out = o.str();
-    err = e.str();
-    return code;
-}
+using deckharnesstest::Bytes;
+using deckharnesstest::kFixtures;
+using deckharnesstest::RunHarness;
+using deckharnesstest::Scratch;
 
 TEST(DhLoadFixtures, FreshWriteEqualsTheCommittedFixtures) {
     Scratch dir;

@@ -15,39 +15,17 @@
 #include <calcframe/chang.h>
 #include <winport/text_file.h>
 
-#include "deckharness/registry.h"
+#include "harness_runs.h"
 
 namespace deckharness_test {
 
-const std::string kFixtures = DECKHARNESS_FIXTURES;
+using deckharnesstest::Bytes;
+using deckharnesstest::kFixtures;
+using deckharnesstest::RunHarness;
+using deckharnesstest::Scratch;
 
 void WriteBytes(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string Bytes(const std::string& path) {
-    std::string bytes;
-    EXPECT_TRUE(winport::ReadFileBytes(path, bytes)) << path;
-    return bytes;
-}
-
-struct Scratch {
-    Scratch() {
-        path = (std::filesystem::temp_directory_path() / "deckharness-XXXXXX").string();
-        EXPECT_NE(mkdtemp(path.data()), nullptr);
-    }
-    ~Scratch() { std::filesystem::remove_all(path); }
-    std::string path;
-};
-
-int RunHarness(std::vector<std::string> args, std::string& out, std::string& err) {
-    std::vector<char*> argv{const_cast<char*>("deckharness")};
-    for (auto& a : args) argv.push_back(a.data());
-    std::ostringstream o, e;
-    const int code = deckharness::Run(static_cast<int>(argv.size()), argv.data(), o, e);
-    out = o.str();
-    err = e.str();
-    return code;
 }
 
 TEST(DhFixtures, FreshWriteEqualsTheCommittedFixtures) {
