@@ -161,12 +161,7 @@ void PaintedWidget::paintEvent(QPaintEvent*) {
 }
 
 void PaintedWidget::SendMouse(MouseAction action, const QMouseEvent& event) {
-    MouseEvent mouse;
-    mouse.action = action;
-    mouse.button = ToMouseButton(event.button());
-    const QPoint p = ToClient(window_, event.position());
-    mouse.point = {p.x(), p.y()};
-    mouse.modifiers = ToModifiers(event.modifiers());
+    const MouseEvent mouse = ToMouseEvent(window_, action, event);
     backend_.UserAction(window_, [mouse](Window& w) { UserInput::Mouse(w, mouse); });
 }
 
@@ -176,13 +171,8 @@ void PaintedWidget::mouseMoveEvent(QMouseEvent* event) { SendMouse(MouseAction::
 void PaintedWidget::mouseDoubleClickEvent(QMouseEvent* event) { SendMouse(MouseAction::DoubleClick, *event); }
 
 void PaintedWidget::wheelEvent(QWheelEvent* event) {
-    MouseEvent mouse;
-    mouse.action = MouseAction::Wheel;
-    const QPoint p = ToClient(window_, event->position());
-    mouse.point = {p.x(), p.y()};
-    mouse.modifiers = ToModifiers(event->modifiers());
-    mouse.wheelDelta = event->angleDelta().y();
     event->accept();
+    const MouseEvent mouse = ToWheelEvent(window_, *event);
     backend_.UserAction(window_, [mouse](Window& w) { UserInput::Mouse(w, mouse); });
 }
 

@@ -153,13 +153,7 @@ void GLViewWidget::Deliver(const MouseEvent& mouse) {
 }
 
 void GLViewWidget::SendMouse(MouseAction action, const QMouseEvent& event) {
-    MouseEvent mouse;
-    mouse.action = action;
-    mouse.button = ToMouseButton(event.button());
-    const QPoint p = ToClient(window_, event.position());
-    mouse.point = {p.x(), p.y()};
-    mouse.modifiers = ToModifiers(event.modifiers());
-    Deliver(mouse);
+    Deliver(ToMouseEvent(window_, action, event));
 }
 
 void GLViewWidget::mousePressEvent(QMouseEvent* event) { SendMouse(MouseAction::Down, *event); }
@@ -168,14 +162,8 @@ void GLViewWidget::mouseMoveEvent(QMouseEvent* event) { SendMouse(MouseAction::M
 void GLViewWidget::mouseDoubleClickEvent(QMouseEvent* event) { SendMouse(MouseAction::DoubleClick, *event); }
 
 void GLViewWidget::wheelEvent(QWheelEvent* event) {
-    MouseEvent mouse;
-    mouse.action = MouseAction::Wheel;
-    const QPoint p = ToClient(window_, event->position());
-    mouse.point = {p.x(), p.y()};
-    mouse.modifiers = ToModifiers(event->modifiers());
-    mouse.wheelDelta = event->angleDelta().y();
     event->accept();
-    Deliver(mouse);
+    Deliver(ToWheelEvent(window_, *event));
 }
 
 void GLViewWidget::keyPressEvent(QKeyEvent* event) {

@@ -1,8 +1,12 @@
-// Key, button and modifier mapping.
+// Key, button, modifier and mouse event mapping.
 
 #include "input.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWheelEvent>
+
+#include "controls.h"
 
 namespace ui::qt {
 
@@ -45,6 +49,26 @@ int ToKeyCode(const QKeyEvent& event) {
         case Qt::Key_Delete: return key::Delete;
         default: return 0;
     }
+}
+
+MouseEvent ToMouseEvent(WindowHandle window, MouseAction action, const QMouseEvent& event) {
+    MouseEvent mouse;
+    mouse.action = action;
+    mouse.button = ToMouseButton(event.button());
+    const QPoint p = ToClient(window, event.position());
+    mouse.point = {p.x(), p.y()};
+    mouse.modifiers = ToModifiers(event.modifiers());
+    return mouse;
+}
+
+MouseEvent ToWheelEvent(WindowHandle window, const QWheelEvent& event) {
+    MouseEvent mouse;
+    mouse.action = MouseAction::Wheel;
+    const QPoint p = ToClient(window, event.position());
+    mouse.point = {p.x(), p.y()};
+    mouse.modifiers = ToModifiers(event.modifiers());
+    mouse.wheelDelta = event.angleDelta().y();
+    return mouse;
 }
 
 }  // namespace ui::qt
