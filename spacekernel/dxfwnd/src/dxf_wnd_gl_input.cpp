@@ -8,6 +8,7 @@
 #include <glport/matrix.h>
 #include <ui/requests.h>
 
+#include "gl_camera_moves.h"
 #include "gl_frame.h"
 #include "gl_pick.h"
 #include "spacekernel/dxf_painter_gl.h"
@@ -27,37 +28,13 @@ void CDxfWndGL::SetProjectMode(GLWND_PROJECT_TYPE type) {
 
 void CDxfWndGL::SetCameraPos(CAMERA_POSITION position) { m_Camera.StartAnimatePosition(this, position); }
 
-void CDxfWndGL::RotateCamera(ui::Size s) {
-    double pitch = 0, roll = 0, yaw = 0;
-    m_Camera.GetRotationAboutEye(&pitch, &roll, &yaw);
-    m_Camera.SetRotationAboutLookAt(pitch + m_fRotateFactor * s.cy, roll, yaw - m_fRotateFactor * s.cx);
-    m_Camera.m_nAnimateKind = CAMERA_NONE;
-}
+void CDxfWndGL::RotateCamera(ui::Size s) { gl_camera::Turn(m_Camera, m_fRotateFactor * s.cy, m_fRotateFactor * s.cx); }
 
-void CDxfWndGL::TranslateCamera(CGeoVector d) {
-    double x, y, z;
-    m_Camera.GetLookAtPos(&x, &y, &z);
-    m_Camera.SetLookAtPos(x - d.x, y - d.y, z - d.z);
-    m_Camera.GetEyePos(&x, &y, &z);
-    m_Camera.SetEyePos(x - d.x, y - d.y, z - d.z);
-    if (MakeCurrent()) {
-        glport::MatrixMode(GL_MODELVIEW);
-        glport::LoadIdentity();
-    }
-    m_Camera.PositionCamera();
-}
+void CDxfWndGL::TranslateCamera(CGeoVector d) { gl_camera::Shift(m_Camera, d, MakeCurrent()); }
 
 void CDxfWndGL::ZoomCamera(ui::Size s) {
-    if (m_Camera.m_bPerspective) {
-        const double f = m_Camera.GetFocalLength();
-        const double zoomed = std::clamp(f + s.cy * m_fZoomFactor * f / 2, 1.0, m_Camera.m_fFarPlane);
-        m_Camera.SetFocalLength(zoomed, 1);
-    } else {
-        const double a = m_Camera.m_fFieldOfView;
-        m_Camera.m_fFieldOfView = std::clamp(a + s.cy * m_fZoomFactor * a / 2, 0.0, 180.0);
-        MakeCurrent();
-        m_Camera.ResetView(0, 0);
-    }
+    if (!m_Camera.m_bPerspective) MakeCurrent();  // the parallel view is reset
+    gl_camera::Zoom(m_Camera, s.cy * m_fZoomFactor);
 }
 
 void CDxfWndGL::MouseWheel(unsigned, short delta, ui::Point) {

@@ -4,6 +4,7 @@
 
 #include <glport/matrix.h>
 
+#include "gl_camera_moves.h"
 #include "spacekernel/box3d.h"
 #include "spacekernel/cad_database.h"
 #include "spacekernel/matrix44.h"
@@ -22,37 +23,11 @@ void CYqOpenGLView::FitToScene(const CYqBox3D& box) {
     m_Camera.FitBounds(box.xmin, box.ymin, box.zmin, box.xmax, box.ymax, box.zmax);
 }
 
-void CYqOpenGLView::RotateCamera(ui::Size d) {
-    double pitch = 0, roll = 0, yaw = 0;
-    m_Camera.GetRotationAboutEye(&pitch, &roll, &yaw);
-    m_Camera.SetRotationAboutLookAt(pitch + 0.5 * d.cy, roll, yaw - 0.5 * d.cx);
-    m_Camera.m_nAnimateKind = CAMERA_NONE;
-}
+void CYqOpenGLView::RotateCamera(ui::Size d) { gl_camera::Turn(m_Camera, 0.5 * d.cy, 0.5 * d.cx); }
 
-void CYqOpenGLView::TranslateCamera(CGeoVector v) {
-    double x, y, z;
-    m_Camera.GetLookAtPos(&x, &y, &z);
-    m_Camera.SetLookAtPos(x - v.x, y - v.y, z - v.z);
-    m_Camera.GetEyePos(&x, &y, &z);
-    m_Camera.SetEyePos(x - v.x, y - v.y, z - v.z);
-    if (MakeCurrent()) {
-        glport::MatrixMode(GL_MODELVIEW);
-        glport::LoadIdentity();
-    }
-    m_Camera.PositionCamera();
-}
+void CYqOpenGLView::TranslateCamera(CGeoVector v) { gl_camera::Shift(m_Camera, v, MakeCurrent()); }
 
-void CYqOpenGLView::ZoomCamera(ui::Size d) {
-    if (m_Camera.m_bPerspective) {
-        const double f = m_Camera.GetFocalLength();
-        const double zoomed = std::min(std::max(f + d.cy * 0.01 * (f * 0.5), 1.0), m_Camera.m_fFarPlane);
-        m_Camera.SetFocalLength(zoomed, 1);
-    } else {
-        const double a = m_Camera.m_fFieldOfView;
-        m_Camera.m_fFieldOfView = std::clamp(a + d.cy * 0.01 * (a * 0.5), 0.0, 180.0);
-        m_Camera.ResetView(0, 0);
-    }
-}
+void CYqOpenGLView::ZoomCamera(ui::Size d) { gl_camera::Zoom(m_Camera, d.cy * 0.01); }
 
 void CYqOpenGLView::MouseWheel(short delta, ui::Point) {
     ZoomCamera({0, delta / -5});
