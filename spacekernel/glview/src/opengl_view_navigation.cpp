@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <glport/matrix.h>
 
 #include "gl_camera_moves.h"
 #include "spacekernel/box3d.h"
