@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <map>
 #include <ostream>
 #include <string>
@@ -52,6 +53,18 @@ std::string LastFailureText() {
     for (const auto& m : calcframe::Messages())
         if (m.code == 3 || m.code == 4 || m.code == 7 || m.code == 201) last = m.text;
     return last;
+}
+
+bool ReadModel(const std::string& path, CFemDataEasy3D& model, std::ostream& err) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) {
+        err << "femharness3d: cannot read " << path << '\n';
+        return false;
+    }
+    const int read = model.LoadFile(file);
+    std::fclose(file);
+    if (read != 1) err << "femharness3d: LoadFile failed: " << LastFailureText() << '\n';
+    return read == 1;
 }
 
 }  // namespace femharness3d

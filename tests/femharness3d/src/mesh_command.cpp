@@ -163,18 +163,11 @@ int MeshModelFile(const std::vector<std::string>& args, std::ostream& out, std::
         err << "usage: femharness3d mesh <model.dat> <out-dir>\n";
         return 2;
     }
-    std::FILE* file = std::fopen(args[0].c_str(), "rb");
-    if (!file) {
-        err << "femharness3d: cannot read " << args[0] << '\n';
-        return 1;
-    }
     CFemDataEasy3D model;
-    const int read = model.LoadFile(file);
-    std::fclose(file);
+    if (!ReadModel(args[0], model, err)) return 1;
     std::string step;
-    if (read != 1 || !PrepareModel(model, step)) {
-        err << "femharness3d: " << (read != 1 ? std::string("LoadFile") : step) << " failed: " << LastFailureText()
-            << '\n';
+    if (!PrepareModel(model, step)) {
+        err << "femharness3d: " << step << " failed: " << LastFailureText() << '\n';
         return 1;
     }
     CFemEasy3D driver;

@@ -41,18 +41,6 @@ public:
     using CFemEasy3D::WriteSAPTextModel_V8;
 };
 
-bool ReadModel(const std::string& path, CFemDataEasy3D& model, std::ostream& err) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) {
-        err << "femharness3d: cannot read " << path << '\n';
-        return false;
-    }
-    const int read = model.LoadFile(file);
-    std::fclose(file);
-    if (read != 1) err << "femharness3d: LoadFile failed: " << LastFailureText() << '\n';
-    return read == 1;
-}
-
 void Attach(CFemEasy3D& driver, CFemDataEasy3D& model) {
     driver.m_pFemData = &model;
     driver.Clear();

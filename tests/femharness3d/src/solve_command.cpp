@@ -131,18 +131,8 @@ int Solve(const std::vector<std::string>& args, std::ostream& out, std::ostream&
         err << "usage: femharness3d solve <model.dat> <out-dir>\n";
         return 2;
     }
-    std::FILE* file = std::fopen(args[0].c_str(), "rb");
-    if (!file) {
-        err << "femharness3d: cannot read " << args[0] << '\n';
-        return 1;
-    }
     CFemDataEasy3D model;
-    const int read = model.LoadFile(file);
-    std::fclose(file);
-    if (read != 1) {
-        err << "femharness3d: LoadFile failed: " << LastFailureText() << '\n';
-        return 1;
-    }
+    if (!ReadModel(args[0], model, err)) return 1;
     int cases = 1;
     for (const auto& p : model.m_cNode)
         for (const auto& l : p->m_cLoad) cases = std::max(cases, l->m_nGongKuangHao);

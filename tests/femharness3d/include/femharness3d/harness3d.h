@@ -54,4 +54,8 @@ int PrepareModel(CFemDataEasy3D& model, std::string& step);
 // The text of the last error or warning message since the sink was reset.
 std::string LastFailureText();
 
+// Reads a model file; false, with the reason on `err`, when it cannot be
+// opened or its reader refuses it.
+bool ReadModel(const std::string& path, CFemDataEasy3D& model, std::ostream& err);
+
 }  // namespace femharness3d
