@@ -16,14 +16,7 @@
 
 namespace caisson_slab_report_test {
 
-std::string BoldLines(const CRTF& rtf) {
-    std::string out;
-    for (const calcframe::doc::Block& block : rtf.GetDocument().blocks) {
-        const auto* p = std::get_if<calcframe::doc::Paragraph>(&block);
-        if (p && !p->runs.empty() && p->runs.front().bold) out += sdtest::DumpRuns(*p) + "\n";
-    }
-    return out;
-}
+using crtest::BoldLines;
 
 CGRQWRCCaissonSlabComb Comb(int kind, int rows) {
     CGRQWRCCaissonSlabComb c;

@@ -43,4 +43,14 @@ inline std::string ReportDump(const CRTF& rtf) {
     return out;
 }
 
+// The bold paragraphs of a document, one a line.
+inline std::string BoldLines(const CRTF& rtf) {
+    std::string out;
+    for (const calcframe::doc::Block& block : rtf.GetDocument().blocks) {
+        const auto* p = std::get_if<calcframe::doc::Paragraph>(&block);
+        if (p && !p->runs.empty() && p->runs.front().bold) out += sdtest::DumpRuns(*p) + "\n";
+    }
+    return out;
+}
+
 }  // namespace crtest

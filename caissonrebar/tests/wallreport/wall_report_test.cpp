@@ -22,15 +22,7 @@ using crtest::ReportDump;
 
 std::string Fixture(const char* name) { return std::string(CAISSONREBAR_FIXTURES) + "/wallreport/" + name; }
 
-// The bold paragraphs of a document, one a line.
-std::string BoldLines(const CRTF& rtf) {
-    std::string out;
-    for (const calcframe::doc::Block& block : rtf.GetDocument().blocks) {
-        const auto* p = std::get_if<calcframe::doc::Paragraph>(&block);
-        if (p && !p->runs.empty() && p->runs.front().bold) out += sdtest::DumpRuns(*p) + "\n";
-    }
-    return out;
-}
+using crtest::BoldLines;
 
 // The fixture wall with two phases in its first combination; with two
 // groups the second group repeats the first.
