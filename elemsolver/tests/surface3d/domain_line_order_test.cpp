@@ -1,6 +1,7 @@
-// A domain whose lines come out of loop order, some of them reversed: the
-// container links them into the loop, so that its measures are those of
-// the loop; lines that close no single loop are refused with a message.
+// A domain whose lines come out of loop order, some of them reversed, one
+// of them an arc: the container links them into the loop, so that its
+// measures pair each point with its own line; lines that close no single
+// loop are refused with a message.
 
 #include <gtest/gtest.h>
 
@@ -19,9 +20,11 @@ namespace domain_line_order_test {
 
 using drive3dtest::ModelBuilder;
 
-// An L of area 4 in the plane z = 1 (turned about the x axis by 30° when
-// tilted): the corners in loop order.
+// An L in the plane z = 1 (turned about the x axis by 30° when tilted):
+// the corners in loop order; the top of its upper arm, from corner 4 to 5,
+// a half circle bulging out through (0.5, 2.5).
 constexpr double kL[6][2] = {{0, 0}, {3, 0}, {3, 1}, {1, 1}, {1, 2}, {0, 2}};
+constexpr double kBulge = std::numbers::pi / 8.0;  // the half circle's area
 
 std::array<double, 3> Placed(double u, double v, bool tilted) {
     const double c = tilted ? std::cos(std::numbers::pi / 6) : 1.0, s = tilted ? std::sin(std::numbers::pi / 6) : 0.0;
@@ -41,7 +44,12 @@ CJsDomain3D* LDomain(ModelBuilder& b, const std::vector<int>& order, const std::
         const bool back = std::find(reversed.begin(), reversed.end(), k) != reversed.end();
         CJsNode3D* from = corner[k];
         CJsNode3D* to = corner[(k + 1) % 6];
-        lines.push_back(back ? b.Straight(to, from) : b.Straight(from, to));
+        if (k == 4) {
+            const auto top = Placed(0.5, 2.5, tilted);
+            lines.push_back(back ? b.Through(to, from, top[0], top[1], top[2]) : b.Through(from, to, top[0], top[1], top[2]));
+        } else {
+            lines.push_back(back ? b.Straight(to, from) : b.Straight(from, to));
+        }
     }
     return b.Domain(0, lines);
 }
@@ -54,8 +62,8 @@ struct Measures {
 Measures Measure(CJsDomain3D& d, bool tilted) {
     Measures m;
     d.GetInfo(&m.area, &m.perimeter, &m.c[0], &m.c[1], &m.c[2], nullptr, nullptr, nullptr, nullptr);
-    // In each arm, in the notch, beyond the long arm.
-    for (const auto& [u, v] : {std::pair{2.5, 0.5}, {0.5, 1.5}, {2.0, 1.5}, {3.5, 0.5}}) {
+    // In each arm, in the bulge, in the notch, beyond the long arm.
+    for (const auto& [u, v] : {std::pair{2.5, 0.5}, {0.5, 1.5}, {0.5, 2.3}, {2.0, 1.5}, {3.5, 0.5}}) {
         auto p = Placed(u, v, tilted);
         int project = 1;
         m.inside.push_back(d.PointInDomain(p[0], p[1], p[2], &project));
@@ -68,15 +76,20 @@ TEST(FemDomainLineOrder, ShuffledLinesMeasureAsTheLoop) {
         const std::string what = tilted ? "tilted" : "flat";
         ModelBuilder b;
         CJsDomain3D* inOrder = LDomain(b, {0, 1, 2, 3, 4, 5}, {}, tilted);
-        CJsDomain3D* shuffled = LDomain(b, {0, 3, 5, 1, 4, 2}, {3, 1}, tilted);
+        CJsDomain3D* shuffled = LDomain(b, {0, 3, 5, 1, 4, 2}, {3, 1, 4}, tilted);
         ASSERT_EQ(b.Prepare(), 1) << what;
         const Measures a = Measure(*inOrder, tilted), s = Measure(*shuffled, tilted);
-        const auto centroid = Placed(1.25, 0.75, tilted);
+        // The L (4, centroid (1.25, 0.75)) and the half circle (centroid
+        // 2 / 3π above its diameter at v = 2).
+        const double area = 4.0 + kBulge;
+        const auto centroid = Placed((4.0 * 1.25 + kBulge * 0.5) / area,
+                                     (4.0 * 0.75 + kBulge * (2.0 + 2.0 / (3.0 * std::numbers::pi))) / area, tilted);
         for (const Measures* m : {&a, &s}) {
-            EXPECT_NEAR(m->area, 4.0, 1e-5) << what;
-            EXPECT_NEAR(m->perimeter, 10.0, 1e-5) << what;
-            for (int k = 0; k < 3; ++k) EXPECT_NEAR(m->c[k], centroid[static_cast<std::size_t>(k)], 1e-5) << what;
-            EXPECT_EQ(m->inside, (std::vector<int>{1, 1, 0, 0})) << what;
+            // Single-precision edges: within 1e-5 of the size.
+            EXPECT_NEAR(m->area, area, 1e-5 * area) << what;
+            EXPECT_NEAR(m->perimeter, 9.0 + std::numbers::pi / 2.0, 1e-5 * 10.0) << what;
+            for (int k = 0; k < 3; ++k) EXPECT_NEAR(m->c[k], centroid[static_cast<std::size_t>(k)], 1e-5 * 3.0) << what;
+            EXPECT_EQ(m->inside, (std::vector<int>{1, 1, 1, 0, 0})) << what;
         }
         // Each line starts where the one before ends; the file keeps the
         // order it was given.
