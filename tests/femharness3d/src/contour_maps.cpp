@@ -70,7 +70,8 @@ bool WriteContourMaps(CFemEasy3D& driver, const std::string& path) {
     float left = 0.0f;
     for (const Map& map : kMaps) {
         CChang field;
-        if (!driver.FillChangNew(&field, map.kind, 1, nullptr) || field.m_aNode.empty()) return false;
+        // A model without shells, or whose analysis lacks the kind, has no map.
+        if (!driver.FillChangNew(&field, map.kind, 1, nullptr) || field.m_aNode.empty()) continue;
         field.m_nSelect = driver.GetCurrentChangNo(map.kind);
         float low = 0.0f, high = 0.0f;
         field.GetMinMaxZ(low, high);

@@ -44,6 +44,13 @@ public:
     using CFemEasy3D::WriteSAPTextModel_V8;
 };
 
+// Sets the driver's combination, which its results read (line members'
+// displacements among them), and combines the displacements with it.
+void Combine(CFemEasy3D& driver, const std::vector<double>& factors) {
+    std::copy(factors.begin(), factors.end(), driver.LoadCaseFactors().begin());
+    driver.Out_Disp(factors.data());
+}
+
 void Attach(CFemEasy3D& driver, CFemDataEasy3D& model) {
     driver.m_pFemData = &model;
     driver.Clear();
@@ -220,13 +227,13 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         for (int c = 1; c <= cases; ++c) {
             std::vector<double> single(static_cast<std::size_t>(cases), 0.0);
             single[static_cast<std::size_t>(c - 1)] = 1.0;
-            driver.Out_Disp(single.data());
+            Combine(driver, single);
             results += calcframe::FormatTyped("load case %d\n", c) + AreaMemberExtremes(driver, model) +
                        LineMemberForces(driver, model);
         }
     // Every output below holds the cases together, each with factor 1.
     const std::vector<double> factors(static_cast<std::size_t>(cases), 1.0);
-    driver.Out_Disp(factors.data());
+    Combine(driver, factors);
     if (!driver.WriteSAPTextModel_V8(args[1].c_str())) {
         err << "femharness3d: cannot write " << args[1] << ": " << LastFailureText() << '\n';
         return 1;
@@ -267,7 +274,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         err << "femharness3d: LoadTotalData failed: " << LastFailureText() << '\n';
         return 1;
     }
-    reloaded.Out_Disp(factors.data());
+    Combine(reloaded, factors);
     const bool same = SameResults(driver, reloaded);
     out << (same ? "reload: same\n" : "reload: DIFFERENT\n");
     return met && same ? 0 : 1;

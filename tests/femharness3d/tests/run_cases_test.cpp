@@ -77,6 +77,12 @@ TEST(FemHarness3DRunCases, EveryCaseOfTheModelIsSolved) {
     }
     EXPECT_NE(results.find("load cases together\n"), std::string::npos);
     Remove(folder);
+    // Line members read the driver's combination: the L-frame's two cases
+    // reload bit for bit.
+    const HarnessRun frame = RunModel(kFixtures + "/lframe.dat", folder);
+    EXPECT_EQ(frame.code, 0) << frame.out << frame.err;
+    EXPECT_NE(frame.out.find("load cases: 2\nreload: same\n"), std::string::npos) << frame.out;
+    Remove(folder);
 }
 
 TEST(FemHarness3DRunCases, KernelRefusalCarriesItsReason) {

@@ -61,8 +61,8 @@ std::string LastFailureText();
 int LoadCaseCount(const CFemDataEasy3D& model);
 
 // contours.dxf of the run command: the displacement map and the σx map of
-// the solved driver's area members side by side, each with its colour key;
-// false when a map has no nodes or the file cannot be written.
+// the solved driver's area members side by side, each with its colour key
+// (a map without nodes left out); false when the file cannot be written.
 bool WriteContourMaps(CFemEasy3D& driver, const std::string& path);
 
 // Reads a model file; false, with the reason on `err`, when it cannot be
