@@ -81,13 +81,15 @@ int C6DDData::Draw_JianTu(CBase_SGT* canvas) {
     canvas->SetCurLType("BYLAYER");
 
     // The lifting points, numbered under the pile (the slings come from
-    // above).
+    // above), but over it where the angle's arc runs under it.
     canvas->SetCurColor(0);
-    const float along = -0.3f * textHeight, under = -1.3f * textHeight;
+    const float along = -0.3f * textHeight, under = -1.3f * textHeight, over = 0.3f * textHeight;
+    const double arc = Mm(L / 3);
     for (int i = 1; i <= 6; ++i) {
         const float px = Mm(m_Param.P(i) * c), py = Mm(m_Param.P(i) * s);
+        const float across = std::fabs(Mm(m_Param.P(i)) - arc) < 2.5 * textHeight ? over : under;
         canvas->Draw_Point(px, py);
-        canvas->Draw_Text(static_cast<float>(px + along * c - under * s), static_cast<float>(py + along * s + under * c),
+        canvas->Draw_Text(static_cast<float>(px + along * c - across * s), static_cast<float>(py + along * s + across * c),
                           textHeight, static_cast<float>(thetaDeg), calcframe::FormatTyped("%d", i));
     }
 

@@ -251,9 +251,14 @@ TEST(PcHoistData, SketchOfPileHookAndRig) {
             ASSERT_NE(label, nullptr) << i;
             EXPECT_FLOAT_EQ(label->angle, 20.0f);
             EXPECT_EQ(label->height, 1000.0f);
-            // Under the pile, clear of the slings that come from above.
+            // Under the pile, clear of the slings that come from above,
+            // but over it near the angle's arc (radius L/3: point 3 at
+            // 8.82 of 28 m).
             const double across = -label->pt.x * std::sin(d.m_dJianTuTheta) + label->pt.y * std::cos(d.m_dJianTuTheta);
-            EXPECT_LT(across, -label->height) << i;
+            if (i == 3)
+                EXPECT_GT(across, 0) << i;
+            else
+                EXPECT_LT(across, -label->height) << i;
         }
         EXPECT_EQ(s.waterLines, 0);
         EXPECT_EQ(s.dashed, 2);         // the centre-of-gravity line and the vertical from O
