@@ -37,8 +37,7 @@ int C6DDData::Draw_JianTu(CBase_SGT* canvas) {
 
     canvas->Push_ENV();
     // Texts, dimensions and their arrows all at the labels' scale.
-    const float textHeight =
-        std::max(kSketchLeastTextHeight, Mm(std::max(L, H) * kSketchTextShare));
+    const float textHeight = std::max(kSketchLeastTextHeight, Mm(std::max(L, H) * kSketchTextShare));
     canvas->SetBiLiChi(textHeight / canvas->m_fTextH);
     const float dashes[] = {500.0f, -500.0f};
     canvas->Add_LType(kSketchDashed, "- - - - -", 2, 1000.0f, dashes);
