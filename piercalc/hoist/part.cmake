@@ -17,3 +17,6 @@ qb_part(LABEL S26-A
     ../tests/hoist/six_point_hoist_test.cpp
     ../tests/hoist/six_point_sweep_test.cpp
   TEST_FILTER "PcHoist*")
+
+# A failed run's forces kept out of the envelope.
+list(APPEND QB_PART_LABELS "FIX-3|PcSweepFailedRun*")
