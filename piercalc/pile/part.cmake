@@ -18,3 +18,6 @@ qb_part(LABEL S26-B
     ../tests/pile/zhuang_methods_test.cpp
     ../tests/pile/pdqw_to_js_data_test.cpp
   TEST_FILTER "PcPile*-PcPileCap*:PcPileTables*:PcPileDrawing*")
+
+# Force record names that read like comment lines.
+qb_part(LABEL RL-4 TESTS ../tests/pile/force_record_name_test.cpp TEST_FILTER "ForceRecordName*")
