@@ -96,9 +96,11 @@ TEST(PileRecordFlags, ValuesOutsideTheRecordsChoicesAreRefusedWithTheLineNamed) 
 }
 
 // The type line of only a carriage return (or a name with one before its
-// line feed) is a name without it, so that it reads back as written.
+// line feed) is a name without it, and a name ends at a NUL byte as the C
+// string it is written from, so that it reads back as written.
 TEST(PileRecordFlags, TypeLineWithCarriageReturnsReadsBackAsWritten) {
-    for (const char* line : {"\r", "\r\r", "PHC600B\r\r"}) {
+    for (const std::string& line : {std::string("\r"), std::string("\r\r"), std::string("PHC600B\r\r"),
+                                    std::string("PHC\0\r\x7f", 6)}) {
         std::string bytes = FixtureBytes();
         bytes.replace(bytes.find("PHC700A"), 7, line);
         C6DDDataMGK first;

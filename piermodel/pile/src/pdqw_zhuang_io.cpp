@@ -85,8 +85,10 @@ bool IsWallLine(const std::string& line) {
 }
 
 // The type name as stored: the line less its line ends, a carriage return
-// before them included (the writer ends the line with one line feed).
+// before them included (the writer ends the line with one line feed), and
+// like the C string it is written from, ending at a NUL byte.
 std::string TypeNameOf(std::string line) {
+    if (const std::size_t nul = line.find('\0'); nul != std::string::npos) line.erase(nul);
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
     return line;
 }
