@@ -115,9 +115,11 @@ bool CDlgGuanZhuang::OnInitDialog() {
     // list offers the others; a batch run refuses it in its calculation.
     const std::vector<std::string>& types = m_typeTable.m_types;
     const bool listed = std::find(types.begin(), types.end(), m_pData->m_strType) != types.end();
-    if (m_pData->m_strType.empty() && !types.empty()) m_pData->m_strType = types.front();
-    if (!m_pData->m_strType.empty() && !listed && !types.empty() && !dialogshell::IsBatchMode())
+    if (m_pData->m_strType.empty()) {
+        if (!types.empty()) m_pData->m_strType = types.front();
+    } else if (!listed && !types.empty() && !dialogshell::IsBatchMode()) {
         ui::MessageBox(this, "数据文件中的桩型“" + m_pData->m_strType + "”不在桩数据库中，请在列表中另选桩型。");
+    }
     if (!m_pData->m_strType.empty() && !types.empty())
         GetCylinderPile(db, m_pData->m_nKind, m_pData->m_strType, m_section);
     m_sectionTable.m_pPile = &m_section;

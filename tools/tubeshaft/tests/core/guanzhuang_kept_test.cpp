@@ -223,6 +223,17 @@ TEST(TubePileDatabase, WindowNamesAStoredTypeTheDatabaseLacks) {
         << transcript;
     EXPECT_TRUE(run.record.calculated) << dialogshell::DescribeRun(run);
     EXPECT_NE(Bytes(folder.path + "PHCPile.dat").find("\nPHC-NOZERO\n"), std::string::npos);
+
+    // A new folder takes the database's first type without a word.
+    Folder fresh;
+    ASSERT_FALSE(fresh.path.empty());
+    std::string firstType;
+    const auto opened = RunOn(fresh, TUBESHAFT_TEST_DB, [&](ui::ScriptDialog& d) {
+        firstType = dynamic_cast<CDlgGuanZhuang&>(d.Page(kPageTemplate)->GetDialog()).m_pData->m_strType;
+        EXPECT_TRUE(d.Click(ui::IDOK));
+    });
+    EXPECT_EQ(firstType, "PHC-T");
+    for (const std::string& line : opened.transcript) EXPECT_EQ(line.find("不在桩数据库中"), std::string::npos) << line;
 }
 
 }  // namespace pile_kept_test
