@@ -20,3 +20,5 @@ qb_part(LABEL S26-A
 
 # A failed run's forces kept out of the envelope.
 list(APPEND QB_PART_LABELS "FIX-3|PcSweepFailedRun*")
+# The pile record's flags, its type line and newer tags.
+qb_part(LABEL RL-4 TESTS ../tests/hoist/six_point_pile_flags_test.cpp TEST_FILTER "PileRecordFlags*")
