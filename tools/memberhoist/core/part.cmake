@@ -9,4 +9,4 @@ qb_part(LABEL S33-A
     ../tests/core/diaoyun_test.cpp
   TEST_FILTER "Dy*")
 # The input page's picture with its labels as texts.
-list(APPEND QB_PART_LABELS "UX-3|DyPicture*")
+list(APPEND QB_PART_LABELS "UX-3|HoistPicture*")

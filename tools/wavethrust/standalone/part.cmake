@@ -13,4 +13,4 @@ qb_part(LABEL S07-C
 # Numbers the calculation cannot take, refused before it.
 list(APPEND QB_PART_LABELS "RL-2|WtRefused*")
 # The sheet's text readable where the figure is fitted small.
-list(APPEND QB_PART_LABELS "UX-3|WtStandSheet*")
+list(APPEND QB_PART_LABELS "UX-3|WtSheetText*")

@@ -12,33 +12,52 @@ namespace text_overlap_test {
 using calcframe::TextBoxAt;
 using calcframe::TextBoxesOverlap;
 
-// UX-3: labels that touch read as one text, so they crowd each other
-// without sharing area.
-TEST(TextOverlap, BoxesOverlapWhenTheyShareAreaAndCrowdWhenTheyTouch) {
+TEST(TextOverlap, BoxesOverlapOnlyWhenTheyShareArea) {
     const calcframe::TextQuad base = TextBoxAt({0, 0, 0}, 10, 2, 0);
     struct Case {
         const char* what;
         calcframe::TextQuad other;
-        bool overlaps, crowds;
+        bool overlaps;
     };
     const Case cases[] = {
-        {"one on the other", TextBoxAt({5, 1, 0}, 10, 2, 0), true, true},
-        {"side by side, touching", TextBoxAt({10, 0, 0}, 4, 2, 0), false, true},
-        {"the line above", TextBoxAt({0, 2, 0}, 10, 2, 0), false, true},
-        {"the line above, a fifth of a height apart", TextBoxAt({0, 2.4f, 0}, 10, 2, 0), false, false},
-        {"a smaller label a quarter of its height over it", TextBoxAt({0, 2.25f, 0}, 4, 1, 0), false, false},
-        {"end to end, a tenth of a height apart", TextBoxAt({10.2f, 0, 0}, 4, 2, 0), false, true},
-        {"apart", TextBoxAt({0, 5, 0}, 10, 2, 0), false, false},
+        {"one on the other", TextBoxAt({5, 1, 0}, 10, 2, 0), true},
+        {"side by side, touching", TextBoxAt({10, 0, 0}, 4, 2, 0), false},
+        {"the line above", TextBoxAt({0, 2, 0}, 10, 2, 0), false},
+        {"apart", TextBoxAt({0, 5, 0}, 10, 2, 0), false},
         // Turned 90° about (5, -3): it runs up from there to y = 7 at x 3..5.
-        {"a turned label across it", TextBoxAt({5, -3, 0}, 10, 2, 90), true, true},
-        {"a turned label beside it", TextBoxAt({13, -3, 0}, 10, 2, 90), false, false},
-        // Turned 45° from beyond the corner: its box passes the corner by,
-        // its side through it.
-        {"a slanted label past the corner", TextBoxAt({11, 1, 0}, 10, 2, 45), false, true},
+        {"a turned label across it", TextBoxAt({5, -3, 0}, 10, 2, 90), true},
+        {"a turned label beside it", TextBoxAt({13, -3, 0}, 10, 2, 90), false},
+        // Turned 45° from beyond the corner: its box passes the corner by.
+        {"a slanted label past the corner", TextBoxAt({11, 1, 0}, 10, 2, 45), false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(TextBoxesOverlap(base, c.other), c.overlaps) << c.what;
         EXPECT_EQ(TextBoxesOverlap(c.other, base), c.overlaps) << c.what << " (reversed)";
+    }
+}
+
+// UX-3: labels that touch read as one text, so they crowd each other
+// without sharing area.
+TEST(LabelsApart, BoxesCrowdWhenTheyTouch) {
+    const calcframe::TextQuad base = TextBoxAt({0, 0, 0}, 10, 2, 0);
+    struct Case {
+        const char* what;
+        calcframe::TextQuad other;
+        bool crowds;
+    };
+    const Case cases[] = {
+        {"one on the other", TextBoxAt({5, 1, 0}, 10, 2, 0), true},
+        {"side by side, touching", TextBoxAt({10, 0, 0}, 4, 2, 0), true},
+        {"end to end, a tenth of a height apart", TextBoxAt({10.2f, 0, 0}, 4, 2, 0), true},
+        {"the line above", TextBoxAt({0, 2, 0}, 10, 2, 0), true},
+        {"the line above, a fifth of a height apart", TextBoxAt({0, 2.4f, 0}, 10, 2, 0), false},
+        {"a smaller label a quarter of its height over it", TextBoxAt({0, 2.25f, 0}, 4, 1, 0), false},
+        {"apart", TextBoxAt({0, 5, 0}, 10, 2, 0), false},
+        {"a turned label beside it", TextBoxAt({13, -3, 0}, 10, 2, 90), false},
+        // Turned 45° from beyond the corner: its side runs through the corner.
+        {"a slanted label past the corner", TextBoxAt({11, 1, 0}, 10, 2, 45), true},
+    };
+    for (const Case& c : cases) {
         EXPECT_EQ(calcframe::TextBoxesCrowd(base, c.other), c.crowds) << c.what;
         EXPECT_EQ(calcframe::TextBoxesCrowd(c.other, base), c.crowds) << c.what << " (reversed)";
     }
@@ -51,19 +70,30 @@ TEST(TextOverlap, ADrawingListsItsOverlappingPairsOnce) {
     drawing.Draw_Text(0, 10, 2.5f, 0, "回填块石");
     drawing.Draw_Text(0, 20, 2.5f, 0, " ");  // blank: not a label
     drawing.Draw_Text(0.5f, 20, 2.5f, 0, "水位");
-    drawing.Draw_Text(0, 30, 2.5f, 0, "开挖线");  // and the next one against it, end to end
-    const auto& cut = static_cast<const ACAD_TEXT&>(*drawing.GetEntity(drawing.GetEntityCount() - 1));
-    drawing.Draw_Text(drawing.GetTextWidth(cut.text, cut.height, cut.widthFactor, cut.style.c_str()), 30, 2.5f, 0,
-                      "原始地面线");
     const std::vector<calcframe::TextOverlap> overlaps = calcframe::OverlappingTexts(drawing);
-    ASSERT_EQ(overlaps.size(), 2u);
+    ASSERT_EQ(overlaps.size(), 1u);
     EXPECT_EQ(overlaps[0].first, 0);
     EXPECT_EQ(overlaps[0].second, 1);
-    EXPECT_EQ(overlaps[1].first, 5);
-    EXPECT_EQ(overlaps[1].second, 6);
 }
 
-TEST(TextOverlap, SeparatedLabelsMoveAcrossOrBesideAndStayInTheFigure) {
+// UX-3: two line names end to end read as one; the drawing check lists
+// them, and the separation sets one on its own line.
+TEST(LabelsApart, NamesEndToEndAreListedAndSetApart) {
+    CBase_SGT drawing;
+    drawing.Draw_Text(0, 0, 2.5f, 0, "开挖线");
+    const auto& first = static_cast<const ACAD_TEXT&>(*drawing.GetEntity(0));
+    drawing.Draw_Text(drawing.GetTextWidth(first.text, first.height, first.widthFactor, first.style.c_str()), 0, 2.5f,
+                      0, "原始地面线");
+    const std::vector<calcframe::TextOverlap> overlaps = calcframe::OverlappingTexts(drawing);
+    ASSERT_EQ(overlaps.size(), 1u);
+    EXPECT_EQ(overlaps[0].first, 0);
+    EXPECT_EQ(overlaps[0].second, 1);
+    EXPECT_EQ(calcframe::SeparateLabels(drawing), 1);
+    EXPECT_EQ(drawing.GetEntityCount(), 2);
+    EXPECT_TRUE(calcframe::OverlappingTexts(drawing).empty());
+}
+
+TEST(TextOverlap, SeparatedLabelsMoveAcrossOrBeside) {
     CBase_SGT drawing;
     drawing.Draw_Text(0, 0, 2.5f, 0, "20.000");
     drawing.Draw_Text(1, 0.5f, 2.5f, 0, "50.00");  // moves a line up
@@ -78,9 +108,11 @@ TEST(TextOverlap, SeparatedLabelsMoveAcrossOrBesideAndStayInTheFigure) {
     EXPECT_FLOAT_EQ(second.pt.y, 0.5f + 2.5f * 1.25f);
     EXPECT_FLOAT_EQ(third.pt.y, -0.2f - 2.5f * 1.25f);
     EXPECT_TRUE(calcframe::OverlappingTexts(drawing).empty());
+}
 
-    // UX-3: a crowd of labels on one spot, more than the places near it
-    // hold: every value stays in the figure, none on or against another.
+// UX-3: a crowd of labels on one spot, more than the places near it hold:
+// every value stays in the figure, none on or against another.
+TEST(LabelsApart, ACrowdStaysInTheFigure) {
     CBase_SGT crowd;
     constexpr int kCrowd = 80;
     for (int i = 0; i < kCrowd; ++i) crowd.Draw_Text(0, 0, 2.5f, 0, "12." + std::to_string(100 + i));
@@ -92,7 +124,7 @@ TEST(TextOverlap, SeparatedLabelsMoveAcrossOrBesideAndStayInTheFigure) {
 // UX-3: the two pressures at a layer boundary, the lower one drawn a height
 // under the upper one and against it, the curve going on down from its
 // point: it moves away from the upper value, not above it.
-TEST(TextOverlap, ALabelAgainstAnotherMovesAwayFromIt) {
+TEST(LabelsApart, ALabelAgainstAnotherMovesAwayFromIt) {
     CBase_SGT drawing;
     drawing.Draw_Line(0, 0, 20.346f, 0);             // the level
     drawing.Draw_Line(20.881f, 0, 22.7f, -5.0f);     // the curve below it

@@ -106,7 +106,7 @@ TEST(TextStrokes, SeparatedLabelsLeaveTheStrokesTheyStandOn) {
 // that it runs across a face of the wall from every place a line or two
 // away and half or all of its width aside: it leaves the faces by one of
 // the places further out, over its level, and stays in the figure.
-TEST(TextStrokes, AValueAcrossAWallFaceMovesOffItAndStays) {
+TEST(LabelsApart, AValueAcrossAWallFaceMovesOffItAndStays) {
     CBase_SGT drawing;
     const float h = 1.2f;
     drawing.Draw_Text(0, 0, h, 0, "水位1");

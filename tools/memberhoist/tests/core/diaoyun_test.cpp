@@ -230,7 +230,7 @@ TEST(DyCalc, SketchFromThePluginFolderOrNone) {
 // preview draws in the shape fonts as every sketch's labels, not as glyph
 // outlines that run into blobs at its few pixels; each where the sketch
 // drawing has it.
-TEST(DyPicture, LabelsAreTextsWhereTheSketchHasThem) {
+TEST(HoistPicture, LabelsAreTextsWhereTheSketchHasThem) {
     CYqMetaFile picture;
     ASSERT_EQ(picture.LoadData(std::string(MEMBERHOIST_ASSETS) + kPictureFile), 1);
     DXF sketch;

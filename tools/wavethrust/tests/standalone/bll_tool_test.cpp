@@ -372,7 +372,7 @@ TEST_F(WtStandChoice, ClauseChosenByTheEngineer) {
 
 // UX-3: the figure fitted to the shell's preview (as it opens), the sheet's
 // Chinese heads and values at least 7 pixels high, where they read.
-TEST(WtStandSheet, TextReadableInTheFittedPreview) {
+TEST(WtSheetText, ReadableInTheFittedPreview) {
     struct NoInk : calcframe::RenderSink {
         void Line(const std::vector<calcframe::DevicePoint>&, int, double) override {}
         void Fill(const std::vector<std::vector<calcframe::DevicePoint>>&, int) override {}
