@@ -8,3 +8,5 @@ qb_part(LABEL S33-A
   TESTS
     ../tests/core/diaoyun_test.cpp
   TEST_FILTER "Dy*")
+# The input page's picture with its labels as texts.
+list(APPEND QB_PART_LABELS "UX-3|HoistPicture*")
