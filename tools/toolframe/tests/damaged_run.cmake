@@ -173,8 +173,13 @@ foreach(kind IN LISTS kinds)
   endif()
   string(FIND "${err}" "${data}" named)
   string(FIND "${err}" "数据文件已损坏" told)
-  if(kind STREQUAL "newer" AND NOT newer_text MATCHES "[^0-9]")
-    string(FIND "${err}" "此文件由更高版本的程序保存" told)
+  if(kind STREQUAL "newer")
+    # A newer version line says so; a newer tag of the tool's own family
+    # says so where the tool knows its family, else the file is damaged.
+    string(FIND "${err}" "此文件由更高版本的程序保存" told_newer)
+    if(NOT newer_text MATCHES "[^0-9]" OR NOT told_newer EQUAL -1)
+      set(told ${told_newer})
+    endif()
   endif()
   # A value the reader takes is the check's to refuse: the run stops before
   # the calculation, and the stop removes the outputs of the earlier run.

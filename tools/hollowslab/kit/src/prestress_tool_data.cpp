@@ -3,6 +3,7 @@
 #include "prestresskit/prestress_tool_data.h"
 
 #include <calcframe/line_reader.h>
+#include <calcframe/load_fault.h>
 #include <toolframe/tool_data.h>
 #include <winport/format.h>
 
@@ -90,11 +91,16 @@ int CPrestressToolData::ReadData(calcframe::TextFile& file) {
     }
     if (tag != Tag()) {
         const std::string_view other = prestresskit::ToolOfTag(tag);
-        if (!other.empty())
+        std::string newer = calcframe::NewerTagText(file, Tag());
+        if (!other.empty()) {
             m_strLoadFault = winport::Format("这是%s的数据文件，不是%s的数据文件。", std::string(other).c_str(),
                                              std::string(prestresskit::ToolOfTag(Tag())).c_str());
-        else
+        } else if (!newer.empty()) {
+            m_bLoadNewer = true;
+            m_strLoadFault = std::move(newer);
+        } else {
             NoteReadStop(file);
+        }
         return 0;
     }
     if (!CWanQuData::LoadData(&file)) return 0;

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "calcframe/text_file.h"
 
@@ -16,6 +17,12 @@ CALCFRAME_EXPORT std::string ReadStopText(const TextFile& file);
 
 // A file of `version`, newer than `newest`, the last this program reads.
 CALCFRAME_EXPORT std::string NewerVersionText(long long version, int newest);
+
+// When the first line of `file` is a tag of `tag`'s family (the same text
+// before the last "_V", then a version of whole numbers joined by dots)
+// with a higher version than `tag`'s: the newer-version text naming both
+// versions; else empty.
+CALCFRAME_EXPORT std::string NewerTagText(const TextFile& file, std::string_view tag);
 
 // A count on the line a reader over `file` has just taken that lies outside
 // low…high.
