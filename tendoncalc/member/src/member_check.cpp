@@ -61,7 +61,8 @@ const char* tendoncalc::FirstInvalidMemberField(const CWanQuData& d) {
     if (counts[1] > 0 && !Positive(d.fPCDia)) return "fPCDia";
     if (counts[2] > 0 && !Within(d.nSTDia, kMinBarDia, kMaxBarDia)) return "nSTDia";
     if (counts[3] > 0 && !Within(d.nSCDia, kMinBarDia, kMaxBarDia)) return "nSCDia";
-    if (!(d.fPTDuctDia >= 0) || !(d.fPCDuctDia >= 0)) return d.fPTDuctDia >= 0 ? "fPCDuctDia" : "fPTDuctDia";
+    if (!(d.fPTDuctDia >= 0)) return "fPTDuctDia";
+    if (!(d.fPCDuctDia >= 0)) return "fPCDuctDia";
     const int bars = d.MaxBarsInRow();
     for (int i = 0; i < counts[0]; ++i) {
         const CGJRow& row = d.rows.at(static_cast<std::size_t>(i));

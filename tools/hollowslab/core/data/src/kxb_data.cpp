@@ -1,4 +1,5 @@
-// The hollow-core slab's defaults and its own lines of the data file.
+// The hollow-core slab's defaults, its own lines of the data file and the
+// check of its own input.
 
 #include "hollowslab/kxb_data.h"
 

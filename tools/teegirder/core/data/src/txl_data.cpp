@@ -1,5 +1,5 @@
-// The T-beam's defaults, its own lines of the data file, its T-section and
-// its drawing.
+// The T-beam's defaults, its own lines of the data file, the check of its
+// own input, its T-section and its drawing.
 
 #include "teegirder/txl_data.h"
 
