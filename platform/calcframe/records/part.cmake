@@ -39,3 +39,6 @@ qb_part(LABEL RL-2 TESTS tests/non_finite_watch_test.cpp TEST_FILTER "NonFiniteW
 # A newer tag of a tool's own family is told as a newer file.
 list(APPEND QB_PART_TESTS ${QB_PART_DIR}/tests/newer_tag_test.cpp)
 list(APPEND QB_PART_LABELS "RL-4|CfNewerTag*")
+# A number field not taken whole is noted for the readers that refuse it.
+list(APPEND QB_PART_TESTS ${QB_PART_DIR}/tests/partial_field_test.cpp)
+list(APPEND QB_PART_LABELS "RL-4|CfPartialField*")

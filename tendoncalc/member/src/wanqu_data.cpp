@@ -21,7 +21,7 @@ constexpr const char* kSteelKindNames[] = {"受拉区预应力钢筋", "受压�
 bool NextMemberLine(calcframe::TextFile* f, std::string& line) { return fgets_skip_comment(line, kMemberLineBuffer, f) != 0; }
 
 // The whole number after the last comma of the first member line; 0 when
-// there is none.
+// there is none, -1 when the text there is not a whole number.
 long long VersionOf(std::string_view line) {
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
     const std::size_t comma = line.rfind(',');
@@ -30,9 +30,9 @@ long long VersionOf(std::string_view line) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     long long version = 0;
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), version);
-    if (error != std::errc()) return 0;
-    return version;
+    return error == std::errc() && end == text.data() + text.size() ? version : -1;
 }
 
 // Notes a count of the file outside low…high by its table cell and the
@@ -124,6 +124,10 @@ int CWanQuData::ReadBody(calcframe::TextFile* f, int barsInRow) {
     };
     if (!next()) return 0;
     const long long version = VersionOf(line);
+    if (version < 0) {
+        NoteReadStop(*f);
+        return 0;
+    }
     if (version > kBodyVersion) {
         NoteNewerVersion(version, kBodyVersion);
         return 0;
@@ -189,14 +193,17 @@ int CWanQuData::LoadData(calcframe::TextFile* f) {
     CWanQuData next(*this);
     {
         calcframe::NonFiniteWatch nonFinite;
+        // A field read as another number would be written back as that one.
+        calcframe::PartialFieldWatch partial;
         if (!next.ReadBody(f, MaxBarsInRow())) {
             m_strLoadFault = next.m_strLoadFault;
             m_bLoadNewer = next.m_bLoadNewer;
             return 0;
         }
-        if (!nonFinite.First().empty()) {
+        if (!nonFinite.First().empty() || !partial.First().empty()) {
             m_bLoadNewer = false;
-            m_strLoadFault = calcframe::NonFiniteText(nonFinite.First());
+            m_strLoadFault = nonFinite.First().empty() ? calcframe::PartialFieldText(partial.First())
+                                                       : calcframe::NonFiniteText(nonFinite.First());
             return 0;
         }
     }

@@ -96,6 +96,10 @@ std::string NonFiniteText(const std::string& field) {
     return "数值“" + field + "”不是有限数";
 }
 
+std::string PartialFieldText(const std::string& field) {
+    return "数值“" + field + "”不能按该处的数的格式读取";
+}
+
 std::string WatchedReadFault(const TextFile& file, const std::function<bool()>& read) {
     NonFiniteWatch nonFinite;
     const bool taken = read();

@@ -2,6 +2,7 @@
 
 #include "prestresskit/prestress_tool_data.h"
 
+#include <calcframe/field_scan.h>
 #include <calcframe/line_reader.h>
 #include <calcframe/load_fault.h>
 #include <toolframe/tool_data.h>
@@ -104,7 +105,13 @@ int CPrestressToolData::ReadData(calcframe::TextFile& file) {
         return 0;
     }
     if (!CWanQuData::LoadData(&file)) return 0;
-    return ReadOwnLines(file);
+    // The own lines' numbers are taken whole or the file is refused.
+    calcframe::PartialFieldWatch partial;
+    if (!ReadOwnLines(file)) return 0;
+    if (partial.First().empty()) return 1;
+    m_bLoadNewer = false;
+    m_strLoadFault = calcframe::PartialFieldText(partial.First());
+    return 0;
 }
 
 bool CPrestressToolData::NextOwnLine(calcframe::TextFile& file, std::string& line) {

@@ -35,6 +35,10 @@ CALCFRAME_EXPORT std::string LinesLeftText(const TextFile& file);
 // "1e999").
 CALCFRAME_EXPORT std::string NonFiniteText(const std::string& field);
 
+// A number field of the file that its reader could not take whole (see
+// PartialFieldWatch): "1e308" or "1.5" where a whole number stands.
+CALCFRAME_EXPORT std::string PartialFieldText(const std::string& field);
+
 // Runs `read` over `file` with every number field watched: "" when it took
 // the file and every number was finite, else why the file is refused (the
 // first number that is not finite, or where the read stopped).
