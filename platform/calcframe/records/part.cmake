@@ -38,3 +38,9 @@ qb_part(LABEL RL-2 TESTS tests/non_finite_watch_test.cpp TEST_FILTER "NonFiniteW
 
 # Tag lines a newer program of the same family wrote.
 qb_part(LABEL RL-4 TESTS tests/tag_family_test.cpp TEST_FILTER "CfTagFamily*")
+# A newer tag of a tool's own family is told as a newer file.
+list(APPEND QB_PART_TESTS ${QB_PART_DIR}/tests/newer_tag_test.cpp)
+list(APPEND QB_PART_LABELS "RL-4|CfNewerTag*")
+# A number field not taken whole is noted for the readers that refuse it.
+list(APPEND QB_PART_TESTS ${QB_PART_DIR}/tests/partial_field_test.cpp)
+list(APPEND QB_PART_LABELS "RL-4|CfPartialField*")

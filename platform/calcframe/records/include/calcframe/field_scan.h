@@ -64,6 +64,27 @@ private:
     std::string first_;
 };
 
+// While one is alive on a thread, the number fields scanned there that are
+// not taken whole are noted: text that does not parse, a number followed by
+// more than blanks ("1e308" or "1.5" for an int), or a whole number beyond
+// an int. A reader that must not replace a value with another refuses a
+// file that holds one. Watches nest; the innermost notes.
+class CALCFRAME_EXPORT PartialFieldWatch {
+public:
+    PartialFieldWatch();
+    ~PartialFieldWatch();
+    PartialFieldWatch(const PartialFieldWatch&) = delete;
+    PartialFieldWatch& operator=(const PartialFieldWatch&) = delete;
+
+    // The first such field as it stood in the file, or "" for none.
+    const std::string& First() const { return first_; }
+    void Note(std::string_view field);
+
+private:
+    PartialFieldWatch* outer_;
+    std::string first_;
+};
+
 }  // namespace calcframe
 
 // Resets the thread's position for sscanf_next.
