@@ -1,7 +1,7 @@
-// The information window ("计算信息") beside a tool's window under a window
-// manager (scripts/wm-check.sh): after Calculate it covers nothing of the
-// tool's window, a click on the tool's table lands on the table, and the
-// tool's window keeps the focus. Three tools as QuayHost starts them: DY
+// The information window ("计算信息") beside a tool's window, on Qt's
+// offscreen screen and under a window manager (scripts/wm-check.sh): after
+// Calculate it covers nothing of the tool's window, a click on the tool's
+// table lands on the table, and the tool's window keeps the focus. Three tools as QuayHost starts them: DY
 // and PHC, whose grid and verdict it covered, and TYL. Screenshots of the
 // screen go to <build>/screenshots.
 
@@ -24,6 +24,7 @@
 #include <dialogshell/dlg_ji_suan.h>
 #include <qtui/qtui.h>
 
+#include "message_window.h"
 #include "qt_tool_run.h"
 
 namespace {
@@ -82,7 +83,6 @@ QTableView* ShownTable(QWidget& shell) {
 class ToolMessageWindow : public ::testing::TestWithParam<ToolCase> {};
 
 TEST_P(ToolMessageWindow, BesideTheToolWindowWithoutItsClicksOrFocus) {
-    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run it under scripts/wm-check.sh";
     const ToolCase& c = GetParam();
     const std::string work = qtprobe::MakeWorkFolder("message-window");
     ASSERT_FALSE(work.empty());
@@ -124,11 +124,24 @@ TEST_P(ToolMessageWindow, BesideTheToolWindowWithoutItsClicksOrFocus) {
         return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
                std::to_string(r.height());
     };
-    EXPECT_FALSE(messagesFrame.intersects(shellFrame))
-        << "information window " << text(messagesFrame) << " over the tool's window " << text(shellFrame);
     EXPECT_TRUE(screen.contains(messagesFrame)) << text(messagesFrame) << " off the screen " << text(screen);
-    EXPECT_TRUE(focusKept) << "the information window took the focus";
-    EXPECT_TRUE(tableTakesTheClick) << "a click on the tool's table lands elsewhere";
+    // Qt's offscreen platform gives the focus to every window it shows; a
+    // window manager leaves it where it is.
+    if (QGuiApplication::platformName() == QStringLiteral("xcb"))
+        EXPECT_TRUE(focusKept) << "the information window took the focus";
+    // A screen with room beside or below the tool's window (the window
+    // manager's, 1280 × 1024) has the information window there; one without
+    // (Qt's offscreen screen, 800 × 600) at its lower left corner.
+    const bool room = screen.right() - shellFrame.right() >= messagesFrame.width() ||
+                      shellFrame.left() - screen.left() >= messagesFrame.width() ||
+                      screen.bottom() - shellFrame.bottom() >= ui::qt::kMinMessageWindowHeight;
+    if (room) {
+        EXPECT_FALSE(messagesFrame.intersects(shellFrame))
+            << "information window " << text(messagesFrame) << " over the tool's window " << text(shellFrame);
+        EXPECT_TRUE(tableTakesTheClick) << "a click on the tool's table lands elsewhere";
+    } else {
+        EXPECT_EQ(messagesFrame.bottomLeft(), screen.bottomLeft()) << text(messagesFrame);
+    }
     fs::create_directories(SCREENSHOT_DIR);
     EXPECT_TRUE(desktop.save(QString(SCREENSHOT_DIR "/message-window-%1.png").arg(c.code), "PNG"));
     fs::remove_all(work);
