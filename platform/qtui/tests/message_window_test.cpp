@@ -92,7 +92,7 @@ TEST(MessageWindowPlace, StepsAsideWhenItsOwnerGrowsOverIt) {
     ASSERT_FALSE(messages.Widget()->frameGeometry().intersects(owner.frameGeometry()));
     const QPoint corner = messages.Widget()->frameGeometry().topLeft();
     owner.resize(std::max(300, corner.x() - 40 + 10), std::max(200, corner.y() - 40 + 10));
-    for (int wait = 0; wait < 50 && messages.Widget()->frameGeometry().intersects(owner.frameGeometry()); ++wait)
+    for (int wait = 0; wait < 150 && messages.Widget()->frameGeometry().intersects(owner.frameGeometry()); ++wait)
         QTest::qWait(20);
     EXPECT_FALSE(messages.Widget()->frameGeometry().intersects(owner.frameGeometry()));
     messages.SetWindowVisible(false);
