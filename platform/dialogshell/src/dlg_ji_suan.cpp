@@ -374,7 +374,8 @@ int CDlgJiSuan::RunCalculation(bool reopen) {
     record.missingStep.clear();
     calcframe::ResetMessageState();
     m_info.SetPlainText({});
-    ClearOutputTabs();
+    // The last calculation's tabs stay until this one has its own: a run the
+    // engineer ends leaves them as they were.
     if (reopen) tell_error(-8888, "FALSE");
 
     const int checked = m_pCalc->CheckData();
@@ -396,12 +397,13 @@ int CDlgJiSuan::RunCalculation(bool reopen) {
     // A run the engineer ended leaves the last finished calculation's files.
     if (computed != 1 && record.cancelled) {
         if (!reopen) m_earlierOutputs.Restore();
-        return Stop(kCancelStop, false);
+        return Cancelled();
     }
     m_earlierOutputs.Release();
     if (computed != 1) return Stop(kCalcStop, !reopen);
     Step("JiSuan_AfterModify=" + std::to_string(m_pCalc->JiSuan_AfterModify()));
 
+    ClearOutputTabs();
     WriteFigures();
     WriteReports();
     if (!reopen) {
@@ -426,7 +428,6 @@ void CDlgJiSuan::ShowOutputs() {
 }
 
 int CDlgJiSuan::Stop(const std::string& message, bool removeFiles) {
-    dialogshell::RunRecord& record = dialogshell::MutableRunRecord();
     std::vector<calcframe::Message> messages = calcframe::Messages();
     if (messages.empty()) {
         tell_error(kStopCode, message);
@@ -446,6 +447,22 @@ int CDlgJiSuan::Stop(const std::string& message, bool removeFiles) {
             m_pData->RemoveOutputFiles(G_strWorkPath);
         Step("Remove_Result_Files");
     }
+    return EndStopped(message);
+}
+
+int CDlgJiSuan::Cancelled() {
+    // The tabs and files of the last finished calculation stay; the panel
+    // shows what the calculation said to the engineer, not its trace.
+    std::string shown;
+    for (const calcframe::Message& m : calcframe::Messages())
+        if (m.code >= calcframe::kEngineerMessageCode) shown += m.text + "\n";
+    m_info.SetPlainText(shown);
+    RefreshColumn();
+    return EndStopped(kCancelStop);
+}
+
+int CDlgJiSuan::EndStopped(const std::string& message) {
+    dialogshell::RunRecord& record = dialogshell::MutableRunRecord();
     if (calcframe::QuietDepth() > 0) tell_error(-8888, "TRUE");
     record.stopped = true;
     record.calculated = false;

@@ -128,11 +128,16 @@ public:
         Log("JiSuan " + FilesPresent());
         // As a calculation whose arrays the memory cannot hold.
         if (g_jiSuanResult == kJiSuanOutOfMemory) throw std::bad_alloc();
-        if (g_jiSuanResult == kDummyCancelled) {
+        // As a tool whose run the engineer may end in a dialog, which a
+        // quiet run (a reopening) does not show: a trace line, a message
+        // for the engineer, then the end.
+        if (g_jiSuanResult == kDummyCancelled && calcframe::QuietDepth() == 0) {
+            tell_error(6, "迭代 1: 0.25");
+            tell_error(100, "计算已中止");
             dialogshell::MarkRunCancelled();
             return 0;
         }
-        if (g_jiSuanResult != 1) return g_jiSuanResult;
+        if (g_jiSuanResult != 1 && g_jiSuanResult != kDummyCancelled) return g_jiSuanResult;
         // As the tools do: a code set by a helper fails the calculation.
         if (JS_ERROR_CODE != 0) return 0;
         if (m_pResult) Result().value = Data().a;

@@ -532,6 +532,32 @@ TEST_F(ShellCancelledRun, KeepsTheLastOutputs) {
     EXPECT_FALSE(Has("Dummy.res"));
 }
 
+// UX-3: a run the engineer ends leaves the window as the last finished
+// calculation left it: its tabs stay, and the panel shows the message meant
+// for the engineer, not the calculation's trace.
+class ShellCancelKeeps : public ShellRun {};
+
+TEST_F(ShellCancelKeeps, TheTabsAndShowsNoTrace) {
+    ASSERT_EQ(Run().result, ui::IDOK);
+    std::vector<std::string> reopened, afterCancel;
+    std::string info;
+    dialogshell::RunOptions options;
+    options.handlers.push_back({kDlgJiSuanId, [&](ui::ScriptDialog& d) {
+        reopened = Tabs(d);
+        d.Click(kShellCalculateId);
+        afterCancel = Tabs(d);
+        if (d.IsVisible(kShellInfoId))
+            if (auto* panel = dynamic_cast<ui::RichText*>(d.Item(kShellInfoId))) info = panel->GetPlainText();
+        EXPECT_NE(ReportText(d, 2).find("a = 30.0"), std::string::npos);
+        d.Click(ui::IDCANCEL);
+    }});
+    const dialogshell::HeadlessRun run = Run(std::move(options), 1, kDummyCancelled);
+    EXPECT_TRUE(run.record.cancelled) << dialogshell::DescribeRun(run);
+    EXPECT_EQ(reopened, (std::vector<std::string>{"输入数据", "计算简图", "计算书"}));
+    EXPECT_EQ(afterCancel, reopened);
+    EXPECT_EQ(info, "计算已中止\n");
+}
+
 // A document the calculation writes itself counts among the files the run
 // left, as those the shell wrote do; a file it did not touch does not.
 class ShellFilesWritten : public ShellRun {};
