@@ -112,12 +112,8 @@ int C6DDData::WriteRecord(calcframe::TextFile* f) {
 }
 
 int C6DDData::ReadRecord(calcframe::TextFile* f) {
-    long long newer = 0;
-    if (!calcframe::CheckTagLine(f, kTag, newer)) {
-        if (newer > 0)
-            NoteNewerVersion(newer, static_cast<int>(calcframe::TagVersion(kTag)));
-        else
-            m_strLoadFault = "不是六点吊数据文件（标识应为" + std::string(kTag) + "）";
+    if (!calcframe::CheckTagLine(f, kTag)) {
+        if (!NoteNewerTag(*f, kTag)) m_strLoadFault = "不是六点吊数据文件（标识应为" + std::string(kTag) + "）";
         return 0;
     }
     std::string line;

@@ -18,17 +18,18 @@ std::string NewerText(std::string_view version, std::string_view newest) {
 // The longest version text taken as one: beyond it a line is no tag.
 constexpr std::size_t kLongestVersion = 32;
 
-// The family and version of a tag "<family>_V<version>"; false when the
-// version is not whole numbers joined by dots.
+// The family and version of a tag: the version is the whole numbers joined
+// by dots that end it ("WharfKXB_V10": 10, "DockBench_YXXData_V1.0": 1.0,
+// "CylinderPile20": 20), the family the text before it; false when the tag
+// ends otherwise.
 bool SplitTag(std::string_view tag, std::string_view& family, std::string_view& version) {
-    const std::size_t mark = tag.rfind("_V");
-    if (mark == std::string_view::npos) return false;
-    family = tag.substr(0, mark);
-    version = tag.substr(mark + 2);
+    const std::size_t last = tag.find_last_not_of("0123456789.");
+    if (last == std::string_view::npos) return false;
+    family = tag.substr(0, last + 1);
+    version = tag.substr(last + 1);
     if (version.empty() || version.size() > kLongestVersion || version.front() == '.' || version.back() == '.')
         return false;
-    return version.find_first_not_of("0123456789.") == std::string_view::npos &&
-           version.find("..") == std::string_view::npos;
+    return version.find("..") == std::string_view::npos;
 }
 
 // -1, 0 or 1 as the whole number `a` is below, equal to or above `b`

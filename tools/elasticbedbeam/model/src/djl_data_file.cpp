@@ -31,10 +31,7 @@ int CDJLData::LoadData(const std::string& path) {
         m_strLoadFault = calcframe::NonFiniteText(nonFinite.First());
         m_bLoadNewer = false;
         ReadData(*calcframe::TextFile::FromBytes(before->Bytes()));
-    } else if (std::string newer = calcframe::NewerTagText(*file, kTag); !newer.empty()) {
-        m_bLoadNewer = true;
-        m_strLoadFault = std::move(newer);
-    } else {
+    } else if (!NoteNewerTag(*file, kTag)) {
         NoteReadStop(*file);
     }
     return -1;

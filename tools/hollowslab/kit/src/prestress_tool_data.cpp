@@ -92,14 +92,10 @@ int CPrestressToolData::ReadData(calcframe::TextFile& file) {
     }
     if (tag != Tag()) {
         const std::string_view other = prestresskit::ToolOfTag(tag);
-        std::string newer = calcframe::NewerTagText(file, Tag());
         if (!other.empty()) {
             m_strLoadFault = winport::Format("这是%s的数据文件，不是%s的数据文件。", std::string(other).c_str(),
                                              std::string(prestresskit::ToolOfTag(Tag())).c_str());
-        } else if (!newer.empty()) {
-            m_bLoadNewer = true;
-            m_strLoadFault = std::move(newer);
-        } else {
+        } else if (!NoteNewerTag(file, Tag())) {
             NoteReadStop(file);
         }
         return 0;

@@ -28,9 +28,8 @@ int CGuanZhuangData::WriteTo(calcframe::TextFile* f) const {
 
 int CGuanZhuangData::ReadFrom(calcframe::TextFile* f) {
     if (!f) return 0;
-    long long newer = 0;
-    if (!calcframe::CheckTagLine(f, kDataTag, newer)) {
-        if (newer > 0) NoteNewerVersion(newer, static_cast<int>(calcframe::TagVersion(kDataTag)));
+    if (!calcframe::CheckTagLine(f, kDataTag)) {
+        NoteNewerTag(*f, kDataTag);
         return 0;
     }
     std::string line;

@@ -19,7 +19,8 @@ CALCFRAME_EXPORT std::string ReadStopText(const TextFile& file);
 CALCFRAME_EXPORT std::string NewerVersionText(long long version, int newest);
 
 // When the first line of `file` is a tag of `tag`'s family (the same text
-// before the last "_V", then a version of whole numbers joined by dots)
+// before the version of whole numbers joined by dots that ends both:
+// "WharfKXB_V11" for "WharfKXB_V10", "CylinderPile21" for "CylinderPile20")
 // with a higher version than `tag`'s: the newer-version text naming both
 // versions; else empty.
 CALCFRAME_EXPORT std::string NewerTagText(const TextFile& file, std::string_view tag);
