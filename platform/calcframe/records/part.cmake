@@ -35,3 +35,4 @@ list(APPEND QB_PART_LABELS "FIX-1|CfLineStartEscape*")
 
 # Numbers that are not finite are noted while a file is read.
 qb_part(LABEL RL-2 TESTS tests/non_finite_watch_test.cpp TEST_FILTER "NonFiniteWatch*")
+list(APPEND QB_PART_LABELS "RL-4|NonFiniteIntField*")

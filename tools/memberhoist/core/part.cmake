@@ -8,3 +8,4 @@ qb_part(LABEL S33-A
   TESTS
     ../tests/core/diaoyun_test.cpp
   TEST_FILTER "Dy*")
+list(APPEND QB_PART_LABELS "RL-4|MemberHoistRanges*")

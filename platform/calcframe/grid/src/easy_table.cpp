@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include <calcframe/markup.h>
 #include <calcframe/messages.h>
 #include <ui/messages.h>
 #include <winport/format.h>
@@ -280,11 +281,13 @@ void CEasyTableWnd::MoveEdit(int row, int column) {
 std::string CEasyTableWnd::CellCaption(int row, int column) const {
     // The row is named by its leading fixed text (the usual row title),
     // else by its number; the column by its title, else by its number.
+    // Titles are written in the tables' notation: a message shows them in
+    // plain words.
     std::string rowName;
     const CETCell* lead = column > 1 ? GetCell(row, 1) : nullptr;
-    if (lead && !lead->IsValueCell()) rowName = lead->Text();
+    if (lead && !lead->IsValueCell()) rowName = calcframe::markup::ShownText(lead->Text());
     if (rowName.empty()) rowName = winport::Format("第%d行", row);
-    std::string columnName = ColumnTitle(column);
+    std::string columnName = calcframe::markup::ShownText(ColumnTitle(column));
     std::replace(columnName.begin(), columnName.end(), '\n', ' ');
     if (columnName.empty()) columnName = winport::Format("第%d列", column);
     return rowName + " / " + columnName;
