@@ -89,8 +89,9 @@ int CTuYaLiToolJiSuan::CheckNumbers(const CTuYaLiData& d, const char* phase) {
 }
 
 int CTuYaLiToolJiSuan::CheckRanges(const CTuYaLiData& d, const char* phase) {
-    // Values no soil or platform can have: a unit weight of zero or less, a
-    // negative thickness, friction angle or cohesion.
+    // Values no soil or platform can have: a negative unit weight,
+    // thickness, friction angle or cohesion (a weightless fill draws the
+    // wall without pressure).
     using toolframe::ToolRange;
     std::string fault;
     if (d.platformOn)
@@ -101,8 +102,8 @@ int CTuYaLiToolJiSuan::CheckRanges(const CTuYaLiData& d, const char* phase) {
         for (std::size_t i = 0; fault.empty() && i < layers->layers.size(); ++i) {
             const CStdTuCeng& layer = layers->layers[i];
             fault = toolframe::FirstFieldFault({{"厚度(m)", layer.thickness, ToolRange::NonNegative},
-                                                {"水上重度(kN/m³)", layer.GamaAbove, ToolRange::Positive},
-                                                {"水下重度(kN/m³)", layer.GamaBelow, ToolRange::Positive},
+                                                {"水上重度(kN/m³)", layer.GamaAbove, ToolRange::NonNegative},
+                                                {"水下重度(kN/m³)", layer.GamaBelow, ToolRange::NonNegative},
                                                 {"水上内摩擦角(°)", layer.FaiAbove, ToolRange::NonNegative},
                                                 {"水下内摩擦角(°)", layer.FaiBelow, ToolRange::NonNegative},
                                                 {"水上粘聚力(kPa)", layer.CAbove, ToolRange::NonNegative},

@@ -100,7 +100,7 @@ TEST(EtRanges, ImpossibleSoilAndPlatformValues) {
         const char* message;
     } cases[] = {
         {[](CTuYaLiData& d) { d.backLayers.layers[0].GamaAbove = -1; },
-         "墙后填料第1层水上重度(kN/m³)必须大于零，不计算土压力!"},
+         "墙后填料第1层水上重度(kN/m³)不能小于零，不计算土压力!"},
         {[](CTuYaLiData& d) { d.backLayers.layers[0].CBelow = -5; },
          "墙后填料第1层水下粘聚力(kPa)不能小于零，不计算土压力!"},
         {[](CTuYaLiData& d) { d.backLayers.layers[0].thickness = -1; },
