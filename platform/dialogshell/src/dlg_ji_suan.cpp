@@ -392,6 +392,7 @@ int CDlgJiSuan::RunCalculationSteps(bool reopen) {
     // A code left by an earlier run must not steer this one.
     JS_ERROR_CODE = 0;
     record.cancelled = false;
+    record.missingStep.clear();
     calcframe::ResetMessageState();
     m_info.SetPlainText({});
     ClearOutputTabs();
@@ -399,7 +400,7 @@ int CDlgJiSuan::RunCalculationSteps(bool reopen) {
 
     const int checked = m_pCalc->CheckData();
     Step("CheckData=" + std::to_string(checked));
-    if (checked != 1) return Stop(kCheckStop, !reopen);
+    if (checked != 1) return Stop(record.missingStep.empty() ? kCheckStop : record.missingStep, !reopen);
     // The result file marks a finished run: the old one goes before anything
     // is written (a calculation may write its own figures and documents) and
     // the new one comes last, after the figures, documents and data, so a run

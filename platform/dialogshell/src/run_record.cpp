@@ -20,6 +20,8 @@ const RunRecord& LastRunRecord() { return g_record; }
 RunRecord& MutableRunRecord() { return g_record; }
 void MarkRunCancelled() { g_record.cancelled = true; }
 
+void NameMissingStep(const std::string& text) { g_record.missingStep = text; }
+
 std::size_t FilesLeft(const RunRecord& record, const std::string& folder) {
     std::set<std::string> left;
     for (const std::string& name : record.files)

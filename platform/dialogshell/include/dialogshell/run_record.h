@@ -19,6 +19,7 @@ struct RunRecord {
     bool reopened = false;            // the example was reopened and recomputed
     bool stopped = false;             // a calculation stopped
     bool cancelled = false;           // ... because the engineer ended it
+    std::string missingStep;          // ... because a step must be taken first
     std::string stop;                 // the stop message
     int result = 0;                   // the dialog's result
 };
@@ -36,6 +37,12 @@ DIALOGSHELL_EXPORT bool SavedNothing(const RunRecord& record);
 // failure, but keeps the files of the last finished calculation on disk.
 // Called by the calculation on the UI thread, before it returns.
 DIALOGSHELL_EXPORT void MarkRunCancelled();
+
+// The check refuses because a step the engineer must take first (a button
+// of the input page) was not taken: the run stops with `text`, which names
+// that step, in place of the data-check failure. Called by the check on the
+// UI thread, before it returns 0.
+DIALOGSHELL_EXPORT void NameMissingStep(const std::string& text);
 
 // A calculation dialog outside the shell (one that keeps no files)
 // records its run: the tool, whether its last calculation completed, and
