@@ -36,3 +36,6 @@ list(APPEND QB_PART_LABELS "FIX-1|CfLineStartEscape*")
 # Numbers that are not finite are noted while a file is read.
 qb_part(LABEL RL-2 TESTS tests/non_finite_watch_test.cpp TEST_FILTER "NonFiniteWatch*")
 list(APPEND QB_PART_LABELS "RL-4|NonFiniteIntField*")
+
+# Tag lines a newer program of the same family wrote.
+qb_part(LABEL RL-4 TESTS tests/tag_family_test.cpp TEST_FILTER "CfTagFamily*")
