@@ -18,6 +18,7 @@
 #include <ui/messages.h>
 #include <ui/requests.h>
 #include <ui/script_backend.h>
+#include <winport/encoding.h>
 
 #include "dialogshell/data_file_open.h"
 #include "dialogshell/page_fit.h"
@@ -37,6 +38,7 @@ constexpr int kStalledPasses = 4;
 const char* const kCheckStop = "数据检查未通过，计算终止!";
 const char* const kCalcStop = "计算失败，计算终止!";
 const char* const kCancelStop = "计算已取消，上次计算的结果文件保留。";
+const char* const kCalcFault = "计算过程中出现内部错误，计算未能完成";
 
 // The regular files of a folder with their sizes and times: what a run
 // wrote is what is new or changed after it.
@@ -65,6 +67,9 @@ void RecordFilesWrittenBesideTheShell(dialogshell::RunRecord& record, const Fold
             record.files.push_back(name);
     }
 }
+
+// The tool's title on a terminal line: it may come from a command line.
+std::string ShownTitle(const std::string& title) { return winport::EscapeControlCharacters(title); }
 
 const ui::DialogTemplate& ShellTemplate() {
     using ui::Kind;
@@ -115,7 +120,8 @@ int CDlgJiSuan::DoModal() {
         Step("LoadData=" + std::to_string(static_cast<int>(opened)));
         if (opened == dialogshell::DataFileOpen::Refused) {
             if (dialogshell::IsBatchMode())
-                std::fprintf(stderr, "dialogshell: %s: stopped: %s\n", record.tool.c_str(), record.stop.c_str());
+                std::fprintf(stderr, "dialogshell: %s: stopped: %s\n", ShownTitle(record.tool).c_str(),
+                             record.stop.c_str());
             return record.result = ui::IDCANCEL;
         }
         m_bDefaultsOverDamaged = opened == dialogshell::DataFileOpen::Defaults;
@@ -144,7 +150,7 @@ int CDlgJiSuan::DoModal() {
     record.result = result;
     if (m_bStandAlone && record.calculated) RecordFilesWrittenBesideTheShell(record, before, G_strWorkPath);
     if (batch)
-        std::fprintf(stderr, "dialogshell: %s: %s%s, %zu files written\n", record.tool.c_str(),
+        std::fprintf(stderr, "dialogshell: %s: %s%s, %zu files written\n", ShownTitle(record.tool).c_str(),
                      record.calculated ? "completed" : (record.stopped ? "stopped: " : "not calculated"),
                      record.stopped && !record.calculated ? record.stop.c_str() : "",
                      dialogshell::FilesLeft(record, G_strWorkPath));
@@ -362,6 +368,21 @@ void CDlgJiSuan::LayOut() {
 int CDlgJiSuan::Calculate() { return RunCalculation(false); }
 
 int CDlgJiSuan::RunCalculation(bool reopen) {
+    // Whatever a tool's check or calculation throws ends this run as a
+    // failed calculation: never as success, and never with the outputs of
+    // an earlier run left beside the data.
+    try {
+        return RunCalculationSteps(reopen);
+    } catch (const std::bad_alloc&) {
+        tell_error(kStopCode, "内存不足，计算未能完成");
+    } catch (...) {
+        tell_error(kStopCode, kCalcFault);
+    }
+    m_earlierOutputs.Release();
+    return Stop(kCalcStop, !reopen);
+}
+
+int CDlgJiSuan::RunCalculationSteps(bool reopen) {
     dialogshell::RunRecord& record = dialogshell::MutableRunRecord();
     if (!reopen) {
         const int checked = m_pInputPage ? m_pInputPage->Check() : 1;
@@ -386,13 +407,7 @@ int CDlgJiSuan::RunCalculation(bool reopen) {
     // the new one comes last, after the figures, documents and data, so a run
     // cut short never leaves a result beside a data file it does not belong to.
     if (!reopen) HoldEarlierOutputs();
-    int computed = 0;
-    try {
-        computed = m_pCalc->JiSuan();
-    } catch (const std::bad_alloc&) {
-        // A calculation too large for the memory fails like any other.
-        tell_error(kStopCode, "内存不足，计算未能完成");
-    }
+    const int computed = m_pCalc->JiSuan();
     Step("JiSuan=" + std::to_string(computed));
     // A run the engineer ended leaves the last finished calculation's files.
     if (computed != 1 && record.cancelled) {

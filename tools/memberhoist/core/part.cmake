@@ -10,3 +10,4 @@ qb_part(LABEL S33-A
   TEST_FILTER "Dy*")
 # The input page's picture with its labels as texts.
 list(APPEND QB_PART_LABELS "UX-3|HoistPicture*")
+list(APPEND QB_PART_LABELS "RL-4|MemberHoistRanges*")

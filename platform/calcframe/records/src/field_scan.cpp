@@ -196,6 +196,13 @@ bool ScanField(std::string_view field, int* out) {
         return true;
     }
     const std::string text(SkipBlanks(field));
+    // A number no int holds ("nan", "1e308", 1e12) is no whole number of
+    // the record: noted, not taken for the digits that lead it or clamped.
+    if (g_nonFiniteWatch) {
+        char* realEnd = nullptr;
+        const double real = winport::StrToDouble(text.c_str(), &realEnd);
+        if (realEnd != text.c_str() && !(std::fabs(real) <= INT_MAX)) g_nonFiniteWatch->Note(field);
+    }
     char* end = nullptr;
     const long value = winport::StrToLong(text.c_str(), &end, 10);
     NoteUnlessWhole(field, text, end);

@@ -116,8 +116,10 @@ protected:
 
 private:
     // Runs the calculation; reopen: without the page check, quietly, writing
-    // no data or result. 1 when it completed.
+    // no data or result. 1 when it completed; whatever the tool's code
+    // throws fails the run as a calculation that did not complete.
     int RunCalculation(bool reopen);
+    int RunCalculationSteps(bool reopen);
     int Stop(const std::string& message, bool removeFiles);
     // The engineer ended the run (its files were put back): the window
     // stays as the last finished calculation left it. 0.

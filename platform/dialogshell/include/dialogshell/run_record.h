@@ -49,6 +49,11 @@ DIALOGSHELL_EXPORT void NameMissingStep(const std::string& text);
 // otherwise why it did not (a stop when the text is not empty).
 DIALOGSHELL_EXPORT void RecordDialogRun(const std::string& tool, bool calculated, const std::string& stop);
 
+// A tool entry that could not run its dialog to the end (it caught an
+// exception): shows `text` in a box and records the run as stopped with
+// it, so that no program takes it for a finished calculation.
+DIALOGSHELL_EXPORT void ReportEntryFailure(const std::string& text);
+
 // The record of the last run (UI thread).
 DIALOGSHELL_EXPORT const RunRecord& LastRunRecord();
 RunRecord& MutableRunRecord();

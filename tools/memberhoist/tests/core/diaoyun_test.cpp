@@ -207,6 +207,19 @@ TEST(DyCalc, CheckRefusesValuesTheTableRefuses) {
     EXPECT_EQ(edge.calc.CheckData(), 1);
 }
 
+// A weight of zero or less is no member's.
+TEST(MemberHoistRanges, WeightMustBePositive) {
+    for (const float weight : {-1.0f, 0.0f}) {
+        winport::RecordingMessageBoxBackend boxes;
+        winport::ScopedMessageBoxBackend scoped(&boxes);
+        DyTool t;
+        t.data.m_fF = weight;
+        EXPECT_EQ(t.calc.CheckData(), 0) << weight;
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_EQ(boxes.Shown()[0].text, "构件的总重力设计值F(kN)必须大于零，不计算钢筋面积!");
+    }
+}
+
 TEST(DyCalc, SketchFromThePluginFolderOrNone) {
     DyTool t;
     {

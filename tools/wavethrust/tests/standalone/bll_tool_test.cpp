@@ -211,7 +211,10 @@ TEST(WtRefusedValues, NonFiniteOrImpossibleNumbers) {
         {&CBoLangLiToolData::m_dD, 1e308, "建筑物前沿水深d(m)的值无效，不计算波浪力!"},
         {&CBoLangLiToolData::m_dD1, -inf, "基床上水深d1(m)的值无效，不计算波浪力!"},
         {&CBoLangLiToolData::m_dI, nan, "建筑物前水底坡度i的值无效，不计算波浪力!"},
-        {&CBoLangLiToolData::m_dGamma, -1e308, "水的重度(kN/m^3)的值无效，不计算波浪力!"},
+        {&CBoLangLiToolData::m_dGamma, -1e308, "水的重度(kN/m³)的值无效，不计算波浪力!"},
+        // Values no water or bed can have.
+        {&CBoLangLiToolData::m_dGamma, -1.0, "水的重度(kN/m³)必须大于零，不计算波浪力!"},
+        {&CBoLangLiToolData::m_dD1, -1.0, "基床上水深d1(m)不能小于零，不计算波浪力!"},
     };
     for (const auto& c : cases) {
         winport::RecordingMessageBoxBackend boxes;

@@ -46,8 +46,9 @@ CALCFRAME_EXPORT int ScanNext(std::string_view text, std::string_view format, co
 
 // While one is alive on a thread, the number fields scanned there that are
 // not finite (nan, inf, or beyond the range of their float or double
-// target, which then gets an infinity) are noted: a file reader refuses a
-// file that holds one. Watches nest; the innermost notes.
+// target, which then gets an infinity, or of their int target) are noted: a
+// file reader refuses a file that holds one. Watches nest; the innermost
+// notes.
 class CALCFRAME_EXPORT NonFiniteWatch {
 public:
     NonFiniteWatch();
