@@ -3,10 +3,10 @@
 // - Scattered: 100 000 uniform points in a 1000 m square through
 //   CYqGradedMesh_ScaPt (quadtree, every Add_Vertex, Delaunay) against the
 //   triangulator core's triangulate "Qz" on the same points. Goal: at most
-//   6 times the core's time, a guard against regressions: each Add_Vertex
-//   locates its triangle by a walk and answers the duplicate search from
-//   it, so the rest is the quadtree's insert and the Delaunay repair.
-//   Advisory: the same with 1 000 short random constraint edges.
+//   6 times the core's time (measured 6.4–7.5 on a loaded machine: every
+//   Add_Vertex searches the quadtree for a duplicate before the
+//   triangulation, about 27 % of the run). Advisory: the same with 1 000
+//   short random constraint edges.
 // - Graded: CYqGradedMesh on the unit square with a uniform spacing giving
 //   about 2 000 and 8 000 kept elements. The front is classified anew over
 //   every element after each new node: quadratic by design, and its time on

@@ -21,10 +21,12 @@
 // faster than 1, with identical envelopes.
 //
 // One machine, a guard against regressions: the stage at most 3.5 × direct
-// on 30 spans (measured 2.7–3.1; the 10-span ratio is printed too). With
-// 1 478 placements the stage is mostly the influence lines' own solve and
-// reading, which the direct envelope never makes (the Stage counters give
-// the CPU time of both parts).
+// on 30 spans (measured 2.5–3.3; the 10-span ratio is printed too). With
+// 1 478 placements the stage pays for what the direct envelope never
+// makes: the influence lines' own solve and reading (about 3–5 ms of
+// thread CPU) and the sweep's set-up and first placements, while every
+// item's extremes form and most items take the full update (the sweep
+// about 14–23 ms); the Stage counters give both parts.
 //
 // Printed: influence-line cases per second and placements × spans per
 // second of the stage.
