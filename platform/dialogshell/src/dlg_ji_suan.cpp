@@ -135,6 +135,9 @@ int CDlgJiSuan::DoModal() {
         auto* script = dynamic_cast<ui::ScriptBackend*>(ui::GetBackend());
         if (!script) {
             lenient = std::make_unique<ui::ScriptBackend>(ui::ScriptBackend::Mode::Lenient);
+            // It shows no window: nothing is painted (what the run writes
+            // never depends on it).
+            lenient->SetPainting(false);
             installed = std::make_unique<ui::ScopedBackend>(*lenient);
             script = lenient.get();
         }

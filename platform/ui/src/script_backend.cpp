@@ -247,6 +247,7 @@ void ScriptBackend::AdvanceTime(std::chrono::milliseconds ms) {
 
 void ScriptBackend::RepaintNow(Window& window) {
     ++repaints_[Key(window)];
+    if (!painting_) return;
     RecordingPainter painter;
     window.OnPaint(painter);
 }

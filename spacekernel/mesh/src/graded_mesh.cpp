@@ -132,6 +132,7 @@ int CYqGradedMesh::PouFen() {
     for (tagMeshElem& el : m_aElem) el.Fmean = MeanSpacing(el);
 
     erase();
+    m_nClassifyVisits = 0;
     classify();
     while (m_nUgly >= 0) {
         if (!new_node()) break;

@@ -326,6 +326,7 @@ void CYqGradedMesh::diamond() {
 
 void CYqGradedMesh::classify() {
     m_nUgly = -1;
+    m_nClassifyVisits += static_cast<long long>(m_aElem.size());
     for (auto& el : m_aElem) {
         if (el.mark != 0) continue;
         el.state = 5;
@@ -341,6 +342,7 @@ void CYqGradedMesh::classify() {
     // finished one; the worst shaped of them is refined next.
     for (int pass = 2; pass <= 3 && m_nUgly < 0; ++pass) {
         double worst = -DBL_MAX;
+        m_nClassifyVisits += static_cast<long long>(m_aElem.size());
         for (std::size_t e = 0; e < m_aElem.size(); ++e) {
             tagMeshElem& el = m_aElem[e];
             if (el.mark != 0 || el.state == 4) continue;

@@ -154,6 +154,9 @@ public:
     std::chrono::milliseconds Now() const { return now_; }
 
     void SetDesktopRect(const Rect& rect) { desktop_ = rect; }
+    // Off: a repaint is counted but nothing is painted (a batch run that
+    // shows no window has no one to paint for). On by default.
+    void SetPainting(bool on) { painting_ = on; }
     // Makes the surfaces of GL views created from now on (tests install
     // offscreen ones); without a factory GL views have no context.
     using GLSurfaceFactory = std::function<std::unique_ptr<GLSurface>(GLView&)>;
@@ -219,6 +222,7 @@ private:
     std::chrono::milliseconds now_{0};
     Rect desktop_{0, 0, 1920, 1080};
     std::map<std::pair<std::uint32_t, std::uint32_t>, int> repaints_;
+    bool painting_ = true;
     std::vector<std::string> transcript_;
     std::vector<std::string> errors_;
     GLSurfaceFactory glSurfaceFactory_;

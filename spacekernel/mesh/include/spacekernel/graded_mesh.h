@@ -81,6 +81,11 @@ public:
     // Meshes the input; a second call meshes it anew. Returns 1.
     int PouFen();
 
+    // Elements the classification passes of the last PouFen looked at (the
+    // front is found anew after every node, so this grows with the square
+    // of the elements).
+    long long ClassifyVisits() const { return m_nClassifyVisits; }
+
     void SetRelax(int on) { m_nRelax = on; }
     void SetSmooth(int on) { m_nSmooth = on; }
 
@@ -132,6 +137,7 @@ private:
     std::vector<tagMeshSide> m_aSide;
     std::vector<std::unique_ptr<tagMeshChain>> m_aChain;
     int m_nUgly = -1;  // the worst element
+    long long m_nClassifyVisits = 0;
     std::vector<tagMeshElem> m_aElem;
     int m_nRelax = 0;
     int m_nSmooth = 0;

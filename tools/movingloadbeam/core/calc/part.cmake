@@ -10,6 +10,7 @@ qb_part(LABEL S28-B
     src/ldjx_influence_lines.cpp
     src/ldjx_combinations.cpp
     src/ldjx_sweep.cpp
+    src/ldjx_line_groups.cpp
   TESTS
     ../tests/calc/influence_test.cpp
     ../tests/calc/envelope_test.cpp
@@ -18,5 +19,7 @@ qb_part(LABEL S28-B
     ../tests/calc/result_files_test.cpp
     ../tests/calc/shell_run_test.cpp
     ../tests/calc/sweep_test.cpp
+    ../tests/calc/line_groups_test.cpp
   TEST_FILTER "LxlInfluence*:LxlEnvelope*:LxlRun*:LxlResult.*:LxlSweep*")
 list(APPEND QB_PART_LABELS "PERF-3|LxlWorkerThreads*:LxlArraySweep*:LxlAlikeSides*")
+list(APPEND QB_PART_LABELS "PERF-4|LxlLineGroups*:LxlSkippedGroups*")

@@ -46,7 +46,7 @@ int SweepResultCount(const CLdjxYxxItem& item) {
 }
 
 // The tie tolerance of the extremes (LdjxCandidateWins).
-constexpr double kTie = 1e-6;
+constexpr double kTie = kLdjxTie;
 // A load this close to a section stands on it (LocalForceFromField's rule).
 constexpr double kOnSectionTol = 1e-6;
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -115,21 +115,16 @@ QB_WIDE_CLONES void SpanSums(const double* const* rows, const double (*w)[4], st
     }
 }
 
-// flag[j] (or flag[j] |) Beyond by the first two comparisons for the
-// lines j < n, with the magnitudes of their second components' values in s.
+// flag[j] |= Beyond by the first two comparisons for the lines j < n,
+// with the magnitudes of their second components' values in s.
 QB_WIDE_CLONES void JudgeLines(const double* v, const double* s, const double* const extreme[4], std::size_t n,
-                               bool add, std::uint8_t* flag) {
+                               std::uint8_t* flag) {
     const double* m = extreme[0];
     const double* M = extreme[1];
     const double* sm = extreme[2];
     const double* sM = extreme[3];
-    if (add) {
-        for (std::size_t j = 0; j < n; ++j)
-            flag[j] |= static_cast<std::uint8_t>(Beyond(v[j], std::fabs(s[j]), m[j], M[j], sm[j], sM[j], 0, 0));
-    } else {
-        for (std::size_t j = 0; j < n; ++j)
-            flag[j] = static_cast<std::uint8_t>(Beyond(v[j], std::fabs(s[j]), m[j], M[j], sm[j], sM[j], 0, 0));
-    }
+    for (std::size_t j = 0; j < n; ++j)
+        flag[j] |= static_cast<std::uint8_t>(Beyond(v[j], std::fabs(s[j]), m[j], M[j], sm[j], sM[j], 0, 0));
 }
 
 // The sections of one span in arrays: position xs, rest of the span L − xs,
@@ -464,9 +459,13 @@ CLdjxSweep::CLdjxSweep(CLdjxYxxModel& model, CLdjxCaseResult& envelope, int thre
                     m_coef[(e * 4 + j) * slots + at] = line.m_records[e].m_f[kRecordIndex[j]];
         }
     }
+    m_groups.resize(static_cast<std::size_t>(sliceCount));
+    for (std::size_t w = 0; w < m_groups.size(); ++w)
+        m_groups[w].Build(m_coef.data() + m_sliceSlot[w], slots, spans, static_cast<std::size_t>(m_sliceSections[w]));
     // The slots' items and the lines compared second.
     m_slotItem.assign(slots, 0);
     for (std::vector<double>& x : m_extreme) x.assign(slots, 0.0);
+    for (std::vector<double>& x : m_threshold) x.assign(slots, 0.0);
     m_secondAt.assign(slots, m_nSlots);
     m_thirdAt.assign(slots, m_nSlots);
     for (std::size_t k = 0; k < items; ++k) {
@@ -566,6 +565,8 @@ void CLdjxSweep::RefreshBounds(int k) {
             m_extreme[3][slot] = sM;
             m_extreme[4][slot] = tm;
             m_extreme[5][slot] = tM;
+            CLdjxLineGroups::LineThresholds(m, M, sm, sM, m_threshold[0][slot], m_threshold[1][slot],
+                                            m_threshold[2][slot]);
         };
         if (irregular || q < 0) {
             // Never judged: updated at every placement, or no quantity's own.
@@ -720,16 +721,75 @@ void CLdjxSweep::ApplySlice(const std::vector<Gathered>& chunk, std::size_t coun
     std::vector<int> irregular;
     for (int k : m_irregular)
         if (k >= first && k < last) irregular.push_back(k);
-    // Flags (or adds to the flags of) every line of one side's values: N and
+    // The groups of sections the placement may move, as runs of sections
+    // [from, to) of the blocks; only their lines are summed and judged.
+    CLdjxLineGroups& groups = m_groups[us];
+    const double* threshold[3];
+    for (std::size_t x = 0; x < 3; ++x) threshold[x] = m_threshold[x].data() + slot0;
+    groups.RefreshAll(threshold);
+    std::vector<char> open(groups.Count());
+    // The groups with an item updated since their thresholds were taken.
+    std::vector<char> stale(groups.Count(), 0);
+    std::vector<std::size_t> staleGroups;
+    std::vector<std::pair<std::size_t, std::size_t>> runs;
+    auto openRuns = [&](const Gathered& g) {
+        for (std::size_t i : staleGroups) {
+            groups.Refresh(i, threshold);
+            stale[i] = 0;
+        }
+        staleGroups.clear();
+        groups.Bound(g.side[0], g.sameSides ? nullptr : &g.side[1]);
+        groups.Open(open.data());
+        // A section with a wheel on its span takes a local field: its
+        // lines are not bounded by the span sums.
+        auto openLoaded = [&](const CLdjxSweepSide& side) {
+            int previous = -1;
+            for (const CLdjxSweepSide::Wheel& w : side.m_wheels) {
+                if (w.span == previous) continue;
+                previous = w.span;
+                const std::size_t e = static_cast<std::size_t>(w.span);
+                for (int at = m_spanBegin[e]; at < m_spanBegin[e + 1]; ++at) {
+                    const int k = m_spanItems[static_cast<std::size_t>(at)];
+                    if (k >= first && k < last)
+                        open[CLdjxLineGroups::GroupOf(static_cast<std::size_t>(m_itemSlot[static_cast<std::size_t>(k)] - slot0))] = 1;
+                }
+            }
+        };
+        openLoaded(g.side[0]);
+        if (!g.sameSides) openLoaded(g.side[1]);
+        runs.clear();
+        for (std::size_t i = 0; i < open.size(); ++i) {
+            if (!open[i]) continue;
+            const std::size_t from = i * CLdjxLineGroups::kSections;
+            const std::size_t to = std::min(from + CLdjxLineGroups::kSections, block);
+            if (!runs.empty() && runs.back().second == from)
+                runs.back().second = to;
+            else
+                runs.emplace_back(from, to);
+        }
+    };
+    // One side's line sums: the open runs of each block, then every line
+    // after the blocks.
+    auto sums = [&](const CLdjxSweepSide& side, double* v) {
+        for (const auto& [from, to] : runs)
+            for (std::size_t t = 0; t < 3; ++t) {
+                const int at = slot0 + static_cast<int>(t * block + from);
+                SlotSums(side, at, at + static_cast<int>(to - from), v + t * block + from);
+            }
+        if (blocks < width) SlotSums(side, slot0 + static_cast<int>(blocks), slot1, v + blocks);
+    };
+    // Adds to the flags of the lines summed for one side's values: N and
     // V lines with the M line, M lines with the V line, the rest by place.
-    auto judge = [&](const double* v, bool add) {
+    auto judge = [&](const double* v) {
         auto lines = [&](std::size_t from, const double* s, std::size_t n) {
             const double* x[4] = {extreme[0] + from, extreme[1] + from, extreme[2] + from, extreme[3] + from};
-            JudgeLines(v + from, s, x, n, add, beyond.data() + from);
+            JudgeLines(v + from, s, x, n, beyond.data() + from);
         };
-        lines(0, v + 2 * block, block);
-        lines(block, v + 2 * block, block);
-        lines(2 * block, v + block, block);
+        for (const auto& [from, to] : runs) {
+            lines(from, v + 2 * block + from, to - from);
+            lines(block + from, v + 2 * block + from, to - from);
+            lines(2 * block + from, v + block + from, to - from);
+        }
         for (std::size_t j = blocks; j < width; ++j) second[j] = v[secondAt[j]];
         lines(blocks, second.data() + blocks, width - blocks);
     };
@@ -745,10 +805,15 @@ void CLdjxSweep::ApplySlice(const std::vector<Gathered>& chunk, std::size_t coun
         const int stamp = static_cast<int>(p) + 1;
         double* left = value[0].data();
         double* right = value[1].data();
-        SlotSums(g.side[0], slot0, slot1, left);
+        openRuns(g);
+        std::fill(beyond.begin(), beyond.end(), std::uint8_t{0});
+        sums(g.side[0], left);
         if (g.sameSides) {
             local.clear();
+            int previous = -1;  // the wheels lie in order: a span's follow each other
             for (const CLdjxSweepSide::Wheel& w : g.side[0].m_wheels) {
+                if (w.span == previous) continue;
+                previous = w.span;
                 const std::size_t e = static_cast<std::size_t>(w.span);
                 for (int at = m_spanBegin[e]; at < m_spanBegin[e + 1]; ++at) {
                     const int k = m_spanItems[static_cast<std::size_t>(at)];
@@ -762,7 +827,7 @@ void CLdjxSweep::ApplySlice(const std::vector<Gathered>& chunk, std::size_t coun
                 }
             }
             AddLocalFields(g.side[0], first, last, slot0, left, right, scratch);
-            judge(left, false);
+            judge(left);
             for (int k : local)
                 for (int t = 0; t < 3; ++t) {
                     const std::size_t j = static_cast<std::size_t>(Slot(k, t) - slot0);
@@ -771,11 +836,11 @@ void CLdjxSweep::ApplySlice(const std::vector<Gathered>& chunk, std::size_t coun
                                                                   extreme[2][j], extreme[3][j], 0, 0));
                 }
         } else {
-            SlotSums(g.side[1], slot0, slot1, right);
+            sums(g.side[1], right);
             AddLocalFields(g.side[0], first, last, slot0, left, nullptr, scratch);
             AddLocalFields(g.side[1], first, last, slot0, right, nullptr, scratch);
-            judge(left, false);
-            judge(right, true);
+            judge(left);
+            judge(right);
         }
         // The items with a line that moves an extreme take the full update.
         for (std::size_t word = 0; word < width; word += 8) {
@@ -790,6 +855,11 @@ void CLdjxSweep::ApplySlice(const std::vector<Gathered>& chunk, std::size_t coun
                 if (!moves(left, j) && !(split && moves(right, j))) continue;
                 updated = stamp;
                 UpdateItem(static_cast<int>(p), k, left, split ? right : left, slot0);
+                const std::size_t i = static_cast<std::size_t>(m_itemSlot[static_cast<std::size_t>(k)] - slot0);
+                if (i < block && !stale[CLdjxLineGroups::GroupOf(i)]) {
+                    stale[CLdjxLineGroups::GroupOf(i)] = 1;
+                    staleGroups.push_back(CLdjxLineGroups::GroupOf(i));
+                }
             }
         }
         for (int k : irregular) UpdateIrregular(g, static_cast<int>(p), k, left, g.sameSides ? left : right, slot0);

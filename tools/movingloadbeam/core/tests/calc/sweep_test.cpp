@@ -220,6 +220,21 @@ TEST(LxlSweep, SweepEqualsTheItemByItemUpdate) {
     EXPECT_GT(ExpectSweepEqualsItemByItem(run), 0);  // wheels on nodes load the sides differently
 }
 
+// Two machines on six spans: most placements leave the far spans' section
+// groups unsummed and unjudged, and the envelopes and stored placements are
+// still the item-by-item update's, bit for bit, on one thread and on slices.
+TEST(LxlSkippedGroups, TwoMachinesOnSixSpansEqualTheItemByItemUpdate) {
+    for (int threads : {1, 3}) {
+        SCOPED_TRACE(threads);
+        BeamRun run;
+        run.Spans(6, 6.0f, 0.5f);
+        SetTrain(run, 2);
+        run.calc.m_nThreads = threads;
+        ASSERT_EQ(run.Calculate(), 1);
+        ExpectSweepEqualsItemByItem(run);
+    }
+}
+
 // The same on the paths a plain beam does not take: a train loading more
 // spans at once than one pass of the line sums takes (one thread and
 // slices cutting through the spans), and a section whose lines the arrays

@@ -37,13 +37,16 @@ struct CLdjxReplaced {
     int maximum = 0;
 };
 
+// Values of a component within this of each other tie.
+inline constexpr double kLdjxTie = 1e-6;
+
 // 1: the candidate is more extreme than the stored vector for quantity q
 // (sign +1 for the maximum, −1 for the minimum), 0: the stored one stays;
 // the rule of UpdateMinMax's mode 1, inline for the machinery sweep.
 inline int LdjxCandidateWins(const CLdjxVec3& stored, const CLdjxVec3& candidate, int q, double sign) {
     // Components compared for quantity q, the first signed; ties within 1e-6.
     constexpr int order[3][3] = {{0, 2, 1}, {1, 2, 0}, {2, 1, 0}};
-    constexpr double tie = 1e-6;
+    constexpr double tie = kLdjxTie;
     for (int k = 0; k < 3; ++k) {
         const int c = order[q][k];
         const double d = k == 0 ? sign * (candidate.m_f[c] - stored.m_f[c])

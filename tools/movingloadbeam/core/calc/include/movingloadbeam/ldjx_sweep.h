@@ -25,6 +25,7 @@
 
 #include "movingloadbeam/ldjx_envelope.h"
 #include "movingloadbeam/ldjx_ji_xie_zu.h"
+#include "movingloadbeam/ldjx_line_groups.h"
 #include "movingloadbeam/ldjx_yxx_model.h"
 
 class CLdjxJiSuan;
@@ -145,6 +146,9 @@ private:
     // every line contiguously: per span, four arrays of m_nSlots
     // coefficients (v_i, θ_i, v_j, θ_j), 0 beyond a line's records.
     std::vector<double> m_coef;
+    // Per slice, the bounds of its sections' lines by groups, which spare
+    // the sums and judgement of the groups a placement cannot move.
+    std::vector<CLdjxLineGroups> m_groups;
     // Per slot: its item, the slots of the lines compared second and third
     // (m_nSlots: none, a zero), and the extremes of the quantity it is the
     // own component of: minimum, maximum, the magnitudes of their second
@@ -153,6 +157,9 @@ private:
     std::vector<int> m_slotItem;
     std::vector<int> m_secondAt, m_thirdAt;
     std::array<std::vector<double>, 6> m_extreme;
+    // Per slot the thresholds of CLdjxLineGroups::LineThresholds (clear,
+    // tied, second) from the same extremes.
+    std::array<std::vector<double>, 3> m_threshold;
     // Per span, the sections on it whose local fields the arrays take (in
     // item order): m_spanItems[m_spanBegin[e] … m_spanBegin[e + 1]).
     std::vector<int> m_spanBegin, m_spanItems;
