@@ -2,7 +2,7 @@
 # any tool folder, so that every folder can call it).
 # Where the kit's hoistpic writes them, and how a target embeds the ones it
 # shows.
-set(QB_HOIST_PICTURE_DIR ${CMAKE_BINARY_DIR}/tools/pilehoist/kit/pictures)
+set(QB_HOIST_PICTURE_DIR ${CMAKE_BINARY_DIR}/tools/hoistkit/pictures)
 # Embeds the named hoisting pictures as "BITMAP" resources of the target.
 function(pile_hoist_add_pictures target)
   set(files)

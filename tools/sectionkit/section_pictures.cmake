@@ -2,7 +2,7 @@
 # any tool folder, so that ColumnSection can call it too).
 # Where the kit's sectionpic writes the section pictures, and how a target
 # embeds the ones it shows.
-set(QB_SECTION_PICTURE_DIR ${CMAKE_BINARY_DIR}/tools/girdersection/kit/pictures)
+set(QB_SECTION_PICTURE_DIR ${CMAKE_BINARY_DIR}/tools/sectionkit/pictures)
 # Embeds the named section pictures (IDR_WMF_…) as "WMF" resources of the target.
 function(section_tool_add_pictures target)
   set(files)
