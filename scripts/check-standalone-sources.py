@@ -10,9 +10,11 @@ minutes on two cores for a hundred commits, where every source on its own
 would take most of an hour.
 
     scripts/check-standalone-sources.py [--commits N] [--build DIR] [--jobs N]
+                                        [--source-root DIR] [--compile-commands FILE]
 
 The sources' compile commands come from a configure of the dev preset
-without unity batches in DIR (nothing is built there).
+without unity batches in DIR (nothing is built there), or from FILE, a
+compile_commands.json of sources in the git tree at --source-root.
 """
 import argparse
 import concurrent.futures
@@ -25,19 +27,23 @@ import sys
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 
-def changed_sources(commits):
+def changed_sources(root, commits):
     """Tracked C++ sources that exist now and that one of the last commits added or changed."""
     out = subprocess.run(
         ["git", "log", "-n", str(commits), "--format=", "--name-only", "--diff-filter=AM", "--", "*.cpp"],
-        cwd=ROOT, capture_output=True, text=True, check=True).stdout
+        cwd=root, capture_output=True, text=True, check=True).stdout
     names = {line.strip() for line in out.splitlines() if line.strip()}
-    return sorted(os.path.join(ROOT, n) for n in names if os.path.isfile(os.path.join(ROOT, n)))
+    return sorted(os.path.join(root, n) for n in names if os.path.isfile(os.path.join(root, n)))
 
 
 def configure(build):
     subprocess.run(["cmake", "--preset", "dev", "-B", build, "-DCMAKE_UNITY_BUILD=OFF", "-DQB_BUILD_TESTS=ON"],
                    cwd=ROOT, check=True, stdout=subprocess.DEVNULL)
-    with open(os.path.join(build, "compile_commands.json"), encoding="utf-8") as f:
+    return os.path.join(build, "compile_commands.json")
+
+
+def read_commands(path):
+    with open(path, encoding="utf-8") as f:
         return {os.path.normpath(e["file"]): e for e in json.load(f)}
 
 
@@ -73,10 +79,13 @@ def main():
     parser.add_argument("--commits", type=int, default=100)
     parser.add_argument("--build", default=os.path.join(ROOT, "build", "standalone"))
     parser.add_argument("--jobs", type=int, default=len(os.sched_getaffinity(0)))
+    parser.add_argument("--source-root", default=ROOT)
+    parser.add_argument("--compile-commands")
     args = parser.parse_args()
 
-    sources = changed_sources(args.commits)
-    commands = configure(args.build)
+    root = os.path.abspath(args.source_root)
+    sources = changed_sources(root, args.commits)
+    commands = read_commands(args.compile_commands or configure(args.build))
     # A source no target compiles (a bench left out of this configure) has no command.
     entries = [commands[s] for s in sources if s in commands]
     failed = []
@@ -84,7 +93,7 @@ def main():
         for name, status, errors in pool.map(check, entries):
             if status != 0:
                 failed.append(name)
-                print(f"{os.path.relpath(name, ROOT)} does not compile on its own:\n{errors}", file=sys.stderr)
+                print(f"{os.path.relpath(name, root)} does not compile on its own:\n{errors}", file=sys.stderr)
     print(f"standalone sources: {len(entries) - len(failed)} of {len(entries)} changed in the last "
           f"{args.commits} commits compile on their own")
     return 1 if failed else 0

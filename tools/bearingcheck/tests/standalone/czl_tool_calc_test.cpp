@@ -22,6 +22,7 @@
 
 #include "bearingcheck/czl_tool_calc.h"
 #include "czl_test_support.h"
+#include "qbtest/scratch_folder.h"
 
 namespace czl_tool_calc_test {
 
@@ -240,8 +241,8 @@ TEST(CzlStandData, DescriptorAndResultFile) {
     EXPECT_EQ(d.bearing.givenWidth, 12.4);
     EXPECT_EQ(d.bearing.intervalCount, 8);
 
-    const auto dir = std::filesystem::temp_directory_path() / "czl_stand_result";
-    std::filesystem::create_directories(dir);
+    const qbtest::ScratchFolder scratch("czl_stand_result");
+    const std::filesystem::path& dir = scratch.dir();
     const std::string path = (dir / "r.res").string();
     CDiJiCZLToolResult r;
     ASSERT_EQ(r.SaveData(path), 1);
@@ -254,7 +255,6 @@ TEST(CzlStandData, DescriptorAndResultFile) {
         other->Close();
     }
     EXPECT_EQ(r.LoadData(path), 0);
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace czl_tool_calc_test
