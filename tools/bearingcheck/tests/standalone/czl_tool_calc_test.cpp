@@ -262,8 +262,8 @@ TEST(CzlStandData, DescriptorAndResultFile) {
 namespace czl_tool_fixture_test {
 
 // The example folders of the quayrun runs hold the worked examples as a
-// fresh write stores them (a differing fresh write is left in the temporary
-// folder for review).
+// fresh write stores them (a failure prints the fresh write beside the stored
+// one for review).
 TEST(CzlStandData, ExampleFoldersAreAFreshWrite) {
     struct Example {
         const char* folder;
@@ -276,11 +276,6 @@ TEST(CzlStandData, ExampleFoldersAreAFreshWrite) {
         const std::string fresh = czl_test::FileBytes(e.data);
         std::ifstream in(std::string(BEARING_FIXTURES) + "/" + e.folder + "/ZadeZuz_DiJiCZL.dat", std::ios::binary);
         const std::string stored(std::istreambuf_iterator<char>(in), {});
-        if (stored != fresh) {
-            std::ofstream out(std::filesystem::temp_directory_path() / (std::string(e.folder) + ".dat"),
-                              std::ios::binary);
-            out << fresh;
-        }
         EXPECT_EQ(stored, fresh);
     }
 }
