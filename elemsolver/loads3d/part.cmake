@@ -17,3 +17,9 @@ qb_part(LABEL S16-D
               ../tests/loads3d/loads3d_equilibrium_test.cpp
               ../tests/loads3d/loads3d_fill_test.cpp
         TEST_FILTER "FemLoads3D*:FemFill3D*")
+
+# Area loads along global Z on quadrilaterals as on triangles; point loads
+# on points no element uses told and skipped.
+list(APPEND QB_PART_TESTS ${QB_PART_DIR}/../tests/loads3d/area_load_along_z_test.cpp
+                          ${QB_PART_DIR}/../tests/loads3d/bare_node_load_test.cpp)
+list(APPEND QB_PART_LABELS "FIX-3|FemAreaLoadAlongZ*:FemPointLoadOnBareNode*")

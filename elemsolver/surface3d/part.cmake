@@ -13,3 +13,7 @@ qb_part(LABEL S16-B
         TESTS ../tests/surface3d/surface_frames_test.cpp
               ../tests/surface3d/surface_development_test.cpp
         TEST_FILTER "FemSurface3D*")
+
+# The measures of a domain whose lines were given out of loop order.
+list(APPEND QB_PART_TESTS ${QB_PART_DIR}/../tests/surface3d/domain_line_order_test.cpp)
+list(APPEND QB_PART_LABELS "FIX-3|FemDomainLineOrder*")

@@ -6,6 +6,8 @@
 // start says so in a message box too. A command line that is refused on its
 // face is refused before the window system starts, display or not.
 //
+// Any further argument refuses the command line.
+//
 // The tool's windows are Qt windows; its message boxes are Qt boxes, except
 // in the batch shell (QUAY_SHELL=batch), where nobody may be asked and
 // WinPort's default boxes answer themselves with a line on stderr.
@@ -40,6 +42,10 @@ int Refuse(const std::string& reason) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The five fields are one argument: a second one is not a field.
+    if (argc > 2)
+        return Refuse("the command line holds " + std::to_string(argc - 1) +
+                      " arguments, not 1 (the five comma-separated fields are one argument)");
     const HostCommandLine fields = SplitHostCommandLine(argc > 1 ? argv[1] : "");
     if (const auto refused = quayhost::RefuseCommandLine(fields)) return Refuse(refused->reason);
     if (!ui::qt::HasDisplay()) return Refuse("no display: set DISPLAY, or run under xvfb-run");

@@ -1,11 +1,12 @@
 // quayrun <CODE> <example-dir>: runs one plug-in tool of this installation
 // on an example folder without the launcher, for tests and development.
 // The tool runs in the batch shell and message boxes answer themselves.
-// Exit status 0 when the tool's entry ran and its calculation was not
-// stopped (a refused check, a failed calculation) nor left without any
-// saved file: 1 then, with the reason on stderr. A tool that works without
-// a folder (BHZ) keeps no files: it succeeds when it calculated, and no
-// folder is made for it.
+// Exit status 0 only when the tool's entry ran a calculation that
+// completed and saved its files: 1 when the calculation stopped (a refused
+// check, a failed or thrown calculation, an entry that could not run), when
+// none completed, or when none of its files could be saved, with the reason
+// on stderr. A tool that works without a folder (BHZ) keeps no files: it
+// succeeds when it calculated, and no folder is made for it.
 
 #include <cstdio>
 #include <cstdlib>
@@ -65,8 +66,9 @@ int main(int argc, char** argv) {
             if (!message.text.empty()) std::fprintf(stderr, "quayrun: %s\n", message.text.c_str());
         return Fail(code + ": the calculation stopped: " + run.stop);
     }
-    if (EntryShapeOf(code) == ToolEntryShape::TitleOnly)
-        return run.calculated ? 0 : Fail(code + ": the dialog ended without a calculation");
+    // Only a calculation that completed is a run that did its work.
+    if (!run.calculated) return Fail(code + ": the dialog ended without a calculation");
+    if (EntryShapeOf(code) == ToolEntryShape::TitleOnly) return 0;
     // A finished calculation of which nothing could be saved is lost.
     if (dialogshell::SavedNothing(run)) return Fail(code + ": no file could be saved in " + fields.workPath);
     return 0;

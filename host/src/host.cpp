@@ -31,7 +31,8 @@ LaunchReport Failed(LaunchResult result, std::string reason) { return {result, s
 // run, with our environment and folder, and awaited.
 LaunchReport RunOutsideProgram(const std::string& program) {
     if (!winport::FileExists(program) || ::access(program.c_str(), X_OK) != 0) {
-        return Failed(LaunchResult::ProgramNotStarted, program + ": not an executable program");
+        return Failed(LaunchResult::ProgramNotStarted,
+                      winport::EscapeControlCharacters(program) + ": not an executable program");
     }
     const winport::ProcessResult run = winport::RunAndWait(program, {});
     if (!run.started) return Failed(LaunchResult::ProgramNotStarted, run.error);
@@ -83,8 +84,11 @@ bool NeedsWorkFolder(ToolEntryShape shape) {
 LaunchReport FailedToStart(LaunchResult result, const std::string& pluginPath, std::string reason,
                            const HostServices& services) {
     const ui::Window* owner = services.window != nullptr ? services.window->Owner() : nullptr;
-    ui::MessageBox(owner, "工具未能启动。\n程序模块：" + pluginPath + "\n原因：" + reason, "提示", ui::MB_OK);
-    return Failed(result, pluginPath + ": " + reason);
+    // The path and the reason may carry text of the command line.
+    const std::string shownPath = winport::EscapeControlCharacters(pluginPath);
+    const std::string shownReason = winport::EscapeControlCharacters(reason);
+    ui::MessageBox(owner, "工具未能启动。\n程序模块：" + shownPath + "\n原因：" + shownReason, "提示", ui::MB_OK);
+    return Failed(result, shownPath + ": " + shownReason);
 }
 
 // Set while a plug-in's entry runs. A tool that ends the process itself
@@ -197,7 +201,8 @@ std::optional<LaunchReport> RefuseCommandLine(const HostCommandLine& fields) {
                                                      "\" refused: not a tool of the tool table");
     }
     if (shape != ToolEntryShape::OutsideProgram && fields.entryExport != tableExport) {
-        return Failed(LaunchResult::ExportRefused, "entry \"" + fields.entryExport + "\" refused: the entry of " +
+        return Failed(LaunchResult::ExportRefused, "entry \"" + winport::EscapeControlCharacters(fields.entryExport) +
+                                                       "\" refused: the entry of " +
                                                        fields.toolCode + " is \"" + tableExport + "\"");
     }
     if (NeedsWorkFolder(shape)) {
@@ -231,7 +236,8 @@ LaunchReport LaunchTool(const HostCommandLine& fields, const HostServices& servi
     }
     if (!resolved) {
         return Failed(LaunchResult::PathRefused,
-                      fields.pluginPath + ": refused, not a file of the plug-in folders inside " +
+                      winport::EscapeControlCharacters(fields.pluginPath) +
+                          ": refused, not a file of the plug-in folders inside " +
                           services.installFolder);
     }
     return outsideProgram ? RunOutsideProgram(*resolved) : RunPlugin(*resolved, fields, services);

@@ -37,6 +37,12 @@ TEST(HostCommandLineRefused, ControlCharactersAndParentComponentsInTheWorkPath) 
                  {"/tmp/a\x07/", "\\x07"},
                  {"/tmp/a\tb/", "\\x09"},
                  {"/tmp/a\nb/", "\\x0A"},
+                 // C1 controls and bytes that are not UTF-8 act on terminals too.
+                 {"/tmp/a\xc2\x9b" "2Jb/", "/tmp/a\\xC2\\x9B2Jb/: the work path holds a control character"},
+                 {"/tmp/a\xc2\x85/", "\\xC2\\x85"},
+                 {"/tmp/a\x9b""2J/", "/tmp/a\\x9B2J/"},
+                 {"/tmp/a\xff\xfe/", "\\xFF\\xFE"},
+                 {"/tmp/a\xe5\x9c/", "\\xE5\\x9C"},
                  {"/tmp/x/../../y/", "\"..\" component"},
                  {"/tmp/x/..", "\"..\" component"},
                  {"/../tmp/", "\"..\" component"}};
@@ -54,7 +60,31 @@ TEST(HostCommandLineRefused, ControlCharactersAndParentComponentsInTheWorkPath) 
 
 TEST(HostCommandLineRefused, ControlCharactersAreEscapedForTheTerminal) {
     EXPECT_EQ(winport::EscapeControlCharacters("土压力\x1b]0;x\x07-A\x7f"), "土压力\\x1B]0;x\\x07-A\\x7F");
-    EXPECT_EQ(winport::EscapeControlCharacters("plain 标题"), "plain 标题");
+    EXPECT_EQ(winport::EscapeControlCharacters("plain 标题 ü"), "plain 标题 ü");
+    EXPECT_FALSE(winport::HasControlCharacter("plain 标题 ü \xc2\xa0"));
+    EXPECT_EQ(winport::EscapeControlCharacters("a\xc2\x9b""b\x80\xc3"), "a\\xC2\\x9Bb\\x80\\xC3");
+}
+
+// The plug-in path and the entry come from the command line: the host's
+// refusals print them without their control bytes.
+TEST(HostCommandLineRefused, PluginPathAndEntryAreEscapedInTheRefusals) {
+    const std::string hostile = "\x1b]0;owned\x07\xc2\x9b";
+    HostCommandLine entry = SplitHostCommandLine("/tmp/w/,TYL,/q/GRQW/EarthThrust.so,ZADEZUZ_TuYaLi" + hostile + ",t");
+    const auto refusedEntry = quayhost::RefuseCommandLine(entry);
+    ASSERT_TRUE(refusedEntry.has_value());
+    EXPECT_EQ(refusedEntry->result, LaunchResult::ExportRefused);
+    EXPECT_NE(refusedEntry->reason.find("ZADEZUZ_TuYaLi\\x1B]0;owned\\x07\\xC2\\x9B"), std::string::npos)
+        << refusedEntry->reason;
+    EXPECT_FALSE(winport::HasControlCharacter(refusedEntry->reason)) << refusedEntry->reason;
+
+    quayhost::HostServices services;
+    services.installFolder = "/nonexistent-install/";
+    const HostCommandLine plugin =
+        SplitHostCommandLine("/tmp/w/,TYL,/elsewhere/" + hostile + "EarthThrust.so,ZADEZUZ_TuYaLi,t");
+    const quayhost::LaunchReport report = quayhost::LaunchTool(plugin, services);
+    EXPECT_EQ(report.result, LaunchResult::PathRefused);
+    EXPECT_NE(report.reason.find("/elsewhere/\\x1B]0;owned"), std::string::npos) << report.reason;
+    EXPECT_FALSE(winport::HasControlCharacter(report.reason)) << report.reason;
 }
 
 }  // namespace

@@ -54,6 +54,8 @@ TEST_F(ProgramsTest, QuayHostRefusesAndSaysWhyOnOneLine) {
         {{"/tmp/TYL1/,TYL," + refused + ",ZADEZUZ_TuYaLi,土压力-A1"}, refused},
         {{"/tmp/TYL1/"}, "1 comma-separated fields, not 5"},
         {{}, "1 comma-separated fields, not 5"},
+        // A second argument is refused, not ignored.
+        {{"/tmp/TYL1/,TYL," + refused + ",ZADEZUZ_TuYaLi,土压力-A1", "x"}, "2 arguments, not 1"},
     };
     for (const auto& c : cases) {
         const ProgramRun run = RunIn(QUAYHOST_PROGRAM, c.args);
@@ -79,7 +81,10 @@ TEST_F(ProgramsTest, QuayrunRunsTheToolInTheBatchShell) {
     const std::string quayrun = install.AddProgram(QUAYRUN_PROGRAM, "quayrun");
     install.Add(RECORD_TOOL, "GRQW/EarthThrust.so");
     const ProgramRun run = RunIn(quayrun, {"TYL", install.Outside("ex1")});
-    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    // The test plug-in calculates nothing: a run without a completed
+    // calculation is not a success.
+    EXPECT_EQ(run.exitCode, 1) << run.errors;
+    EXPECT_NE(run.errors.find("TYL: the dialog ended without a calculation"), std::string::npos) << run.errors;
     const auto record = install.Record();
     EXPECT_EQ(record.at("export"), "ZADEZUZ_TuYaLi");
     EXPECT_EQ(record.at("work"), install.Outside("ex1/"));

@@ -12,3 +12,6 @@ qb_part(LABEL S27-B
     ../tests/deckloads/load_set_test.cpp
     ../tests/deckloads/load_combinations_test.cpp
   TEST_FILTER "PcDeckItems*:PcMachines*:PcLoadSet*:PcCombinations*")
+
+# Load names that end in carriage returns read back as written.
+qb_part(LABEL RL-4 TESTS ../tests/deckloads/load_name_round_trip_test.cpp TEST_FILTER "LoadNameRoundTrip*")

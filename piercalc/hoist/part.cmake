@@ -17,3 +17,8 @@ qb_part(LABEL S26-A
     ../tests/hoist/six_point_hoist_test.cpp
     ../tests/hoist/six_point_sweep_test.cpp
   TEST_FILTER "PcHoist*")
+
+# A failed run's forces kept out of the envelope.
+list(APPEND QB_PART_LABELS "FIX-3|PcSweepFailedRun*")
+# The pile record's flags, its type line and newer tags.
+qb_part(LABEL RL-4 TESTS ../tests/hoist/six_point_pile_flags_test.cpp TEST_FILTER "PileRecordFlags*")

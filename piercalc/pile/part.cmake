@@ -18,3 +18,9 @@ qb_part(LABEL S26-B
     ../tests/pile/zhuang_methods_test.cpp
     ../tests/pile/pdqw_to_js_data_test.cpp
   TEST_FILTER "PcPile*-PcPileCap*:PcPileTables*:PcPileDrawing*")
+
+# No soil layers told once without reading one; a support file whose commit
+# fails keeps the piles' calculated flags.
+list(APPEND QB_PART_LABELS "FIX-3|PcNoSoilLayers*:PcSupportFileCommit*")
+# Force record names that read like comment lines.
+qb_part(LABEL RL-4 TESTS ../tests/pile/force_record_name_test.cpp TEST_FILTER "ForceRecordName*")

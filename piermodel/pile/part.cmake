@@ -13,3 +13,6 @@ qb_part(LABEL S25-B
     ../tests/pile/pdqw_zhuang_io_test.cpp
     ../tests/pile/pdqw_zhuang_table_test.cpp
   TEST_FILTER "PmPile*-PmPileSpec*")
+
+# The submerged length clamped to the pile.
+list(APPEND QB_PART_LABELS "FIX-3|PmSubmergedPile*")

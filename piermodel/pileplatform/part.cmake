@@ -6,3 +6,6 @@ qb_part(LABEL S25-E
   TESTS
     ../tests/pileplatform/pdqw_zhuangtai_test.cpp
   TEST_FILTER "PmPlatform*")
+
+# Stored pile tops placed on the platform's axes again when read.
+list(APPEND QB_PART_LABELS "FIX-3|PmLoadedPlatformAxes*")

@@ -1,5 +1,5 @@
-// Bytes as a pile database file: the three lookups of both kinds and a
-// restore of the PHC tables from it must neither crash nor leak.
+// Bytes as a pile database file: the three lookups of a kind and, for the
+// PHC kind, a restore of its tables from it must neither crash nor leak.
 
 #include <cstddef>
 #include <cstdint>
@@ -40,19 +40,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string input = pattern + "/input.db";
     std::ofstream(input, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 
-    for (int kind = 0; kind < 2; ++kind) {
-        std::vector<std::string> types;
-        shaftcatalog::LookupPileTypes(input.c_str(), kind, &types);
-        // One type per input, chosen by its size: the first or the last the
-        // file lists, or one it may lack. Each lookup opens the file again,
-        // the cost of an input; over the inputs every choice is taken.
-        std::string type = "PHC700A";
-        if (!types.empty() && size % 3 == 1) type = types.front();
-        if (!types.empty() && size % 3 == 2) type = types.back();
-        CPileSpecification spec;
-        shaftcatalog::LookupPile(input.c_str(), kind, type.c_str(), &spec);
-        std::vector<CValueData> nu, mu, mcr, mcrftk;
-        shaftcatalog::LookupPileProperties(input.c_str(), kind, type.c_str(), &nu, &mu, &mcr, &mcrftk);
+    // One kind per input and one type of it, chosen by the input's size:
+    // the first or the last the file lists, or one it may lack. Each lookup
+    // opens the file again, the cost of an input; over the inputs every
+    // kind and choice is taken. Files of whole pages (the seeds) take the
+    // PHC kind and the restore.
+    const int kind = static_cast<int>((size + 1) % 2);
+    std::vector<std::string> types;
+    shaftcatalog::LookupPileTypes(input.c_str(), kind, &types);
+    std::string type = "PHC700A";
+    if (!types.empty() && size / 2 % 3 == 1) type = types.front();
+    if (!types.empty() && size / 2 % 3 == 2) type = types.back();
+    CPileSpecification spec;
+    shaftcatalog::LookupPile(input.c_str(), kind, type.c_str(), &spec);
+    std::vector<CValueData> nu, mu, mcr, mcrftk;
+    shaftcatalog::LookupPileProperties(input.c_str(), kind, type.c_str(), &nu, &mu, &mcr, &mcrftk);
+    std::error_code ec;
+    if (kind != 1) {
+        std::filesystem::remove_all(pattern, ec);
+        return 0;
     }
 
     // The destination of the restore: the PHC tables, empty, made once.
@@ -74,8 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }();
     const std::string destination = pattern + "/destination.db";
     std::ofstream(destination, std::ios::binary).write(emptyTables.data(), static_cast<std::streamsize>(emptyTables.size()));
+    // The restore copies the PHC tables: it runs with the PHC kind's lookups.
     shaftcatalog::RestoreDefaults(destination, 1, input);
-    std::error_code ec;
     std::filesystem::remove_all(pattern, ec);
     return 0;
 }

@@ -11,6 +11,7 @@ qb_part(LABEL S19-A
     ../tests/beamdriver/driver_test.cpp
     ../tests/beamdriver/review_fixture_test.cpp
   TEST_FILTER "SdDriver*:SdGouZao*:SdOrdinaryBeam*:SdRebarPick*")
+list(APPEND QB_PART_LABELS "RL-4|SdBeamRanges*")
 
 # The review tool runs a member file in the order of the calculation dialog;
 # its sketches of the committed members are audited with ezdxf (skipped

@@ -10,3 +10,4 @@ qb_part(LABEL S21-B
     ../tests/columndesign/zhujm_driver_test.cpp
   TEST_FILTER "SdColumnDesign*")
 list(APPEND QB_PART_LABELS "RL-3|SdColumnRefused*")
+list(APPEND QB_PART_LABELS "RL-4|SdColumnRanges*")

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include <calcframe/messages.h>
 #include <calcframe/text_file.h>
 
 #include "../../tests/span/fake_driver.h"
@@ -25,6 +26,7 @@ std::string Saved(CGRQWRCCaissonWall& wall, Save save) {
 }
 
 constexpr std::size_t kWrittenFinals = 64;
+constexpr std::size_t kRefusedChecked = 4;
 
 // fresh: what a new wall writes with save.
 void RoundTrip(const std::string& bytes, Save save, Load load, const std::string& fresh) {
@@ -38,11 +40,15 @@ void RoundTrip(const std::string& bytes, Save save, Load load, const std::string
     // run. The fuzzer reads every input and writes back walls of a few.
     const std::size_t finals = wall.stripFinals.size() * wall.lowerFinalsH.size() + 2 * wall.lowerFinalsH.size();
     if (loaded == 1 && finals > kWrittenFinals) return;
-    const std::string first = Saved(wall, save);
     if (loaded != 1) {
-        if (first != fresh) std::abort();
+        // Each reader refuses most inputs (the other file's among them), and
+        // writing the wall back is most of their cost: one in
+        // kRefusedChecked of them, by size, shows that a refused read left
+        // the wall as it was.
+        if (bytes.size() % kRefusedChecked == 0 && Saved(wall, save) != fresh) std::abort();
         return;
     }
+    const std::string first = Saved(wall, save);
     CGRQWRCCaissonWall again;
     auto back = calcframe::TextFile::FromBytes(first);
     if ((again.*load)(back.get()) != 1 || Saved(again, save) != first) std::abort();
@@ -66,5 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     RoundTrip(bytes, &CGRQWRCCaissonWall::SaveData, &CGRQWRCCaissonWall::LoadData, freshData);
     RoundTrip(bytes, &CGRQWRCCaissonWall::SaveSteelResData, &CGRQWRCCaissonWall::LoadSteelResData, freshSteel);
+    // The calculation's messages gather in the process's sink: forgotten
+    // after each input, they neither grow with the run nor count as a leak.
+    calcframe::ResetMessageState();
     return 0;
 }

@@ -25,7 +25,10 @@ double Dist(const CFPoint& a, const CFPoint& b) {
     return std::sqrt(dx * dx + dy * dy + dz * dz);
 }
 
-// An area load of the element's class (null for other elements).
+// An area load of the element's class (null for other elements). Kind 1
+// acts along the element's normal, any other along global Z; the
+// quadrilateral's record has no kind and takes the intensity into the
+// component of that direction.
 std::unique_ptr<CFemEleLoad> AreaLoad(const CFemElement& element, double q, int kind, int loadCase, int id) {
     if (element.m_nType == kTriangle) {
         auto load = std::make_unique<CShellTri3Thick_MianLoad>();
@@ -37,7 +40,7 @@ std::unique_ptr<CFemEleLoad> AreaLoad(const CFemElement& element, double q, int 
     }
     if (element.m_nType == kQuadrilateral) {
         auto load = std::make_unique<CShellQua4Thick_MianLoad>();
-        load->m_fQ = q;
+        (kind == 1 ? load->m_fQ : load->m_fW) = q;
         load->m_nCase = static_cast<std::int16_t>(loadCase);
         load->m_nID = id;
         return load;
@@ -88,6 +91,12 @@ int CFemEasy3D::AddOneDianHeZai(double x, double y, double z, int loadCase, int 
     probe.m_x = x, probe.m_y = y, probe.m_z = z;
     CFemNode* node = FindNodeInFemTree(&probe);
     if (!node) return 0;
+    // No element uses the node: it has no equations and the load would
+    // vanish from the solve unsaid.
+    if (IfGuLiDian(node)) {
+        tell_error2(7, "警告：结点荷载[id=%d]所在的结点(%.3f, %.3f, %.3f)没有单元，荷载未施加", id, x, y, z);
+        return 1;
+    }
     auto load = std::make_unique<CFemNodeLoad>();
     load->m_nCase = static_cast<std::int16_t>(loadCase);
     load->m_nID = id;

@@ -3,6 +3,8 @@
 #include "elemsolver/fem_data_easy3d.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "calcframe/geo_measure.h"
 #include "calcframe/messages.h"
@@ -193,6 +195,8 @@ int CFemDataEasy3D::SetJsDomain_JsNodes(int byPosition) {
     for (std::size_t i = 0; i < m_cDomain.size(); ++i) {
         CJsDomain3D& domain = *m_cDomain[i];
         std::vector<int> ids;
+        // The measures pair point k with line k: the lines follow the loop.
+        std::vector<CJsLine3D*> loop;
         if (domain.m_cLine.size() == 2) {
             const CJsLine3D* first = domain.m_cLine[0];
             const CJsLine3D* second = domain.m_cLine[1];
@@ -200,10 +204,11 @@ int CFemDataEasy3D::SetJsDomain_JsNodes(int byPosition) {
                 ids = {first->m_nNodeID[0], first->m_nNodeID[1]};
             else if (second && CountsAsCurved(*second))
                 ids = {second->m_nNodeID[1], second->m_nNodeID[0]};
-        } else if (!domain.LineArrayToNodeArray(domain.m_cLine, ids)) {
+        } else if (!domain.LineArrayToNodeArray(domain.m_cLine, ids, &loop)) {
             tell_error1(7, "出错：设置域上结点时，区域[%d]出错", static_cast<int>(i));
             return 0;
         }
+        if (!loop.empty()) domain.m_cLine = std::move(loop);
         domain.m_cNode.clear();
         for (const int id : ids) {
             CJsNode3D* node = ByPositionOrScan(m_cNode, id, byPosition);

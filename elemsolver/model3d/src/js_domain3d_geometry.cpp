@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <numeric>
 #include <utility>
 
 #include "calcframe/geo_crossing.h"
@@ -100,38 +101,49 @@ int CJsDomain3D::_isClosed(const std::vector<CJsLine3D*>& lines) {
     return 1;
 }
 
-int CJsDomain3D::LineArrayToNodeArray(const std::vector<CJsLine3D*>& lines, std::vector<int>& out) {
+int CJsDomain3D::LineArrayToNodeArray(const std::vector<CJsLine3D*>& lines, std::vector<int>& out,
+                                      std::vector<CJsLine3D*>* loop) {
     if (!_isClosed(lines)) {
         tell_error1(7, "%s", "出错：设置域上线排序时，区域未封闭");
         return 0;
     }
-    std::vector<EndPair> rest;
-    for (const CJsLine3D* line : lines) rest.emplace_back(line->m_nNodeID[0], line->m_nNodeID[1]);
+    const auto ends = [&lines](std::size_t k) { return EndPair(lines[k]->m_nNodeID[0], lines[k]->m_nNodeID[1]); };
     if (m_nDomainType == 5) {
-        out.insert(out.end(), {rest[0].first, rest[0].second});
+        out.insert(out.end(), {ends(0).first, ends(0).second});
         return 1;
     }
-    std::vector<EndPair> chain{rest[0]};
+    // The chain holds positions in `lines`, in the walk's order.
+    std::vector<std::size_t> rest(lines.size());
+    std::iota(rest.begin(), rest.end(), std::size_t{0});
+    std::vector<std::size_t> chain{rest[0]};
     rest.erase(rest.begin());
-    int open = !rest.empty() && Holds(rest[0], chain[0].second) ? chain[0].second : chain[0].first;
+    const EndPair first = ends(chain[0]);
+    int open = !rest.empty() && Holds(ends(rest[0]), first.second) ? first.second : first.first;
     while (!rest.empty()) {
-        const auto next = std::find_if(rest.begin(), rest.end(), [open](const EndPair& p) { return Holds(p, open); });
+        const auto next =
+            std::find_if(rest.begin(), rest.end(), [&](std::size_t k) { return Holds(ends(k), open); });
         if (next == rest.end()) {
             tell_error1(4, "%s", "出错：区域内的线构不成封闭区域");
             return 0;
         }
-        open = next->first == open ? next->second : next->first;
+        const EndPair p = ends(*next);
+        open = p.first == open ? p.second : p.first;
         chain.push_back(*next);
         rest.erase(next);
     }
-    const EndPair& first = chain[0];
     std::vector<int> ids;
-    if (chain.size() > 1 && Holds(chain[1], first.first))
+    if (chain.size() > 1 && Holds(ends(chain[1]), first.first))
         ids = {first.second, first.first};
     else
         ids = {first.first, first.second};
-    for (std::size_t k = 1; k + 1 < chain.size(); ++k)
-        ids.push_back(chain[k].first == ids.back() ? chain[k].second : chain[k].first);
+    for (std::size_t k = 1; k + 1 < chain.size(); ++k) {
+        const EndPair p = ends(chain[k]);
+        ids.push_back(p.first == ids.back() ? p.second : p.first);
+    }
     out.insert(out.end(), ids.begin(), ids.end());
+    if (loop) {
+        loop->clear();
+        for (const std::size_t k : chain) loop->push_back(lines[k]);
+    }
     return 1;
 }

@@ -4,9 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <signal.h>
 #include <stdlib.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,6 +22,7 @@
 #include "calcframe/messages.h"
 #include "support/model_builders.h"
 #include "support/scratch_work.h"
+#include "file_size_limit.h"
 
 namespace block_files_test {
 
@@ -124,26 +123,7 @@ TEST(FemBlockFiles, AReadOnlyWorkFolderIsReported) {
 
 // Files larger than a block cannot grow: every write past it fails as on
 // a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &old_);
-        previous_ = ::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &old_);
-        ::signal(SIGXFSZ, previous_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit old_{};
-    sighandler_t previous_;
-};
+using winport_test::FileSizeLimit;
 
 TEST(FemBlockFiles, AFailedWriteIsReportedAndLeavesNoFiles) {
     ScratchWork work;

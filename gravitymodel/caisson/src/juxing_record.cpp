@@ -12,7 +12,7 @@ namespace gravitymodel {
 
 namespace {
 
-constexpr int kVersion = 3;
+constexpr int kVersion = CGRQWChenXiang_JuXing::kRecordVersion;
 
 // Every size index of the used segments names an entry of the catalogue.
 bool IndicesInCatalogue(const CGRQWWallOpens& wall, std::size_t catalogue) {
@@ -50,10 +50,15 @@ int CGRQWChenXiang_JuXing::Save_Data(calcframe::TextFile* f) const {
     return 1;
 }
 
-int CGRQWChenXiang_JuXing::Load_Data(calcframe::TextFile* f) {
+int CGRQWChenXiang_JuXing::Load_Data(calcframe::TextFile* f, long long* newerVersion) {
     if (!f) return 0;
     const int version = ReadIntLine(f, kRecordLineCap);
     if (version <= 0) return 1;
+    // A newer layout read as this one would take its lines for others.
+    if (version > kVersion) {
+        if (newerVersion) *newerVersion = version;
+        return 0;
+    }
     // Read into a copy so that a refused record leaves the caisson as it was.
     CGRQWChenXiang_JuXing read = *this;
     if (!read.LoadBody(f, version)) return 0;

@@ -84,6 +84,9 @@ bool ToolIsProvided(const std::string& installFolder, std::string_view code) {
 }
 
 std::string ToolNotProvidedText(std::string_view code) {
+    // An outside program is installed on its own: its file name tells the
+    // engineer nothing.
+    if (IsOutsideProgramCode(code)) return "“" + ToolDisplayName(code) + "”是单独安装的程序，本机尚未安装。";
     return "该工具尚未提供。\n程序模块：" + ToolModulePath(code);
 }
 

@@ -28,6 +28,11 @@ bool LookUpTool(std::string_view code, std::string& pluginPath, std::string& ent
     return true;
 }
 
+std::string ToolDisplayName(std::string_view code) {
+    const ToolTableRow* row = FindRow(code);
+    return row != nullptr ? row->displayName : "";
+}
+
 std::string OutsideProgramPath(std::string_view code) {
     if (!IsOutsideProgramCode(code)) return {};
     return winport::PluginFilePath(FindRow(code)->pluginPath);

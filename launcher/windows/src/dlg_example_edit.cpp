@@ -31,18 +31,38 @@ void CDlgExampleEdit::ApplySkinColours(const SkinChangedParam& param) {
 void CDlgExampleEdit::Notify(TNotifyUI& msg) {
     if (msg.sType != "click" || msg.pSender == nullptr) return;
     const std::string& sender = msg.pSender->GetName();
-    if (sender == "EXAMPLEEDIT_BTN_OK") {
-        name_ = editName_ != nullptr ? editName_->GetText() : std::string();
-        if (name_.empty()) {
-            ui::MessageBox(GetHWND(), "例题名称不能为空 !", kNoticeCaption, ui::MB_OK);
-            return;
-        }
-        accepted_ = true;
-        Close(IDOK);
-    } else if (sender == "EXAMPLEEDIT_BTN_CLOSE" || sender == "EXAMPLEEDIT_BTN_CANCEL") {
-        accepted_ = false;
-        Close(IDCANCEL);
+    if (sender == "EXAMPLEEDIT_BTN_OK")
+        Accept();
+    else if (sender == "EXAMPLEEDIT_BTN_CLOSE" || sender == "EXAMPLEEDIT_BTN_CANCEL")
+        Cancel();
+}
+
+LRESULT CDlgExampleEdit::HandleMessage(unsigned msg, WPARAM wParam, LPARAM lParam) {
+    // Enter is OK and Escape Cancel, as in every dialog.
+    if (msg == WM_KEYDOWN && wParam == VK_RETURN) {
+        Accept();
+        return 0;
     }
+    if (msg == WM_KEYDOWN && wParam == VK_ESCAPE) {
+        Cancel();
+        return 0;
+    }
+    return CDlgBase::HandleMessage(msg, wParam, lParam);
+}
+
+void CDlgExampleEdit::Accept() {
+    name_ = editName_ != nullptr ? editName_->GetText() : std::string();
+    if (name_.empty()) {
+        ui::MessageBox(GetHWND(), "例题名称不能为空 !", kNoticeCaption, ui::MB_OK);
+        return;
+    }
+    accepted_ = true;
+    Close(IDOK);
+}
+
+void CDlgExampleEdit::Cancel() {
+    accepted_ = false;
+    Close(IDCANCEL);
 }
 
 }  // namespace launcher

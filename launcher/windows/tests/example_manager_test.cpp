@@ -193,6 +193,31 @@ TEST_F(ExampleManagerTest, RefusalsAndStaleSelections) {
     EXPECT_FALSE(BoxShown("请先选中例题!"));
 }
 
+// UX-3: the name dialog takes Enter as OK and Escape as Cancel, in the
+// name field as on the dialog.
+class ExampleNameKeys : public ExampleManagerTest {};
+
+TEST_F(ExampleNameKeys, EnterIsOkAndEscapeIsCancel) {
+    script_.AnswerBox(ui::IDOK, "提示", "例题名称不能为空 !");
+    On("CDlgExampleEdit", [](SkinDriver& edit) {
+        EXPECT_TRUE(edit.Key(skinui::VK_RETURN));  // empty: refused, stays open
+        EXPECT_TRUE(edit.Window().IsWindow());
+        EXPECT_TRUE(edit.Type("EXAMPLEEDIT_EDIT_NAME", "A"));
+        EXPECT_TRUE(edit.Key(skinui::VK_RETURN));
+    });
+    On("CDlgExampleEdit", [](SkinDriver& edit) {
+        EXPECT_TRUE(edit.Type("EXAMPLEEDIT_EDIT_NAME", "B"));
+        EXPECT_TRUE(edit.Key(skinui::VK_ESCAPE));
+    });
+    RunManager([](SkinDriver& driver, CDlgExampleManange& manager) {
+        EXPECT_TRUE(driver.Click("EXAMPLEMANANGE_BTN_NEW"));
+        EXPECT_TRUE(driver.Click("EXAMPLEMANANGE_BTN_NEW"));
+        EXPECT_EQ(manager.Names(), (std::vector<std::string>{"A"}));
+    });
+    EXPECT_TRUE(BoxShown("例题名称不能为空 !"));
+    EXPECT_EQ(install_.Runs(1).size(), 1u);  // only A was opened
+}
+
 class ManagerButtons : public ExampleManagerTest {};
 
 // 打开, 重命名 and 删除 are enabled exactly while an example is selected.

@@ -144,9 +144,7 @@ CHeZai_ZDY::CHeZai_ZDY(int kind, int number)
 int CHeZai_ZDY::LoadData(calcframe::TextFile* f) {
     return LoadWhole(*this, f, [f](CHeZai_ZDY& s) {
         RecordLines r(f, piercalc::deckloads::kLine);
-        s.m_strName.clear();  // an empty line is an empty name
-        r.Scan("%s\n", &s.m_strName);
-        s.m_strName = winport::CutToGbkBytes(s.m_strName, kNameBytes);
+        r.Name(s.m_strName, kNameBytes);
         r.Scan("%d,%f,%f,%f,%f,%f\n", &s.m_nKind, &s.m_fx, &s.m_fy, &s.m_fValue1, &s.m_fValue2, &s.m_fValue3);
         return r.ok();
     });

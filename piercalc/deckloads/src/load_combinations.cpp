@@ -15,8 +15,7 @@ using piercalc::deckloads::RecordLines;
 int CLoadXX::LoadData(calcframe::TextFile* f) {
     return LoadWhole(*this, f, [f](CLoadXX& s) {
         RecordLines r(f, piercalc::deckloads::kLine);
-        s.m_strName.clear();  // an empty line is an empty name
-        r.Scan("%s\n", &s.m_strName);
+        r.Name(s.m_strName);
         r.Scan("%d,%d,%d,%f,%f,%d,%d\n", &s.m_nD, &s.m_nA, &s.m_bActive, &s.m_fK1, &s.m_fK2, &s.m_nB, &s.m_nC);
         return r.ok();
     });

@@ -138,9 +138,7 @@ int CJiXie::LoadData(calcframe::TextFile* f) {
         RecordLines r(f, piercalc::deckloads::kLine);
         int mark = 0;
         r.Scan("%f,%f,%d,%f,%f,%d\n", &s.m_fL, &s.m_fW, &s.m_nLunNum, &s.m_fHengJJ, &s.m_fZongJJ, &mark);
-        s.m_strName.clear();  // an empty line is an empty name
-        r.Scan("%s\n", &s.m_strName);
-        s.m_strName = winport::CutToGbkBytes(s.m_strName, kNameBytes);
+        r.Name(s.m_strName, kNameBytes);
         if (!r.Count(s.m_nLunNum, kMaxWheels, 2)) return false;
         s.m_aLun.resize(static_cast<std::size_t>(s.m_nLunNum));
         for (auto& w : s.m_aLun) r.Take(w.LoadData(f));

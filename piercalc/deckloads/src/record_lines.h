@@ -9,6 +9,7 @@
 #include <calcframe/field_scan.h>
 #include <calcframe/line_reader.h>
 #include <calcframe/text_file.h>
+#include <winport/encoding.h>
 
 namespace piercalc::deckloads {
 
@@ -33,6 +34,17 @@ public:
     bool Scan(const char* format, T*... out) {
         if (!Line(line_)) return false;
         calcframe::vsscanf(line_, format, out...);
+        return true;
+    }
+    // A name alone on its line, up to a comma (an empty line is an empty
+    // name), cut to `maxBytes` GBK bytes when given. Carriage returns that
+    // end it would be written before the line feed and read back as the
+    // line's end: they are no part of it.
+    bool Name(std::string& name, std::size_t maxBytes = 0) {
+        name.clear();
+        if (!Scan("%s\n", &name)) return false;
+        if (maxBytes > 0) name = winport::CutToGbkBytes(name, maxBytes);
+        while (!name.empty() && name.back() == '\r') name.pop_back();
         return true;
     }
     // A count of records of at least `linesEach` lines each.

@@ -6,8 +6,10 @@
 
 #include <calcframe/field_scan.h>
 #include <calcframe/line_reader.h>
+#include <calcframe/tag_line.h>
 #include <calcframe/load_fault.h>
 #include <calcframe/whole_record.h>
+#include <piermodel/read_check.h>
 
 namespace {
 
@@ -43,12 +45,15 @@ int LoadWhole(Data& self, calcframe::TextFile* f) {
     if (!f) return 0;
     Reader read(self);
     read.m_strLoadFault.clear();
+    read.m_bLoadNewer = false;
+    self.m_bLoadNewer = false;
     calcframe::NonFiniteWatch nonFinite;
     const bool whole = calcframe::ReadWholeRecord(
         *f, [&read](calcframe::TextFile* in) { return read.ReadRecordOf(in); },
         [&read](calcframe::TextFile* out) { read.WriteRecordOf(out); });
     if (!whole) {
         self.m_strLoadFault = read.m_strLoadFault.empty() ? calcframe::ReadStopText(*f) : read.m_strLoadFault;
+        self.m_bLoadNewer = read.m_bLoadNewer;
         return 0;
     }
     if (!nonFinite.First().empty()) {
@@ -107,8 +112,8 @@ int C6DDData::WriteRecord(calcframe::TextFile* f) {
 }
 
 int C6DDData::ReadRecord(calcframe::TextFile* f) {
-    if (!CheckBiaoShi(f, kTag, 1)) {
-        m_strLoadFault = "不是六点吊数据文件（标识应为" + std::string(kTag) + "）";
+    if (!calcframe::CheckTagLine(f, kTag)) {
+        if (!NoteNewerTag(*f, kTag)) m_strLoadFault = "不是六点吊数据文件（标识应为" + std::string(kTag) + "）";
         return 0;
     }
     std::string line;
@@ -116,8 +121,14 @@ int C6DDData::ReadRecord(calcframe::TextFile* f) {
     calcframe::vsscanf(line, "%g,%g,%g,%d,%d,%d", &m_dGammaPile, &m_dGammaCore, &m_dGammaWater, &m_bInWater,
                        &m_bCalZBAir, &m_bCalZBWater);
     m_Param.LoadData(f);
-    if (!m_Zhuang.LoadData(f)) {
+    // The pile's reader says why it refused its lines; the check also
+    // watches them for numbers that are not finite in place of the file's
+    // watch.
+    pier::ReadCheck pileCheck;
+    const int pileTaken = m_Zhuang.LoadData(f);
+    if (!pileTaken || !pileCheck.Clean()) {
         m_strLoadFault = "桩的数据无法读取";
+        if (!pileCheck.Clean()) m_strLoadFault += "：" + pileCheck.First();
         return 0;
     }
     return 1;

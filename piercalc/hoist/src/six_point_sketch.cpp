@@ -12,8 +12,11 @@
 
 namespace {
 
-constexpr float kSketchScale = 1000.0f;      // mm per m
-constexpr float kSketchTextHeight = 10.0f;
+constexpr float kSketchScale = 1000.0f;  // mm per m
+// The labels' height: a share of the larger of the pile's length and the
+// hoisting height, so that they read at any size the sketch is shown at.
+constexpr double kSketchTextShare = 0.025;
+constexpr float kSketchLeastTextHeight = 10.0f;
 constexpr const char* kSketchDashed = "DASHED22";
 
 float Mm(double metres) { return static_cast<float>(metres * kSketchScale); }
@@ -33,6 +36,9 @@ int C6DDData::Draw_JianTu(CBase_SGT* canvas) {
     const double H = v[CDiaoZhuangJS6_Param::kH];
 
     canvas->Push_ENV();
+    // Texts, dimensions and their arrows all at the labels' scale.
+    const float textHeight = std::max(kSketchLeastTextHeight, Mm(std::max(L, H) * kSketchTextShare));
+    canvas->SetBiLiChi(textHeight / canvas->m_fTextH);
     const float dashes[] = {500.0f, -500.0f};
     canvas->Add_LType(kSketchDashed, "- - - - -", 2, 1000.0f, dashes);
 
@@ -67,18 +73,23 @@ int C6DDData::Draw_JianTu(CBase_SGT* canvas) {
     const float ox = Mm(xc * c), oy = Mm(xc * s + H);
     canvas->SetCurColor(0);
     canvas->Draw_Point(ox, oy);
-    canvas->Draw_Text(ox, oy, kSketchTextHeight, 0, "O");
+    canvas->Draw_Text(ox + 0.3f * textHeight, oy, textHeight, 0, "O");
     canvas->SetCurColor(8);
     canvas->SetCurLType(kSketchDashed);
     canvas->Draw_Line(ox, oy, ox, Mm(xc * s));
     canvas->SetCurLType("BYLAYER");
 
-    // The lifting points.
+    // The lifting points, numbered under the pile (the slings come from
+    // above), but over it where the angle's arc runs under it.
     canvas->SetCurColor(0);
+    const float along = -0.3f * textHeight, under = -1.3f * textHeight, over = 0.3f * textHeight;
+    const double arc = Mm(L / 3);
     for (int i = 1; i <= 6; ++i) {
         const float px = Mm(m_Param.P(i) * c), py = Mm(m_Param.P(i) * s);
+        const float across = std::fabs(Mm(m_Param.P(i)) - arc) < 2.5 * textHeight ? over : under;
         canvas->Draw_Point(px, py);
-        canvas->Draw_Text(px, py, kSketchTextHeight, static_cast<float>(thetaDeg), calcframe::FormatTyped("%d", i));
+        canvas->Draw_Text(static_cast<float>(px + along * c - across * s), static_cast<float>(py + along * s + across * c),
+                          textHeight, static_cast<float>(thetaDeg), calcframe::FormatTyped("%d", i));
     }
 
     // The rig, drawn in the pile's frame (m) and turned into place.

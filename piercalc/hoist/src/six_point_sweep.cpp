@@ -49,7 +49,7 @@ void KeepLargerMagnitude(double& current, double candidate) {
 
 CDiaoZhuangJS6MGK::CDiaoZhuangJS6MGK() = default;
 
-void CDiaoZhuangJS6MGK::GetKeyValue(tag_KPt_DZ& station, std::vector<tag_KPt_DZ>& keyPoints) const {
+void CDiaoZhuangJS6MGK::GetKeyValue(tag_KPt_DZ& station, const std::vector<tag_KPt_DZ>& keyPoints) const {
     for (std::size_t i = 0; i + 1 < keyPoints.size(); ++i) {
         const tag_KPt_DZ& a = keyPoints[i];
         const tag_KPt_DZ& b = keyPoints[i + 1];
@@ -67,6 +67,34 @@ void CDiaoZhuangJS6MGK::GetKeyValue(tag_KPt_DZ& station, std::vector<tag_KPt_DZ>
             station.V1 = station.V2 = a.V2 + (b.V1 - a.V2) * t;
             return;
         }
+    }
+}
+
+void CDiaoZhuangJS6MGK::AddRun(const std::vector<tag_KPt_DZ>& keyPoints, bool worked, CDZJS6MGKRes& res, double& M,
+                               double& V) {
+    res.m_bFailed = !worked;
+    res.m_aKPt.clear();
+    for (tag_KPt_DZ& station : m_aKPt) {
+        tag_KPt_DZ value{station.x};
+        // A run that failed keeps zeros whatever its key points hold.
+        if (!worked) {
+            res.m_aKPt.push_back(value);
+            continue;
+        }
+        GetKeyValue(value, keyPoints);
+        res.m_aKPt.push_back(value);
+        station.M1 = std::max({station.M1, value.M1, value.M2});
+        station.M2 = std::min({station.M2, value.M1, value.M2});
+        station.V1 = std::max({station.V1, value.V1, value.V2});
+        station.V2 = std::min({station.V2, value.V1, value.V2});
+        if (station.M1 < kEnvelopeZero) station.M1 = 0;
+        if (station.M2 > kEnvelopeZero) station.M2 = 0;
+        if (station.V1 < kEnvelopeZero) station.V1 = 0;
+        if (station.V2 > kEnvelopeZero) station.V2 = 0;
+        KeepLargerMagnitude(M, station.M1);
+        KeepLargerMagnitude(M, station.M2);
+        KeepLargerMagnitude(V, station.V1);
+        KeepLargerMagnitude(V, station.V2);
     }
 }
 
@@ -102,28 +130,7 @@ int CDiaoZhuangJS6MGK::CalDZNL(CPDQWZhuang* pile, double& M, double& V) {
             res.m_dAngle = a;
             res.m_dW = one.m_dW;
             res.m_dXc = one.m_dXc;
-            res.m_bFailed = !ok;
-            for (tag_KPt_DZ& station : m_aKPt) {
-                tag_KPt_DZ value{station.x};
-                if (!ok) {
-                    res.m_aKPt.push_back(value);
-                    continue;
-                }
-                GetKeyValue(value, one.m_aKPt);
-                res.m_aKPt.push_back(value);
-                station.M1 = std::max({station.M1, value.M1, value.M2});
-                station.M2 = std::min({station.M2, value.M1, value.M2});
-                station.V1 = std::max({station.V1, value.V1, value.V2});
-                station.V2 = std::min({station.V2, value.V1, value.V2});
-                if (station.M1 < kEnvelopeZero) station.M1 = 0;
-                if (station.M2 > kEnvelopeZero) station.M2 = 0;
-                if (station.V1 < kEnvelopeZero) station.V1 = 0;
-                if (station.V2 > kEnvelopeZero) station.V2 = 0;
-                KeepLargerMagnitude(M, station.M1);
-                KeepLargerMagnitude(M, station.M2);
-                KeepLargerMagnitude(V, station.V1);
-                KeepLargerMagnitude(V, station.V2);
-            }
+            AddRun(one.m_aKPt, ok, res, M, V);
             runs.push_back(std::move(res));
         }
     }

@@ -42,7 +42,8 @@ void CPaiJiaNeiLiData::SetName(const std::string& name) {
 
 int CPaiJiaNeiLiData::SaveData(calcframe::TextFile* f) const {
     if (!f) return 0;
-    f->Printf("%s\n", m_strName);
+    // A name that reads like a comment line still reads back as itself.
+    f->Printf("%s\n", calcframe::EscapeLineStart(m_strName));
     f->Printf("%d,%d,%d\n", m_nKind, m_nValueK2, m_bActive);
     WriteForceValues(f, m_fGroup1, false);
     WriteForceValues(f, m_fGroup2, true);

@@ -241,12 +241,24 @@ TEST(PcHoistData, SketchOfPileHookAndRig) {
         EXPECT_EQ(d.m_dJianTuXc, xc);
         const ACAD_TEXT* o = s.Text("O");
         ASSERT_NE(o, nullptr);
-        EXPECT_EQ(o->height, 10.0f);
+        // The labels at a fortieth of the larger of the hoisting height
+        // (40 m) and the pile's length, the hook's letter beside its point.
+        EXPECT_EQ(o->height, 1000.0f);
         EXPECT_NEAR(o->pt.y, 1000 * (xc * std::sin(d.m_dJianTuTheta) + 40), 0.05);
+        EXPECT_GT(o->pt.x, 1000 * xc * std::cos(d.m_dJianTuTheta));
         for (int i = 1; i <= 6; ++i) {
             const ACAD_TEXT* label = s.Text(std::to_string(i));
             ASSERT_NE(label, nullptr) << i;
             EXPECT_FLOAT_EQ(label->angle, 20.0f);
+            EXPECT_EQ(label->height, 1000.0f);
+            // Under the pile, clear of the slings that come from above,
+            // but over it near the angle's arc (radius L/3: point 3 at
+            // 8.82 of 28 m).
+            const double across = -label->pt.x * std::sin(d.m_dJianTuTheta) + label->pt.y * std::cos(d.m_dJianTuTheta);
+            if (i == 3)
+                EXPECT_GT(across, 0) << i;
+            else
+                EXPECT_LT(across, -label->height) << i;
         }
         EXPECT_EQ(s.waterLines, 0);
         EXPECT_EQ(s.dashed, 2);         // the centre-of-gravity line and the vertical from O
@@ -267,11 +279,11 @@ TEST(PcHoistData, SketchOfPileHookAndRig) {
     EXPECT_EQ(s.waterLines, 3);
     EXPECT_EQ(s.lines.size(), 2u + 3u + 10u);  // the dashed pair, the water mark, the rig's ten lines
     // The rig's line from pulley 12-34 to O ends at the hook point.
-    const ACAD_TEXT* o = s.Text("O");
-    ASSERT_NE(o, nullptr);
+    const double ox = 1000 * d.m_dJianTuXc * std::cos(d.m_dJianTuTheta);
+    const double oy = 1000 * (d.m_dJianTuXc * std::sin(d.m_dJianTuTheta) + 40);
     bool reachesO = false;
     for (const ACAD_LINE* l : s.lines)
-        if (std::hypot(l->p2.x - o->pt.x, l->p2.y - o->pt.y) < 1.0f && l->GetLType() != "DASHED22") reachesO = true;
+        if (std::hypot(l->p2.x - ox, l->p2.y - oy) < 1.0 && l->GetLType() != "DASHED22") reachesO = true;
     EXPECT_TRUE(reachesO);
 }
 

@@ -155,6 +155,47 @@ TEST(PcHoistSweep, FailedRunsAreMarkedAndLeaveTheEnvelope) {
     }
 }
 
+// A run that fails after its forces were found (key points holding them):
+// the envelope and the largest values stay those of the runs that worked.
+TEST(PcSweepFailedRun, ForcesOfAFailedRunStayOutOfTheEnvelope) {
+    CPDQWZhuang pile;
+    CDiaoZhuangJS6MGK sweep;
+    sweep.m_nGKNum = 1;
+    double M = 0, V = 0;
+    ASSERT_EQ(sweep.CalDZNL(&pile, M, V), 1);
+    const std::vector<tag_KPt_DZ> good = sweep.m_aKPt;
+
+    // A pile ten times as heavy: forces beyond the envelope's.
+    CDiaoZhuangJS6 heavy;
+    heavy.m_Param = sweep.m_Param;
+    heavy.m_dGammaPile = 10 * sweep.m_dGammaPile;
+    double heavyM = 0, heavyV = 0;
+    ASSERT_EQ(heavy.CalDZNLOne(&pile, 0, heavyM, heavyV), 1);
+    ASSERT_GT(std::fabs(heavyM), std::fabs(M));
+
+    CDZJS6MGKRes failed;
+    double afterM = M, afterV = V;
+    sweep.AddRun(heavy.m_aKPt, false, failed, afterM, afterV);
+    EXPECT_TRUE(failed.m_bFailed);
+    EXPECT_EQ(afterM, M);
+    EXPECT_EQ(afterV, V);
+    ASSERT_EQ(failed.m_aKPt.size(), good.size());
+    for (std::size_t s = 0; s < good.size(); ++s) {
+        const tag_KPt_DZ& env = sweep.m_aKPt[s];
+        EXPECT_TRUE(env.M1 == good[s].M1 && env.M2 == good[s].M2 && env.V1 == good[s].V1 && env.V2 == good[s].V2)
+            << s;
+        const tag_KPt_DZ& value = failed.m_aKPt[s];
+        EXPECT_EQ(value.x, good[s].x);
+        EXPECT_TRUE(value.M1 == 0 && value.M2 == 0 && value.V1 == 0 && value.V2 == 0) << s;
+    }
+
+    // The same forces from a run that worked widen the envelope.
+    CDZJS6MGKRes worked;
+    sweep.AddRun(heavy.m_aKPt, true, worked, afterM, afterV);
+    EXPECT_FALSE(worked.m_bFailed);
+    EXPECT_GT(std::fabs(afterM), std::fabs(M));
+}
+
 TEST(PcHoistSweep, CasesWithoutARunnableStepAreSkipped) {
     calcframe::ResetMessageState();
     CPDQWZhuang pile;

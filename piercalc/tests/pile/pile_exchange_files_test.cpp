@@ -12,6 +12,7 @@
 #include <piermodel/read_check.h>
 #include <winport/text_file.h>
 
+#include "file_size_limit.h"
 #include "pile_samples.h"
 #include "scratch_folder.h"
 
@@ -129,6 +130,24 @@ TEST(PcPileExchangeFiles, StoredCountsAboveAndBelowTheExpectedAndMissingFiles) {
     e.list.m_pJieGouDuan = nullptr;
     EXPECT_EQ(e.list.LoadData_ZCS(), 0);
     EXPECT_EQ(e.list.LoadData_ZNL(), 0);
+}
+
+// A support file that opens and then cannot be committed (the disk full):
+// refused, no file left, and every pile keeps its calculated flag.
+TEST(PcSupportFileCommit, AFailedCommitKeepsTheFlags) {
+    Exchange e(2);
+    e.list.m_aZhuang.push_back(Pile(31.0f, 1, 1, 1));
+    e.list.m_aZhuang.push_back(Pile(32.0f, 1, 0, 1));
+    {
+        winport_test::FileSizeLimit full(1);
+        EXPECT_EQ(e.list.SaveData_ZCS(), 0);
+    }
+    EXPECT_FALSE(std::filesystem::exists(e.list.m_strFileStem + ".zcs"));
+    EXPECT_EQ(e.list.m_aZhuang[0]->m_bCalculated, 1);
+    EXPECT_EQ(e.list.m_aZhuang[1]->m_bCalculated, 0);
+    // Committed, the file holds them not calculated, and so do the piles.
+    EXPECT_EQ(e.list.SaveData_ZCS(), 1);
+    EXPECT_EQ(e.list.m_aZhuang[0]->m_bCalculated, 0);
 }
 
 TEST(PcPileExchangeFiles, UnwritableFileEmptyStemAndDamagedCounts) {

@@ -126,6 +126,22 @@ TEST(PcPileMethodM, NoLayersGiveNoMWithoutReadingPastThem) {
     EXPECT_EQ(z.m_fT, 0.0f);
 }
 
+// With no layers the one message is the zero m: no layer is read (one that
+// is not there would give an m to walk from, and a message of its own at
+// every step).
+TEST(PcNoSoilLayers, OneMessageAndNoLayerRead) {
+    CJsBase_Zhuang z = Square500();
+    SetLayers(z, -6.0, {{40.0, 15.0}});
+    z.m_ZK.CengShu = 0;  // the layer stays behind in the arrays
+    calcframe::ResetMessageState();
+    EXPECT_EQ(z.Get_m(), -1);
+    const auto told = calcframe::Messages();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].code, 201);
+    EXPECT_EQ(told[0].text, "m加权平均值等于零，无法计算");
+    EXPECT_FLOAT_EQ(z.m_fm, 1e-5f);
+}
+
 TEST(PcPileMethodGeometry, VerticalRakingAndBuriedTops) {
     CJsBase_Zhuang z = Square500();
     SetLayers(z, -6.0, {{40.0, 15.0}});

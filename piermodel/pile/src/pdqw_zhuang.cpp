@@ -200,9 +200,11 @@ double CPDQWZhuang::Geti_GX(double d) const {
 
 // ---- self-weight --------------------------------------------------------------
 
-void CPDQWZhuang::CalZiZhong(double gammaPile, double gammaCore, double gammaWater, double w, double& weight,
-                             double& centre) const {
+void CPDQWZhuang::CalZiZhong(double gammaPile, double gammaCore, double gammaWater, double submerged,
+                             double& weight, double& centre) const {
     const double L = GetLength();
+    // No more of the pile than its length can be under water, and no less than none.
+    const double w = std::clamp(submerged, 0.0, L);
     const bool closedPipe = ZX == PDQW_ZHUANG_GANGGUAN && ZJFK == 0;
     const bool cored = IsGuanXinEnable() && GX;
     auto area = [](const CPDQWSection_Z& at) { return at.GetAs() * 1e-6; };

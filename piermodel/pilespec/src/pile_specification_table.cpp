@@ -57,9 +57,9 @@ void CPileSpecificationTable::ReSetCellData_LPILE(int& row) {
     }
     number("外径(mm)", &p.outerD, "%.2f", kLargest);
     number("内径(mm)", &p.innerD, "%.2f", outer);
-    number("截面积(m`2~)", &p.area, "%.4f", kLargest);
+    number("截面积(m^2~)", &p.area, "%.4f", kLargest);
     number("单位长度重量(kN/m)", &p.mass, "%.2f", kLargest);
-    number("截面惯性矩(m`4~)", &p.inertia, "%.4f", kLargest);
+    number("截面惯性矩(m^4~)", &p.inertia, "%.4f", kLargest);
     count("预留孔数", &p.holeNum);
     number("预留孔直径(mm)", &p.holeD, "%.2f", outer);
     count("钢绞线股数", &p.steelNum);

@@ -340,6 +340,43 @@ TEST(PmPileSelfWeight, SteppedPipeEqualsTheSumOfItsPieces) {
     }
 }
 
+// A submerged length beyond the pile or below zero is the whole pile or
+// none of it, for the uniform and the stepped forms alike.
+TEST(PmSubmergedPile, LengthClampedToThePile) {
+    CPDQWZhuang square = VerticalPile(0, 500, 0);
+    Weight all = SelfWeight(square, 25, 24, 10, 45);
+    EXPECT_NEAR(all.w, (25 - 10) * 0.25 * 30, 1e-9);
+    EXPECT_NEAR(all.centre, 15.0, 1e-9);
+
+    CPDQWZhuang stepped = VerticalPile(7, 1000, 960);
+    stepped.BJM = 1;
+    stepped.BJMNUM = 2;
+    stepped.s[0] = 5;
+    stepped.s[1] = 12;
+    stepped.t[0] = 16;
+    stepped.t[1] = 12;
+    stepped.GX = 1;
+    stepped.GXLEN = 8;
+    CPDQWZhuang closedPipe = VerticalPile(7, 1000, 960);
+    const struct {
+        const char* name;
+        CPDQWZhuang pile;
+    } piles[] = {{"square", square}, {"stepped", stepped}, {"closed pipe", closedPipe}};
+    for (const auto& c : piles) {
+        const Weight dry = SelfWeight(c.pile, 78.5, 24, 10, 0);
+        const Weight wet = SelfWeight(c.pile, 78.5, 24, 10, 30);
+        const struct {
+            double submerged;
+            const Weight& expected;
+        } lengths[] = {{-5, dry}, {-1e-3, dry}, {30.001, wet}, {60, wet}};
+        for (const auto& l : lengths) {
+            const Weight r = SelfWeight(c.pile, 78.5, 24, 10, l.submerged);
+            EXPECT_NEAR(r.w, l.expected.w, 1e-9 * std::abs(l.expected.w)) << c.name << " " << l.submerged;
+            EXPECT_NEAR(r.centre, l.expected.centre, 1e-9) << c.name << " " << l.submerged;
+        }
+    }
+}
+
 // Zero unit weights give no weight: weight 0, centre at half the length,
 // never a division by zero.
 TEST(PmPileSelfWeight, NoWeightPutsTheCentreAtHalfLength) {

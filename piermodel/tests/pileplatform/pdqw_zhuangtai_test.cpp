@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 
 #include <calcframe/base_sgt.h>
@@ -144,6 +145,33 @@ TEST(PmPlatform, PileTopsOnThePlatformsAxes) {
     CYqXMLLoadAndSave xml{std::string_view(bytes)};
     alone.LoadData(&xml);
     EXPECT_DOUBLE_EQ(alone.Z[1]->Y, 1.8 + 5.2);
+}
+
+// Pile tops stored where the platform's axes do not put them: loading
+// places them on the axes again, as the platform's segments were built.
+TEST(PmLoadedPlatformAxes, StoredPileTopsGiveWayToTheAxes) {
+    CPDQWZhuangTai zt;
+    zt.SetYZXNum(6);
+    zt.ZZX.m_aJianJu = {2.0, 6.5, 6.5, 6.5, 2.0};
+    zt.SetJGDZZX();
+    CPDQWJieGouDuan& seg = *zt.JGD[0];
+    pm_test::FrameSegment(seg);
+    const std::string bytes = PlatformXml(zt);
+    std::string moved = bytes;
+    for (const char* stored : {R"((<Z\s[^>]*\sX=")[^"]*")", R"((<Z\s[^>]*\sY=")[^"]*")"})
+        moved = std::regex_replace(moved, std::regex(stored), "$1-77\"");
+    ASSERT_NE(moved, bytes);
+    CPDQWZhuangTai back;
+    EXPECT_EQ(Load(back, moved), "");
+    const CPDQWJieGouDuan& read = *back.JGD[0];
+    ASSERT_EQ(read.Z.size(), seg.Z.size());
+    ASSERT_EQ(read.Z.size(), 24u);
+    for (std::size_t i = 0; i < seg.Z.size(); ++i) {
+        EXPECT_DOUBLE_EQ(read.Z[i]->X, seg.Z[i]->X) << i;
+        EXPECT_DOUBLE_EQ(read.Z[i]->Y, seg.Z[i]->Y) << i;
+    }
+    EXPECT_DOUBLE_EQ(read.Z[3]->Y, 2.0 + 6.5 * 3);
+    EXPECT_EQ(PlatformXml(back), bytes);
 }
 
 TEST(PmPlatform, DamagedFilesAreNoted) {

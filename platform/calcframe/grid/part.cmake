@@ -12,3 +12,4 @@ qb_part(LABEL PF-7
 qb_part(LABEL UX-1 TESTS tests/grid_refusal_test.cpp tests/grid_shape_test.cpp
   TEST_FILTER "GridRefusalMessage*:GridShape*")
 qb_part(LABEL UX-2 TESTS tests/grid_refusal_box_test.cpp TEST_FILTER "GridRefusalBox*")
+list(APPEND QB_PART_LABELS "UX-3|GridPlainRefusal*")

@@ -35,3 +35,11 @@ list(APPEND QB_PART_LABELS "FIX-1|CfLineStartEscape*")
 
 # Numbers that are not finite are noted while a file is read.
 qb_part(LABEL RL-2 TESTS tests/non_finite_watch_test.cpp TEST_FILTER "NonFiniteWatch*")
+list(APPEND QB_PART_LABELS "RL-4|NonFiniteIntField*")
+
+# A newer tag of a tool's own family is told as a newer file.
+list(APPEND QB_PART_TESTS ${QB_PART_DIR}/tests/newer_tag_test.cpp)
+list(APPEND QB_PART_LABELS "RL-4|CfNewerTag*")
+# A number field not taken whole is noted for the readers that refuse it.
+list(APPEND QB_PART_TESTS ${QB_PART_DIR}/tests/partial_field_test.cpp)
+list(APPEND QB_PART_LABELS "RL-4|CfPartialField*")

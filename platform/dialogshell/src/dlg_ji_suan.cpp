@@ -18,6 +18,7 @@
 #include <ui/messages.h>
 #include <ui/requests.h>
 #include <ui/script_backend.h>
+#include <winport/encoding.h>
 
 #include "dialogshell/data_file_open.h"
 #include "dialogshell/page_fit.h"
@@ -37,6 +38,7 @@ constexpr int kStalledPasses = 4;
 const char* const kCheckStop = "数据检查未通过，计算终止!";
 const char* const kCalcStop = "计算失败，计算终止!";
 const char* const kCancelStop = "计算已取消，上次计算的结果文件保留。";
+const char* const kCalcFault = "计算过程中出现内部错误，计算未能完成";
 
 // The regular files of a folder with their sizes and times: what a run
 // wrote is what is new or changed after it.
@@ -65,6 +67,9 @@ void RecordFilesWrittenBesideTheShell(dialogshell::RunRecord& record, const Fold
             record.files.push_back(name);
     }
 }
+
+// The tool's title on a terminal line: it may come from a command line.
+std::string ShownTitle(const std::string& title) { return winport::EscapeControlCharacters(title); }
 
 const ui::DialogTemplate& ShellTemplate() {
     using ui::Kind;
@@ -115,7 +120,8 @@ int CDlgJiSuan::DoModal() {
         Step("LoadData=" + std::to_string(static_cast<int>(opened)));
         if (opened == dialogshell::DataFileOpen::Refused) {
             if (dialogshell::IsBatchMode())
-                std::fprintf(stderr, "dialogshell: %s: stopped: %s\n", record.tool.c_str(), record.stop.c_str());
+                std::fprintf(stderr, "dialogshell: %s: stopped: %s\n", ShownTitle(record.tool).c_str(),
+                             record.stop.c_str());
             return record.result = ui::IDCANCEL;
         }
         m_bDefaultsOverDamaged = opened == dialogshell::DataFileOpen::Defaults;
@@ -144,7 +150,7 @@ int CDlgJiSuan::DoModal() {
     record.result = result;
     if (m_bStandAlone && record.calculated) RecordFilesWrittenBesideTheShell(record, before, G_strWorkPath);
     if (batch)
-        std::fprintf(stderr, "dialogshell: %s: %s%s, %zu files written\n", record.tool.c_str(),
+        std::fprintf(stderr, "dialogshell: %s: %s%s, %zu files written\n", ShownTitle(record.tool).c_str(),
                      record.calculated ? "completed" : (record.stopped ? "stopped: " : "not calculated"),
                      record.stopped && !record.calculated ? record.stop.c_str() : "",
                      dialogshell::FilesLeft(record, G_strWorkPath));
@@ -362,6 +368,21 @@ void CDlgJiSuan::LayOut() {
 int CDlgJiSuan::Calculate() { return RunCalculation(false); }
 
 int CDlgJiSuan::RunCalculation(bool reopen) {
+    // Whatever a tool's check or calculation throws ends this run as a
+    // failed calculation: never as success, and never with the outputs of
+    // an earlier run left beside the data.
+    try {
+        return RunCalculationSteps(reopen);
+    } catch (const std::bad_alloc&) {
+        tell_error(kStopCode, "内存不足，计算未能完成");
+    } catch (...) {
+        tell_error(kStopCode, kCalcFault);
+    }
+    m_earlierOutputs.Release();
+    return Stop(kCalcStop, !reopen);
+}
+
+int CDlgJiSuan::RunCalculationSteps(bool reopen) {
     dialogshell::RunRecord& record = dialogshell::MutableRunRecord();
     if (!reopen) {
         const int checked = m_pInputPage ? m_pInputPage->Check() : 1;
@@ -371,36 +392,33 @@ int CDlgJiSuan::RunCalculation(bool reopen) {
     // A code left by an earlier run must not steer this one.
     JS_ERROR_CODE = 0;
     record.cancelled = false;
+    record.missingStep.clear();
     calcframe::ResetMessageState();
     m_info.SetPlainText({});
-    ClearOutputTabs();
+    // The last calculation's tabs stay until this one has its own: a run the
+    // engineer ends leaves them as they were.
     if (reopen) tell_error(-8888, "FALSE");
 
     const int checked = m_pCalc->CheckData();
     Step("CheckData=" + std::to_string(checked));
-    if (checked != 1) return Stop(kCheckStop, !reopen);
+    if (checked != 1) return Stop(record.missingStep.empty() ? kCheckStop : record.missingStep, !reopen);
     // The result file marks a finished run: the old one goes before anything
     // is written (a calculation may write its own figures and documents) and
     // the new one comes last, after the figures, documents and data, so a run
     // cut short never leaves a result beside a data file it does not belong to.
     if (!reopen) HoldEarlierOutputs();
-    int computed = 0;
-    try {
-        computed = m_pCalc->JiSuan();
-    } catch (const std::bad_alloc&) {
-        // A calculation too large for the memory fails like any other.
-        tell_error(kStopCode, "内存不足，计算未能完成");
-    }
+    const int computed = m_pCalc->JiSuan();
     Step("JiSuan=" + std::to_string(computed));
     // A run the engineer ended leaves the last finished calculation's files.
     if (computed != 1 && record.cancelled) {
         if (!reopen) m_earlierOutputs.Restore();
-        return Stop(kCancelStop, false);
+        return Cancelled();
     }
     m_earlierOutputs.Release();
     if (computed != 1) return Stop(kCalcStop, !reopen);
     Step("JiSuan_AfterModify=" + std::to_string(m_pCalc->JiSuan_AfterModify()));
 
+    ClearOutputTabs();
     WriteFigures();
     WriteReports();
     if (!reopen) {
@@ -425,7 +443,6 @@ void CDlgJiSuan::ShowOutputs() {
 }
 
 int CDlgJiSuan::Stop(const std::string& message, bool removeFiles) {
-    dialogshell::RunRecord& record = dialogshell::MutableRunRecord();
     std::vector<calcframe::Message> messages = calcframe::Messages();
     if (messages.empty()) {
         tell_error(kStopCode, message);
@@ -445,6 +462,22 @@ int CDlgJiSuan::Stop(const std::string& message, bool removeFiles) {
             m_pData->RemoveOutputFiles(G_strWorkPath);
         Step("Remove_Result_Files");
     }
+    return EndStopped(message);
+}
+
+int CDlgJiSuan::Cancelled() {
+    // The tabs and files of the last finished calculation stay; the panel
+    // shows what the calculation said to the engineer, not its trace.
+    std::string shown;
+    for (const calcframe::Message& m : calcframe::Messages())
+        if (m.code >= calcframe::kEngineerMessageCode) shown += m.text + "\n";
+    m_info.SetPlainText(shown);
+    RefreshColumn();
+    return EndStopped(kCancelStop);
+}
+
+int CDlgJiSuan::EndStopped(const std::string& message) {
+    dialogshell::RunRecord& record = dialogshell::MutableRunRecord();
     if (calcframe::QuietDepth() > 0) tell_error(-8888, "TRUE");
     record.stopped = true;
     record.calculated = false;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 
+#include <ui/requests.h>
 #include <winport/paths.h>
 
 namespace dialogshell {
@@ -18,6 +19,8 @@ std::optional<bool> g_batch;
 const RunRecord& LastRunRecord() { return g_record; }
 RunRecord& MutableRunRecord() { return g_record; }
 void MarkRunCancelled() { g_record.cancelled = true; }
+
+void NameMissingStep(const std::string& text) { g_record.missingStep = text; }
 
 std::size_t FilesLeft(const RunRecord& record, const std::string& folder) {
     std::set<std::string> left;
@@ -33,6 +36,17 @@ void RecordDialogRun(const std::string& tool, bool calculated, const std::string
     g_record.steps.push_back(calculated ? "JiSuan=1" : "CheckData=0");
     g_record.stopped = !calculated && !stop.empty();
     g_record.stop = stop;
+}
+
+void ReportEntryFailure(const std::string& text) {
+    g_record.stopped = true;
+    g_record.calculated = false;
+    g_record.stop = text;
+    try {
+        ui::MessageBox(nullptr, text, "提示", ui::MB_OK);
+    } catch (...) {
+        // Nothing more can be shown; the record says why the run stopped.
+    }
 }
 
 bool SavedNothing(const RunRecord& record) { return record.calculated && record.files.empty(); }

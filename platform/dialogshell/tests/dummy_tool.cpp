@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <new>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,9 @@ int g_standAlone = 1;
 int g_documentInJiSuan = 0;
 // The jiSuan value of DummyTool_Reset that makes JiSuan throw std::bad_alloc.
 constexpr int kJiSuanOutOfMemory = -9;
+// The checkData or jiSuan value that makes CheckData or JiSuan throw, as a
+// tool's code reaching past an array does.
+constexpr int kThrows = -10;
 bool g_resultPages = false;
 bool g_noResult = false;  // the tool keeps no result object
 std::string g_figureCaption;
@@ -121,6 +125,7 @@ public:
 
     int CheckData() override {
         Log("CheckData " + FilesPresent());
+        if (g_checkResult == kThrows) throw std::out_of_range("vector::at");
         if (g_checkResult != 1) tell_error(301, "a 超出范围");
         return g_checkResult;
     }
@@ -128,11 +133,17 @@ public:
         Log("JiSuan " + FilesPresent());
         // As a calculation whose arrays the memory cannot hold.
         if (g_jiSuanResult == kJiSuanOutOfMemory) throw std::bad_alloc();
-        if (g_jiSuanResult == kDummyCancelled) {
+        if (g_jiSuanResult == kThrows) throw std::runtime_error("calculation fault");
+        // As a tool whose run the engineer may end in a dialog, which a
+        // quiet run (a reopening) does not show: a trace line, a message
+        // for the engineer, then the end.
+        if (g_jiSuanResult == kDummyCancelled && calcframe::QuietDepth() == 0) {
+            tell_error(6, "迭代 1: 0.25");
+            tell_error(100, "计算已中止");
             dialogshell::MarkRunCancelled();
             return 0;
         }
-        if (g_jiSuanResult != 1) return g_jiSuanResult;
+        if (g_jiSuanResult != 1 && g_jiSuanResult != kDummyCancelled) return g_jiSuanResult;
         // As the tools do: a code set by a helper fails the calculation.
         if (JS_ERROR_CODE != 0) return 0;
         if (m_pResult) Result().value = Data().a;

@@ -32,6 +32,7 @@
 #include <ui/backend.h>
 #include <ui/controls.h>
 #include <ui/messages.h>
+#include <ui/script_backend.h>
 
 #include "dummy_tool.h"
 
@@ -500,6 +501,43 @@ TEST_F(ShellOutOfMemory, FailsTheCalculationWithAMessage) {
     EXPECT_EQ(run.listing, std::vector<std::string>{});
 }
 
+// Whatever the check or the calculation throws fails the run: stopped, not
+// calculated, and the outputs of the earlier run gone from beside the data.
+using ShellThrowingRun = ShellRun;
+TEST_F(ShellThrowingRun, FailsTheCalculationAndRemovesTheEarlierOutputs) {
+    const struct {
+        const char* what;
+        int check, jiSuan;
+    } cases[] = {{"check", -10, 1}, {"calculation", 1, -10}};
+    for (const auto& c : cases) {
+        for (const char* name : {"Dummy.res", "Dummy_jt0.dxf", "Dummy_jss0.rtf", "notes.txt"})
+            std::ofstream(folder + name) << "old";
+        const dialogshell::HeadlessRun run = Run({}, c.check, c.jiSuan);
+        EXPECT_EQ(run.result, ui::IDCANCEL) << c.what;
+        EXPECT_TRUE(run.record.stopped) << c.what;
+        EXPECT_FALSE(run.record.calculated) << c.what;
+        EXPECT_EQ(run.record.stop, "计算失败，计算终止!") << c.what;
+        EXPECT_EQ(calcframe::Messages(),
+                  (std::vector<calcframe::Message>{{300, "计算过程中出现内部错误，计算未能完成"}}))
+            << c.what;
+        EXPECT_EQ(run.listing, std::vector<std::string>{"notes.txt"}) << c.what;
+    }
+}
+
+// An entry that catches what its dialog threw records the run as stopped.
+TEST(ShellEntryFailure, IsAStoppedRunWithItsBox) {
+    ui::ScriptBackend script(ui::ScriptBackend::Mode::Lenient);
+    ui::ScopedBackend installed(script);
+    dialogshell::RecordDialogRun("某工具", true, "");
+    dialogshell::ReportEntryFailure("某工具出错，无法继续运行!");
+    const dialogshell::RunRecord& record = dialogshell::LastRunRecord();
+    EXPECT_TRUE(record.stopped);
+    EXPECT_FALSE(record.calculated);
+    EXPECT_EQ(record.stop, "某工具出错，无法继续运行!");
+    ASSERT_FALSE(script.Transcript().empty());
+    EXPECT_NE(script.Transcript().back().find("某工具出错，无法继续运行!"), std::string::npos);
+}
+
 // A run the engineer cancels leaves the last finished calculation's files
 // byte for byte, and the data file too.
 class ShellCancelledRun : public ShellRun {};
@@ -530,6 +568,32 @@ TEST_F(ShellCancelledRun, KeepsTheLastOutputs) {
     // The next run's failure removes them as before.
     Run({}, 1, 0);
     EXPECT_FALSE(Has("Dummy.res"));
+}
+
+// UX-3: a run the engineer ends leaves the window as the last finished
+// calculation left it: its tabs stay, and the panel shows the message meant
+// for the engineer, not the calculation's trace.
+class ShellCancelKeeps : public ShellRun {};
+
+TEST_F(ShellCancelKeeps, TheTabsAndShowsNoTrace) {
+    ASSERT_EQ(Run().result, ui::IDOK);
+    std::vector<std::string> reopened, afterCancel;
+    std::string info;
+    dialogshell::RunOptions options;
+    options.handlers.push_back({kDlgJiSuanId, [&](ui::ScriptDialog& d) {
+        reopened = Tabs(d);
+        d.Click(kShellCalculateId);
+        afterCancel = Tabs(d);
+        if (d.IsVisible(kShellInfoId))
+            if (auto* panel = dynamic_cast<ui::RichText*>(d.Item(kShellInfoId))) info = panel->GetPlainText();
+        EXPECT_NE(ReportText(d, 2).find("a = 30.0"), std::string::npos);
+        d.Click(ui::IDCANCEL);
+    }});
+    const dialogshell::HeadlessRun run = Run(std::move(options), 1, kDummyCancelled);
+    EXPECT_TRUE(run.record.cancelled) << dialogshell::DescribeRun(run);
+    EXPECT_EQ(reopened, (std::vector<std::string>{"输入数据", "计算简图", "计算书"}));
+    EXPECT_EQ(afterCancel, reopened);
+    EXPECT_EQ(info, "计算已中止\n");
 }
 
 // A document the calculation writes itself counts among the files the run

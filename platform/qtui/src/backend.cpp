@@ -74,6 +74,15 @@ void QtBackend::WindowCreated(Window& window) {
     QWidget* widget = MakeWidget(*this, window, parent);
     widgets_[&window] = widget;
     windows_[widget] = &window;
+    // Children the window made in its own OnCreated came before it, without
+    // a parent widget (each a window of its own, hidden behind it): they
+    // move into this one.
+    for (Window* child : window.Children()) {
+        QWidget* childWidget = WidgetOf(*child);
+        if (!childWidget || childWidget->parentWidget() == widget) continue;
+        childWidget->setParent(widget, Qt::Widget);
+        ShowState(*child, *childWidget);
+    }
 }
 
 void QtBackend::Forget(const Window& window) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -35,19 +36,32 @@ QMargins FrameMargins(const QWidget& window) {
 
 }  // namespace
 
-QRect PlaceMessageWindow(const QRect& frame, const QRect& owner, const QRect& screen, bool shownBefore) {
-    QRect placed = frame;
-    // Where it was (the user may have moved it) while wholly on screen;
-    // otherwise at the owner's top right corner (or the screen's), pulled in
-    // so that all of it shows.
-    if (!shownBefore || !screen.contains(frame)) {
-        const QRect anchor = owner.isValid() ? owner : screen;
-        placed.moveTopRight(anchor.topRight());
-    }
-    placed.setSize(frame.size().boundedTo(screen.size()));
-    placed.moveLeft(std::clamp(placed.left(), screen.left(), screen.right() - placed.width() + 1));
-    placed.moveTop(std::clamp(placed.top(), screen.top(), screen.bottom() - placed.height() + 1));
-    return placed;
+QRect PlaceMessageWindow(const QRect& frame, const QSize& wanted, const QRect& owner, const QRect& screen,
+                         bool shownBefore) {
+    const QSize size = wanted.boundedTo(screen.size());
+    // Where the user put it, while wholly on screen and clear of the owner.
+    if (shownBefore && screen.contains(frame) && !frame.intersects(owner)) return frame;
+    if (!owner.isValid()) return {QPoint(screen.right() - size.width() + 1, screen.top()), size};
+    const auto clampedTop = [&](int top, int height) {
+        return std::clamp(top, screen.top(), screen.bottom() - height + 1);
+    };
+    const auto clampedLeft = [&](int left) { return std::clamp(left, screen.left(), screen.right() - size.width() + 1); };
+    // Beside the owner, its top level with the owner's: right, else left.
+    const int top = clampedTop(owner.top(), size.height());
+    if (screen.right() - owner.right() >= size.width()) return {QPoint(owner.right() + 1, top), size};
+    if (owner.left() - screen.left() >= size.width()) return {QPoint(owner.left() - size.width(), top), size};
+    // Along its lower edge, as low as the room below allows.
+    const int below = std::min(size.height(), screen.bottom() - owner.bottom());
+    if (below >= kMinMessageWindowHeight)
+        return {QPoint(clampedLeft(owner.left()), owner.bottom() + 1), QSize(size.width(), below)};
+    // Else along its upper edge (an owner low on the screen).
+    const int above = std::min(size.height(), owner.top() - screen.top());
+    if (above >= kMinMessageWindowHeight)
+        return {QPoint(clampedLeft(owner.left()), owner.top() - above), QSize(size.width(), above)};
+    // An owner that fills the screen: its lower left corner, away from its
+    // title bar and the buttons at its lower right.
+    const int height = std::min(size.height(), kMinMessageWindowHeight);
+    return {QPoint(screen.left(), screen.bottom() - height + 1), QSize(size.width(), height)};
 }
 
 MessageListWindow::MessageListWindow()
@@ -56,7 +70,9 @@ MessageListWindow::MessageListWindow()
       progress_(new QProgressBar(window_.get())) {
     window_->setObjectName(QStringLiteral("calculationMessages"));
     window_->setWindowTitle(QStringLiteral("计算信息"));
-    window_->resize(480, 240);
+    window_->resize(kMessageWindowSize);
+    // Shown without taking the focus from the tool's window.
+    window_->setAttribute(Qt::WA_ShowWithoutActivating);
     auto* layout = new QVBoxLayout(window_.get());  // owned by the window
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(list_);
@@ -114,19 +130,39 @@ void MessageListWindow::ShowAboveOwner() {
     window_->winId();  // the native window, for its transient parent
     if (owner && window_->windowHandle() && owner->windowHandle())
         window_->windowHandle()->setTransientParent(owner->windowHandle());
-    QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
-    if (screen) {
-        // Placed by its frame, so that the title bar is on screen too; before
-        // the first show its frame is not known yet and the owner's stands in.
-        const QMargins margins = shownBefore_ || !owner ? FrameMargins(*window_) : FrameMargins(*owner);
-        const QRect frame(window_->pos(), window_->size().grownBy(margins));
-        const QRect placed = PlaceMessageWindow(frame, owner ? owner->frameGeometry() : QRect(),
-                                                screen->availableGeometry(), shownBefore_);
-        if (placed != frame) window_->setGeometry(placed.marginsRemoved(margins));
-    }
+    Place(owner);
     shownBefore_ = true;
+    FollowOwner(owner);
     window_->show();
     window_->raise();
+}
+
+void MessageListWindow::Place(QWidget* owner) {
+    QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    // Placed by its frame, so that the title bar is on screen too; before
+    // the first show its frame is not known yet and the owner's stands in.
+    const QMargins margins = shownBefore_ || !owner ? FrameMargins(*window_) : FrameMargins(*owner);
+    const QRect frame(window_->pos(), window_->size().grownBy(margins));
+    const QRect placed = PlaceMessageWindow(frame, kMessageWindowSize.grownBy(margins),
+                                            owner ? owner->frameGeometry() : QRect(), screen->availableGeometry(),
+                                            shownBefore_);
+    if (placed != frame) window_->setGeometry(placed.marginsRemoved(margins));
+}
+
+void MessageListWindow::FollowOwner(QWidget* owner) {
+    for (const QMetaObject::Connection& connection : ownerChanges_) QObject::disconnect(connection);
+    ownerChanges_.clear();
+    QWindow* handle = owner ? owner->windowHandle() : nullptr;
+    if (!handle) return;
+    // A tool's window grows when its panels come (a run's end): the window
+    // steps out of its way again.
+    const auto stepAside = [this, followed = QPointer<QWidget>(owner)] {
+        if (followed && window_->isVisible() && window_->frameGeometry().intersects(followed->frameGeometry()))
+            Place(followed);
+    };
+    for (auto change : {&QWindow::xChanged, &QWindow::yChanged, &QWindow::widthChanged, &QWindow::heightChanged})
+        ownerChanges_.push_back(QObject::connect(handle, change, window_.get(), stepAside, Qt::QueuedConnection));
 }
 
 }  // namespace ui::qt

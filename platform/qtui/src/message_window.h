@@ -7,21 +7,32 @@
 
 #include <memory>
 #include <mutex>
+#include <vector>
 
 #include <QListWidget>
 #include <QProgressBar>
 #include <QRect>
+#include <QSize>
 #include <QWidget>
 
 #include "calcframe/messages.h"
 
 namespace ui::qt {
 
-// Where the information window goes when shown: where it was, when shown
-// before and wholly on the screen's free area; else at the owner's top
-// right corner (the screen's without owner). Always moved and cut to lie on
-// the screen.
-QRect PlaceMessageWindow(const QRect& frame, const QRect& owner, const QRect& screen, bool shownBefore);
+// The information window's size when it is placed, and its least height
+// when it is cut to the room left.
+inline constexpr QSize kMessageWindowSize(480, 240);
+inline constexpr int kMinMessageWindowHeight = 120;
+
+// Where the information window goes when shown, so that it covers nothing
+// of the window it belongs to: `frame` where the user put it, when shown
+// before, wholly on the screen and clear of the owner; else a frame of the
+// `wanted` size beside the owner (right, else left), else along its lower
+// edge (else its upper edge), cut to the room there; an owner that leaves
+// no such room gets it at the screen's lower left corner. Without owner: the
+// screen's top right corner. Always on the screen.
+QRect PlaceMessageWindow(const QRect& frame, const QSize& wanted, const QRect& owner, const QRect& screen,
+                         bool shownBefore);
 
 class MessageListWindow : public calcframe::MessageView {
 public:
@@ -36,8 +47,14 @@ public:
     void SetWindowVisible(bool visible) override;
 
 private:
-    // Shows the window on screen, kept above the window it belongs to.
+    // Shows the window on screen beside the window it belongs to, kept
+    // above it.
     void ShowAboveOwner();
+    // Moves the window clear of `owner` (PlaceMessageWindow).
+    void Place(QWidget* owner);
+    // While shown, the window moves clear of `owner` again whenever the
+    // owner's move or growth brings it over it.
+    void FollowOwner(QWidget* owner);
     // The pending lines into the list (UI thread).
     void AddPending();
 
@@ -45,6 +62,7 @@ private:
     QStringList pending_;  // guarded by mutex_
     bool clearPending_ = false;  // guarded by mutex_
     bool shownBefore_ = false;  // UI thread
+    std::vector<QMetaObject::Connection> ownerChanges_;  // UI thread
     std::unique_ptr<QWidget> window_;
     QListWidget* list_;
     QProgressBar* progress_;

@@ -19,6 +19,7 @@
 namespace {
 
 using qtui_test::QtUiTest;
+class ChildMadeFirst : public QtUiTest {};
 using qtui_test::ShownPage;
 using qtui_test::WidgetOf;
 
@@ -48,6 +49,30 @@ TEST_F(QtUiTest, SampleWidgetsSitAtTheirDialogUnitRectangles) {
     auto* radio = dynamic_cast<QRadioButton*>(&WidgetOf(*shown.page.FindControl(qtui_demo::kRadioBuild)));
     ASSERT_NE(radio, nullptr);
     EXPECT_FALSE(radio->autoExclusive());
+}
+
+// A window that makes its child in its own OnCreated, before the backend
+// has its widget (the drawing control's view).
+class WindowWithChildOfItsOwn : public ui::Window {
+public:
+    ui::Window child;
+
+protected:
+    void OnCreated() override { child.Create(this, {0, 0, 200, 100}, 7, ui::style::Child); }
+};
+
+// UX-3: such a child sits in its parent's widget, not in a window of its
+// own hidden behind it.
+TEST_F(ChildMadeFirst, SitsInItsParentsWidget) {
+    WindowWithChildOfItsOwn window;
+    ASSERT_TRUE(window.Create(nullptr, {20, 30, 420, 330}, 0, ui::style::Caption, "outer"));
+    window.Show(ui::ShowCmd::Show);
+    QWidget& child = WidgetOf(window.child);
+    EXPECT_EQ(child.parentWidget(), &WidgetOf(window));
+    EXPECT_FALSE(child.isWindow());
+    EXPECT_EQ(child.geometry(), QRect(0, 0, 200, 100));
+    EXPECT_TRUE(child.isVisible());
+    window.Destroy();
 }
 
 TEST_F(QtUiTest, TabPagesLieBelowTheBar) {

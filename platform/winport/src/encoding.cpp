@@ -231,12 +231,31 @@ std::string CutToGbkBytes(std::string_view utf8, std::size_t maxBytes) {
 }
 
 namespace {
-bool IsControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }
+
+// One step through a text for a terminal: a character, or a byte that
+// starts no valid UTF-8 sequence. Control when a C0 or C1 control, DEL, or
+// not valid UTF-8.
+struct TerminalStep {
+    std::size_t length;
+    bool control;
+};
+
+TerminalStep TerminalStepAt(std::string_view text, std::size_t pos) {
+    const auto byte = static_cast<unsigned char>(text[pos]);
+    if (byte < 0x80) return {1, byte < 0x20 || byte == 0x7F};
+    const auto step = DecodeUtf8(text, pos);
+    if (!step.valid) return {1, true};
+    return {step.length, step.codePoint >= 0x80 && step.codePoint <= 0x9F};
+}
+
 }  // namespace
 
 bool HasControlCharacter(std::string_view text) {
-    for (char c : text)
-        if (IsControl(c)) return true;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const TerminalStep step = TerminalStepAt(text, pos);
+        if (step.control) return true;
+        pos += step.length;
+    }
     return false;
 }
 
@@ -244,15 +263,19 @@ std::string EscapeControlCharacters(std::string_view text) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out;
     out.reserve(text.size());
-    for (char c : text) {
-        if (!IsControl(c)) {
-            out.push_back(c);
-            continue;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const TerminalStep step = TerminalStepAt(text, pos);
+        for (std::size_t i = pos; i < pos + step.length; ++i) {
+            if (!step.control) {
+                out.push_back(text[i]);
+                continue;
+            }
+            const auto byte = static_cast<unsigned char>(text[i]);
+            out += "\\x";
+            out.push_back(kHex[byte >> 4]);
+            out.push_back(kHex[byte & 0xF]);
         }
-        const auto byte = static_cast<unsigned char>(c);
-        out += "\\x";
-        out.push_back(kHex[byte >> 4]);
-        out.push_back(kHex[byte & 0xF]);
+        pos += step.length;
     }
     return out;
 }

@@ -2,6 +2,7 @@
 // envelope, the verdicts and the gathering of the section records.
 
 #include <cmath>
+#include <iterator>
 #include <numbers>
 
 #include <calcframe/base_sgt.h>
@@ -111,6 +112,15 @@ int CLiangJMJiSuan::CheckData() {
         if (std::isfinite(size.value) && std::fabs(size.value) <= kLargestSize) continue;
         tell_error1(0, "截面尺寸%s的值无效（超出±1000000mm），不计算!", size.label);
         return 0;
+    }
+    // Every section has a web of some width and depth; no size or distance
+    // is less than zero.
+    for (std::size_t i = 0; i < std::size(sizes); ++i) {
+        const bool web = i < 2;  // b and h
+        if (sizes[i].value < 0 || (web && sizes[i].value == 0)) {
+            tell_error1(0, web ? "截面尺寸%s必须大于零，不计算!" : "截面尺寸%s不能小于零，不计算!", sizes[i].label);
+            return 0;
+        }
     }
     const bool narrowLedge = d->m_nKind == 0 && IsLedgerShape(d->m_nShape) && d->m_fbf2 < d->m_fb;
     const bool narrowLayer =

@@ -38,16 +38,36 @@ int CZhuJMJiSuan::CheckData() {
     const CZhuJMData* d = Data();
     if (!d) return 1;
     // Sizes in mm: a file may carry any real, the formulas take a section.
+    // The sizes the section's shape is made of are more than zero; no size,
+    // cover or distance is less.
     constexpr double kLargestSize = 1e6;
+    const bool bySides = d->nJMType == 0 || d->nJMType == 3 || d->nJMType == 4;
+    const bool round = d->nJMType == 1 || d->nJMType == 2;
     const struct {
         const char* label;
         float value;
-    } sizes[] = {{"截面宽度B", d->fB},          {"截面高度H", d->fH},          {"直径D", d->fD},
-                 {"内径d", d->fd},              {"保护层厚度", d->fCover},     {"下侧钢筋合力点距离as", d->asXia},
-                 {"上侧钢筋合力点距离as'", d->asShang}, {"左侧钢筋合力点距离", d->asZuo}, {"右侧钢筋合力点距离", d->asYou}};
+        bool shape;
+    } sizes[] = {{"截面宽度B", d->fB, bySides},
+                 {"截面高度H", d->fH, bySides},
+                 {"直径D", d->fD, round},
+                 {"内径d", d->fd, false},
+                 {"保护层厚度", d->fCover, false},
+                 {"下侧钢筋合力点距离as", d->asXia, false},
+                 {"上侧钢筋合力点距离as'", d->asShang, false},
+                 {"左侧钢筋合力点距离", d->asZuo, false},
+                 {"右侧钢筋合力点距离", d->asYou, false}};
     for (const auto& size : sizes) {
-        if (std::isfinite(size.value) && std::fabs(size.value) <= kLargestSize) continue;
-        tell_error1(0, "%s的值无效（超出±1000000mm），不计算!", size.label);
+        if (!std::isfinite(size.value) || std::fabs(size.value) > kLargestSize) {
+            tell_error1(0, "%s的值无效（超出±1000000mm），不计算!", size.label);
+            return 0;
+        }
+        if (size.value < 0 || (size.shape && size.value == 0)) {
+            tell_error1(0, size.shape ? "%s必须大于零，不计算!" : "%s不能小于零，不计算!", size.label);
+            return 0;
+        }
+    }
+    if (!(d->fL0 > 0)) {
+        tell_error(0, "计算长度L0必须大于零，不计算!");
         return 0;
     }
     return 1;

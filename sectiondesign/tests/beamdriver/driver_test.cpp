@@ -61,6 +61,29 @@ struct Rig {
     }
 };
 
+// A web of no width or depth, or a negative flange or distance, is refused
+// before the design with the size named.
+TEST(SdBeamRanges, CheckRefusesImpossibleSizes) {
+    const struct {
+        void (*change)(CLiangJMData&);
+        const char* message;
+    } cases[] = {
+        {[](CLiangJMData& d) { d.m_fb = -1; }, "截面尺寸b必须大于零，不计算!"},
+        {[](CLiangJMData& d) { d.m_fh = 0; }, "截面尺寸h必须大于零，不计算!"},
+        {[](CLiangJMData& d) { d.m_fhf1 = -1; }, "截面尺寸hf'不能小于零，不计算!"},
+        {[](CLiangJMData& d) { d.m_dAs[1] = -1; }, "截面尺寸as'不能小于零，不计算!"},
+    };
+    for (const auto& c : cases) {
+        Rig rig;
+        c.change(rig.data);
+        EXPECT_EQ(rig.driver.CheckData(), 0) << c.message;
+        ASSERT_FALSE(calcframe::Messages().empty());
+        EXPECT_EQ(calcframe::Messages().back().text, c.message);
+    }
+    Rig fine;
+    EXPECT_EQ(fine.driver.CheckData(), 1);
+}
+
 // Stress-block steel of a rectangle of width w: x = h0 − √(h0² − 2M/(α1·fc·w)).
 double BlockSteel(double M, double w, double h0) {
     const double fc = 14.3, fy = 360;

@@ -90,6 +90,36 @@ TEST(SdColumnDesignFlow, WhichBodyRuns) {
     EXPECT_EQ(c.driver.JiSuan_MianJi(), 1);
 }
 
+// Sizes no section can have are refused before the design, naming them; a
+// size the shape does not use may be 0.
+TEST(SdColumnRanges, CheckRefusesImpossibleSizes) {
+    const struct {
+        void (*change)(CZhuJMData&);
+        const char* message;
+    } cases[] = {
+        {[](CZhuJMData& d) { d.fB = -1; }, "截面宽度B必须大于零，不计算!"},
+        {[](CZhuJMData& d) { d.fH = 0; }, "截面高度H必须大于零，不计算!"},
+        {[](CZhuJMData& d) { d.fCover = -1; }, "保护层厚度不能小于零，不计算!"},
+        {[](CZhuJMData& d) { d.fL0 = -1; }, "计算长度L0必须大于零，不计算!"},
+        {[](CZhuJMData& d) {
+             d.nJMType = 1;
+             d.fD = 0;
+         },
+         "直径D必须大于零，不计算!"},
+    };
+    for (const auto& k : cases) {
+        Column c;
+        k.change(c.data);
+        calcframe::ResetMessageState();
+        EXPECT_EQ(c.driver.CheckData(), 0) << k.message;
+        ASSERT_FALSE(calcframe::Messages().empty());
+        EXPECT_EQ(calcframe::Messages().back().text, k.message);
+    }
+    Column rectangle;
+    rectangle.data.fD = 0;
+    EXPECT_EQ(rectangle.driver.CheckData(), 1);
+}
+
 TEST(SdColumnDesignFlow, RunLeavesTheDataButTheListedFields) {
     for (int shape : {0, 1, 2, 3}) {
         Column c;

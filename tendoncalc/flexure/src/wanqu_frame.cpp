@@ -205,10 +205,10 @@ int CWanQuJiSuan::Get_rm() {
     return 1;
 }
 
-double tendoncalc::GuJinArea(CWanQuData& data) {
-    if (static_cast<float>(data.nStirrupSpacing) < 1e-6f) data.nStirrupSpacing = 70;
+double tendoncalc::GuJinArea(const CWanQuData& data) {
+    const int spacing = data.nStirrupSpacing < 1 ? 70 : data.nStirrupSpacing;
     // a(d) = πd²/4, the area of one round bar.
-    return detail::DiscArea(data.nStirrupDia) * data.nStirrupLegs / data.nStirrupSpacing * 1000;
+    return detail::DiscArea(data.nStirrupDia) * data.nStirrupLegs / spacing * 1000;
 }
 
-double CWanQuJiSuan::GuJinArea(CWanQuData& data) { return tendoncalc::GuJinArea(data); }
+double CWanQuJiSuan::GuJinArea(const CWanQuData& data) { return tendoncalc::GuJinArea(data); }

@@ -194,7 +194,7 @@ void CWanQuJiSuan::Basic_Hole(double& area, double& moment) {
         const bool pt = i < c[0];
         const std::size_t at = static_cast<std::size_t>(i);
         const double w = Pretensioned()
-                             ? nRowN.at(at) * (pt ? d->nPTPerBundle : d->nPCPerBundle) *
+                             ? static_cast<double>(nRowN.at(at)) * (pt ? d->nPTPerBundle : d->nPCPerBundle) *
                                    Get_YYLGJ_A(*d, pt ? d->fPTDia : d->fPCDia)
                              : DiscArea(pt ? d->fPTDuctDia : d->fPCDuctDia) * nRowN.at(at);
         area += w;
@@ -210,7 +210,7 @@ void CWanQuJiSuan::Basic_YYL_Steel(double& area, double& moment) {
     for (int i = 0; i < c[0] + c[1]; ++i) {
         const bool pt = i < c[0];
         const std::size_t at = static_cast<std::size_t>(i);
-        const double w = nRowN.at(at) * (pt ? d->nPTPerBundle : d->nPCPerBundle) *
+        const double w = static_cast<double>(nRowN.at(at)) * (pt ? d->nPTPerBundle : d->nPCPerBundle) *
                          Get_YYLGJ_A(*d, pt ? d->fPTDia : d->fPCDia) * alphaEp;
         area += w;
         moment += w * dRowY.at(at);

@@ -8,6 +8,9 @@
 namespace {
 
 bool Finite(double v) { return std::isfinite(v) && std::fabs(v) <= std::numeric_limits<float>::max(); }
+bool Within(int v, int low, int high) { return v >= low && v <= high; }
+// A length no section has at 0 or below.
+bool Positive(float v) { return std::isfinite(v) && v > 0; }
 
 }  // namespace
 
@@ -47,36 +50,43 @@ const char* tendoncalc::FirstInvalidMemberField(const CWanQuData& d) {
     }
     long long sum = 0;
     for (int count : d.nRowCount) {
-        if (count < 0) return "nRowCount";
+        if (!Within(count, 0, kMaxRowsOfKind)) return "nRowCount";
         sum += count;
     }
     if (sum > kMaxSteelRows) return "nRowCount";
+    if (!Within(d.nPTPerBundle, 0, kMaxUnitsPerBundle)) return "nPTPerBundle";
+    if (!Within(d.nPCPerBundle, 0, kMaxUnitsPerBundle)) return "nPCPerBundle";
     const int* counts = d.nRowCount;
-    if (counts[0] > 0 && !(d.fPTDia > 0)) return "fPTDia";
-    if (counts[1] > 0 && !(d.fPCDia > 0)) return "fPCDia";
-    if (counts[2] > 0 && d.nSTDia <= 0) return "nSTDia";
-    if (counts[3] > 0 && d.nSCDia <= 0) return "nSCDia";
+    if (counts[0] > 0 && !Positive(d.fPTDia)) return "fPTDia";
+    if (counts[1] > 0 && !Positive(d.fPCDia)) return "fPCDia";
+    if (counts[2] > 0 && !Within(d.nSTDia, kMinBarDia, kMaxBarDia)) return "nSTDia";
+    if (counts[3] > 0 && !Within(d.nSCDia, kMinBarDia, kMaxBarDia)) return "nSCDia";
+    if (!(d.fPTDuctDia >= 0)) return "fPTDuctDia";
+    if (!(d.fPCDuctDia >= 0)) return "fPCDuctDia";
+    const int bars = d.MaxBarsInRow();
     for (int i = 0; i < counts[0]; ++i) {
         const CGJRow& row = d.rows.at(static_cast<std::size_t>(i));
-        if (row.nPTBundles < 0) return "nPTBundles";
-        if (!std::isfinite(row.fPTDist) || !std::isfinite(row.fPTJackDist) || !std::isfinite(row.fPTRadius) ||
-            !std::isfinite(row.fPTAngle))
-            return "fPTDist";
+        if (!Within(row.nPTBundles, 0, bars)) return "nPTBundles";
+        if (!Positive(row.fPTDist)) return "fPTDist";
+        if (!Positive(row.fPTJackDist)) return "fPTJackDist";
+        if (!std::isfinite(row.fPTRadius) || row.fPTRadius < 0) return "fPTRadius";
+        if (!std::isfinite(row.fPTAngle)) return "fPTAngle";
     }
     for (int i = 0; i < counts[1]; ++i) {
         const CGJRow& row = d.rows.at(static_cast<std::size_t>(i));
-        if (row.nPCBundles < 0) return "nPCBundles";
-        if (!std::isfinite(row.fPCDist) || !std::isfinite(row.fPCJackDist)) return "fPCDist";
+        if (!Within(row.nPCBundles, 0, bars)) return "nPCBundles";
+        if (!Positive(row.fPCDist)) return "fPCDist";
+        if (!Positive(row.fPCJackDist)) return "fPCJackDist";
     }
     for (int i = 0; i < counts[2]; ++i) {
         const CGJRow& row = d.rows.at(static_cast<std::size_t>(i));
-        if (row.nSTBars < 0) return "nSTBars";
-        if (!std::isfinite(row.fSTDist)) return "fSTDist";
+        if (!Within(row.nSTBars, 0, bars)) return "nSTBars";
+        if (!Positive(row.fSTDist)) return "fSTDist";
     }
     for (int i = 0; i < counts[3]; ++i) {
         const CGJRow& row = d.rows.at(static_cast<std::size_t>(i));
-        if (row.nSCBars < 0) return "nSCBars";
-        if (!std::isfinite(row.fSCDist)) return "fSCDist";
+        if (!Within(row.nSCBars, 0, bars)) return "nSCBars";
+        if (!Positive(row.fSCDist)) return "fSCDist";
     }
     if (!(d.fSpan > 0)) return "fSpan";
     return "";

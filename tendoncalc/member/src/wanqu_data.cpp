@@ -14,10 +14,14 @@ namespace {
 
 constexpr int kMemberLineBuffer = 290;
 
+// The four kinds of steel as the steel table names them.
+constexpr const char* kSteelKindNames[] = {"受拉区预应力钢筋", "受压区预应力钢筋", "受拉区非预应力钢筋",
+                                           "受压区非预应力钢筋"};
+
 bool NextMemberLine(calcframe::TextFile* f, std::string& line) { return fgets_skip_comment(line, kMemberLineBuffer, f) != 0; }
 
 // The whole number after the last comma of the first member line; 0 when
-// there is none.
+// there is none, -1 when the text there is not a whole number.
 long long VersionOf(std::string_view line) {
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
     const std::size_t comma = line.rfind(',');
@@ -26,9 +30,19 @@ long long VersionOf(std::string_view line) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     long long version = 0;
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), version);
-    if (error != std::errc()) return 0;
-    return version;
+    return error == std::errc() && end == text.data() + text.size() ? version : -1;
+}
+
+// Notes a count of the file outside low…high by its table cell and the
+// line it stands on; false then.
+bool CountWithin(CWanQuData& d, std::size_t line, const std::string& cell, int count, int low, int high) {
+    if (count >= low && count <= high) return true;
+    d.m_bLoadNewer = false;
+    d.m_strLoadFault = "第" + std::to_string(line) + "行的" + cell + std::to_string(count) + "不在" +
+                       std::to_string(low) + "…" + std::to_string(high) + "之内";
+    return false;
 }
 
 }  // namespace
@@ -41,12 +55,13 @@ int CGJRow::SaveData(calcframe::TextFile* f) const {
     return 1;
 }
 
-int CGJRow::LoadData(calcframe::TextFile* f) {
+int CGJRow::LoadData(calcframe::TextFile* f, std::size_t* countsLine) {
     std::string line;
     if (!f || !NextMemberLine(f, line)) return 0;
     calcframe::vsscanf(line, "%f,%f,%f,%f", &fPTDist, &fPCDist, &fSTDist, &fSCDist);
     if (!NextMemberLine(f, line)) return 0;
     calcframe::vsscanf(line, "%d,%d,%d,%d", &nPTBundles, &nPCBundles, &nSTBars, &nSCBars);
+    if (countsLine) *countsLine = f->LinesRead();
     if (!NextMemberLine(f, line)) return 0;
     calcframe::vsscanf(line, "%f,%f,%f,%f", &fPTJackDist, &fPCJackDist, &fPTRadius, &fPTAngle);
     return 1;
@@ -55,6 +70,8 @@ int CGJRow::LoadData(calcframe::TextFile* f) {
 CWanQuData::CWanQuData() = default;
 
 int CWanQuData::bHaveCanShu() { return 0; }
+
+int CWanQuData::MaxBarsInRow() const { return tendoncalc::kMaxBarsInRow; }
 
 int CWanQuData::DrawJianTu(CBase_SGT* canvas) { return Draw_JianTu(canvas); }
 
@@ -93,7 +110,7 @@ int CWanQuData::SaveData(calcframe::TextFile* f) {
     return 1;
 }
 
-int CWanQuData::ReadBody(calcframe::TextFile* f) {
+int CWanQuData::ReadBody(calcframe::TextFile* f, int barsInRow) {
     // The block's own reader refuses a file that ends inside it.
     if (!CYYLData::LoadData(f)) {
         NoteReadStop(*f);
@@ -107,6 +124,10 @@ int CWanQuData::ReadBody(calcframe::TextFile* f) {
     };
     if (!next()) return 0;
     const long long version = VersionOf(line);
+    if (version < 0) {
+        NoteReadStop(*f);
+        return 0;
+    }
     if (version > kBodyVersion) {
         NoteNewerVersion(version, kBodyVersion);
         return 0;
@@ -127,6 +148,10 @@ int CWanQuData::ReadBody(calcframe::TextFile* f) {
     calcframe::vsscanf(line, "%f", &fSigconCoefC);
     if (!next()) return 0;
     calcframe::vsscanf(line, "%d,%d,%d,%d", &nPTPerBundle, &nPCPerBundle, &nSTDia, &nSCDia);
+    using tendoncalc::kMaxUnitsPerBundle;
+    if (!CountWithin(*this, f->LinesRead(), "受拉区预应力钢筋每束根数", nPTPerBundle, 0, kMaxUnitsPerBundle) ||
+        !CountWithin(*this, f->LinesRead(), "受压区预应力钢筋每束根数", nPCPerBundle, 0, kMaxUnitsPerBundle))
+        return 0;
     if (!next()) return 0;
     calcframe::vsscanf(line, "%f,%f,%f,%f", &fPTDuctDia, &fPCDuctDia, &fPTDia, &fPCDia);
     if (!next()) return 0;
@@ -134,9 +159,11 @@ int CWanQuData::ReadBody(calcframe::TextFile* f) {
                        &nStirrupDia);
     if (!next()) return 0;
     calcframe::vsscanf(line, "%f,%f,%f,%f", &fSpan, &fDeflCoef, &fLiftFactor, &fUnitWeight);
-    for (int& count : nRowCount) {
+    for (int kind = 0; kind < 4; ++kind) {
         if (!next()) return 0;
-        calcframe::vsscanf(line, "%d", &count);
+        calcframe::vsscanf(line, "%d", &nRowCount[kind]);
+        const std::string cell = std::string(kSteelKindNames[kind]) + "排数";
+        if (!CountWithin(*this, f->LinesRead(), cell, nRowCount[kind], 0, tendoncalc::kMaxRowsOfKind)) return 0;
     }
     // The counts decide how many records follow: checked before any is read.
     if (!RowCountsValid()) {
@@ -145,9 +172,17 @@ int CWanQuData::ReadBody(calcframe::TextFile* f) {
     }
     const int records = RowRecordCount();
     for (int i = 0; i < records; ++i) {
-        if (!rows.at(static_cast<std::size_t>(i)).LoadData(f)) {
+        CGJRow& row = rows.at(static_cast<std::size_t>(i));
+        std::size_t countsLine = 0;
+        if (!row.LoadData(f, &countsLine)) {
             NoteReadStop(*f);
             return 0;
+        }
+        const int counts[] = {row.nPTBundles, row.nPCBundles, row.nSTBars, row.nSCBars};
+        for (int kind = 0; kind < 4; ++kind) {
+            const std::string cell = "第" + std::to_string(i + 1) + "排" + kSteelKindNames[kind] +
+                                     (kind < 2 ? "束数" : "根数");
+            if (!CountWithin(*this, countsLine, cell, counts[kind], 0, barsInRow)) return 0;
         }
     }
     return 1;
@@ -158,14 +193,17 @@ int CWanQuData::LoadData(calcframe::TextFile* f) {
     CWanQuData next(*this);
     {
         calcframe::NonFiniteWatch nonFinite;
-        if (!next.ReadBody(f)) {
+        // A field read as another number would be written back as that one.
+        calcframe::PartialFieldWatch partial;
+        if (!next.ReadBody(f, MaxBarsInRow())) {
             m_strLoadFault = next.m_strLoadFault;
             m_bLoadNewer = next.m_bLoadNewer;
             return 0;
         }
-        if (!nonFinite.First().empty()) {
+        if (!nonFinite.First().empty() || !partial.First().empty()) {
             m_bLoadNewer = false;
-            m_strLoadFault = calcframe::NonFiniteText(nonFinite.First());
+            m_strLoadFault = nonFinite.First().empty() ? calcframe::PartialFieldText(partial.First())
+                                                       : calcframe::NonFiniteText(nonFinite.First());
             return 0;
         }
     }

@@ -1,6 +1,5 @@
 #include "tendoncalc/yyl_data.h"
 
-#include <algorithm>
 #include <string>
 
 #include <calcframe/field_scan.h>
@@ -74,6 +73,8 @@ int CYYLData::LoadData(calcframe::TextFile* f) {
     if (!NextLine(f, line)) return 0;
     calcframe::vsscanf(line, "%d,%d,%d,%d,%d", &nTensionMethod, &nSteelKind, &nSteelGrade, &nOverTension,
                        &seismicLine);
+    // The marker is 0 or 1; any other value is not a block of this format.
+    if (seismicLine != 0 && seismicLine != 1) return 0;
     if (!NextLine(f, line)) return 0;
     calcframe::vsscanf(line, "%d,%d,%d,%d", &nRelaxation, &nAnchorType, &nShimPlates, &nDuctType);
     if (!NextLine(f, line)) return 0;
@@ -98,7 +99,6 @@ int CYYLData::LoadData(calcframe::TextFile* f) {
     calcframe::vsscanf(line, "%d,%d", &nFptk, &nCrackGrade);
     if (!NextLine(f, line)) return 0;
     calcframe::vsscanf(line, "%g,%g,%g", &dAlphaCt, &dGammaDBending, &dGammaDShear);
-    nIndirectForm = std::clamp(nIndirectForm, 0, 2);
     if (!aGrid[0].LoadData(f) || !aGrid[1].LoadData(f) || !spiral.LoadData(f)) return 0;
     return 1;
 }

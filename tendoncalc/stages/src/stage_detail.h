@@ -34,13 +34,13 @@ inline double Ratio(double num, double den) { return den > kFlexEps || den < -kF
 // The design moment (γG·Mg + γQ·Mq)·γ0·bending factor, kN·m.
 inline float DesignMoment(const CWanQuData& d) {
     return (d.fGammaG * d.fMg + d.fGammaQ * d.fMq) * static_cast<float>(d.dGamma0) *
-           static_cast<float>(d.dSeismicBending);
+           static_cast<float>(d.SeismicBendingFactor());
 }
 
 // The design shear (γQ·Vq + γG·Vg)·γ0·shear factor, N.
 inline float DesignShear(const CWanQuData& d) {
     return (d.fGammaQ * d.fVq + d.fGammaG * d.fVg) * static_cast<float>(d.dGamma0) *
-           static_cast<float>(d.dSeismicShear) * 1000.0f;
+           static_cast<float>(d.SeismicShearFactor()) * 1000.0f;
 }
 
 }  // namespace tendoncalc::detail

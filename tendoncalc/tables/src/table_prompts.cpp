@@ -1,6 +1,13 @@
 #include "table_prompts.h"
 
+#include <calcframe/easy_table.h>
+
 namespace tendoncalc::tables {
+
+std::string LabelOf(const CEasyTableWnd& t, int row) {
+    const CETCell* cell = t.GetCell(row, 1);
+    return cell ? cell->Text() : std::string();
+}
 
 namespace {
 // Head of the αct tables: steel kind, then the zones of fresh-water and

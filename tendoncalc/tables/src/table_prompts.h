@@ -1,11 +1,17 @@
 #pragma once
-// The composed prompts of the member's input tables: tables of code values
-// drawn with box characters.
+// The composed prompts of the member's input tables (tables of code values
+// drawn with box characters), and what the tables share in reading their
+// rows.
 
 #include <span>
 #include <string>
 
+class CEasyTableWnd;
+
 namespace tendoncalc::tables {
+
+// The label of a table's row (its first column) as the fill wrote it.
+std::string LabelOf(const CEasyTableWnd& t, int row);
 
 // Limiting coefficient αct of the concrete tension stress by steel and
 // environment, JTS 151-2011 and JTJ 267-98.

@@ -10,7 +10,6 @@ using tendoncalc::tables::Widened;
 
 namespace {
 
-constexpr int kMaxRowsOfKind = 30;
 constexpr const char* kDiameterListTip = "可从下列直径列表中选取：";
 constexpr const char* kCountTip = "注意： 本软件限定钢筋数不超过20。";
 constexpr const char* kDistTip = "指钢筋重心到边缘的距离。";
@@ -43,7 +42,7 @@ int RowCountLimit(const CWanQuData& d, int kind) {
     int others = 0;
     for (int k = 0; k < 4; ++k)
         if (k != kind) others += std::max(0, d.nRowCount[k]);
-    return std::max(0, std::min(kMaxRowsOfKind, tendoncalc::kMaxSteelRows - others));
+    return std::max(0, std::min(tendoncalc::kMaxRowsOfKind, tendoncalc::kMaxSteelRows - others));
 }
 
 // Column set-up shared by the four rows builders.
@@ -59,7 +58,7 @@ void BeginRowsTable(CEasyTableWnd& t, const char* const (&titles)[6]) {
 
 void AddCount(CEasyTableWnd& t, int row, int* count) {
     CETCell* cell = t.AddInt(row, 2, count);
-    cell->SetLimit(0, 20);
+    cell->SetLimit(0, tendoncalc::kMaxBarsInRow);
     cell->SetTiShi(kCountTip);
 }
 
@@ -124,7 +123,7 @@ int CTabWQPeiJin1::ReSetCellData() {
         }
         if (k < 2) {
             const bool tension = k == 0;
-            AddInt(row, 3, tension ? &d.nPTPerBundle : &d.nPCPerBundle)->SetLimit(0, 100);
+            AddInt(row, 3, tension ? &d.nPTPerBundle : &d.nPCPerBundle)->SetLimit(0, tendoncalc::kMaxUnitsPerBundle);
             if (post)
                 AddFloat(row, 4, tension ? &d.fPTDuctDia : &d.fPCDuctDia, "%.3f", 0, nullptr, 0)
                     ->SetLimit(tension ? 6 : 0, 1000);
@@ -134,7 +133,7 @@ int CTabWQPeiJin1::ReSetCellData() {
         } else {
             AddText(row, 3, "");
             AddText(row, 4, "");
-            AddInt(row, 5, k == 2 ? &d.nSTDia : &d.nSCDia)->SetLimit(6, 50);
+            AddInt(row, 5, k == 2 ? &d.nSTDia : &d.nSCDia)->SetLimit(tendoncalc::kMinBarDia, tendoncalc::kMaxBarDia);
         }
     }
     m_nHangNum = 4;

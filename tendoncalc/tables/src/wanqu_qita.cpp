@@ -4,6 +4,7 @@
 #include "table_prompts.h"
 #include "tendoncalc/wanqu_tables.h"
 
+using tendoncalc::tables::LabelOf;
 using tendoncalc::tables::Widened;
 
 namespace {
@@ -12,6 +13,7 @@ constexpr const char* kLocalCompressionTip = "如果进行局压验算，请点�
 constexpr const char* kAlTip = "后张法局压验算用参数。\n";
 constexpr const char* kAbTip = "可根据局部受压面积与计算底面积\n同心、对称的原则来确定。\n";
 constexpr const char* kSeismicTip = "如果考虑抗震时，荷载乘以抗震调整系数。";
+constexpr const char* kSeismicLabel = "是否考虑抗震";
 constexpr const char* kDeflTip = "受弯构件的挠度 f = αM*l*l/B。\n默认值为5/48。";
 
 // The two-column set-up shared by both editions: labels 220, values 180.
@@ -82,15 +84,12 @@ void AddClosingRows(CEasyTableWnd& t, CWanQuData& d, int& row) {
     if (d.bCheckConstruction != 0) AddFloatRow(t, row, "起吊动力系数", &d.fLiftFactor, "%.2f", 1, 10);
 }
 
-// The seismic switch; while it is off both factors are reset to 1.0.
+// The seismic switch; while it is off the calculation takes both factors
+// as 1.0. A fill keeps the factors; switching starts them from 1.0.
 void AddSeismicSwitch(CEasyTableWnd& t, CWanQuData& d, int& row) {
     ++row;
-    t.AddText(row, 1, "是否考虑抗震");
+    t.AddText(row, 1, kSeismicLabel);
     t.AddCheck(row, 2, &d.bSeismic)->SetTiShi(kSeismicTip);
-    if (d.bSeismic == 0) {
-        d.dSeismicBending = 1.0;
-        d.dSeismicShear = 1.0;
-    }
 }
 
 void AddSeismicFactor(CEasyTableWnd& t, int& row, const char* label, double* value) {
@@ -112,7 +111,11 @@ void AddDoubleRow(CEasyTableWnd& t, int& row, const char* label, double* value, 
 
 void CTabWQQiTa::UpdateGuJinArea() { m_fGuJinArea = static_cast<float>(tendoncalc::GuJinArea(*m_pData)); }
 
-void CTabWQQiTa::AfterDataChange(int, int) {}
+void CTabWQQiTa::AfterDataChange(int row, int) {
+    if (!m_pData || LabelOf(*this, row) != kSeismicLabel) return;
+    m_pData->dSeismicBending = 1.0;
+    m_pData->dSeismicShear = 1.0;
+}
 
 int CTabWQQiTa::ReSetCellData() {
     BeginTwoColumnFill(*this);

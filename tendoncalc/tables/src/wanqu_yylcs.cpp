@@ -3,6 +3,7 @@
 #include "table_prompts.h"
 #include "tendoncalc/wanqu_tables.h"
 
+using tendoncalc::tables::LabelOf;
 using tendoncalc::tables::Widened;
 
 namespace {
@@ -104,12 +105,6 @@ void AddSigconC(CEasyTableWnd& t, CWanQuData& d, int& row, const std::string& ti
     } else {
         d.fSigconCoefC = static_cast<float>(d.dSigconCoef);
     }
-}
-
-// The label of the row as the fill wrote it.
-std::string LabelOf(const CEasyTableWnd& t, int row) {
-    const CETCell* cell = t.GetCell(row, 1);
-    return cell ? cell->Text() : std::string();
 }
 
 // Tension-zone tendon diameter of a JTJ 267-98 kind and grade; -1 keeps

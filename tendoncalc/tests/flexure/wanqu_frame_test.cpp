@@ -97,11 +97,11 @@ TEST(TcFrame, StirrupAreaPerMetre) {
     d.nStirrupLegs = 2;
     d.nStirrupSpacing = 200;
     EXPECT_NEAR(tendoncalc::GuJinArea(d), 502.65, 0.01);
-    // A spacing of 0 is repaired to 70 in the member itself.
+    // A spacing of 0 is taken as 70; the member keeps its own.
     d.nStirrupSpacing = 0;
     CWanQuJiSuan calc;
     EXPECT_NEAR(calc.GuJinArea(d), std::numbers::pi * 16 * 2 / 70 * 1000, 1e-9);
-    EXPECT_EQ(d.nStirrupSpacing, 70);
+    EXPECT_EQ(d.nStirrupSpacing, 0);
 }
 
 TEST(TcFrame, CopiesAndAssignment) {

@@ -1,4 +1,5 @@
 #include <string>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -152,13 +153,17 @@ TEST(TcPrestressBlock, MarkerZeroHasNoSeismicLine) {
     EXPECT_EQ(read.spiral.nDiameter, 6);
 }
 
-TEST(TcPrestressBlock, IndirectFormClampedOnReading) {
-    for (auto [stored, read] : {std::pair{"5", 2}, std::pair{"-1", 0}, std::pair{"2", 2}, std::pair{"0", 0}}) {
+// The form is read as it stands (no silent 0 or 2): the check refuses one
+// outside 0..2 by its name.
+TEST(TcPrestressBlock, IndirectFormReadAsItStands) {
+    for (auto [stored, read, field] : {std::tuple{"5", 5, "nIndirectForm"}, std::tuple{"-1", -1, "nIndirectForm"},
+                                       std::tuple{"2", 2, ""}, std::tuple{"0", 0, ""}}) {
         std::string bytes = kDefaultBlock;
         bytes.replace(bytes.find("1,1,20,0"), 8, std::string("1,") + stored + ",20,0");
         BlockHolder block;
         ASSERT_EQ(Load(block, bytes), 1) << stored;
         EXPECT_EQ(block.nIndirectForm, read) << stored;
+        EXPECT_STREQ(tendoncalc::FirstInvalidPrestressField(block), field) << stored;
     }
 }
 

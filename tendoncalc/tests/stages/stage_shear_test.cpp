@@ -140,11 +140,11 @@ TEST(TcStageShear, ProvidedStirrupsBelowTheDemandAreWarned) {
     }
 }
 
-TEST(TcStageShear, StirrupSpacingRepairedInTheData) {
+TEST(TcStageShear, StirrupSpacingTakenAs70AndKeptInTheData) {
     tct::BoundMember<> m;
     m.data.nStirrupSpacing = 0;
     EXPECT_NEAR(m.calc.GuJinArea(m.data), 2 * M_PI * 16 / 70 * 1000, 1e-9);
-    EXPECT_EQ(m.data.nStirrupSpacing, 70);
+    EXPECT_EQ(m.data.nStirrupSpacing, 0);
 }
 
 TEST(TcStagePrincipal, MohrCircleAgainstTheLimitsOfTheCrackGrade) {

@@ -186,7 +186,9 @@ TEST(TcTableQiTa, RowsFollowTheSwitches) {
     EXPECT_EQ(d.dSeismicShear, 0.85);
 }
 
-TEST(TcTableQiTa, SeismicOffResetsFactorsAndSwitchingOnStartsFromOne) {
+// A fill keeps the factors whatever the switch (the calculation takes 1.0
+// while it is off); switching it starts them from 1.0.
+TEST(TcTableQiTa, SeismicFactorsKeptByAFillAndSwitchingOnStartsFromOne) {
     for (bool edition2011 : {true, false}) {
         CWanQuData d = AllRows();
         d.bSeismic = 0;
@@ -197,8 +199,8 @@ TEST(TcTableQiTa, SeismicOffResetsFactorsAndSwitchingOnStartsFromOne) {
         CTabWQQiTa& t = edition2011 ? static_cast<CTabWQQiTa&>(t2011) : t1998;
         t.m_pData = &d;
         t.UpdateTable();
-        EXPECT_EQ(d.dSeismicBending, 1.0);
-        EXPECT_EQ(d.dSeismicShear, 1.0);
+        EXPECT_EQ(d.dSeismicBending, 0.8);
+        EXPECT_EQ(d.dSeismicShear, 0.9);
         const int row = RowOf(t, "是否考虑抗震");
         ASSERT_TRUE(t.Toggle(row, 2));
         t.UpdateTable();  // as the page does on 0x1601
@@ -208,7 +210,9 @@ TEST(TcTableQiTa, SeismicOffResetsFactorsAndSwitchingOnStartsFromOne) {
     }
 }
 
-TEST(TcTableQiTa, StirrupAreaShownAndZeroSpacingBecomes70) {
+// A spacing of 0 shows the area at 70 and stays 0 in the data (the check
+// refuses it).
+TEST(TcTableQiTa, StirrupAreaShownAndZeroSpacingTakenAs70) {
     CWanQuData d = AllRows();
     d.nStirrupLegs = 2;
     d.nStirrupDia = 8;
@@ -217,7 +221,7 @@ TEST(TcTableQiTa, StirrupAreaShownAndZeroSpacingBecomes70) {
     t.m_pData = &d;
     t.UpdateTable();
     const double expected = 2 * std::numbers::pi * 8 * 8 / 4 / 70 * 1000;  // 1436.2 mm²/m
-    EXPECT_EQ(d.nStirrupSpacing, 70);
+    EXPECT_EQ(d.nStirrupSpacing, 0);
     EXPECT_NEAR(t.m_fGuJinArea, expected, 0.01);
     EXPECT_EQ(t.GetCell(10, 2)->Text(), "1436.157");
     // Each table keeps its own value, current as of its own last fill.

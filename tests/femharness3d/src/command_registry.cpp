@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <ostream>
@@ -49,10 +50,19 @@ int PrepareModel(CFemDataEasy3D& model, std::string& step) {
 }
 
 std::string LastFailureText() {
-    std::string last;
-    for (const auto& m : calcframe::Messages())
-        if (m.code == 3 || m.code == 4 || m.code == 7 || m.code == 201) last = m.text;
-    return last;
+    const auto messages = calcframe::Messages();
+    return messages.empty() ? std::string() : messages.back().text;
+}
+
+int LoadCaseCount(const CFemDataEasy3D& model) {
+    int cases = 1;
+    for (const auto& p : model.m_cNode)
+        for (const auto& l : p->m_cLoad) cases = std::max(cases, l->m_nGongKuangHao);
+    for (const auto& m : model.m_cLineGJ)
+        for (const auto& l : m->m_cLoad) cases = std::max(cases, l->m_nGongKuangHao);
+    for (const auto& m : model.m_cMianGJ)
+        for (const auto& l : m->m_cLoad) cases = std::max(cases, l->m_nGongKuangHao);
+    return cases;
 }
 
 bool ReadModel(const std::string& path, CFemDataEasy3D& model, std::ostream& err) {

@@ -1,10 +1,13 @@
 // femharness3d run <model.dat> <out.s2k> [<out-dir>]: the whole 3D chain as
 // an outside program drives it. Fills and solves the model of a structure
-// file, exports the mesh as SAP2000 text, writes <out-dir>/disp.txt (the
-// displacement table), <out-dir>/contours.dxf (the displacement and the
-// circumferential-stress contour maps) and <out-dir>/results.txt (per area
-// member the extremes of the nine field slots, per line member its forces
-// at eleven fractions, the fixture's probes beside their closed forms).
+// file for every load case its loads name, exports the mesh as SAP2000
+// text, writes <out-dir>/disp.txt (the displacement table),
+// <out-dir>/contours.dxf (the displacement and the σx contour maps side by
+// side, each with its colour key) and <out-dir>/results.txt (per area member
+// the extremes of the nine field slots, per line member its forces at eleven
+// fractions, the fixture's probes beside their closed forms): with several
+// cases results.txt gives each case, then all of them together, as every
+// other output does (each case with factor 1).
 // Then puts the solved model aside under <out-dir>/temp/, loads it into a
 // fresh driver on a freshly read model and prints "reload: same" when every
 // displacement and result reads back bit for bit. The out-dir defaults to
@@ -19,9 +22,9 @@
 #include <numbers>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "calcframe/chang.h"
-#include "calcframe/dxf_3d.h"
 #include "calcframe/globals.h"
 #include "calcframe/typed_format.h"
 #include "elemsolver/fem_data_easy3d.h"
@@ -40,6 +43,13 @@ class ExportingDriver : public CFemEasy3D {
 public:
     using CFemEasy3D::WriteSAPTextModel_V8;
 };
+
+// Sets the driver's combination, which its results read (line members'
+// displacements among them), and combines the displacements with it.
+void Combine(CFemEasy3D& driver, const std::vector<double>& factors) {
+    std::copy(factors.begin(), factors.end(), driver.LoadCaseFactors().begin());
+    driver.Out_Disp(factors.data());
+}
 
 void Attach(CFemEasy3D& driver, CFemDataEasy3D& model) {
     driver.m_pFemData = &model;
@@ -205,13 +215,25 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         err << "femharness3d: the fill failed (" << filled << "): " << LastFailureText() << '\n';
         return 1;
     }
-    driver.SetLoadCaseNum(1);
+    const int cases = LoadCaseCount(model);
+    driver.SetLoadCaseNum(cases);
     if (driver.Calculate(nullptr, nullptr, nullptr) < 1) {
         err << "femharness3d: the solve failed: " << LastFailureText() << '\n';
         return 1;
     }
-    const double factors[1] = {1.0};
-    driver.Out_Disp(factors);
+    out << "load cases: " << cases << '\n';
+    std::string results;
+    if (cases > 1)
+        for (int c = 1; c <= cases; ++c) {
+            std::vector<double> single(static_cast<std::size_t>(cases), 0.0);
+            single[static_cast<std::size_t>(c - 1)] = 1.0;
+            Combine(driver, single);
+            results += calcframe::FormatTyped("load case %d\n", c) + AreaMemberExtremes(driver, model) +
+                       LineMemberForces(driver, model);
+        }
+    // Every output below holds the cases together, each with factor 1.
+    const std::vector<double> factors(static_cast<std::size_t>(cases), 1.0);
+    Combine(driver, factors);
     if (!driver.WriteSAPTextModel_V8(args[1].c_str())) {
         err << "femharness3d: cannot write " << args[1] << ": " << LastFailureText() << '\n';
         return 1;
@@ -220,14 +242,13 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         err << "femharness3d: cannot write the displacement table: " << LastFailureText() << '\n';
         return 1;
     }
-    CDXF_3D dxf;
-    for (int kind : {4, 12}) driver.Draw_YunTu(kind, &dxf, nullptr, 1, nullptr, 0);
-    if (!dxf.Write_MemDxf_To_File(winport::JoinPath(folder, "contours.dxf"))) {
+    if (!WriteContourMaps(driver, winport::JoinPath(folder, "contours.dxf"))) {
         err << "femharness3d: cannot write contours.dxf\n";
         return 1;
     }
 
-    std::string results = AreaMemberExtremes(driver, model) + LineMemberForces(driver, model);
+    if (cases > 1) results += "load cases together\n";
+    results += AreaMemberExtremes(driver, model) + LineMemberForces(driver, model);
     bool met = true;
     if (winport::FileNameOf(args[0]) == "cylinder.dat") {
         std::string probes;
@@ -253,7 +274,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         err << "femharness3d: LoadTotalData failed: " << LastFailureText() << '\n';
         return 1;
     }
-    reloaded.Out_Disp(factors);
+    Combine(reloaded, factors);
     const bool same = SameResults(driver, reloaded);
     out << (same ? "reload: same\n" : "reload: DIFFERENT\n");
     return met && same ? 0 : 1;

@@ -133,13 +133,7 @@ int Solve(const std::vector<std::string>& args, std::ostream& out, std::ostream&
     }
     CFemDataEasy3D model;
     if (!ReadModel(args[0], model, err)) return 1;
-    int cases = 1;
-    for (const auto& p : model.m_cNode)
-        for (const auto& l : p->m_cLoad) cases = std::max(cases, l->m_nGongKuangHao);
-    for (const auto& m : model.m_cLineGJ)
-        for (const auto& l : m->m_cLoad) cases = std::max(cases, l->m_nGongKuangHao);
-    for (const auto& m : model.m_cMianGJ)
-        for (const auto& l : m->m_cLoad) cases = std::max(cases, l->m_nGongKuangHao);
+    const int cases = LoadCaseCount(model);
 
     CFemEasy3D driver;
     driver.m_pFemData = &model;

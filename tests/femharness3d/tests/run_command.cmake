@@ -1,7 +1,8 @@
 # femharness3d run on cylinder.dat: the probes within 1 % of membrane theory
 # and the reactions balanced (the command fails otherwise), the SAP2000
 # tables in their order, the displacement table, contours.dxf audited by
-# ezdxf, and the put-aside model read back bit for bit.
+# ezdxf with its two maps apart beside their keys, and the put-aside model
+# read back bit for bit.
 # -DHARNESS=<femharness3d> -DFIXTURES=<fixtures folder> -DOUT=<scratch folder>
 include(OutsideChecks)
 file(REMOVE_RECURSE ${OUT})
@@ -37,3 +38,4 @@ foreach(name results.txt temp/yq_BaseData.dat temp/yq_FemData.dat temp/yq_Result
   endif()
 endforeach()
 qb_outside_check("ezdxf audit" EZDXF ${OUT}/out/contours.dxf --types SOLID --texts=)
+qb_outside_check("contour maps apart" PYTHON ${CMAKE_CURRENT_LIST_DIR}/contour_maps_check.py ${OUT}/out/contours.dxf)

@@ -12,3 +12,5 @@ qb_part(LABEL S09-C
     ../tests/standalone/czl_tool_page_test.cpp
   TEST_FILTER "CzlStand*")
 list(APPEND QB_PART_LABELS "RL-3|CzlRefused*")
+list(APPEND QB_PART_LABELS "UX-3|CzlPlainRefusal*")
+list(APPEND QB_PART_LABELS "FIX-3|CzlCellNames*")

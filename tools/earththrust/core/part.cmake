@@ -25,3 +25,4 @@ list(APPEND QB_PART_TESTS ${QB_PART_DIR}/../tests/core/tension_zone_test.cpp
 list(APPEND QB_PART_LABELS "FIX-1|EtTensionZone*:EtTextLineRoundTrip*")
 # Numbers the calculation cannot take, refused before it.
 list(APPEND QB_PART_LABELS "RL-2|EtRefused*")
+list(APPEND QB_PART_LABELS "RL-4|EtRanges*")

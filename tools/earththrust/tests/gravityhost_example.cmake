@@ -51,10 +51,10 @@ foreach(i RANGE ${lastFigure})
   qb_outside_check("ezdxf audit of figure ${i}" EZDXF ${work}/${STEM}_jt${i}.dxf --types LINE,TEXT --texts 回填中砂)
 endforeach()
 file(GLOB figures ${work}/${STEM}_jt*.dxf)
-execute_process(COMMAND ${LABELS_CHECK} --labels-only ${figures}
+execute_process(COMMAND ${LABELS_CHECK} ${figures}
                 RESULT_VARIABLE apart OUTPUT_VARIABLE report ERROR_VARIABLE err)
 if(NOT apart EQUAL 0)
-  message(FATAL_ERROR "labels on each other:\n${report}${err}")
+  message(FATAL_ERROR "labels on each other or cut by the figure's strokes:\n${report}${err}")
 endif()
 file(GLOB documents ${work}/${STEM}_jss*.rtf)
 qb_outside_check("documents within the page" PAGE_WIDTH ${documents})

@@ -9,3 +9,5 @@ qb_part(LABEL UX-2
   TESTS
     ../tests/entry/shell_run_test.cpp
   TEST_FILTER "DjlShellRun*")
+# The window after "返回" from the crane run.
+list(APPEND QB_PART_LABELS "UX-3|DjlShellBack*")

@@ -20,7 +20,7 @@ qb_part(LABEL S30-A
     ../tests/model/bundle_test.cpp
     ../tests/model/tables_test.cpp
     ../tests/model/section_dialog_test.cpp
-  TEST_FILTER "Djl*-DjlSolve*:DjlRun*:DjlDoc*:DjlSketch*:DjlDiagram*:DjlEntry*:DjlPages*:DjlCraneRun*:DjlCraneWalk*:DjlShellRun*:DjlLastConnection*")
+  TEST_FILTER "Djl*-DjlSolve*:DjlRun*:DjlRanges*:DjlDoc*:DjlSketch*:DjlDiagram*:DjlEntry*:DjlPages*:DjlCraneRun*:DjlCraneWalk*:DjlShellRun*:DjlShellBack*:DjlLastConnection*")
 qb_part(LABEL UX-2
   TESTS
     ../tests/model/last_connection_test.cpp

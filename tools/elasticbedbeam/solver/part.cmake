@@ -18,3 +18,4 @@ qb_part(LABEL S30-B
     ../tests/solver/design_test.cpp
     ../tests/solver/ji_suan_test.cpp
   TEST_FILTER "DjlSolve*:DjlRun*")
+list(APPEND QB_PART_LABELS "RL-4|DjlRanges*")

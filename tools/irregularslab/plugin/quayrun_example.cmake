@@ -1,6 +1,6 @@
 # quayrun YXB on a copy of an example folder: the data file, the result file
 # with its three companions, the six figures (ezdxf audit clean, each with its
-# title) and the document with its title and chapters.
+# title) and the document with its title and chapters; no temp/ folder left.
 # -DQUAYRUN=<quayrun> -DEXAMPLE=<folder> -DOUT=<scratch folder>
 # -DNUMBERS=<along,across,displacement>: the document's mid-span moments in
 # both directions (kN·m/m) and its largest displacement (mm), in
@@ -22,6 +22,10 @@ foreach(name ZadeZuz_YXB.dat ZadeZuz_YXB.res ZadeZuz_YXB.res.h2d ZadeZuz_YXB.res
     message(FATAL_ERROR "missing ${name}")
   endif()
 endforeach()
+# The solver's scratch folders went with the run, and the folder of them too.
+if(EXISTS ${OUT}/temp)
+  message(FATAL_ERROR "the run left ${OUT}/temp")
+endif()
 file(STRINGS ${OUT}/ZadeZuz_YXB.res tag LIMIT_COUNT 1)
 if(NOT tag STREQUAL "Yq_ZadeZuz_50_YiXingBan_Result_V1.0")
   message(FATAL_ERROR "result file tag: '${tag}'")

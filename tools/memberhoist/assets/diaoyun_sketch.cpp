@@ -93,7 +93,12 @@ int main(int argc, char** argv) {
     sketch.Drawing().Write_Tables();
     const CFRect frame = sketch.Drawing().GetFRect();
     const double width = frame.x2 - frame.x1 + 10, height = frame.y2 - frame.y1 + 10;
-    const std::string wmf = calcframe::RenderWmf(sketch.Drawing(), width, height);
+    // Its labels as text records: the input page's picture draws them again
+    // in the shape fonts, smoothed as every sketch's labels, where outlines
+    // filled and stroked at a few pixels ran into blobs.
+    calcframe::RenderOptions options;
+    options.textRecords = true;
+    const std::string wmf = calcframe::RenderWmf(sketch.Drawing(), width, height, options);
     const std::string dxfPath = folder + "/DIAOYUN.dxf";
     const std::string wmfPath = folder + "/DIAOYUN.wmf";
     if (sketch.Drawing().Write_MemDxf_To_File(dxfPath, 1) != 1 || wmf.empty() ||

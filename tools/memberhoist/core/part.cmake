@@ -8,3 +8,6 @@ qb_part(LABEL S33-A
   TESTS
     ../tests/core/diaoyun_test.cpp
   TEST_FILTER "Dy*")
+# The input page's picture with its labels as texts.
+list(APPEND QB_PART_LABELS "UX-3|HoistPicture*")
+list(APPEND QB_PART_LABELS "RL-4|MemberHoistRanges*")

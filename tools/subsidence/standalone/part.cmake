@@ -14,3 +14,4 @@ qb_part(LABEL S09-A
     ../tests/standalone/cj_tool_pages_test.cpp
   TEST_FILTER "CjStand*")
 list(APPEND QB_PART_LABELS "RL-3|CjRefused*")
+list(APPEND QB_PART_LABELS "RL-4|CjRanges*")

@@ -169,8 +169,13 @@ foreach(kind IN LISTS kinds)
   endif()
   string(FIND "${err}" "${data}" named)
   string(FIND "${err}" "数据文件已损坏" told)
-  if(kind STREQUAL "newer" AND NOT newer_text MATCHES "[^0-9]")
-    string(FIND "${err}" "此文件由更高版本的程序保存" told)
+  if(kind STREQUAL "newer")
+    # A newer version line must say so; a newer tag of the tool's family
+    # says so where the tool tells its family's tags apart.
+    string(FIND "${err}" "此文件由更高版本的程序保存" newer_told)
+    if(NOT newer_text MATCHES "[^0-9]" OR NOT newer_told EQUAL -1)
+      set(told ${newer_told})
+    endif()
   endif()
   # A value the reader takes is the check's to refuse: the run stops before
   # the calculation, and the stop removes the outputs of the earlier run.

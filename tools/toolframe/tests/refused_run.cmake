@@ -16,6 +16,12 @@ if(at EQUAL -1)
   message(FATAL_ERROR "stderr lacks \"${MESSAGE}\": ${err}")
 endif()
 file(GLOB left RELATIVE ${OUT} ${OUT}/*)
+# A tool's entry may make its empty scratch folder temp/ before it opens the
+# data file; nothing else may appear.
+file(GLOB temp_entries ${OUT}/temp/*)
+if(IS_DIRECTORY ${OUT}/temp AND NOT temp_entries)
+  list(REMOVE_ITEM left temp)
+endif()
 if(NOT left STREQUAL "${NAME}")
   message(FATAL_ERROR "the folder changed: ${left}")
 endif()

@@ -8,3 +8,7 @@ qb_part(LABEL S33-A
   TESTS
     ../tests/core/guanzhuang_test.cpp
   TEST_FILTER "PileCheck*")
+
+# What the file holds is kept: counts, newer files, a type the database
+# lacks, and a database that cannot answer.
+qb_part(LABEL RL-4 TESTS ../tests/core/guanzhuang_kept_test.cpp TEST_FILTER "TubePile*")

@@ -189,9 +189,11 @@ public:
     double GetAreaConstraint();
     int isClosed();
     int _isClosed(const std::vector<CJsLine3D*>& lines);
-    // The boundary point IDs in loop order; 0 (with a warning) when the
-    // lines do not close.
-    int LineArrayToNodeArray(const std::vector<CJsLine3D*>& lines, std::vector<int>& out);
+    // The boundary point IDs in loop order, and when asked the lines in
+    // that order (line k from point k to point k + 1); 0 (with a warning)
+    // when the lines do not close into one loop.
+    int LineArrayToNodeArray(const std::vector<CJsLine3D*>& lines, std::vector<int>& out,
+                             std::vector<CJsLine3D*>* loop = nullptr);
 
     // ---- recognition of curved domains --------------------------------------
     int IsColumn();

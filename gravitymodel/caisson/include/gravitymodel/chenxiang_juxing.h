@@ -62,7 +62,13 @@ public:
     double Get_RBX_NoBack() const override;
     CHENXIANG_TYPE GetChenXiangType() override { return CX_JuXing; }
 
-    int Load_Data(calcframe::TextFile* f) override;
+    // The newest record version this program writes and reads.
+    static constexpr int kRecordVersion = 3;
+
+    int Load_Data(calcframe::TextFile* f) override { return Load_Data(f, nullptr); }
+    // As Load_Data; a record of a version above kRecordVersion is refused
+    // and its version given in `newerVersion`.
+    int Load_Data(calcframe::TextFile* f, long long* newerVersion);
     int Save_Data(calcframe::TextFile* f) const override;
 
     // Wall, partition and haunch sizes to their defaults and a catalogue of

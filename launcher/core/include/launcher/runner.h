@@ -51,7 +51,8 @@ int RunTool(const std::string& workPath, const std::string& installFolder, const
 std::string ToolModulePath(std::string_view code);
 // Whether this installation has the module of `code`.
 bool ToolIsProvided(const std::string& installFolder, std::string_view code);
-// What the launcher says when a tool's module is not installed.
+// What the launcher says when a tool's module is not installed: the module
+// for a plug-in tool, that it is a program of its own for FF and HMKT.
 std::string ToolNotProvidedText(std::string_view code);
 
 // Starts `folder` + `programFile` with `argumentText` as its one argument

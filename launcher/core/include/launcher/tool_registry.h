@@ -54,6 +54,10 @@ bool IsOutsideProgramCode(std::string_view code);
 bool LookUpTool(std::string_view code, std::string& pluginPath, std::string& entryExport,
                 std::string& displayName);
 
+// The display name of a code of the table, the outside programs' too
+// ("防腐"); empty for any other code.
+std::string ToolDisplayName(std::string_view code);
+
 // The program file of an outside-program code relative to the install
 // folder ("PDQW/DotNetTool/RustGuard.so"); empty for any other code.
 std::string OutsideProgramPath(std::string_view code);

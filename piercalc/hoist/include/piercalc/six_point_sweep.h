@@ -47,7 +47,12 @@ public:
     int CalDZNL(CPDQWZhuang* pile, double& M, double& V);
     // The four values of a station from the key points of one run; a
     // station outside them keeps its values.
-    void GetKeyValue(tag_KPt_DZ& station, std::vector<tag_KPt_DZ>& keyPoints) const;
+    void GetKeyValue(tag_KPt_DZ& station, const std::vector<tag_KPt_DZ>& keyPoints) const;
+    // One run into the sweep: its values at the stations into `res` from
+    // its key points and, for a run that worked, into the envelope and into
+    // M and V. A run that failed is marked, keeps 0 at every station and
+    // leaves the envelope as it was, whatever its key points hold.
+    void AddRun(const std::vector<tag_KPt_DZ>& keyPoints, bool worked, CDZJS6MGKRes& res, double& M, double& V);
     // The envelope diagrams. 1.
     int DrawNLBL(CBase_SGT* canvas, double x0, double y0) const;
 

@@ -95,7 +95,7 @@ public:
     double Geti_GX(double d) const;
     // Self-weight (unit weights × m³) and its centre, m above the tip
     // along the pile, with `submerged` m of the pile under water (from the
-    // tip): buoyancy on the material area, or on the outer area for a steel
+    // tip, clamped to [0, length]): buoyancy on the material area, or on the outer area for a steel
     // pipe closed at the tip; core concrete over the filled length. A pile
     // of no weight gets weight 0 and the centre at half its length.
     void CalZiZhong(double gammaPile, double gammaCore, double gammaWater, double submerged, double& weight,

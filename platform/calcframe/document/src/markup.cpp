@@ -79,4 +79,38 @@ std::string PlainText(std::string_view text) {
     return plain;
 }
 
+namespace {
+
+// The superscript form of a character a superscript run may hold, or null.
+const char* SuperscriptOf(char c) {
+    static const char* const kDigits[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+    if (c >= '0' && c <= '9') return kDigits[c - '0'];
+    if (c == '-') return "⁻";
+    if (c == '+') return "⁺";
+    return nullptr;
+}
+
+}  // namespace
+
+std::string ShownText(std::string_view text) {
+    std::string shown;
+    State state;
+    Scan(
+        text, state,
+        [&](std::string_view piece, const State& at) {
+            if (at.script != Script::Super) {
+                shown += piece;
+                return;
+            }
+            for (char c : piece) {
+                if (const char* raised = SuperscriptOf(c))
+                    shown += raised;
+                else
+                    shown += c;
+            }
+        },
+        [&] { shown += '\n'; });
+    return shown;
+}
+
 }  // namespace calcframe::markup

@@ -269,7 +269,7 @@ private:
         for (const DevPoints& ring : rings) Outline(ring, true);
     }
 
-    void Text(std::string_view gbk, double y, double x) {
+    void Text(std::string_view gbk, double x, double y) {
         const std::string text = winport::GbkToUtf8(gbk).text;
         if (text.empty()) return;
         const double em = std::abs(fontHeight_ != 0 ? fontHeight_ : 12) * ScaleY();

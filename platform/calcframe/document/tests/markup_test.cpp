@@ -6,6 +6,7 @@
 #include <winport/text_file.h>
 
 #include "calcframe/doc_rtf.h"
+#include "calcframe/markup.h"
 #include "calcframe/text_file.h"
 #include "document_test_support.h"
 
@@ -146,3 +147,26 @@ TEST(CfDocMarkup, OpenAndCloseWriteTheFile) {
 }
 
 }  // namespace
+
+namespace markup_shown_test {
+
+// What a message shows of a text in the notation: no marks, superscript
+// digits and signs raised, subscripts and colours as plain text.
+TEST(MarkupShownText, PlainWordsForMessages) {
+    const struct {
+        const char* notation;
+        const char* shown;
+    } cases[] = {
+        {"f`y~(N/mm^2~)", "fy(N/mm²)"},
+        {"重度(kN/m^3~)", "重度(kN/m³)"},
+        {"E`c~(×10^4~MPa)", "Ec(×10⁴MPa)"},
+        {"10^-3~", "10⁻³"},
+        {"A`s~^'~", "As'"},
+        {"\x01" "03红色\x01" "00", "红色"},
+        {"两行\n第二行", "两行\n第二行"},
+        {"plain", "plain"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(calcframe::markup::ShownText(c.notation), c.shown) << c.notation;
+}
+
+}  // namespace markup_shown_test

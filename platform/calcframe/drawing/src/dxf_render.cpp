@@ -264,12 +264,15 @@ private:
     }
 
     void Text(const Placed& p, const ACAD_TEXT& t, int rgb) {
-        const TextOutline outline = ShapeTextOutline(ActiveShapeFont(), t.text, t.height, t.widthFactor);
         const double a = t.angle * kDeg, c = std::cos(a), s = std::sin(a);
         auto world = [&](const FontPoint& q) {
             return CFPoint{static_cast<float>(t.pt.x + q.x * c - q.y * s), static_cast<float>(t.pt.y + q.x * s + q.y * c),
                            t.pt.z};
         };
+        const DevicePoint base = Dev(p.place, t.pt), top = Dev(p.place, world({0, t.height}));
+        const bool level = std::fabs(top.x - base.x) <= 1e-6 * std::fabs(top.y - base.y) && top.y < base.y;
+        if (level && sink_.Text(t.text, base, base.y - top.y, rgb)) return;
+        const TextOutline outline = ShapeTextOutline(ActiveShapeFont(), t.text, t.height, t.widthFactor);
         for (const auto& stroke : outline.strokes) {
             std::vector<DevicePoint> dev;
             for (const auto& q : stroke) dev.push_back(Dev(p.place, world(q)));

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include <winport/encoding.h>
 #include <winport/text_file.h>
 
 #include "calcframe/dxf_render.h"
@@ -18,6 +19,8 @@ constexpr std::size_t kMaxPoints = 8000;  // per record
 
 class WmfSink : public RenderSink {
 public:
+    explicit WmfSink(bool textRecords) : textRecords_(textRecords) {}
+
     void Line(const std::vector<DevicePoint>& pts, int rgb, double width) override {
         if (pts.size() < 2) return;
         UsePen(rgb, calcframe::RoundToInt(width));
@@ -46,6 +49,26 @@ public:
         Record(0x0538, p);
     }
 
+    bool Text(const std::string& text, DevicePoint base, double height, int rgb) override {
+        if (!textRecords_) return false;
+        std::string gbk = winport::Utf8ToGbk(text).text;
+        if (gbk.empty() || gbk.size() > kMaxPoints) return false;
+        UseFont(height);
+        if (textRgb_ != rgb) {
+            Record(0x0209, ColorRef(rgb));
+            textRgb_ = rgb;
+        }
+        const std::uint16_t count = static_cast<std::uint16_t>(gbk.size());
+        if (gbk.size() % 2) gbk.push_back('\0');
+        std::vector<std::uint16_t> p{count};
+        for (std::size_t i = 0; i < gbk.size(); i += 2)
+            p.push_back(static_cast<std::uint16_t>(static_cast<unsigned char>(gbk[i]) |
+                                                   (static_cast<unsigned char>(gbk[i + 1]) << 8)));
+        Point(p, {base.y, base.x});  // TextOut: y before x
+        Record(0x0521, p);
+        return true;
+    }
+
     std::string Finish(int w, int h) {
         Record(0x0000, {});
         std::string body;
@@ -53,7 +76,8 @@ public:
         const std::uint32_t words = static_cast<std::uint32_t>(9 + records_.size() / 2);
         header.push_back(static_cast<std::uint16_t>(words & 0xFFFF));
         header.push_back(static_cast<std::uint16_t>(words >> 16));
-        header.push_back(3);  // objects: pen, brush and the one being replaced
+        // Objects: pen, brush, (font) and the one being replaced.
+        header.push_back(textRecords_ ? 4 : 3);
         header.push_back(static_cast<std::uint16_t>(maxRecord_ & 0xFFFF));
         header.push_back(static_cast<std::uint16_t>(maxRecord_ >> 16));
         header.push_back(0);
@@ -74,6 +98,7 @@ public:
         Record(0x020C, {static_cast<std::uint16_t>(h), static_cast<std::uint16_t>(w)});
         Record(0x0102, {1});  // transparent text background
         Record(0x0106, {1});  // ALTERNATE fill
+        if (textRecords_) Record(0x012E, {24});  // texts from their base line's start
     }
 
 private:
@@ -134,10 +159,25 @@ private:
         brushRgb_ = rgb;
     }
 
+    // A GB2312 font whose em is the text height / 0.7, as the pictures'
+    // reader takes the text height from the em.
+    void UseFont(double height) {
+        const int em = ClampToInt(std::round(height / 0.7), 1, 32767);
+        if (font_ >= 0 && fontEm_ == em) return;
+        std::vector<std::uint16_t> p = {static_cast<std::uint16_t>(-em), 0, 0, 0, 400, 0, 134 << 8, 0, 0};
+        const char face[32] = "SimSun";
+        for (int i = 0; i < 32; i += 2)
+            p.push_back(static_cast<std::uint16_t>(static_cast<unsigned char>(face[i]) |
+                                                   (static_cast<unsigned char>(face[i + 1]) << 8)));
+        Replace(font_, Create(0x02FB, p));
+        fontEm_ = em;
+    }
+
     std::string records_;
     std::uint32_t maxRecord_ = 3;
-    bool used_[3] = {false, false, false};
-    int pen_ = -1, brush_ = -1;
+    bool used_[4] = {false, false, false, false};
+    bool textRecords_ = false;
+    int pen_ = -1, brush_ = -1, font_ = -1, fontEm_ = 0, textRgb_ = -1;
     int penRgb_ = -1, penWidth_ = -1, brushRgb_ = -1;
 };
 
@@ -149,7 +189,7 @@ std::string RenderWmf(const DXF& dxf, double widthMm, double heightMm, const Ren
     const int h = calcframe::ClampToInt(std::round(heightMm / 25.4 * kUnitsPerInch), 1, 32767);
     o.width = w;
     o.height = h;
-    WmfSink sink;
+    WmfSink sink(o.textRecords);
     sink.Setup(w, h);
     RenderDxf(dxf, o, sink);
     return sink.Finish(w, h);

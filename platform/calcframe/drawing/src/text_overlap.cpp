@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -11,8 +12,15 @@ namespace calcframe {
 namespace {
 
 constexpr double kTextDeg = 3.14159265358979323846 / 180.0;
+// Labels nearer each other than this part of the smaller one's height read
+// as one text (two values end to end, a line of digits on the next).
+constexpr double kReadingGap = 0.2;
 
 double Height(const TextQuad& q) { return std::hypot(q.corner[3].x - q.corner[0].x, q.corner[3].y - q.corner[0].y); }
+
+CFPoint Centre(const TextQuad& q) {
+    return {(q.corner[0].x + q.corner[2].x) / 2, (q.corner[0].y + q.corner[2].y) / 2, q.corner[0].z};
+}
 
 // The extent of the quad's corners along the axis (ax, ay).
 void Project(const TextQuad& q, double ax, double ay, double& low, double& high) {
@@ -54,6 +62,25 @@ std::vector<ACAD_ENTITY*> Underlines(DXF& dxf, std::vector<std::unique_ptr<ACAD_
     return out;
 }
 
+// The widest gap between two convex quads along the normals of their
+// edges: negative by their overlap's depth when they share area.
+double BoxGap(const TextQuad& a, const TextQuad& b) {
+    double gap = -std::numeric_limits<double>::infinity();
+    for (const TextQuad* q : {&a, &b}) {
+        for (int k = 0; k < 2; ++k) {
+            const double ex = q->corner[k + 1].x - q->corner[k].x, ey = q->corner[k + 1].y - q->corner[k].y;
+            const double length = std::hypot(ex, ey);
+            if (!(length > 0)) continue;
+            const double ax = -ey / length, ay = ex / length;
+            double aLow, aHigh, bLow, bHigh;
+            Project(a, ax, ay, aLow, aHigh);
+            Project(b, ax, ay, bLow, bHigh);
+            gap = std::max({gap, bLow - aHigh, aLow - bHigh});
+        }
+    }
+    return gap;
+}
+
 void Shift(DXF& dxf, ACAD_ENTITY& e, float dx, float dy) {
     if (e.GetType() == DXF_LINE) {
         auto& line = static_cast<ACAD_LINE&>(e);
@@ -62,6 +89,51 @@ void Shift(DXF& dxf, ACAD_ENTITY& e, float dx, float dy) {
         for (DxfVertex& v : static_cast<ACAD_POLYLINE&>(e).vertices) v.x += dx, v.y += dy;
     }
     dxf.UpdateExtents(e);
+}
+
+// A place a label may take: its offset along and across its text from
+// where its figure drew it.
+struct Offset {
+    float along, across;
+};
+
+// The places about a label in the order a search tries them. Free of labels
+// only: its own, a line up or down, beside itself to the left or right, two
+// lines up or down. Clear of strokes too, a label stays over the point it
+// marks where it can: a line or two away, then half its width aside, before
+// beside itself. Both searches then go on, nearest first, over the places
+// up to three lines away and a quarter, half, three quarters or all of its
+// width aside (up before down, left before right where they are as near).
+// A label that crowds another tries the places that take it towards that
+// one last, so that two values keep their order (the value below a level
+// stays below the one above it).
+std::vector<Offset> PlaceOffsets(float width, float height, bool clearOfStrokes, Offset away) {
+    const float gap = 0.25f * height, line = height + gap;
+    const float aside[] = {0, 0.25f * width + gap, 0.5f * width + gap, 0.75f * width + gap, width + gap};
+    const float side = aside[4], half = aside[2];
+    std::vector<Offset> out;
+    if (clearOfStrokes)
+        out = {{0, 0}, {0, line}, {0, -line}, {0, 2 * line}, {0, -2 * line}, {-half, 0}, {half, 0}, {-side, 0}, {side, 0}};
+    else
+        out = {{0, 0}, {0, line}, {0, -line}, {-side, 0}, {side, 0}, {0, 2 * line}, {0, -2 * line}};
+    std::vector<Offset> further;
+    for (int across : {0, 1, -1, 2, -2, 3, -3})
+        for (float along : aside)
+            for (float sign : {-1.0f, 1.0f}) {
+                if (along == 0 && sign > 0) continue;
+                const Offset o{sign * along, static_cast<float>(across) * line};
+                const bool known = std::any_of(out.begin(), out.end(), [&o](const Offset& p) {
+                    return p.along == o.along && p.across == o.across;
+                });
+                if (!known) further.push_back(o);
+            }
+    std::stable_sort(further.begin(), further.end(), [](const Offset& p, const Offset& q) {
+        return std::hypot(p.along, p.across) < std::hypot(q.along, q.across);
+    });
+    out.insert(out.end(), further.begin(), further.end());
+    std::stable_partition(out.begin() + 1, out.end(),
+                          [&away](const Offset& o) { return o.along * away.along + o.across * away.across >= 0; });
+    return out;
 }
 
 }  // namespace
@@ -88,21 +160,11 @@ TextQuad TextEntityBox(const DXF& dxf, const ACAD_TEXT& text) {
 }
 
 bool TextBoxesOverlap(const TextQuad& a, const TextQuad& b) {
-    const double tolerance = 0.01 * std::min(Height(a), Height(b));
-    // Two convex quads are apart when one edge direction of either separates them.
-    for (const TextQuad* q : {&a, &b}) {
-        for (int k = 0; k < 2; ++k) {
-            const double ex = q->corner[k + 1].x - q->corner[k].x, ey = q->corner[k + 1].y - q->corner[k].y;
-            const double length = std::hypot(ex, ey);
-            if (!(length > 0)) continue;
-            const double ax = -ey / length, ay = ex / length;
-            double aLow, aHigh, bLow, bHigh;
-            Project(a, ax, ay, aLow, aHigh);
-            Project(b, ax, ay, bLow, bHigh);
-            if (aHigh - bLow <= tolerance || bHigh - aLow <= tolerance) return false;
-        }
-    }
-    return true;
+    return BoxGap(a, b) < -0.01 * std::min(Height(a), Height(b));
+}
+
+bool TextBoxesCrowd(const TextQuad& a, const TextQuad& b) {
+    return BoxGap(a, b) < (kReadingGap - 0.01) * std::min(Height(a), Height(b));
 }
 
 int SeparateLabels(DXF& dxf) {
@@ -119,7 +181,7 @@ int SeparateLabels(DXF& dxf) {
     std::size_t next = 0;  // the label at hand in `original`
     auto isUnclaimed = [&original, &next](const TextQuad& box) {
         return std::none_of(original.begin() + static_cast<std::ptrdiff_t>(next) + 1, original.end(),
-                            [&box](const TextQuad& p) { return TextBoxesOverlap(p, box); });
+                            [&box](const TextQuad& p) { return TextBoxesCrowd(p, box); });
     };
     std::vector<TextQuad> placed;
     // What each placed label says and where its figure drew it, before any move.
@@ -130,7 +192,7 @@ int SeparateLabels(DXF& dxf) {
     };
     std::vector<Drawn> drawn;
     auto isFree = [&placed](const TextQuad& box) {
-        return std::none_of(placed.begin(), placed.end(), [&box](const TextQuad& p) { return TextBoxesOverlap(p, box); });
+        return std::none_of(placed.begin(), placed.end(), [&box](const TextQuad& p) { return TextBoxesCrowd(p, box); });
     };
     // No stroke cuts the box but the label's own rules.
     std::vector<ACAD_ENTITY*> rules;
@@ -168,37 +230,48 @@ int SeparateLabels(DXF& dxf) {
             ++it;
             continue;
         }
-        // Places by their offsets along and across the text: its own, a
-        // line up or down, beside itself to the left or right, two lines up
-        // or down; off a stroke also half its width aside.
-        constexpr int kPlaces = 9, kLabelPlaces = 7;  // the last two only off a stroke
-        const float gap = 0.25f * text.height, line = text.height + gap, side = width + gap, half = 0.5f * width + gap;
-        const float offsets[kPlaces][2] = {{0, 0},     {0, line},      {0, -line},    {-side, 0}, {side, 0},
-                                           {0, 2 * line}, {0, -2 * line}, {-half, 0}, {half, 0}};
-        // Clear of strokes a label stays over the point it marks where it
-        // can: two lines away, then half aside, before beside itself.
-        const int clearOrder[kPlaces] = {0, 1, 2, 5, 6, 7, 8, 3, 4};
         const double a = text.angle * kTextDeg, c = std::cos(a), s = std::sin(a);
-        CFPoint places[kPlaces];
-        TextQuad boxes[kPlaces];
-        for (int k = 0; k < kPlaces; ++k) {
-            places[k] = {static_cast<float>(text.pt.x + offsets[k][0] * c - offsets[k][1] * s),
-                         static_cast<float>(text.pt.y + offsets[k][0] * s + offsets[k][1] * c), text.pt.z};
-            boxes[k] = TextBoxAt(places[k], width, text.height, text.angle);
+        // Away from the first label it crowds, in the label's own axes.
+        Offset away{0, 0};
+        const auto crowded =
+            std::find_if(placed.begin(), placed.end(), [&box](const TextQuad& p) { return TextBoxesCrowd(p, box); });
+        if (crowded != placed.end()) {
+            const double dx = Centre(box).x - Centre(*crowded).x, dy = Centre(box).y - Centre(*crowded).y;
+            away = {static_cast<float>(dx * c + dy * s), static_cast<float>(dy * c - dx * s)};
         }
-        int chosen = -1;
-        for (int k : clearOrder)
-            if (chosen < 0 && isFree(boxes[k]) && isClear(boxes[k]) && (k == 0 || isUnclaimed(boxes[k]))) chosen = k;
-        for (int k = 0; k < kLabelPlaces && chosen < 0; ++k)
-            if (isFree(boxes[k])) chosen = k;
-        if (chosen != 0) ++changed;
-        if (chosen < 0) {
-            it = dxf.m_aEntity.erase(it, it + 1 + static_cast<std::ptrdiff_t>(rules.size()));
-            continue;
+        auto placeAt = [&](Offset o) {
+            return CFPoint{static_cast<float>(text.pt.x + o.along * c - o.across * s),
+                           static_cast<float>(text.pt.y + o.along * s + o.across * c), text.pt.z};
+        };
+        CFPoint chosen = text.pt;
+        bool found = false;
+        for (const Offset& o : PlaceOffsets(width, text.height, true, away)) {
+            const CFPoint at = placeAt(o);
+            const TextQuad place = TextBoxAt(at, width, text.height, text.angle);
+            const bool own = o.along == 0 && o.across == 0;
+            if (isFree(place) && isClear(place) && (own || isUnclaimed(place))) {
+                chosen = at, found = true;
+                break;
+            }
         }
-        if (chosen > 0) {
-            const float dx = places[chosen].x - text.pt.x, dy = places[chosen].y - text.pt.y;
-            text.pt = places[chosen];
+        for (const Offset& o : PlaceOffsets(width, text.height, false, away)) {
+            if (found) break;
+            const CFPoint at = placeAt(o);
+            if (isFree(TextBoxAt(at, width, text.height, text.angle))) chosen = at, found = true;
+        }
+        if (!found) {
+            // A crowd fills every place near: the label goes on past the
+            // highest one placed, so that no value leaves the figure.
+            double top = 0;
+            for (const TextQuad& p : placed)
+                for (const CFPoint& q : p.corner) top = std::max(top, (q.y - text.pt.y) * c - (q.x - text.pt.x) * s);
+            chosen = placeAt({0, static_cast<float>(top + 0.25 * text.height)});
+        }
+        const TextQuad place = TextBoxAt(chosen, width, text.height, text.angle);
+        if (chosen.x != text.pt.x || chosen.y != text.pt.y) {
+            ++changed;
+            const float dx = chosen.x - text.pt.x, dy = chosen.y - text.pt.y;
+            text.pt = chosen;
             dxf.UpdateExtents(text);
             for (ACAD_ENTITY* rule : rules) {
                 Shift(dxf, *rule, dx, dy);
@@ -209,7 +282,7 @@ int SeparateLabels(DXF& dxf) {
                     }
             }
         }
-        placed.push_back(boxes[chosen]);
+        placed.push_back(place);
         ++it;
     }
     return changed;
@@ -228,7 +301,7 @@ std::vector<TextOverlap> OverlappingTexts(const DXF& dxf) {
     std::vector<TextOverlap> overlaps;
     for (std::size_t i = 0; i < labels.size(); ++i)
         for (std::size_t j = i + 1; j < labels.size(); ++j)
-            if (TextBoxesOverlap(labels[i].box, labels[j].box)) overlaps.push_back({labels[i].index, labels[j].index});
+            if (TextBoxesCrowd(labels[i].box, labels[j].box)) overlaps.push_back({labels[i].index, labels[j].index});
     return overlaps;
 }
 

@@ -102,6 +102,39 @@ TEST(TextStrokes, SeparatedLabelsLeaveTheStrokesTheyStandOn) {
     EXPECT_FLOAT_EQ(static_cast<const ACAD_TEXT&>(*hatched.GetEntity(before - 1)).pt.y, 0.0f);
 }
 
+// UX-3: a water level's name and value before a wall, the value so long
+// that it runs across a face of the wall from every place a line or two
+// away and half or all of its width aside: it leaves the faces by one of
+// the places further out, over its level, and stays in the figure.
+TEST(LabelsApart, AValueAcrossAWallFaceMovesOffItAndStays) {
+    CBase_SGT drawing;
+    const float h = 1.2f;
+    drawing.Draw_Text(0, 0, h, 0, "水位1");
+    drawing.Draw_Text(0, 0, h, 0, "-10.000");
+    auto widthOf = [&drawing](int i) {
+        const auto& t = static_cast<const ACAD_TEXT&>(*drawing.GetEntity(i));
+        return drawing.GetTextWidth(t.text, t.height, t.widthFactor, t.style.c_str());
+    };
+    const float name = widthOf(0), width = widthOf(1);
+    auto& value = static_cast<ACAD_TEXT&>(*drawing.GetEntity(1));
+    value.pt.x = name + 0.6f * h;  // after the name and the level's mark
+    drawing.UpdateExtents(value);
+    const float face = value.pt.x + 0.7f * width;
+    drawing.Draw_Line(face, -6 * h, face, 6 * h);   // the wall's face
+    drawing.Draw_Line(face + 0.8f * width, -6 * h, face + 0.8f * width, 6 * h);  // and its back
+    drawing.Draw_Line(0, 0, face + 2 * h, 0);        // the water line, under both
+    ASSERT_EQ(calcframe::TextsOnStrokes(drawing).size(), 1u);
+    const int before = drawing.GetEntityCount();
+    EXPECT_EQ(calcframe::SeparateLabels(drawing), 1);
+    ASSERT_EQ(drawing.GetEntityCount(), before);
+    const auto& moved = static_cast<const ACAD_TEXT&>(*drawing.GetEntity(1));
+    EXPECT_EQ(moved.text, "-10.000");
+    EXPECT_GT(moved.pt.y, 0.0f) << "the value left its level's side of the line";
+    EXPECT_LT(moved.pt.x + width, face) << "the value went past the wall's face";
+    EXPECT_TRUE(calcframe::TextsOnStrokes(drawing).empty());
+    EXPECT_TRUE(calcframe::OverlappingTexts(drawing).empty());
+}
+
 TEST(TextStrokes, ALabelLeavingAStrokeTakesNoPlaceALaterLabelWasDrawnIn) {
     CBase_SGT drawing;
     drawing.Draw_Line(-5, 1, 20, 1);              // through the first label

@@ -1,10 +1,10 @@
-// Drawing check: the text entities of DXF files that sit on each other or
-// that a stroke of the figure (a curve, a support symbol) cuts.
+// Drawing check: the text entities of DXF files that sit on or against
+// each other or that a stroke of the figure (a curve, a support symbol) cuts.
 //   dxflabels file.dxf... [--fonts DIR] [--labels-only]
-// Prints each overlapping pair and each cut label; exit 1 when a file has
-// one (or cannot be read), else 0. --labels-only: cut labels are printed
-// but pass. Fonts: TXT.SHX and HZTXT.SHX from DIR (default: the
-// build's install folder).
+// Prints each crowding pair and each cut label; exit 1 when a file has one
+// (or cannot be read), else 0. --labels-only: cut labels are printed but
+// pass. Fonts: TXT.SHX and HZTXT.SHX from DIR (default: the build's install
+// folder).
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
             continue;
         }
         const std::vector<calcframe::TextOverlap> overlaps = calcframe::OverlappingTexts(dxf);
-        std::printf("%s: %zu overlapping label pairs\n", file.c_str(), overlaps.size());
+        std::printf("%s: %zu crowding label pairs\n", file.c_str(), overlaps.size());
         for (const calcframe::TextOverlap& o : overlaps) {
             const auto& a = static_cast<const ACAD_TEXT&>(*dxf.GetEntity(o.first));
             const auto& b = static_cast<const ACAD_TEXT&>(*dxf.GetEntity(o.second));

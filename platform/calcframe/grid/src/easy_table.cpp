@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include <calcframe/markup.h>
 #include <calcframe/messages.h>
 #include <ui/messages.h>
 #include <winport/format.h>
@@ -278,14 +279,25 @@ void CEasyTableWnd::MoveEdit(int row, int column) {
 // --- Edit protocol -----------------------------------------------------------
 
 std::string CEasyTableWnd::CellCaption(int row, int column) const {
-    // The row is named by its leading fixed text (the usual row title),
-    // else by its number; the column by its title, else by its number.
-    std::string rowName;
-    const CETCell* lead = column > 1 ? GetCell(row, 1) : nullptr;
-    if (lead && !lead->IsValueCell()) rowName = lead->Text();
-    if (rowName.empty()) rowName = winport::Format("第%d行", row);
-    std::string columnName = ColumnTitle(column);
+    // Titles are written in the tables' notation: a message shows them in
+    // plain words. Under a column title the row is named by its leading
+    // fixed text (the usual row title). An untitled column holds the value
+    // of a label/value pair, and the nearest fixed text on its left is its
+    // label: several pairs share a row, so the leading text may name another
+    // field. Else the row's number; the column by its title, else by its
+    // number.
+    std::string columnName = calcframe::markup::ShownText(ColumnTitle(column));
     std::replace(columnName.begin(), columnName.end(), '\n', ' ');
+    std::string rowName;
+    if (columnName.empty()) {
+        for (int left = column - 1; left >= 1 && rowName.empty(); --left) {
+            const CETCell* cell = GetCell(row, left);
+            if (cell && !cell->IsValueCell()) rowName = calcframe::markup::ShownText(cell->Text());
+        }
+    } else if (const CETCell* lead = column > 1 ? GetCell(row, 1) : nullptr; lead && !lead->IsValueCell()) {
+        rowName = calcframe::markup::ShownText(lead->Text());
+    }
+    if (rowName.empty()) rowName = winport::Format("第%d行", row);
     if (columnName.empty()) columnName = winport::Format("第%d列", column);
     return rowName + " / " + columnName;
 }

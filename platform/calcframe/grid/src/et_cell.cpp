@@ -20,7 +20,13 @@ std::string Trimmed(std::string_view text) {
     return std::string(text.substr(first, last - first + 1));
 }
 
-bool IsBound(double bound) { return std::isfinite(bound) && std::fabs(bound) != DBL_MAX; }
+// A limit at a float's or a double's largest magnitude bounds nothing a
+// cell can hold: the range is open on that side.
+bool IsBound(double bound) { return std::isfinite(bound) && std::fabs(bound) < FLT_MAX; }
+
+// A bound as the tables write numbers: no exponent for the sizes a table
+// holds, no trailing zeros.
+std::string BoundText(double bound) { return winport::Format("%.10g", bound); }
 
 }  // namespace
 
@@ -141,9 +147,9 @@ const void* CETCell::BoundAddress() const {
 
 std::string CETCell::RangeText() const {
     if (!limited_ || (!IsBound(low_) && !IsBound(high_))) return {};
-    if (IsBound(low_) && IsBound(high_)) return winport::Format("允许范围[%g, %g]", low_, high_);
-    if (IsBound(low_)) return winport::Format("允许范围(不小于%g)", low_);
-    return winport::Format("允许范围(不大于%g)", high_);
+    if (IsBound(low_) && IsBound(high_)) return "允许范围[" + BoundText(low_) + ", " + BoundText(high_) + "]";
+    if (IsBound(low_)) return "允许范围(≥" + BoundText(low_) + ")";
+    return "允许范围(≤" + BoundText(high_) + ")";
 }
 
 std::optional<CETCell::Value> CETCell::Limited(double value, std::string& reason) const {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
+
 #include <calcframe/easy_table.h>
 #include <calcframe/messages.h>
 #include <winport/message_box.h>
@@ -74,6 +76,48 @@ TEST(GridRefusalBox, RefusedEditIsToldOnceNamingTheCell) {
     EXPECT_TRUE(table.CommitText(1, 2, "3"));
     EXPECT_TRUE(boxes.Shown().empty());
     EXPECT_EQ(table.thickness, 3);
+}
+
+// Titles in the tables' notation are told in plain words, and a limit at
+// a float's largest magnitude is no bound: the range is one-sided.
+class NotationTable : public CEasyTableWnd {
+public:
+    int ReSetCellData() override {
+        int pos[] = {0, 80, 60, -1};
+        LieWid2LiePos(pos);
+        const char* titles[] = {"项目", "数值"};
+        IniEasyTable(1, 0, pos, titles);
+        AddText(1, 1, "f`y~(N/mm^2~)");
+        AddDouble(1, 2, &strength, "%.1f")->SetLimit(0, FLT_MAX);
+        AddText(2, 1, "重度(kN/m^3~)");
+        AddDouble(2, 2, &weight, "%.1f")->SetLimit(-FLT_MAX, 30);
+        m_nHangNum = 2;
+        return 1;
+    }
+    double strength = 360;
+    double weight = 25;
+};
+
+TEST(GridPlainRefusal, NoMarkupAndNoFloatLimitInTheBox) {
+    cfgrid_test::RecordingPage page;
+    NotationTable table;
+    ASSERT_TRUE(table.Create({0, 0, 200, 60}, &page, 1105));
+    table.UpdateTable();
+    const struct {
+        int row;
+        const char* typed;
+        const char* said;
+    } cases[] = {
+        {1, "-1", "fy(N/mm²) / 数值: 超出允许范围(≥0); 输入的值: \"-1\""},
+        {2, "31", "重度(kN/m³) / 数值: 超出允许范围(≤30); 输入的值: \"31\""},
+    };
+    for (const auto& c : cases) {
+        winport::RecordingMessageBoxBackend boxes;
+        winport::ScopedMessageBoxBackend installed(&boxes);
+        EXPECT_FALSE(table.CommitText(c.row, 2, c.typed));
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_EQ(boxes.Shown().front().text, c.said);
+    }
 }
 
 }  // namespace grid_refusal_box_test

@@ -21,7 +21,9 @@ public:
         std::vector<ui::PointF> points;
         points.reserve(pts.size());
         for (const auto& q : pts) points.push_back({q.x, q.y});
-        p_.SetPen({ToColour(rgb), width, ui::PenStyle::Solid});
+        // A stroke thinner than a pixel (a wide polyline of a drawing seen
+        // whole) shows as a hairline, as on paper, not as nothing.
+        p_.SetPen({ToColour(rgb), width >= 1 ? width : 0.0, ui::PenStyle::Solid});
         p_.Polyline(points);
     }
     void Fill(const std::vector<std::vector<calcframe::DevicePoint>>& rings, int rgb) override {

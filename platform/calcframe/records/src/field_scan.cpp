@@ -12,12 +12,28 @@ namespace calcframe {
 namespace {
 
 thread_local NonFiniteWatch* g_nonFiniteWatch = nullptr;
+thread_local PartialFieldWatch* g_partialFieldWatch = nullptr;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 std::string_view SkipBlanks(std::string_view text) {
     while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
     return text;
+}
+
+// The field without its blanks on either side.
+std::string_view Trimmed(std::string_view field) {
+    field = SkipBlanks(field);
+    while (!field.empty() && (IsBlank(field.back()) || field.back() == '\r')) field.remove_suffix(1);
+    return field;
+}
+
+// Notes `field` to the partial-field watch unless the number ended at
+// `end` of `text` with only blanks after it.
+void NoteUnlessWhole(std::string_view field, const std::string& text, const char* end) {
+    if (!g_partialFieldWatch) return;
+    const std::size_t taken = static_cast<std::size_t>(end - text.c_str());
+    if (taken == 0 || !Trimmed(std::string_view(text).substr(taken)).empty()) g_partialFieldWatch->Note(field);
 }
 
 bool IsBlankField(std::string_view field) { return SkipBlanks(field).empty(); }
@@ -135,6 +151,7 @@ bool ScanField(std::string_view field, double* out) {
     const std::string text(SkipBlanks(field));
     char* end = nullptr;
     const double value = winport::StrToDouble(text.c_str(), &end);
+    NoteUnlessWhole(field, text, end);
     if (end == text.c_str()) return false;
     if (!std::isfinite(value) && g_nonFiniteWatch) g_nonFiniteWatch->Note(field);
     *out = value;
@@ -164,6 +181,14 @@ void NonFiniteWatch::Note(std::string_view field) {
     if (first_.empty()) first_ = std::string(field);
 }
 
+PartialFieldWatch::PartialFieldWatch() : outer_(g_partialFieldWatch) { g_partialFieldWatch = this; }
+
+PartialFieldWatch::~PartialFieldWatch() { g_partialFieldWatch = outer_; }
+
+void PartialFieldWatch::Note(std::string_view field) {
+    if (first_.empty()) first_ = std::string(Trimmed(field));
+}
+
 bool ScanField(std::string_view field, int* out) {
     if (!out) return false;
     if (IsBlankField(field)) {
@@ -171,9 +196,18 @@ bool ScanField(std::string_view field, int* out) {
         return true;
     }
     const std::string text(SkipBlanks(field));
+    // A number no int holds ("nan", "1e308", 1e12) is no whole number of
+    // the record: noted, not taken for the digits that lead it or clamped.
+    if (g_nonFiniteWatch) {
+        char* realEnd = nullptr;
+        const double real = winport::StrToDouble(text.c_str(), &realEnd);
+        if (realEnd != text.c_str() && !(std::fabs(real) <= INT_MAX)) g_nonFiniteWatch->Note(field);
+    }
     char* end = nullptr;
     const long value = winport::StrToLong(text.c_str(), &end, 10);
+    NoteUnlessWhole(field, text, end);
     if (end == text.c_str()) return false;
+    if ((value < INT_MIN || value > INT_MAX) && g_partialFieldWatch) g_partialFieldWatch->Note(field);
     *out = static_cast<int>(value < INT_MIN ? INT_MIN : value > INT_MAX ? INT_MAX : value);
     return true;
 }

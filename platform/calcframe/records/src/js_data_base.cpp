@@ -101,6 +101,14 @@ void CJsDataBase::NoteNewerVersion(long long version, int newest) {
     m_strLoadFault = calcframe::NewerVersionText(version, newest);
 }
 
+bool CJsDataBase::NoteNewerTag(const calcframe::TextFile& file, std::string_view tag) {
+    std::string newer = calcframe::NewerTagText(file, tag);
+    if (newer.empty()) return false;
+    m_bLoadNewer = true;
+    m_strLoadFault = std::move(newer);
+    return true;
+}
+
 int CJsDataBase::ReadVersionLine(calcframe::TextFile* f, int newest) {
     constexpr int kVersionLineBytes = 64;
     std::string line;

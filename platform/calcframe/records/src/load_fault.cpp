@@ -8,6 +8,57 @@
 
 namespace calcframe {
 
+namespace {
+
+std::string NewerText(std::string_view version, std::string_view newest) {
+    return "此文件由更高版本的程序保存（文件版本" + std::string(version) + "，本程序只能读取到版本" +
+           std::string(newest) + "），请用更高版本的程序打开";
+}
+
+// The longest version text taken as one: beyond it a line is no tag.
+constexpr std::size_t kLongestVersion = 32;
+
+// The family and version of a tag: the version is the whole numbers joined
+// by dots that end it ("WharfKXB_V10": 10, "DockBench_YXXData_V1.0": 1.0,
+// "CylinderPile20": 20), the family the text before it; false when the tag
+// ends otherwise.
+bool SplitTag(std::string_view tag, std::string_view& family, std::string_view& version) {
+    const std::size_t last = tag.find_last_not_of("0123456789.");
+    if (last == std::string_view::npos) return false;
+    family = tag.substr(0, last + 1);
+    version = tag.substr(last + 1);
+    if (version.empty() || version.size() > kLongestVersion || version.front() == '.' || version.back() == '.')
+        return false;
+    return version.find("..") == std::string_view::npos;
+}
+
+// -1, 0 or 1 as the whole number `a` is below, equal to or above `b`
+// (decimal digits of any length).
+int CompareWhole(std::string_view a, std::string_view b) {
+    const auto strip = [](std::string_view& digits) {
+        while (digits.size() > 1 && digits.front() == '0') digits.remove_prefix(1);
+    };
+    strip(a);
+    strip(b);
+    if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
+    const int order = a.compare(b);
+    return order < 0 ? -1 : order > 0 ? 1 : 0;
+}
+
+// Whether dotted version `a` is above `b`, part by part (a missing part is 0).
+bool VersionAbove(std::string_view a, std::string_view b) {
+    while (!a.empty() || !b.empty()) {
+        const std::size_t aDot = a.find('.'), bDot = b.find('.');
+        const int order = CompareWhole(a.empty() ? "0" : a.substr(0, aDot), b.empty() ? "0" : b.substr(0, bDot));
+        if (order != 0) return order > 0;
+        a = aDot == std::string_view::npos ? std::string_view() : a.substr(aDot + 1);
+        b = bDot == std::string_view::npos ? std::string_view() : b.substr(bDot + 1);
+    }
+    return false;
+}
+
+}  // namespace
+
 std::string ReadStopText(const TextFile& file) {
     const std::size_t lines = file.LinesRead();
     if (file.Bytes().empty()) return "文件是空的";
@@ -18,8 +69,18 @@ std::string ReadStopText(const TextFile& file) {
 }
 
 std::string NewerVersionText(long long version, int newest) {
-    return "此文件由更高版本的程序保存（文件版本" + std::to_string(version) + "，本程序只能读取到版本" +
-           std::to_string(newest) + "），请用更高版本的程序打开";
+    return NewerText(std::to_string(version), std::to_string(newest));
+}
+
+std::string NewerTagText(const TextFile& file, std::string_view tag) {
+    std::string_view line = file.Bytes();
+    line = line.substr(0, line.find('\n'));
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    std::string_view lineFamily, lineVersion, family, version;
+    if (!SplitTag(line, lineFamily, lineVersion) || !SplitTag(tag, family, version) || lineFamily != family ||
+        !VersionAbove(lineVersion, version))
+        return {};
+    return NewerText(lineVersion, version);
 }
 
 std::string CountOutOfRangeText(const TextFile& file, long long count, long long low, long long high) {
@@ -34,6 +95,10 @@ std::string LinesLeftText(const TextFile& file) {
 
 std::string NonFiniteText(const std::string& field) {
     return "数值“" + field + "”不是有限数";
+}
+
+std::string PartialFieldText(const std::string& field) {
+    return "数值“" + field + "”不能按该处的数的格式读取";
 }
 
 std::string WatchedReadFault(const TextFile& file, const std::function<bool()>& read) {

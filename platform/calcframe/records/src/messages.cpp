@@ -60,7 +60,7 @@ bool HandleSwitch(SinkState& s, int code, std::string_view text) {
 void Record(SinkState& s, int code, std::string text) {
     s.messages.push_back({code, std::move(text)});
     if (s.view) s.view->Append(s.messages.back());
-    if (code >= 100 && s.quietDepth == 0 && !s.hidden && !s.visible) ShowWindow(s, true);
+    if (code >= kEngineerMessageCode && s.quietDepth == 0 && !s.hidden && !s.visible) ShowWindow(s, true);
 }
 
 }  // namespace

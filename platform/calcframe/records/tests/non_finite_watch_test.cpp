@@ -54,4 +54,20 @@ TEST(NonFiniteWatch, NotesTheFirstFieldThatIsNotFinite) {
     EXPECT_EQ(outer.First(), "nan");
 }
 
+// An int field holds whole numbers of an int's range: a field no int holds
+// is noted, not read as its leading digits ("1e308" as 1) or clamped.
+TEST(NonFiniteIntField, NumbersNoIntHoldsAreNoted) {
+    const struct {
+        const char* field;
+        const char* first;
+    } cases[] = {{"1e308", "1e308"}, {"nan", "nan"}, {"-inf", "-inf"}, {"99999999999", "99999999999"},
+                 {"1000000000", ""},  {"-1", ""},    {"1.000000", ""},  {" 12 ", ""}};
+    for (const auto& c : cases) {
+        calcframe::NonFiniteWatch watch;
+        int n = 7;
+        calcframe::vsscanf(c.field, "%d", &n);
+        EXPECT_EQ(watch.First(), c.first) << c.field;
+    }
+}
+
 }  // namespace non_finite_watch_test

@@ -36,8 +36,12 @@
 //              messages of a stopped run; with none of them the tab page
 //              takes the whole width (the window grows when a panel comes)
 //   stop       the messages are shown (or the shell's own, code 300); the
-//              tabs of figures and reports go; the result files are removed,
-//              unless the engineer cancelled the run (MarkRunCancelled)
+//              tabs of figures and reports go; the result files are removed
+//   cancel     the engineer ended the run (MarkRunCancelled): the last
+//              finished calculation's files are put back and its tabs stay;
+//              the info shows only the messages meant for the engineer
+//              (code >= 100). A tool that cancels leaves its data and
+//              result objects as that calculation left them.
 //   close      stand-alone: the data is saved on OK; Cancel leaves the
 //              data file as the last calculation or OK wrote it
 //
@@ -112,9 +116,16 @@ protected:
 
 private:
     // Runs the calculation; reopen: without the page check, quietly, writing
-    // no data or result. 1 when it completed.
+    // no data or result. 1 when it completed; whatever the tool's code
+    // throws fails the run as a calculation that did not complete.
     int RunCalculation(bool reopen);
+    int RunCalculationSteps(bool reopen);
     int Stop(const std::string& message, bool removeFiles);
+    // The engineer ended the run (its files were put back): the window
+    // stays as the last finished calculation left it. 0.
+    int Cancelled();
+    // The record of a run that stopped with `message`, quiet mode left. 0.
+    int EndStopped(const std::string& message);
     void SaveData();
     void SaveResult();
     // Takes the last finished calculation's result, figures and documents

@@ -19,6 +19,7 @@ struct RunRecord {
     bool reopened = false;            // the example was reopened and recomputed
     bool stopped = false;             // a calculation stopped
     bool cancelled = false;           // ... because the engineer ended it
+    std::string missingStep;          // ... because a step must be taken first
     std::string stop;                 // the stop message
     int result = 0;                   // the dialog's result
 };
@@ -37,10 +38,21 @@ DIALOGSHELL_EXPORT bool SavedNothing(const RunRecord& record);
 // Called by the calculation on the UI thread, before it returns.
 DIALOGSHELL_EXPORT void MarkRunCancelled();
 
+// The check refuses because a step the engineer must take first (a button
+// of the input page) was not taken: the run stops with `text`, which names
+// that step, in place of the data-check failure. Called by the check on the
+// UI thread, before it returns 0.
+DIALOGSHELL_EXPORT void NameMissingStep(const std::string& text);
+
 // A calculation dialog outside the shell (one that keeps no files)
 // records its run: the tool, whether its last calculation completed, and
 // otherwise why it did not (a stop when the text is not empty).
 DIALOGSHELL_EXPORT void RecordDialogRun(const std::string& tool, bool calculated, const std::string& stop);
+
+// A tool entry that could not run its dialog to the end (it caught an
+// exception): shows `text` in a box and records the run as stopped with
+// it, so that no program takes it for a finished calculation.
+DIALOGSHELL_EXPORT void ReportEntryFailure(const std::string& text);
 
 // The record of the last run (UI thread).
 DIALOGSHELL_EXPORT const RunRecord& LastRunRecord();

@@ -49,11 +49,14 @@ WINPORT_EXPORT std::size_t GbkLength(std::string_view utf8);
 // bytes; never splits a character.
 WINPORT_EXPORT std::string CutToGbkBytes(std::string_view utf8, std::size_t maxBytes);
 
-// Whether the text holds a control character (a byte below 0x20, or 0x7F).
+// Whether the text holds a control character (a byte below 0x20, 0x7F, a
+// C1 control U+0080..U+009F) or bytes that are not valid UTF-8: text a
+// terminal could act on.
 WINPORT_EXPORT bool HasControlCharacter(std::string_view text);
 
-// The text with every control character written as \xHH, for a line on a
-// terminal that must not act on the bytes of an outside text.
+// The text with every byte of a control character and of invalid UTF-8
+// written as \xHH, for a line on a terminal that must not act on the bytes
+// of an outside text.
 WINPORT_EXPORT std::string EscapeControlCharacters(std::string_view text);
 
 }  // namespace winport

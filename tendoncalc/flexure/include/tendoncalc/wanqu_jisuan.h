@@ -27,9 +27,10 @@ namespace tendoncalc {
 // σl1 … σl6 of each prestressing row (PT rows, then PC rows); σl5 stays 0.
 using RowLosses = std::array<std::array<double, 6>, kMaxSteelRows>;
 
-// The stirrup area provided per metre, mm²/m: a(d)·legs/spacing·1000. A
-// spacing below 1e-6 is set to 70 in the member first.
-TENDONCALC_EXPORT double GuJinArea(CWanQuData& data);
+// The stirrup area provided per metre, mm²/m: a(d)·legs/spacing·1000, a
+// spacing below 1 taken as 70 (the member keeps its own; the check refuses
+// it).
+TENDONCALC_EXPORT double GuJinArea(const CWanQuData& data);
 
 }  // namespace tendoncalc
 
@@ -128,7 +129,7 @@ public:
     // the file when there is one.
     void PatchPull(CWanQuData& data, calcframe::TextFile* f);
 
-    double GuJinArea(CWanQuData& data);  // tendoncalc::GuJinArea
+    double GuJinArea(const CWanQuData& data);  // tendoncalc::GuJinArea
 
     // ---- service stages (each writes its numbered section) ----
     // The service sequence: JiBenCanShu, then the losses and the checks

@@ -5,6 +5,7 @@
 // their data from it and store its body inside their own files.
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 #include <calcframe/base_sgt.h>
@@ -33,9 +34,10 @@ struct TENDONCALC_EXPORT CGJRow {
     float fPTAngle = 0;      // curved PT tendon end angle to the axis, degrees
 
     // Three lines each: 1, or 0 for a null file / a file that ends inside
-    // the record (what was read stays read).
+    // the record (what was read stays read). `countsLine`, when given, gets
+    // the number of the counts' line.
     int SaveData(calcframe::TextFile* f) const;
-    int LoadData(calcframe::TextFile* f);
+    int LoadData(calcframe::TextFile* f, std::size_t* countsLine = nullptr);
 
     bool operator==(const CGJRow&) const = default;
 };
@@ -44,6 +46,15 @@ namespace tendoncalc {
 
 // Capacity of the rows; the four row counts together stay within it.
 inline constexpr int kMaxSteelRows = 60;
+
+// The steel tables' limits, which the file's reader and the check hold to
+// as well: rows of one kind, bundles or bars in one row, units in one
+// bundle, and an ordinary bar's diameter (mm).
+inline constexpr int kMaxRowsOfKind = 30;
+inline constexpr int kMaxBarsInRow = 20;
+inline constexpr int kMaxUnitsPerBundle = 100;
+inline constexpr int kMinBarDia = 6;
+inline constexpr int kMaxBarDia = 50;
 
 // What the row drawings leave for the sketches drawn after them: the steel
 // settings of the outline (each row drawing lowers c by 15) and a count of
@@ -98,6 +109,8 @@ public:
 
     // Every row count at least 0 and their sum within the rows.
     bool RowCountsValid() const;
+    // The most bundles or bars one row takes (the steel table's limit).
+    virtual int MaxBarsInRow() const;
     // The sum of the four row counts (of the records in the file).
     int RowRecordCount() const;
 
@@ -140,8 +153,9 @@ public:
     int bCheckConstruction = 1;
 
 private:
-    // The body into this object as it stands; 0 with the fault noted.
-    int ReadBody(calcframe::TextFile* f);
+    // The body into this object as it stands, each row's counts within
+    // 0…barsInRow; 0 with the fault noted.
+    int ReadBody(calcframe::TextFile* f, int barsInRow);
 };
 
 namespace tendoncalc {
@@ -149,9 +163,11 @@ namespace tendoncalc {
 // "" when a calculation can take the member, else the name of the first
 // field it cannot: the prestress block's check, then the section type
 // (0..2), b and h above 0, flange sizes not negative with hf + h'f < h (I)
-// or h'f < h (T), the row counts and their sum, the per-row counts, the
-// diameters (above 0) of the kinds that have rows, the span above 0, and
-// every real finite.
+// or h'f < h (T), the row counts and their sum, the units per bundle and
+// the per-row counts within the tables' limits, the diameters of the kinds
+// that have rows (tendons above 0, bars within the table's sizes), ducts
+// not negative, the rows' distances above 0, the span above 0, and every
+// real finite.
 TENDONCALC_EXPORT const char* FirstInvalidMemberField(const CWanQuData& data);
 
 }  // namespace tendoncalc

@@ -49,10 +49,11 @@ public:
     int SaveData(const std::string& path) override = 0;
 
     // The block of 15 lines at the file's position. Loading returns 1 when
-    // every line of the block was there, 0 for a null file or when the file
-    // ends inside the block (what was read before stays read). A field that
-    // does not parse keeps its value; nothing is checked beyond bringing
-    // nIndirectForm into 0..2.
+    // every line of the block was there, 0 for a null file, a first line
+    // whose seismic-line marker is neither 0 nor 1, or when the file ends
+    // inside the block (what was read before stays read). A field that does
+    // not parse keeps its value; nothing else is checked (the check refuses
+    // what a calculation cannot take).
     virtual int LoadData(calcframe::TextFile* f);
     // 1, or 0 for a null file.
     virtual int SaveData(calcframe::TextFile* f);
@@ -86,6 +87,10 @@ public:
     int nCrackGrade = 0;        // 0 grade one, 1 grade two
     double dSeismicShear = 1.0;
     double dSeismicBending = 1.0;
+    // The factors a calculation takes: the entered ones with the seismic
+    // check, 1.0 without it (the entered ones are kept for when it is on).
+    double SeismicBendingFactor() const { return bSeismic != 0 ? dSeismicBending : 1.0; }
+    double SeismicShearFactor() const { return bSeismic != 0 ? dSeismicShear : 1.0; }
     double dGammaDBending = 1.0;
     double dGammaDShear = static_cast<double>(1.1f);
     double dAlphaCt = 0.5;

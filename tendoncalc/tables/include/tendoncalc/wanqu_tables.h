@@ -28,7 +28,7 @@ public:
 
 protected:
     // The stirrup area of the data into m_fGuJinArea (a spacing not above
-    // zero becomes 70 in the data).
+    // zero taken as 70; the data keeps its own).
     void UpdateGuJinArea();
 };
 

@@ -10,6 +10,7 @@
 
 class CFem3D;
 class CFemDataEasy3D;
+class CFemEasy3D;
 
 namespace femharness3d {
 
@@ -51,8 +52,18 @@ void BuildLFrameModel(CFem3D& model);
 // does before meshing; 1, or 0 with the failing step's name in `step`.
 int PrepareModel(CFemDataEasy3D& model, std::string& step);
 
-// The text of the last error or warning message since the sink was reset.
+// The text of the last message since the sink was reset, whatever its
+// code: a failing step's own reason comes last, the kernel's among them.
 std::string LastFailureText();
+
+// The load cases a model's loads name: the largest case number of its
+// point, line and area loads, at least 1.
+int LoadCaseCount(const CFemDataEasy3D& model);
+
+// contours.dxf of the run command: the displacement map and the σx map of
+// the solved driver's area members side by side, each with its colour key
+// (a map without nodes left out); false when the file cannot be written.
+bool WriteContourMaps(CFemEasy3D& driver, const std::string& path);
 
 // Reads a model file; false, with the reason on `err`, when it cannot be
 // opened or its reader refuses it.

@@ -57,8 +57,17 @@ int CDiJiCZLToolJiSuan::CheckData() {
                    CDiJiChengZaiLiJiSuan::kMaxSpiralStep}};
     for (const auto& field : fields) {
         if (toolframe::IsToolValue(field.value) && field.value >= field.low && field.value <= field.high) continue;
-        ui::MessageBox(nullptr, calcframe::FormatTyped("%s的值%g不在%g…%g之内，不计算地基承载力!", field.label,
-                                                       field.value, field.low, field.high));
+        // A bound at the tables' largest value bounds nothing: the range is
+        // told by the bound that holds.
+        std::string fault;
+        if (!toolframe::IsToolValue(field.value))
+            fault = calcframe::FormatTyped("%s的值无效", field.label);
+        else if (field.high >= toolframe::kLargestToolValue)
+            fault = field.low == 0 ? calcframe::FormatTyped("%s不能小于零", field.label)
+                                   : calcframe::FormatTyped("%s的值%g不能小于%g", field.label, field.value, field.low);
+        else
+            fault = calcframe::FormatTyped("%s的值%g不在%g…%g之内", field.label, field.value, field.low, field.high);
+        ui::MessageBox(nullptr, fault + "，不计算地基承载力!");
         return 0;
     }
     if (b.intervalCount < 1 || b.intervalCount > CDiJiChengZaiLiJiSuan::kMaxIntervals) {

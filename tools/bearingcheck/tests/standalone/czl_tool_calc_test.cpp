@@ -332,6 +332,33 @@ TEST(CzlRefusedData, CountsAndStepsBeyondTheInput) {
     }
 }
 
+// A refusal names the range in plain words: no bound at a float's largest
+// magnitude, a one-sided range as its one bound.
+TEST(CzlPlainRefusal, RangesWithoutTheFloatLimit) {
+    const struct {
+        double CDiJiChengZaiLiJiSuan::*field;
+        double value;
+        const char* said;
+    } cases[] = {
+        {&CDiJiChengZaiLiJiSuan::pressureLeft, -1.0, "计算面前端竖向应力标准值(kPa)不能小于零，不计算地基承载力!"},
+        {&CDiJiChengZaiLiJiSuan::loadLevel, 1e308, "计算面标高(m)的值无效，不计算地基承载力!"},
+        {&CDiJiChengZaiLiJiSuan::givenWidth, 1001.0, "计算面宽度Be(m)的值1001不在0.001…1000之内，不计算地基承载力!"},
+    };
+    for (const auto& c : cases) {
+        winport::RecordingMessageBoxBackend boxes;
+        winport::ScopedMessageBoxBackend scoped(&boxes);
+        CDiJiCZLToolData data = czl_test::SpiralExample();
+        data.bearing.*c.field = c.value;
+        CDiJiCZLToolResult result;
+        CDiJiCZLToolJiSuan calc;
+        calc.m_pData = &data;
+        calc.m_pResult = &result;
+        EXPECT_EQ(calc.CheckData(), 0) << c.said;
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_EQ(boxes.Shown()[0].text, c.said);
+    }
+}
+
 // Values no table holds, which a file may: the check refuses them before
 // the calculation and names the field.
 TEST(CzlRefusedCheck, ValuesOutsideTheirRange) {

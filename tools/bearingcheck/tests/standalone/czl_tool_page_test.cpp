@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
+#include <calcframe/messages.h>
+
 #include <ui/backend.h>
 #include <ui/dialog.h>
 #include <ui/script_backend.h>
@@ -85,6 +90,67 @@ TEST_F(CzlStandPage, LayerAndBoreholeButtons) {
     script.AnswerBox(ui::IDYES, "警告");
     page.DeleteLayer();
     EXPECT_EQ(geology.Holes[0].UsedLayers(), 18);
+    EXPECT_TRUE(script.CheckDone()) << script.ErrorText();
+}
+
+// Every refused cell of the tool is named by its own label (the pair's
+// label, not the row's first one) or by its row and column title, and the
+// cell so named is the one that holds the field.
+// The same page, for the cells its refusals name.
+class CzlCellNames : public CzlStandPage {};
+
+TEST_F(CzlCellNames, EveryRefusalNamesItsCell) {
+    ASSERT_TRUE(page.m_basicTable.Choose(1, 2, 2));  // non-uniform: the polar step and the boreholes
+    CDiJiChengZaiLiJiSuan& b = data.bearing;
+    gravitymodel::CMTBZZK& hole = b.geology.Holes[0];
+    struct Case {
+        CEasyTableWnd* table;
+        int row, column;
+        const char* refused;
+        std::string caption;
+        std::function<double()> field;  // the value the cell writes
+    };
+    CEasyTableWnd* basic = &page.m_basicTable;
+    CEasyTableWnd* soil = &page.m_soilTable;
+    CEasyTableWnd* holes = &page.m_holeTable;
+    const Case cases[] = {
+        {basic, 1, 4, "0", "计算面宽度Be(m) / 第4列", [&] { return b.givenWidth; }},
+        {basic, 2, 2, "x", "计算面标高(m) / 第2列", [&] { return b.loadLevel; }},
+        {basic, 2, 4, "x", "计算面起始x坐标(m) / 第4列", [&] { return b.loadLeftX; }},
+        {basic, 3, 2, "-1", "计算面前端竖向应力标准值(kPa) / 第2列", [&] { return b.pressureLeft; }},
+        {basic, 3, 4, "-1", "计算面后端竖向应力标准值(kPa) / 第4列", [&] { return b.pressureRight; }},
+        {basic, 4, 2, "-1", "计算面上水平合力标准值(kN/m) / 第2列", [&] { return b.horizontalForce; }},
+        {basic, 4, 4, "-1", "重要性系数γ0 / 第4列", [&] { return b.checkFactorA; }},
+        {basic, 5, 2, "-1", "作用综合分项系数γs / 第2列", [&] { return b.verticalFactor; }},
+        {basic, 5, 4, "-1", "抗力分项系数γR / 第4列", [&] { return b.checkFactorB; }},
+        {basic, 6, 2, "0", "分区数M / 第2列", [&] { return b.intervalCount; }},
+        {basic, 6, 4, "0", "极角增量(°) / 第4列", [&] { return b.spiralStep; }},
+        {basic, 7, 2, "-1", "计算面以上边载标准值(kPa) / 第2列", [&] { return b.surcharge; }},
+        {soil, 1, 4, "-1", "1 / 重度(kN/m3)", [&] { return hole.Layers[0].GamaAbove; }},
+        {soil, 1, 5, "-1", "1 / 浮重度(kN/m3)", [&] { return hole.Layers[0].GamaBelow; }},
+        {soil, 1, 6, "-1", "1 / 粘聚力(kPa)", [&] { return hole.Layers[0].CAbove; }},
+        {soil, 1, 7, "-1", "1 / 内摩擦角(°)", [&] { return hole.Layers[0].FaiAbove; }},
+        {holes, 1, 2, "x", "孔口X坐标(m) / 钻孔1", [&] { return hole.Position; }},
+        {holes, 2, 2, "x", "孔口高程(m) / 钻孔1", [&] { return hole.TopElev; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        calcframe::ResetMessageState();
+        script.AnswerBox(ui::IDOK, "输入无效", c.caption + ": ");
+        EXPECT_FALSE(c.table->CommitText(c.row, c.column, c.refused));
+        ASSERT_EQ(calcframe::Messages().size(), 1u);
+        EXPECT_EQ(calcframe::Messages().front().text.rfind(c.caption + ": ", 0), 0u) << calcframe::Messages().front().text;
+        // The cell so named writes the field.
+        EXPECT_TRUE(c.table->CommitText(c.row, c.column, "7"));
+        EXPECT_EQ(c.field(), 7.0);
+    }
+    // With layered soil the borehole-top table shows; its one cell is named by its label.
+    ASSERT_TRUE(page.m_basicTable.Choose(1, 2, 1));
+    calcframe::ResetMessageState();
+    script.AnswerBox(ui::IDOK, "输入无效", "孔口标高(m) / 第2列: ");
+    EXPECT_FALSE(page.m_holeTopTable.CommitText(1, 2, "x"));
+    EXPECT_TRUE(page.m_holeTopTable.CommitText(1, 2, "3"));
+    EXPECT_EQ(hole.TopElev, 3.0);
     EXPECT_TRUE(script.CheckDone()) << script.ErrorText();
 }
 

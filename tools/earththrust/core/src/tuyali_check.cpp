@@ -84,7 +84,37 @@ int CTuYaLiToolJiSuan::CheckNumbers(const CTuYaLiData& d, const char* phase) {
         ReportInvalid(phase, "墙高(m)必须大于零");
         ok = 0;
     }
+    if (ok) ok = CheckRanges(d, phase);
     return ok;
+}
+
+int CTuYaLiToolJiSuan::CheckRanges(const CTuYaLiData& d, const char* phase) {
+    // Values no soil or platform can have: a negative unit weight,
+    // thickness, friction angle or cohesion (a weightless fill draws the
+    // wall without pressure).
+    using toolframe::ToolRange;
+    std::string fault;
+    if (d.platformOn)
+        fault = toolframe::FirstFieldFault({{"卸荷点深度(m)", d.platformDepth, ToolRange::NonNegative},
+                                            {"卸荷板外伸长度(m)", d.platformOverhang, ToolRange::NonNegative},
+                                            {"卸荷板厚度(m)", d.platformThickness, ToolRange::Positive}});
+    for (const CTuYaLiTuCeng* layers : {&d.backLayers, &d.frontLayers}) {
+        for (std::size_t i = 0; fault.empty() && i < layers->layers.size(); ++i) {
+            const CStdTuCeng& layer = layers->layers[i];
+            fault = toolframe::FirstFieldFault({{"厚度(m)", layer.thickness, ToolRange::NonNegative},
+                                                {"水上重度(kN/m³)", layer.GamaAbove, ToolRange::NonNegative},
+                                                {"水下重度(kN/m³)", layer.GamaBelow, ToolRange::NonNegative},
+                                                {"水上内摩擦角(°)", layer.FaiAbove, ToolRange::NonNegative},
+                                                {"水下内摩擦角(°)", layer.FaiBelow, ToolRange::NonNegative},
+                                                {"水上粘聚力(kPa)", layer.CAbove, ToolRange::NonNegative},
+                                                {"水下粘聚力(kPa)", layer.CBelow, ToolRange::NonNegative}});
+            if (!fault.empty())
+                fault = (layers == &d.backLayers ? "墙后填料第" : "墙前地层第") + std::to_string(i + 1) + "层" + fault;
+        }
+    }
+    if (fault.empty()) return 1;
+    ReportInvalid(phase, fault);
+    return 0;
 }
 
 void CTuYaLiToolJiSuan::BuildConstructionLayers() {

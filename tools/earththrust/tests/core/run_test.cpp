@@ -93,6 +93,28 @@ TEST(EtRefusedNumbers, NonFiniteOrImpossibleNumbers) {
     }
 }
 
+// Finite numbers no soil or platform can have are refused as well.
+TEST(EtRanges, ImpossibleSoilAndPlatformValues) {
+    const struct {
+        void (*spoil)(CTuYaLiData&);
+        const char* message;
+    } cases[] = {
+        {[](CTuYaLiData& d) { d.backLayers.layers[0].GamaAbove = -1; },
+         "墙后填料第1层水上重度(kN/m³)不能小于零，不计算土压力!"},
+        {[](CTuYaLiData& d) { d.backLayers.layers[0].CBelow = -5; },
+         "墙后填料第1层水下粘聚力(kPa)不能小于零，不计算土压力!"},
+        {[](CTuYaLiData& d) { d.backLayers.layers[0].thickness = -1; },
+         "墙后填料第1层厚度(m)不能小于零，不计算土压力!"},
+    };
+    for (const auto& c : cases) {
+        calcframe::ResetMessageState();
+        ettest::WiredRun run(ettest::DefaultExample());
+        c.spoil(run.data);
+        EXPECT_EQ(run.calc.CheckData(), 0) << c.message;
+        EXPECT_EQ(MessageTexts(), (std::vector<std::string>{c.message}));
+    }
+}
+
 TEST(EtCoreRun, HostModeReportsEveryPhaseByName) {
     calcframe::ResetMessageState();
     HostRun run(1);

@@ -31,7 +31,7 @@ int CDJLData::LoadData(const std::string& path) {
         m_strLoadFault = calcframe::NonFiniteText(nonFinite.First());
         m_bLoadNewer = false;
         ReadData(*calcframe::TextFile::FromBytes(before->Bytes()));
-    } else {
+    } else if (!NoteNewerTag(*file, kTag)) {
         NoteReadStop(*file);
     }
     return -1;
@@ -79,7 +79,6 @@ int CDJLData::ReadData(calcframe::TextFile& f) {
                        &c.m_fReserved3, &c.m_bPeiJin, &c.m_fE, &c.m_fMju);
     if (!fgets_skip_comment(line, kDjlLineBytes, &f)) return 0;
     calcframe::vsscanf(line, "%d,%f,%f,%f,%f", &c.m_nReserved4, &c.m_fGama0, &c.m_fGamaF, &c.m_fHengZai, &c.m_fStep);
-    if (c.m_fE < 0.001f) c.m_fE = 0.001f;
     if (!fgets_skip_comment(line, kDjlLineBytes, &f)) return 0;
     read->m_cPeiJin.ParseLine(line);
 

@@ -44,6 +44,12 @@ CDJLCraneRun::CDJLCraneRun(CDJLData* data, CDJLResult* result) : m_pData(data) {
 CDJLCraneRun::~CDJLCraneRun() { StopWalk(); }
 
 bool CDJLCraneRun::Start() {
+    if (m_pData && m_cFenXi.m_pResult) {
+        m_earlierResult = *m_cFenXi.m_pResult;
+        m_earlierPositions = m_pData->m_vPos;
+        m_nEarlierPos = m_pData->m_nCurPos;
+        m_bEarlierHeld = true;
+    }
     if (!m_pData || !m_cFenXi.Prepare()) {
         m_state = State::Abandoned;
         return false;
@@ -153,6 +159,12 @@ bool CDJLCraneRun::Finish() {
 
 void CDJLCraneRun::Abandon() {
     StopWalk();
+    if (m_bEarlierHeld) {
+        *m_cFenXi.m_pResult = std::move(m_earlierResult);
+        m_pData->m_vPos = std::move(m_earlierPositions);
+        m_pData->m_nCurPos = m_nEarlierPos;
+        m_bEarlierHeld = false;
+    }
     tell_error(-8888, "FALSE");
     // The shell keeps the last finished calculation's files.
     dialogshell::MarkRunCancelled();

@@ -14,6 +14,8 @@
 namespace {
 
 constexpr float kNoValue = 1e-6f;
+// The dimension row of the cranes' places, in label heights above the beam.
+constexpr float kPlacementRow = 5.0f;
 const std::string kLabelled = "1";
 
 }  // namespace
@@ -169,7 +171,11 @@ void CDJLData::DrawCranes(float x, float y, CBase_SGT* canvas, bool placed, floa
         if (placed) {
             left = k == 0 ? x1 : x2;
             const float from = k == 0 ? x : previousLeft;
+            // The cranes' places on a row of their own beyond the crane
+            // names: on the wheels' row their values met the wheel spacings.
+            c.DimSize[0] = kPlacementRow * u;
             c.Draw_Dim_Points(from, y, left, y, calcframe::FormatTyped("%.3f", (left - from) / s), 0, 1.0f);
+            c.DimSize[0] = sizes[0];
         } else if (k == 0 && crane.m_bLeft) {
             left = x + s * crane.m_fLeft;
             c.Draw_Dim_Points(x, y, left, y, calcframe::FormatTyped("%.3f", crane.m_fLeft), 0, 1.0f);

@@ -5,7 +5,9 @@
 #include <string>
 
 #include <calcframe/messages.h>
+#include <calcframe/typed_format.h>
 #include <dialogshell/run_record.h>
+#include <toolframe/tool_values.h>
 
 namespace {
 
@@ -20,6 +22,46 @@ void SetFigureTabs(CDJLData& data, bool withCranes) {
 }
 
 }  // namespace
+
+int CDJLJiSuan::CheckData() {
+    const CDJLData& data = Data();
+    const CDJLCanShu& c = data.m_cCanShu;
+    using toolframe::ToolRange;
+    constexpr ToolRange kPositive = ToolRange::Positive;
+    constexpr ToolRange kNonNegative = ToolRange::NonNegative;
+    // A spring that holds an end is stiff; one that does not may be 0.
+    const auto spring = [](int support) { return support == 3 ? kPositive : kNonNegative; };
+    std::string fault = toolframe::FirstFieldFault({
+        {"左端弹簧系数(MN/m)", data.m_fLeftSpring, spring(data.m_nLeftSupport)},
+        {"门机间最小间距(m)", data.m_fMinDist, kNonNegative},
+        {"梁的弹模Ec(×10⁴MPa)", c.m_fE, kPositive},
+        {"梁的泊松比uc", c.m_fMju, kNonNegative},
+        {"梁容重(kN/m³)", c.m_fGama, kPositive},
+        {"移动荷载步长(m)", c.m_fStep, kPositive},
+        {"满布恒载值(kN/m)", c.m_fHengZai},
+        {"结构重要性系数", c.m_fGama0, kPositive},
+        {"综合分项系数", c.m_fGamaF, kPositive},
+    });
+    for (int i = 0; fault.empty() && i < data.NumKua(); ++i) {
+        const CDJLKua& span = *data.m_aKua[static_cast<std::size_t>(i)];
+        const CDJLJieMian& section = span.m_cJieMian;
+        fault = toolframe::FirstFieldFault({
+            {"梁跨长(m)", span.m_fLen, kPositive},
+            {"分段长(m)", span.m_fSegLen, kPositive},
+            {"基床系数(kN/m³)", span.m_fK, kPositive},
+            {"弹簧刚度(MN/m)", span.m_fSpring, spring(span.m_nSupport)},
+            {"梁宽b(mm)", section.B(), kPositive},
+            {"梁高h(mm)", section.H(), kPositive},
+            {"翼缘宽bf(mm)", section.Bf(), section.m_nType == CDJLJieMian::kInvertedT ? kPositive : kNonNegative},
+            {"翼缘高hf(mm)", section.Hf(), kNonNegative},
+            {"腋高dh(mm)", section.Dh(), kNonNegative},
+        });
+        if (!fault.empty()) fault = calcframe::FormatTyped("第%d跨", i + 1) + fault;
+    }
+    if (fault.empty()) return 1;
+    tell_error(300, fault + "，不计算!");
+    return 0;
+}
 
 int CDJLJiSuan::JiSuan() {
     const int depth = calcframe::QuietDepth();

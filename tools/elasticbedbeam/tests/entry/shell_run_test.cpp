@@ -1,6 +1,7 @@
 // The tool in the headless shell as the engineer meets it: a crane run
-// abandoned with "返回" keeps every file of the last finished calculation,
-// and the result table's rows follow the figure tab shown.
+// abandoned with "返回" keeps every file of the last finished calculation
+// and leaves the window as that calculation left it, and the result
+// table's rows follow the figure tab shown.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,8 @@
 #include <stdlib.h>
 #include <string>
 
+#include <calcframe/dxf.h>
+#include <calcframe/dxf_wnd.h>
 #include <dialogshell/dlg_ji_suan.h>
 #include <dialogshell/shell_runner.h>
 #include <ui/controls.h>
@@ -99,6 +102,67 @@ TEST_F(DjlShellRun, BackKeepsTheLastCalculationsFiles) {
             EXPECT_EQ(after, outputs);
         }
     }
+}
+
+// The tab titles of the shell and, per figure tab, the drawing it shows
+// once selected (which redraws it from the tool's objects).
+struct ShellOutputs {
+    std::vector<std::string> tabs;
+    std::map<std::string, std::string> drawings;
+};
+ShellOutputs ReadOutputs(ui::ScriptDialog& d) {
+    ShellOutputs outputs;
+    auto* tabs = dynamic_cast<ui::TabControl*>(d.Item(kShellTabId));
+    if (!tabs) return outputs;
+    for (int i = 0; i < tabs->GetItemCount(); ++i) {
+        outputs.tabs.push_back(tabs->GetItemText(i));
+        d.Select(kShellTabId, i);
+        if (auto* preview = dynamic_cast<CDxfWnd*>(d.Item(kShellFirstViewId + i)); preview && preview->m_pDxf)
+            outputs.drawings[outputs.tabs.back()] = preview->m_pDxf->WriteDxfBytes();
+    }
+    d.Select(kShellTabId, 0);
+    return outputs;
+}
+
+// UX-3: "返回" in the second calculation of a session: the first one's
+// tabs stay, each figure redraws as it was, and the information panel
+// stays empty (the run's bed-coefficient trace is not a message for it).
+class DjlShellBack : public DjlShellRun {};
+
+TEST_F(DjlShellBack, LeavesTheWindowAsTheLastCalculationLeftIt) {
+    ShellOutputs finished, abandoned;
+    bool infoShown = true;
+    std::string info;
+    dialogshell::RunOptions options;
+    options.strict = true;
+    options.handlers.push_back({kDlgJiSuanId, [&](ui::ScriptDialog& d) {
+                                    ASSERT_TRUE(d.Click(kShellCalculateId));
+                                    finished = ReadOutputs(d);
+                                    ASSERT_TRUE(d.Click(kShellCalculateId));
+                                    abandoned = ReadOutputs(d);
+                                    infoShown = d.IsVisible(kShellInfoId);
+                                    if (auto* panel = dynamic_cast<ui::RichText*>(d.Item(kShellInfoId)))
+                                        info = panel->GetPlainText();
+                                    EXPECT_TRUE(d.Click(ui::IDCANCEL));
+                                }});
+    // The first crane run confirmed once done, the second left with "返回".
+    options.handlers.push_back({kCraneAnimTemplate, [](ui::ScriptDialog& d) {
+                                    d.Backend().AdvanceTime(std::chrono::milliseconds(200 * 500));
+                                    EXPECT_TRUE(d.Click(ui::IDOK));
+                                }});
+    options.handlers.push_back({kCraneAnimTemplate, [](ui::ScriptDialog& d) {
+                                    d.Backend().AdvanceTime(std::chrono::milliseconds(1500));
+                                    EXPECT_TRUE(d.Click(kBackId));
+                                }});
+    const auto run = dialogshell::RunHeadless([&] { return RunDJLTool(folder.c_str(), ""); }, std::move(options));
+    EXPECT_TRUE(run.record.cancelled) << dialogshell::DescribeRun(run);
+    ASSERT_EQ(finished.tabs.size(), 7u) << "the first calculation's tabs";
+    EXPECT_EQ(abandoned.tabs, finished.tabs);
+    EXPECT_EQ(finished.drawings.size(), 4u);
+    for (const auto& [title, drawing] : finished.drawings)
+        EXPECT_TRUE(abandoned.drawings[title] == drawing) << title << " drawn otherwise after 返回";
+    EXPECT_FALSE(infoShown) << info;
+    EXPECT_EQ(info, "");
 }
 
 // Each figure tab shown rebuilds the result table: the extreme query's

@@ -139,7 +139,9 @@ TEST(DjlDataFile, KeptReadingRules) {
     read.m_nCurPos = 7;
     ASSERT_EQ(ReadBytes(read, bytes), 1);
     EXPECT_EQ(read.m_nBianZai, 0);
-    EXPECT_EQ(read.m_cCanShu.m_fE, 0.001f);
+    // A modulus of 0 is read as it stands (the check refuses it), not
+    // replaced by another value the next save would write.
+    EXPECT_EQ(read.m_cCanShu.m_fE, 0.0f);
     EXPECT_EQ(read.m_nCurPos, -1);
     EXPECT_EQ(read.m_bApplyNext, 1);
     EXPECT_EQ(read.m_nNumMenJi, 2);

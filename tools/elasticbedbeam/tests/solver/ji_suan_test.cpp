@@ -125,4 +125,33 @@ TEST(DjlRunCalculation, MergedNodesStopTheRun) {
     EXPECT_LE(c.result.m_vPosRes.size(), 1u);
 }
 
+// Values no beam can have are refused before the calculation, the field
+// (and its span) named; the defaults pass.
+TEST(DjlRanges, CheckRefusesImpossibleValues) {
+    {
+        Calc c;
+        calcframe::ResetMessageState();
+        EXPECT_EQ(c.calc.CheckData(), 1);
+    }
+    const struct {
+        void (*change)(CDJLData&);
+        const char* message;
+    } cases[] = {
+        {[](CDJLData& d) { d.m_cCanShu.m_fGama = -1.0f; }, "梁容重(kN/m³)必须大于零，不计算!"},
+        {[](CDJLData& d) { d.m_cCanShu.m_fE = 0.0f; }, "梁的弹模Ec(×10⁴MPa)必须大于零，不计算!"},
+        {[](CDJLData& d) { d.m_cCanShu.m_fGama0 = -1.0f; }, "结构重要性系数必须大于零，不计算!"},
+        {[](CDJLData& d) { d.m_fLeftSpring = -1.0f; }, "左端弹簧系数(MN/m)不能小于零，不计算!"},
+        {[](CDJLData& d) { d.m_aKua[1]->m_fLen = -10.0f; }, "第2跨梁跨长(m)必须大于零，不计算!"},
+        {[](CDJLData& d) { d.m_aKua[0]->m_cJieMian.m_fDim[3] = 0.0f; }, "第1跨梁高h(mm)必须大于零，不计算!"},
+    };
+    for (const auto& k : cases) {
+        Calc c;
+        k.change(c.data);
+        calcframe::ResetMessageState();
+        EXPECT_EQ(c.calc.CheckData(), 0) << k.message;
+        ASSERT_FALSE(calcframe::Messages().empty()) << k.message;
+        EXPECT_EQ(calcframe::Messages().back().text, k.message);
+    }
+}
+
 }  // namespace ji_suan_test

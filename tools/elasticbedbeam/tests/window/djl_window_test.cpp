@@ -11,12 +11,15 @@
 #include <filesystem>
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QDir>
 #include <QImage>
 #include <QTabBar>
 #include <QTimer>
 #include <QWidget>
 
+#include <calcframe/dxf_wnd.h>
 #include <dialogshell/dlg_ji_suan.h>
 #include <qtui/qtui.h>
 #include <ui/controls.h>
@@ -112,6 +115,70 @@ TEST(DjlWindow, InputCalculateCraneRunFiguresAndDocuments) {
         if (!shot.image.isNull())
             shot.image.save(QString(SCREENSHOT_DIR "/elasticbedbeam-%1.png").arg(shot.name), "PNG");
     }
+    fs::remove_all(work);
+}
+
+// "返回" from the second crane run of a session leaves the window as
+// the first run left it: its result tabs, the envelope figure drawn, no
+// information panel. Under a window manager (scripts/wm-check.sh) the
+// screenshot is of the screen.
+TEST(DjlWindowBack, KeepsTheResultTabsAndFigures) {
+    const std::string work = qtprobe::MakeWorkFolder("djl-qt-back");
+    ASSERT_FALSE(work.empty());
+    fs::copy_file(EXAMPLE_DIR "/ZadeZuz_DJL.dat", work + "ZadeZuz_DJL.dat");
+    // The first crane run confirmed once done, the second left with "返回".
+    bool back = false;
+    int backs = 0;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        ui::Window* dialog = ShownCraneRun();
+        if (!dialog) return;
+        if (!back) {
+            if (ui::Window* ok = dialog->GetDlgItem(ui::IDOK); ok && ok->IsEnabled()) dialog->SendCommand(ui::IDOK);
+            return;
+        }
+        for (ui::Window* button : dialog->Children())
+            if (button->GetText() == "返回") {
+                ++backs;
+                dialog->SendCommand(button->GetDlgCtrlID());
+                return;
+            }
+    });
+    watch.start(50);
+    QStringList finished, abandoned;
+    int envelopeInk = 0;
+    bool infoShown = true;
+    QImage shot;
+    bool seen = false;
+    const HostCommandLine fields{work, "DJL", DJL_PLUGIN, "JiSuan_TXLiang_Box", ""};
+    const quayhost::LaunchReport report = qtprobe::RunWhileShown(fields, QB_INSTALL_FOLDER, [&](CDlgJiSuan& shell) {
+        QWidget* widget = ui::qt::WidgetOf(shell);
+        if (!widget) return;
+        shell.Calculate();
+        finished = qtprobe::TabTexts(*widget);
+        back = true;
+        shell.Calculate();
+        abandoned = qtprobe::TabTexts(*widget);
+        infoShown = shell.GetDlgItem(kShellInfoId) && shell.GetDlgItem(kShellInfoId)->IsVisible();
+        const QImage envelope = ShowDjlTab(shell, QStringLiteral("包络图结果"));
+        for (const auto& output : shell.Children())
+            if (auto* preview = dynamic_cast<CDxfWnd*>(output); preview && preview->IsVisible())
+                envelopeInk += qtprobe::InkIn(envelope, qtprobe::InShell(shell, *preview));
+        QApplication::processEvents();
+        shot = QGuiApplication::platformName() == QStringLiteral("xcb")
+                   ? widget->screen()->grabWindow(0).toImage()
+                   : ui::qt::Screenshot(shell);
+    }, seen);
+    watch.stop();
+    ASSERT_TRUE(report.Ran()) << report.reason;
+    ASSERT_TRUE(seen) << "the shell never showed";
+    EXPECT_EQ(backs, 1);
+    EXPECT_TRUE(finished.contains(QStringLiteral("包络图结果"))) << finished.join(',').toStdString();
+    EXPECT_EQ(abandoned, finished);
+    EXPECT_GT(envelopeInk, 200) << "no envelope drawn after 返回";
+    EXPECT_FALSE(infoShown) << "the information panel came after 返回";
+    QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
+    EXPECT_TRUE(shot.save(QStringLiteral(SCREENSHOT_DIR "/elasticbedbeam-after-back.png"), "PNG"));
     fs::remove_all(work);
 }
 

@@ -31,13 +31,15 @@ int CFuYouToolData::ReadFrom(calcframe::TextFile* f) {
     if (ReadVersionLine(f, kFywdVersion) == 0) return 0;
     // Both records whole, or the file is not taken (the load puts the
     // object back).
+    long long newerCaisson = 0;
     const bool whole =
         calcframe::ReadWholeRecord(
-            *f, [this](calcframe::TextFile* file) { return m_ChenXiang.Load_Data(file); },
+            *f, [this, &newerCaisson](calcframe::TextFile* file) { return m_ChenXiang.Load_Data(file, &newerCaisson); },
             [this](calcframe::TextFile* file) { m_ChenXiang.Save_Data(file); }) &&
         calcframe::ReadWholeRecord(
             *f, [this](calcframe::TextFile* file) { return m_Param.LoadData(file); },
             [this](calcframe::TextFile* file) { m_Param.SaveData(file); });
+    if (newerCaisson) NoteNewerVersion(newerCaisson, gravitymodel::CGRQWChenXiang_JuXing::kRecordVersion);
     return whole ? 1 : 0;
 }
 

@@ -28,30 +28,39 @@ constexpr const char* kCaissonDialogsFile = "CaissonDialogs.so";
 
 int CFuYouToolJiSuan::CheckData() {
     const gravitymodel::CGRQWChenXiang_JuXing& caisson = Data().m_ChenXiang;
-    // The draft and the metacentre divide by the plan area and the weight:
-    // a caisson without extent has neither.
-    const struct {
-        const char* label;
-        double value;
-    } fields[] = {{"沉箱底宽(m)", caisson.m_B}, {"沉箱长度(m)", caisson.m_L}, {"沉箱高度(m)", caisson.m_H}};
     const gravitymodel::CMTMaterial& material = caisson.Material;
-    if (const char* invalid = toolframe::FirstInvalidField({{"沉箱材料水上重度(kN/m³)", material.GamaAbove},
-                                                            {"沉箱材料水下重度(kN/m³)", material.GamaBelow},
-                                                            {"沉箱材料饱和重度(kN/m³)", material.GamaSat}})) {
-        ui::MessageBox(nullptr, std::string(invalid) + "的值无效，不计算浮游稳定!");
-        return 0;
-    }
-    for (const auto& field : fields) {
-        if (!toolframe::IsToolValue(field.value)) {
-            ui::MessageBox(nullptr, std::string(field.label) + "的值无效，不计算浮游稳定!");
-            return 0;
-        }
-        if (field.value <= 0) {
-            ui::MessageBox(nullptr, std::string(field.label) + "必须大于零，不计算浮游稳定!");
-            return 0;
-        }
-    }
-    return 1;
+    const CGRQWFuYouWenDingParam& param = Data().m_Param;
+    // The draft and the metacentre divide by the plan area and the weight:
+    // a caisson without extent, walls or weight has neither.
+    using toolframe::ToolRange;
+    constexpr ToolRange kPositive = ToolRange::Positive;
+    constexpr ToolRange kNonNegative = ToolRange::NonNegative;
+    const std::string fault = toolframe::FirstFieldFault({
+        {"沉箱底宽(m)", caisson.m_B, kPositive},
+        {"沉箱长度(m)", caisson.m_L, kPositive},
+        {"沉箱高度(m)", caisson.m_H, kPositive},
+        {"底板厚度(m)", caisson.m_tDB, kPositive},
+        {"前壁厚度(m)", caisson.m_tQB, kPositive},
+        {"后壁厚度(m)", caisson.m_tHB, kPositive},
+        {"侧壁厚度(m)", caisson.m_tCB, kPositive},
+        {"纵隔墙厚度(m)", caisson.m_tZGB, kNonNegative},
+        {"横隔墙厚度(m)", caisson.m_tHGB, kNonNegative},
+        {"沉箱材料水上重度(kN/m³)", material.GamaAbove, kPositive},
+        {"沉箱材料水下重度(kN/m³)", material.GamaBelow, kPositive},
+        {"沉箱材料饱和重度(kN/m³)", material.GamaSat, kPositive},
+        {"外水重度(kN/m³)", param.m_dGamaW, kPositive},
+        {"压载重度(kN/m³)", param.m_dGamaYaZai, kPositive},
+        {"封仓板重度(kN/m³)", param.m_dGamaFCB, kNonNegative},
+        {"封仓板长度(m)", param.m_dLFCB, kNonNegative},
+        {"封仓板宽度(m)", param.m_dBFCB, kNonNegative},
+        {"封仓板厚度(m)", param.m_dHFCB, kNonNegative},
+        {"沉箱倾角θ(°)", param.m_dQingJiao, kNonNegative},
+        {"波高h(m)", param.m_dBoGao, kNonNegative},
+        {"沉箱干舷的富裕高度S(m)", param.m_dFuYuS, kNonNegative},
+    });
+    if (fault.empty()) return 1;
+    ui::MessageBox(nullptr, fault + "，不计算浮游稳定!");
+    return 0;
 }
 
 int CFuYouToolJiSuan::JiSuan() {

@@ -160,6 +160,30 @@ TEST(FywdCoreCalc, RefusedDimensions) {
     }
 }
 
+// Walls, unit weights and loads no caisson can have are refused too.
+TEST(FywdRanges, RefusedBeforeTheCalculation) {
+    const struct {
+        void (*set)(CFuYouToolData&);
+        const char* message;
+    } cases[] = {
+        {[](CFuYouToolData& d) { d.m_ChenXiang.m_tDB = -1.0; }, "底板厚度(m)必须大于零，不计算浮游稳定!"},
+        {[](CFuYouToolData& d) { d.m_ChenXiang.m_tHGB = -0.2; }, "横隔墙厚度(m)不能小于零，不计算浮游稳定!"},
+        {[](CFuYouToolData& d) { d.m_ChenXiang.Material.GamaAbove = -1.0; },
+         "沉箱材料水上重度(kN/m³)必须大于零，不计算浮游稳定!"},
+        {[](CFuYouToolData& d) { d.m_Param.m_dGamaW = 0.0; }, "外水重度(kN/m³)必须大于零，不计算浮游稳定!"},
+        {[](CFuYouToolData& d) { d.m_Param.m_dBoGao = -1.0; }, "波高h(m)不能小于零，不计算浮游稳定!"},
+    };
+    for (const auto& c : cases) {
+        winport::RecordingMessageBoxBackend boxes;
+        winport::ScopedMessageBoxBackend scoped(&boxes);
+        FloatTool t;
+        c.set(t.data);
+        EXPECT_EQ(t.calc.CheckData(), 0) << c.message;
+        ASSERT_EQ(boxes.Shown().size(), 1u) << c.message;
+        EXPECT_EQ(boxes.Shown()[0].text, c.message);
+    }
+}
+
 TEST(FywdCoreReport, SectionNumbersFollowTheIrregularSection) {
     FloatTool plain;
     fywd_test::MakeBox(plain.data.m_ChenXiang);

@@ -6,3 +6,6 @@ qb_part(LABEL S31-A
   TESTS
     ../tests/calc/kxb_calc_test.cpp
   TEST_FILTER "KxbCalc*:KxbShear*")
+
+# Values no slab has, the sketch of refused data, the tables' fills.
+list(APPEND QB_PART_LABELS "RL-4|KxbLimits*")

@@ -10,7 +10,6 @@
 #include <calcframe/messages.h>
 #include <calcframe/tag_line.h>
 #include <calcframe/text_file.h>
-#include <toolframe/tool_values.h>
 
 namespace {
 
@@ -20,29 +19,22 @@ double DiscArea(double d) { return std::numbers::pi / 4 * d * d; }
 
 }  // namespace
 
+CPrestressToolData* CPrestressToolJiSuan::ToolData() const { return dynamic_cast<CPrestressToolData*>(m_pData); }
+
 int CPrestressToolJiSuan::CheckData() {
-    const CWanQuData* d = WanQuData();
+    CPrestressToolData* d = ToolData();
     if (!d) return 0;
-    // The values the tables show by their labels first, then the member's
-    // own check, then the tool's geometry.
-    const char* field = toolframe::FirstInvalidField(
-        {{"恒载弯矩标准值", d->fMg},   {"恒载剪力标准值", d->fVg},   {"活载弯矩标准值", d->fMq},
-         {"活载剪力标准值", d->fVq},   {"恒载分项系数", d->fGammaG}, {"活载分项系数", d->fGammaQ},
-         {"准永久值系数", d->fPsiQ},   {"频遇值系数", d->fPsiF},     {"结构重要性系数", d->dGamma0},
-         {"抗剪计算结构系数", d->dGammaDShear}, {"计算跨度", d->fSpan}, {"吊装动力系数", d->fLiftFactor},
-         {"钢筋混凝土重度", d->fUnitWeight},   {"挠度系数", d->fDeflCoef}});
-    if (!field) field = tendoncalc::FirstInvalidMemberField(*d);
-    if (*field == '\0') field = FirstInvalidToolField();
-    if (!field || *field == '\0') return 1;
+    const char* field = d->FirstInvalidField();
+    if (!field) return 1;
     tell_error1(300, "%s的值无效，不计算!", field);
     return 0;
 }
 
 int CPrestressToolJiSuan::JiSuan() {
-    if (!WanQuData()) return 0;
-    // The shell draws the section (and so forms it) before it calculates;
-    // a run without pages forms it here.
-    FormSection();
+    CPrestressToolData* d = ToolData();
+    if (!d) return 0;
+    // A run without pages has drawn no section, which forms it.
+    d->FormSection();
     Ini_Data();
     return 1;
 }

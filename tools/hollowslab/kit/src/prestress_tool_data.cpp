@@ -2,7 +2,9 @@
 
 #include "prestresskit/prestress_tool_data.h"
 
+#include <calcframe/field_scan.h>
 #include <calcframe/line_reader.h>
+#include <calcframe/load_fault.h>
 #include <toolframe/tool_data.h>
 #include <winport/format.h>
 
@@ -90,15 +92,22 @@ int CPrestressToolData::ReadData(calcframe::TextFile& file) {
     }
     if (tag != Tag()) {
         const std::string_view other = prestresskit::ToolOfTag(tag);
-        if (!other.empty())
+        if (!other.empty()) {
             m_strLoadFault = winport::Format("这是%s的数据文件，不是%s的数据文件。", std::string(other).c_str(),
                                              std::string(prestresskit::ToolOfTag(Tag())).c_str());
-        else
+        } else if (!NoteNewerTag(file, Tag())) {
             NoteReadStop(file);
+        }
         return 0;
     }
     if (!CWanQuData::LoadData(&file)) return 0;
-    return ReadOwnLines(file);
+    // The own lines' numbers are taken whole or the file is refused.
+    calcframe::PartialFieldWatch partial;
+    if (!ReadOwnLines(file)) return 0;
+    if (partial.First().empty()) return 1;
+    m_bLoadNewer = false;
+    m_strLoadFault = calcframe::PartialFieldText(partial.First());
+    return 0;
 }
 
 bool CPrestressToolData::NextOwnLine(calcframe::TextFile& file, std::string& line) {

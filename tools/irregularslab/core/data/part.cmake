@@ -15,3 +15,6 @@ qb_part(LABEL S29-B
 
 # A count beyond the bytes left refused with its reason.
 list(APPEND QB_PART_LABELS "FIX-2|YxbRefusedCounts*")
+
+# Values no slab can have refused by the data check.
+list(APPEND QB_PART_LABELS "RL-4|YxbRanges*")

@@ -31,8 +31,10 @@ int CDiaoYunJiSuan::CheckData() {
         Refuse("受力吊环数n必须在1～100之间");
         return 0;
     }
-    if (!toolframe::IsToolValue(d.m_fF)) {
-        Refuse("构件的总重力设计值F(kN)的值无效");
+    // A member's weight pulls down: a weight of zero or less hangs nothing.
+    const toolframe::ToolField weight{"构件的总重力设计值F(kN)", d.m_fF, toolframe::ToolRange::Positive};
+    if (!toolframe::HoldsToolValue(weight)) {
+        Refuse(toolframe::ToolFieldFault(weight));
         return 0;
     }
     if (!(d.m_fFy >= kMinStrength && d.m_fFy <= kMaxStrength)) {

@@ -17,6 +17,7 @@
 #include <calcframe/globals.h>
 #include <calcframe/rtf.h>
 #include <calcframe/text_file.h>
+#include <calcframe/yq_metafile.h>
 #include <dialogshell/dlg_ji_suan.h>
 #include <dialogshell/shell_runner.h>
 #include <ui/script_backend.h>
@@ -206,6 +207,19 @@ TEST(DyCalc, CheckRefusesValuesTheTableRefuses) {
     EXPECT_EQ(edge.calc.CheckData(), 1);
 }
 
+// A weight of zero or less is no member's.
+TEST(MemberHoistRanges, WeightMustBePositive) {
+    for (const float weight : {-1.0f, 0.0f}) {
+        winport::RecordingMessageBoxBackend boxes;
+        winport::ScopedMessageBoxBackend scoped(&boxes);
+        DyTool t;
+        t.data.m_fF = weight;
+        EXPECT_EQ(t.calc.CheckData(), 0) << weight;
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_EQ(boxes.Shown()[0].text, "构件的总重力设计值F(kN)必须大于零，不计算钢筋面积!");
+    }
+}
+
 TEST(DyCalc, SketchFromThePluginFolderOrNone) {
     DyTool t;
     {
@@ -223,6 +237,38 @@ TEST(DyCalc, SketchFromThePluginFolderOrNone) {
     EXPECT_EQ(t.calc.CreateJt(0, &canvas), 1);
     EXPECT_EQ(canvas.GetEntityCount(), 0);
     fs::remove_all(folder);
+}
+
+// UX-3: the input page's picture keeps its labels as texts, which the
+// preview draws in the shape fonts as every sketch's labels, not as glyph
+// outlines that run into blobs at its few pixels; each where the sketch
+// drawing has it.
+TEST(HoistPicture, LabelsAreTextsWhereTheSketchHasThem) {
+    CYqMetaFile picture;
+    ASSERT_EQ(picture.LoadData(std::string(MEMBERHOIST_ASSETS) + kPictureFile), 1);
+    DXF sketch;
+    ASSERT_EQ(sketch.Read_FileDxf_To_Mem(std::string(MEMBERHOIST_ASSETS) + kSketchFile), 1);
+    auto textsOf = [](const DXF& drawing) {
+        std::vector<const ACAD_TEXT*> texts;
+        for (int i = 0; i < drawing.GetEntityCount(); ++i)
+            if (drawing.GetEntity(i)->GetType() == DXF_TEXT)
+                texts.push_back(&static_cast<const ACAD_TEXT&>(*drawing.GetEntity(i)));
+        return texts;
+    };
+    const std::vector<const ACAD_TEXT*> shown = textsOf(picture), drawn = textsOf(sketch);
+    ASSERT_EQ(shown.size(), 5u);
+    ASSERT_EQ(drawn.size(), shown.size());
+    // The picture is the sketch at one scale: every label at its height and
+    // place relative to the first one's.
+    const double scale = shown[0]->height / drawn[0]->height;
+    for (std::size_t k = 0; k < shown.size(); ++k) {
+        EXPECT_EQ(shown[k]->text, drawn[k]->text);
+        EXPECT_NEAR(shown[k]->height, scale * drawn[k]->height, 0.05) << drawn[k]->text;
+        EXPECT_NEAR(shown[k]->pt.x - shown[0]->pt.x, scale * (drawn[k]->pt.x - drawn[0]->pt.x), 0.5) << drawn[k]->text;
+        EXPECT_NEAR(shown[k]->pt.y - shown[0]->pt.y, scale * (drawn[k]->pt.y - drawn[0]->pt.y), 0.5) << drawn[k]->text;
+    }
+    for (int i = 0; i < picture.GetEntityCount(); ++i)
+        EXPECT_NE(picture.GetEntity(i)->GetType(), DXF_HATCH) << "a label drawn as filled outlines";
 }
 
 TEST(DyResult, TagOnlyFileAndForeignTagsRefused) {

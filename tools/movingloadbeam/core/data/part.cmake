@@ -16,3 +16,4 @@ qb_part(LABEL S28-A
     ../tests/data/cases_test.cpp
   TEST_FILTER "LxlData*:LxlNumberList*:LxlCases*")
 list(APPEND QB_PART_LABELS "RL-3|LxlRefused*")
+list(APPEND QB_PART_LABELS "RL-4|LxlRanges*")

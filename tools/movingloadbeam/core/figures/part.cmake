@@ -23,3 +23,7 @@ qb_part(LABEL S28-C
 # Every span's extremes labelled whatever the division.
 list(APPEND QB_PART_TESTS ${QB_PART_DIR}/../tests/figures/diagram_labels_test.cpp)
 list(APPEND QB_PART_LABELS "FIX-2|LxlDiagramLabels*")
+
+# Every span end's values labelled at their end, whatever the division.
+list(APPEND QB_PART_TESTS ${QB_PART_DIR}/../tests/figures/span_end_labels_test.cpp)
+list(APPEND QB_PART_LABELS "FIX-3|LxlSpanEndLabels*")

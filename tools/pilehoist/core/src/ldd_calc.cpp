@@ -2,6 +2,7 @@
 // the calculation, the figures and the pulley coordinates.
 
 #include <calcframe/text_file.h>
+#include <dialogshell/run_record.h>
 #include <pilehoistkit/hoist_kit.h>
 #include <ui/requests.h>
 
@@ -48,6 +49,7 @@ int C6DDJiSuan::CheckData() {
     // asks for the button again.
     if (!d.IsCalZB()) {
         ui::MessageBox(nullptr, kNoCoordinatesText, "提示", ui::MB_OK);
+        dialogshell::NameMissingStep(kNoCoordinatesText);
         return 0;
     }
     return 1;

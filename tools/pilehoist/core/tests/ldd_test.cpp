@@ -2,12 +2,14 @@
 // calculation (the pulley coordinates, the wall, the arrangement's values),
 // the calculation against plain statics and its document.
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include <calcframe/dxf_entities.h>
 #include <calcframe/rtf.h>
 #include <pilehoistkit/hoist_kit.h>
 #include <winport/message_box.h>
@@ -256,6 +258,30 @@ TEST(LddTool, DefaultExampleIsTheDataObjectsOwn) {
     C6DDData back;
     ASSERT_EQ(back.LoadData(written), 1);
     EXPECT_EQ(back.IsCalZB(), 1);
+}
+
+// UX-3: the diagrams' titles read beside their values: no lower than the
+// tallest value.
+TEST(LddFigureTitles, TitlesAtLeastAsTallAsTheValues) {
+    Tool t;
+    ASSERT_EQ(ComputePulleyCoordinates(t.data), 1);
+    ASSERT_EQ(t.calc.JiSuan(), 1);
+    auto canvas = pilehoistkit::NewSketchCanvas();
+    t.calc.CreateJt(1, canvas.get());
+    double title = 0, value = 0;
+    int titles = 0;
+    for (int i = 0; i < canvas->GetEntityCount(); ++i) {
+        const auto* text = dynamic_cast<const ACAD_TEXT*>(canvas->GetEntity(i));
+        if (!text) continue;
+        if (text->text == "剪力图" || text->text == "弯矩图") {
+            title = titles++ == 0 ? text->height : std::min(title, double(text->height));
+        } else {
+            value = std::max(value, double(text->height));
+        }
+    }
+    ASSERT_EQ(titles, 2);
+    ASSERT_GT(value, 0);
+    EXPECT_GE(title, value);
 }
 
 }  // namespace

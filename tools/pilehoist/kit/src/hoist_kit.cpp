@@ -86,18 +86,23 @@ std::string ArrangementFault(const C6DDData& data, bool singleCase) {
     const double* v = data.m_Param.m_dValue;
     const CPDQWZhuang& pile = data.m_Zhuang;
     const double L = pile.GetLength();
+    // A pile has a length and a width; a bore, a core, a wall and its
+    // sections may be absent, never negative.
+    using toolframe::ToolRange;
     std::vector<toolframe::ToolField> numbers;
     if (singleCase) numbers.push_back({"吊高(m)", v[P::kH]});
-    numbers.push_back({"桩长(m)", L});
-    numbers.push_back({"桩宽(mm)", pile.sect.B});
-    numbers.push_back({"内直径(mm)", pile.sect.H});
-    numbers.push_back({"灌芯长度(m)", pile.GXLEN});
+    numbers.push_back({"桩长(m)", L, ToolRange::Positive});
+    numbers.push_back({"桩宽(mm)", pile.sect.B, ToolRange::Positive});
+    numbers.push_back({"内直径(mm)", pile.sect.H, ToolRange::NonNegative});
+    numbers.push_back({"灌芯长度(m)", pile.GXLEN, ToolRange::NonNegative});
     for (int k = 0; k < CPDQWZhuang::kMaxWallChanges; ++k) {
-        numbers.push_back({"壁厚(mm)", pile.t[k]});
-        numbers.push_back({"截面长度(m)", pile.s[k]});
+        numbers.push_back({"壁厚(mm)", pile.t[k], ToolRange::NonNegative});
+        numbers.push_back({"截面长度(m)", pile.s[k], ToolRange::NonNegative});
     }
-    for (const toolframe::ToolField& field : numbers)
+    for (const toolframe::ToolField& field : numbers) {
         if (!toolframe::IsToolValue(field.value)) return NotANumber(field.label);
+        if (!toolframe::HoldsToolValue(field)) return toolframe::ToolFieldFault(field) + "!";
+    }
 
     if (singleCase && !(v[P::kH] > 0)) return "吊高(m)必须大于零!";
     for (int i = 1; i <= 6; ++i) {

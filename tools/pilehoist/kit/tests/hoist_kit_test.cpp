@@ -49,6 +49,24 @@ TEST(PileHoistKit, SharedArrangementNamesTheLetteredPoints) {
     EXPECT_EQ(ArrangementFault(height, false), "");
 }
 
+// A pile of no length or width, or a negative wall, is no pile.
+TEST(PileHoistRanges, ImpossiblePileSizesAreRefused) {
+    const struct {
+        void (*change)(CPDQWZhuang&);
+        const char* fault;
+    } cases[] = {
+        {[](CPDQWZhuang& p) { p.sect.B = -1; }, "桩宽(mm)必须大于零!"},
+        {[](CPDQWZhuang& p) { p.sect.B = 0; }, "桩宽(mm)必须大于零!"},
+        {[](CPDQWZhuang& p) { p.sect.H = -1; }, "内直径(mm)不能小于零!"},
+        {[](CPDQWZhuang& p) { p.t[0] = -1; }, "壁厚(mm)不能小于零!"},
+    };
+    for (const auto& c : cases) {
+        C6DDDataMGK data;
+        c.change(data.m_Zhuang);
+        EXPECT_EQ(ArrangementFault(data, false), c.fault) << c.fault;
+    }
+}
+
 TEST(PileHoistKit, SketchCanvasAndHeading) {
     auto canvas = NewSketchCanvas();
     ASSERT_TRUE(canvas);

@@ -12,7 +12,12 @@ namespace pilehoistcases {
 namespace {
 
 constexpr int kStationTextSize = 18;
+constexpr int kDocumentPictureSize = 10000;  // 0.01 mm
 constexpr int kStationsPerLine = 10;
+// Each row of a run starts with its label, padded to one width so that the
+// values of both rows stand in the same columns.
+constexpr const char* kStationRowLabel = "关键点    ";
+constexpr const char* kMomentRowLabel = "弯矩(kN*m)";
 
 // One run of a case: its heading, then the numbers and moments of the
 // stations but the first and the last, or the failure line.
@@ -24,16 +29,21 @@ void WriteRun(CRTF& writer, int index, const CDZJS6MGKRes& run) {
     if (run.m_bFailed) {
         writer.InsertText("%s\n", kRunFailedText);
     } else {
-        // At most kStationsPerLine stations a pair of rows, so that a row
-        // fits the page and each moment stays under its number.
-        const int last = static_cast<int>(run.m_aKPt.size()) - 2;
-        for (int from = 1; from <= std::max(last, 1); from += kStationsPerLine) {
-            const int to = std::min(last, from + kStationsPerLine - 1);
+        // Pairs of rows of at most kStationsPerLine stations, as even as
+        // they split, so that a row fits the page and each moment stays
+        // under its number.
+        const int count = std::max(static_cast<int>(run.m_aKPt.size()) - 2, 0);
+        const int rows = std::max((count + kStationsPerLine - 1) / kStationsPerLine, 1);
+        const int perRow = std::max((count + rows - 1) / rows, 1);
+        for (int from = 1; from <= std::max(count, 1); from += perRow) {
+            const int to = std::min(count, from + perRow - 1);
             if (from > 1) writer.InsertText("\n");
-            for (int k = from; k <= to; ++k) writer.InsertText(k == 1 ? "%3d" : "%9d", k);
+            writer.InsertText("%s", count > 0 ? kStationRowLabel : "");
+            for (int k = from; k <= to; ++k) writer.InsertText("%9d", k);
             writer.InsertText("\n");
+            writer.InsertText("%s", count > 0 ? kMomentRowLabel : "");
             for (int k = from; k <= to; ++k)
-                writer.InsertText(k == 1 ? "%.3f" : "%9.3f", PrintedMoment(run.m_aKPt[static_cast<std::size_t>(k)]));
+                writer.InsertText("%9.3f", PrintedMoment(run.m_aKPt[static_cast<std::size_t>(k)]));
         }
     }
     writer.SetCurZiGao(size);
@@ -64,7 +74,9 @@ int C6DDMGKJiSuan::CreateJss(int, CRTF* writer) {
 
     writer->InsertText("\n  (%d)吊运简图：\n", 3);
     writer->InsertText("            ");
-    writer->InsertBitmap(kDocumentBitmap, 15000, 15000);
+    // 100 mm, as the single-position document's: with the conditions of a
+    // few hoisting heights it stays on their page.
+    writer->InsertBitmap(kDocumentBitmap, kDocumentPictureSize, kDocumentPictureSize);
     writer->InsertText("\n");
     writer->InsertText("\n");
 

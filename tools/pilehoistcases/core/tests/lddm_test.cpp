@@ -1,6 +1,7 @@
 // The multi-case hoisting tool: descriptor, the checks, the sweep of the
 // default example and the document's rows.
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -8,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <calcframe/doc_model.h>
+#include <calcframe/dxf_entities.h>
 #include <calcframe/rtf.h>
+#include <calcframe/typed_format.h>
 #include <pilehoistkit/hoist_kit.h>
 #include <winport/message_box.h>
 
@@ -127,8 +130,8 @@ TEST(LddmTool, DocumentRowsOfRuns) {
     ASSERT_LT(first, lines.size());
     const std::size_t run1 = Find(lines, "     工况1：桩身角：10.000°，桩重为：100.000kN，桩重心为：5.000m", first);
     ASSERT_LT(run1 + 2, lines.size());
-    EXPECT_EQ(lines[run1 + 1], "  1");
-    EXPECT_EQ(lines[run1 + 2], "12.500");
+    EXPECT_EQ(lines[run1 + 1], "关键点            1");
+    EXPECT_EQ(lines[run1 + 2], "弯矩(kN*m)   12.500");
     const std::size_t run2 = Find(lines, "     工况2：桩身角：10.000°，桩重为：100.000kN，桩重心为：5.000m", run1);
     ASSERT_LT(run2 + 2, lines.size());
     EXPECT_EQ(lines[run2 + 1], "");
@@ -138,7 +141,57 @@ TEST(LddmTool, DocumentRowsOfRuns) {
     const std::size_t run3 = Find(lines, "     工况1：桩身角：10.000°，桩重为：100.000kN，桩重心为：5.000m", second);
     ASSERT_LT(run3 + 1, lines.size());
     EXPECT_EQ(lines[run3 + 1], kRunFailedText);
-    EXPECT_NE(lines[run3 + 2], "12.500");
+    EXPECT_EQ(lines[run3 + 2], "");
+}
+
+// UX-3: a run of more stations than a row holds breaks into rows as even
+// as they split, each of them under its label.
+TEST(LddmDocumentRows, LongRunsBreakIntoLabelledRows) {
+    Tool t;
+    CDZJS6MGKRes run;
+    run.m_aKPt.push_back({0, 0, 0, 0, 0});
+    for (int k = 1; k <= 13; ++k) run.m_aKPt.push_back({double(k), double(k), double(k), 0, 0});
+    run.m_aKPt.push_back({14, 0, 0, 0, 0});
+    t.calc.m_calc.m_aRes[0] = {run};
+    t.calc.m_calc.m_aRes[1] = {};
+    const std::vector<std::string> lines = t.DocumentLines();
+    const std::size_t heading = Find(lines, "     工况1：桩身角：0.000°，桩重为：0.000kN，桩重心为：0.000m");
+    ASSERT_LT(heading + 5, lines.size());
+    std::string numbers, moments;
+    for (int k = 1; k <= 7; ++k) numbers += calcframe::FormatTyped("%9d", k);
+    for (int k = 1; k <= 7; ++k) moments += calcframe::FormatTyped("%9.3f", double(k));
+    EXPECT_EQ(lines[heading + 1], "关键点    " + numbers);
+    EXPECT_EQ(lines[heading + 2], "弯矩(kN*m)" + moments);
+    numbers.clear();
+    moments.clear();
+    for (int k = 8; k <= 13; ++k) numbers += calcframe::FormatTyped("%9d", k);
+    for (int k = 8; k <= 13; ++k) moments += calcframe::FormatTyped("%9.3f", double(k));
+    EXPECT_EQ(lines[heading + 3], "关键点    " + numbers);
+    EXPECT_EQ(lines[heading + 4], "弯矩(kN*m)" + moments);
+    EXPECT_EQ(lines[heading + 5], "");
+}
+
+// UX-3: the envelopes' titles read beside their values: no lower than the
+// tallest value.
+TEST(LddmFigureTitles, TitlesAtLeastAsTallAsTheValues) {
+    Tool t;
+    ASSERT_EQ(t.calc.JiSuan(), 1);
+    auto canvas = pilehoistkit::NewSketchCanvas();
+    t.calc.CreateJt(0, canvas.get());
+    double title = 0, value = 0;
+    int titles = 0;
+    for (int i = 0; i < canvas->GetEntityCount(); ++i) {
+        const auto* text = dynamic_cast<const ACAD_TEXT*>(canvas->GetEntity(i));
+        if (!text) continue;
+        if (text->text == "剪力包络图" || text->text == "弯矩包络图") {
+            title = titles++ == 0 ? text->height : std::min(title, double(text->height));
+        } else {
+            value = std::max(value, double(text->height));
+        }
+    }
+    ASSERT_EQ(titles, 2);
+    ASSERT_GT(value, 0);
+    EXPECT_GE(title, value);
 }
 
 TEST(LddmTool, HeadingsAreBold) {

@@ -6,7 +6,7 @@ Usage: lddm_document_check.py <ZadeZuz_6DDM_jss0.rtf>
 Two hoisting heights, 16 runs each (0° to 75° by 5°), every run with the
 pile weight 451.853 kN and its centre of gravity 14.000 m from the tip, and
 the printed largest moment M equal to the printed station moment of largest
-magnitude."""
+magnitude; every row of station numbers and of moments starts with its label."""
 
 import os
 import re
@@ -15,6 +15,10 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "pilehoist",
                                 "plugin", "tests"))
 from ldd_document_check import rtf_text  # noqa: E402
+
+
+STATION_LABEL = "关键点"
+MOMENT_LABEL = "弯矩(kN*m)"
 
 
 def main():
@@ -47,9 +51,15 @@ def main():
                 if line:
                     rows.append(line)
             for numbers, values in zip(rows[0::2], rows[1::2]):
-                if len(numbers.split()) != len(values.split()):
+                if not numbers.startswith(STATION_LABEL) or not values.startswith(MOMENT_LABEL):
+                    faults.append("height %d run %s: a row without its label: %s / %s"
+                                  % (h + 1, m.group(1), numbers, values))
+                    continue
+                numbers = numbers[len(STATION_LABEL):].split()
+                values = values[len(MOMENT_LABEL):].split()
+                if len(numbers) != len(values):
                     faults.append("height %d run %s: %s under %s" % (h + 1, m.group(1), values, numbers))
-                moments += [float(v) for v in values.split()]
+                moments += [float(v) for v in values]
         if runs != 16:
             faults.append("height %d: %d runs, not 16" % (h + 1, runs))
     m = re.search(r"M = (-?\d+\.\d+)\(kN\*m\)", "\n".join(lines))

@@ -78,11 +78,19 @@ std::vector<std::string> CZhengTiWenDingJiSuan::CollectErrors() const {
     std::vector<std::string> errors;
     const CZhengTiWenDingData* data = Data();
     if (data == nullptr) return errors;
-    if (const char* invalid = toolframe::FirstInvalidField(
-            {{"重要性系数", data->m_dGama0}, {"抗力分项系数", data->m_dGamaR}, {"综合分项系数", data->m_dGamaZH},
-             {"水平向地震系数", data->m_dKH}, {"综合影响系数", data->m_dKesi}, {"荷载时间(天)", data->m_dHeZaiT},
-             {"计算时间(天)", data->m_dJiSuanT}, {"滑动力矩", data->m_dQiTaM[0]}, {"滑动力矩", data->m_dQiTaM[1]}}))
-        errors.push_back(winport::Format("%s的值无效", invalid));
+    using toolframe::ToolRange;
+    if (std::string fault = toolframe::FirstFieldFault(
+            {{"重要性系数", data->m_dGama0, ToolRange::Positive},
+             {"抗力分项系数", data->m_dGamaR, ToolRange::Positive},
+             {"综合分项系数", data->m_dGamaZH, ToolRange::Positive},
+             {"水平向地震系数", data->m_dKH, ToolRange::NonNegative},
+             {"综合影响系数", data->m_dKesi, ToolRange::NonNegative},
+             {"荷载时间(天)", data->m_dHeZaiT, ToolRange::NonNegative},
+             {"计算时间(天)", data->m_dJiSuanT, ToolRange::NonNegative},
+             {"滑动力矩", data->m_dQiTaM[0]},
+             {"滑动力矩", data->m_dQiTaM[1]}});
+        !fault.empty())
+        errors.push_back(std::move(fault));
     const auto route = static_cast<std::size_t>(std::clamp(data->m_nGongYi, 0, 1));
     const CZTWDHuaDongMian& target = data->m_HuaDongMian[route];
     const CZTWDSouSuo context(const_cast<CZhengTiWenDingData*>(data), Res());

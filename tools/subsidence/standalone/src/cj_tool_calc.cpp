@@ -37,11 +37,20 @@ int CChenJiangToolResult::SaveData(const std::string& path) {
 int CChenJiangToolJiSuan::CheckData() {
     const CChenJiangToolData& d = Data();
     std::vector<std::string> messages;
-    if (const char* invalid = toolframe::FirstInvalidField(
-            {{"地面标高(m)", d.groundLevel}, {"原地面标高(m)", d.naturalGround}, {"水位标高(m)", d.waterLevel},
-             {"基础底宽(m)", d.baseWidth}, {"P0(kPa)", d.p0}, {"P1(kPa)", d.p1}, {"τ(kPa)", d.tau},
-             {"压缩层应力比", d.stressRatio}, {"修正系数ms", d.ms}, {"计算点位置(m)", d.pointX}, {"月数", d.months}}))
-        messages.push_back(calcframe::FormatTyped("错误！%s的值无效\n", invalid));
+    using toolframe::ToolRange;
+    if (const std::string fault = toolframe::FirstFieldFault({{"地面标高(m)", d.groundLevel},
+                                                              {"原地面标高(m)", d.naturalGround},
+                                                              {"水位标高(m)", d.waterLevel},
+                                                              {"基础底宽(m)", d.baseWidth, ToolRange::Positive},
+                                                              {"P0(kPa)", d.p0, ToolRange::NonNegative},
+                                                              {"P1(kPa)", d.p1, ToolRange::NonNegative},
+                                                              {"τ(kPa)", d.tau},
+                                                              {"压缩层应力比", d.stressRatio, ToolRange::Positive},
+                                                              {"修正系数ms", d.ms, ToolRange::Positive},
+                                                              {"计算点位置(m)", d.pointX},
+                                                              {"月数", d.months, ToolRange::NonNegative}});
+        !fault.empty())
+        messages.push_back("错误！" + fault + "\n");
     if (d.naturalGround < d.groundLevel) messages.emplace_back("错误！原地面标高不能低于地面标高\n");
     const gravitymodel::CMTBZZK& hole = d.borehole;
     const int layers = hole.UsedLayers();

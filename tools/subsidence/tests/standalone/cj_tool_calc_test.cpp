@@ -85,6 +85,28 @@ TEST(CjStandCalc, CheckReportsInOrder) {
     }
 }
 
+// A foundation of no width, a negative pressure or a stress ratio of zero
+// is refused with the field named.
+TEST(CjRanges, ImpossibleValuesAreRefused) {
+    const struct {
+        void (*change)(CChenJiangToolData&);
+        const char* message;
+    } cases[] = {
+        {[](CChenJiangToolData& d) { d.baseWidth = -1.0; }, "错误！基础底宽(m)必须大于零\n"},
+        {[](CChenJiangToolData& d) { d.p0 = -1.0; }, "错误！P0(kPa)不能小于零\n"},
+        {[](CChenJiangToolData& d) { d.stressRatio = 0.0; }, "错误！压缩层应力比必须大于零\n"},
+    };
+    for (const auto& c : cases) {
+        CChenJiangToolData d = cj_test::ClosedFormExample();
+        c.change(d);
+        calcframe::ResetMessageState();
+        ToolRun run(d);
+        EXPECT_EQ(run.calc.CheckData(), 0) << c.message;
+        ASSERT_FALSE(calcframe::Messages().empty());
+        EXPECT_EQ(calcframe::Messages().back().text, c.message);
+    }
+}
+
 TEST(CjStandCalc, NetLoadsAndTimeColumns) {
     // Equal grounds: nothing removed, the full pressures act.
     ToolRun equal(cj_test::ClosedFormExample());

@@ -5,3 +5,6 @@ qb_part(LABEL S31-A
   TESTS
     ../tests/calc/txl_calc_test.cpp
   TEST_FILTER "TxlCalc*")
+
+# Values no T-beam has and the sketch of refused data.
+list(APPEND QB_PART_LABELS "RL-4|TxlLimits*")

@@ -3,14 +3,18 @@
 #include <cmath>
 #include <ctime>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <calcframe/globals.h>
+#include <calcframe/messages.h>
 #include <calcframe/rtf.h>
 #include <calcframe/typed_format.h>
+#include <dialogshell/run_record.h>
 #include <piermodel/pile_database.h>
 #include <toolframe/tool_values.h>
 #include <ui/requests.h>
+#include <winport/message_box.h>
 
 #include "tubeshaft/guanzhuang_tool.h"
 
@@ -29,6 +33,34 @@ std::tm LocalTimeNow() {
     localtime_r(&now, &local);
     return local;
 }
+
+// A calculation's failure: shown in the shell's information column, and
+// the shell stops the run.
+constexpr int kFailureCode = 300;
+
+// The boxes the database lookups show, kept as the calculation's reason
+// and shown as before through the backend that was installed.
+class LookupBoxes : public winport::MessageBoxBackend {
+public:
+    LookupBoxes() : previous_(winport::SetMessageBoxBackend(this)) {}
+    ~LookupBoxes() override { winport::SetMessageBoxBackend(previous_); }
+    LookupBoxes(const LookupBoxes&) = delete;
+    LookupBoxes& operator=(const LookupBoxes&) = delete;
+
+    int Show(const winport::MessageBoxRequest& request) override {
+        texts_.push_back(request.text);
+        return previous_ ? previous_->Show(request) : winport::DefaultAnswer(request.flags);
+    }
+    std::string Joined() const {
+        std::string all;
+        for (const std::string& text : texts_) all += (all.empty() ? "" : "\n") + text;
+        return all;
+    }
+
+private:
+    winport::MessageBoxBackend* previous_;
+    std::vector<std::string> texts_;
+};
 
 struct CheckPlan {
     const char* label;
@@ -67,6 +99,29 @@ int CGuanZhuangJiSuan::CheckData() {
     return 1;
 }
 
+int CGuanZhuangJiSuan::JiSuan() {
+    const CGuanZhuangData& d = Data();
+    m_rows = PileRows{};
+    LookupBoxes boxes;
+    PileRows rows;
+    const int read = GetCylinderPilePro(m_strDatabase, d.m_nKind, d.m_strType, &rows.nu, &rows.mu, &rows.mcr,
+                                        &rows.mcrftk);
+    if (read != 1) {
+        // The database could not answer: no verdict can be given, and an
+        // unknown pile would be a wrong one.
+        const std::string why = boxes.Joined();
+        tell_error(kFailureCode, (why.empty() ? std::string("桩数据库无法读取") : why) + "，未能验算桩型" + d.m_strType);
+        return 0;
+    }
+    if (rows.nu.empty() && dialogshell::IsBatchMode()) {
+        // No one is there to pick another type: the data file is not taken.
+        tell_error(kFailureCode, "数据文件中的桩型“" + d.m_strType + "”不在桩数据库中，未能验算");
+        return 0;
+    }
+    m_rows = std::move(rows);
+    return 1;
+}
+
 int CGuanZhuangJiSuan::CreatePrompt() {
     CRTF rtf;
     if (rtf.Open(G_strWorkPath + kPromptFile) != 1) return 1;
@@ -82,9 +137,8 @@ void CGuanZhuangJiSuan::WriteVerdict(CRTF& rtf) const {
     rtf.InsertText("计算结果(%s):\n", calcframe::FormatTyped("%02d:%02d:%02d", now.tm_hour, now.tm_min, now.tm_sec));
     rtf.SetCurTextStyle(0, 21, 1, 0, 0, 0);
 
-    std::vector<CValueData> nu, mu, mcr, mcrftk;
-    const int read = GetCylinderPilePro(m_strDatabase, d.m_nKind, d.m_strType, &nu, &mu, &mcr, &mcrftk);
-    if (read == 0 || nu.empty()) {
+    const std::vector<CValueData>& nu = m_rows.nu;
+    if (nu.empty()) {
         // The type name is the user's text: written as it stands, never as markup.
         rtf.InsertMarkedText(std::string(kFailMark) + "名称为");
         rtf.InsertPlainText(d.m_strType);
@@ -96,8 +150,8 @@ void CGuanZhuangJiSuan::WriteVerdict(CRTF& rtf) const {
     for (const CValueData& value : nu) forces.push_back(value.value);
 
     const CheckPlan checks[] = {
-        {"承载力验算", "设计值", d.m_dNd, d.m_dMd, &mu},
-        {"抗裂验算", "标准值", d.m_dNk, d.m_dMk, d.m_bTensile == 1 ? &mcrftk : &mcr},
+        {"承载力验算", "设计值", d.m_dNd, d.m_dMd, &m_rows.mu},
+        {"抗裂验算", "标准值", d.m_dNk, d.m_dMk, d.m_bTensile == 1 ? &m_rows.mcrftk : &m_rows.mcr},
     };
     bool allPassed = true;
     for (int i = 0; i < 2; ++i) {

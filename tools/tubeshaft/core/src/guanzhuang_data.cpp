@@ -2,6 +2,7 @@
 
 #include <calcframe/field_scan.h>
 #include <calcframe/line_reader.h>
+#include <calcframe/load_fault.h>
 #include <calcframe/tag_line.h>
 #include <calcframe/text_file.h>
 
@@ -11,12 +12,13 @@ namespace tubeshaft {
 
 namespace {
 constexpr int kLineBytes = 290;
+constexpr int kRecordCount = 1;
 }  // namespace
 
 int CGuanZhuangData::WriteTo(calcframe::TextFile* f) const {
     if (!f) return 0;
     calcframe::WriteTagLine(f, kDataTag);
-    f->Printf("%d\n", 1);
+    f->Printf("%d\n", kRecordCount);
     // A name that looks like a comment line still reads back as itself.
     f->Puts(calcframe::EscapeLineStart(m_strType));
     f->Puts("\n");
@@ -25,20 +27,20 @@ int CGuanZhuangData::WriteTo(calcframe::TextFile* f) const {
 }
 
 int CGuanZhuangData::ReadFrom(calcframe::TextFile* f) {
-    if (!f || !CheckBiaoShi(f, kDataTag, 1)) return 0;
+    if (!f) return 0;
+    if (!calcframe::CheckTagLine(f, kDataTag)) {
+        NoteNewerTag(*f, kDataTag);
+        return 0;
+    }
     std::string line;
     if (!fgets_skip_comment(line, kLineBytes, f)) return 0;
     int count = 0;
     if (calcframe::vsscanf(line, "%d\n", &count) != 1) return 0;
-    if (count <= 0) {
-        // No record: nothing more is read, and what follows is not this
-        // tool's to judge.
-        while (fgets_skip_comment(line, kLineBytes, f)) {
-        }
-        return 1;
+    // The file holds its one record: no other count has lines to match.
+    if (count != kRecordCount) {
+        m_strLoadFault = calcframe::CountOutOfRangeText(*f, count, kRecordCount, kRecordCount);
+        return 0;
     }
-    // The file holds one record; a larger count promises lines it lacks.
-    if (count > 1) return 0;
     if (!fgets_skip_comment(line, kLineBytes, f)) return 0;
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
     std::string type = line;

@@ -1,16 +1,19 @@
 // The pile tool's tables, its page and the entries' run.
 
+#include <algorithm>
 #include <cfloat>
 #include <string>
 
 #include <calcframe/easy_table.h>
 #include <calcframe/globals.h>
+#include <dialogshell/run_record.h>
 #include <piermodel/pile_database.h>
 #include <toolframe/page_glue.h>
 #include <toolframe/ten_point_template.h>
 #include <toolframe/tool_entry_run.h>
 #include <ui/controls.h>
 #include <ui/messages.h>
+#include <ui/requests.h>
 
 #include "tubeshaft/guanzhuang_tool.h"
 
@@ -107,10 +110,16 @@ bool CDlgGuanZhuang::OnInitDialog() {
     m_typeTable.m_pData = m_pData;
     GetCylinderPileType(db, m_pData->m_nKind, m_typeTable.m_types);
     CreateEasyTable(this, &m_typeTable, kTypeTableId, 5);
-    // A stored type the database no longer lists gives way to its first.
+    // A new file takes the database's first type. A stored type the
+    // database does not list stays, and the engineer is told before the
+    // list offers the others; a batch run refuses it in its calculation.
     const std::vector<std::string>& types = m_typeTable.m_types;
     const bool listed = std::find(types.begin(), types.end(), m_pData->m_strType) != types.end();
-    if ((m_pData->m_strType.empty() || !listed) && !types.empty()) m_pData->m_strType = types.front();
+    if (m_pData->m_strType.empty()) {
+        if (!types.empty()) m_pData->m_strType = types.front();
+    } else if (!listed && !types.empty() && !dialogshell::IsBatchMode()) {
+        ui::MessageBox(this, "数据文件中的桩型“" + m_pData->m_strType + "”不在桩数据库中，请在列表中另选桩型。");
+    }
     if (!m_pData->m_strType.empty() && !types.empty())
         GetCylinderPile(db, m_pData->m_nKind, m_pData->m_strType, m_section);
     m_sectionTable.m_pPile = &m_section;

@@ -21,16 +21,19 @@ int CBoLangLiToolJiSuan::CheckData() {
     const CBoLangLiToolData& d = Data();
     // Every number the calculation reads must be one the table could hold:
     // a damaged or edited file may carry nan, inf or ±1e308.
-    const std::pair<const char*, double> fields[] = {
-        {"波高H(m)", d.m_dH},         {"平均周期T(s)", d.m_dT},
-        {"建筑物前沿水深d(m)", d.m_dD}, {"基床上水深d1(m)", d.m_dD1},
-        {"护肩上水深d2(m)", d.m_nShoulderBlock ? d.m_dD2 : 0.0}, {"建筑物前水底坡度i", d.m_dI},
-        {"水的重度(kN/m^3)", d.m_dGamma}};
-    for (const auto& [label, value] : fields) {
-        if (!toolframe::IsToolValue(value)) {
-            ui::MessageBox(nullptr, std::string(label) + "的值无效，不计算波浪力!");
-            return 0;
-        }
+    // No depth is negative, and water has weight.
+    using toolframe::ToolRange;
+    const std::string fault = toolframe::FirstFieldFault(
+        {{"波高H(m)", d.m_dH},
+         {"平均周期T(s)", d.m_dT},
+         {"建筑物前沿水深d(m)", d.m_dD},
+         {"基床上水深d1(m)", d.m_dD1, ToolRange::NonNegative},
+         {"护肩上水深d2(m)", d.m_nShoulderBlock ? d.m_dD2 : 0.0, ToolRange::NonNegative},
+         {"建筑物前水底坡度i", d.m_dI},
+         {"水的重度(kN/m³)", d.m_dGamma, ToolRange::Positive}});
+    if (!fault.empty()) {
+        ui::MessageBox(nullptr, fault + "，不计算波浪力!");
+        return 0;
     }
     if (d.m_dT <= 0) {
         ui::MessageBox(nullptr, "平均周期T(s)必须大于零，不计算波浪力!");

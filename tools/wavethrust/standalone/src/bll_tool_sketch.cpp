@@ -15,6 +15,8 @@ namespace {
 
 constexpr float kFigureScale = 0.05f;
 constexpr float kSheetScale = 15.0f;
+// The least text height of the sheet, a share of the profiles' height.
+constexpr float kLeastSheetText = 1.0f / 40.0f;
 
 // One row of the sheet: the state's name, F and M, or empty cells.
 std::vector<std::string> SheetRow(const char* name, const gravitymodel::CBLOneResData& profile, double zb) {
@@ -57,7 +59,15 @@ int CBoLangLiToolJiSuan::CreateJt(int tab, CBase_SGT* canvas, CChang*) {
     pen.SetCurBiLi(kSheetScale * pen.GetBaseBiLi());
     for (float* size : {&pen.m_fTextHight, &pen.m_fTableTextHight, &pen.m_fArrowLen, &pen.m_fDimSize})
         *size /= kSheetScale;
-    const float h = pen.m_fTableTextHight * pen.BiLiScale / pen.GetBaseBiLi();
+    float h = pen.m_fTableTextHight * pen.BiLiScale / pen.GetBaseBiLi();
+    // Fitted to the preview the profiles fill its height: a sheet text under
+    // a share of it falls under some 7 pixels, where its Chinese heads blur,
+    // and takes that share of the drawing instead.
+    const float least = kLeastSheetText * (r.y2 - r.y1) / kFigureScale;
+    if (h < least) {
+        pen.m_fTableTextHight *= least / h;
+        h = least;
+    }
     const double first = pen.GetTextWidth("波浪状态", h, pen.m_fTextRadio) + 2.0;
     const double other = pen.GetTextWidth("合力矩(kN.m/m)", h, pen.m_fTextRadio) + 2.0;
     const double zb = -Data().m_dD1;  // the sheet measures from the bed, also with a shoulder block

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <calcframe/base_sgt.h>
+#include <calcframe/dxf_render.h>
 #include <calcframe/globals.h>
 #include <calcframe/rtf.h>
 #include <calcframe/text_file.h>
@@ -210,7 +211,10 @@ TEST(WtRefusedValues, NonFiniteOrImpossibleNumbers) {
         {&CBoLangLiToolData::m_dD, 1e308, "建筑物前沿水深d(m)的值无效，不计算波浪力!"},
         {&CBoLangLiToolData::m_dD1, -inf, "基床上水深d1(m)的值无效，不计算波浪力!"},
         {&CBoLangLiToolData::m_dI, nan, "建筑物前水底坡度i的值无效，不计算波浪力!"},
-        {&CBoLangLiToolData::m_dGamma, -1e308, "水的重度(kN/m^3)的值无效，不计算波浪力!"},
+        {&CBoLangLiToolData::m_dGamma, -1e308, "水的重度(kN/m³)的值无效，不计算波浪力!"},
+        // Values no water or bed can have.
+        {&CBoLangLiToolData::m_dGamma, -1.0, "水的重度(kN/m³)必须大于零，不计算波浪力!"},
+        {&CBoLangLiToolData::m_dD1, -1.0, "基床上水深d1(m)不能小于零，不计算波浪力!"},
     };
     for (const auto& c : cases) {
         winport::RecordingMessageBoxBackend boxes;
@@ -367,6 +371,34 @@ TEST_F(WtStandChoice, ClauseChosenByTheEngineer) {
     EXPECT_TRUE(script.CheckDone()) << script.ErrorText();
     EXPECT_EQ(t.result.m_load.Crest.Clause, 0);
     EXPECT_EQ(t.result.m_load.Flag2, 1);
+}
+
+// UX-3: the figure fitted to the shell's preview (as it opens), the sheet's
+// Chinese heads and values at least 7 pixels high, where they read.
+TEST(WtSheetText, ReadableInTheFittedPreview) {
+    struct NoInk : calcframe::RenderSink {
+        void Line(const std::vector<calcframe::DevicePoint>&, int, double) override {}
+        void Fill(const std::vector<std::vector<calcframe::DevicePoint>>&, int) override {}
+    } sink;
+    Tool t;
+    ASSERT_EQ(t.calc.JiSuan(), 1);
+    auto canvas = CBase_SGT::NewMemDxf();
+    t.calc.CreateJt(0, canvas.get());
+    calcframe::RenderOptions preview;
+    preview.width = 760;
+    preview.height = 400;
+    const double scale = calcframe::RenderDxf(*canvas, preview, sink).scale;
+    int sheetTexts = 0;
+    for (const auto& e : canvas->m_aEntity) {
+        if (e->GetType() != DXF_TEXT) continue;
+        const auto& text = static_cast<const ACAD_TEXT&>(*e);
+        for (const char* cell : {"波浪状态", "波峰", "波谷", "合力(kN/m)", "合力矩(kN.m/m)"})
+            if (text.text == cell) {
+                ++sheetTexts;
+                EXPECT_GE(text.height * scale, 7.0) << cell;
+            }
+    }
+    EXPECT_EQ(sheetTexts, 5);
 }
 
 // A shoulder block: d2 takes the place of d1 in the rules and the

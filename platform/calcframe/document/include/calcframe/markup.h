@@ -46,4 +46,9 @@ CALCFRAME_EXPORT std::vector<std::vector<Run>> Lines(std::string_view text);
 // The text without its marks (lines joined by "\n").
 CALCFRAME_EXPORT std::string PlainText(std::string_view text);
 
+// The text as a message shows it, in plain words: the marks dropped, and
+// the digits and signs of a superscript run raised ("mm^2~" → "mm²",
+// "f`y~" → "fy").
+CALCFRAME_EXPORT std::string ShownText(std::string_view text);
+
 }  // namespace calcframe::markup

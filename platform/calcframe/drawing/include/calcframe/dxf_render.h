@@ -34,6 +34,10 @@ public:
     // that draws fills aliased draws these smoothed, or strokes thinner
     // than its pixels drop out of small labels.
     virtual void Glyphs(const std::vector<std::vector<DevicePoint>>& rings, int rgb) { Fill(rings, rgb); }
+    // A level text (UTF-8) from its base line's start, of that device
+    // height, offered before its strokes and glyphs: true when the back end
+    // kept it as text, and nothing more is drawn for it.
+    virtual bool Text(const std::string& /*text*/, DevicePoint /*base*/, double /*height*/, int /*rgb*/) { return false; }
 };
 
 struct RenderView;
@@ -56,6 +60,9 @@ struct RenderOptions {
     // bright green, cyan …) are drawn darker, keeping their hue; so they
     // are on any light background.
     bool onPaper = false;
+    // WMF only: level texts as font text records, which the previews' picture
+    // reader draws again in the shape fonts as any label, instead of outlines.
+    bool textRecords = false;
 };
 
 // World → device mapping of a render.

@@ -28,12 +28,17 @@ CALCFRAME_EXPORT TextQuad TextBoxAt(CFPoint at, float width, float height, float
 // Whether the boxes share area; boxes that only touch, or overlap by less
 // than a hundredth of the smaller height, do not.
 CALCFRAME_EXPORT bool TextBoxesOverlap(const TextQuad& a, const TextQuad& b);
+// Whether the boxes share area or come nearer each other than a fifth of
+// the smaller height: labels that close read as one text (two values end
+// to end, a value on the digits of the next line).
+CALCFRAME_EXPORT bool TextBoxesCrowd(const TextQuad& a, const TextQuad& b);
 
 struct TextOverlap {
     int first;   // entity indices of the drawing, first < second
     int second;
 };
-// Every pair of non-empty top-level text entities whose boxes overlap.
+// Every pair of non-empty top-level text entities whose boxes crowd each
+// other (overlap or come nearer than a fifth of the smaller height).
 CALCFRAME_EXPORT std::vector<TextOverlap> OverlappingTexts(const DXF& dxf);
 
 // A straight piece of a stroke of the drawing.
@@ -58,18 +63,20 @@ struct TextOnStroke {
 // per text and stroke.
 CALCFRAME_EXPORT std::vector<TextOnStroke> TextsOnStrokes(const DXF& dxf);
 
-// Places the drawing's labels so that none sits on another: in drawing
-// order, a label drawn again where the same text was drawn before is
-// dropped; a label whose box overlaps one placed before it moves a line up
-// or down (across its leader), then beside itself to the left or right,
-// then two lines up or down, to the first free place; with none free it is
-// dropped from the figure (its value stays in the document's tables). A
-// label that a stroke of the figure cuts (a curve, a support symbol) takes
-// the first free place that no stroke cuts either and where no later label
-// was drawn, trying two lines away before beside itself; with none, the
-// first place free of labels. A caption's rules (the lines drawn right
-// after it, as wide as it, under its base line) move and go with it. The
-// number of labels moved or dropped.
+// Places the drawing's labels so that none sits on or against another (the
+// boxes crowd): in drawing order, a label drawn again where the same text
+// was drawn before is dropped; a label that crowds one placed before it
+// moves a line up or down (across its leader), then beside itself to the
+// left or right, then two lines up or down, then to the nearest of the
+// places up to three lines away and a width aside, to the first free place.
+// A label that a stroke of the figure cuts (a curve, a support symbol)
+// takes the first free place that no stroke cuts either and where no later
+// label was drawn, trying a line or two away and half its width aside
+// before beside itself, then the nearest of the same wider places; with
+// none, the first place free of labels. A label with no free place near
+// goes on past the labels placed above it: no value leaves the figure. A
+// caption's rules (the lines drawn right after it, as wide as it, under its
+// base line) move and go with it. The number of labels moved or dropped.
 CALCFRAME_EXPORT int SeparateLabels(DXF& dxf);
 
 }  // namespace calcframe

@@ -148,7 +148,8 @@ public:
 protected:
     // Refusal with a reason (false).
     bool Refuse(std::string reason);
-    // "row title / column title" of a cell, numbers where a title is missing.
+    // "row title / column title" of a cell, the label on its left naming the
+    // row of an untitled column, numbers where a title is missing.
     std::string CellCaption(int row, int column) const;
     // What a refused value text is told: the cell, the reason, the allowed
     // range and the text typed.

@@ -46,8 +46,9 @@ CALCFRAME_EXPORT int ScanNext(std::string_view text, std::string_view format, co
 
 // While one is alive on a thread, the number fields scanned there that are
 // not finite (nan, inf, or beyond the range of their float or double
-// target, which then gets an infinity) are noted: a file reader refuses a
-// file that holds one. Watches nest; the innermost notes.
+// target, which then gets an infinity, or of their int target) are noted: a
+// file reader refuses a file that holds one. Watches nest; the innermost
+// notes.
 class CALCFRAME_EXPORT NonFiniteWatch {
 public:
     NonFiniteWatch();
@@ -61,6 +62,27 @@ public:
 
 private:
     NonFiniteWatch* outer_;
+    std::string first_;
+};
+
+// While one is alive on a thread, the number fields scanned there that are
+// not taken whole are noted: text that does not parse, a number followed by
+// more than blanks ("1e308" or "1.5" for an int), or a whole number beyond
+// an int. A reader that must not replace a value with another refuses a
+// file that holds one. Watches nest; the innermost notes.
+class CALCFRAME_EXPORT PartialFieldWatch {
+public:
+    PartialFieldWatch();
+    ~PartialFieldWatch();
+    PartialFieldWatch(const PartialFieldWatch&) = delete;
+    PartialFieldWatch& operator=(const PartialFieldWatch&) = delete;
+
+    // The first such field as it stood in the file, or "" for none.
+    const std::string& First() const { return first_; }
+    void Note(std::string_view field);
+
+private:
+    PartialFieldWatch* outer_;
     std::string first_;
 };
 

@@ -105,6 +105,9 @@ protected:
     void NoteReadStop(const calcframe::TextFile& file);
     // Notes a file of `version`, newer than `newest`, the last this program reads.
     void NoteNewerVersion(long long version, int newest);
+    // Notes a file whose first line is a newer tag of `tag`'s family
+    // (calcframe::NewerTagText); false, noting nothing, for any other line.
+    bool NoteNewerTag(const calcframe::TextFile& file, std::string_view tag);
     // Reads the line of one whole number that starts a tool's data file: the
     // version when it is 1..newest, else 0 (a file without that line, with
     // other text on it or with a version of 0 or less is damaged; a newer

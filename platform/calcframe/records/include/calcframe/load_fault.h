@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "calcframe/text_file.h"
 
@@ -17,6 +18,13 @@ CALCFRAME_EXPORT std::string ReadStopText(const TextFile& file);
 // A file of `version`, newer than `newest`, the last this program reads.
 CALCFRAME_EXPORT std::string NewerVersionText(long long version, int newest);
 
+// When the first line of `file` is a tag of `tag`'s family (the same text
+// before the version of whole numbers joined by dots that ends both:
+// "WharfKXB_V11" for "WharfKXB_V10", "CylinderPile21" for "CylinderPile20")
+// with a higher version than `tag`'s: the newer-version text naming both
+// versions; else empty.
+CALCFRAME_EXPORT std::string NewerTagText(const TextFile& file, std::string_view tag);
+
 // A count on the line a reader over `file` has just taken that lies outside
 // low…high.
 CALCFRAME_EXPORT std::string CountOutOfRangeText(const TextFile& file, long long count, long long low, long long high);
@@ -27,6 +35,10 @@ CALCFRAME_EXPORT std::string LinesLeftText(const TextFile& file);
 // A number field of the file that is not a finite number ("nan", "inf",
 // "1e999").
 CALCFRAME_EXPORT std::string NonFiniteText(const std::string& field);
+
+// A number field of the file that its reader could not take whole (see
+// PartialFieldWatch): "1e308" or "1.5" where a whole number stands.
+CALCFRAME_EXPORT std::string PartialFieldText(const std::string& field);
 
 // Runs `read` over `file` with every number field watched: "" when it took
 // the file and every number was finite, else why the file is refused (the

@@ -22,6 +22,9 @@
 namespace calcframe {
 
 inline constexpr int kInfoCode = -2;  // code recorded for Show_JsInfo lines
+// The least code of a message meant for the engineer (below it: trace and
+// info lines); such a message shows the information window.
+inline constexpr int kEngineerMessageCode = 100;
 
 struct Message {
     int code = 0;

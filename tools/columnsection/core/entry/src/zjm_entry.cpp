@@ -3,12 +3,12 @@
 #include "columnsection/zjm_entry.h"
 
 #include <calcframe/globals.h>
+#include <dialogshell/run_record.h>
 #include <dialogshell/shell_controls.h>
 #include <sectiondesign/colu_yyl_calc.h>
 #include <sectiondesign/zhujm_jisuan.h>
 #include <sectionkit/section_pages.h>
 #include <toolframe/tool_entry_run.h>
-#include <ui/requests.h>
 
 #include "columnsection/zjm_pages.h"
 
@@ -23,18 +23,6 @@ void DescribeZjm(CZhuJMData& data) {
     data.m_strFileStem = "ZadeZuz_ZJM";
     data.m_strCaption = "压弯构件配筋";
 }
-
-namespace {
-
-void ReportZjmEntryFailure() {
-    try {
-        ui::MessageBox(nullptr, "压弯构件配筋计算出错，无法继续运行!", "提示", ui::MB_OK);
-    } catch (...) {
-        // Nothing more can be shown; the entry still returns 0.
-    }
-}
-
-}  // namespace
 
 int RunZjmEntry(const char* workPath, const char* title) {
     try {
@@ -54,7 +42,7 @@ int RunZjmEntry(const char* workPath, const char* title) {
                 calc.yylCalc = &prestressCalc;
             });
     } catch (...) {
-        ReportZjmEntryFailure();
+        dialogshell::ReportEntryFailure("压弯构件配筋计算出错，无法继续运行!");
         return 0;
     }
 }

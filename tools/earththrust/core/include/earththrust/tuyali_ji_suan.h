@@ -122,6 +122,8 @@ private:
     // The numbers of the phase's data: each finite, the wall height
     // positive; every failure reported (with the phase when named). 1 or 0.
     static int CheckNumbers(const CTuYaLiData& d, const char* phase);
+    // The values of finite numbers no wall, platform or soil can have.
+    static int CheckRanges(const CTuYaLiData& d, const char* phase);
     void ComputePhase(int phase);
     void DrawInputSketch(CBase_SGT* canvas, int group);
 };

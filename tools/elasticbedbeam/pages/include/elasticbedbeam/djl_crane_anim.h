@@ -12,6 +12,8 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include <calcframe/dxf_wnd.h>
 #include <ui/dialog.h>
@@ -60,7 +62,9 @@ public:
     // The end once the walk is complete: the envelopes, design and
     // documents, the shown position put back. False before completion.
     bool Finish();
-    // "返回": the walk stopped, the run left unfinished.
+    // "返回": the walk stopped, the run left unfinished; the result, the
+    // positions and the shown position as the last finished calculation
+    // left them, so that its figures and tables still read them.
     void Abandon();
 
     State GetState() const { return m_state; }
@@ -87,6 +91,11 @@ private:
     int m_nStep = 0;
     int m_nCount = 0;
     int m_nSavedPos = -1;
+    // What Start found, put back by Abandon.
+    CDJLResult m_earlierResult;
+    std::vector<std::pair<float, float>> m_earlierPositions;
+    int m_nEarlierPos = -1;
+    bool m_bEarlierHeld = false;
     // Written by the walk, read by the dialog under m_mutex.
     std::mutex m_mutex;
     std::condition_variable_any m_changed;  // waits that a stop request ends too

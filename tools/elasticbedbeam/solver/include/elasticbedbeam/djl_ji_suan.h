@@ -23,6 +23,10 @@ public:
     CDJLData& Data() const { return *static_cast<CDJLData*>(m_pData); }
     CDJLResult& Result() const { return *static_cast<CDJLResult*>(m_pResult); }
 
+    // Values no beam can have (a span, section, bed coefficient, modulus,
+    // unit weight or factor of zero or less, a negative spring) refuse the
+    // data with the field named. 1 when every value holds.
+    int CheckData() override;
     // 1 when the calculation completed, 0 when it stopped. The message
     // sink's quiet depth is left as it was found on every way out.
     int JiSuan() override;

@@ -3,12 +3,12 @@
 #include "girdersection/ljm_entry.h"
 
 #include <calcframe/globals.h>
+#include <dialogshell/run_record.h>
 #include <dialogshell/shell_controls.h>
 #include <sectiondesign/beam_yyl_calc.h>
 #include <sectiondesign/liang_jm_ji_suan.h>
 #include <sectionkit/section_pages.h>
 #include <toolframe/tool_entry_run.h>
-#include <ui/requests.h>
 
 #include "girdersection/ljm_pages.h"
 
@@ -23,18 +23,6 @@ void DescribeLjm(CLiangJMData& data) {
     data.m_strFileStem = "ZadeZuz_LJM";
     data.m_strCaption = "纯弯构件配筋";
 }
-
-namespace {
-
-void ReportLjmEntryFailure() {
-    try {
-        ui::MessageBox(nullptr, "纯弯构件配筋计算出错，无法继续运行!", "提示", ui::MB_OK);
-    } catch (...) {
-        // Nothing more can be shown; the entry still returns 0.
-    }
-}
-
-}  // namespace
 
 int RunLjmEntry(const char* workPath, const char* title) {
     try {
@@ -54,7 +42,7 @@ int RunLjmEntry(const char* workPath, const char* title) {
                 calc.SetYYLCalc(&prestressCalc);
             });
     } catch (...) {
-        ReportLjmEntryFailure();
+        dialogshell::ReportEntryFailure("纯弯构件配筋计算出错，无法继续运行!");
         return 0;
     }
 }

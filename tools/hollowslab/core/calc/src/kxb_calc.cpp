@@ -1,39 +1,16 @@
-// The hollow-core slab's run, sketch, document and data check.
+// The hollow-core slab's sketch and document.
 
 #include "hollowslab/kxb_calc.h"
 
-#include <cstdint>
-
 #include <calcframe/rtf.h>
 #include <prestresskit/prestress_report.h>
-#include <toolframe/tool_values.h>
 #include <tendoncalc/wanqu_tables.h>
 
 #include "hollowslab/kxb_tables.h"
 
-void CKXBJiSuan::FormSection() {
-    if (CKXBData* d = Data()) d->FormISection();
-}
-
 int CKXBJiSuan::CreateJt(int, CBase_SGT* canvas, CChang*) {
     if (CKXBData* d = Data()) d->DrawSection(canvas);
     return 1;
-}
-
-const char* CKXBJiSuan::FirstInvalidToolField() const {
-    const CKXBData* d = Data();
-    if (!d) return "空心板信息";
-    auto outside = [](int v, int low, int high) { return v < low || v > high; };
-    if (outside(d->b, 100, 9000)) return "截面宽度b";
-    if (outside(d->h, 100, 9000)) return "截面高度h";
-    if (outside(d->n, 0, 100)) return "孔洞个数";
-    if (outside(d->D, 0, 9000)) return "孔洞直径D";
-    if (outside(d->h1, 0, 9000)) return "孔洞下边缘到截面底边的距离h1";
-    if (outside(d->b1, 0, 9000)) return "孔洞侧边缘到截面侧边的距离b1";
-    if (2 * static_cast<std::int64_t>(d->b1) + static_cast<std::int64_t>(d->n) * d->D > d->b) return "孔洞个数与直径";
-    if (d->n >= 1 && static_cast<std::int64_t>(d->D) + d->h1 + 50 > d->h) return "孔洞直径D";
-    if (!toolframe::IsToolValue(d->a)) return "剪跨a";
-    return nullptr;
 }
 
 int CKXBJiSuan::CreateJss(int, CRTF* rtf) {

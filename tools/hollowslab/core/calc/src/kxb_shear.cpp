@@ -49,7 +49,7 @@ int CKXBJiSuan::ShearHollowSlab(int& item, CRTF* rtf) {
     ++item;
     rtf->InsertText("%d、斜截面抗剪承载力计算\n", item);
     rtf->InsertText("\n");
-    const double V = (d->fGammaQ * d->fVq + d->fGammaG * d->fVg) * d->dGamma0 * d->dSeismicShear * 1000;
+    const double V = (d->fGammaQ * d->fVq + d->fGammaG * d->fVg) * d->dGamma0 * d->SeismicShearFactor() * 1000;
     const double h0 = dH0, b = d->b;
     const double bc = kxbshear::EffectiveWidth(d->loadCase, d->a, d->c, h0, d->b);
     const double np0 = std::min((sigcon - sigmaL) * Ap * bc / b, 0.3 * fc * A0 * bc / b);

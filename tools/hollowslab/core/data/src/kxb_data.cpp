@@ -1,8 +1,13 @@
-// The hollow-core slab's defaults and its own lines of the data file.
+// The hollow-core slab's defaults, its own lines of the data file and the
+// check of its own input.
 
 #include "hollowslab/kxb_data.h"
 
+#include <cstdint>
+
 #include <calcframe/field_scan.h>
+#include <toolframe/tool_values.h>
+#include <winport/format.h>
 
 CKXBData::CKXBData() : CPrestressToolData("先张法预应力空心板设计") {
     nSectionType = 2;
@@ -60,9 +65,36 @@ int CKXBData::ReadOwnLines(calcframe::TextFile& file) {
     std::string line;
     if (!NextOwnLine(file, line)) return 0;
     if (calcframe::vsscanf(line, "%d,%d,%d,%d", &b, &h, &n, &D) != 4) return RefuseLine(file);
+    // A circle is drawn for each hole: the count is held to the table's.
+    if (n < 0 || n > kMaxHoles) {
+        m_bLoadNewer = false;
+        m_strLoadFault = winport::Format("第%d行的孔洞个数%d不在0…%d之内", static_cast<int>(file.LinesRead()), n,
+                                         kMaxHoles);
+        return 0;
+    }
     if (!NextOwnLine(file, line)) return 0;
     if (calcframe::vsscanf(line, "%d,%d,%d,%d", &h1, &cs, &b1, &loadCase) != 4) return RefuseLine(file);
     if (!NextOwnLine(file, line)) return 0;
     if (calcframe::vsscanf(line, "%f,%d", &a, &c) != 2) return RefuseLine(file);
     return 1;
+}
+
+const char* CKXBData::FirstInvalidOwnField() const {
+    const auto outside = [](std::int64_t v, std::int64_t low, std::int64_t high) { return v < low || v > high; };
+    if (outside(b, 100, 9000)) return "截面宽度b";
+    if (outside(h, 100, 9000)) return "截面高度h";
+    if (outside(n, 0, kMaxHoles)) return "孔洞个数";
+    if (outside(D, 0, 9000)) return "孔洞直径D";
+    if (outside(h1, 0, 9000)) return "孔洞下边缘到截面底边的距离h1";
+    if (outside(b1, 0, 9000)) return "孔洞侧边缘到截面侧边的距离b1";
+    if (2 * static_cast<std::int64_t>(b1) + static_cast<std::int64_t>(n) * D > b) return "孔洞个数与直径";
+    if (n >= 1 && static_cast<std::int64_t>(D) + h1 + 50 > h) return "孔洞直径D";
+    // The slab's table holds one row of tension tendons and one of
+    // compression bars, and no other steel.
+    if (nRowCount[0] != 1 || nRowCount[1] != 0 || nRowCount[2] != 0 || nRowCount[3] != 1) return "钢筋排数";
+    if (nTensionMethod != 0) return "张拉方式";
+    if (outside(loadCase, 0, 2)) return "斜截面抗剪验算的荷载情况";
+    if (!toolframe::IsToolValue(a) || (loadCase != 0 && !(a > 0))) return "剪跨a";
+    if (loadCase != 0 && c < 0) return "集中荷载垂直板跨方向的传递宽度";
+    return nullptr;
 }

@@ -68,7 +68,9 @@ double CKXBData::DiaoYunM_W() const {
 }
 
 void CKXBData::DrawSection(CBase_SGT* canvas) {
-    if (!canvas) return;
+    // Only data the check takes: a count of a damaged file would draw a
+    // dot or a circle each.
+    if (!canvas || FirstInvalidField()) return;
     canvas->Push_ENV();
     const float fb = static_cast<float>(b), fh = static_cast<float>(h), fd = static_cast<float>(D);
     const float fh1 = static_cast<float>(h1), fb1 = static_cast<float>(b1);

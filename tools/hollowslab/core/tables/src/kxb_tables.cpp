@@ -83,7 +83,7 @@ int CTabKXBJBCS::ReSetCellData() {
     AddText(row, 2, "");
     IntRow(*this, row, "  截面宽度b(mm)", &d.b, 100, 9000);
     IntRow(*this, row, "  截面高度h(mm)", &d.h, 100, 9000);
-    IntRow(*this, row, "  孔洞个数", &d.n, 0, 100);
+    IntRow(*this, row, "  孔洞个数", &d.n, 0, CKXBData::kMaxHoles);
     if (d.n >= 1) {
         IntRow(*this, row, "  孔洞直径D(mm)", &d.D, 0, 9000);
         IntRow(*this, row, "  孔洞下边缘到截面底边的距离h1(mm)", &d.h1, 0, 9000);
@@ -160,18 +160,15 @@ int CTabKXBPJCS::ReSetCellData() {
     AddText(2, 1, "  钢筋直径(mm)");
     TendonDiameter(*this, 2, d);
     int row = 2;
-    IntRow(*this, row, "  钢筋根数", &first.nPTBundles, 0, 60)->SetTiShi(kCountPrompt);
+    IntRow(*this, row, "  钢筋根数", &first.nPTBundles, 0, d.MaxBarsInRow())->SetTiShi(kCountPrompt);
     FloatRow(*this, row, "  钢筋重心到受拉边缘的距离(mm)", &first.fPTDist, "%.0f", 50, 1000000);
     FloatRow(*this, row, "  钢筋张拉端到计算截面的距离(m)", &first.fPTJackDist, "%.3f", 1e-6, 1000000);
     AddText(6, 1, "受压区非预应力钢筋：");
     AddText(6, 2, "");
     row = 6;
     IntRow(*this, row, "  钢筋直径(mm)", &d.nSCDia, 6, 50);
-    IntRow(*this, row, "  钢筋的根数", &first.nSCBars, 0, 60)->SetTiShi(kCountPrompt);
+    IntRow(*this, row, "  钢筋的根数", &first.nSCBars, 0, d.MaxBarsInRow())->SetTiShi(kCountPrompt);
     FloatRow(*this, row, "  钢筋重心到受压边缘的距离(mm)", &first.fSCDist, "%.0f", 50, 1000000);
-    // The slab has no compression tendons and no tension bars.
-    d.fPCDia = 0;
-    d.nSTDia = 0;
     m_nHangNum = 9;
     return 1;
 }

@@ -11,8 +11,13 @@
 #include <calcframe/messages.h>
 #include <calcframe/rtf.h>
 
+#include <calcframe/base_sgt.h>
+#include <calcframe/text_file.h>
+#include <tendoncalc/wanqu_tables.h>
+
 #include "hollowslab/kxb_calc.h"
 #include "hollowslab/kxb_entry.h"
+#include "hollowslab/kxb_tables.h"
 
 namespace kxb_calc_test {
 
@@ -167,6 +172,131 @@ TEST(KxbShear, HollowRatioOutOfRangeEndsOnlyTheItem) {
     EXPECT_EQ(s.calc.ShearHollowSlab(item, &rtf), 0);
     EXPECT_EQ(item, 1);
     EXPECT_DOUBLE_EQ(s.calc.fc, fc);
+}
+
+// Values no slab has, each refused with the label of its cell; the tables'
+// own limits are taken.
+TEST(KxbLimits, CheckNamesTheCellOfAValueNoSlabHas) {
+    struct Case {
+        const char* field;
+        void (*spoil)(CKXBData&);
+    };
+    const Case cases[] = {
+        {"结构重要性系数", [](CKXBData& d) { d.dGamma0 = -1; }},
+        {"钢筋混凝土重度", [](CKXBData& d) { d.fUnitWeight = -1; }},
+        {"受拉区张拉控制应力系数", [](CKXBData& d) { d.dSigconCoef = -1; }},
+        {"恒载分项系数", [](CKXBData& d) { d.fGammaG = 0; }},
+        {"计算跨度", [](CKXBData& d) { d.fSpan = -1; }},
+        {"挠度系数α", [](CKXBData& d) { d.fDeflCoef = 0; }},
+        {"截面宽度b", [](CKXBData& d) { d.b = -1; }},
+        {"受拉区预应力钢筋每束根数", [](CKXBData& d) { d.nPTPerBundle = 1000000000; }},
+        {"受拉区预应力钢筋束数", [](CKXBData& d) { d.rows[0].nPTBundles = 61; }},
+        {"受压区非预应力钢筋根数", [](CKXBData& d) { d.rows[0].nSCBars = 100000; }},
+        {"受拉区非预应力钢筋直径", [](CKXBData& d) { d.nSTDia = -1; }},
+        {"钢筋排数", [](CKXBData& d) { d.nRowCount[2] = 1; }},
+        {"斜截面抗剪验算的荷载情况", [](CKXBData& d) { d.loadCase = 3; }},
+        {"剪跨a", [](CKXBData& d) { d.loadCase = 1, d.a = -1; }},
+        {"抗弯计算时抗震调整系数", [](CKXBData& d) { d.bSeismic = 0, d.dSeismicBending = 1e308; }},
+        {"抗剪计算时抗震调整系数", [](CKXBData& d) { d.dSeismicShear = -1; }},
+        {"间接钢筋形式", [](CKXBData& d) { d.nIndirectForm = -1; }},
+        {"张拉方式", [](CKXBData& d) { d.nTensionMethod = 1; }},
+    };
+    for (const Case& c : cases) {
+        Slab s;
+        c.spoil(s.data);
+        calcframe::ResetMessageState();
+        EXPECT_EQ(s.calc.CheckData(), 0) << c.field;
+        bool told = false;
+        for (const calcframe::Message& m : calcframe::Messages()) told = told || Contains(m.text, std::string(c.field) + "的值无效");
+        EXPECT_TRUE(told) << c.field;
+    }
+    Slab most;
+    most.data.rows[0].nPTBundles = CKXBData::kMaxSlabBars;
+    most.data.rows[0].nSCBars = CKXBData::kMaxSlabBars;
+    most.data.nPTPerBundle = tendoncalc::kMaxUnitsPerBundle;
+    most.data.nSTDia = 0;  // as the slab's table used to leave it
+    most.data.fPCDia = 0;
+    EXPECT_EQ(most.calc.CheckData(), 1);
+}
+
+// The sketch is drawn only for data the check takes: a damaged slab's
+// million holes or hundred thousand tendons draw nothing.
+TEST(KxbLimits, SketchOnlyOfDataTheCheckTakes) {
+    const struct {
+        const char* name;
+        void (*spoil)(CKXBData&);
+    } cases[] = {
+        {"holes", [](CKXBData& d) { d.n = 1000000; }},
+        {"tendons", [](CKXBData& d) { d.rows[0].nPTBundles = 100000; }},
+        {"bars", [](CKXBData& d) { d.rows[0].nSCBars = 100000; }},
+    };
+    for (const auto& c : cases) {
+        CKXBData d;
+        c.spoil(d);
+        auto canvas = CBase_SGT::NewMemDxf();
+        d.DrawSection(canvas.get());
+        EXPECT_EQ(canvas->GetEntityCount(), 0) << c.name;
+    }
+    CKXBData whole;
+    auto canvas = CBase_SGT::NewMemDxf();
+    whole.DrawSection(canvas.get());
+    EXPECT_GT(canvas->GetEntityCount(), 0);
+}
+
+// The section sums of counts no check would pass stay in double precision:
+// 20 bundles of 10⁹ units overflow no int.
+TEST(KxbLimits, SteelSumsOfHugeCountsDoNotOverflow) {
+    Slab s;
+    ASSERT_EQ(s.calc.JiSuan(), 1);
+    s.data.nPTPerBundle = 1000000000;
+    double area = 0, moment = 0;
+    s.calc.Basic_YYL_Steel(area, moment);
+    EXPECT_NEAR(area, 20 * 1e9 * 140 * s.calc.alphaEp, 1e-6 * area);
+    s.calc.Basic_Hole(area, moment);
+    EXPECT_NEAR(area, 20 * 1e9 * 140, 1e-6 * area);
+}
+
+// The member body as written, for comparing what a fill leaves.
+std::string Body(CKXBData& d) {
+    auto f = calcframe::TextFile::ToMemory();
+    EXPECT_EQ(d.SaveData(f.get()), 1);
+    return f->Bytes();
+}
+
+// Filling the slab's four tables writes none of its data: not the seismic
+// factors while the seismic check is off, nor the diameters the slab has
+// not. Without the check the calculation takes the factors as 1.0.
+TEST(KxbLimits, TablesRewriteNothingAndSeismicFactorsNeedTheirCheck) {
+    Slab s;
+    s.data.bSeismic = 0;
+    s.data.dSeismicBending = 2;
+    s.data.dSeismicShear = 0.8;
+    s.data.nSTDia = 14;
+    s.data.fPCDia = 21.6f;
+    // Without compression tendons the compression coefficient follows the
+    // tension one (a derived value): equal here.
+    s.data.fSigconCoefC = static_cast<float>(s.data.dSigconCoef);
+    const std::string before = Body(s.data);
+    CTabKXBJBCS basic;
+    basic.m_pData = &s.data;
+    CTabWQYYLCS_2011 prestress;
+    prestress.m_pData = &s.data;
+    CTabKXBPJCS steel;
+    steel.m_pData = &s.data;
+    CTabWQQiTa_2011 other;
+    other.m_pData = &s.data;
+    basic.UpdateTable();
+    prestress.UpdateTable();
+    steel.UpdateTable();
+    other.UpdateTable();
+    EXPECT_EQ(Body(s.data), before);
+
+    ASSERT_EQ(s.calc.CheckData(), 1);
+    EXPECT_TRUE(Contains(s.Document(), "弯矩荷载作用效应 M=1380.00(kN·m)"));
+    Slab seismic;
+    seismic.data.bSeismic = 1;
+    seismic.data.dSeismicBending = 2;
+    EXPECT_TRUE(Contains(seismic.Document(), "弯矩荷载作用效应 M=2760.00(kN·m)"));
 }
 
 }  // namespace kxb_calc_test

@@ -63,14 +63,18 @@ TEST(KxbTable, HoleRowsOnlyWithHoles) {
     EXPECT_EQ(d.D, 9000);
 }
 
-TEST(KxbTable, ReinforcementFillClearsTheDiametersTheSlabHasNot) {
+// A fill shows the data and changes none of it, not even the diameters of
+// the steel the slab has not.
+TEST(KxbTable, ReinforcementFillLeavesTheData) {
     CKXBData d;
+    d.fPCDia = 21.6f;
+    d.nSTDia = -1;
     CTabKXBPJCS table;
     table.m_pData = &d;
     table.UpdateTable();
     EXPECT_EQ(table.m_nHangNum, 9);
-    EXPECT_FLOAT_EQ(d.fPCDia, 0);
-    EXPECT_EQ(d.nSTDia, 0);
+    EXPECT_FLOAT_EQ(d.fPCDia, 21.6f);
+    EXPECT_EQ(d.nSTDia, -1);
     EXPECT_FLOAT_EQ(d.fPTDia, 15.2f);
 }
 

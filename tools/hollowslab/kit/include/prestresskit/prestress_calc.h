@@ -9,12 +9,14 @@
 #include <tendoncalc/wanqu_jisuan_2011.h>
 #include <tendoncalc/wanqu_result.h>
 
+#include "prestresskit/prestress_tool_data.h"
+
 class CPrestressToolJiSuan : public CWanQuJiSuan_2011 {
 public:
-    // The member's fields, then every real a table shows, then the tool's
-    // geometry: 1, or 0 with the first field refused named to the engineer.
+    // The tool data's FirstInvalidField: 1, or 0 with the field refused
+    // named to the engineer.
     int CheckData() override;
-    // FormSection, then Ini_Data. 1.
+    // The tool's section formed, then Ini_Data. 1.
     int JiSuan() override;
 
     void Offset_Is(double a, double b, double& Sa, double& Sb) override;
@@ -22,12 +24,8 @@ public:
     void Offset_Ik(double a, double b, double& Sa, double& Sb) override;
     double Get_Axy(double x) override;
 
-protected:
-    // The tool's section fields from its own geometry.
-    virtual void FormSection() = 0;
-    // The label of the first value of the tool's own input that cannot be
-    // calculated, or null.
-    virtual const char* FirstInvalidToolField() const = 0;
+private:
+    CPrestressToolData* ToolData() const;
 };
 
 class CPrestressToolResult : public CWanQuResult {

@@ -3,16 +3,17 @@
 // work path for the call, the data object described (a non-empty title
 // replaces its full name), and the calculation shell over the tool's input
 // page and the section tools' figure and table pages, the result given the
-// data. The shell's result; a failure to run is shown and gives 0.
+// data. The shell's result; a failure to run is shown, recorded as a
+// stopped run, and gives 0.
 
 #include <memory>
 #include <string>
 
 #include <calcframe/globals.h>
+#include <dialogshell/run_record.h>
 #include <dialogshell/shell_controls.h>
 #include <sectionkit/section_pages.h>
 #include <toolframe/tool_entry_run.h>
-#include <ui/requests.h>
 
 #include "prestresskit/prestress_calc.h"
 
@@ -34,11 +35,7 @@ int RunPrestressEntry(const char* workPath, const char* title, void (*describe)(
                 if (auto* result = dynamic_cast<CWanQuResult*>(calc.m_pResult)) result->m_pData = calc.m_pData;
             });
     } catch (...) {
-        try {
-            ui::MessageBox(nullptr, name + "出错，无法继续运行!", "提示", ui::MB_OK);
-        } catch (...) {
-            // Nothing more can be shown; the entry still returns 0.
-        }
+        dialogshell::ReportEntryFailure(name + "出错，无法继续运行!");
         return 0;
     }
 }

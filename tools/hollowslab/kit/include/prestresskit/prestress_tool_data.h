@@ -29,6 +29,14 @@ public:
     // The tag of the tool's file.
     virtual const char* Tag() const = 0;
 
+    // The member's section fields from the tool's own geometry.
+    virtual void FormSection() = 0;
+    // The label of the first value no calculation can take, or null: the
+    // tool's own geometry first, then (the section formed from it) every
+    // value the tables show within its cell's limits, then the member's
+    // check. The sketch and the calculation take only data it passes.
+    const char* FirstInvalidField();
+
 protected:
     // The whole file on an open stream: 1, or 0 with m_strLoadFault set.
     int ReadData(calcframe::TextFile& file);
@@ -36,6 +44,9 @@ protected:
     // The tool's lines after the member's body.
     virtual int ReadOwnLines(calcframe::TextFile& file) = 0;
     virtual void WriteOwnLines(calcframe::TextFile& file) const = 0;
+    // The label of the first value of the tool's own input that cannot be
+    // calculated, or null.
+    virtual const char* FirstInvalidOwnField() const = 0;
     // The next data line of the tool's own lines; false (with the stop
     // noted) at the end of the file.
     bool NextOwnLine(calcframe::TextFile& file, std::string& line);

@@ -71,6 +71,8 @@ int CYxbData::CheckData(std::string& message) {
     if (!CheckPolygons(message) || !CheckLoads(message) || !CheckLoadAreas(message) || !CheckRestraints(message) ||
         !CheckMaterial(message))
         return 0;
+    // The mesh dialog's rule holds for a length read from the file too.
+    if (!CheckMeshSize(message)) return RefuseSlabInput(message, message);
     if (m_SheJi.m_nCaiLiao != 0) return 1;
     const int diameters[3] = {m_SheJi.m_nDiaMin, m_SheJi.m_nDiaOpt, m_SheJi.m_nDiaMax};
     const int spacings[3] = {m_SheJi.m_nSpaceMin, m_SheJi.m_nSpaceOpt, m_SheJi.m_nSpaceMax};

@@ -6,6 +6,7 @@
 #include <string>
 
 #include <calcframe/field_scan.h>
+#include <calcframe/load_fault.h>
 #include <calcframe/text_file.h>
 #include <calcframe/typed_format.h>
 #include <winport/paths.h>
@@ -34,7 +35,12 @@ int CYxbData::SaveData(calcframe::TextFile* file) {
 }
 
 int CYxbData::LoadData(calcframe::TextFile* file) {
-    if (!file || !CheckBiaoShi(file, kTag, 1)) return 0;
+    if (!file) return 0;
+    if (!CheckBiaoShi(file, kTag, 1)) {
+        m_strLoadFault = calcframe::NewerTagText(*file, kTag);
+        m_bLoadNewer = !m_strLoadFault.empty();
+        return 0;
+    }
     auto read = std::make_unique<CYxbData>(*this);
     std::string line;
     if (!ReadRecordLine(file, line)) return 0;

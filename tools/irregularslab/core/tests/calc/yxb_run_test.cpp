@@ -91,8 +91,7 @@ TEST_P(YxbCalcRun, ExampleRunsEndToEnd) {
     EXPECT_EQ(left, (std::vector<std::string>{"ZadeZuz_YXB.dat", "ZadeZuz_YXB.res", "ZadeZuz_YXB.res.chg",
                                               "ZadeZuz_YXB.res.fem", "ZadeZuz_YXB.res.h2d", "ZadeZuz_YXB_jss0.rtf",
                                               "ZadeZuz_YXB_jt0.dxf", "ZadeZuz_YXB_jt1.dxf", "ZadeZuz_YXB_jt2.dxf",
-                                              "ZadeZuz_YXB_jt3.dxf", "ZadeZuz_YXB_jt4.dxf", "ZadeZuz_YXB_jt5.dxf",
-                                              "temp"}));
+                                              "ZadeZuz_YXB_jt3.dxf", "ZadeZuz_YXB_jt4.dxf", "ZadeZuz_YXB_jt5.dxf"}));
 
     // The stored result reads back whole.
     CYxbResult stored;

@@ -168,4 +168,23 @@ TEST(YxbDataCheck, ElementLength) {
     }
 }
 
+// The element length read from a file meets the mesh dialog's rule before
+// a calculation: a length of -1 or 0 is refused, not meshed.
+TEST(YxbRanges, ElementLengthIsCheckedWithTheData) {
+    G_TbEnv.dT = 12;
+    for (const float length : {-1.0f, 0.0f, 11.0f}) {
+        SCOPED_TRACE(length);
+        CYxbData d = Square();
+        d.m_fElementLength = length;
+        calcframe::ResetMessageState();
+        JS_ERROR_CODE = 0;
+        std::string message;
+        EXPECT_EQ(d.CheckData(message), 0);
+        const auto messages = calcframe::Messages();
+        ASSERT_FALSE(messages.empty());
+        EXPECT_EQ(messages.back().code, 301);
+        EXPECT_EQ(messages.back().text, length > 1 ? "单元划分长度大于边界或洞口的长度!" : "单元划分长度小于0.001m!");
+    }
+}
+
 }  // namespace yxb_data_check_test

@@ -81,7 +81,8 @@ TEST_F(YxbEntryRun, BatchRunWithThreePages) {
     EXPECT_EQ(run.record.tool, "异形板内力计算");
     EXPECT_EQ(G_guifan, 2011);
     EXPECT_EQ(G_strWorkPath, "/before/");
-    EXPECT_TRUE(fs::is_directory(folder + "temp"));
+    // UX-3: the solver's scratch folder goes, and the temp/ folder it made.
+    EXPECT_FALSE(fs::exists(folder + "temp"));
     EXPECT_EQ(g_seen, (std::vector<std::string>{"page input", "page figure", "page table",
                                                 "data MYXB ZadeZuz_YXB 异形板内力计算 异形板内力计算"}));
     // The data file written at close loads back equal.
@@ -103,6 +104,7 @@ TEST_F(YxbEntryRun, TitleExistingTempFolderAndAStoredSlab) {
     EXPECT_TRUE(run.record.calculated) << dialogshell::DescribeRun(run);
     EXPECT_EQ(run.record.tool, "示例 异形板");
     EXPECT_EQ(g_seen.back(), "data MYXB ZadeZuz_YXB 异形板内力计算 示例 异形板");
+    EXPECT_TRUE(fs::is_directory(folder + "temp")) << "a temp/ folder the run found stays";
     EXPECT_EQ(yxbtest::ReadBytes(folder + "ZadeZuz_YXB.dat"), yxbtest::ReadBytes(yxbtest::FixturePath("yxb_full.dat")));
 }
 

@@ -7,6 +7,7 @@
 #include <calcframe/globals.h>
 #include <calcframe/messages.h>
 #include <calcframe/typed_format.h>
+#include <toolframe/tool_values.h>
 
 #include "movingloadbeam/ldjx_data.h"
 
@@ -107,7 +108,46 @@ int CLdjxData::CheckJiXie(std::string& message) const {
     return 1;
 }
 
+int CLdjxData::CheckValues(std::string& message) const {
+    using toolframe::ToolRange;
+    constexpr ToolRange kPositive = ToolRange::Positive;
+    constexpr ToolRange kNonNegative = ToolRange::NonNegative;
+    message = toolframe::FirstFieldFault({
+        {"恒载分项系数", m_fGammaG, kPositive},
+        {"活载分项系数", m_fGammaQ, kPositive},
+        {"所有跨均布恒载(kN/m)", m_fDeadAll},
+        {"所有跨均布活载(kN/m)", m_fLiveAll},
+        {"梁弹性模量E(MPa)", m_fE, kPositive},
+        {"梁容重(kN/m³)", m_fUnitWeight, m_bSelfWeight ? kPositive : kNonNegative},
+        {"准永久值系数", m_fPsiQ, kNonNegative},
+        {"弯矩调幅系数", m_fRedistribution, kNonNegative},
+    });
+    for (int i = 0; message.empty() && i < std::clamp(m_nKua, 0, kLdjxMaxSpans); ++i) {
+        const CLdjxKua& k = m_kua[static_cast<std::size_t>(i)];
+        // The section is given by its width and height or by A and I.
+        const ToolRange bySize = k.m_nSection == 0 ? kPositive : kNonNegative;
+        const ToolRange byStiffness = k.m_nSection == 0 ? kNonNegative : kPositive;
+        message = toolframe::FirstFieldFault({
+            {"跨长(m)", k.m_fL, kPositive},
+            {"截面宽度(mm)", k.m_fB, bySize},
+            {"截面高度(mm)", k.m_fH, bySize},
+            {"截面面积", k.m_fA, byStiffness},
+            {"截面惯性矩", k.m_fI, byStiffness},
+            {"支座刚度(MN/m)", k.m_fK, k.m_nRightSupport == 1 ? kPositive : kNonNegative},
+        });
+        if (!message.empty()) message = calcframe::FormatTyped("第%d跨", i + 1) + message;
+    }
+    if (message.empty()) return 1;
+    message += "!";
+    return 0;
+}
+
 int CLdjxData::CheckInput(std::string& message) {
+    if (!CheckValues(message)) {
+        JS_ERROR_CODE = 301;
+        tell_error1(301, "%s", message);
+        return 0;
+    }
     if (!CheckZhiZuo(message)) {
         JS_ERROR_CODE = 301;
         tell_error1(301, "%s", message);

@@ -48,7 +48,11 @@ int CLdjxData::WriteData(calcframe::TextFile& f) {
 }
 
 int CLdjxData::ReadData(calcframe::TextFile& f) {
-    if (!CheckBiaoShi(&f, kTag, 0)) return 0;
+    if (!CheckBiaoShi(&f, kTag, 0)) {
+        m_strLoadFault = calcframe::NewerTagText(f, kTag);
+        m_bLoadNewer = !m_strLoadFault.empty();
+        return 0;
+    }
     std::string line;
     int constant = 1;
     int formatFlag = 1;

@@ -13,10 +13,21 @@ namespace {
 
 std::string DiagramValueText(float value) { return calcframe::FormatTyped("%.3f", value); }
 
-// Two values differ when they are apart by 0.1 % of the larger plus 1e-5.
-bool ValuesDiffer(float a, float b) {
-    return std::fabs(b - a) >= 0.001f * std::max(std::fabs(a), std::fabs(b)) + 0.00001f;
+// Two values differ when they are apart by 0.1 % of the larger plus 1e-5,
+// and by more than `noise`: the solution's rounding, which near a zero of
+// the curve exceeds 0.1 % of the values there.
+bool ValuesDiffer(float a, float b, float noise) {
+    const float apart = std::fabs(b - a);
+    return apart >= 0.001f * std::max(std::fabs(a), std::fabs(b)) + 0.00001f && apart > noise;
 }
+
+// A value label waiting to be written, in its curve's colour.
+struct PendingLabel {
+    CFPoint at;
+    float value;
+    float ordinate;
+    int colour;
+};
 
 // Where a curve takes its smallest and its largest value in a span: the
 // first section (and side) that holds each.
@@ -74,8 +85,16 @@ void DrawBeamDiagram(CBase_SGT* canvas, CLdjxDrawStyle& style, const CLdjxDiagra
     style.m_fFactor[2] = largest <= 1e-6f ? 4.0f * style.m_fBaseSize : 4.0f * style.m_fBaseSize / largest;
     const float sign = painter.m_bMomentDown ? -1.0f : 1.0f;
     const float factor = sign * style.m_fFactor[2] * style.m_fFactor[3];
+    // Below a thousandth of the largest value a difference is the
+    // solution's rounding, not a jump or an extreme of the curve.
+    const float noise = 0.001f * largest;
     canvas->Push_ENV();
     DrawSpanAxes(canvas, style, geometry);
+    // The span ends' labels are written before all others: the figure's
+    // label separation places labels in drawing order, so a crowd of
+    // labels inside a span may move a span end's label but never take its
+    // place.
+    std::vector<PendingLabel> endLabels, innerLabels;
     if (style.m_bSwitch[0]) {
         const int spans = std::min(geometry.m_nKua, sections.SpanCount());
         for (int i = 0; i < spans; ++i) {
@@ -87,7 +106,8 @@ void DrawBeamDiagram(CBase_SGT* canvas, CLdjxDrawStyle& style, const CLdjxDiagra
                 auto point = [&](int j, float v) {
                     return CFPoint{static_cast<float>(geometry.m_fX[i] + sections.X(i, j)), v * factor};
                 };
-                canvas->SetCurColor(style.m_nItemColor[curve == 0 ? 5 : 6]);
+                const int colour = style.m_nItemColor[curve == 0 ? 5 : 6];
+                canvas->SetCurColor(colour);
                 std::vector<CFPoint> path;
                 for (int j = 0; j < count; ++j) {
                     path.push_back(point(j, left(j)));
@@ -96,32 +116,40 @@ void DrawBeamDiagram(CBase_SGT* canvas, CLdjxDrawStyle& style, const CLdjxDiagra
                 for (std::size_t k = 1; k < path.size(); ++k) DrawStyledLine(canvas, style, path[k - 1], path[k]);
                 const SpanExtremes extremes = FindSpanExtremes(count, left, right);
                 for (int j = 0; j < count; ++j) {
+                    const bool end = j == 0 || j + 1 == count;
+                    std::vector<PendingLabel>& labels = end ? endLabels : innerLabels;
+                    auto label = [&](float v) { labels.push_back({point(j, v), v, v * factor, colour}); };
                     const float l = left(j), r = right(j);
-                    if (ValuesDiffer(l, r)) {
-                        DrawValueLabel(canvas, style, point(j, l), l, l * factor);
-                        DrawValueLabel(canvas, style, point(j, r), r, r * factor);
+                    if (ValuesDiffer(l, r, noise)) {
+                        label(l);
+                        label(r);
                         continue;
                     }
-                    bool one = true;
-                    if (j > 0 && j + 1 < count) {
-                        const float before = right(j - 1), after = left(j + 1);
-                        one = (l - before > 0.001f && l - after > 0.001f) || (before - l > 0.001f && after - l > 0.001f);
-                    }
                     // A flat extreme beats its neighbours by less than the
-                    // test above sees, at a fine division not at all: the
+                    // test below sees, at a fine division not at all: the
                     // span's extremes are labelled whatever the division,
                     // with the value of the side that holds them.
-                    const SpanExtreme* extreme = extremes.At(j);
-                    if (extreme) {
-                        const float v = extreme->side == 0 ? l : r;
-                        DrawValueLabel(canvas, style, point(j, v), v, v * factor);
-                    } else if (one) {
-                        DrawValueLabel(canvas, style, point(j, l), l, l * factor);
+                    if (const SpanExtreme* extreme = extremes.At(j)) {
+                        label(extreme->side == 0 ? l : r);
+                        continue;
                     }
+                    if (end) {
+                        label(l);
+                        continue;
+                    }
+                    const float before = right(j - 1), after = left(j + 1);
+                    const float beyond = std::max(0.001f, noise);
+                    if ((l - before > beyond && l - after > beyond) || (before - l > beyond && after - l > beyond))
+                        label(l);
                 }
             }
         }
     }
+    for (const std::vector<PendingLabel>* labels : {&endLabels, &innerLabels})
+        for (const PendingLabel& label : *labels) {
+            canvas->SetCurColor(label.colour);
+            DrawValueLabel(canvas, style, label.at, label.value, label.ordinate);
+        }
     canvas->Pop_ENV();
 }
 

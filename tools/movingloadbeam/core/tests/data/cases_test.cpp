@@ -148,6 +148,38 @@ TEST(LxlCases, CheckInputShowsTheFirstFaultWithCode301) {
     EXPECT_EQ(fine.CheckInput(message), 1);
 }
 
+// Values no beam can have are refused first, with code 301 and the field.
+TEST(LxlRanges, CheckInputRefusesImpossibleValues) {
+    const struct {
+        void (*change)(CLdjxData&);
+        const char* message;
+    } cases[] = {
+        {[](CLdjxData& d) { d.m_fGammaG = -1.0f; }, "恒载分项系数必须大于零!"},
+        {[](CLdjxData& d) { d.m_fGammaQ = 0.0f; }, "活载分项系数必须大于零!"},
+        {[](CLdjxData& d) { d.m_fE = -1.0f; }, "梁弹性模量E(MPa)必须大于零!"},
+        {[](CLdjxData& d) { d.m_kua[0].m_fL = -6.0f; }, "第1跨跨长(m)必须大于零!"},
+        {[](CLdjxData& d) { d.m_kua[0].m_fH = 0.0f; }, "第1跨截面高度(mm)必须大于零!"},
+    };
+    for (const auto& c : cases) {
+        CLdjxData d;
+        c.change(d);
+        d.Prepare();
+        calcframe::ResetMessageState();
+        JS_ERROR_CODE = 0;
+        std::string message;
+        EXPECT_EQ(d.CheckInput(message), 0) << c.message;
+        EXPECT_EQ(JS_ERROR_CODE, 301);
+        ASSERT_FALSE(calcframe::Messages().empty());
+        EXPECT_EQ(calcframe::Messages().back(), (calcframe::Message{301, c.message}));
+    }
+    // A section given by A and I needs no width.
+    CLdjxData byStiffness;
+    byStiffness.m_kua[0].m_nSection = 1;
+    byStiffness.m_kua[0].m_fB = 0.0f;
+    std::string message;
+    EXPECT_EQ(byStiffness.CheckValues(message), 1) << message;
+}
+
 TEST(LxlCases, MachineryLimitsAgainstTheBeam) {
     struct Case {
         float spans[2];

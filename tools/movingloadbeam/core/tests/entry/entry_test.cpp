@@ -99,6 +99,10 @@ TEST_F(LxlEntry, AnExceptionEndsTheEntryWithZero) {
     bool boxShown = false;
     for (const std::string& line : run.transcript) boxShown |= line.find("无法继续运行") != std::string::npos;
     EXPECT_TRUE(boxShown) << dialogshell::DescribeRun(run);
+    // A program that ran it does not take it for a finished calculation.
+    EXPECT_TRUE(run.record.stopped);
+    EXPECT_FALSE(run.record.calculated);
+    EXPECT_NE(run.record.stop.find("无法继续运行"), std::string::npos) << run.record.stop;
 }
 
 }  // namespace entry_test

@@ -49,7 +49,8 @@ public:
 
     // The wall check, the hoisting arrangement's values, then whether the
     // pulley coordinates of the current state were found; a box and 0 at
-    // the first that fails.
+    // the first that fails. Coordinates not found stop the run with
+    // kNoCoordinatesText, the step to take first.
     int CheckData() override;
     // One lifting position of the data; 1 when its reactions were found.
     int JiSuan() override;

@@ -1,35 +1,16 @@
-// The T-beam's run, sketch, document and data check.
+// The T-beam's sketch and document.
 
 #include "teegirder/txl_calc.h"
-
-#include <cstdint>
 
 #include <calcframe/rtf.h>
 #include <prestresskit/prestress_report.h>
 #include <tendoncalc/wanqu_tables.h>
-#include <toolframe/tool_values.h>
 
 #include "teegirder/txl_tables.h"
-
-void CTXLJiSuan::FormSection() {
-    if (CTXLData* d = Data()) d->FormTSection();
-}
 
 int CTXLJiSuan::CreateJt(int, CBase_SGT* canvas, CChang*) {
     if (CTXLData* d = Data()) d->DrawSection(canvas);
     return 1;
-}
-
-const char* CTXLJiSuan::FirstInvalidToolField() const {
-    const CTXLData* d = Data();
-    if (!d) return "T形梁信息";
-    if (d->b <= 0) return "截面宽度b";
-    if (d->bf < d->b) return "上翼缘宽度bf'";
-    if (d->hf < 0) return "上翼缘高度hf'";
-    if (d->dh < 0) return "上翼缘高度dh'";
-    if (static_cast<std::int64_t>(d->hf) + d->dh >= d->h) return "截面高度h";
-    if (!toolframe::IsToolValue(d->a)) return "a";
-    return nullptr;
 }
 
 int CTXLJiSuan::CreateJss(int, CRTF* rtf) {

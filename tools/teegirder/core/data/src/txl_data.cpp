@@ -1,10 +1,13 @@
-// The T-beam's defaults, its own lines of the data file, its T-section and
-// its drawing.
+// The T-beam's defaults, its own lines of the data file, the check of its
+// own input, its T-section and its drawing.
 
 #include "teegirder/txl_data.h"
 
+#include <cstdint>
+
 #include <calcframe/field_scan.h>
 #include <prestresskit/section_pen.h>
+#include <toolframe/tool_values.h>
 #include <winport/format.h>
 
 namespace {
@@ -77,6 +80,21 @@ int CTXLData::ReadOwnLines(calcframe::TextFile& file) {
     return 1;
 }
 
+const char* CTXLData::FirstInvalidOwnField() const {
+    // The table's limit of every size.
+    constexpr int kLargestSize = 100000;
+    const auto outside = [](int v, int low) { return v < low || v > kLargestSize; };
+    if (outside(b, 1)) return "截面宽度b";
+    if (outside(h, 1)) return "截面高度h";
+    if (outside(bf, b)) return "上翼缘宽度bf'";
+    if (outside(hf, 0)) return "上翼缘高度hf'";
+    if (outside(dh, 0)) return "上翼缘高度dh'";
+    if (static_cast<std::int64_t>(hf) + dh >= h) return "截面高度h";
+    if (nTensionMethod != 1) return "张拉方式";
+    if (!toolframe::IsToolValue(a)) return "a";
+    return nullptr;
+}
+
 void CTXLData::FormTSection() {
     nSectionType = 1;
     dB = b;
@@ -88,8 +106,8 @@ void CTXLData::FormTSection() {
 }
 
 void CTXLData::DrawSection(CBase_SGT* canvas) {
-    if (!canvas) return;
-    FormTSection();
+    // The check forms the section too.
+    if (!canvas || FirstInvalidField()) return;
     canvas->Push_ENV();
     canvas->SetBiLiChi(kRowSketchScale);
     const float fb = static_cast<float>(b), fh = static_cast<float>(h), fbf = static_cast<float>(bf);

@@ -11,6 +11,8 @@
 #include <calcframe/rtf.h>
 #include <calcframe/typed_format.h>
 
+#include <calcframe/base_sgt.h>
+
 #include "teegirder/txl_calc.h"
 #include "teegirder/txl_entry.h"
 
@@ -96,6 +98,46 @@ TEST(TxlCalc, CheckRefusesAnImpossibleT) {
     }
     Beam whole;
     EXPECT_EQ(whole.calc.CheckData(), 1);
+}
+
+// Values no T-beam has, each refused with the label of its cell, and no
+// sketch of them.
+TEST(TxlLimits, CheckNamesTheCellAndNoSketchIsDrawn) {
+    struct Case {
+        const char* field;
+        void (*spoil)(CTXLData&);
+    };
+    const Case cases[] = {
+        {"截面高度h", [](CTXLData& d) { d.h = -1; }},
+        {"上翼缘宽度bf'", [](CTXLData& d) { d.bf = 100001; }},
+        {"受拉区预应力钢筋束数", [](CTXLData& d) { d.rows[0].nPTBundles = 100000; }},
+        {"受拉区预应力钢筋每束根数", [](CTXLData& d) { d.nPTPerBundle = -1; }},
+        {"箍筋间距", [](CTXLData& d) { d.nStirrupSpacing = 0; }},
+        {"抗剪计算结构系数", [](CTXLData& d) { d.dGammaDShear = -1; }},
+        {"起吊动力系数", [](CTXLData& d) { d.fLiftFactor = -1; }},
+        {"受拉区预应力钢筋孔道直径", [](CTXLData& d) { d.fPTDuctDia = -1; }},
+        {"箍筋级别", [](CTXLData& d) { d.nStirrupGrade = -1; }},
+        {"张拉方式", [](CTXLData& d) { d.nTensionMethod = 0; }},
+    };
+    for (const Case& c : cases) {
+        Beam b;
+        c.spoil(b.data);
+        calcframe::ResetMessageState();
+        EXPECT_EQ(b.calc.CheckData(), 0) << c.field;
+        bool told = false;
+        for (const calcframe::Message& m : calcframe::Messages())
+            told = told || Contains(m.text, std::string(c.field) + "的值无效");
+        EXPECT_TRUE(told) << c.field;
+        auto canvas = CBase_SGT::NewMemDxf();
+        b.data.DrawSection(canvas.get());
+        EXPECT_EQ(canvas->GetEntityCount(), 0) << c.field;
+    }
+    Beam most;
+    most.data.rows[0].nPTBundles = tendoncalc::kMaxBarsInRow;
+    EXPECT_EQ(most.calc.CheckData(), 1);
+    auto canvas = CBase_SGT::NewMemDxf();
+    most.data.DrawSection(canvas.get());
+    EXPECT_GT(canvas->GetEntityCount(), 0);
 }
 
 }  // namespace txl_calc_test

@@ -40,9 +40,9 @@ public:
     // The tag line, the record count 1, the type name and
     // "flag,N_d,M_d,N_k,M_k". 1, or 0 for a null file.
     int WriteTo(calcframe::TextFile* f) const;
-    // 1 for a whole file; a count of 0 or less ends the reading with
-    // success and changes nothing. 0 for a null file, another tag, a count
-    // above the one record the file holds, or a line missing or short.
+    // 1 for a whole file. 0 for a null file, another tag (a newer one of
+    // the family noted as such), a count other than the one record the
+    // file holds (noted with its line), or a line missing or short.
     int ReadFrom(calcframe::TextFile* f);
 
     std::string m_strType;  // 名称: the pile type chosen from the database
@@ -69,7 +69,11 @@ public:
     // The forces finite and the moments not below zero (as the load table
     // holds them); else a box naming the row and 0.
     int CheckData() override;
-    int JiSuan() override { return 1; }
+    // Reads the type's property rows from the pile database. 0, with the
+    // database's message, when the database cannot answer (missing,
+    // locked, damaged, empty); in a batch run also for a type the database
+    // does not hold, which no one can pick again. Else 1.
+    int JiSuan() override;
     int JiSuan_AfterModify() override { return 1; }
     int CreateJt(int, CBase_SGT*, CChang* = nullptr) override { return 1; }
     int CreateJss(int, CRTF*) override { return 1; }
@@ -79,8 +83,15 @@ public:
     int ChengZaiLi_YanSuan() override { return 1; }
     // The verdict document "Prompt.txt" of the work folder. 1.
     int CreatePrompt() override;
-    // The verdict into an open writer (CreatePrompt's body).
+    // The verdict on the rows JiSuan read into an open writer (CreatePrompt's
+    // body): a type without rows is one the database does not hold.
     void WriteVerdict(CRTF& rtf) const;
+
+    // The property rows of the type, entry i of each list of the same row.
+    struct PileRows {
+        std::vector<CValueData> nu, mu, mcr, mcrftk;
+    };
+    PileRows m_rows;
 
     std::string m_strDatabase;          // the pile database the host names
     std::function<std::tm()> m_Clock;  // the heading's time of day (tests fix it)

@@ -21,10 +21,6 @@ public:
     // 0 when the hollow ratio lies outside 0.2…0.35 (the item ends with
     // its text, the document goes on).
     int ShearHollowSlab(int& item, CRTF* rtf);
-
-protected:
-    void FormSection() override;
-    const char* FirstInvalidToolField() const override;
 };
 
 namespace kxbshear {

@@ -12,6 +12,8 @@
 class CKXBData : public CPrestressToolData {
 public:
     static constexpr const char* kFileTag = "WharfKXB_V10";
+    static constexpr int kMaxSlabBars = 60;
+    static constexpr int kMaxHoles = 100;
 
     CKXBData();
     const char* Tag() const override { return kFileTag; }
@@ -20,13 +22,16 @@ public:
     // height h, both flanges b wide, bottom (D − hk)/2 + h1 and top
     // h − hf − hk thick.
     void FormISection();
+    void FormSection() override { FormISection(); }
+    // The slab's table takes up to 60 tendons or bars in its one row.
+    int MaxBarsInRow() const override { return kMaxSlabBars; }
     // The self-weight moment of a one-metre strip, q·L²/8 in N·mm, reduced
     // by the hollow ratio, times the lifting factor.
     double DiaoYunM_W() const override;
     // The hollow ratio n·π·D²/4 / (b·h); 0 for a slab without area.
     double HollowRatio() const;
     // The slab as entered with its holes, tendons and compression bars, and
-    // the equivalent I-section below it.
+    // the equivalent I-section below it; nothing for data the check refuses.
     void DrawSection(CBase_SGT* canvas);
 
     int b = 2000;       // slab width, mm
@@ -43,4 +48,8 @@ public:
 protected:
     int ReadOwnLines(calcframe::TextFile& file) override;
     void WriteOwnLines(calcframe::TextFile& file) const override;
+    // The slab's sizes within its table's limits and its holes inside it,
+    // its one row of tendons and one of compression bars, pretensioning,
+    // the shear check's load case and, with a load case, its span and width.
+    const char* FirstInvalidOwnField() const override;
 };

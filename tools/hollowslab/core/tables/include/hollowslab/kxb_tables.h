@@ -20,8 +20,8 @@ public:
 
 class CTabKXBPJCS : public CMTTable {
 public:
-    // The rows, then the compression tendon diameter and the tension bar
-    // diameter cleared: the slab has neither.
+    // The rows; the compression tendon diameter and the tension bar
+    // diameter, which the slab has not, are kept as they are.
     int ReSetCellData() override;
     void AfterDataChange(int, int) override {}
 

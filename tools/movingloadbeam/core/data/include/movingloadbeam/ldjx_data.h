@@ -72,6 +72,9 @@ public:
     int CheckInput(std::string& message);
     int CheckZhiZuo(std::string& message) const;
     int CheckHeZai(std::string& message) const;
+    // Values no beam can have: factors, modulus, unit weight, spans and
+    // sections of zero or less, negative stiffnesses. 0 with the message.
+    int CheckValues(std::string& message) const;
     int CheckJiXie(std::string& message) const;
 
     // ---- drawing settings ----

@@ -5,20 +5,18 @@
 // calculation and result objects wired, and the calculation dialog shell
 // run modally. The data object goes before the pages; the work path is
 // restored on every way out; no exception leaves: a failure is shown in a
-// box and the entry returns 0.
+// box, the run recorded as stopped, and the entry returns 0.
 //
 // The figure and table pages take SetObjects(data, calculation); the input
 // page SetObjects(data, calculation, result).
 
 #include <memory>
 
+#include <dialogshell/run_record.h>
 #include <dialogshell/shell_controls.h>
 #include <toolframe/tool_entry_run.h>
 
 #include "movingloadbeam/ldjx_data.h"
-
-// Shows the box of an entry that could not run.
-void ReportLdjxEntryFailure();
 
 template <class InputPage, class FigurePage, class TablePage, class Calc, class Result>
 int RunLdjxEntry(const char* workPath, const char* title) {
@@ -31,7 +29,7 @@ int RunLdjxEntry(const char* workPath, const char* title) {
         return toolframe::RunToolShell<InputPage, Calc, Result, FigurePage, TablePage>(std::move(data), guard,
                                                                                        toolframe::ShellMode{});
     } catch (...) {
-        ReportLdjxEntryFailure();
+        dialogshell::ReportEntryFailure("流动机械最不利位置计算出错，无法继续运行!");
         return 0;
     }
 }

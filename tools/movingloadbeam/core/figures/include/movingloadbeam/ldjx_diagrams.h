@@ -10,6 +10,10 @@
 // Curve scale k = 4b/a over the largest magnitude a of the drawn values
 // (4b when a ≤ 1e-6; b the style's base size); it replaces the style's
 // third factor. Besides the labels of value jumps and local extremes, each
-// curve's smallest and largest value in every span is labelled.
+// curve's smallest and largest value in every span is labelled; differences
+// below a thousandth of the largest value are rounding, neither jumps nor
+// extremes. The labels at the span ends are written first, so that the
+// figure's label separation, which places labels in drawing order, keeps
+// them whatever crowds around them.
 void DrawBeamDiagram(CBase_SGT* canvas, CLdjxDrawStyle& style, const CLdjxDiagramPainter& painter);
 void DrawSupportDiagram(CBase_SGT* canvas, CLdjxDrawStyle& style, const CLdjxDiagramPainter& painter);

@@ -16,9 +16,4 @@ public:
 
     int CreateJt(int tab, CBase_SGT* canvas, CChang* fill = nullptr) override;
     int CreateJss(int tab, CRTF* rtf) override;
-
-protected:
-    void FormSection() override;
-    // bf' ≥ b > 0 and hf' + dh' < h, every size not negative.
-    const char* FirstInvalidToolField() const override;
 };

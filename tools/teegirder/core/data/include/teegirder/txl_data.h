@@ -17,7 +17,9 @@ public:
     // The base's section fields: kind 1, web b, height h, no bottom flange,
     // top flange bf' wide and hf' + dh'/2 thick.
     void FormTSection();
-    // The T outline with its sizes, and the tendon and bar rows in it.
+    void FormSection() override { FormTSection(); }
+    // The T outline with its sizes, and the tendon and bar rows in it;
+    // nothing for data the check refuses.
     void DrawSection(CBase_SGT* canvas);
 
     int b = 370;        // web width, mm
@@ -32,4 +34,7 @@ public:
 protected:
     int ReadOwnLines(calcframe::TextFile& file) override;
     void WriteOwnLines(calcframe::TextFile& file) const override;
+    // Every size within 0…100000 (the table's), bf' ≥ b > 0 and
+    // hf' + dh' < h, post-tensioning, and a finite.
+    const char* FirstInvalidOwnField() const override;
 };

@@ -1,0 +1,202 @@
+#!/usr/bin/env python3
+"""quayrun over a tool's data file with one numeric field at a time set to
+each of -1, 0, 1e9, nan and 1e308.
+
+Every run either refuses the file (exit 1, a message on stderr, every file
+of the folder byte for byte as it was) or completes (exit 0) and rewrites no
+field of the data file with another value: the saved file is the one the
+whole example saves, with the attacked field holding what it was given.
+Fields the tool derives from others may differ (--derived). Anything else (a crash, a hang, an exit
+status other than 0 and 1) fails. A refusal is told in plain words: no mark
+of the tables' notation (` ^ ~ and the colour byte) and no bound that is a
+float's or a double's largest magnitude.
+
+  field_sweep.py --quayrun Q --code C --name N --example F --out DIR
+                 [--lines FIRST:LAST] [--derived LINE:FIELD|LINE:*|FIRST-LAST:*,...]
+"""
+
+import argparse
+import math
+import os
+import re
+import shutil
+import subprocess
+import sys
+
+ATTACKS = ["-1", "0", "1000000000", "nan", "1e308"]
+NUMBER = re.compile(rb"\s*[-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?\s*")
+RUN_SECONDS = 60
+NOTATION = re.compile(r"[`^~\x01]")
+FLOAT_LIMIT = re.compile(r"3\.40282|1\.79769|340282346|179769313")
+
+
+def split_lines(data):
+    """The lines of a file (without their ends) and the ends."""
+    lines = data.split(b"\n")
+    return [line.rstrip(b"\r") for line in lines]
+
+
+def fields_of(line):
+    return line.split(b",")
+
+
+def numeric_fields(data, first, last):
+    """(line, field) of every numeric field, both counted from 1."""
+    found = []
+    for i, line in enumerate(split_lines(data), start=1):
+        if i < first or i > last:
+            continue
+        for j, text in enumerate(fields_of(line), start=1):
+            if NUMBER.fullmatch(text):
+                found.append((i, j))
+    return found
+
+
+def with_field(data, line, field, value):
+    lines = data.split(b"\n")
+    row = lines[line - 1]
+    ending = b"\r" if row.endswith(b"\r") else b""
+    parts = fields_of(row.rstrip(b"\r"))
+    parts[field - 1] = value.encode()
+    lines[line - 1] = b",".join(parts) + ending
+    return b"\n".join(lines)
+
+
+def same_value(a, b):
+    """Whether two field texts hold the same value (numbers as numbers)."""
+    if a.strip() == b.strip():
+        return True
+    if not (NUMBER.fullmatch(a) and NUMBER.fullmatch(b)):
+        return False
+    x, y = float(a), float(b)
+    return math.isclose(x, y, rel_tol=1e-6, abs_tol=1e-6)
+
+
+def rewritten_fields(expected, saved, derived):
+    """The (line, field) whose saved value is not the expected one."""
+    want, got = split_lines(expected), split_lines(saved)
+    if len(want) != len(got):
+        return [("lines", "%d, not %d" % (len(got), len(want)))]
+    changed = []
+    for i, (a, b) in enumerate(zip(want, got), start=1):
+        fa, fb = fields_of(a), fields_of(b)
+        if len(fa) != len(fb):
+            changed.append((i, "fields"))
+            continue
+        for j, (x, y) in enumerate(zip(fa, fb), start=1):
+            if (i, j) not in derived and (i, "*") not in derived and not same_value(x, y):
+                changed.append((i, j))
+    return changed
+
+
+def folder_state(folder):
+    state = {}
+    for root, dirs, files in os.walk(folder):
+        for name in files:
+            path = os.path.join(root, name)
+            with open(path, "rb") as f:
+                state[os.path.relpath(path, folder)] = f.read()
+        for name in dirs:
+            path = os.path.join(root, name)
+            # A tool may make its empty scratch folder before it opens the file.
+            if not os.listdir(path):
+                continue
+            state.setdefault(os.path.relpath(path, folder) + "/", b"")
+    return state
+
+
+def run(quayrun, code, folder):
+    try:
+        done = subprocess.run([quayrun, code, folder], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                              timeout=RUN_SECONDS)
+    except subprocess.TimeoutExpired:
+        return None, "no end within %d s" % RUN_SECONDS
+    return done.returncode, done.stderr.decode("utf-8", "replace")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    for name in ("quayrun", "code", "name", "example", "out"):
+        parser.add_argument("--" + name, required=True)
+    parser.add_argument("--lines", default="1:80")
+    parser.add_argument("--derived", default="")
+    args = parser.parse_args()
+    first, last = (int(x) for x in args.lines.split(":"))
+    # LINE:FIELD, LINE:* or FIRST-LAST:* (a block the tool recomputes).
+    derived = set()
+    for item in filter(None, args.derived.split(",")):
+        lines, field = item.split(":")
+        first_line, _, last_line = lines.partition("-")
+        for line in range(int(first_line), int(last_line or first_line) + 1):
+            derived.add((line, "*" if field == "*" else int(field)))
+
+    with open(args.example, "rb") as f:
+        example = f.read()
+    shutil.rmtree(args.out, ignore_errors=True)
+    os.makedirs(args.out)
+
+    # What the whole example saves: every field of an attacked run's file
+    # but the attacked one must be as here.
+    whole = os.path.join(args.out, "whole")
+    os.makedirs(whole)
+    with open(os.path.join(whole, args.name), "wb") as f:
+        f.write(example)
+    rc, err = run(args.quayrun, args.code, whole)
+    if rc != 0:
+        sys.exit("whole: quayrun exited %s, not 0: %s" % (rc, err))
+    with open(os.path.join(whole, args.name), "rb") as f:
+        baseline = f.read()
+    if len(split_lines(baseline)) != len(split_lines(example)):
+        sys.exit("whole: the saved data file has another layout than the example")
+
+    faults = []
+    folder = os.path.join(args.out, "run")
+    fields = numeric_fields(example, first, last)
+    for line, field in fields:
+        for value in ATTACKS:
+            attacked = with_field(example, line, field, value)
+            what = "line %d field %d = %s" % (line, field, value)
+            shutil.rmtree(folder, ignore_errors=True)
+            os.makedirs(folder)
+            data_path = os.path.join(folder, args.name)
+            with open(data_path, "wb") as f:
+                f.write(attacked)
+            before = folder_state(folder)
+            rc, err = run(args.quayrun, args.code, folder)
+            if rc == 1:
+                if not err.strip():
+                    faults.append("%s: refused without a message" % what)
+                elif folder_state(folder) != before:
+                    faults.append("%s: refused, but the folder changed" % what)
+                for said in err.splitlines():
+                    if NOTATION.search(said) or FLOAT_LIMIT.search(said):
+                        faults.append("%s: the refusal is not in plain words: %s" % (what, said))
+                        break
+                continue
+            if rc != 0:
+                faults.append("%s: quayrun ended with %s: %s" % (what, rc, err.strip()[-300:]))
+                continue
+            with open(data_path, "rb") as f:
+                saved = f.read()
+            expected = with_field(baseline, line, field, value)
+            changed = rewritten_fields(expected, saved, derived)
+            if changed:
+                shown = split_lines(saved)
+                detail = []
+                for at in changed[:3]:
+                    if isinstance(at[0], int) and isinstance(at[1], int):
+                        detail.append("line %d field %d saved as %s" %
+                                      (at[0], at[1], fields_of(shown[at[0] - 1])[at[1] - 1].decode("utf-8", "replace")))
+                    else:
+                        detail.append("%s %s" % at)
+                faults.append("%s: completed and rewrote %s" % (what, "; ".join(detail)))
+    shutil.rmtree(args.out, ignore_errors=True)
+    print("%s: %d fields of lines %d..%d, %d runs" % (args.code, len(fields), first, last, len(fields) * len(ATTACKS)))
+    if faults:
+        print("\n".join(faults))
+        sys.exit("%s: %d of %d runs neither refused nor completed whole" %
+                 (args.code, len(faults), len(fields) * len(ATTACKS)))
+
+
+if __name__ == "__main__":
+    main()
