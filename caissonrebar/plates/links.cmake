@@ -18,7 +18,7 @@ if(TARGET CaissonRebarTests)
   # The Ritz plate solution of the generator is also the tests' check.
   target_include_directories(CaissonRebarTests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/tools)
   add_test(NAME CaissonPlateTablesCheck
-           COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:caisson_plategen>
+           COMMAND $<TARGET_FILE:caisson_plategen>
                    --check ${CMAKE_CURRENT_LIST_DIR}/data)
   set_tests_properties(CaissonPlateTablesCheck PROPERTIES LABELS S23-A)
 endif()

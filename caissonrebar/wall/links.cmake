@@ -10,7 +10,7 @@ if(TARGET CaissonRebarTests)
   set(shots ${CMAKE_BINARY_DIR}/screenshots)
   target_compile_definitions(CaissonRebarTests PRIVATE CAISSONREBAR_REVIEW_DIR="${shots}")
   add_test(NAME CaissonWallPhaseDxfWrite
-           COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:CaissonRebarTests>
+           COMMAND $<TARGET_FILE:CaissonRebarTests>
                    --gtest_filter=CrWallEndToEnd.PhaseDiagramsForTheDxfAudit)
   set_tests_properties(CaissonWallPhaseDxfWrite PROPERTIES LABELS S23-C FIXTURES_SETUP caisson_wall_phase_dxf)
   add_test(NAME CaissonWallPhaseEzdxfAudit

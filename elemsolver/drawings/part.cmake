@@ -26,7 +26,7 @@ function(qb_elemsolver_drawings_review part_dir)
   add_dependencies(ElemSolverTests elemsolver_drawings_fixture dxfrender)
   set(shots ${CMAKE_BINARY_DIR}/screenshots)
   add_test(NAME FemDrawingsReviewFixture
-           COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:elemsolver_drawings_fixture>
+           COMMAND $<TARGET_FILE:elemsolver_drawings_fixture>
                    ${shots} ${tests}/drawings/golden)
   set_tests_properties(FemDrawingsReviewFixture PROPERTIES LABELS S13-D FIXTURES_SETUP fem_drawings_review)
   # The entity kinds and a few labels each drawing must hold.
@@ -43,7 +43,7 @@ function(qb_elemsolver_drawings_review part_dir)
     set_tests_properties(FemDrawingsEzdxf_${name} PROPERTIES LABELS S13-D SKIP_RETURN_CODE 77
                          FIXTURES_REQUIRED fem_drawings_review)
     add_test(NAME FemDrawingsRender_${name}
-             COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:dxfrender>
+             COMMAND $<TARGET_FILE:dxfrender>
                      ${shots}/${name}.dxf ${shots}/${name}.png --size 1600x1600)
     set_tests_properties(FemDrawingsRender_${name} PROPERTIES LABELS S13-D FIXTURES_REQUIRED fem_drawings_review)
   endforeach()

@@ -10,7 +10,7 @@ target_link_libraries(wavecheck PRIVATE qb_options GravityChecks GravityModel Ca
 # The default example end to end: standing wave by 8.1.4 with the crest
 # foot and trough uplift of the closed-form pressures.
 add_test(NAME GcWaveCheckDefaultExample
-         COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:wavecheck> 2 5 10 8 0 10.25
+         COMMAND $<TARGET_FILE:wavecheck> 2 5 10 8 0 10.25
                  ${CMAKE_BINARY_DIR}/wavecheck_default.rtf)
 set_tests_properties(GcWaveCheckDefaultExample PROPERTIES LABELS S06-B
   PASS_REGULAR_EXPRESSION "L = 36\\.5628 m.*立波 \\(0\\).*clause 8\\.1\\.4.*-8\\.0000 +7\\.5488.*-1\\.6335 +16\\.7430.*uplift pressure at the base: 9\\.4233")

@@ -54,11 +54,11 @@ function(qb_gravitymodel_caisson_stubs part_dir)
   # with ezdxf (skipped without python3-ezdxf, except under CI).
   set(shots ${CMAKE_BINARY_DIR}/screenshots)
   add_test(NAME GravityModelCaissonReviewWrite
-           COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:GravityModelTests>
+           COMMAND $<TARGET_FILE:GravityModelTests>
                    --gtest_filter=GmRectCaissonReview.*)
   set_tests_properties(GravityModelCaissonReviewWrite PROPERTIES LABELS S05-B FIXTURES_SETUP gravitymodel_caisson_review)
   add_test(NAME GravityModelCaissonReviewRender
-           COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:dxfrender>
+           COMMAND $<TARGET_FILE:dxfrender>
                    ${shots}/caisson_default.dxf ${shots}/caisson_default.svg --size 2400x1400)
   set_tests_properties(GravityModelCaissonReviewRender PROPERTIES LABELS S05-B
                        FIXTURES_REQUIRED gravitymodel_caisson_review)

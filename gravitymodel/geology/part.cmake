@@ -45,13 +45,13 @@ function(qb_gravitymodel_geology_fixture part_dir)
   set(shots ${CMAKE_BINARY_DIR}/screenshots)
   add_test(NAME GravityModelGeologyDir COMMAND ${CMAKE_COMMAND} -E make_directory ${shots})
   add_test(NAME GravityModelGeologyDraw
-           COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:gravitymodel_geology_fixture>
+           COMMAND $<TARGET_FILE:gravitymodel_geology_fixture>
                    ${shots}/gravitymodel_geology.dxf)
   set_tests_properties(GravityModelGeologyDir PROPERTIES LABELS S04-B FIXTURES_SETUP gravitymodel_geology_dir)
   set_tests_properties(GravityModelGeologyDraw PROPERTIES LABELS S04-B FIXTURES_SETUP gravitymodel_geology
                        FIXTURES_REQUIRED gravitymodel_geology_dir)
   add_test(NAME GravityModelGeologyRenderReview
-           COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:dxfrender>
+           COMMAND $<TARGET_FILE:dxfrender>
                    ${shots}/gravitymodel_geology.dxf ${shots}/gravitymodel_geology.png --size 2000x1200)
   set_tests_properties(GravityModelGeologyRenderReview PROPERTIES LABELS S04-B FIXTURES_REQUIRED gravitymodel_geology)
 endfunction()

@@ -34,12 +34,12 @@ function(qb_gravitymodel_loads_fixture part_dir)
   add_test(NAME GravityModelLoadsDir COMMAND ${CMAKE_COMMAND} -E make_directory ${shots})
   set_tests_properties(GravityModelLoadsDir PROPERTIES LABELS S04-A FIXTURES_SETUP gravitymodel_loads_dir)
   add_test(NAME GravityModelLoadsWrite
-           COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:gravitymodel_loads_fixture>
+           COMMAND $<TARGET_FILE:gravitymodel_loads_fixture>
                    ${shots}/gravitymodel_loads.dxf ${shots}/gravitymodel_loads.rtf)
   set_tests_properties(GravityModelLoadsWrite PROPERTIES LABELS S04-A FIXTURES_SETUP gravitymodel_loads
                        FIXTURES_REQUIRED gravitymodel_loads_dir)
   add_test(NAME GravityModelLoadsRenderReview
-           COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:dxfrender>
+           COMMAND $<TARGET_FILE:dxfrender>
                    ${shots}/gravitymodel_loads.dxf ${shots}/gravitymodel_loads.png --size 2200x1400)
   set_tests_properties(GravityModelLoadsRenderReview PROPERTIES LABELS S04-A FIXTURES_REQUIRED gravitymodel_loads)
   add_test(NAME GravityModelLoadsLibreOffice

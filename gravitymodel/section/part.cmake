@@ -29,11 +29,11 @@ function(qb_gravitymodel_section_fuzz part_dir)
                      CORPUS ${part_dir}/../tests/fixtures/section MAX_LEN 4096)
   set(shots ${CMAKE_BINARY_DIR}/screenshots)
   add_test(NAME GravityModelSectionReviewWrite
-           COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:GravityModelTests>
+           COMMAND $<TARGET_FILE:GravityModelTests>
                    --gtest_filter=GmSectionDraw.ReviewDrawing:GmSection.FileRoundTripAndReview)
   set_tests_properties(GravityModelSectionReviewWrite PROPERTIES LABELS S05-C FIXTURES_SETUP gravitymodel_section_review)
   add_test(NAME GravityModelSectionReviewRender
-           COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:dxfrender>
+           COMMAND $<TARGET_FILE:dxfrender>
                    ${shots}/default_section.dxf ${shots}/default_section.svg --size 2400x1400)
   set_tests_properties(GravityModelSectionReviewRender PROPERTIES LABELS S05-C
                        FIXTURES_REQUIRED gravitymodel_section_review)

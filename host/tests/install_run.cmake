@@ -84,7 +84,6 @@ if(HIDE_BUILD)
 
   set(work ${PREFIX}/work-tyl)
   file(MAKE_DIRECTORY ${work})
-  set(ENV{ASAN_OPTIONS} detect_leaks=0)
   execute_process(COMMAND ${PREFIX}/quayrun TYL ${work} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT status EQUAL 0 OR NOT EXISTS ${work}/ZadeZuz_TYL.dat)
     message(FATAL_ERROR "quayrun TYL from ${PREFIX} with ${BUILD}/app hidden (${status}): ${out}${err}")

@@ -4,7 +4,7 @@ file(MAKE_DIRECTORY ${OUT}/named)
 string(ASCII 27 escape)
 string(ASCII 7 bell)
 foreach(path "${OUT}/named/../../escaped" "${OUT}/a${escape}[2Jb" "${OUT}/a${bell}b" "${OUT}/a\tb" "${OUT}/a\nb")
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 ${QUAYRUN} TYL ${path}
+  execute_process(COMMAND ${QUAYRUN} TYL ${path}
                   RESULT_VARIABLE rc ERROR_VARIABLE err)
   if(NOT rc EQUAL 2)
     message(FATAL_ERROR "quayrun exited ${rc}, not 2, for ${path}: ${err}")

@@ -2,6 +2,7 @@
 // Helpers shared by the MarkupIO tests.
 
 #include "markupio/xml_load_save.h"
+#include "qbtest/scratch_folder.h"
 
 #include <clocale>
 #include <cstdlib>
@@ -14,20 +15,9 @@
 namespace markupio_test {
 
 // A private folder for one test, removed afterwards.
-class TempDir {
+class TempDir : public qbtest::ScratchFolder {
 public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "markupio-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    std::string File(const std::string& name) const { return path_ + "/" + name; }
-
-private:
-    std::string path_;
+    TempDir() : qbtest::ScratchFolder("markupio") {}
 };
 
 // Switches the process to a locale with a decimal comma for one scope.

@@ -26,8 +26,7 @@ function(qb_quaydraw_marks_fixture part_dir tests_dir)
   add_test(NAME QuayDrawMarksDir COMMAND ${CMAKE_COMMAND} -E make_directory ${shots})
   set_tests_properties(QuayDrawMarksDir PROPERTIES LABELS S03-A FIXTURES_SETUP quaydraw_marks_dir)
   add_test(NAME QuayDrawMarksWrite
-           COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
-                   $<TARGET_FILE:quaydraw_marks_fixture> ${shots}/quaydraw_marks.dxf)
+           COMMAND $<TARGET_FILE:quaydraw_marks_fixture> ${shots}/quaydraw_marks.dxf)
   set_tests_properties(QuayDrawMarksWrite PROPERTIES LABELS S03-A FIXTURES_SETUP quaydraw_marks
                        FIXTURES_REQUIRED quaydraw_marks_dir)
 
@@ -37,7 +36,7 @@ function(qb_quaydraw_marks_fixture part_dir tests_dir)
   set_tests_properties(QuayDrawMarksEzdxfAudit PROPERTIES LABELS S03-A SKIP_RETURN_CODE 77
                        FIXTURES_REQUIRED quaydraw_marks)
   add_test(NAME QuayDrawMarksRenderReview
-           COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:dxfrender>
+           COMMAND $<TARGET_FILE:dxfrender>
                    ${shots}/quaydraw_marks.dxf ${shots}/quaydraw_marks.png --size 2200x1400)
   set_tests_properties(QuayDrawMarksRenderReview PROPERTIES LABELS S03-A FIXTURES_REQUIRED quaydraw_marks)
 endfunction()

@@ -18,8 +18,7 @@ set(shots ${CMAKE_BINARY_DIR}/screenshots)
 add_test(NAME QuayDrawWorkDrawDir COMMAND ${CMAKE_COMMAND} -E make_directory ${shots})
 set_tests_properties(QuayDrawWorkDrawDir PROPERTIES LABELS S03-B FIXTURES_SETUP quaydraw_workdraw_dir)
 add_test(NAME QuayDrawWorkDrawWrite
-         COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
-                 $<TARGET_FILE:quaydraw_workdraw_fixture> ${shots}/quaydraw_workdraw.dxf)
+         COMMAND $<TARGET_FILE:quaydraw_workdraw_fixture> ${shots}/quaydraw_workdraw.dxf)
 set_tests_properties(QuayDrawWorkDrawWrite PROPERTIES LABELS S03-B FIXTURES_SETUP quaydraw_workdraw
                      FIXTURES_REQUIRED quaydraw_workdraw_dir)
 add_test(NAME QuayDrawWorkDrawEzdxfAudit
@@ -28,10 +27,10 @@ add_test(NAME QuayDrawWorkDrawEzdxfAudit
 set_tests_properties(QuayDrawWorkDrawEzdxfAudit PROPERTIES LABELS S03-B SKIP_RETURN_CODE 77
                      FIXTURES_REQUIRED quaydraw_workdraw)
 add_test(NAME QuayDrawWorkDrawLabels
-         COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:dxflabels>
+         COMMAND $<TARGET_FILE:dxflabels>
                  --labels-only ${shots}/quaydraw_workdraw.dxf)
 set_tests_properties(QuayDrawWorkDrawLabels PROPERTIES LABELS S03-B FIXTURES_REQUIRED quaydraw_workdraw)
 add_test(NAME QuayDrawWorkDrawRenderReview
-         COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:dxfrender>
+         COMMAND $<TARGET_FILE:dxfrender>
                  ${shots}/quaydraw_workdraw.dxf ${shots}/quaydraw_workdraw.png --size 2200x1600)
 set_tests_properties(QuayDrawWorkDrawRenderReview PROPERTIES LABELS S03-B FIXTURES_REQUIRED quaydraw_workdraw)

@@ -29,7 +29,7 @@ function(qb_beamdocs_review part_dir)
   set(texts_t_torsion 普通梁截面设计 正截面受弯承载力计算 剪扭截面承载力计算 1849 1912)
   foreach(member rect_pass over_single t_torsion)
     add_test(NAME BeamDocsReviewRun_${member}
-             COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:sectiondesign_beam_review>
+             COMMAND $<TARGET_FILE:sectiondesign_beam_review>
                      ${part_dir}/../tests/fixtures/beamdocs/${member}.dat ${out}/${member})
     set_tests_properties(BeamDocsReviewRun_${member} PROPERTIES LABELS S19-B FIXTURES_SETUP beam_docs_${member})
     foreach(sketch 0 1)

@@ -27,7 +27,7 @@ function(qb_beamdriver_review part_dir)
   set(out ${CMAKE_BINARY_DIR}/beam_review)
   foreach(member t_beam ledger_beam)
     add_test(NAME BeamReviewRun_${member}
-             COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:sectiondesign_beam_review>
+             COMMAND $<TARGET_FILE:sectiondesign_beam_review>
                      ${part_dir}/../tests/fixtures/beamdriver/${member}.dat ${out})
     set_tests_properties(BeamReviewRun_${member} PROPERTIES LABELS S19-A FIXTURES_SETUP beam_review_${member})
     foreach(sketch 0 1)

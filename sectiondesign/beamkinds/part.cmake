@@ -31,7 +31,7 @@ function(qb_beamkinds_review part_dir)
   set(texts_crack_beam 普通梁截面设计 裂缝宽度 0.157mm 2029 END=====)
   foreach(member deep_beam pile_cap crack_beam)
     add_test(NAME BeamKindsReviewRun_${member}
-             COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:sectiondesign_beam_review>
+             COMMAND $<TARGET_FILE:sectiondesign_beam_review>
                      ${part_dir}/../tests/fixtures/beamkinds/${member}.dat ${out}/${member})
     set_tests_properties(BeamKindsReviewRun_${member} PROPERTIES LABELS S19-C FIXTURES_SETUP beam_kinds_${member})
     foreach(sketch 0 1)

@@ -27,7 +27,7 @@ function(qb_columndraw_review part_dir)
   add_dependencies(SectionDesignTests zhujm_section_fixture dxfrender)
   set(shots ${CMAKE_BINARY_DIR}/screenshots)
   add_test(NAME ZhuJMSectionFixture
-           COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:zhujm_section_fixture>
+           COMMAND $<TARGET_FILE:zhujm_section_fixture>
                    ${shots} ${part_dir}/../tests/columndraw/golden)
   set_tests_properties(ZhuJMSectionFixture PROPERTIES LABELS S21-D FIXTURES_SETUP zhujm_section_fixture)
   # The axis labels and parts of the notations each drawing must hold.
@@ -42,7 +42,7 @@ function(qb_columndraw_review part_dir)
     set_tests_properties(ZhuJMSectionEzdxf_${name} PROPERTIES LABELS S21-D SKIP_RETURN_CODE 77
                          FIXTURES_REQUIRED zhujm_section_fixture)
     add_test(NAME ZhuJMSectionRender_${name}
-             COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:dxfrender>
+             COMMAND $<TARGET_FILE:dxfrender>
                      ${shots}/${name}.dxf ${shots}/${name}.png --size 1400x1400)
     set_tests_properties(ZhuJMSectionRender_${name} PROPERTIES LABELS S21-D FIXTURES_REQUIRED zhujm_section_fixture)
   endforeach()

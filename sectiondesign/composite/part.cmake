@@ -35,7 +35,7 @@ function(qb_composite_review part_dir)
   set(texts_dhb 叠合板截面设计 叠合构件叠合面受剪承载力计算 130.00kN E10@91 END=====)
   foreach(member slab dhl_i dhl_two dhb)
     add_test(NAME CompositeReviewRun_${member}
-             COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:sectiondesign_beam_review>
+             COMMAND $<TARGET_FILE:sectiondesign_beam_review>
                      ${file_${member}} ${out}/${member})
     set_tests_properties(CompositeReviewRun_${member} PROPERTIES LABELS S19-D FIXTURES_SETUP composite_${member})
     foreach(sketch 0 1)

@@ -27,7 +27,7 @@ function(qb_prestressed_review part_dir)
   set(texts_yyl_dhb 纯弯构件配筋验算 预应力损失 抗裂验算 σpc=4.81 END=====)
   foreach(member yyl_rect yyl_dhb)
     add_test(NAME PrestressedReviewRun_${member}
-             COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:sectiondesign_beam_review>
+             COMMAND $<TARGET_FILE:sectiondesign_beam_review>
                      ${part_dir}/../tests/fixtures/prestressed/${member}.dat ${out}/${member})
     set_tests_properties(PrestressedReviewRun_${member} PROPERTIES LABELS S19-F FIXTURES_SETUP prestressed_${member})
     foreach(sketch 0 1)

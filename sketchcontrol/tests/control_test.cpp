@@ -8,6 +8,7 @@
 #include <winport/encoding.h>
 
 #include "control_fixture.h"
+#include "qbtest/scratch_folder.h"
 
 using sketch::Variant;
 using sketchtest::ControlTest;
@@ -161,8 +162,8 @@ TEST_F(ControlTest, LongTextsAreCutAndLongPathsRefused) {
     EXPECT_EQ(winport::GbkLength(texts[0]), 48u);  // 24 characters in a 50-byte buffer
     EXPECT_EQ(texts[0], winport::CutToGbkBytes(chinese, 49));
 
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "sketchcontrol_paths";
-    std::filesystem::create_directories(folder);
+    const qbtest::ScratchFolder scratch("sketchcontrol_paths");
+    const std::filesystem::path& folder = scratch.dir();
     // 300 bytes in folders that exist: a cut would name another file there.
     const std::filesystem::path deep = folder / std::string(120, 'a') / std::string(100, 'b');
     std::filesystem::create_directories(deep);
@@ -179,13 +180,12 @@ TEST_F(ControlTest, LongTextsAreCutAndLongPathsRefused) {
     EXPECT_EQ(control.LoadDxf(longName), 0);
     EXPECT_EQ(Pen(0).GetEntityCount(), entities);
     EXPECT_EQ(control.WriteDxf((folder / "short.dxf").string()), 1);
-    std::filesystem::remove_all(folder);
 }
 
 TEST_F(ControlTest, ExePathTakesOnlyAFolderWithTheShapeFont) {
     const std::string before = G_strExePath;
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "sketchcontrol_fonts";
-    std::filesystem::create_directories(folder);
+    const qbtest::ScratchFolder scratch("sketchcontrol_fonts");
+    const std::filesystem::path& folder = scratch.dir();
     for (const std::string& refused : {std::string("relative/folder"), folder.string(), std::string("/nonexistent"),
                                       folder.string() + "/" + std::string(260, 'x')}) {
         control.SetExePath(refused);
@@ -197,7 +197,6 @@ TEST_F(ControlTest, ExePathTakesOnlyAFolderWithTheShapeFont) {
     EXPECT_EQ(control.GetExePath(), folder.string() + "/");
     EXPECT_TRUE(control.IsModified());
     calcframe::SetExePath(before);
-    std::filesystem::remove_all(folder);
 }
 
 TEST_F(ControlTest, PropertiesAndModifiedFlag) {

@@ -14,6 +14,7 @@ using sketch::InvokeKind;
 using sketch::MemberKind;
 using sketch::Variant;
 using sketchtest::ControlTest;
+using sketchtest::CountOf;
 
 namespace {
 

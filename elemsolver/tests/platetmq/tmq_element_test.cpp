@@ -16,6 +16,7 @@
 #include "elemsolver/fem_plane_models.h"
 #include "elemsolver/plane_element_registry.h"
 #include "elemsolver/plate_qua4_thick_dian_load.h"
+#include "elemsolver/plate_qua4_thick_iso.h"
 #include "elemsolver/plate_qua4_thick_iso_dian_load.h"
 #include "elemsolver/plate_qua4_thick_iso_mian_load.h"
 #include "elemsolver/plate_qua4_thick_iso_xian_load.h"

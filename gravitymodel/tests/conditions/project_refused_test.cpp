@@ -10,6 +10,7 @@
 #include <calcframe/text_file.h>
 
 #include "gravitymodel/gongcheng.h"
+#include "qbtest/scratch_folder.h"
 
 namespace project_refused_test {
 
@@ -45,8 +46,8 @@ TEST(GmRefusedProject, DamagedOrNewerFilesLeaveTheProject) {
         {"header version 99", header99, "此文件由更高版本的程序保存（文件版本99，本程序只能读取到版本2）"},
         {"file version 99", file99, "此文件由更高版本的程序保存（文件版本99，本程序只能读取到版本3）"},
     };
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "gm-refused-project";
-    std::filesystem::create_directories(folder);
+    const qbtest::ScratchFolder scratch("gm-refused-project");
+    const std::filesystem::path& folder = scratch.dir();
     for (const Damaged& c : cases) {
         const std::string path = (folder / "project.txt").string();
         std::ofstream(path, std::ios::binary) << c.bytes;
@@ -63,7 +64,6 @@ TEST(GmRefusedProject, DamagedOrNewerFilesLeaveTheProject) {
     EXPECT_EQ(back.LoadData((folder / "project.txt").string()), 1);
     EXPECT_EQ(back.BaseInfo.WharfName, "某港码头");
     EXPECT_TRUE(back.LoadFault.empty());
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace project_refused_test

@@ -8,10 +8,11 @@
 
 #include "qbtest/exit_code.h"
 
+#include "qtui/gl_driver_leaks.h"
 #include "qtui/qtui.h"
 
 // Fontconfig keeps the fallback lists Qt asks for until exit; not ours.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_suppressions() { return ui::qt::kGLDriverLeakSuppressions; }
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -13,6 +13,7 @@
 #include <calcframe/text_file.h>
 
 #include "../../scheme/tools/default_scheme.h"
+#include "qbtest/scratch_folder.h"
 
 namespace {
 
@@ -50,12 +51,11 @@ TEST(GmSchemeFixture, CommittedFilesEqualAFreshWrite) {
 
 TEST(GmSchemeFixture, WrittenIntoAFolder) {
     calcframe::Scoped<std::string> exe(G_strExePath, GRAVITYMODEL_PLUGIN_DIR);
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "gm_scheme_fixture_write";
-    std::filesystem::create_directories(dir);
+    const qbtest::ScratchFolder scratch("gm_scheme_fixture_write");
+    const std::filesystem::path& dir = scratch.dir();
     ASSERT_EQ(WriteDefaultScheme(dir), 1);
     EXPECT_EQ(FileBytes(dir / "scheme.txt"), FileBytes(kFolder / "scheme.txt"));
     EXPECT_EQ(FileBytes(dir / "project.txt"), FileBytes(kFolder / "project.txt"));
-    std::filesystem::remove_all(dir);
     EXPECT_EQ(WriteDefaultScheme(dir / "missing"), 0);
 }
 

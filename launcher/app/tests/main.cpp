@@ -8,11 +8,12 @@
 
 #include "qbtest/exit_code.h"
 
+#include <qtui/gl_driver_leaks.h>
 #include <qtui/qtui.h>
 
 // On an X server (scripts/wm-check.sh) Qt reaches the session bus and
 // fontconfig, whose libraries keep allocations to the end.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\nleak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_suppressions() { return ui::qt::kGLDriverLeakSuppressions; }
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

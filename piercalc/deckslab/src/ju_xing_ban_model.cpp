@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 
+#include <calcframe/chang.h>
 #include <calcframe/messages.h>
 #include <elemsolver/fem_data_easy2d.h>
 #include <elemsolver/fem_easy_h2d.h>

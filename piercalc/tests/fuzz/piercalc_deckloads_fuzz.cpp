@@ -19,15 +19,16 @@
 
 namespace {
 
+template <class Grid>
+void Fill(deckloads_test::SlabData& data) {
+    Grid grid;
+    grid.m_pData = &data;
+    grid.ReSetCellData();
+}
+
 template <class... Grids>
 void FillEvery(deckloads_test::SlabData& data) {
-    (
-        [&data] {
-            Grids grid;
-            grid.m_pData = &data;
-            grid.ReSetCellData();
-        }(),
-        ...);
+    (Fill<Grids>(data), ...);
 }
 
 template <class T>

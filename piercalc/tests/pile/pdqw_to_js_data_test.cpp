@@ -8,6 +8,7 @@
 #include <string>
 
 #include <calcframe/globals.h>
+#include <calcframe/messages.h>
 #include <piermodel/pdqw_fangan.h>
 #include <piermodel/pdqw_gongcheng.h>
 #include <piermodel/pdqw_jiegouduan.h>

@@ -2,6 +2,7 @@
 
 #include "piermodel/pdqw_kcgj.h"
 
+#include <cmath>
 #include <memory>
 #include <vector>
 

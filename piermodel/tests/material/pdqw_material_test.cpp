@@ -16,6 +16,7 @@
 #include <winport/text_file.h>
 
 #include "piermodel/pdqw_material.h"
+#include "qbtest/scratch_folder.h"
 
 namespace pdqw_material_test {
 
@@ -29,7 +30,8 @@ struct ScopedFileVersion {
 };
 
 std::string WrittenXml(CPDQWMaterial& m) {
-    const std::string path = (std::filesystem::temp_directory_path() / "pm_material_test.xml").string();
+    const qbtest::ScratchFolder scratch("pm_material_test");
+    const std::string path = scratch.File("material.xml");
     {
         CYqXMLLoadAndSave writer(path.c_str(), 1);
         writer.NewChild("Segment");
@@ -38,7 +40,6 @@ std::string WrittenXml(CPDQWMaterial& m) {
     }
     std::string bytes;
     winport::ReadFileBytes(path, bytes);
-    std::filesystem::remove(path);
     return bytes;
 }
 

@@ -16,6 +16,7 @@
 
 #include "piermodel/model_functions.h"
 #include "piermodel/pdqw_section.h"
+#include "qbtest/scratch_folder.h"
 
 namespace pdqw_section_test {
 
@@ -209,7 +210,8 @@ TEST(PmSection, PileQueries) {
 }
 
 TEST(PmSection, XmlAndTextForms) {
-    const std::string path = (std::filesystem::temp_directory_path() / "pm_section_test.xml").string();
+    const qbtest::ScratchFolder scratch("pm_section_test");
+    const std::string path = scratch.File("section.xml");
     CPDQWSection beam;
     beam.TYPE = 9;
     beam.B = 450.25;
@@ -235,7 +237,6 @@ TEST(PmSection, XmlAndTextForms) {
         untouched.LoadData(&reader, "JM");  // none follows
         EXPECT_EQ(untouched.B, 5.0);
     }
-    std::filesystem::remove(path);
     EXPECT_EQ(readBeam.TYPE, 9);
     EXPECT_DOUBLE_EQ(readBeam.B, 450.25);
     EXPECT_DOUBLE_EQ(readBeam.BXJ, 701.0);  // no decimals

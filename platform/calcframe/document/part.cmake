@@ -57,7 +57,7 @@ function(calcframe_add_resources target)
   endforeach()
   set(out ${CMAKE_CURRENT_BINARY_DIR}/${target}_resources_${count}.cpp)
   add_custom_command(OUTPUT ${out}
-    COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:resembed> ${out} ${target} ${ARG_TYPE} ${files}
+    COMMAND $<TARGET_FILE:resembed> ${out} ${target} ${ARG_TYPE} ${files}
     DEPENDS resembed ${files}
     COMMENT "Resources ${ARG_TYPE} of ${target}")
   target_sources(${target} PRIVATE ${out})
@@ -77,7 +77,7 @@ function(calcframe_add_formula_pictures target)
     set(wmf ${CMAKE_CURRENT_BINARY_DIR}/formula_pictures/${target}/${stem}.wmf)
     add_custom_command(OUTPUT ${wmf}
       COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/formula_pictures/${target}
-      COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:formulapic> ${abs} ${wmf}
+      COMMAND $<TARGET_FILE:formulapic> ${abs} ${wmf}
       DEPENDS formulapic qb_shape_fonts ${abs}
       COMMENT "Formula picture ${stem}")
     list(APPEND pictures ${wmf})

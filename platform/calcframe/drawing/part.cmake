@@ -75,8 +75,8 @@ function(qb_drawing_shape_fonts part_dir)
     set(hz ${QB_INSTALL_DIR}/${folder}HZTXT.SHX)
     add_custom_command(OUTPUT ${txt} ${hz}
       COMMAND ${CMAKE_COMMAND} -E make_directory ${QB_INSTALL_DIR}/${folder}
-      COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:shxgen> western ${part_dir}/fonts/txt.strokes ${txt}
-      COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:shxgen> big ${part_dir}/fonts/txt.strokes ${hz}
+      COMMAND $<TARGET_FILE:shxgen> western ${part_dir}/fonts/txt.strokes ${txt}
+      COMMAND $<TARGET_FILE:shxgen> big ${part_dir}/fonts/txt.strokes ${hz}
       DEPENDS shxgen ${part_dir}/fonts/txt.strokes
       COMMENT "Shape fonts in ${QB_INSTALL_DIR}/${folder}")
     list(APPEND outputs ${txt} ${hz})

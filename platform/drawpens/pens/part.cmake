@@ -28,7 +28,7 @@ function(qb_pens_fixture part_dir)
 
   set(shots ${CMAKE_BINARY_DIR}/screenshots)
   add_test(NAME PensFixtureWrite
-           COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:pens_fixture> ${shots}/pens.dxf)
+           COMMAND $<TARGET_FILE:pens_fixture> ${shots}/pens.dxf)
   set_tests_properties(PensFixtureWrite PROPERTIES LABELS PF-6 FIXTURES_SETUP pens_fixture)
   add_test(NAME PensFixtureDir COMMAND ${CMAKE_COMMAND} -E make_directory ${shots})
   set_tests_properties(PensFixtureDir PROPERTIES LABELS PF-6 FIXTURES_SETUP pens_dir)
@@ -38,7 +38,7 @@ function(qb_pens_fixture part_dir)
                    --types LINE,TEXT,CIRCLE,ARC,POLYLINE,SOLID,3DFACE,INSERT,DIMENSION --texts 配筋图)
   set_tests_properties(PensEzdxfAudit PROPERTIES LABELS PF-6 SKIP_RETURN_CODE 77 FIXTURES_REQUIRED pens_fixture)
   add_test(NAME PensRenderReview
-           COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:dxfrender> ${shots}/pens.dxf
+           COMMAND $<TARGET_FILE:dxfrender> ${shots}/pens.dxf
                    ${shots}/pens.png --size 2200x1400)
   set_tests_properties(PensRenderReview PROPERTIES LABELS PF-6 FIXTURES_REQUIRED pens_fixture)
 endfunction()

@@ -8,12 +8,13 @@
 #include <QImage>
 #include <QTimer>
 
+#include "qtui/gl_driver_leaks.h"
 #include "qtui/qtui.h"
 #include "sample_dialog.h"
 
 // Under X11 the D-Bus library keeps an allocation until exit, and
 // fontconfig the fallback lists of faces that are not installed; not ours.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\nleak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_suppressions() { return ui::qt::kGLDriverLeakSuppressions; }
 
 int main(int argc, char** argv) {
     const char* screenshot = nullptr;

@@ -8,13 +8,14 @@
 
 #include "qbtest/exit_code.h"
 
+#include "qtui/gl_driver_leaks.h"
 #include "qtui/qtui.h"
 #include "qtui_test_support.h"
 
 // Fontconfig keeps the fallback lists Qt asks for when a document names a
 // face that is not installed ("SimSun") until exit, and D-Bus (on a real X
 // server) its connection; not ours.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\nleak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_suppressions() { return ui::qt::kGLDriverLeakSuppressions; }
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -11,6 +11,7 @@
 #include <winport/text_file.h>
 
 #include "support/golden.h"
+#include "qbtest/scratch_folder.h"
 
 namespace review_fixture_test {
 
@@ -61,11 +62,11 @@ CLiangJMData LedgerBeam() {
 
 void CheckFixture(CLiangJMData data, const std::string& name) {
     const std::string fixture = std::string(SECTIONDESIGN_FIXTURES) + "/beamdriver/" + name;
-    const std::string fresh = (std::filesystem::temp_directory_path() / ("sd_review_" + name)).string();
+    const qbtest::ScratchFolder scratch("sd_review");
+    const std::string fresh = scratch.File(name);
     ASSERT_EQ(data.SaveData(fresh), 1);
     std::string written;
     ASSERT_TRUE(winport::ReadFileBytes(fresh, written));
-    std::filesystem::remove(fresh);
     sdtest::CompareOrRegen(written, fixture);
 }
 

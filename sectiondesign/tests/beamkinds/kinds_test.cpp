@@ -25,6 +25,7 @@
 #include "beamkinds/kinds_members.h"
 #include "support/doc_dump.h"
 #include "support/golden.h"
+#include "qbtest/scratch_folder.h"
 
 namespace kinds_test {
 
@@ -419,12 +420,12 @@ TEST(SdPileCapDocs, ReviewMemberFilesAreCurrent) {
         {"deep_beam", DeepBeam}, {"pile_cap", PileCap}, {"crack_beam", CrackReviewBeam}, {"slab", Slab}};
     for (const Member& m : reviewed) {
         const std::string fixture = kFixtures + m.stem + ".dat";
-        const std::string fresh = (std::filesystem::temp_directory_path() / ("sd_kinds_" + std::string(m.stem))).string();
+        const qbtest::ScratchFolder scratch("sd_kinds");
+        const std::string fresh = scratch.File(m.stem);
         CLiangJMData data = m.make();
         ASSERT_EQ(data.SaveData(fresh), 1);
         std::string written;
         ASSERT_TRUE(winport::ReadFileBytes(fresh, written));
-        std::filesystem::remove(fresh);
         CompareOrRegen(written, fixture);
     }
 }

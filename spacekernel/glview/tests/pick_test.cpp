@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <glport/immediate.h>
+#include <glport/recorder.h>
 
 #include "spacekernel/cad_database.h"
 #include "spacekernel/gou_jian3d.h"

@@ -7,7 +7,7 @@
 include(OutsideChecks)
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT}/work ${OUT}/damaged ${OUT}/none)
-execute_process(COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 ${HARNESS} ${FIXTURE} ${OUT}/work
+execute_process(COMMAND ${HARNESS} ${FIXTURE} ${OUT}/work
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "caissonharness failed (${rc}): ${out}${err}")
@@ -23,7 +23,7 @@ string(LENGTH "${bytes}" length)
 math(EXPR half "${length} / 2")
 string(SUBSTRING "${bytes}" 0 ${half} cut)
 file(WRITE ${OUT}/damaged/caisson.dat "${cut}")
-execute_process(COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 ${HARNESS} ${OUT}/damaged ${OUT}/none
+execute_process(COMMAND ${HARNESS} ${OUT}/damaged ${OUT}/none
                 RESULT_VARIABLE rc ERROR_VARIABLE err)
 file(GLOB written ${OUT}/none/*)
 if(NOT rc EQUAL 2 OR err STREQUAL "" OR written)

@@ -4,7 +4,7 @@
 include(OutsideChecks)
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
-execute_process(COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 ${HARNESS} mesh ${FIXTURES}/shapes.dat ${OUT}
+execute_process(COMMAND ${HARNESS} mesh ${FIXTURES}/shapes.dat ${OUT}
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "femharness3d mesh failed (${rc}): ${out}${err}")

@@ -7,8 +7,7 @@
 include(OutsideChecks)
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
-execute_process(COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
-                        ${HARNESS} run ${FIXTURES}/cylinder.dat ${OUT}/c.s2k ${OUT}/out
+execute_process(COMMAND ${HARNESS} run ${FIXTURES}/cylinder.dat ${OUT}/c.s2k ${OUT}/out
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "femharness3d run failed (${rc}): ${out}${err}")

@@ -8,7 +8,7 @@ file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
 
 function(run_harness expected)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 ${HARNESS} ${ARGN}
+  execute_process(COMMAND ${HARNESS} ${ARGN}
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "femharness3d ${ARGN} failed (${rc}): ${out}${err}")
@@ -41,7 +41,7 @@ if(NOT output MATCHES "difference below 1e-6")
   message(FATAL_ERROR "tip deflection off its hand value:\n${output}")
 endif()
 
-execute_process(COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 ${HARNESS} make-fixtures ${OUT}
+execute_process(COMMAND ${HARNESS} make-fixtures ${OUT}
                 RESULT_VARIABLE rc ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "make-fixtures failed: ${err}")

@@ -18,12 +18,13 @@
 
 #include <QApplication>
 
+#include <qtui/gl_driver_leaks.h>
 #include <qtui/qtui.h>
 
 #include "gravityhost/gravity_host.h"
 
 // Fontconfig and D-Bus keep what Qt asks of them until exit; not ours.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\nleak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_suppressions() { return ui::qt::kGLDriverLeakSuppressions; }
 
 namespace {
 

@@ -10,6 +10,7 @@
 
 #include "segment_fixture.h"
 
+#include <markupio/xml_load_save.h>
 #include <winport/text_file.h>
 
 #include "pierharness/registry.h"

@@ -4,7 +4,7 @@
 # -DHARNESS=<pierharness> -DFIXTURE=<pile fixture> -DGOLDEN=<exchange goldens> -DOUT=<scratch folder>
 include(OutsideChecks)
 file(REMOVE_RECURSE ${OUT})
-execute_process(COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 ${HARNESS} exchange ${FIXTURE} ${OUT}/run
+execute_process(COMMAND ${HARNESS} exchange ${FIXTURE} ${OUT}/run
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "pierharness exchange failed (${rc}): ${out}${err}")

@@ -3,7 +3,7 @@
 # -DHARNESS=<pierharness> -DFIXTURE=<fixture folder> -DOUT=<scratch folder>
 include(OutsideChecks)
 file(REMOVE_RECURSE ${OUT})
-execute_process(COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 ${HARNESS} pile ${FIXTURE} ${OUT}/run
+execute_process(COMMAND ${HARNESS} pile ${FIXTURE} ${OUT}/run
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "pierharness pile failed (${rc}): ${out}${err}")

@@ -5,7 +5,7 @@
 include(OutsideChecks)
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT}/work)
-execute_process(COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 ${HARNESS} axial ${OUT}/work
+execute_process(COMMAND ${HARNESS} axial ${OUT}/work
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "tendonharness failed (${rc}): ${out}${err}")

@@ -5,7 +5,7 @@
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
 foreach(scenario beam slab)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 ${HARNESS} wharfbeam ${scenario} ${OUT}
+  execute_process(COMMAND ${HARNESS} wharfbeam ${scenario} ${OUT}
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "tendonharness wharfbeam ${scenario} failed (${rc}): ${out}${err}")

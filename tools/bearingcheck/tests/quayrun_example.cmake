@@ -9,7 +9,7 @@ file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT}/work)
 set(work ${OUT}/work)
 file(COPY ${EXAMPLE}/ DESTINATION ${work})
-execute_process(COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 ${QUAYRUN} DJCZL ${work}
+execute_process(COMMAND ${QUAYRUN} DJCZL ${work}
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "quayrun failed (${rc}): ${out}${err}")

@@ -10,8 +10,7 @@
 # Every document fits the page.
 include(OutsideChecks)
 file(REMOVE_RECURSE ${OUT})
-execute_process(COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
-                        ${GRAVITYHOST} GRQW/EarthThrust.so ${ENTRY} ${FIXTURE} ${OUT}/work
+execute_process(COMMAND ${GRAVITYHOST} GRQW/EarthThrust.so ${ENTRY} ${FIXTURE} ${OUT}/work
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "gravityhost failed (${rc}): ${out}${err}")
@@ -52,7 +51,7 @@ foreach(i RANGE ${lastFigure})
   qb_outside_check("ezdxf audit of figure ${i}" EZDXF ${work}/${STEM}_jt${i}.dxf --types LINE,TEXT --texts 回填中砂)
 endforeach()
 file(GLOB figures ${work}/${STEM}_jt*.dxf)
-execute_process(COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 ${LABELS_CHECK} ${figures}
+execute_process(COMMAND ${LABELS_CHECK} ${figures}
                 RESULT_VARIABLE apart OUTPUT_VARIABLE report ERROR_VARIABLE err)
 if(NOT apart EQUAL 0)
   message(FATAL_ERROR "labels on each other or cut by the figure's strokes:\n${report}${err}")

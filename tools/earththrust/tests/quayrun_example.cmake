@@ -12,7 +12,7 @@ file(MAKE_DIRECTORY ${OUT})
 if(EXAMPLE)
   file(COPY ${EXAMPLE}/ DESTINATION ${OUT})
 endif()
-execute_process(COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 ${QUAYRUN} TYL ${OUT}
+execute_process(COMMAND ${QUAYRUN} TYL ${OUT}
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "quayrun failed (${rc}): ${out}${err}")

@@ -13,7 +13,7 @@ file(MAKE_DIRECTORY ${OUT}/work)
 if(EXAMPLE)
   file(COPY ${EXAMPLE}/ DESTINATION ${OUT}/work)
 endif()
-execute_process(COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 ${QUAYRUN} DJL ${OUT}/work
+execute_process(COMMAND ${QUAYRUN} DJL ${OUT}/work
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "quayrun failed (${rc}): ${out}${err}")

@@ -4,8 +4,7 @@
 # FYWDJS.dat in the work folder.
 # -DGRAVITYHOST=<gravityhost> -DFIXTURE=<scheme folder> -DOUT=<scratch folder>
 file(REMOVE_RECURSE ${OUT})
-execute_process(COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
-                        ${GRAVITYHOST} --float --calculate GRQW/FloatCheck.so ${FIXTURE} ${OUT}/calculated 2,3,2.5
+execute_process(COMMAND ${GRAVITYHOST} --float --calculate GRQW/FloatCheck.so ${FIXTURE} ${OUT}/calculated 2,3,2.5
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "gravityhost failed (${rc}): ${out}${err}")
@@ -29,8 +28,7 @@ if(at EQUAL -1)
   message(FATAL_ERROR "FYWDJS.rtf does not print m = ${gm}")
 endif()
 
-execute_process(COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
-                        ${GRAVITYHOST} --float GRQW/FloatCheck.so ${FIXTURE} ${OUT}/closed
+execute_process(COMMAND ${GRAVITYHOST} --float GRQW/FloatCheck.so ${FIXTURE} ${OUT}/closed
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 string(REGEX MATCHALL "[^\n]+" lines "${out}")
 list(GET lines 0 status)

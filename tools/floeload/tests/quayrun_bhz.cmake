@@ -3,7 +3,7 @@
 # and leaves no folder (it keeps no files).
 # -DQUAYRUN=<exe> -DOUT=<scratch folder>
 file(REMOVE_RECURSE ${OUT})
-execute_process(COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 ${QUAYRUN} BHZ ${OUT}/example
+execute_process(COMMAND ${QUAYRUN} BHZ ${OUT}/example
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "quayrun BHZ failed (${status}): ${out}${err}")

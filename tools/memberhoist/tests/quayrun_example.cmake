@@ -7,7 +7,7 @@ file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT}/work)
 file(COPY ${EXAMPLE}/ DESTINATION ${OUT}/work)
 file(READ ${EXAMPLE}/ZadeZuz_DY.dat example_data)
-execute_process(COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 ${QUAYRUN} DY ${OUT}/work
+execute_process(COMMAND ${QUAYRUN} DY ${OUT}/work
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "quayrun failed (${rc}): ${out}${err}")

@@ -10,7 +10,7 @@ include(OutsideChecks)
 file(REMOVE_RECURSE ${WORK} ${WORK}-tmp)
 file(MAKE_DIRECTORY ${WORK} ${WORK}-tmp)
 file(COPY ${EXAMPLE}/${STEM}.dat DESTINATION ${WORK})
-execute_process(COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 TMPDIR=${WORK}-tmp ${QUAYRUN} ${CODE} ${WORK}
+execute_process(COMMAND ${CMAKE_COMMAND} -E env TMPDIR=${WORK}-tmp ${QUAYRUN} ${CODE} ${WORK}
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 message("${out}${err}")
 if(NOT status EQUAL 0)

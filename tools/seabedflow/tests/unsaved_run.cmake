@@ -16,7 +16,7 @@ endif()
 # The limit's signal is ignored (and stays so through env and exec), so a
 # write past it fails instead.
 execute_process(COMMAND sh -c "trap '' XFSZ; ulimit -f 0; exec \"$@\"" sh
-                        env ASAN_OPTIONS=detect_leaks=0 QUAY_SHELL=batch QT_QPA_PLATFORM=offscreen
+                        env QUAY_SHELL=batch QT_QPA_PLATFORM=offscreen
                         ${PROGRAM} ${arguments}
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 1 OR NOT err MATCHES "no file could be saved")

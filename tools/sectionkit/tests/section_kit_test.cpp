@@ -12,6 +12,7 @@
 
 #include "sectionkit/section_picture.h"
 #include "sectionkit/section_rules.h"
+#include "qbtest/scratch_folder.h"
 
 namespace section_kit_test {
 
@@ -34,9 +35,8 @@ TEST(SectionKitRules, DatabaseComesFromTheInstallFolderNotTheWorkPath) {
 }
 
 TEST(SectionKitPicture, ReadsTheResourceFromMemoryAndWritesNoFile) {
-    const auto tmp = std::filesystem::temp_directory_path() / "sectionkit-picture-tmp";
-    std::filesystem::remove_all(tmp);
-    std::filesystem::create_directories(tmp);
+    const qbtest::ScratchFolder scratch("sectionkit-picture-tmp");
+    const std::filesystem::path& tmp = scratch.dir();
     ::setenv("TMPDIR", tmp.c_str(), 1);
 
     DXF drawing;
@@ -64,7 +64,6 @@ TEST(SectionKitPicture, ReadsTheResourceFromMemoryAndWritesNoFile) {
 
     EXPECT_TRUE(std::filesystem::is_empty(tmp));
     ::unsetenv("TMPDIR");
-    std::filesystem::remove_all(tmp);
 }
 
 }  // namespace section_kit_test

@@ -7,8 +7,7 @@
 include(OutsideChecks)
 file(REMOVE_RECURSE ${OUT})
 set(work ${OUT}/work)
-execute_process(COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
-                        ${GRAVITYHOST} GRQW/StabilityArc.so JiSuanZhengTiWenDing ${FIXTURE} ${work}
+execute_process(COMMAND ${GRAVITYHOST} GRQW/StabilityArc.so JiSuanZhengTiWenDing ${FIXTURE} ${work}
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "gravityhost failed (${rc}): ${out}${err}")

@@ -14,7 +14,7 @@ set(work ${OUT}/work)
 if(EXAMPLE)
   file(COPY ${EXAMPLE}/ DESTINATION ${work})
 endif()
-execute_process(COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 ${QUAYRUN} ZTWD ${work}
+execute_process(COMMAND ${QUAYRUN} ZTWD ${work}
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "quayrun failed (${rc}): ${out}${err}")

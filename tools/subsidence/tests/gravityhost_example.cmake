@@ -10,8 +10,7 @@ include(OutsideChecks)
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT}/HostStability)
 file(WRITE ${OUT}/HostStability/WenDing_Exchange.dat "0,15\n0\n")
-execute_process(COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
-                        ${GRAVITYHOST} GRQW/Subsidence.so JiSuanChenJiang ${FIXTURE} ${OUT}/work
+execute_process(COMMAND ${GRAVITYHOST} GRQW/Subsidence.so JiSuanChenJiang ${FIXTURE} ${OUT}/work
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "gravityhost failed (${rc}): ${out}${err}")

@@ -10,7 +10,7 @@ set(work ${OUT}/work)
 if(EXAMPLE)
   file(COPY ${EXAMPLE}/ DESTINATION ${work})
 endif()
-execute_process(COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 ${QUAYRUN} CJ ${work}
+execute_process(COMMAND ${QUAYRUN} CJ ${work}
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "quayrun failed (${rc}): ${out}${err}")

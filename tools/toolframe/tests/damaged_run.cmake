@@ -11,8 +11,8 @@
 #   real   a real, set to nan, 1e308 and -1e308.
 # A count or real the reader takes must then be refused by the tool's check
 # before the calculation (exit 1 all the same, nothing written). The whole
-# example runs too (with leak detection): no output of any run holds a nan
-# or inf.
+# example runs too: no output of any run holds a nan or inf. Every run has
+# the leak check.
 cmake_policy(SET CMP0054 NEW)
 string(REGEX REPLACE "\\.dat$" ".res" result_name ${NAME})
 file(SIZE ${EXAMPLE} example_size)
@@ -152,13 +152,9 @@ foreach(kind IN LISTS kinds)
     set(compare_bytes YES)
     file(READ ${data} before_bytes HEX)
   endif()
-  # The whole example runs with leak detection on a sanitizer build: a tool
-  # that ends cleanly leaves nothing unreachable.
-  set(leaks ASAN_OPTIONS=detect_leaks=0)
-  if(kind STREQUAL "whole")
-    set(leaks ASAN_OPTIONS=detect_leaks=1)
-  endif()
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env ${leaks} ${QUAYRUN} ${CODE} ${dir}
+  # Every run has the leak check of a sanitizer build: a tool leaves nothing
+  # unreachable, whether it ends cleanly or refuses its data.
+  execute_process(COMMAND ${QUAYRUN} ${CODE} ${dir}
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
   check_no_nonfinite(${dir} ${kind})
   if(kind STREQUAL "whole")

@@ -7,7 +7,7 @@ foreach(code IN LISTS CODES)
   set(folder ${OUT}/${code})
   file(REMOVE_RECURSE ${folder})
   file(MAKE_DIRECTORY ${folder})
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 ${QUAYRUN} ${code} ${folder}
+  execute_process(COMMAND ${QUAYRUN} ${code} ${folder}
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "quayrun ${code} failed (${rc}): ${out}${err}")

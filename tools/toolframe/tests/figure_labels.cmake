@@ -9,7 +9,7 @@ if(EXAMPLE)
   file(GLOB inputs ${EXAMPLE}/*)
   file(COPY ${inputs} DESTINATION ${OUT})
 endif()
-execute_process(COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 ${QUAYRUN} ${CODE} ${OUT}/
+execute_process(COMMAND ${QUAYRUN} ${CODE} ${OUT}/
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "quayrun ${CODE} failed (${rc}): ${out}${err}")
@@ -22,7 +22,7 @@ set(only)
 if(LABELS_ONLY)
   set(only --labels-only)
 endif()
-execute_process(COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 ${LABELS_CHECK} ${figures} ${only}
+execute_process(COMMAND ${LABELS_CHECK} ${figures} ${only}
                 RESULT_VARIABLE apart OUTPUT_VARIABLE report ERROR_VARIABLE err)
 if(NOT apart EQUAL 0)
   message(FATAL_ERROR "labels on each other or cut by the figure's strokes:\n${report}${err}")

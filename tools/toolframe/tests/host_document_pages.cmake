@@ -5,8 +5,7 @@
 # -DOUT=<scratch folder> -DDOCUMENT=<document file name> -DMAX_PAGES=<n>
 include(OutsideChecks)
 file(REMOVE_RECURSE ${OUT})
-execute_process(COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
-                        ${GRAVITYHOST} ${PLUGIN} ${ENTRY} ${FIXTURE} ${OUT}/work
+execute_process(COMMAND ${GRAVITYHOST} ${PLUGIN} ${ENTRY} ${FIXTURE} ${OUT}/work
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "gravityhost failed (${rc}): ${out}${err}")

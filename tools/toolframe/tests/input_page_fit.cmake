@@ -3,7 +3,7 @@
 # -DINPUTFIT=<inputfit> -DCODE=<tool code> -DOUT=<scratch folder>
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
-execute_process(COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 ${INPUTFIT} ${CODE} ${OUT}
+execute_process(COMMAND ${INPUTFIT} ${CODE} ${OUT}
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "inputfit ${CODE} (${rc}):\n${out}${err}")

@@ -9,11 +9,12 @@
 #include "qbtest/exit_code.h"
 #include "qbtest/other_threads.h"
 
+#include <qtui/gl_driver_leaks.h>
 #include <qtui/qtui.h>
 
 // Fontconfig keeps the fallback lists Qt asks for until exit, and on an X
 // server D-Bus what Qt asked of the session bus; not ours.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\nleak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_suppressions() { return ui::qt::kGLDriverLeakSuppressions; }
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

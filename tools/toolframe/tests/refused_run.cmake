@@ -6,7 +6,7 @@ file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
 configure_file(${DATA} ${OUT}/${NAME} COPYONLY)
 file(READ ${OUT}/${NAME} before HEX)
-execute_process(COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 ${QUAYRUN} ${CODE} ${OUT}
+execute_process(COMMAND ${QUAYRUN} ${CODE} ${OUT}
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 1)
   message(FATAL_ERROR "quayrun exited ${rc}, not 1: ${out}${err}")

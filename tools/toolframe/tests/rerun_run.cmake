@@ -9,7 +9,7 @@ file(MAKE_DIRECTORY ${OUT})
 configure_file(${EXAMPLE} ${OUT}/${NAME} COPYONLY)
 
 function(run_once listing)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 ${QUAYRUN} ${CODE} ${OUT}
+  execute_process(COMMAND ${QUAYRUN} ${CODE} ${OUT}
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 300)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "quayrun exited ${rc}: ${out}${err}")

@@ -1,7 +1,7 @@
 # Renders the fixture drawing into the review folder as PNG, SVG and WMF.
 file(MAKE_DIRECTORY ${OUT})
 foreach(ext png svg wmf)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 ${RENDER} ${FIXTURE} ${OUT}/all_entities.${ext}
+  execute_process(COMMAND ${RENDER} ${FIXTURE} ${OUT}/all_entities.${ext}
                   RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "dxfrender failed for .${ext}: ${rc}")

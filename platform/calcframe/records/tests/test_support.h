@@ -3,29 +3,16 @@
 // locale switch.
 
 #include <clocale>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
+
+#include "qbtest/scratch_folder.h"
 
 namespace cfrec_test {
 
-class TempFolder {
+class TempFolder : public qbtest::ScratchFolder {
 public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "cfrec-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data()) ? pattern + "/" : std::string();
-    }
-    ~TempFolder() {
-        std::error_code error;
-        if (!path_.empty()) std::filesystem::remove_all(path_, error);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::string& path() const { return path_; }  // ends with '/'
-    std::string operator/(const std::string& name) const { return path_ + name; }
-
-private:
-    std::string path_;
+    TempFolder() : qbtest::ScratchFolder("cfrec") {}
+    std::string operator/(const std::string& name) const { return File(name); }
 };
 
 // Sets LC_ALL for the scope; ok() is false when the locale is missing.

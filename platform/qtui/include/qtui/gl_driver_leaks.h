@@ -5,8 +5,9 @@
 namespace ui::qt {
 
 // D-Bus, fontconfig and Mesa's GLX and software driver keep allocations for
-// the process's life; not ours. A program showing GL windows returns these
-// from its __lsan_default_suppressions.
+// the process's life; not ours. The one list of outside libraries whose
+// allocations the leak check passes over: a program or test main showing Qt
+// or GL windows returns it from its __lsan_default_suppressions.
 inline constexpr const char* kGLDriverLeakSuppressions =
     "leak:libdbus-1.so\nleak:libfontconfig.so\nleak:swrast_dri.so\nleak:libGLX_mesa.so\nleak:libxcb\n";
 

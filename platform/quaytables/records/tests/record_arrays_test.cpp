@@ -11,6 +11,7 @@
 
 #include "quaytables/quay_tables_base.h"
 #include "quaytables/record_arrays.h"
+#include "qbtest/scratch_folder.h"
 
 using calcframe::TextFile;
 
@@ -107,8 +108,8 @@ TEST(QtbRecMutiAry, DoublesAndRefusals) {
 }
 
 TEST(QtbRecResultFile, TagStoreAndDoublesRoundTripThroughAFile) {
-    const std::string path = (std::filesystem::temp_directory_path() /
-                              ("qtbrec-" + std::to_string(::getpid()) + ".res")).string();
+    const qbtest::ScratchFolder scratch("qtbrec");
+    const std::string path = scratch.File("result.res");
     CQuayTablesBase data;  // the tools' data base is a CJsDataBase
     CJsResultBase result;
     CVarStore store;
@@ -133,7 +134,6 @@ TEST(QtbRecResultFile, TagStoreAndDoublesRoundTripThroughAFile) {
     EXPECT_EQ(LoadDoubleAry(f.get(), 1000, loaded), 1000);
     CQuayTablesBase loadedData;
     EXPECT_EQ(loadedData.LoadBaseData(f.get()), 1);
-    std::filesystem::remove(path);
 
     EXPECT_EQ(loadedStore.Entries().size(), 2u);
     EXPECT_EQ(loadedStore["Ea"], "125.500");

@@ -4,6 +4,7 @@
 #include <calcframe/line_reader.h>
 #include <calcframe/text_file.h>
 #include <calcframe/typed_format.h>
+#include <gravitychecks/dijichengzaili.h>
 #include <gravitymodel/grqw_fangan.h>
 #include <gravitymodel/grqw_gongcheng.h>
 #include <subsidence/bed_actions.h>

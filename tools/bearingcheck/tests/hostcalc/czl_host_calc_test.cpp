@@ -17,6 +17,7 @@
 #include "bearingcheck/czl_host_calc.h"
 #include "czl_test_support.h"
 #include "host/cj_host_fixture.h"
+#include "qbtest/scratch_folder.h"
 
 namespace czl_host_calc_test {
 
@@ -185,8 +186,8 @@ TEST(CzlHostCalc, DocumentsAndFailureColumn) {
 }
 
 TEST(CzlHostCalc, ExchangeFileReadsBack) {
-    const auto dir = std::filesystem::temp_directory_path() / "czl_host_exchange";
-    std::filesystem::create_directories(dir);
+    const qbtest::ScratchFolder scratch("czl_host_exchange");
+    const std::filesystem::path& dir = scratch.dir();
     const std::string path = (dir / "DJYL_Exchange.dat").string();
     for (int rails : {2, 3}) {
         SCOPED_TRACE(rails);
@@ -221,7 +222,6 @@ TEST(CzlHostCalc, ExchangeFileReadsBack) {
         EXPECT_FALSE(run.result.MatchesCombinations());
         EXPECT_EQ(run.result.WriteDJYLExchange(path), 0);
     }
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace czl_host_calc_test

@@ -13,6 +13,7 @@
 
 #include "bearingcheck/czl_host_data.h"
 #include "host/cj_host_fixture.h"
+#include "qbtest/scratch_folder.h"
 
 namespace czl_host_data_test {
 
@@ -186,8 +187,8 @@ TEST(CzlHostData, TabsAndNewCombination) {
 
 TEST(CzlHostData, StartValuesOfAHostRun) {
     cj_host::HostFixture host(3);
-    const auto root = std::filesystem::temp_directory_path() / "czl_host_init";
-    std::filesystem::remove_all(root);
+    const qbtest::ScratchFolder scratch("czl_host_init");
+    const std::filesystem::path& root = scratch.dir();
     std::filesystem::create_directories(root / "work");
     const std::string work = (root / "work").string() + "/";
 
@@ -205,7 +206,6 @@ TEST(CzlHostData, StartValuesOfAHostRun) {
     CDiJiCZLHostData fromFile;
     InitDiJiCZLHostData(&host.project, &host.scheme, fromFile, work);
     EXPECT_DOUBLE_EQ(fromFile.calcLength, 23.5);
-    std::filesystem::remove_all(root);
 }
 
 }  // namespace czl_host_data_test

@@ -22,6 +22,7 @@
 
 #include "bearingcheck/czl_tool_calc.h"
 #include "czl_test_support.h"
+#include "qbtest/scratch_folder.h"
 
 namespace czl_tool_calc_test {
 
@@ -240,8 +241,8 @@ TEST(CzlStandData, DescriptorAndResultFile) {
     EXPECT_EQ(d.bearing.givenWidth, 12.4);
     EXPECT_EQ(d.bearing.intervalCount, 8);
 
-    const auto dir = std::filesystem::temp_directory_path() / "czl_stand_result";
-    std::filesystem::create_directories(dir);
+    const qbtest::ScratchFolder scratch("czl_stand_result");
+    const std::filesystem::path& dir = scratch.dir();
     const std::string path = (dir / "r.res").string();
     CDiJiCZLToolResult r;
     ASSERT_EQ(r.SaveData(path), 1);
@@ -254,7 +255,6 @@ TEST(CzlStandData, DescriptorAndResultFile) {
         other->Close();
     }
     EXPECT_EQ(r.LoadData(path), 0);
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace czl_tool_calc_test
@@ -262,8 +262,8 @@ TEST(CzlStandData, DescriptorAndResultFile) {
 namespace czl_tool_fixture_test {
 
 // The example folders of the quayrun runs hold the worked examples as a
-// fresh write stores them (a differing fresh write is left in the temporary
-// folder for review).
+// fresh write stores them (a failure prints the fresh write beside the stored
+// one for review).
 TEST(CzlStandData, ExampleFoldersAreAFreshWrite) {
     struct Example {
         const char* folder;
@@ -276,11 +276,6 @@ TEST(CzlStandData, ExampleFoldersAreAFreshWrite) {
         const std::string fresh = czl_test::FileBytes(e.data);
         std::ifstream in(std::string(BEARING_FIXTURES) + "/" + e.folder + "/ZadeZuz_DiJiCZL.dat", std::ios::binary);
         const std::string stored(std::istreambuf_iterator<char>(in), {});
-        if (stored != fresh) {
-            std::ofstream out(std::filesystem::temp_directory_path() / (std::string(e.folder) + ".dat"),
-                              std::ios::binary);
-            out << fresh;
-        }
         EXPECT_EQ(stored, fresh);
     }
 }

@@ -8,7 +8,7 @@ include(OutsideChecks)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 file(COPY ${EXAMPLE}/ZadeZuz_LDJX.dat DESTINATION ${WORK})
-execute_process(COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 ${QUAYRUN} LXL ${WORK}
+execute_process(COMMAND ${QUAYRUN} LXL ${WORK}
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 message("${out}${err}")
 if(NOT status EQUAL 0)

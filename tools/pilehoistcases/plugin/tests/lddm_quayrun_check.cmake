@@ -8,7 +8,7 @@ set(STEM ZadeZuz_6DDM)
 file(REMOVE_RECURSE ${WORK} ${WORK}-tmp)
 file(MAKE_DIRECTORY ${WORK} ${WORK}-tmp)
 file(COPY ${EXAMPLE}/${STEM}.dat DESTINATION ${WORK})
-execute_process(COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 TMPDIR=${WORK}-tmp ${QUAYRUN} LDDM ${WORK}
+execute_process(COMMAND ${CMAKE_COMMAND} -E env TMPDIR=${WORK}-tmp ${QUAYRUN} LDDM ${WORK}
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 message("${out}${err}")
 if(NOT status EQUAL 0)

@@ -18,6 +18,7 @@
 #include "host/cj_host_fixture.h"
 #include "subsidence/bed_host_reads.h"
 #include "subsidence/cj_host_calc.h"
+#include "qbtest/scratch_folder.h"
 
 namespace cj_host_calc_test {
 
@@ -295,8 +296,8 @@ TEST_F(CjHostCalc, DetailSwitchKeepsTheCalculations) {
 }
 
 TEST_F(CjHostCalc, ResultFileHoldsTheTagOnly) {
-    const auto folder = std::filesystem::temp_directory_path() / "cj-host-result";
-    std::filesystem::create_directories(folder);
+    const qbtest::ScratchFolder scratch("cj-host-result");
+    const std::filesystem::path& folder = scratch.dir();
     const std::string path = (folder / "Subsidence.res").string();
     ASSERT_EQ(result.SaveData(path), 1);
     std::ifstream in(path, std::ios::binary);
@@ -304,7 +305,6 @@ TEST_F(CjHostCalc, ResultFileHoldsTheTagOnly) {
     EXPECT_EQ(result.LoadData(path), 1);
     std::ofstream(path) << "CJTRes10\n";
     EXPECT_EQ(result.LoadData(path), 0);
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace cj_host_calc_test

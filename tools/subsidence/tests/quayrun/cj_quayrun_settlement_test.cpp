@@ -60,7 +60,7 @@ TEST(CjQuayrunSettlement, DocumentPrintsTheClosedFormLayerSum) {
     const fs::path& work = scratch.path;
     fs::copy(CJ_EXAMPLE, work);
     const std::string command =
-        "ASAN_OPTIONS=detect_leaks=0 '" + std::string(QUAYRUN) + "' CJ '" + work.string() + "' > /dev/null 2>&1";
+        "'" + std::string(QUAYRUN) + "' CJ '" + work.string() + "' > /dev/null 2>&1";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
     const std::string text = DocumentText(work / "ZadeZuz_ChenJiang_jss0.rtf");

@@ -14,6 +14,7 @@
 #include "cj_closed_form.h"
 #include "cj_test_support.h"
 #include "subsidence/cj_tool_calc.h"
+#include "qbtest/scratch_folder.h"
 
 namespace cj_tool_calc_test {
 
@@ -176,8 +177,8 @@ TEST(CjStandCalc, FigureInOneElevationFrame) {
 }
 
 TEST(CjStandCalc, ResultFileHoldsTheTagOnly) {
-    const auto folder = std::filesystem::temp_directory_path() / "cj-result-test";
-    std::filesystem::create_directories(folder);
+    const qbtest::ScratchFolder scratch("cj-result-test");
+    const std::filesystem::path& folder = scratch.dir();
     const std::string path = (folder / "r.res").string();
     CChenJiangToolResult result;
     ASSERT_EQ(result.SaveData(path), 1);
@@ -188,7 +189,6 @@ TEST(CjStandCalc, ResultFileHoldsTheTagOnly) {
     std::ofstream(path) << "BLLToolRes10\n";
     EXPECT_EQ(result.LoadData(path), 0);
     EXPECT_EQ(result.LoadData((folder / "none.res").string()), 0);
-    std::filesystem::remove_all(folder);
 }
 
 TEST(CjStandCalc, CompressionModulusOfTheCurve) {

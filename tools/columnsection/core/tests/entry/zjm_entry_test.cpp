@@ -20,6 +20,7 @@
 
 #include "columnsection/zjm_entry.h"
 #include "columnsection/zjm_templates.h"
+#include "qbtest/scratch_folder.h"
 
 namespace zjm_entry_test {
 
@@ -33,12 +34,9 @@ std::string ReadAll(const fs::path& path) {
 }
 
 struct Scratch {
-    explicit Scratch(const std::string& name) : path(fs::temp_directory_path() / ("zjm-entry-" + name)) {
-        fs::remove_all(path);
-        fs::create_directories(path);
-    }
-    ~Scratch() { fs::remove_all(path); }
+    explicit Scratch(const std::string& name) : folder("zjm-entry-" + name), path(folder.dir()) {}
     std::string Folder() const { return path.string() + "/"; }
+    qbtest::ScratchFolder folder;
     fs::path path;
 };
 

@@ -16,6 +16,7 @@
 #include "columnsection/zjm_entry.h"
 #include "columnsection/zjm_pages.h"
 #include "columnsection/zjm_templates.h"
+#include "qbtest/scratch_folder.h"
 
 namespace zjm_pages_test {
 
@@ -41,9 +42,8 @@ TEST(ZjmSwitch, PrestressOnlyForAPrecastPileOfShapeZeroOrThree) {
 // A run on a fresh folder holding `data` (none: the default data), driven
 // by the handler on the shell.
 void RunZjm(const std::function<void(ui::ScriptDialog& shell)>& steps, const std::string& dataText = {}) {
-    const auto folder = std::filesystem::temp_directory_path() / "zjm-pages-run";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    const qbtest::ScratchFolder scratch("zjm-pages-run");
+    const std::filesystem::path& folder = scratch.dir();
     const std::string path = folder.string() + "/";
     if (!dataText.empty()) {
         FILE* f = std::fopen((path + "ZadeZuz_ZJM.dat").c_str(), "wb");
@@ -58,7 +58,6 @@ void RunZjm(const std::function<void(ui::ScriptDialog& shell)>& steps, const std
                                     EXPECT_TRUE(d.Click(ui::IDOK));
                                 }});
     dialogshell::RunHeadless([&] { return RunZjmEntry(path.c_str(), ""); }, std::move(options));
-    std::filesystem::remove_all(folder);
 }
 
 TEST(ZjmPage, DefaultRectangleOffersPrestressAndTheButtonFollowsTheTick) {

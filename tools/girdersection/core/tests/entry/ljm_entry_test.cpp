@@ -20,6 +20,7 @@
 
 #include "girdersection/ljm_entry.h"
 #include "girdersection/ljm_templates.h"
+#include "qbtest/scratch_folder.h"
 
 namespace ljm_entry_test {
 
@@ -34,12 +35,9 @@ std::string ReadAll(const fs::path& path) {
 
 // A fresh folder under the test's own temporary root, gone at the end.
 struct Scratch {
-    explicit Scratch(const std::string& name) : path(fs::temp_directory_path() / ("ljm-entry-" + name)) {
-        fs::remove_all(path);
-        fs::create_directories(path);
-    }
-    ~Scratch() { fs::remove_all(path); }
+    explicit Scratch(const std::string& name) : folder("ljm-entry-" + name), path(folder.dir()) {}
     std::string Folder() const { return path.string() + "/"; }
+    qbtest::ScratchFolder folder;
     fs::path path;
 };
 

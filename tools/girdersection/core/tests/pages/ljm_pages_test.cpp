@@ -22,6 +22,7 @@
 #include "girdersection/ljm_entry.h"
 #include "girdersection/ljm_pages.h"
 #include "girdersection/ljm_templates.h"
+#include "qbtest/scratch_folder.h"
 
 namespace ljm_pages_test {
 
@@ -78,9 +79,8 @@ TEST(LjmSwitch, WhereThePrestressAndBentUpBoxesAreOffered) {
 
 // The design tab of a run on a fresh folder, driven by the handler.
 void RunOnDesignTab(const std::function<void(ui::ScriptDialog& shell, ui::ScriptDialog& design)>& steps) {
-    const auto folder = std::filesystem::temp_directory_path() / "ljm-pages-run";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    const qbtest::ScratchFolder scratch("ljm-pages-run");
+    const std::filesystem::path& folder = scratch.dir();
     const std::string path = folder.string() + "/";
     dialogshell::RunOptions options;
     options.folder = path;
@@ -91,7 +91,6 @@ void RunOnDesignTab(const std::function<void(ui::ScriptDialog& shell, ui::Script
                                     EXPECT_TRUE(d.Click(ui::IDOK));
                                 }});
     dialogshell::RunHeadless([&] { return RunLjmEntry(path.c_str(), ""); }, std::move(options));
-    std::filesystem::remove_all(folder);
 }
 
 TEST(LjmPage, DefaultBeamOffersBothBoxesAndTheButtonsFollowTheTicks) {
@@ -219,8 +218,8 @@ TEST(LjmEditor, CancelKeepsTheDataOkAssignsBack) {
 }
 
 TEST(LjmPick, WithoutADatabaseTheDataKeepsItsMaterials) {
-    const auto install = std::filesystem::temp_directory_path() / "ljm-pick-install";
-    std::filesystem::create_directories(install);
+    const qbtest::ScratchFolder scratch("ljm-pick-install");
+    const std::filesystem::path& install = scratch.dir();
     RunOnDesignTab([&](ui::ScriptDialog&, ui::ScriptDialog& design) {
         calcframe::Scoped<std::string> exe(G_strExePath, install.string() + "/");
         CDlgLiangJMSheJi& page = DesignPage(design);
@@ -234,7 +233,6 @@ TEST(LjmPick, WithoutADatabaseTheDataKeepsItsMaterials) {
         EXPECT_EQ(d.m_CustomRC.m_strConName[0], concrete);
         EXPECT_EQ(d.m_CustomRC.m_strZJName[0], bar);
     });
-    std::filesystem::remove_all(install);
 }
 
 }  // namespace ljm_pages_test
@@ -276,8 +274,8 @@ namespace ljm_pages_test {
 // The install folder's database, and the chooser scripted: the picked
 // concrete's name and record land in the data's first concrete.
 TEST(LjmPick, ChooserOnTheInstallDatabaseWritesNameAndRecord) {
-    const auto install = std::filesystem::temp_directory_path() / "ljm-pick-database";
-    std::filesystem::remove_all(install);
+    const qbtest::ScratchFolder scratch("ljm-pick-database");
+    const std::filesystem::path& install = scratch.dir();
     std::filesystem::create_directories(install / "DataBase");
     const std::string db = (install / "DataBase" / "标准构件.db").string();
     sqlite3* raw = nullptr;
@@ -305,7 +303,6 @@ TEST(LjmPick, ChooserOnTheInstallDatabaseWritesNameAndRecord) {
         EXPECT_EQ(page.m_pData->m_CustomRC.m_ConProp[0].fcuk, 65);
         EXPECT_FLOAT_EQ(page.m_pData->m_CustomRC.m_ConProp[0].fck, 41.5f);
     });
-    std::filesystem::remove_all(install);
 }
 
 }  // namespace ljm_pages_test

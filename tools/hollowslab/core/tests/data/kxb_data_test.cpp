@@ -13,6 +13,7 @@
 #include <calcframe/text_file.h>
 
 #include "hollowslab/kxb_data.h"
+#include "qbtest/scratch_folder.h"
 
 namespace kxb_data_test {
 
@@ -28,11 +29,8 @@ std::string ReadAll(const fs::path& path) {
 }
 
 struct Scratch {
-    explicit Scratch(const std::string& name) : path(fs::temp_directory_path() / ("kxb-data-" + name)) {
-        fs::remove_all(path);
-        fs::create_directories(path);
-    }
-    ~Scratch() { fs::remove_all(path); }
+    explicit Scratch(const std::string& name) : folder("kxb-data-" + name), path(folder.dir()) {}
+    qbtest::ScratchFolder folder;
     fs::path path;
 };
 

@@ -19,6 +19,7 @@
 
 #include "hollowslab/kxb_entry.h"
 #include "hollowslab/kxb_pages.h"
+#include "qbtest/scratch_folder.h"
 
 namespace kxb_entry_test {
 
@@ -41,12 +42,9 @@ std::string DocumentText(const fs::path& path) {
 }
 
 struct Scratch {
-    explicit Scratch(const std::string& name) : path(fs::temp_directory_path() / ("kxb-entry-" + name)) {
-        fs::remove_all(path);
-        fs::create_directories(path);
-    }
-    ~Scratch() { fs::remove_all(path); }
+    explicit Scratch(const std::string& name) : folder("kxb-entry-" + name), path(folder.dir()) {}
     std::string Folder() const { return path.string() + "/"; }
+    qbtest::ScratchFolder folder;
     fs::path path;
 };
 

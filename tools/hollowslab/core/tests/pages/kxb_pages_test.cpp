@@ -15,13 +15,13 @@
 
 #include "hollowslab/kxb_entry.h"
 #include "hollowslab/kxb_pages.h"
+#include "qbtest/scratch_folder.h"
 
 namespace kxb_pages_test {
 
 dialogshell::HeadlessRun RunOnInputPage(const std::function<void(CDlgKXBInput& page)>& steps) {
-    const auto folder = std::filesystem::temp_directory_path() / "kxb-pages-run";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    const qbtest::ScratchFolder scratch("kxb-pages-run");
+    const std::filesystem::path& folder = scratch.dir();
     const std::string path = folder.string() + "/";
     dialogshell::RunOptions options;
     options.folder = path;
@@ -32,7 +32,6 @@ dialogshell::HeadlessRun RunOnInputPage(const std::function<void(CDlgKXBInput& p
                                     EXPECT_TRUE(d.Click(ui::IDOK));
                                 }});
     auto run = dialogshell::RunHeadless([&] { return RunKxbEntry(path.c_str(), ""); }, std::move(options));
-    std::filesystem::remove_all(folder);
     return run;
 }
 

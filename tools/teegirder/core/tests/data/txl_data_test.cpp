@@ -10,6 +10,7 @@
 #include <calcframe/base_sgt.h>
 
 #include "teegirder/txl_data.h"
+#include "qbtest/scratch_folder.h"
 
 namespace txl_data_test {
 
@@ -23,11 +24,8 @@ std::string ReadAll(const fs::path& path) {
 }
 
 struct Scratch {
-    explicit Scratch(const std::string& name) : path(fs::temp_directory_path() / ("txl-data-" + name)) {
-        fs::remove_all(path);
-        fs::create_directories(path);
-    }
-    ~Scratch() { fs::remove_all(path); }
+    explicit Scratch(const std::string& name) : folder("txl-data-" + name), path(folder.dir()) {}
+    qbtest::ScratchFolder folder;
     fs::path path;
 };
 

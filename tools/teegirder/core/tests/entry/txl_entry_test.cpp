@@ -19,6 +19,7 @@
 
 #include "teegirder/txl_entry.h"
 #include "teegirder/txl_pages.h"
+#include "qbtest/scratch_folder.h"
 
 namespace txl_entry_test {
 
@@ -41,12 +42,9 @@ std::string DocumentText(const fs::path& path) {
 }
 
 struct Scratch {
-    explicit Scratch(const std::string& name) : path(fs::temp_directory_path() / ("txl-entry-" + name)) {
-        fs::remove_all(path);
-        fs::create_directories(path);
-    }
-    ~Scratch() { fs::remove_all(path); }
+    explicit Scratch(const std::string& name) : folder("txl-entry-" + name), path(folder.dir()) {}
     std::string Folder() const { return path.string() + "/"; }
+    qbtest::ScratchFolder folder;
     fs::path path;
 };
 

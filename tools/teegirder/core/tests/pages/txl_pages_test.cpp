@@ -15,14 +15,14 @@
 
 #include "teegirder/txl_entry.h"
 #include "teegirder/txl_pages.h"
+#include "qbtest/scratch_folder.h"
 
 namespace txl_pages_test {
 
 void RunOnInputPage(const std::function<void(CDlgTXLInput& page)>& steps,
                     std::vector<std::pair<int, ui::ScriptBackend::DialogHandler>> more = {}) {
-    const auto folder = std::filesystem::temp_directory_path() / "txl-pages-run";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    const qbtest::ScratchFolder scratch("txl-pages-run");
+    const std::filesystem::path& folder = scratch.dir();
     const std::string path = folder.string() + "/";
     dialogshell::RunOptions options;
     options.folder = path;
@@ -34,7 +34,6 @@ void RunOnInputPage(const std::function<void(CDlgTXLInput& page)>& steps,
                                 }});
     for (auto& handler : more) options.handlers.push_back(std::move(handler));
     dialogshell::RunHeadless([&] { return RunTxlEntry(path.c_str(), ""); }, std::move(options));
-    std::filesystem::remove_all(folder);
 }
 
 TEST(TxlPage, TabsSketchPictureAndTheRowsOfTheChosenKind) {
