@@ -40,15 +40,7 @@ Result LoadedSlab(bool quads, bool clockwise, double incline) {
         loop.push_back(line);
     }
     CJsMianGouJian3D* slab = b.Shell(b.Domain(0, loop), 0.2, 0.0);
-    if (quads) {
-        b.model.m_nDivType = 2;
-        slab->m_bQuadAllowed = 1;
-    }
-    auto load = std::make_unique<CJsMianLoad3D>();
-    load->m_nID = 1;
-    load->m_nGongKuangHao = 1;
-    load->m_fQ = kQ;
-    slab->m_cLoad.push_back(std::move(load));
+    loads3dtest::LoadSlab(b, slab, quads, kQ);
     EXPECT_EQ(b.Prepare(), 1);
     CFemEasy3D driver;
     EXPECT_TRUE(loads3dtest::Solve(driver, b.model));

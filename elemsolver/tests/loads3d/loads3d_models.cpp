@@ -63,10 +63,7 @@ void Fix(CJsNode3D* point) {
     for (int d = 0; d < 6; ++d) point->m_eYS[d] = 2;
 }
 
-LoadedSlab::LoadedSlab(bool quads, double q) {
-    slab = b.Shell(b.Rect(0, 0, 0, 4, 2, 0.5), 0.2, 0.0);
-    for (CJsLine3D* edge : {b.model.m_cLine[1].get(), b.model.m_cLine[3].get()})
-        for (int k = 0; k < 6; ++k) edge->m_eYS[k] = 2;
+void LoadSlab(drive3dtest::ModelBuilder& b, CJsMianGouJian3D* slab, bool quads, double q) {
     if (quads) {
         b.model.m_nDivType = 2;
         slab->m_bQuadAllowed = 1;
@@ -76,6 +73,13 @@ LoadedSlab::LoadedSlab(bool quads, double q) {
     load->m_nGongKuangHao = 1;
     load->m_fQ = q;
     slab->m_cLoad.push_back(std::move(load));
+}
+
+LoadedSlab::LoadedSlab(bool quads, double q) {
+    slab = b.Shell(b.Rect(0, 0, 0, 4, 2, 0.5), 0.2, 0.0);
+    for (CJsLine3D* edge : {b.model.m_cLine[1].get(), b.model.m_cLine[3].get()})
+        for (int k = 0; k < 6; ++k) edge->m_eYS[k] = 2;
+    LoadSlab(b, slab, quads, q);
     EXPECT_EQ(b.Prepare(), 1);
     EXPECT_TRUE(Solve(driver, b.model));
 }

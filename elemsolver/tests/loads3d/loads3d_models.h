@@ -24,6 +24,9 @@ bool Said(const std::string& text);
 // the origin; divided by divLen.
 CJsLineGouJian3D* Cantilever(drive3dtest::ModelBuilder& b, double x, double y, double z, double divLen);
 void Fix(CJsNode3D* point);
+// Lets the slab's mesh take quadrilaterals where it can, when `quads`, and
+// puts a uniform area load q of case 1 on it.
+void LoadSlab(drive3dtest::ModelBuilder& b, CJsMianGouJian3D* slab, bool quads, double q);
 
 // A 4 x 2 slab at z = 0, 0.2 thick, clamped along x = 0 and x = 4, divided
 // at 0.5 into triangles or quadrilaterals, under a uniform area load q of
