@@ -20,6 +20,18 @@ using ui::qt::PlaceMessageWindow;
 // Runs the queued calls the window's methods make.
 void RunQueued() { QCoreApplication::processEvents(); }
 
+// Shows `owner` at `geometry` as the active window, then the information
+// window beside it.
+void ShowOwnerAndMessages(QWidget& owner, const QRect& geometry, ui::qt::MessageListWindow& messages) {
+    owner.setGeometry(geometry);
+    owner.show();
+    QApplication::setActiveWindow(&owner);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+    messages.SetWindowVisible(true);
+    RunQueued();
+    ASSERT_TRUE(messages.Widget()->isVisible());
+}
+
 TEST(MessageWindowPlace, LiesOnScreenClearOfItsOwner) {
     const QRect screen(0, 0, 1280, 1024);
     const QSize wanted(480, 240);
@@ -60,14 +72,8 @@ TEST(MessageWindowPlace, LiesOnScreenClearOfItsOwner) {
 
 TEST(MessageWindowPlace, ShownWindowIsTransientForTheActiveWindow) {
     QWidget owner;
-    owner.setGeometry(50, 60, 400, 300);
-    owner.show();
-    QApplication::setActiveWindow(&owner);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
     ui::qt::MessageListWindow messages;
-    messages.SetWindowVisible(true);
-    RunQueued();
-    ASSERT_TRUE(messages.Widget()->isVisible());
+    ASSERT_NO_FATAL_FAILURE(ShowOwnerAndMessages(owner, {50, 60, 400, 300}, messages));
     ASSERT_NE(messages.Widget()->windowHandle(), nullptr);
     EXPECT_EQ(messages.Widget()->windowHandle()->transientParent(), owner.windowHandle());
     const QRect available = owner.screen()->availableGeometry();
@@ -81,14 +87,8 @@ TEST(MessageWindowPlace, ShownWindowIsTransientForTheActiveWindow) {
 // panels come at the run's end) gets it out of its way again.
 TEST(MessageWindowPlace, StepsAsideWhenItsOwnerGrowsOverIt) {
     QWidget owner;
-    owner.setGeometry(40, 40, 300, 200);
-    owner.show();
-    QApplication::setActiveWindow(&owner);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
     ui::qt::MessageListWindow messages;
-    messages.SetWindowVisible(true);
-    RunQueued();
-    ASSERT_TRUE(messages.Widget()->isVisible());
+    ASSERT_NO_FATAL_FAILURE(ShowOwnerAndMessages(owner, {40, 40, 300, 200}, messages));
     ASSERT_FALSE(messages.Widget()->frameGeometry().intersects(owner.frameGeometry()));
     const QPoint corner = messages.Widget()->frameGeometry().topLeft();
     owner.resize(std::max(300, corner.x() - 40 + 10), std::max(200, corner.y() - 40 + 10));

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/painter.h"
 #include "ui_test_support.h"
 
 namespace {
@@ -11,13 +10,7 @@ namespace {
 using ui_test::UiTest;
 
 TEST_F(UiTest, APaintlessBackendCountsRepaintsAndPaintsNothing) {
-    struct View : ui::PaintedView {
-        int paints = 0;
-        void OnPaint(ui::Painter& painter) override {
-            ++paints;
-            painter.Line({0, 0}, {10, 10});
-        }
-    } view;
+    ui_test::CountingView view;
     view.Create(nullptr, {0, 0, 50, 50});
     script.SetPainting(false);
     view.RedrawNow();

@@ -8,6 +8,7 @@
 #include "ui/backend.h"
 #include "ui/controls.h"
 #include "ui/dialog.h"
+#include "ui/painter.h"
 #include "ui/script_backend.h"
 
 namespace ui_test {
@@ -30,6 +31,15 @@ public:
     }
     std::vector<std::pair<const ui::Window*, ui::Change>> changes;
     std::vector<int> destroyed;
+};
+
+// A painted view that counts its paints, each drawing one line.
+struct CountingView : ui::PaintedView {
+    int paints = 0;
+    void OnPaint(ui::Painter& painter) override {
+        ++paints;
+        painter.Line({0, 0}, {10, 10});
+    }
 };
 
 class UiTest : public ::testing::Test {

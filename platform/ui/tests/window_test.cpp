@@ -123,13 +123,7 @@ TEST_F(UiTest, SendReachesTheHandlerOfItsNumberAndGivesZeroWithout) {
 }
 
 TEST_F(UiTest, RedrawNowPaintsSynchronously) {
-    struct View : ui::PaintedView {
-        int paints = 0;
-        void OnPaint(ui::Painter& painter) override {
-            ++paints;
-            painter.Line({0, 0}, {10, 10});
-        }
-    } view;
+    ui_test::CountingView view;
     view.Create(nullptr, {0, 0, 50, 50});
     view.RedrawNow();
     EXPECT_EQ(view.paints, 1);
