@@ -3,16 +3,21 @@
 each of -1, 0, 1e9, nan and 1e308.
 
 Every run either refuses the file (exit 1, a message on stderr, every file
-of the folder byte for byte as it was) or completes (exit 0) and rewrites no
-field of the data file with another value: the saved file is the one the
-whole example saves, with the attacked field holding what it was given.
-Fields the tool derives from others may differ (--derived). Anything else (a crash, a hang, an exit
-status other than 0 and 1) fails. A refusal is told in plain words: no mark
-of the tables' notation (` ^ ~ and the colour byte) and no bound that is a
-float's or a double's largest magnitude.
+of the folder byte for byte as it was) or completes (exit 0), writes no nan
+or inf into any file of the folder, and rewrites no field of the data file
+with another value: the saved file is the one the whole example saves, with
+the attacked field holding what it was given. The whole example's own save
+is held to the example itself. The fields a tool derives from others, and
+those its writer puts back as constants, may differ: the sweep's field list
+(--fields, a file of lines "CODE LINE:FIELD|LINE:*|FIRST-LAST:* reason")
+names them with their reasons, and --derived adds more. Anything else (a
+crash, a hang, an exit status other than 0 and 1) fails. A refusal is told
+in plain words: no mark of the tables' notation (` ^ ~ and the colour byte)
+and no bound that is a float's or a double's largest magnitude.
 
   field_sweep.py --quayrun Q --code C --name N --example F --out DIR
-                 [--lines FIRST:LAST] [--derived LINE:FIELD|LINE:*|FIRST-LAST:*,...]
+                 [--lines FIRST:LAST] [--values V,V,...] [--fields FILE]
+                 [--derived LINE:FIELD|LINE:*|FIRST-LAST:*,...]
 """
 
 import argparse
@@ -28,6 +33,9 @@ NUMBER = re.compile(rb"\s*[-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?\s*")
 RUN_SECONDS = 60
 NOTATION = re.compile(r"[`^~\x01]")
 FLOAT_LIMIT = re.compile(r"3\.40282|1\.79769|340282346|179769313")
+# A nan or inf as printf and the streams spell them, not part of a word or
+# of an RTF control word ("\\info").
+NON_FINITE = re.compile(rb"(?<![A-Za-z\\])[-+]?(nan|inf|infinity)(?![A-Za-z])", re.IGNORECASE)
 
 
 def split_lines(data):
@@ -89,6 +97,41 @@ def rewritten_fields(expected, saved, derived):
     return changed
 
 
+def parse_fields(items, derived):
+    """Adds LINE:FIELD, LINE:* or FIRST-LAST:* items to the derived set."""
+    for item in items:
+        lines, field = item.split(":")
+        first_line, _, last_line = lines.partition("-")
+        for line in range(int(first_line), int(last_line or first_line) + 1):
+            derived.add((line, "*" if field == "*" else int(field)))
+
+
+def listed_fields(path, code):
+    """The fields the sweep's list names for one tool."""
+    items = []
+    with open(path, encoding="utf-8") as f:
+        for number, text in enumerate(f, start=1):
+            text = text.strip()
+            if not text or text.startswith("#"):
+                continue
+            parts = text.split(None, 2)
+            if len(parts) < 3:
+                sys.exit("%s:%d: a field needs its tool, place and reason" % (path, number))
+            if parts[0] == code:
+                items.append(parts[1])
+    return items
+
+
+def non_finite_files(folder):
+    """The files of a folder that hold a nan or an inf."""
+    found = []
+    for name, data in sorted(folder_state(folder).items()):
+        match = NON_FINITE.search(data)
+        if match:
+            found.append("%s (%s)" % (name, match.group(0).decode("latin-1")))
+    return found
+
+
 def folder_state(folder):
     state = {}
     for root, dirs, files in os.walk(folder):
@@ -120,15 +163,15 @@ def main():
         parser.add_argument("--" + name, required=True)
     parser.add_argument("--lines", default="1:80")
     parser.add_argument("--derived", default="")
+    parser.add_argument("--fields", default="")
+    parser.add_argument("--values", default=",".join(ATTACKS))
     args = parser.parse_args()
     first, last = (int(x) for x in args.lines.split(":"))
-    # LINE:FIELD, LINE:* or FIRST-LAST:* (a block the tool recomputes).
+    attacks = args.values.split(",")
     derived = set()
-    for item in filter(None, args.derived.split(",")):
-        lines, field = item.split(":")
-        first_line, _, last_line = lines.partition("-")
-        for line in range(int(first_line), int(last_line or first_line) + 1):
-            derived.add((line, "*" if field == "*" else int(field)))
+    parse_fields(filter(None, args.derived.split(",")), derived)
+    if args.fields:
+        parse_fields(listed_fields(args.fields, args.code), derived)
 
     with open(args.example, "rb") as f:
         example = f.read()
@@ -148,12 +191,17 @@ def main():
         baseline = f.read()
     if len(split_lines(baseline)) != len(split_lines(example)):
         sys.exit("whole: the saved data file has another layout than the example")
-
     faults = []
+    for at in rewritten_fields(example, baseline, derived):
+        faults.append("whole: the example's own run rewrote line %s field %s" % at)
+    for name in non_finite_files(whole):
+        faults.append("whole: a nan or inf in %s" % name)
+
+    refused = completed = 0
     folder = os.path.join(args.out, "run")
     fields = numeric_fields(example, first, last)
     for line, field in fields:
-        for value in ATTACKS:
+        for value in attacks:
             attacked = with_field(example, line, field, value)
             what = "line %d field %d = %s" % (line, field, value)
             shutil.rmtree(folder, ignore_errors=True)
@@ -164,6 +212,7 @@ def main():
             before = folder_state(folder)
             rc, err = run(args.quayrun, args.code, folder)
             if rc == 1:
+                refused += 1
                 if not err.strip():
                     faults.append("%s: refused without a message" % what)
                 elif folder_state(folder) != before:
@@ -176,6 +225,9 @@ def main():
             if rc != 0:
                 faults.append("%s: quayrun ended with %s: %s" % (what, rc, err.strip()[-300:]))
                 continue
+            completed += 1
+            for name in non_finite_files(folder):
+                faults.append("%s: completed with a nan or inf in %s" % (what, name))
             with open(data_path, "rb") as f:
                 saved = f.read()
             expected = with_field(baseline, line, field, value)
@@ -191,11 +243,12 @@ def main():
                         detail.append("%s %s" % at)
                 faults.append("%s: completed and rewrote %s" % (what, "; ".join(detail)))
     shutil.rmtree(args.out, ignore_errors=True)
-    print("%s: %d fields of lines %d..%d, %d runs" % (args.code, len(fields), first, last, len(fields) * len(ATTACKS)))
+    runs = len(fields) * len(attacks)
+    print("%s: %d fields of lines %d..%d, %d runs: %d refused, %d completed" %
+          (args.code, len(fields), first, last, runs, refused, completed))
     if faults:
         print("\n".join(faults))
-        sys.exit("%s: %d of %d runs neither refused nor completed whole" %
-                 (args.code, len(faults), len(fields) * len(ATTACKS)))
+        sys.exit("%s: %d faults in %d runs" % (args.code, len(faults), runs))
 
 
 if __name__ == "__main__":
