@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Compiles, each on its own and for syntax only, the C++ sources that the
-last commits changed.
+last commits changed (renamed and copied ones under their new names).
 
 The presets build in unity batches, where a source may lean on an include or
 a using-declaration of the source before it in its batch and then fail in a
@@ -27,11 +27,20 @@ import sys
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 
+def git_environment():
+    """This process's environment without git's own variables: inside a hook
+    git exports GIT_DIR and GIT_INDEX_FILE, which would point the check at
+    another repository than the tree it was given."""
+    return {k: v for k, v in os.environ.items() if not k.startswith("GIT_")}
+
+
 def changed_sources(root, commits):
-    """Tracked C++ sources that exist now and that one of the last commits added or changed."""
+    """Tracked C++ sources that exist now and that one of the last commits
+    added, changed, renamed or copied (under their new names)."""
     out = subprocess.run(
-        ["git", "log", "-n", str(commits), "--format=", "--name-only", "--diff-filter=AM", "--", "*.cpp"],
-        cwd=root, capture_output=True, text=True, check=True).stdout
+        ["git", "log", "-n", str(commits), "--format=", "--name-only", "-M", "-C", "--diff-filter=AMRC",
+         "--", "*.cpp"],
+        cwd=root, capture_output=True, text=True, check=True, env=git_environment()).stdout
     names = {line.strip() for line in out.splitlines() if line.strip()}
     return sorted(os.path.join(root, n) for n in names if os.path.isfile(os.path.join(root, n)))
 
@@ -88,6 +97,10 @@ def main():
     commands = read_commands(args.compile_commands or configure(args.build))
     # A source no target compiles (a bench left out of this configure) has no command.
     entries = [commands[s] for s in sources if s in commands]
+    if sources and not entries:
+        print(f"standalone sources: {len(sources)} changed in the last {args.commits} commits, "
+              "but none has a compile command: the configure lists none of them", file=sys.stderr)
+        return 1
     failed = []
     with concurrent.futures.ThreadPoolExecutor(max(1, args.jobs)) as pool:
         for name, status, errors in pool.map(check, entries):
