@@ -82,9 +82,9 @@ int CGRQWFuYouWenDingJiSuan::JiSuanFuYou(CRTF* w, double* mOut) const {
         w->InsertText("远程浮运，固体压载，沉箱的定倾高度不小于%.3fm。\n", Lm);
     w->InsertText("\n");
     if (m >= Lm)
-        w->InsertText("\x01" "02 m = %.3f ≥ %.3fm，浮游稳定验算满足。~\n", m, Lm);
+        w->InsertText("\x01" "02 m = %.3f ≥ 最小定倾高度%.3fm，浮游稳定验算满足。~\n", m, Lm);
     else
-        w->InsertText("\x01" "06 m = %.3f < %.3fm，浮游稳定验算不满足。~\n", m, Lm);
+        w->InsertText("\x01" "06 m = %.3f < 最小定倾高度%.3fm，浮游稳定验算不满足。~\n", m, Lm);
     w->Pop_ENV();
 
     w->InsertText("\n3、吃水深度计算\n\n");

@@ -248,8 +248,8 @@ TEST(GcFloatReport, BoxReportLinesAndVerdicts) {
     EXPECT_FALSE(Has(lines, "封舱盖板重"));
     EXPECT_TRUE(Has(lines, "I = LB3/12 = 10.000 × 8.0003 / 12 = 426.667(m4)"));
     EXPECT_TRUE(Has(lines, "远程浮运，固体压载，沉箱的定倾高度不小于0.300m。"));
-    EXPECT_TRUE(Has(lines, "02 m = 0.880 ≥ 0.300m，浮游稳定验算满足。") ||
-                Has(lines, "m = 0.880 ≥ 0.300m，浮游稳定验算满足。"));
+    EXPECT_TRUE(Has(lines, "02 m = 0.880 ≥ 最小定倾高度0.300m，浮游稳定验算满足。") ||
+                Has(lines, "m = 0.880 ≥ 最小定倾高度0.300m，浮游稳定验算满足。"));
     // The freeboard uses the draught of unit weight 2.
     EXPECT_TRUE(Has(lines, "F = H - T = 10.000 - 6.098 = 3.902(m)"));
     EXPECT_TRUE(Has(lines, "(Btgθ)/2 + 2h/3 + S = 1.729(m)"));
@@ -298,7 +298,7 @@ TEST(GcFloatReport, MetacentricHeightEqualToTheLimitPasses) {
     ASSERT_TRUE(found);
     CRTF writer;
     CGRQWFuYouWenDingJiSuan(&p).JiSuanFuYou(&writer, nullptr);
-    EXPECT_TRUE(Has(Paragraphs(writer), "m = 0.300 ≥ 0.300m，浮游稳定验算满足。"));
+    EXPECT_TRUE(Has(Paragraphs(writer), "m = 0.300 ≥ 最小定倾高度0.300m，浮游稳定验算满足。"));
 }
 
 TEST(GcFloatReport, CentroidTable) {

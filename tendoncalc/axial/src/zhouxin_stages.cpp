@@ -54,10 +54,10 @@ int CZhouXinJiSuan::LocalCompress(CRTF* rtf) {
     rtf->InsertText("    局部受压面上作用的局部压力设计值  F`l~ = 1.2γ`0~σ`con~A`p~ = %.2f(kN)。\n", fl / 1000);
     rtf->InsertText("    1.35β`c~β`l~f`c~A`ln~= %.2f(kN)。\n", r1 / 1000);
     if (fl + 1e-6 < r1) {
-        rtf->InsertText("    %.2f ≥ %.2f (kN) \n", r1 / 1000, fl / 1000);
+        rtf->InsertText("    截面尺寸限值 %.2f ≥ 局部压力设计值 F`l~ = %.2f (kN) \n", r1 / 1000, fl / 1000);
         rtf->InsertText("    局部受压截面尺寸符合要求。\n");
     } else {
-        rtf->InsertText("    %.2f  < %.2f (kN)\n", r1 / 1000, fl / 1000);
+        rtf->InsertText("    截面尺寸限值 %.2f < 局部压力设计值 F`l~ = %.2f (kN)\n", r1 / 1000, fl / 1000);
         rtf->InsertText(Warning("局部受压截面尺寸不符合要求。\n"));
         return 0;
     }

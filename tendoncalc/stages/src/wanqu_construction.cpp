@@ -111,10 +111,10 @@ int LocalStage(CWanQuJiSuan& c, CRTF* rtf, const LocalForm& form, const std::arr
     Put(rtf, "    局部受压面上作用的局部压力设计值  F`l~ = 1.2γ`0~σ`con~A`p~ = %.2f(kN)。\n", Fl / 1000);
     Put(rtf, form.sizeLine, Fs / 1000);
     if (Fs <= Fl + kFlexEps) {
-        Put(rtf, "    %.2f  < %.2f (kN)\n", Fs / 1000, Fl / 1000);
+        Put(rtf, "    截面尺寸限值 %.2f < 局部压力设计值 F`l~ = %.2f (kN)\n", Fs / 1000, Fl / 1000);
         Warn(rtf, 4, "局部受压面积不符合要求。\n");
     } else {
-        Put(rtf, "    %.2f ≥ %.2f (kN) \n", Fs / 1000, Fl / 1000);
+        Put(rtf, "    截面尺寸限值 %.2f ≥ 局部压力设计值 F`l~ = %.2f (kN) \n", Fs / 1000, Fl / 1000);
         Put(rtf, "    局部受压截面尺寸符合要求。\n");
     }
     Put(rtf, "\n");

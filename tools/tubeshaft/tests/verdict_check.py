@@ -99,7 +99,8 @@ def main():
             failures.append(f"no line '{expected}'")
         passed = m <= capacity
         passed_all = passed_all and passed
-        expected = f"抗弯强度{kind_text}{m:.2f}kN.m {'≤' if passed else '>'} 弯矩设计值{capacity:.2f}kN.m"
+        capacity_text = "抗弯强度设计值" if column == 1 else "抗裂弯矩设计值"
+        expected = f"弯矩{kind_text}{m:.2f}kN.m {'≤' if passed else '>'} {capacity_text}{capacity:.2f}kN.m"
         if expected not in text:
             failures.append(f"no line '{expected}'")
         verdict = ("满足" if passed else "不满足") + label

@@ -106,7 +106,7 @@ TEST(FywdCoreFile, BoxFixtureIsTheBox) {
     ASSERT_EQ(t.calc.JiSuan(), 1);
     const double gm = fywd_test::BoxMetacentricHeight(c, t.data.m_Param);
     EXPECT_NEAR(gm, kBoxMetacentricHeight, 5e-4);
-    EXPECT_NE(t.Document().find(winport::Format("m = %.3f ≥ 0.400m", gm)), std::string::npos) << gm;
+    EXPECT_NE(t.Document().find(winport::Format("m = %.3f ≥ 最小定倾高度0.400m", gm)), std::string::npos) << gm;
 }
 
 // GM of the box against Bouguer's closed form, and the verdict against the
@@ -128,8 +128,8 @@ TEST(FywdCoreCalc, BoxMetacentricHeightAndVerdicts) {
         ASSERT_EQ(t.calc.JiSuan(), 1);
         const double expected = fywd_test::BoxMetacentricHeight(t.data.m_ChenXiang, t.data.m_Param);
         const std::string doc = t.Document();
-        const std::string verdict = expected >= k.limit ? winport::Format("m = %.3f ≥ %.3fm", expected, k.limit)
-                                                        : winport::Format("m = %.3f < %.3fm", expected, k.limit);
+        const std::string verdict = expected >= k.limit ? winport::Format("m = %.3f ≥ 最小定倾高度%.3fm", expected, k.limit)
+                                                        : winport::Format("m = %.3f < 最小定倾高度%.3fm", expected, k.limit);
         EXPECT_NE(doc.find(verdict), std::string::npos) << verdict << "\n" << doc;
     }
 }

@@ -65,6 +65,8 @@ private:
 struct CheckPlan {
     const char* label;
     const char* valueKind;
+    // What the database row's moment is: the bending or the cracking capacity.
+    const char* capacityLabel;
     double n;
     double m;
     const std::vector<CValueData>* capacity;
@@ -150,8 +152,8 @@ void CGuanZhuangJiSuan::WriteVerdict(CRTF& rtf) const {
     for (const CValueData& value : nu) forces.push_back(value.value);
 
     const CheckPlan checks[] = {
-        {"承载力验算", "设计值", d.m_dNd, d.m_dMd, &m_rows.mu},
-        {"抗裂验算", "标准值", d.m_dNk, d.m_dMk, d.m_bTensile == 1 ? &m_rows.mcrftk : &m_rows.mcr},
+        {"承载力验算", "设计值", "抗弯强度设计值", d.m_dNd, d.m_dMd, &m_rows.mu},
+        {"抗裂验算", "标准值", "抗裂弯矩设计值", d.m_dNk, d.m_dMk, d.m_bTensile == 1 ? &m_rows.mcrftk : &m_rows.mcr},
     };
     bool allPassed = true;
     for (int i = 0; i < 2; ++i) {
@@ -177,8 +179,9 @@ void CGuanZhuangJiSuan::WriteVerdict(CRTF& rtf) const {
         }
         const double capacity = (*check.capacity)[at].value;
         const bool passed = check.m <= capacity;
-        rtf.InsertText("  抗弯强度%s%.2fkN.m %s 弯矩设计值%.2fkN.m\n", check.valueKind, check.m, passed ? "≤" : ">",
-                       capacity);
+        // Each number after its own label: the moment of the input, then the row's capacity.
+        rtf.InsertText("  弯矩%s%.2fkN.m %s %s%.2fkN.m\n", check.valueKind, check.m, passed ? "≤" : ">",
+                       check.capacityLabel, capacity);
         rtf.InsertText("  %s%s\n", std::string(passed ? kPassMark : kFailMark) + (passed ? "满足" : "不满足"),
                        check.label);
         allPassed = allPassed && passed;

@@ -217,13 +217,13 @@ TEST(PileCheckVerdict, RowsSignsAndVerdict) {
     EXPECT_EQ(v.text.rfind("计算结果(08:09:10):\n", 0), 0u) << v.text;
     EXPECT_TRUE(v.Has("1.承载力验算:\n")) << v.text;
     EXPECT_TRUE(v.Has("  轴力值设计值2500.00kN ≤ 桩型PHC-T轴向压力值3000.00kN\n")) << v.text;
-    EXPECT_TRUE(v.Has("  抗弯强度设计值100.00kN.m ≤ 弯矩设计值750.00kN.m\n")) << v.text;
+    EXPECT_TRUE(v.Has("  弯矩设计值100.00kN.m ≤ 抗弯强度设计值750.00kN.m\n")) << v.text;
     EXPECT_TRUE(v.Has("  满足承载力验算\n")) << v.text;
     EXPECT_EQ(v.ColourOf("满足承载力验算"), kPass);
     EXPECT_TRUE(v.Has("2.抗裂验算:\n  不考虑混凝土抗拉强度\n")) << v.text;
     EXPECT_TRUE(v.Has("  轴力值标准值-2500.00kN ≤ 桩型PHC-T轴向拉力值3000.00kN\n")) << v.text;
     // Mcr(-3000) = -20 < M = 0.
-    EXPECT_TRUE(v.Has("  抗弯强度标准值0.00kN.m > 弯矩设计值-20.00kN.m\n")) << v.text;
+    EXPECT_TRUE(v.Has("  弯矩标准值0.00kN.m > 抗裂弯矩设计值-20.00kN.m\n")) << v.text;
     EXPECT_TRUE(v.Has("  不满足抗裂验算\n")) << v.text;
     EXPECT_EQ(v.ColourOf("不满足抗裂验算"), kFail);
     EXPECT_TRUE(v.Has("  此桩型不满足要求\n")) << v.text;
@@ -235,15 +235,15 @@ TEST(PileCheckVerdict, RowsSignsAndVerdict) {
     t.data.m_dNk = 1000;
     t.data.m_dMk = 140;
     v = t.Run();
-    EXPECT_TRUE(v.Has("轴向压力值3000.00kN\n  抗弯强度设计值750.00kN.m ≤ 弯矩设计值750.00kN.m\n")) << v.text;
-    EXPECT_TRUE(v.Has("  抗弯强度标准值140.00kN.m ≤ 弯矩设计值140.00kN.m\n")) << v.text;
+    EXPECT_TRUE(v.Has("轴向压力值3000.00kN\n  弯矩设计值750.00kN.m ≤ 抗弯强度设计值750.00kN.m\n")) << v.text;
+    EXPECT_TRUE(v.Has("  弯矩标准值140.00kN.m ≤ 抗裂弯矩设计值140.00kN.m\n")) << v.text;
     EXPECT_TRUE(v.Has("  此桩型满足要求\n")) << v.text;
     EXPECT_EQ(v.ColourOf("此桩型满足要求"), kPass);
     t.data.m_bTensile = 1;
     t.data.m_dMk = 190.5;
     v = t.Run();
     EXPECT_TRUE(v.Has("  考虑混凝土抗拉强度\n")) << v.text;
-    EXPECT_TRUE(v.Has("  抗弯强度标准值190.50kN.m > 弯矩设计值190.00kN.m\n")) << v.text;
+    EXPECT_TRUE(v.Has("  弯矩标准值190.50kN.m > 抗裂弯矩设计值190.00kN.m\n")) << v.text;
     // The doubtful rule, pinned: 2000.5 kN takes the 3000 kN row, not 2000.
     t.data.m_dNd = 2000.5;
     t.data.m_dMd = 0;
