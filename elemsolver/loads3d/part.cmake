@@ -23,3 +23,7 @@ qb_part(LABEL S16-D
 list(APPEND QB_PART_TESTS ${QB_PART_DIR}/../tests/loads3d/area_load_along_z_test.cpp
                           ${QB_PART_DIR}/../tests/loads3d/bare_node_load_test.cpp)
 list(APPEND QB_PART_LABELS "FIX-3|FemAreaLoadAlongZ*:FemPointLoadOnBareNode*")
+# Area loads along the normal of an inclined slab, and the element drawings
+# of a vertical one.
+list(APPEND QB_PART_TESTS ${QB_PART_DIR}/../tests/loads3d/area_load_drawn_test.cpp)
+list(APPEND QB_PART_LABELS "FIX-4|FemAreaLoadAlongNormal*:FemAreaLoadDrawn*")

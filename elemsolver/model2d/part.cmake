@@ -16,6 +16,9 @@ qb_part(LABEL S15-A
               ../tests/model2d/model_objects_test.cpp
               ../tests/model2d/container_test.cpp
         TEST_FILTER "FemPlaneModel*:FemJsModel*:FemDataEasy2D*")
+# Domains whose lines come out of loop order, around an arc.
+list(APPEND QB_PART_TESTS ${QB_PART_DIR}/../tests/model2d/domain_line_order_test.cpp)
+list(APPEND QB_PART_LABELS "FIX-4|FemPlaneDomainLineOrder*")
 qb_add_fuzz_target(model2d_fuzz SOURCES ${QB_PART_DIR}/tools/model2d_fuzz.cpp LIBS ElemSolver CalcFrame
                    CORPUS ${QB_PART_DIR}/../tests/model2d/corpus)
 # The text model's replay belongs to the model's tests as well.

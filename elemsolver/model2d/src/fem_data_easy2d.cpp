@@ -5,6 +5,8 @@
 #include "elemsolver/fem_data_easy2d.h"
 
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "calcframe/messages.h"
 
@@ -133,10 +135,15 @@ int CFemDataEasy2D::SetJsDomain_JsNodes() {
     for (std::size_t d = 0; d < m_cDomain.size(); ++d) {
         CJsDomain& domain = *m_cDomain[d];
         std::vector<int> ids;
-        if (!domain.LineArrayToNodeArray(domain.m_cLine, ids)) {
+        // The measures, the load transfer and the mesher's boundary pair
+        // point k with line k: the lines follow the loop. m_cLineID keeps
+        // the order given, so files do not change.
+        std::vector<CJsLine*> loop;
+        if (!domain.LineArrayToNodeArray(domain.m_cLine, ids, &loop)) {
             tell_error1(7, "出错：设置域上结点时，区域[%d]出错", static_cast<int>(d));
             return 0;
         }
+        if (!loop.empty()) domain.m_cLine = std::move(loop);
         domain.m_cNode.clear();
         for (int id : ids) {
             CJsNode* point = Lookup(points, id);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <numeric>
 #include <utility>
 
 #include "calcframe/geo_measure.h"
@@ -36,42 +37,50 @@ int CJsDomain::_isClosed(const std::vector<CJsLine*>& lines) {
 
 int CJsDomain::isClosed() { return _isClosed(m_cLine); }
 
-int CJsDomain::LineArrayToNodeArray(const std::vector<CJsLine*>& lines, std::vector<int>& out) {
+int CJsDomain::LineArrayToNodeArray(const std::vector<CJsLine*>& lines, std::vector<int>& out,
+                                    std::vector<CJsLine*>* loop) {
     if (!_isClosed(lines)) {
         tell_error(7, "出错：设置域上线排序时，区域未封闭");
         return 0;
     }
     using Pair = std::pair<int, int>;
-    std::vector<Pair> left;
-    for (const CJsLine* line : lines) left.emplace_back(line->m_nNodeID[0], line->m_nNodeID[1]);
-    if (left.empty()) return 1;
-    std::vector<Pair> chain{left.front()};
+    const auto ends = [&lines](std::size_t k) { return Pair(lines[k]->m_nNodeID[0], lines[k]->m_nNodeID[1]); };
+    const auto holds = [](const Pair& p, int id) { return p.first == id || p.second == id; };
+    if (lines.empty()) return 1;
+    // The chain holds positions in `lines`, in the walk's order.
+    std::vector<std::size_t> left(lines.size());
+    std::iota(left.begin(), left.end(), std::size_t{0});
+    std::vector<std::size_t> chain{left.front()};
     left.erase(left.begin());
-    const Pair& first = chain.front();
-    const bool secondJoins = lines.size() > 1 && (lines[1]->m_nNodeID[0] == first.second ||
-                                                  lines[1]->m_nNodeID[1] == first.second);
-    int freeEnd = secondJoins ? first.second : first.first;
+    const Pair first = ends(chain.front());
+    int freeEnd = lines.size() > 1 && holds(ends(1), first.second) ? first.second : first.first;
     while (!left.empty()) {
-        const auto next = std::find_if(left.begin(), left.end(),
-                                       [freeEnd](const Pair& p) { return p.first == freeEnd || p.second == freeEnd; });
+        const auto next =
+            std::find_if(left.begin(), left.end(), [&](std::size_t k) { return holds(ends(k), freeEnd); });
         if (next == left.end()) {
             tell_error(4, "出错：区域内的线构不成封闭区域");
             return 0;
         }
-        freeEnd = next->first == freeEnd ? next->second : next->first;
+        const Pair p = ends(*next);
+        freeEnd = p.first == freeEnd ? p.second : p.first;
         chain.push_back(*next);
         left.erase(next);
     }
     std::vector<int> points;
-    const Pair& head = chain.front();
-    const bool reversed = chain.size() > 1 && (head.first == chain[1].first || head.first == chain[1].second);
-    points.push_back(reversed ? head.second : head.first);
-    points.push_back(reversed ? head.first : head.second);
-    for (std::size_t k = 1; k + 1 < chain.size(); ++k)
-        points.push_back(chain[k].first == points.back() ? chain[k].second : chain[k].first);
+    const bool reversed = chain.size() > 1 && holds(ends(chain[1]), first.first);
+    points.push_back(reversed ? first.second : first.first);
+    points.push_back(reversed ? first.first : first.second);
+    for (std::size_t k = 1; k + 1 < chain.size(); ++k) {
+        const Pair p = ends(chain[k]);
+        points.push_back(p.first == points.back() ? p.second : p.first);
+    }
     // One point per line: the closing line adds none.
     points.resize(std::min(points.size(), chain.size()));
     out.insert(out.end(), points.begin(), points.end());
+    if (loop) {
+        loop->clear();
+        for (const std::size_t k : chain) loop->push_back(lines[k]);
+    }
     return 1;
 }
 

@@ -45,13 +45,14 @@ void PointLoadValues(const CFemElement& element, int tag, CDXF_3D& canvas, float
     }
 }
 
-// The q of every area load of class Load as a label at (x, y, z).
+// The intensity every area load of class Load carries, along the element
+// normal or global Z, as a label at (x, y, z).
 template <class Load>
 void AreaLoadLabels(const CFemElement& element, CDXF_3D& canvas, double x, double y, double z, float height) {
     for (const auto& load : element.m_loads)
         if (load->m_nType == Load::kType)
             if (auto* q = dynamic_cast<const Load*>(load.get()))
-                Label(canvas, x, y, z, height, calcframe::FormatTyped("%.2f", q->m_fQ));
+                Label(canvas, x, y, z, height, calcframe::FormatTyped("%.2f", q->CarriedIntensity()));
 }
 
 // Node i moved by s times its translations.

@@ -126,8 +126,8 @@ inline int ResultIndex(int kind) {
 }
 
 // The single-precision load maxima of a shell: the point loads' six
-// components, the area loads' q, and those q with the line loads' twelve
-// values.
+// components, the area loads' intensities (along the normal or global Z),
+// and those with the line loads' twelve values.
 struct ShellLoadMaxima {
     double point = 0.0, area = 0.0, spread = 0.0;
 };
@@ -140,8 +140,8 @@ ShellLoadMaxima LargestShellLoads(const CFemElement& element) {
                 for (double v : p->m_fF) plates::KeepLarger(m.point, v);
         if (load->m_nType == AreaLoad::kType)
             if (auto* q = dynamic_cast<const AreaLoad*>(load.get())) {
-                plates::KeepLarger(m.area, q->m_fQ);
-                plates::KeepLarger(m.spread, q->m_fQ);
+                plates::KeepLarger(m.area, q->CarriedIntensity());
+                plates::KeepLarger(m.spread, q->CarriedIntensity());
             }
         if (load->m_nType == LineLoad::kType)
             if (auto* q = dynamic_cast<const LineLoad*>(load.get()))

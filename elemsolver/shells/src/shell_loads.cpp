@@ -147,14 +147,24 @@ int CShellQua4Thick_DianLoad::GetEquLoad(CFemElement* element, double* f) {
     return 1;
 }
 
+namespace {
+
+double LargerInSize(double a, double b) { return std::fabs(b) > std::fabs(a) ? b : a; }
+
+}  // namespace
+
+double CShellTri3Thick_MianLoad::CarriedIntensity() const { return LargerInSize(AlongNormal(), AlongGlobalZ()); }
+
+double CShellQua4Thick_MianLoad::CarriedIntensity() const { return LargerInSize(AlongNormal(), AlongGlobalZ()); }
+
 int CShellTri3Thick_MianLoad::GetEquLoad(CFemElement* element, double* f) {
     auto* shell = dynamic_cast<CEleShellTri3Thick*>(element);
     if (!shell) return 0;
     const Local<CEleShellTri3Thick, 3> local(*shell);
     // The local components of a unit vector along global Z.
     const double a0 = local.lambda[2], a1 = local.lambda[5], a2 = local.lambda[8];
-    const double vertical = m_nNormal == 1 ? m_fW : m_fW + m_fQ;
-    const double qn = a2 * vertical + (m_nNormal == 1 ? m_fQ : 0.0) + m_fP;
+    const double vertical = AlongGlobalZ();
+    const double qn = a2 * vertical + AlongNormal();
     const InPlane part = InPlanePart(a0 * vertical, a1 * vertical);
     m_fAngle = part.angle;
     CShellTri3Thick().eload_mian(f, local.x, local.y, local.z, 0.0, qn, m_fAngle, part.qt);
@@ -166,8 +176,9 @@ int CShellQua4Thick_MianLoad::GetEquLoad(CFemElement* element, double* f) {
     if (!shell) return 0;
     const Local<CEleShellQua4Thick, 4> local(*shell);
     const double a0 = local.lambda[2], a1 = local.lambda[5], a2 = local.lambda[8];
-    const double qn = a2 * m_fW + m_fQ + m_fP;
-    const InPlane part = InPlanePart(a0 * m_fW, a1 * m_fW);
+    const double vertical = AlongGlobalZ();
+    const double qn = a2 * vertical + AlongNormal();
+    const InPlane part = InPlanePart(a0 * vertical, a1 * vertical);
     m_fAngle = part.angle;
     CShellQua4Thick().eload_mian(f, local.x, local.y, local.z, 0.0, qn, m_fAngle, part.qt);
     return 1;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "calcframe/messages.h"
 #include "elemsolver/fem_node.h"
@@ -63,7 +65,7 @@ void Fix(CJsNode3D* point) {
     for (int d = 0; d < 6; ++d) point->m_eYS[d] = 2;
 }
 
-void LoadSlab(drive3dtest::ModelBuilder& b, CJsMianGouJian3D* slab, bool quads, double q) {
+void LoadSlab(drive3dtest::ModelBuilder& b, CJsMianGouJian3D* slab, bool quads, double q, int kind) {
     if (quads) {
         b.model.m_nDivType = 2;
         slab->m_bQuadAllowed = 1;
@@ -72,7 +74,35 @@ void LoadSlab(drive3dtest::ModelBuilder& b, CJsMianGouJian3D* slab, bool quads, 
     load->m_nID = 1;
     load->m_nGongKuangHao = 1;
     load->m_fQ = q;
+    load->m_nLoadType = kind;
     slab->m_cLoad.push_back(std::move(load));
+}
+
+InclinedSlab SolveInclinedSlab(bool quads, bool clockwise, double incline, double q, int kind) {
+    drive3dtest::ModelBuilder b;
+    const double c = std::cos(incline), s = std::sin(incline);
+    CJsNode3D* corner[4] = {b.Point(0, 0, 0), b.Point(4, 0, 0), b.Point(4, 2 * c, 2 * s), b.Point(0, 2 * c, 2 * s)};
+    if (clockwise) std::reverse(corner, corner + 4);
+    std::vector<CJsLine3D*> loop;
+    for (int k = 0; k < 4; ++k) {
+        CJsLine3D* line = b.Straight(corner[k], corner[(k + 1) % 4], 0.5);
+        if (corner[k]->m_fx == corner[(k + 1) % 4]->m_fx)
+            for (int d = 0; d < 6; ++d) line->m_eYS[d] = 2;
+        loop.push_back(line);
+    }
+    CJsMianGouJian3D* slab = b.Shell(b.Domain(0, loop), 0.2, 0.0);
+    LoadSlab(b, slab, quads, q, kind);
+    EXPECT_EQ(b.Prepare(), 1);
+    CFemEasy3D driver;
+    EXPECT_TRUE(Solve(driver, b.model));
+    EXPECT_EQ(slab->m_bQuadMeshed, quads ? 1 : 0);
+    InclinedSlab result{ReactionSums(driver), 0.0, 0.0};
+    for (const auto& node : driver.m_nodes) {
+        const double* u = node->m_fDisp;
+        result.drop = std::max(result.drop, -u[2]);
+        result.dropAcross = std::max(result.dropAcross, std::fabs(c * u[2] - s * u[1]));
+    }
+    return result;
 }
 
 LoadedSlab::LoadedSlab(bool quads, double q) {

@@ -132,8 +132,11 @@ public:
     // with equal ends); connectivity is not tested.
     int isClosed();
     // Appends the point identifiers of the closed chain of lines in boundary
-    // order; 0 (output untouched, a message) when the lines do not close.
-    int LineArrayToNodeArray(const std::vector<CJsLine*>& lines, std::vector<int>& out);
+    // order, and when asked gives the lines in that order (line k from point
+    // k to point k + 1); 0 (output untouched, a message) when the lines do
+    // not close into one loop.
+    int LineArrayToNodeArray(const std::vector<CJsLine*>& lines, std::vector<int>& out,
+                             std::vector<CJsLine*>* loop = nullptr);
     // Four straight corners and straight joints elsewhere; the corners found
     // (at most four) go to corners when it is not null.
     int isRect(CFPoint* corners);
@@ -153,7 +156,7 @@ public:
     // m * m / 2 with m the largest division length of the lines.
     double GetAreaConstraint();
 
-    std::vector<CJsLine*> m_cLine;  // linked, in m_cLineID order
+    std::vector<CJsLine*> m_cLine;  // linked, in boundary order (line k from m_cNode[k])
     std::vector<CJsNode*> m_cNode;  // linked, boundary order
     std::vector<int> m_cLineID;
 

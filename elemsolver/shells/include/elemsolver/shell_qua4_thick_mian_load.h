@@ -17,6 +17,12 @@ public:
     int LoadData(std::FILE* file) override;
     int SaveData(std::FILE* file) override;
     int GetEquLoad(CFemElement* element, double* f) override;
+    // The load's parts along the element normal (q + p) and along global Z
+    // (w), and the one of the two larger in size: what the drawings label
+    // and scale by.
+    double AlongNormal() const { return m_fQ + m_fP; }
+    double AlongGlobalZ() const { return m_fW; }
+    double CarriedIntensity() const;
 
     double m_fQ = 0.0;
     double m_fAngle = 0.0;

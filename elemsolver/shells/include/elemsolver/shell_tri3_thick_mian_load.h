@@ -20,6 +20,12 @@ public:
     int LoadData(std::FILE* file) override;
     int SaveData(std::FILE* file) override;
     int GetEquLoad(CFemElement* element, double* f) override;
+    // The load's parts along the element normal (p, and q when the flag is
+    // 1) and along global Z (w, and q otherwise), and the one of the two
+    // larger in size: what the drawings label and scale by.
+    double AlongNormal() const { return (m_nNormal == 1 ? m_fQ : 0.0) + m_fP; }
+    double AlongGlobalZ() const { return m_nNormal == 1 ? m_fW : m_fW + m_fQ; }
+    double CarriedIntensity() const;
 
     double m_fQ = 0.0;
     double m_fAngle = 0.0;
