@@ -206,10 +206,17 @@ using namespace subsidence;
 
 gravitymodel::CMTBZDC& at(CChenJiangToolData& d, int i) { return d.borehole.Layers[static_cast<std::size_t>(i)]; }
 
+// The example with one side load, the default, whose record is returned.
+gravitymodel::CMTChenJiangLoad& side(CChenJiangToolData& d) {
+    d.sideLoads.assign(1, DefaultSideLoad());
+    return d.sideLoads[0];
+}
+
 // The soil and curve cells of the sweep's nan and inf runs (the closed-form
 // example's lines 7, 10, 14–17, 26 and 30–33 at 1e308), a negative unit
-// weight or void ratio no soil has, and the cells read only by an
-// over-consolidated soil or a run over time: refused with the cell named.
+// weight or void ratio no soil has, the cells read only by an
+// over-consolidated soil or a run over time, and the side loads' cells:
+// refused with the cell named.
 TEST(CjUncomputable, SoilAndCurveCellsRefused) {
     using Change = void (*)(CChenJiangToolData&);
     const struct {
@@ -250,6 +257,13 @@ TEST(CjUncomputable, SoilAndCurveCellsRefused) {
              at(d, 0).Cv = 1e308;
          },
          "错误！第1层竖向固结系数的值无效\n"},
+        // The side loads' cells (a load's start, width or intensity at 1e308
+        // gave nan and inf in the document and the figure).
+        {[](CChenJiangToolData& d) { side(d).x = 1e308; }, "错误！第1个边载起点位置(m)的值无效\n"},
+        {[](CChenJiangToolData& d) { side(d).Width = 1e308; }, "错误！第1个边载分布宽度(m)的值无效\n"},
+        {[](CChenJiangToolData& d) { side(d).Width = 0; }, "错误！第1个边载分布宽度(m)必须大于零\n"},
+        {[](CChenJiangToolData& d) { side(d).q1 = 1e308; }, "错误！第1个边载P0(kPa)的值无效\n"},
+        {[](CChenJiangToolData& d) { side(d).q2 = -1; }, "错误！第1个边载P1(kPa)不能小于零\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);

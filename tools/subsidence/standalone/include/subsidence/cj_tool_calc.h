@@ -41,8 +41,8 @@ public:
     // 100 per message): the first parameter the calculation cannot take, the
     // first soil cell it cannot take (levels, unit weights, the
     // pre-consolidation pressure and consolidation coefficient where they
-    // are read, the e-p curves), the levels out of order, overlapping side
-    // loads; 1 when there is none.
+    // are read, the e-p curves), the first side-load cell it cannot take,
+    // the levels out of order, overlapping side loads; 1 when there is none.
     int CheckData() override;
     // The final settlement and, with the time switch, the settlement after
     // the time, into the result. 1.
