@@ -112,11 +112,14 @@ void AddGeologyFields(const CDiJiChengZaiLiJiSuan& b, std::vector<BoundedField>&
 
 // λ = γk·Be/(qk·tanφk + ck) of the uniform and layered models: without a
 // side load on soil of no cohesion its divisor is zero. The factors are
-// taken on a copy, the strength pairs copied as the calculation has them.
+// taken on a copy set up as the calculation sets it (the entered width and
+// stresses, the strength pairs copied).
 bool LambdaDefined(const CDiJiChengZaiLiJiSuan& b) {
     if (b.soilMode == kNonUniformSoil || b.surcharge != 0) return true;
     CDiJiChengZaiLiJiSuan trial = b;
     trial.progressParent = nullptr;
+    trial.widthFromSpread = 0;
+    trial.pressureFromSpread = 0;
     CopyStrengthToSecondPair(trial.geology.Holes[0]);
     CDiJiCZL_Result factors;
     trial.GetFk(&factors);
