@@ -14,3 +14,4 @@ qb_part(LABEL S09-C
 list(APPEND QB_PART_LABELS "RL-3|CzlRefused*")
 list(APPEND QB_PART_LABELS "UX-3|CzlPlainRefusal*")
 list(APPEND QB_PART_LABELS "FIX-3|CzlCellNames*")
+list(APPEND QB_PART_LABELS "RL-5|CzlUncomputable*")

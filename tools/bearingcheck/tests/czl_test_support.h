@@ -27,8 +27,9 @@ inline void OneLayer(gravitymodel::CMTDiZhi& geology, double top, double gamma, 
     layer.GamaAbove = layer.GamaBelow = gamma;
     layer.CAbove = c;
     layer.FaiAbove = fai;
-    layer.CBelow = 99;  // the check copies the entered pair over these
-    layer.FaiBelow = 1;
+    // The below-water pair as the check leaves it: the entered one.
+    layer.CBelow = c;
+    layer.FaiBelow = fai;
 }
 
 // Be 12.4, n 8, front 300 / rear 200 kPa, Hk 0, γ′ 10, c 0, φ 30°, side

@@ -15,3 +15,4 @@ qb_part(LABEL S09-A
   TEST_FILTER "CjStand*")
 list(APPEND QB_PART_LABELS "RL-3|CjRefused*")
 list(APPEND QB_PART_LABELS "RL-4|CjRanges*")
+list(APPEND QB_PART_LABELS "RL-5|CjUncomputable*")

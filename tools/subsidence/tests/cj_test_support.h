@@ -15,8 +15,8 @@
 namespace cj_test {
 
 // Natural ground = ground = 0, water −50, B 4, P0 = P1 = 100, τ 0, ratio
-// 0.2, ms 1, point x 2, no side loads, layers to −5 and −20 of γ 18 with
-// the default e-p curve.
+// 0.2, ms 1, point x 2 (the borehole's place), no side loads, layers to −5
+// and −20 of γ 18 with the default e-p curve.
 inline subsidence::CChenJiangToolData ClosedFormExample() {
     subsidence::CChenJiangToolData d;
     d.groundLevel = 0.0;
@@ -28,6 +28,8 @@ inline subsidence::CChenJiangToolData ClosedFormExample() {
     d.stressRatio = 0.2;
     d.ms = 1.0;
     d.pointX = 2.0;
+    // The borehole stands at the calculation point, as every run sets it.
+    d.borehole.Position = d.pointX;
     d.sideLoads.clear();
     d.borehole.LayerCount = 2;
     d.borehole.Layers[0].BottomElev = -5.0;

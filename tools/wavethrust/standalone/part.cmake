@@ -12,5 +12,7 @@ qb_part(LABEL S07-C
   TEST_FILTER "WtStand*")
 # Numbers the calculation cannot take, refused before it.
 list(APPEND QB_PART_LABELS "RL-2|WtRefused*")
+# Periods and bed depths the formulas overflow at, refused before them.
+list(APPEND QB_PART_LABELS "RL-5|WtUncomputable*")
 # The sheet's text readable where the figure is fitted small.
 list(APPEND QB_PART_LABELS "UX-3|WtSheetText*")

@@ -63,11 +63,11 @@ int CTabDiJiCZLToolInfo::ReSetCellData() {
     value(3, 1, "计算面前端竖向应力标准值(kPa)", &d.pressureLeft, 0.0, kLargestReal);
     value(3, 3, "计算面后端竖向应力标准值(kPa)", &d.pressureRight, 0.0, kLargestReal);
     value(4, 1, "计算面上水平合力标准值(kN/m)", &d.horizontalForce, 0.0, kLargestReal);
-    value(4, 3, "重要性系数γ`0~", &d.checkFactorA, 0.0, kLargestReal)
+    value(4, 3, "重要性系数γ`0~", &d.checkFactorA, kSmallestFactor, kLargestReal)
         ->SetTiShi(std::string(kFoundationCode) + "\n   5.3 地基承载力验算\n" + kImportanceFactorTip);
     value(5, 1, "作用综合分项系数γ`s~", &d.verticalFactor, 0.0, kLargestReal)
         ->SetTiShi(std::string("根据") + kFoundationCode + "公式5.3.4 作用综合分项系数γ`s~可取1.0");
-    value(5, 3, "抗力分项系数γ`R~", &d.checkFactorB, 0.0, kLargestReal)
+    value(5, 3, "抗力分项系数γ`R~", &d.checkFactorB, kSmallestFactor, kLargestReal)
         ->SetTiShi(std::string(kFoundationCode) + "表5.3.3\n" + "┌───────────┬────────┐\n" +
                    "│       设计状况       │  抗力分项系数  │\n" + kResistanceFactorTable);
     label(6, 1, "分区数M");

@@ -55,7 +55,11 @@ bool HasNaN(const std::vector<std::string>& lines) {
 }
 
 TEST(CzlStandCalc, UniformWorkedExample) {
-    ToolRun run(czl_test::UniformExample());
+    CDiJiCZLToolData example = czl_test::UniformExample();
+    // The check copies the entered pair over these.
+    example.bearing.geology.Holes[0].Layers[0].CBelow = 99;
+    example.bearing.geology.Holes[0].Layers[0].FaiBelow = 1;
+    ToolRun run(example);
     const auto lines = run.Calculate();
     EXPECT_NEAR(run.result.vd, 3100.0, 1e-9);
     EXPECT_NEAR(run.result.fk, 11412.424, 1e-3);
@@ -411,3 +415,150 @@ TEST(CzlRefusedCheck, SpiralOfATinyStepEnds) {
 }
 
 }  // namespace czl_refused_test
+
+namespace czl_uncomputable_test {
+
+using namespace bearingcheck;
+
+// The check on `data`: its result and the boxes it showed.
+struct Checked {
+    int result;
+    std::vector<std::string> boxes;
+};
+
+Checked Check(CDiJiCZLToolData& data) {
+    winport::RecordingMessageBoxBackend boxes;
+    winport::ScopedMessageBoxBackend scoped(&boxes);
+    CDiJiCZLToolResult result;
+    CDiJiCZLToolJiSuan calc;
+    calc.m_pData = &data;
+    calc.m_pResult = &result;
+    Checked checked{calc.CheckData(), {}};
+    for (const auto& box : boxes.Shown()) checked.boxes.push_back(box.text);
+    return checked;
+}
+
+// γ0 of zero or less passed a failing foundation (31000 > 5706.212 with
+// γ0 = 1 became "满足"), γR of zero printed "÷ 0.000 = 0.000": both are
+// refused with their cell named, and so is every soil cell the foundation
+// type reads that no soil can have or no formula can take.
+TEST(CzlUncomputable, FactorsAndSoilCellsRefused) {
+    using Change = void (*)(CDiJiCZLToolData&);
+    const struct {
+        Change change;
+        const char* said;
+    } cases[] = {
+        {[](CDiJiCZLToolData& d) { d.bearing.checkFactorA = -1; }, "重要性系数γ0的值-1不能小于0.001，不计算地基承载力!"},
+        {[](CDiJiCZLToolData& d) { d.bearing.checkFactorA = 0; }, "重要性系数γ0的值0不能小于0.001，不计算地基承载力!"},
+        {[](CDiJiCZLToolData& d) { d.bearing.checkFactorA = 1e308; }, "重要性系数γ0的值无效，不计算地基承载力!"},
+        {[](CDiJiCZLToolData& d) { d.bearing.checkFactorB = 0; }, "抗力分项系数γR的值0不能小于0.001，不计算地基承载力!"},
+        {[](CDiJiCZLToolData& d) { d.bearing.checkFactorB = -2; }, "抗力分项系数γR的值-2不能小于0.001，不计算地基承载力!"},
+        {[](CDiJiCZLToolData& d) { d.bearing.geology.Holes[0].Layers[0].GamaBelow = -1; },
+         "浮重度(kN/m3)不能小于零，不计算地基承载力!"},
+        {[](CDiJiCZLToolData& d) { d.bearing.geology.Holes[0].Layers[0].GamaBelow = 1e308; },
+         "浮重度(kN/m3)的值无效，不计算地基承载力!"},
+        {[](CDiJiCZLToolData& d) { d.bearing.geology.Holes[0].Layers[0].CAbove = 1e308; },
+         "粘聚力(kPa)的值无效，不计算地基承载力!"},
+        {[](CDiJiCZLToolData& d) { d.bearing.geology.Holes[0].Layers[0].FaiAbove = 90; },
+         "内摩擦角(°)的值90不在0…90之内(须小于90)，不计算地基承载力!"},
+        {[](CDiJiCZLToolData& d) { d.bearing.geology.Holes[0].Layers[0].FaiAbove = -1; },
+         "内摩擦角(°)的值-1不在0…90之内(须小于90)，不计算地基承载力!"},
+        // Layered soil: the borehole top and every layer, named by its row.
+        {[](CDiJiCZLToolData& d) {
+             d.bearing.soilMode = kLayeredSoil;
+             d.bearing.geology.Holes[0].LayerCount = 2;
+             d.bearing.geology.Holes[0].Layers[1].BottomElev = -1e308;
+         },
+         "第2层层底标高(m)的值无效，不计算地基承载力!"},
+        {[](CDiJiCZLToolData& d) {
+             d.bearing.soilMode = kLayeredSoil;
+             d.bearing.geology.Holes[0].TopElev = 1e39;
+         },
+         "孔口标高(m)的值无效，不计算地基承载力!"},
+        // Non-uniform soil: every borehole's place, top and bottoms.
+        {[](CDiJiCZLToolData& d) {
+             d.bearing.geology.HoleCount = 2;
+             d.bearing.geology.Holes[1] = d.bearing.geology.Holes[0];
+             d.bearing.geology.Holes[1].Position = 1e308;
+         },
+         "钻孔2孔口X坐标(m)的值无效，不计算地基承载力!"},
+        {[](CDiJiCZLToolData& d) { d.bearing.geology.Holes[0].Layers[0].BottomElev = 1e308; },
+         "钻孔1第1层底高程(m)的值无效，不计算地基承载力!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.said);
+        // Uniform soil unless the case says otherwise; the spiral's
+        // non-uniform example for the borehole cases.
+        CDiJiCZLToolData data =
+            std::string(c.said).rfind("钻孔", 0) == 0 ? czl_test::SpiralExample() : czl_test::UniformExample();
+        data.bearing.geology.Holes[0].Layers[0].CBelow = 99;
+        c.change(data);
+        const Checked checked = Check(data);
+        EXPECT_EQ(checked.result, 0);
+        ASSERT_EQ(checked.boxes.size(), 1u);
+        EXPECT_EQ(checked.boxes[0], c.said);
+        // Refused before the strength pairs are copied.
+        EXPECT_EQ(data.bearing.geology.Holes[0].Layers[0].CBelow, 99.0);
+    }
+}
+
+// The worked example fails with γ0 = 10 (31000 > 5706.212): the verdict
+// the γ0 of −1 and 0 turned, now refused above.
+TEST(CzlUncomputable, LargeImportanceFactorFails) {
+    CDiJiCZLToolData data = czl_test::UniformExample();
+    data.bearing.checkFactorA = 10;
+    ASSERT_EQ(Check(data).result, 1);
+    CDiJiCZLToolResult result;
+    CDiJiCZLToolJiSuan calc;
+    calc.m_pData = &data;
+    calc.m_pResult = &result;
+    ASSERT_EQ(calc.JiSuan(), 1);
+    CRTF writer;
+    calc.CreateJss(0, &writer);
+    EXPECT_TRUE(czl_test::HasLine(czl_test::DocumentLines(writer),
+                                  "31000.000 > Fk/γR = 11412.424 ÷ 2.000 = 5706.212，地基承载力验算不满足"));
+}
+
+// λ = γk·Be/(qk·tanφk + ck): with no side load on cohesionless soil its
+// divisor is zero (the document showed "λ = inf" under "满足"); with
+// cohesion, or on non-uniform soil (no λ), the side load may be zero.
+TEST(CzlUncomputable, ZeroSideLoadWhereLambdaDivides) {
+    const char* const refusal =
+        "计算面以上边载标准值(kPa)为零而地基土无粘聚力：λ = γk·Be/(qk·tanφk + ck)的分母为零，不计算地基承载力!";
+    CDiJiCZLToolData sand = czl_test::UniformExample();
+    sand.bearing.surcharge = 0;
+    Checked checked = Check(sand);
+    EXPECT_EQ(checked.result, 0);
+    ASSERT_EQ(checked.boxes.size(), 1u);
+    EXPECT_EQ(checked.boxes[0], refusal);
+
+    CDiJiCZLToolData layered = sand;
+    layered.bearing.soilMode = kLayeredSoil;
+    checked = Check(layered);
+    EXPECT_EQ(checked.result, 0);
+    ASSERT_EQ(checked.boxes.size(), 1u);
+    EXPECT_EQ(checked.boxes[0], refusal);
+
+    CDiJiCZLToolData clayey = sand;
+    clayey.bearing.geology.Holes[0].Layers[0].CAbove = 5;
+    CDiJiCZLToolData spiral = czl_test::SpiralExample();
+    spiral.bearing.surcharge = 0;
+    for (CDiJiCZLToolData* computed : {&clayey, &spiral}) {
+        CDiJiCZLToolResult result;
+        CDiJiCZLToolJiSuan calc;
+        calc.m_pData = computed;
+        calc.m_pResult = &result;
+        ASSERT_EQ(Check(*computed).result, 1);
+        ASSERT_EQ(calc.JiSuan(), 1);
+        CRTF writer;
+        calc.CreateJss(0, &writer);
+        const auto lines = czl_test::DocumentLines(writer);
+        EXPECT_TRUE(czl_test::HasLine(lines, "地基承载力验算"));
+        for (const std::string& line : lines) {
+            EXPECT_EQ(line.find("inf"), std::string::npos) << line;
+            EXPECT_EQ(line.find("nan"), std::string::npos) << line;
+        }
+    }
+}
+
+}  // namespace czl_uncomputable_test

@@ -155,3 +155,29 @@ TEST_F(CzlCellNames, EveryRefusalNamesItsCell) {
 }
 
 }  // namespace czl_tool_page_test
+
+namespace czl_tool_page_factor_test {
+
+// The basic table takes no importance or resistance factor of zero or
+// less: the first would turn the verdict, the second divide by zero.
+class CzlUncomputablePage : public czl_tool_page_test::CzlStandPage {};
+
+TEST_F(CzlUncomputablePage, FactorsOfZeroOrLessRefusedByTheTable) {
+    const struct {
+        int row;
+        const char* caption;
+    } cells[] = {{4, "重要性系数γ0 / 第4列"}, {5, "抗力分项系数γR / 第4列"}};
+    for (const auto& cell : cells) {
+        for (const char* refused : {"0", "-1"}) {
+            SCOPED_TRACE(std::string(cell.caption) + " " + refused);
+            script.AnswerBox(ui::IDOK, "输入无效", std::string(cell.caption) + ": ");
+            EXPECT_FALSE(page.m_basicTable.CommitText(cell.row, 4, refused));
+        }
+        EXPECT_TRUE(page.m_basicTable.CommitText(cell.row, 4, "0.001"));
+    }
+    EXPECT_EQ(data.bearing.checkFactorA, 0.001);
+    EXPECT_EQ(data.bearing.checkFactorB, 0.001);
+    EXPECT_TRUE(script.CheckDone()) << script.ErrorText();
+}
+
+}  // namespace czl_tool_page_factor_test

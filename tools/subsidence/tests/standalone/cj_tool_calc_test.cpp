@@ -199,3 +199,96 @@ TEST(CjStandCalc, CompressionModulusOfTheCurve) {
 }
 
 }  // namespace cj_tool_calc_test
+
+namespace cj_uncomputable_test {
+
+using namespace subsidence;
+
+gravitymodel::CMTBZDC& at(CChenJiangToolData& d, int i) { return d.borehole.Layers[static_cast<std::size_t>(i)]; }
+
+// The example with one side load, the default, whose record is returned.
+gravitymodel::CMTChenJiangLoad& side(CChenJiangToolData& d) {
+    d.sideLoads.assign(1, DefaultSideLoad());
+    return d.sideLoads[0];
+}
+
+// The soil and curve cells of the sweep's nan and inf runs (the closed-form
+// example's lines 7, 10, 14–17, 26 and 30–33 at 1e308), a negative unit
+// weight or void ratio no soil has, the cells read only by an
+// over-consolidated soil or a run over time, and the side loads' cells:
+// refused with the cell named.
+TEST(CjUncomputable, SoilAndCurveCellsRefused) {
+    using Change = void (*)(CChenJiangToolData&);
+    const struct {
+        Change change;
+        const char* message;
+    } cases[] = {
+        {[](CChenJiangToolData& d) { at(d, 0).BottomElev = 1e308; }, "错误！第1层层底标高(m)的值无效\n"},
+        {[](CChenJiangToolData& d) { at(d, 0).GamaAbove = 1e308; }, "错误！第1层重度(kN/m3)的值无效\n"},
+        {[](CChenJiangToolData& d) { at(d, 0).EpCurve.Pressures[0] = 1e308; },
+         "错误！第1层e-p曲线第1级压力(kPa)的值无效\n"},
+        {[](CChenJiangToolData& d) { at(d, 0).EpCurve.VoidRatios[0] = 1e308; },
+         "错误！第1层e-p曲线第1级孔隙比的值无效\n"},
+        {[](CChenJiangToolData& d) { at(d, 0).EpCurve.VoidRatios[1] = 1e308; },
+         "错误！第1层e-p曲线第2级孔隙比的值无效\n"},
+        {[](CChenJiangToolData& d) { at(d, 0).EpCurve.VoidRatios[2] = 1e308; },
+         "错误！第1层e-p曲线第3级孔隙比的值无效\n"},
+        {[](CChenJiangToolData& d) { at(d, 0).EpCurve.VoidRatios[3] = 1e308; },
+         "错误！第1层e-p曲线第4级孔隙比的值无效\n"},
+        {[](CChenJiangToolData& d) { at(d, 1).GamaAbove = 1e308; }, "错误！第2层重度(kN/m3)的值无效\n"},
+        {[](CChenJiangToolData& d) { at(d, 1).EpCurve.Pressures[2] = 1e308; },
+         "错误！第2层e-p曲线第3级压力(kPa)的值无效\n"},
+        {[](CChenJiangToolData& d) { at(d, 1).EpCurve.VoidRatios[1] = 1e308; },
+         "错误！第2层e-p曲线第2级孔隙比的值无效\n"},
+        {[](CChenJiangToolData& d) { at(d, 1).EpCurve.VoidRatios[2] = 1e308; },
+         "错误！第2层e-p曲线第3级孔隙比的值无效\n"},
+        {[](CChenJiangToolData& d) { at(d, 1).EpCurve.VoidRatios[3] = 1e308; },
+         "错误！第2层e-p曲线第4级孔隙比的值无效\n"},
+        {[](CChenJiangToolData& d) { at(d, 1).GamaBelow = -1; }, "错误！第2层浮重度(kN/m3)不能小于零\n"},
+        {[](CChenJiangToolData& d) { at(d, 0).EpCurve.VoidRatios[4] = -0.5; },
+         "错误！第1层e-p曲线第5级孔隙比不能小于零\n"},
+        {[](CChenJiangToolData& d) {
+             d.soilState = 2;
+             at(d, 1).PreConsolidationP = -1;
+         },
+         "错误！第2层前期固结压力(kPa)不能小于零\n"},
+        {[](CChenJiangToolData& d) {
+             d.atTime = 1;
+             at(d, 0).Cv = 1e308;
+         },
+         "错误！第1层竖向固结系数的值无效\n"},
+        // The side loads' cells (a load's start, width or intensity at 1e308
+        // gave nan and inf in the document and the figure).
+        {[](CChenJiangToolData& d) { side(d).x = 1e308; }, "错误！第1个边载起点位置(m)的值无效\n"},
+        {[](CChenJiangToolData& d) { side(d).Width = 1e308; }, "错误！第1个边载分布宽度(m)的值无效\n"},
+        {[](CChenJiangToolData& d) { side(d).Width = 0; }, "错误！第1个边载分布宽度(m)必须大于零\n"},
+        {[](CChenJiangToolData& d) { side(d).q1 = 1e308; }, "错误！第1个边载P0(kPa)的值无效\n"},
+        {[](CChenJiangToolData& d) { side(d).q2 = -1; }, "错误！第1个边载P1(kPa)不能小于零\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        CChenJiangToolData d = cj_test::ClosedFormExample();
+        c.change(d);
+        calcframe::ResetMessageState();
+        cj_tool_calc_test::ToolRun run(d);
+        EXPECT_EQ(run.calc.CheckData(), 0);
+        const auto messages = calcframe::Messages();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text, c.message);
+    }
+}
+
+// A cell the calculation does not read does not stop it: the
+// pre-consolidation pressure of a normally consolidated soil, the
+// consolidation coefficient without a run over time.
+TEST(CjUncomputable, CellsNotReadPass) {
+    CChenJiangToolData d = cj_test::ClosedFormExample();
+    d.borehole.Layers[0].PreConsolidationP = -1;
+    d.borehole.Layers[0].Cv = 1e308;
+    calcframe::ResetMessageState();
+    cj_tool_calc_test::ToolRun run(d);
+    EXPECT_EQ(run.calc.CheckData(), 1);
+    EXPECT_TRUE(calcframe::Messages().empty());
+}
+
+}  // namespace cj_uncomputable_test

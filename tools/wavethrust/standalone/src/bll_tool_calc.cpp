@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include <calcframe/typed_format.h>
 #include <gravitychecks/bo_lang_li_ji_suan.h>
 #include <gravitymodel/bo_lang.h>
 #include <ui/requests.h>
@@ -15,6 +16,9 @@ namespace wavethrust {
 
 namespace {
 using Rules = CBoLangLiJiSuan_JTS145_2_2013;
+// The largest relative period T* = T√(g/d) the clauses' tables are taken
+// at: a 100 s wave in 10 m of water, past any sea wave.
+constexpr double kMaxRelativePeriod = 100.0;
 }  // namespace
 
 int CBoLangLiToolJiSuan::CheckData() {
@@ -39,9 +43,25 @@ int CBoLangLiToolJiSuan::CheckData() {
         ui::MessageBox(nullptr, "平均周期T(s)必须大于零，不计算波浪力!");
         return 0;
     }
-    if (d.m_dD > 1e-5 && d.m_dH >= 1e-5) return 1;
-    ui::MessageBox(nullptr, "水深为零或者波高为零，不计算波浪力!");
-    return 0;
+    if (!(d.m_dD > 1e-5 && d.m_dH >= 1e-5)) {
+        ui::MessageBox(nullptr, "水深为零或者波高为零，不计算波浪力!");
+        return 0;
+    }
+    // The clauses' tables grow with e^(0.169·T*) and the pressures below
+    // the sea bed with ch(2π(d1 − d)/L): past these bounds they overflow.
+    if (const double Tx = Rules::GetTx_8124(d.m_dT, d.m_dD, kG); Tx > kMaxRelativePeriod) {
+        ui::MessageBox(nullptr, calcframe::FormatTyped("平均周期T(s)的值%g使T* = T√(g/d) = %g大于%g，不计算波浪力!",
+                                                       d.m_dT, Tx, kMaxRelativePeriod));
+        return 0;
+    }
+    const double deepest = d.m_dD + gravitymodel::CMTBoLang::JsBoChang(d.m_dT, d.m_dD) / 2;
+    const char* bedLabel = d.m_nShoulderBlock ? "护肩上水深d2(m)" : "基床上水深d1(m)";
+    if (d.BedDepth() > deepest) {
+        ui::MessageBox(nullptr, calcframe::FormatTyped("%s的值%g大于d + L/2 = %.3f(墙底在海底以下超过半个波长)，不计算波浪力!",
+                                                       bedLabel, d.BedDepth(), deepest));
+        return 0;
+    }
+    return 1;
 }
 
 int CBoLangLiToolJiSuan::JiSuan() {

@@ -235,6 +235,62 @@ TEST(WtRefusedValues, NonFiniteOrImpossibleNumbers) {
     EXPECT_EQ(t.calc.CheckData(), 0);
 }
 
+// A period or a bed depth of 10⁹ passed the check and put inf into the
+// document and the result (the tables' e^(0.169·T*), the pressure's
+// ch(2π(d1 − d)/L) below the sea bed): refused, the cell named; a buried
+// bed a little below the sea bed and a long swell still compute, finite.
+TEST(WtUncomputable, PeriodAndBedDepthBounded) {
+    const struct {
+        void (*change)(CBoLangLiToolData&);
+        const char* message;
+    } refused[] = {
+        {[](CBoLangLiToolData& d) { d.m_dT = 1e9; }, "平均周期T(s)的值1e+09使T* = T√(g/d) = 9.89949e+08大于100，不计算波浪力!"},
+        // Five seconds in a millimetre of water: T* of 495.
+        {[](CBoLangLiToolData& d) { d.m_dD = 0.001; d.m_dD1 = 0.001; }, "平均周期T(s)的值5使T* = T√(g/d) = 494.975大于100，不计算波浪力!"},
+        {[](CBoLangLiToolData& d) { d.m_dD1 = 1e9; },
+         "基床上水深d1(m)的值1e+09大于d + L/2 = 28.281(墙底在海底以下超过半个波长)，不计算波浪力!"},
+        {[](CBoLangLiToolData& d) {
+             d.m_nShoulderBlock = 1;
+             d.m_dD2 = 1e9;
+         },
+         "护肩上水深d2(m)的值1e+09大于d + L/2 = 28.281(墙底在海底以下超过半个波长)，不计算波浪力!"},
+    };
+    for (const auto& c : refused) {
+        winport::RecordingMessageBoxBackend boxes;
+        winport::ScopedMessageBoxBackend scoped(&boxes);
+        Tool t;
+        c.change(t.data);
+        EXPECT_EQ(t.calc.CheckData(), 0) << c.message;
+        ASSERT_EQ(boxes.Shown().size(), 1u) << c.message;
+        EXPECT_EQ(boxes.Shown()[0].text, c.message);
+    }
+    const struct {
+        void (*change)(CBoLangLiToolData&);
+        const char* what;
+    } computed[] = {
+        {[](CBoLangLiToolData& d) { d.m_dD1 = 12.0; }, "a buried bed"},
+        {[](CBoLangLiToolData& d) { d.m_dT = 25.0; }, "a 25 s swell"},
+    };
+    for (const auto& c : computed) {
+        SCOPED_TRACE(c.what);
+        ui::ScriptBackend script{ui::ScriptBackend::Mode::Lenient};
+        ui::ScopedBackend installed{script};
+        Tool t;
+        c.change(t.data);
+        ASSERT_EQ(t.calc.CheckData(), 1);
+        ASSERT_EQ(t.calc.JiSuan(), 1);
+        CRTF writer;
+        ASSERT_EQ(t.calc.CreateJss(0, &writer), 1);
+        const std::string text = DocumentText(writer);
+        EXPECT_EQ(text.find("inf"), std::string::npos);
+        EXPECT_EQ(text.find("nan"), std::string::npos);
+        for (const gravitymodel::CBLOneResData* profile : {&t.result.m_load.Crest, &t.result.m_load.Trough}) {
+            EXPECT_FALSE(profile->Pressures.empty());
+            for (double p : profile->Pressures) EXPECT_TRUE(std::isfinite(p));
+        }
+    }
+}
+
 // H = 1e-5 passes the check, but the clause rule gives −2: the
 // calculation computes by 8.1.4 and the document names 规范8.1.4.
 TEST(WtStandCalc, ClauseOutsideTheThreeComputesBy814) {

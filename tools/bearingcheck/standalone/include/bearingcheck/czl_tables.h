@@ -34,6 +34,11 @@ public:
     int m_nLayerIndex = 0;
 };
 
+// The smallest importance and resistance factor the basic table and the
+// check take: at zero or below the first turns the verdict and the second
+// divides by zero.
+inline constexpr double kSmallestFactor = 0.001;
+
 // The tips the tables share.
 extern const char* const kImportanceFactorTip;
 extern const char* const kResistanceFactorTable;

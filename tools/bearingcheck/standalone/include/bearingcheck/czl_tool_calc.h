@@ -50,9 +50,12 @@ public:
     CDiJiCZLToolResult& Res() const { return *static_cast<CDiJiCZLToolResult*>(m_pResult); }
 
     // 0 with a box naming the first value outside the range the input takes
-    // (the plane's width, level, stresses and loads, the factor, the polar
-    // step, the interval count); else the strength pairs of the first
-    // borehole's layers, and 1.
+    // (the plane's width, level, stresses and loads, the factors γ0 and γR
+    // from kSmallestFactor, the polar step, the interval count, the soil
+    // cells the foundation type reads: unit weights and cohesion of zero or
+    // more, friction angles below 90°, finite levels), or a zero side load
+    // where λ's divisor qk·tanφk + ck is zero; else the strength pairs of
+    // the first borehole's layers, and 1.
     int CheckData() override;
     // Vd and Fk on the entered plane (the entered width and stresses, the
     // page as the progress window's parent) into the result; the figure

@@ -25,7 +25,9 @@ public:
     // interval count outside 1…10 000 or a polar step outside 0.001…360°
     // (m_strLoadFault says which) or a file that ends inside a record; 1
     // otherwise. A version-1 file has no
-    // side load (0). The figure tabs follow the foundation type.
+    // side load (0). The figure tabs follow the foundation type. The
+    // layers' below-water strength pair is read as stored; the check
+    // replaces it with the entered pair before every calculation.
     int ReadFrom(calcframe::TextFile* f);
 
     // One figure tab "计算简图" for non-uniform soil, none otherwise.

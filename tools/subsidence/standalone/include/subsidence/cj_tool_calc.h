@@ -37,8 +37,12 @@ public:
     CChenJiangToolData& Data() const { return *static_cast<CChenJiangToolData*>(m_pData); }
     CMTChenJiangRes& Res() const { return static_cast<CChenJiangToolResult*>(m_pResult)->m_res; }
 
-    // The four input errors in order through tell_error1 (−1111 first, then
-    // one 100 per message); 1 when there is none.
+    // The input errors in order through tell_error1 (−1111 first, then one
+    // 100 per message): the first parameter the calculation cannot take, the
+    // first soil cell it cannot take (levels, unit weights, the
+    // pre-consolidation pressure and consolidation coefficient where they
+    // are read, the e-p curves), the first side-load cell it cannot take,
+    // the levels out of order, overlapping side loads; 1 when there is none.
     int CheckData() override;
     // The final settlement and, with the time switch, the settlement after
     // the time, into the result. 1.

@@ -30,7 +30,9 @@ public:
     // whole: 0 for a null file, a file that ends inside a record or a count
     // the file cannot hold, or a version line missing, of 0 or less or newer
     // (object unchanged); 1 otherwise. A negative count keeps the side loads
-    // as they are and reads no record.
+    // as they are and reads no record. The borehole's place and mouth are
+    // read as stored, but every run takes them from the calculation point
+    // and the natural ground (the parameter line's copies count).
     int ReadFrom(calcframe::TextFile* f);
 
     // The input sketch: side loads, ground line, base pressure, the

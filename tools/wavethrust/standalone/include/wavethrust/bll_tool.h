@@ -90,7 +90,9 @@ public:
     CBoLangLiToolData& Data() const { return *static_cast<CBoLangLiToolData*>(m_pData); }
     gravitymodel::CMTBoLangLi& Load() const { return static_cast<CBoLangLiToolRes*>(m_pResult)->m_load; }
 
-    // d > 1e-5 and H ≥ 1e-5, else a message box and 0.
+    // Every value a table value in its range, d > 1e-5 and H ≥ 1e-5,
+    // T* = T√(g/d) at most 100 and the bed depth (d2 over a shoulder block,
+    // else d1) at most d + L/2; else a message box naming the cell, and 0.
     int CheckData() override;
     // The wave length from T and d (stored in the data), the wave state and
     // clause, the crest and trough profiles into the result's load. 1.
