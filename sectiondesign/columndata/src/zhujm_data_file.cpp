@@ -109,11 +109,15 @@ int LoadZhuJMLines(CZhuJMData& d, TextFile* f) {
         if (!d.NeiLi1[i].LoadData(f) || !d.NeiLi2[i].LoadData(f)) return -1;
     RecordReader tail(f, kLineBuffer);
     tail.Scan("%d,%f", &d.bLieFeng, &d.fWLim);
+    tail.Within(d.bLieFeng, 1, 0, 1);
     tail.Scan("%f,%f,%f", &d.fAlfa1, &d.fAlfa2, &d.fAlfa3);
     tail.Scan("%f", &d.fMq);
     int version = 0;
     tail.Scan("%f,%f,%f,%f,%d", &d.asXia, &d.asShang, &d.asZuo, &d.asYou, &version);
-    if (!tail.Complete()) return -1;
+    if (!tail.Complete()) {
+        if (!tail.Fault().empty()) NoteRefusal(d, tail.Fault());
+        return -1;
+    }
     if (version > CZhuJMData::kBlockVersion) {
         NoteRefusal(d, "第" + std::to_string(f->LinesRead()) + "行：" +
                            calcframe::NewerVersionText(version, CZhuJMData::kBlockVersion), true);
