@@ -115,7 +115,7 @@ TEST(SdColumnDataFile, OlderBlockVersions) {
 
 // A block version below 0 is no layout of the format: refused with its
 // line and field named, the data as it was.
-TEST(SdColumnDataFile, NegativeBlockVersionIsRefused) {
+TEST(SdColumnVersionRefused, NegativeBlockVersion) {
     std::string bytes = sdtest::ReadBytes(zhujmtest::FixturePath("v3.txt"));
     const std::string versionLine = "35.000000,35.000000,35.000000,40.000000,";
     const std::size_t at = bytes.find(versionLine + "3\n");

@@ -202,7 +202,7 @@ TEST(SdCustomGrades, VersionTwoBlockWithCommentAndCrLf) {
 
 // A count, version or switch outside the format's values would read the
 // lines after it as other fields: the block is refused with its line named.
-TEST(SdCustomGrades, OutOfRangeValuesAreRefusedWithTheirLine) {
+TEST(SdRefusedGradeBlock, OutOfRangeValuesNameTheirLine) {
     calcframe::Scoped<int> custom(G_bCustomRC, 1);
     const std::string con = "1,C\n30,1,2,3,4,5,6,7,8,9,10\n";
     const std::string bar = "1\nB\n3,1,2,3,4\n";

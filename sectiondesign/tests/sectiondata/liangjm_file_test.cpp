@@ -241,7 +241,7 @@ TEST(SdMemberFile, OverLongThirdPlaceOfBlockEightIsSkipped) {
 // Each block count is the one the writer writes: any other would read the
 // lines after it as other fields, so the file is refused with the count's
 // line named and the data kept as it was.
-TEST(SdMemberFile, BlockCountsOtherThanWrittenAreRefused) {
+TEST(SdBeamBlockCountsRefused, OtherThanWritten) {
     calcframe::Scoped<int> custom(G_bCustomRC, 1);
     Golden golden;
     const std::string bytes = SaveToBytes(golden.data);

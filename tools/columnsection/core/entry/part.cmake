@@ -7,3 +7,4 @@ qb_part(LABEL S21-C
   TESTS
     ../tests/entry/zjm_entry_test.cpp
   TEST_FILTER "ZjmEntry*")
+list(APPEND QB_PART_LABELS "RL-5|ZjmSavedAsGiven*:ZjmRunRules*")

@@ -241,7 +241,7 @@ TEST_F(ZjmEntry, HoledSquareDocumentMatchesTheAxialForm) {
 // The default example holds a shear along b (V1 500) that the rectangle's
 // pages neither show nor take: a calculation leaves it out and saves the
 // example byte for byte, with its design switch as given.
-TEST_F(ZjmEntry, DefaultExampleIsSavedAsGivenAndItsUnusedShearLeftOut) {
+TEST(ZjmSavedAsGiven, DefaultExampleWithItsUnusedShearLeftOut) {
     Scratch scratch("default");
     const fs::path example = fs::path(ZJM_FIXTURES) / "zjm-default" / "ZadeZuz_ZJM.dat";
     fs::copy_file(example, scratch.path / "ZadeZuz_ZJM.dat");

@@ -158,7 +158,7 @@ TEST_F(LjmEntry, CalculationLeavesItsFilesAndNoTemporaryOne) {
 
 // The default example's design switch is on with neither prestress nor the
 // crack width: the run takes it off on its copy, the file keeps it.
-TEST_F(LjmEntry, DefaultExampleIsSavedAsGiven) {
+TEST(LjmSavedAsGiven, DefaultExample) {
     Scratch scratch("default");
     const fs::path example = fs::path(LJM_FIXTURES) / "ljm-default" / "ZadeZuz_LJM.dat";
     fs::copy_file(example, scratch.path / "ZadeZuz_LJM.dat");
