@@ -16,3 +16,4 @@ qb_part(LABEL S21-A
     ../tests/columndata/zhujm_result_test.cpp
   TEST_FILTER "SdColumnData*:SdColumnSelection*:SdColumnResult*-SdColumnResultFileReadBack*")
 list(APPEND QB_PART_LABELS "RL-3|SdRefusedColumnFile*:SdColumnResultFileReadBack*")
+list(APPEND QB_PART_LABELS "RL-5|SdColumnVersionRefused*")

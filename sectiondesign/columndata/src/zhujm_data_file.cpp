@@ -71,8 +71,14 @@ int CZhuJMData::SaveData(TextFile* f) {
 
 namespace {
 
+// Notes why a part of the file was refused, naming the line.
+void NoteRefusal(CZhuJMData& d, const std::string& fault, bool newer = false) {
+    d.m_strLoadFault = fault;
+    d.m_bLoadNewer = newer;
+}
+
 // The lines up to the bar distances into the data; the block version, or
-// −1 when the file ended early or the pair count is out of range.
+// −1 when the file ended early or a count or the version is out of range.
 int LoadZhuJMLines(CZhuJMData& d, TextFile* f) {
     RecordReader r(f, kLineBuffer);
     r.Scan("%d,%d", &d.bJianJS, &d.bZhengJMJS);
@@ -84,6 +90,8 @@ int LoadZhuJMLines(CZhuJMData& d, TextFile* f) {
     r.Scan("%d,%d", &d.bKangZhen, &d.nReserved3);
     r.Scan("%f,%f,%f,%f,%f", &d.fN, &d.fM1, &d.fM2, &d.fV1, &d.fV2);
     r.Scan("%d,%f,%f", &d.nNeiLiNum, &d.fNq, &d.fMq2);
+    if (r.Complete() && (d.nNeiLiNum < 0 || d.nNeiLiNum > CZhuJMData::kMaxNeiLi))
+        r.Refuse(calcframe::CountOutOfRangeText(*f, d.nNeiLiNum, 0, CZhuJMData::kMaxNeiLi));
     r.Scan("%f,%f", &d.fB, &d.fH);
     r.Scan("%f,%f", &d.fD, &d.fd);
     r.Scan("%d,%d", &d.nReserved2, &d.bSideGouZao);
@@ -93,32 +101,68 @@ int LoadZhuJMLines(CZhuJMData& d, TextFile* f) {
     r.Scan("%f,%d", &d.fAsFactor, &d.nPJFangXiang);
     d.fAsFactor = 1.0f;
     r.Scan("%f,%f,%f,%f,%f", &d.fEa, &d.fRouMin, &d.fSGGYXS, &d.fJianKuaBi, &d.fKangZhenXS);
-    if (!r.Complete() || d.nNeiLiNum < 0 || d.nNeiLiNum > CZhuJMData::kMaxNeiLi) return -1;
+    if (!r.Complete()) {
+        if (!r.Fault().empty()) NoteRefusal(d, r.Fault());
+        return -1;
+    }
     for (int i = 0; i < d.nNeiLiNum; ++i)
         if (!d.NeiLi1[i].LoadData(f) || !d.NeiLi2[i].LoadData(f)) return -1;
     RecordReader tail(f, kLineBuffer);
     tail.Scan("%d,%f", &d.bLieFeng, &d.fWLim);
+    tail.Within(d.bLieFeng, 1, 0, 1);
     tail.Scan("%f,%f,%f", &d.fAlfa1, &d.fAlfa2, &d.fAlfa3);
     tail.Scan("%f", &d.fMq);
     int version = 0;
     tail.Scan("%f,%f,%f,%f,%d", &d.asXia, &d.asShang, &d.asZuo, &d.asYou, &version);
-    // A version below 0 reads as 0: the body ends with the bar distances.
-    return tail.Complete() ? std::max(version, 0) : -1;
+    if (!tail.Complete()) {
+        if (!tail.Fault().empty()) NoteRefusal(d, tail.Fault());
+        return -1;
+    }
+    if (version > CZhuJMData::kBlockVersion) {
+        NoteRefusal(d, "第" + std::to_string(f->LinesRead()) + "行：" +
+                           calcframe::NewerVersionText(version, CZhuJMData::kBlockVersion), true);
+        return -1;
+    }
+    // The writer writes version 3; 0 to 2 are the older layouts this reader
+    // still takes (a file of version 0 ends here).
+    if (!tail.Within(version, 5, 0, CZhuJMData::kBlockVersion)) {
+        NoteRefusal(d, tail.Fault());
+        return -1;
+    }
+    return version;
 }
 
-// The parts after the bar distances: 1, or 0 when a part is missing or the
-// prestress block fails.
+// A switch or option line of one whole number within low…high into `value`.
+bool LoadOption(RecordReader& r, int& value, int low, int high) {
+    if (!r.Next()) return false;
+    if (calcframe::vsscanf(r.Line(), "%d", &value) != 1) {
+        r.Refuse(calcframe::ReadStopText(r.File()));
+        return false;
+    }
+    return r.Within(value, 1, low, high);
+}
+
+// The parts after the bar distances: 1, or 0 when a part is missing or
+// refused or the prestress block fails.
 int LoadZhuJMBlocks(CZhuJMData& d, TextFile* f, int version) {
-    if (version >= 1 && !d.CustomRC.Load(f)) return 0;
+    if (version == 0) return 1;
+    CCustomJMData::Refusal refusal;
+    if (!d.CustomRC.Load(f, &refusal)) {
+        if (!refusal.text.empty()) NoteRefusal(d, refusal.text, refusal.newer);
+        return 0;
+    }
     if (version <= 1) return 1;
     RecordReader flag(f, kLineBuffer);
-    flag.Scan("%d", &d.bYYL);
-    if (!flag.Complete()) return 0;
+    if (!LoadOption(flag, d.bYYL, 0, 1)) {
+        if (!flag.Fault().empty()) NoteRefusal(d, flag.Fault());
+        return 0;
+    }
     if (d.bYYL && (!d.pYYLData || d.pYYLData->LoadData(f) <= 0)) return 0;
     RecordReader options(f, kLineBuffer);
-    options.Scan("%d", &d.bLieFengPJ);
-    if (version >= 3) options.Scan("%d", &d.nXiaoPianYa);
-    return options.Complete() ? 1 : 0;
+    const bool taken = LoadOption(options, d.bLieFengPJ, 0, 1) &&
+                       (version < 3 || LoadOption(options, d.nXiaoPianYa, 0, 1));
+    if (!taken && !options.Fault().empty()) NoteRefusal(d, options.Fault());
+    return taken ? 1 : 0;
 }
 
 }  // namespace
@@ -133,11 +177,11 @@ int CZhuJMData::LoadData(TextFile* f) {
         loaded.pYYLData = &*record;
     }
     const int version = LoadZhuJMLines(loaded, f);
-    if (version > kBlockVersion) {
-        NoteNewerVersion(version, kBlockVersion);
+    if (version < 0 || !LoadZhuJMBlocks(loaded, f, version)) {
+        m_strLoadFault = loaded.m_strLoadFault;
+        m_bLoadNewer = loaded.m_bLoadNewer;
         return 0;
     }
-    if (version < 0 || !LoadZhuJMBlocks(loaded, f, version)) return 0;
     CColuYYLData* attached = pYYLData;
     *this = loaded;
     pYYLData = attached;
@@ -173,12 +217,14 @@ int CZhuJMData::LoadData(const std::string& path) {
         record = *pYYLData;
         loaded.pYYLData = &*record;
     }
-    const std::string fault = calcframe::WatchedReadFault(*file, [&] {
+    std::string fault = calcframe::WatchedReadFault(*file, [&] {
         return CheckBiaoShi(file.get(), sectiondesign::kZhuJMTag, 1) && loaded.LoadData(file.get()) == 1;
     });
+    // A body read whole with lines to spare was not read as it was written.
+    if (fault.empty()) fault = calcframe::LinesLeftFault(*file);
     if (!fault.empty()) {
         m_bLoadNewer = loaded.m_bLoadNewer;
-        m_strLoadFault = m_bLoadNewer ? loaded.m_strLoadFault : fault;
+        m_strLoadFault = loaded.m_strLoadFault.empty() ? fault : loaded.m_strLoadFault;
         return -1;
     }
     CColuYYLData* attached = pYYLData;

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include <calcframe/messages.h>
+#include <materials/material_lookup.h>
+#include <sectiondesign/custom_jm_data.h>
 
 #include "sectiondesign/zhujm_jisuan.h"
 #include "sectiondesign/zhujm_result_access.h"
@@ -68,6 +70,13 @@ int CZhuJMJiSuan::CheckData() {
     }
     if (!(d->fL0 > 0)) {
         tell_error(0, "计算长度L0必须大于零，不计算!");
+        return 0;
+    }
+    // The bar areas divide by the strength of the code grade: a grade the
+    // code tables do not hold has none.
+    Rein_Prop bars;
+    if (!(G_bCustomRC && d->CustomRC.m_bCustomZJ[0]) && !get_rein_property(d->nZJGrade, &bars)) {
+        tell_error1(0, "纵筋级别%d的值无效，不计算!", d->nZJGrade);
         return 0;
     }
     return 1;

@@ -36,8 +36,6 @@ int CTabDengJiZhu::ReSetCellData() {
         ++row;
         AddText(row, 1, "抗震调整系数");
         AddFloat(row, 2, &d.fKangZhenXS, "%.2f", 0, nullptr, 0)->SetLimit(0.1f, 10);
-    } else {
-        d.fKangZhenXS = 1;
     }
 
     ++row;
@@ -59,8 +57,6 @@ int CTabDengJiZhu::ReSetCellData() {
             "根据《港口工程灌注桩设计与施工规程》：\n\t\t计算桩的轴心受压荷载和偏心受压荷载作用下的桩身承载力时，\n\t\t应将混凝土"
             "的轴心抗压强度设计值和弯曲抗压强度设计值分别乘以施工工艺系数。\n\t\t施工工艺系数，钻孔灌注桩宜取0.8，挖孔灌注桩宜取0.9"
             "。\n");
-    } else {
-        d.fSGGYXS = 1;
     }
 
     if (std::fabs(d.fV1) > d.fVTol || std::fabs(d.fV2) > d.fVTol) {
@@ -137,7 +133,6 @@ int CTabGJQiTaZhu::ReSetCellData() {
         rho->SetLimit(0, 10);
         rho->SetTiShi("全截面最小配筋率(%)");
     }
-    d.bFullMinPJ = 0;
     m_nHangNum = row;
     return 1;
 }

@@ -103,8 +103,6 @@ int CTabHeZaiZhu::ReSetCellData_JX(CETCell*, int& row) {
     CZhuJMData& d = *m_pData;
     AddForce(row, "弯矩设计值 M(kN.m)", &d.fM1, "使上部受拉为正,下部受拉为负\n");
     AddForce(row, "剪力设计值 V(kN)", &d.fV2, kShearTip);
-    d.fM2 = 0;
-    d.fV1 = 0;
     return 1;
 }
 
@@ -112,9 +110,6 @@ int CTabHeZaiZhu::ReSetCellData_YX(CETCell*, int& row) {
     CZhuJMData& d = *m_pData;
     AddForce(row, "弯矩设计值 M (kN.m)", &d.fM1, "使下部受拉为正,上部受拉为负\n");
     if (d.nJMType == 1) AddForce(row, "剪力设计值 V (kN)", &d.fV1, kShearTip);
-    else d.fV1 = 0;
-    d.fM2 = 0;
-    d.fV2 = 0;
     return 1;
 }
 

@@ -5,6 +5,7 @@
 #include <materials/material_lookup.h>
 
 #include <calcframe/line_reader.h>
+#include <calcframe/load_fault.h>
 
 #include "sectiondesign/detail/record_reader.h"
 
@@ -42,8 +43,12 @@ void SaveSteel(calcframe::TextFile* f, int use, const std::string& name, const R
     f->Printf("%d,%f,%f,%f,%f\n", p.n, p.fy, p.fy1, p.fyk, p.Es);
 }
 
+// A use switch is 0 or 1.
+bool SwitchRead(RecordReader& r, int use) { return r.Within(use, 1, 0, 1); }
+
 void LoadConcrete(RecordReader& r, int& use, std::string& name, Con_Prop& p) {
     r.Scan("%d,%s", &use, &name);
+    SwitchRead(r, use);
     r.Scan("%d,%f,%f,%f,%f,%f,%f,%f,%f,%f,%f", &p.fcuk, &p.fc, &p.ft, &p.fck, &p.ftk, &p.fcm, &p.fcmk, &p.Ec,
            &p.Ecc, &p.Vc, &p.at);
 }
@@ -53,6 +58,7 @@ void LoadSteelProps(RecordReader& r, Rein_Prop& p) { r.Scan("%d,%f,%f,%f,%f", &p
 // Current blocks: the switch, the name as the whole line, the properties.
 void LoadSteel(RecordReader& r, int& use, std::string& name, Rein_Prop& p) {
     r.Scan("%d", &use);
+    SwitchRead(r, use);
     if (r.Next()) name = r.Line();
     LoadSteelProps(r, p);
 }
@@ -84,46 +90,39 @@ int CCustomJMData::Save(calcframe::TextFile* f) const {
     return 1;
 }
 
-int CCustomJMData::Load(calcframe::TextFile* f) {
+int CCustomJMData::Load(calcframe::TextFile* f, Refusal* refusal) {
     if (!f) return 0;
     RecordReader r(f, kCustomLineBuffer);
-    // Slots beyond the arrays are read into these and dropped.
-    int spareUse = 0;
-    std::string spareName;
-    Con_Prop spareCon;
-    Rein_Prop spareSteel;
-
     int nCon = m_nConNum;
     int version = 0;
     r.Scan("%d,%d", &nCon, &version);
-    nCon = std::max(nCon, 0);
-    m_nConNum = std::min(nCon, kConSlots);
-    for (int i = 0; i < nCon && r.Complete(); ++i) {
-        if (i < kConSlots) LoadConcrete(r, m_bCustomCon[i], m_strConName[i], m_ConProp[i]);
-        else LoadConcrete(r, spareUse, spareName, spareCon);
+    if (r.Complete() && version > kBlockVersion) {
+        if (refusal) refusal->newer = true;
+        r.Refuse("第" + std::to_string(f->LinesRead()) + "行：" + calcframe::NewerVersionText(version, kBlockVersion));
     }
+    if (r.Within(version, 2, 0, kBlockVersion) && (nCon < 0 || nCon > kConSlots))
+        r.Refuse(calcframe::CountOutOfRangeText(*f, nCon, 0, kConSlots));
+    if (r.Complete()) m_nConNum = nCon;
+    for (int i = 0; i < m_nConNum && r.Complete(); ++i)
+        LoadConcrete(r, m_bCustomCon[i], m_strConName[i], m_ConProp[i]);
 
     if (version >= 2) {
-        const int nZJ = r.Count();
-        m_nZJNum = std::min(nZJ, kZJSlots);
-        for (int i = 0; i < nZJ && r.Complete(); ++i) {
-            if (i < kZJSlots) LoadSteel(r, m_bCustomZJ[i], m_strZJName[i], m_ZJProp[i]);
-            else LoadSteel(r, spareUse, spareName, spareSteel);
-        }
+        const int nZJ = r.Count(0, kZJSlots);
+        if (r.Complete()) m_nZJNum = nZJ;
+        for (int i = 0; i < nZJ && r.Complete(); ++i) LoadSteel(r, m_bCustomZJ[i], m_strZJName[i], m_ZJProp[i]);
         LoadSteel(r, m_bCustomGJ, m_strGJName, m_GJProp);
     } else {
-        const int pairs = r.Count();
+        const int pairs = r.Count(0, kOldPairs);
         for (int i = 0; i < pairs && r.Complete(); ++i) {
-            int* use = &spareUse;
-            std::string* name = &spareName;
-            Rein_Prop* prop = &spareSteel;
-            if (i == 1) {
-                use = &m_bCustomGJ, name = &m_strGJName, prop = &m_GJProp;
-            } else if (i < kOldPairs) {
+            int* use = &m_bCustomGJ;
+            std::string* name = &m_strGJName;
+            Rein_Prop* prop = &m_GJProp;
+            if (i != 1) {
                 const int slot = i == 0 ? 0 : i - 1;
                 use = &m_bCustomZJ[slot], name = &m_strZJName[slot], prop = &m_ZJProp[slot];
             }
             r.Scan("%d,%s", use, name);
+            SwitchRead(r, *use);
             LoadSteelProps(r, *prop);
         }
         if (version <= 0) {
@@ -137,6 +136,7 @@ int CCustomJMData::Load(calcframe::TextFile* f) {
             }
         }
     }
+    if (refusal) refusal->text = r.Fault();
 
     if (G_bCustomRC == 0) {
         std::fill(std::begin(m_bCustomCon), std::end(m_bCustomCon), 0);

@@ -150,47 +150,38 @@ int CLiangJMData::LoadFixedPart(TextFile* f, int& version) {
     return r.Complete() ? 1 : 0;
 }
 
-// Blocks 4 to 10 of a file of version 2 or later. Counts are bounded by the
-// arrays: surplus lines are read and dropped so later records stay aligned.
+// Blocks 4 to 10 of a file of version 2 or later. Each count is the one
+// the writer writes: any other would read the lines after it as other
+// fields, so it is refused with its line named.
 int CLiangJMData::LoadBlocks(TextFile* f, int version) {
     RecordReader r(f, kLineBuffer);
-    int dropped = 0;
 
     r.Scan("%d,%d", &m_bCrossBeam, &m_bCrackBack);
+    r.Within(m_bCrossBeam, 1, 0, 1);
+    r.Within(m_bCrackBack, 2, 0, 1);
 
-    const int nCon = r.Count();
-    for (int i = 0; i < nCon && r.Complete(); ++i) r.Scan("%d", i < kConParts ? &m_nConGrades[i] : &dropped);
+    r.Count(kConParts, kConParts);
+    for (int i = 0; i < kConParts && r.Complete(); ++i) r.Scan("%d", &m_nConGrades[i]);
 
-    const int nBars = r.Count();
-    for (int i = 0; i < nBars && r.Complete(); ++i) {
-        if (i < kBarGroups)
-            r.Scan("%d,%d,%d,%d,%d", &m_nZJGrade[i], &m_nZJDMin[i], &m_nZJD[i], &m_nZJDMax[i], &m_nZJNum[i]);
-        else
-            r.Next();
-    }
+    r.Count(kBarGroups, kBarGroups);
+    for (int i = 0; i < kBarGroups && r.Complete(); ++i)
+        r.Scan("%d,%d,%d,%d,%d", &m_nZJGrade[i], &m_nZJDMin[i], &m_nZJD[i], &m_nZJDMax[i], &m_nZJNum[i]);
 
-    const int nLayers = r.Count();
-    for (int i = 0; i < nLayers && r.Complete(); ++i) {
-        if (i < kLayers) r.Scan("%g,%g", &m_dLayerB[i], &m_dLayerH[i]);
-        else r.Next();
-    }
+    r.Count(kLayers, kLayers);
+    for (int i = 0; i < kLayers && r.Complete(); ++i) r.Scan("%g,%g", &m_dLayerB[i], &m_dLayerH[i]);
 
-    const int nPlaces = r.Count();
-    for (int i = 1; i <= nPlaces && r.Complete(); ++i) {
+    r.Count(kUpperPlaces, kUpperPlaces);
+    for (int i = 1; i <= kUpperPlaces && r.Complete(); ++i) {
         if (!r.Next()) break;
         // A third place longer than the buffer (a huge number) is skipped.
-        if (i > kUpperPlaces || (i == kUpperPlaces && r.WasCut())) continue;
+        if (i == kUpperPlaces && r.WasCut()) continue;
         calcframe::vsscanf(r.Line(), "%g,%g", &m_dCover[i], &m_dAs[i]);
     }
 
-    const int nStages = r.Count();
-    for (int j = 0; j < nStages && r.Complete(); ++j) {
-        if (j < kStageIndices)
-            r.Scan("%g,%g,%g,%g,%g,%g,%g,%g", &m_dM1G[j], &m_dV1G[j], &m_dT1G[j], &m_dM1Gk[j], &m_dM1Q[j], &m_dV1Q[j],
-                   &m_dT1Q[j], &m_dM1Qk[j]);
-        else
-            r.Next();
-    }
+    r.Count(kStageIndices, kStageIndices);
+    for (int j = 0; j < kStageIndices && r.Complete(); ++j)
+        r.Scan("%g,%g,%g,%g,%g,%g,%g,%g", &m_dM1G[j], &m_dV1G[j], &m_dT1G[j], &m_dM1Gk[j], &m_dM1Q[j], &m_dV1Q[j],
+               &m_dT1Q[j], &m_dM1Qk[j]);
 
     if (version <= 3) {
         // Older files kept one set of first-stage live-load values here for
@@ -200,12 +191,13 @@ int CLiangJMData::LoadBlocks(TextFile* f, int version) {
         r.Scan("%g,%g,%g,%g,%g,%g,%g,%g,%g,%g,%g,%g", &q[0], &q[1], &q[2], &q[3], &m_dM2G, &m_dV2G, &m_dT2G, &m_dM2Q,
                &m_dV2Q, &m_dT2Q, &m_dM2Gk, &m_dM2Qq);
         double* targets[4] = {m_dM1Q, m_dV1Q, m_dT1Q, m_dM1Qk};
-        for (int j = 0; j < std::min(nStages, kStageIndices); ++j)
+        for (int j = 0; j < kStageIndices; ++j)
             for (int k = 0; k < 4; ++k)
                 if (!std::isnan(q[k])) targets[k][j] = q[k];
     } else {
         r.Scan("%g,%g,%g,%g,%g,%g,%g,%g", &m_dM2G, &m_dV2G, &m_dT2G, &m_dM2Q, &m_dV2Q, &m_dT2Q, &m_dM2Gk, &m_dM2Qq);
     }
+    if (!r.Fault().empty()) m_strLoadFault = r.Fault();
     return r.Complete() ? 1 : 0;
 }
 
@@ -217,12 +209,23 @@ int CLiangJMData::LoadData(TextFile* f) {
         NoteNewerVersion(version, kFileVersion);
         return 0;
     }
+    if (version < 0) {
+        m_strLoadFault = sectiondesign::detail::FieldOutOfRangeText(*f, 4, version, 0, kFileVersion);
+        return 0;
+    }
     if (version < 5) m_dAlpha3C = 1.0;
 
     int result = 1;
     bool complete = true;
     if (version >= 1) {
-        if (!m_CustomRC.Load(f)) complete = false;
+        CCustomJMData::Refusal refusal;
+        if (!m_CustomRC.Load(f, &refusal)) {
+            complete = false;
+            if (!refusal.text.empty()) {
+                m_strLoadFault = refusal.text;
+                m_bLoadNewer = refusal.newer;
+            }
+        }
     }
     if (version == 1) {
         if (IsComposite()) {
@@ -236,7 +239,9 @@ int CLiangJMData::LoadData(TextFile* f) {
     } else if (version >= 2 && complete) {
         RecordReader r(f, kLineBuffer);
         r.Scan("%d", &m_bYYL);
+        r.Within(m_bYYL, 1, 0, 1);
         complete = r.Complete();
+        if (!r.Fault().empty()) m_strLoadFault = r.Fault();
         if (complete && m_bYYL) {
             if (m_pYYLData) {
                 result = m_pYYLData->LoadData(f);
@@ -287,12 +292,14 @@ int CLiangJMData::LoadData(const std::string& path) {
         record = *m_pYYLData;
         loaded.m_pYYLData = &*record;
     }
-    const std::string fault = calcframe::WatchedReadFault(*file, [&] {
+    std::string fault = calcframe::WatchedReadFault(*file, [&] {
         return CheckBiaoShi(file.get(), sectiondesign::kLiangJMTag, 1) && loaded.LoadData(file.get()) == 1;
     });
+    // A body read whole with lines to spare was not read as it was written.
+    if (fault.empty()) fault = calcframe::LinesLeftFault(*file);
     if (!fault.empty()) {
         m_bLoadNewer = loaded.m_bLoadNewer;
-        m_strLoadFault = m_bLoadNewer ? loaded.m_strLoadFault : fault;
+        m_strLoadFault = loaded.m_strLoadFault.empty() ? fault : loaded.m_strLoadFault;
         return -1;
     }
     CBeamYYLData* attached = m_pYYLData;

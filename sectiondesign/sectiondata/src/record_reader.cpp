@@ -1,6 +1,9 @@
 #include "sectiondesign/detail/record_reader.h"
 
+#include <algorithm>
+
 #include <calcframe/line_reader.h>
+#include <calcframe/load_fault.h>
 #include <winport/encoding.h>
 
 namespace sectiondesign::detail {
@@ -27,6 +30,40 @@ int RecordReader::Count() {
     int n = 0;
     Scan("%d", &n);
     return n < 0 ? 0 : n;
+}
+
+int RecordReader::Count(int low, int high) {
+    int n = 0;
+    if (!Next()) return low;
+    if (calcframe::vsscanf(line_, "%d", &n) != 1) {
+        Refuse(calcframe::ReadStopText(*file_));
+        return low;
+    }
+    if (n < low || n > high) {
+        Refuse(calcframe::CountOutOfRangeText(*file_, n, low, high));
+        return low;
+    }
+    return n;
+}
+
+bool RecordReader::Within(int value, int field, int low, int high) {
+    if (!complete_) return false;
+    if (value >= low && value <= high) return true;
+    Refuse(FieldOutOfRangeText(*file_, field, value, low, high));
+    return false;
+}
+
+void RecordReader::Refuse(std::string fault) {
+    if (!complete_) return;
+    complete_ = false;
+    fault_ = std::move(fault);
+}
+
+std::string FieldOutOfRangeText(const calcframe::TextFile& file, int field, long long value, long long low,
+                                long long high) {
+    const std::size_t line = std::max<std::size_t>(file.LinesRead(), 1);
+    return "第" + std::to_string(line) + "行第" + std::to_string(field) + "项的值" + std::to_string(value) + "不在" +
+           std::to_string(low) + "…" + std::to_string(high) + "之内";
 }
 
 std::string OnOneLine(std::string_view text) {

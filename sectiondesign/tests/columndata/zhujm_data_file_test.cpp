@@ -113,9 +113,9 @@ TEST(SdColumnDataFile, OlderBlockVersions) {
     }
 }
 
-// A block version below 0 reads as version 0: the body ends with the bar
-// distances and the lines after it are not taken as later blocks.
-TEST(SdColumnDataFile, NegativeBlockVersionReadsAsVersionZero) {
+// A block version below 0 is no layout of the format: refused with its
+// line and field named, the data as it was.
+TEST(SdColumnVersionRefused, NegativeBlockVersion) {
     std::string bytes = sdtest::ReadBytes(zhujmtest::FixturePath("v3.txt"));
     const std::string versionLine = "35.000000,35.000000,35.000000,40.000000,";
     const std::size_t at = bytes.find(versionLine + "3\n");
@@ -124,14 +124,11 @@ TEST(SdColumnDataFile, NegativeBlockVersionReadsAsVersionZero) {
         std::string negative = bytes;
         negative.replace(at, versionLine.size() + 1, versionLine + version);
         CZhuJMData d;
-        d.nXiaoPianYa = 9;
-        d.bLieFengPJ = 9;
-        d.CustomRC.m_strGJName = "unchanged";
-        ASSERT_EQ(LoadFromBytes(d, negative), 1) << version;
-        EXPECT_EQ(d.asYou, 40.0f) << version;
-        EXPECT_EQ(d.CustomRC.m_strGJName, "unchanged") << version;
-        EXPECT_EQ(d.bLieFengPJ, 9) << version;
-        EXPECT_EQ(d.nXiaoPianYa, 9) << version;
+        d.asYou = 9;
+        EXPECT_EQ(LoadFromBytes(d, negative), 0) << version;
+        EXPECT_NE(d.m_strLoadFault.find("项的值" + std::string(version) + "不在0…3之内"), std::string::npos)
+            << d.m_strLoadFault;
+        EXPECT_EQ(d.asYou, 9.0f) << version;
     }
 }
 

@@ -102,7 +102,9 @@ TEST(SdColumnTableGeometry, ConsistencyRulesAndWholeMillimetres) {
     EXPECT_FALSE(t.CommitText(RowOf(t, "b(mm)"), 2, "59"));
 }
 
-TEST(SdColumnTableForces, SignTipsAndClearedShears) {
+// A fill shows the forces of the shape and writes none: the others stay as
+// given.
+TEST(SdColumnTableForces, SignTipsAndShearsKept) {
     CZhuJMData d;
     d.fM2 = 5;
     d.fV1 = 300;
@@ -115,23 +117,23 @@ TEST(SdColumnTableForces, SignTipsAndClearedShears) {
     EXPECT_EQ(t.GetCell(2, 2)->TipText(), "使上部受拉为正,下部受拉为负\n");
     EXPECT_EQ(t.GetCell(3, 2)->BoundAddress(), &d.fV2);
     EXPECT_EQ(t.GetTableState(), 1);
-    EXPECT_EQ(d.fM2, 0.0f);
-    EXPECT_EQ(d.fV1, 0.0f);
+    EXPECT_EQ(d.fM2, 5.0f);
+    EXPECT_EQ(d.fV1, 300.0f);
     EXPECT_EQ(d.fV2, 200.0f);
 
-    d.nJMType = 1;  // the rectangle's shear goes, the circle's is asked for
+    d.nJMType = 1;  // the circle's shear is asked for
     d.fV1 = 100;
     t.UpdateTable();
     EXPECT_EQ(Captions(t), (Rows{"轴力设计值 N (kN)", "弯矩设计值 M (kN.m)", "剪力设计值 V (kN)"}));
     EXPECT_EQ(t.GetCell(2, 2)->TipText(), "使下部受拉为正,上部受拉为负\n");
     EXPECT_EQ(t.GetCell(3, 2)->BoundAddress(), &d.fV1);
-    EXPECT_EQ(d.fV2, 0.0f);
+    EXPECT_EQ(d.fV2, 200.0f);
     EXPECT_EQ(d.fV1, 100.0f);
 
     d.nJMType = 2;
     t.UpdateTable();
     EXPECT_EQ(t.m_nHangNum, 2);
-    EXPECT_EQ(d.fV1, 0.0f);
+    EXPECT_EQ(d.fV1, 100.0f);
     const auto limits = t.GetCell(1, 2)->Limits();
     ASSERT_TRUE(limits.has_value());
     EXPECT_EQ(limits->first, -1000000);

@@ -53,7 +53,8 @@ TEST_F(SdColumnTableGrades, RowsOfADefaultColumn) {
                                  "初始附加偏心距(mm)", "施工工艺系数", "计算剪跨比"}));
 }
 
-TEST_F(SdColumnTableGrades, HiddenFactorsReturnToOne) {
+// Hidden factors are not shown and stay as given.
+TEST_F(SdColumnTableGrades, HiddenFactorsKept) {
     CZhuJMData d;
     d.nGouJianType = 1;
     d.nJMType = 1;
@@ -64,8 +65,9 @@ TEST_F(SdColumnTableGrades, HiddenFactorsReturnToOne) {
     t.m_pData = &d;
     t.UpdateTable();
     EXPECT_FALSE(Shows(t, "施工工艺系数"));
-    EXPECT_EQ(d.fSGGYXS, 1.0f);
-    EXPECT_EQ(d.fKangZhenXS, 1.0f);
+    EXPECT_FALSE(Shows(t, "抗震调整系数"));
+    EXPECT_EQ(d.fSGGYXS, 0.8f);
+    EXPECT_EQ(d.fKangZhenXS, 0.75f);
 
     d.fN = 0;
     d.fSGGYXS = 0.8f;
@@ -74,7 +76,8 @@ TEST_F(SdColumnTableGrades, HiddenFactorsReturnToOne) {
     EXPECT_EQ(d.fSGGYXS, 0.8f);
     d.nGouJianType = 0;  // a precast pile
     t.UpdateTable();
-    EXPECT_EQ(d.fSGGYXS, 1.0f);
+    EXPECT_FALSE(Shows(t, "施工工艺系数"));
+    EXPECT_EQ(d.fSGGYXS, 0.8f);
 }
 
 TEST_F(SdColumnTableGrades, PrestressAndShapeDecideTheBarRows) {
@@ -138,7 +141,7 @@ TEST_F(SdColumnTableGrades, OtherSettings) {
     EXPECT_EQ(Captions(t), (Rows{"正截面拉压计算", "斜截面受剪计算", "as(mm)", "全截面ρmin(%)"}));
     EXPECT_EQ(t.GetCell(1, 2)->GetState(), 2);
     EXPECT_EQ(t.GetCell(4, 2)->TipText(), "全截面最小配筋率(%)");
-    EXPECT_EQ(d.bFullMinPJ, 0);
+    EXPECT_EQ(d.bFullMinPJ, 1);
 
     d.nJMType = 2;
     d.bYYL = 1;

@@ -1,5 +1,5 @@
 // User-defined grades: defaults, the grades block in its versions, names,
-// the process-wide switch and bounded counts.
+// the process-wide switch and the counts, versions and switches refused.
 
 #include <gtest/gtest.h>
 
@@ -200,41 +200,58 @@ TEST(SdCustomGrades, VersionTwoBlockWithCommentAndCrLf) {
     sdtest::ExpectSameCustom(c, e);
 }
 
-TEST(SdCustomGrades, CountsAreBoundedAndSurplusLinesDropped) {
+// A count, version or switch outside the format's values would read the
+// lines after it as other fields: the block is refused with its line named.
+TEST(SdRefusedGradeBlock, OutOfRangeValuesNameTheirLine) {
     calcframe::Scoped<int> custom(G_bCustomRC, 1);
     const std::string con = "1,C\n30,1,2,3,4,5,6,7,8,9,10\n";
     const std::string bar = "1\nB\n3,1,2,3,4\n";
     struct Case {
         const char* name;
         std::string block;
-        int conNum, zjNum;
+        const char* fault;
+        bool newer;
     };
-    std::string fiveCon = "5,2\n";
-    for (int i = 0; i < 5; ++i) fiveCon += con;
-    std::string sixBars = "6\n";
-    for (int i = 0; i < 6; ++i) sixBars += bar;
-    std::string sevenPairs = "7\n";
-    for (int i = 0; i < 7; ++i) sevenPairs += "1,P\n3,1,2,3,4\n";
+    std::string fourCon = "4,2\n";
+    for (int i = 0; i < 4; ++i) fourCon += con;
+    std::string fiveBars = "5\n";
+    for (int i = 0; i < 5; ++i) fiveBars += bar;
+    std::string sixPairs = "6\n";
+    for (int i = 0; i < 6; ++i) sixPairs += "1,P\n3,1,2,3,4\n";
     const Case cases[] = {
-        {"five concrete slots", fiveCon + "0\n" + bar, 3, 0},
-        {"six bar slots", "0,2\n" + sixBars + bar, 0, 4},
-        {"negative counts", "-4,2\n-2\n" + bar, 0, 0},
-        {"seven old pairs", "0,1\n" + sevenPairs, 0, 4},
+        {"negative concrete count", "-1,2\n" + con + "0\n" + bar, "第1行的数目-1不在0…3之内", false},
+        {"four concrete slots", fourCon + "0\n" + bar, "第1行的数目4不在0…3之内", false},
+        {"negative bar count", "0,2\n-1\n" + bar, "第2行的数目-1不在0…4之内", false},
+        {"five bar slots", "0,2\n" + fiveBars + bar, "第2行的数目5不在0…4之内", false},
+        {"six old pairs", "0,1\n" + sixPairs, "第2行的数目6不在0…5之内", false},
+        {"negative version", "0,-1\n0\n" + bar, "第1行第2项的值-1不在0…2之内", false},
+        {"newer version", "0,3\n0\n" + bar, "第1行：此文件由更高版本的程序保存", true},
+        {"concrete switch 2", "1,2\n2,C\n30,1,2,3,4,5,6,7,8,9,10\n0\n" + bar, "第2行第1项的值2不在0…1之内", false},
+        {"stirrup switch -1", "0,2\n0\n-1\nB\n3,1,2,3,4\n", "第3行第1项的值-1不在0…1之内", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CCustomJMData data;
-        std::string rest;
-        ASSERT_EQ(LoadBlock(data, c.block + "next\n", &rest), 1);
-        EXPECT_EQ(rest, "next\n");
-        EXPECT_EQ(data.m_nConNum, c.conNum);
-        EXPECT_EQ(data.m_nZJNum, c.zjNum);
-        EXPECT_EQ(data.m_bCustomGJ, 1);
-        // What is saved is what was kept.
-        CCustomJMData again;
-        ASSERT_EQ(LoadBlock(again, SaveBlock(data)), 1);
-        sdtest::ExpectSameCustom(again, data);
+        CCustomJMData::Refusal refusal;
+        auto f = TextFile::FromBytes(c.block);
+        EXPECT_EQ(data.Load(f.get(), &refusal), 0);
+        EXPECT_NE(refusal.text.find(c.fault), std::string::npos) << refusal.text;
+        EXPECT_EQ(refusal.newer, c.newer);
     }
+}
+
+TEST(SdCustomGrades, CountsWithinTheSlotsAreKept) {
+    calcframe::Scoped<int> custom(G_bCustomRC, 1);
+    CCustomJMData data;
+    std::string rest;
+    ASSERT_EQ(LoadBlock(data, "1,2\n1,C\n30,1,2,3,4,5,6,7,8,9,10\n0\n1\nB\n3,1,2,3,4\nnext\n", &rest), 1);
+    EXPECT_EQ(rest, "next\n");
+    EXPECT_EQ(data.m_nConNum, 1);
+    EXPECT_EQ(data.m_nZJNum, 0);
+    EXPECT_EQ(data.m_bCustomGJ, 1);
+    CCustomJMData again;
+    ASSERT_EQ(LoadBlock(again, SaveBlock(data)), 1);
+    sdtest::ExpectSameCustom(again, data);
 }
 
 TEST(SdCustomGrades, ShortBlockGivesZero) {

@@ -238,43 +238,35 @@ TEST(SdMemberFile, OverLongThirdPlaceOfBlockEightIsSkipped) {
     EXPECT_EQ(loaded.m_fhf1, 150);
 }
 
-TEST(SdMemberFile, OversizeAndNegativeCountsStayInTheirArrays) {
+// Each block count is the one the writer writes: any other would read the
+// lines after it as other fields, so the file is refused with the count's
+// line named and the data kept as it was.
+TEST(SdBeamBlockCountsRefused, OtherThanWritten) {
     calcframe::Scoped<int> custom(G_bCustomRC, 1);
     Golden golden;
     const std::string bytes = SaveToBytes(golden.data);
-    std::string text = bytes;
-    const auto insertAfter = [&text](const std::string& line, const std::string& extra) {
-        const std::size_t at = text.find("\n" + line + "\n");
-        ASSERT_NE(at, std::string::npos) << line;
-        text.insert(at + line.size() + 2, extra);
+    struct Case {
+        const char* countLine;  // the count line and the line after it
+        const char* value;
     };
-    // Block 5: five grades; block 6: six groups; block 8: five places.
-    text = ReplaceLine(text, LineOf(text, "3\n30"), "5");
-    insertAfter("40", "45\n50\n");
-    text = ReplaceLine(text, LineOf(text, "4\n3,12,20,28,4"), "6");
-    insertAfter("3,14,18,22,5", "1,1,1,1,1\n1,1,1,1,1\n");
-    text = ReplaceLine(text, LineOf(text, "3\n40.000000,50.000000"), "5");
-    insertAfter("30.000000,40.000000", "1.0,1.0\n2.0,2.0\n");
-    CBeamYYLData record;
-    CLiangJMData loaded;
-    loaded.m_pYYLData = &record;
-    ASSERT_EQ(LoadFromBytes(loaded, text), 1);
-    EXPECT_EQ(loaded.m_nConGrades[2], 40);
-    EXPECT_EQ(loaded.m_nZJNum[3], 5);
-    EXPECT_EQ(loaded.m_dCover[3], 30);
-    EXPECT_EQ(loaded.m_dM2Qq, 300.75);  // later records aligned
-    EXPECT_EQ(loaded.m_Asb.m_nNum, 4);
-
-    // A negative count reads as none.
-    std::string negative = ReplaceLine(bytes, LineOf(bytes, "3\n30"), "-3");
-    negative = ReplaceLine(negative, LineOf(negative, "-3") + 1, "## was 30");
-    negative = ReplaceLine(negative, LineOf(negative, "## was 30") + 1, "## was 35");
-    negative = ReplaceLine(negative, LineOf(negative, "## was 35") + 1, "## was 40");
-    CLiangJMData fresh;
-    fresh.m_pYYLData = &record;
-    ASSERT_EQ(LoadFromBytes(fresh, negative), 1);
-    EXPECT_EQ(fresh.m_nConGrades[0], 25);
-    EXPECT_EQ(fresh.m_nZJD[3], 18);
+    const Case cases[] = {
+        {"3\n30", "5"}, {"3\n30", "-3"},
+        {"4\n3,12,20,28,4", "6"}, {"4\n3,12,20,28,4", "0"},
+        {"2\n500.000000,120.000000", "0"}, {"2\n500.000000,120.000000", "-1"},
+        {"3\n40.000000,50.000000", "5"},
+        {"2\n100.500000,80.000000,0.000000,90.000000,60.000000,40.000000,0.000000,50.000000", "0"},
+    };
+    for (const Case& c : cases) {
+        const int line = LineOf(bytes, c.countLine);
+        ASSERT_GT(line, 0) << c.countLine;
+        SCOPED_TRACE(std::string(c.countLine) + " = " + c.value);
+        CBeamYYLData record;
+        CLiangJMData loaded;
+        loaded.m_pYYLData = &record;
+        EXPECT_EQ(LoadFromBytes(loaded, ReplaceLine(bytes, line, c.value)), 0);
+        EXPECT_NE(loaded.m_strLoadFault.find("行的数目" + std::string(c.value) + "不在"), std::string::npos)
+            << loaded.m_strLoadFault;
+    }
 }
 
 TEST(SdMemberFile, DamagedFilesEndCleanly) {

@@ -16,6 +16,13 @@ SECTIONDESIGN_EXPORT extern int G_bCustomRC;
 
 class SECTIONDESIGN_EXPORT CCustomJMData {
 public:
+    // Why Load refused a block, naming the line; newer when the block was
+    // written by a newer program.
+    struct Refusal {
+        std::string text;
+        bool newer = false;
+    };
+
     static constexpr int kConSlots = 3;  // concrete parts
     static constexpr int kZJSlots = 4;   // longitudinal bar groups
 
@@ -25,10 +32,11 @@ public:
 
     // The grades block at the file's position: 1, or 0 for a null file.
     int Save(calcframe::TextFile* f) const;
-    // Reads the block (current and older versions); 0 for a null file or
-    // when the file ends inside the block. Clears every use switch while
-    // G_bCustomRC is 0.
-    int Load(calcframe::TextFile* f);
+    // Reads the block (current and older versions); 0 for a null file, when
+    // the file ends inside the block, or for a version, slot count or use
+    // switch outside the format's values (said in `refusal` when given).
+    // Clears every use switch while G_bCustomRC is 0.
+    int Load(calcframe::TextFile* f, Refusal* refusal = nullptr);
 
     int m_bCustomCon[kConSlots] = {};
     std::string m_strConName[kConSlots];

@@ -31,6 +31,17 @@ public:
     }
     // A count line: the value, bounded below by 0 (0 at the end).
     int Count();
+    // A count line whose value must lie within low…high: the value, or low
+    // when the reader stops (the count out of range is the fault).
+    int Count(int low, int high);
+    // Whether `value`, field `field` (from 1) of the line just read, lies
+    // within low…high; otherwise the reader stops with line and field named.
+    bool Within(int value, int field, int low, int high);
+    // Stops the reader with `fault`: this and every later read fail.
+    void Refuse(std::string fault);
+    // Why the reader stopped before the end of its record, or "".
+    const std::string& Fault() const { return fault_; }
+    calcframe::TextFile& File() const { return *file_; }
 
     const std::string& Line() const { return line_; }
     // Whether the last line was longer than the buffer holds.
@@ -44,7 +55,13 @@ private:
     std::string line_;
     bool cut_ = false;
     bool complete_ = true;
+    std::string fault_;
 };
+
+// A whole-number field of the line a reader over `file` has just taken that
+// lies outside low…high, naming the line and the field (from 1).
+std::string FieldOutOfRangeText(const calcframe::TextFile& file, int field, long long value, long long low,
+                                long long high);
 
 // The text with every line break turned into a blank, so a stored text stays
 // on its own line.

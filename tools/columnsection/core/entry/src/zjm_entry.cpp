@@ -11,6 +11,7 @@
 #include <toolframe/tool_entry_run.h>
 
 #include "columnsection/zjm_pages.h"
+#include "columnsection/zjm_run.h"
 
 CZjmToolData::CZjmToolData() : m_prestress(std::make_unique<CColuYYLData>()) { pYYLData = m_prestress.get(); }
 
@@ -34,9 +35,9 @@ int RunZjmEntry(const char* workPath, const char* title) {
         if (title && *title) data->m_strFullName = title;
         CColuYYLCalc prestressCalc;
         prestressCalc.m_pYYLData = data->pYYLData;
-        return toolframe::RunToolShell<CDlgZhuJMInput, CZhuJMJiSuan, CZhuJMResult, CSectionFigurePage,
+        return toolframe::RunToolShell<CDlgZhuJMInput, CZjmToolCalc, CZhuJMResult, CSectionFigurePage,
                                        CSectionTablePage>(
-            std::move(data), guard, toolframe::ShellMode{}, [&prestressCalc](CZhuJMJiSuan& calc) {
+            std::move(data), guard, toolframe::ShellMode{}, [&prestressCalc](CZjmToolCalc& calc) {
                 calc.SetData(calc.Data());
                 if (CZhuJMResult* result = calc.Result()) result->AttachData(calc.Data());
                 calc.yylCalc = &prestressCalc;

@@ -63,21 +63,21 @@ void CDlgZhuJMSheJi::RefreshGrids() {
         if (table->IsCreated()) table->UpdateTable();
     UpdateSwitches();
     // The losses use the base strength ratio: it is the ratio at transfer.
-    if (m_pData && m_pData->bYYL && m_pData->pYYLData)
+    if (m_pData && m_pData->bYYL && zjmpage::PrestressAllowed(*m_pData) && m_pData->pYYLData)
         m_pData->pYYLData->m_dBaseStrengthRatio = m_pData->pYYLData->m_dTransferRatio;
 }
 
+// Shows the switch as the run takes it (ApplyZjmRunRules): a section that
+// allows no prestress shows it off; the data keeps what was given.
 void CDlgZhuJMSheJi::UpdateSwitches() {
     if (!m_pData) return;
-    CZhuJMData& d = *m_pData;
-    const bool allowed = zjmpage::PrestressAllowed(d);
-    if (!allowed) d.bYYL = 0;
+    const bool allowed = zjmpage::PrestressAllowed(*m_pData);
+    const bool prestressed = allowed && m_pData->bYYL != 0;
     if (ui::Button* box = ZjmBoxOf(*this, zjmpage::kYylCheckId)) {
         box->Enable(allowed);
-        box->SetCheck(d.bYYL != 0 ? 1 : 0);
+        box->SetCheck(prestressed ? 1 : 0);
     }
-    if (ui::Window* button = GetDlgItem(zjmpage::kYylButtonId)) button->Enable(d.bYYL != 0);
-    sectionkit::FollowPrestress(d.bYYL, d.bLieFeng, d.bLieFengPJ);
+    if (ui::Window* button = GetDlgItem(zjmpage::kYylButtonId)) button->Enable(prestressed);
 }
 
 void CDlgZhuJMSheJi::OnPrestressBox() {

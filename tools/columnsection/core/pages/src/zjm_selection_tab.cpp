@@ -25,9 +25,6 @@ bool CDlgZhuJMXuanJin::OnInitDialog() {
     m_content.m_pYYLData = m_pData->pYYLData;
     // The anticrack rows of a prestressed column stand in this table.
     m_content.m_nAntiCrackInContent = 1;
-    // The tool always designs both the shear and the normal section.
-    m_pData->bJianJS = 1;
-    m_pData->bZhengJMJS = 1;
     CreateEasyTable(this, &m_ranges, zjmpage::kRangeTableId, 5);
     CreateEasyTable(this, &m_other, zjmpage::kOtherTableId, 5);
     CreateEasyTable(this, &m_content, zjmpage::kContentTableId, 5);

@@ -19,6 +19,7 @@
 #include <ui/dialog.h>
 
 #include "columnsection/zjm_entry.h"
+#include "columnsection/zjm_run.h"
 #include "columnsection/zjm_templates.h"
 #include "qbtest/scratch_folder.h"
 
@@ -235,6 +236,63 @@ TEST_F(ZjmEntry, HoledSquareDocumentMatchesTheAxialForm) {
     const double A = 1000.0 * 1000.0 - M_PI * 600.0 * 600.0 / 4;
     const double As = (16000e3 / (0.9 * phi) - 14.3 * A) / 360;
     EXPECT_TRUE(Contains(text, calcframe::FormatTyped("=%.0fmm2，按边长分配纵筋面积。", As))) << As << "\n" << text;
+}
+
+// The default example holds a shear along b (V1 500) that the rectangle's
+// pages neither show nor take: a calculation leaves it out and saves the
+// example byte for byte, with its design switch as given.
+TEST(ZjmSavedAsGiven, DefaultExampleWithItsUnusedShearLeftOut) {
+    Scratch scratch("default");
+    const fs::path example = fs::path(ZJM_FIXTURES) / "zjm-default" / "ZadeZuz_ZJM.dat";
+    fs::copy_file(example, scratch.path / "ZadeZuz_ZJM.dat");
+    dialogshell::RunOptions options;
+    options.folder = scratch.Folder();
+    options.handlers.push_back({kDlgJiSuanId, [](ui::ScriptDialog& d) {
+                                    EXPECT_TRUE(d.Click(kShellCalculateId));
+                                    EXPECT_TRUE(d.Click(ui::IDOK));
+                                }});
+    const std::string folder = scratch.Folder();
+    auto run = dialogshell::RunHeadless([&] { return RunZjmEntry(folder.c_str(), ""); }, std::move(options));
+    EXPECT_TRUE(run.record.calculated);
+    EXPECT_EQ(ReadAll(scratch.path / "ZadeZuz_ZJM.dat"), ReadAll(example));
+    const std::string rtf = ReadAll(scratch.path / "ZadeZuz_ZJM_jss0.rtf");
+    EXPECT_EQ(rtf.find("500.00"), std::string::npos);
+}
+
+TEST(ZjmRunRules, TheRunTakesOnlyWhatTheSectionUses) {
+    CZjmToolData d;
+    d.bJianJS = d.bZhengJMJS = 0;
+    d.fM2 = 7;
+    d.fV1 = 500;
+    d.fV2 = 60;
+    d.bYYL = 0;
+    d.bLieFeng = 0;
+    d.bLieFengPJ = 1;
+    d.bKangZhen = 0;
+    d.fKangZhenXS = 0.75f;
+    d.fSGGYXS = 0.8f;
+    d.bFullMinPJ = 1;
+    CZhuJMData rect = d;
+    ApplyZjmRunRules(rect);
+    EXPECT_EQ(rect.bJianJS + rect.bZhengJMJS, 2);
+    EXPECT_EQ(rect.fM2, 0.0f);
+    EXPECT_EQ(rect.fV1, 0.0f);
+    EXPECT_EQ(rect.fV2, 60.0f);
+    EXPECT_EQ(rect.bLieFengPJ, 0);
+    EXPECT_EQ(rect.fKangZhenXS, 1.0f);
+    EXPECT_EQ(rect.fSGGYXS, 1.0f);
+    EXPECT_EQ(rect.bFullMinPJ, 0);
+    CZhuJMData circle = d;
+    circle.nJMType = 1;
+    ApplyZjmRunRules(circle);
+    EXPECT_EQ(circle.fV1, 500.0f);
+    EXPECT_EQ(circle.fV2, 0.0f);
+    CZhuJMData ring = d;
+    ring.nJMType = 2;
+    ring.bYYL = 1;
+    ApplyZjmRunRules(ring);
+    EXPECT_EQ(ring.fV1 + ring.fV2, 0.0f);
+    EXPECT_EQ(ring.bYYL, 0);  // a ring takes no prestress
 }
 
 }  // namespace zjm_entry_test

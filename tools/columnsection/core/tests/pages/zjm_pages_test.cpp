@@ -74,7 +74,10 @@ TEST(ZjmPage, DefaultRectangleOffersPrestressAndTheButtonFollowsTheTick) {
     });
 }
 
-TEST(ZjmPage, SwitchesRatioAndDesignSwitchOnTheData) {
+// Showing the pages writes no switch: the run takes the tool's rules on its
+// own copy (ApplyZjmRunRules). Only the transfer ratio of a prestressed
+// section is taken over on a refresh.
+TEST(ZjmPage, ShowingThePagesKeepsTheSwitchesAsGiven) {
     CZjmToolData data;
     DescribeZjm(data);
     data.bJianJS = 0;
@@ -87,24 +90,22 @@ TEST(ZjmPage, SwitchesRatioAndDesignSwitchOnTheData) {
 
     CDlgZhuJMXuanJin selection;
     selection.m_pData = &data;
-    // Without windows the initialisation still sets both switches.
     selection.OnInitDialog();
-    EXPECT_EQ(data.bJianJS, 1);
-    EXPECT_EQ(data.bZhengJMJS, 1);
+    EXPECT_EQ(data.bJianJS, 0);
+    EXPECT_EQ(data.bZhengJMJS, 0);
 
     CDlgZhuJMSheJi design;
     design.m_pData = &data;
     design.RefreshGrids();
     EXPECT_DOUBLE_EQ(data.pYYLData->m_dBaseStrengthRatio, 0.8);
-    // The design switch follows the prestress switch.
-    EXPECT_EQ(data.bLieFengPJ, 1);
+    EXPECT_EQ(data.bLieFengPJ, 0);
 
-    // A ring cannot be prestressed: the switch is cleared, the ratio stays.
+    // A ring cannot be prestressed: the data keeps its switch, the ratio stays.
     data.nJMType = 2;
     data.pYYLData->m_dBaseStrengthRatio = 1.0;
     design.RefreshGrids();
-    EXPECT_EQ(data.bYYL, 0);
-    EXPECT_EQ(data.bLieFengPJ, 0);  // and without the crack width it goes off
+    EXPECT_EQ(data.bYYL, 1);
+    EXPECT_EQ(data.bLieFengPJ, 0);
     EXPECT_DOUBLE_EQ(data.pYYLData->m_dBaseStrengthRatio, 1.0);
 }
 

@@ -11,6 +11,7 @@
 #include <toolframe/tool_entry_run.h>
 
 #include "girdersection/ljm_pages.h"
+#include "girdersection/ljm_run.h"
 
 CLjmToolData::CLjmToolData() : m_prestress(std::make_unique<CBeamYYLData>()) { m_pYYLData = m_prestress.get(); }
 
@@ -34,9 +35,9 @@ int RunLjmEntry(const char* workPath, const char* title) {
         if (title && *title) data->m_strFullName = title;
         CBeamYYLCalc prestressCalc;
         prestressCalc.m_pYYLData = data->m_pYYLData;
-        return toolframe::RunToolShell<CDlgLiangJMInput, CLiangJMJiSuan, CLiangJMResult, CSectionFigurePage,
+        return toolframe::RunToolShell<CDlgLiangJMInput, CLjmToolCalc, CLiangJMResult, CSectionFigurePage,
                                        CSectionTablePage>(
-            std::move(data), guard, toolframe::ShellMode{}, [&prestressCalc](CLiangJMJiSuan& calc) {
+            std::move(data), guard, toolframe::ShellMode{}, [&prestressCalc](CLjmToolCalc& calc) {
                 calc.SetData(calc.Data());
                 if (CLiangJMResult* result = calc.Result()) result->AttachData(calc.Data());
                 calc.SetYYLCalc(&prestressCalc);

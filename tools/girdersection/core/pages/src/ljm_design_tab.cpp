@@ -75,14 +75,15 @@ void CDlgLiangJMSheJi::RefreshGrids() {
 void CDlgLiangJMSheJi::UpdateSwitches() {
     if (!m_pData) return;
     CLiangJMData& d = *m_pData;
+    // The switch as the run takes it (ApplyLjmRunRules); the data keeps
+    // what was given.
     const bool prestressAllowed = ljmpage::PrestressAllowed(d);
-    if (!prestressAllowed) d.m_bYYL = 0;
+    const bool prestressed = prestressAllowed && d.m_bYYL != 0;
     if (ui::Button* box = BoxOf(*this, ljmpage::kYylCheckId)) {
         box->Enable(prestressAllowed);
-        box->SetCheck(d.m_bYYL != 0 ? 1 : 0);
+        box->SetCheck(prestressed ? 1 : 0);
     }
-    if (ui::Window* button = GetDlgItem(ljmpage::kYylButtonId)) button->Enable(d.m_bYYL != 0);
-    sectionkit::FollowPrestress(d.m_bYYL, d.m_bCrack, d.m_bCrackBack);
+    if (ui::Window* button = GetDlgItem(ljmpage::kYylButtonId)) button->Enable(prestressed);
 
     // A member without bent-up bars shows an empty box; the data keeps its switch.
     const bool bentUpAllowed = ljmpage::BentUpAllowed(d);

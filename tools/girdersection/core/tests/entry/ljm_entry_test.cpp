@@ -156,4 +156,22 @@ TEST_F(LjmEntry, CalculationLeavesItsFilesAndNoTemporaryOne) {
     EXPECT_TRUE(depthPrinted) << depth;
 }
 
+// The default example's design switch is on with neither prestress nor the
+// crack width: the run takes it off on its copy, the file keeps it.
+TEST(LjmSavedAsGiven, DefaultExample) {
+    Scratch scratch("default");
+    const fs::path example = fs::path(LJM_FIXTURES) / "ljm-default" / "ZadeZuz_LJM.dat";
+    fs::copy_file(example, scratch.path / "ZadeZuz_LJM.dat");
+    dialogshell::RunOptions options;
+    options.folder = scratch.Folder();
+    options.handlers.push_back({kDlgJiSuanId, [](ui::ScriptDialog& d) {
+                                    EXPECT_TRUE(d.Click(kShellCalculateId));
+                                    EXPECT_TRUE(d.Click(ui::IDOK));
+                                }});
+    const std::string folder = scratch.Folder();
+    auto run = dialogshell::RunHeadless([&] { return RunLjmEntry(folder.c_str(), ""); }, std::move(options));
+    EXPECT_TRUE(run.record.calculated);
+    EXPECT_EQ(ReadAll(scratch.path / "ZadeZuz_LJM.dat"), ReadAll(example));
+}
+
 }  // namespace ljm_entry_test

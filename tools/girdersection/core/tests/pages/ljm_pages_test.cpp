@@ -21,6 +21,7 @@
 
 #include "girdersection/ljm_entry.h"
 #include "girdersection/ljm_pages.h"
+#include "girdersection/ljm_run.h"
 #include "girdersection/ljm_templates.h"
 #include "qbtest/scratch_folder.h"
 
@@ -132,7 +133,10 @@ namespace ljm_pages_test {
 
 CDlgLiangJMSheJi& DesignPage(ui::ScriptDialog& design) { return dynamic_cast<CDlgLiangJMSheJi&>(design.GetDialog()); }
 
-TEST(LjmSwitch, PileCapClearsPrestressAndADeepBeamShowsNoBentUpTick) {
+// A refresh writes no switch: a pile cap shows the prestress box off and
+// disabled, the data keeps its switches (the run takes the rules on its
+// copy, ApplyLjmRunRules).
+TEST(LjmSwitch, PileCapShowsNoPrestressAndADeepBeamShowsNoBentUpTick) {
     RunOnDesignTab([](ui::ScriptDialog&, ui::ScriptDialog& design) {
         CDlgLiangJMSheJi& page = DesignPage(design);
         CLiangJMData& d = *page.m_pData;
@@ -140,15 +144,20 @@ TEST(LjmSwitch, PileCapClearsPrestressAndADeepBeamShowsNoBentUpTick) {
         d.m_bYYL = 1;
         d.m_bCrackBack = 0;
         page.RefreshGrids();
-        EXPECT_EQ(d.m_bCrackBack, 1);  // the design switch follows prestress
+        EXPECT_EQ(d.m_bCrackBack, 0);
+        EXPECT_EQ(design.Checked(ljmpage::kYylCheckId), 1);
         d.m_nKind = 4;
         page.RefreshGrids();
-        EXPECT_EQ(d.m_bYYL, 0);
+        EXPECT_EQ(d.m_bYYL, 1);
+        EXPECT_EQ(design.Checked(ljmpage::kYylCheckId), 0);
         EXPECT_FALSE(design.Item(ljmpage::kYylCheckId)->IsEnabled());
         EXPECT_FALSE(design.Item(ljmpage::kYylButtonId)->IsEnabled());
+        CLiangJMData run = d;
+        ApplyLjmRunRules(run);
+        EXPECT_EQ(run.m_bYYL, 0);
         d.m_nKind = 0;
+        d.m_bYYL = 0;
         page.RefreshGrids();
-        EXPECT_EQ(d.m_bYYL, 0);
         EXPECT_EQ(design.Checked(ljmpage::kYylCheckId), 0);
 
         d.m_bAsb = 1;
