@@ -93,6 +93,9 @@ int CTuYaLiData::ReadFile(calcframe::TextFile& f) {
         if (!fgets_skip_comment(line, kLineBuffer, &f)) return 0;
         calcframe::vsscanf(line, "%g\n", &next.platformThickness);
     }
+    // A layer holds its wall friction angles and third real twice, on its
+    // standard layer's line and on its thickness line: the thickness line's
+    // copy is read (CStdTuCeng), and both are written from it.
     if (!next.backLayers.LoadData(&f)) return 0;
     if (host && version >= 4 && !next.frontLayers.LoadData(&f)) return 0;
 
