@@ -244,6 +244,7 @@ TEST_F(ZtKeptAsShown, PagesAndSketchWriteNothing) {
         CEnTabCtrl& tabs = page.GetTabCtrl();
         tabs.SetCurSel(tab);
         page.DeliverNotification({tabs.GetDlgCtrlID(), ui::Notify::TabSelChanged, &tabs});
+        page.Send(ui::kMsgRefresh, 0, 0);
     }
     EXPECT_EQ(Saved(), given);
     EXPECT_DOUBLE_EQ(data.m_dHeZaiT, 45.0);
