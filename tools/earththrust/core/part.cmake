@@ -26,3 +26,6 @@ list(APPEND QB_PART_LABELS "FIX-1|EtTensionZone*:EtTextLineRoundTrip*")
 # Numbers the calculation cannot take, refused before it.
 list(APPEND QB_PART_LABELS "RL-2|EtRefused*")
 list(APPEND QB_PART_LABELS "RL-4|EtRanges*")
+# What the file holds is what is read: one copy of a value held twice,
+# counts within their ranges.
+list(APPEND QB_PART_LABELS "RL-5|EtHeldTwice*:EtCountRefused*")

@@ -8,3 +8,4 @@ qb_part(LABEL S07-B
     ../tests/pages/tyl_pages_test.cpp
   TEST_FILTER "EtPage*")
 qb_part(LABEL UX-1 TESTS ../tests/pages/load_units_test.cpp TEST_FILTER "EtLoadUnits*")
+list(APPEND QB_PART_LABELS "RL-5|EtKeptAsShown*")

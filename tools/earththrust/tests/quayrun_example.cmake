@@ -3,6 +3,7 @@
 # (ezdxf audit clean, holding the text TEXT) and the document, and no
 # temporary drawing left behind.
 # -DQUAYRUN=<quayrun> -DEXAMPLE=<folder or ""> -DOUT=<scratch folder> -DTEXT=<a layer name>
+# -DSAVES_EXAMPLE=ON: the data file saved is the example's, byte for byte.
 # -DZERO_ROW=<elevation>: the first key-point table has a row at that
 # elevation whose horizontal pressure is 0.000, and the result figure labels
 # that elevation.
@@ -32,6 +33,13 @@ list(LENGTH fields count)
 list(GET fields 12 version)
 if(NOT count EQUAL 15 OR NOT version EQUAL 5)
   message(FATAL_ERROR "data file line 1: ${first}")
+endif()
+if(SAVES_EXAMPLE)
+  file(READ ${EXAMPLE}/ZadeZuz_TYL.dat given HEX)
+  file(READ ${OUT}/ZadeZuz_TYL.dat saved HEX)
+  if(NOT saved STREQUAL given)
+    message(FATAL_ERROR "the run saved another data file than the example's")
+  endif()
 endif()
 file(GLOB leftovers ${OUT}/*TYLTmp*)
 if(leftovers)

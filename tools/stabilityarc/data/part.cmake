@@ -8,3 +8,4 @@ qb_part(LABEL S08-A
     ../tests/data/zt_data_test.cpp
   TEST_FILTER "ZtData*")
 list(APPEND QB_PART_LABELS "RL-3|ZtRefused*")
+list(APPEND QB_PART_LABELS "RL-5|ZtFlagRefused*")

@@ -8,3 +8,4 @@ qb_part(LABEL S08-C
   TESTS
     ../tests/pages/zt_pages_test.cpp
   TEST_FILTER "ZtPage*")
+list(APPEND QB_PART_LABELS "RL-5|ZtKeptAsShown*")

@@ -5,6 +5,7 @@
 # drawing left behind.
 # -DQUAYRUN=<quayrun> -DEXAMPLE=<folder or ""> -DOUT=<scratch folder>
 # -DK=<k> -DK_TOL=<tolerance>: the figure's safety factor within the tolerance of k.
+# -DSAVES_EXAMPLE=ON: the data file saved is the example's, byte for byte.
 # -DMOMENTS=<M_Rk;M_sd>: the document's resisting and sliding moments, each
 # within 0.1 %, and the failing check.
 include(OutsideChecks)
@@ -31,6 +32,13 @@ endif()
 file(STRINGS ${work}/ZadeZuz_ZTWD.dat first LIMIT_COUNT 1)
 if(NOT first STREQUAL "4")
   message(FATAL_ERROR "data file line 1: ${first}")
+endif()
+if(SAVES_EXAMPLE)
+  file(READ ${EXAMPLE}/ZadeZuz_ZTWD.dat given HEX)
+  file(READ ${work}/ZadeZuz_ZTWD.dat saved HEX)
+  if(NOT saved STREQUAL given)
+    message(FATAL_ERROR "the run saved another data file than the example's")
+  endif()
 endif()
 file(GLOB leftovers ${work}/*ZTWDTmp*)
 if(leftovers)

@@ -10,6 +10,7 @@
 
 #include <calcframe/field_scan.h>
 #include <calcframe/line_reader.h>
+#include <calcframe/load_fault.h>
 #include <gravitymodel/record_lines.h>
 #include <quaytables/record_arrays.h>
 #include <quaytables/trim.h>
@@ -20,7 +21,6 @@ namespace {
 constexpr int kLineBuffer = 290;
 constexpr int kVersion = 5;
 
-bool CountInRange(int n, int low, int high) { return low <= n && n <= high; }
 }  // namespace
 
 int CTuYaLiData::WriteFile(calcframe::TextFile& f) const {
@@ -79,20 +79,31 @@ int CTuYaLiData::ReadFile(calcframe::TextFile& f) {
         next.failureAngle = fileFailureAngle;
     }
     if (version < 5) next.zeroFrictionAboveCover = 1;
+    // A count outside its range refuses the file, the line just read named.
+    const auto countOk = [this, &f](int count, int low, int high) {
+        if (low <= count && count <= high) return true;
+        m_strLoadFault = calcframe::CountOutOfRangeText(f, count, low, high);
+        return false;
+    };
+    const auto loadCountsOk = [&](int group) {
+        return countOk(next.distributedCount[group], 0, kMaxLoads) &&
+               countOk(next.concentratedCount[group], 0, kMaxLoads);
+    };
+    if (!loadCountsOk(0)) return 0;
     if (version >= 1) {
         if (!fgets_skip_comment(line, kLineBuffer, &f)) return 0;
         calcframe::vsscanf(line, "%d,%d\n", &next.distributedCount[1], &next.concentratedCount[1]);
+        if (!loadCountsOk(1)) return 0;
     } else {
         next.distributedCount[1] = next.concentratedCount[1] = 0;
     }
-    for (int g = 0; g < kGroups; ++g)
-        if (!CountInRange(next.distributedCount[g], 0, kMaxLoads) ||
-            !CountInRange(next.concentratedCount[g], 0, kMaxLoads))
-            return 0;
     if (version >= 3) {
         if (!fgets_skip_comment(line, kLineBuffer, &f)) return 0;
         calcframe::vsscanf(line, "%g\n", &next.platformThickness);
     }
+    // A layer holds its wall friction angles and third real twice, on its
+    // standard layer's line and on its thickness line: the thickness line's
+    // copy is read (CStdTuCeng), and both are written from it.
     if (!next.backLayers.LoadData(&f)) return 0;
     if (host && version >= 4 && !next.frontLayers.LoadData(&f)) return 0;
 
@@ -103,7 +114,8 @@ int CTuYaLiData::ReadFile(calcframe::TextFile& f) {
 
     if (!fgets_skip_comment(line, kLineBuffer, &f)) return 0;
     int levels = 0;
-    if (calcframe::vsscanf(line, "%d\n", &levels) != 1 || !CountInRange(levels, 1, kMaxLevels)) return 0;
+    if (calcframe::vsscanf(line, "%d\n", &levels) != 1) return 0;
+    if (!countOk(levels, 1, kMaxLevels)) return 0;
     next.levelCount = levels;
     if (LoadDoubleAry(&f, levels, next.levelDepth.data()) == 0) return 0;
     for (int k = 0; k < levels; ++k) {

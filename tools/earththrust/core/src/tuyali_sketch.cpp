@@ -102,7 +102,8 @@ void CTuYaLiData::DrawSketch(CBase_SGT* canvas, int group, double x0, double y0,
     canvas->Push_ENV();
     canvas->SetCurColor(4);
     for (int j = 0; j < concentratedCount[group]; ++j) {
-        gravitymodel::CMTLoadJiZhong& load = JiZhong(group, j);
+        // A copy stands on the ground line: the sketch leaves the load as given.
+        gravitymodel::CMTLoadJiZhong load = JiZhong(group, j);
         load.y = sinB * load.x;
         load.AutoArrowLength = 0;
         load.FixedArrowLength = 0.01 * load.Value;

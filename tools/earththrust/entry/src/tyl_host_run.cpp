@@ -32,6 +32,9 @@ int RunHost(gravitymodel::CGRQWGongCheng* project, gravitymodel::CGRQWFangAn* sc
     data->hostScheme = scheme;
     data->hostSeam = &seam;
     data->standAlone = 0;
+    // The switch has no control in host mode: off unless the data file says
+    // otherwise.
+    data->zeroFrictionAboveCover = 0;
     if (seismic)
         DescribeHostSeismic(*data, project->BaseInfo.RailCount);
     else

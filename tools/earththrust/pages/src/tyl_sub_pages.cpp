@@ -115,7 +115,6 @@ bool CDlgTYLTianLiao::OnInitDialog() {
         m_layerTable.list = &m_pData->backLayers;
         m_layerTable.frictionColumns = m_pData->rankine ? 0 : 1;
         m_layerTable.lockSoilCells = m_pData->standAlone ? 0 : 1;
-        m_pData->zeroFrictionAboveCover = 0;
     }
     CreateEasyTable(this, &m_layerTable, kLayerTableId, 5);
     if (ui::Window* box = GetDlgItem(kCoverFrictionId)) box->Show(ui::ShowCmd::Hide);

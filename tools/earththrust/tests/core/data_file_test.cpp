@@ -183,6 +183,59 @@ TEST(EtCoreDataFile, DamagedFilesNeverCrashAndFailWhole) {
     }
 }
 
+// Each layer holds its wall friction angles and third real twice: the copy
+// on its thickness line is the one read, and both are saved from it.
+TEST(EtHeldTwice, TheThicknessLineIsRead) {
+    const std::string bytes = Written(ettest::DefaultExample());
+    const std::string standard = ",0.000000,10.000000,10.000000,25.000000,1,1.000000,1\n";
+    const std::string thickness = "\n4.000000,10.000000,10.000000,25.000000\n";
+    ASSERT_NE(bytes.find(standard), std::string::npos);
+    ASSERT_NE(bytes.find(thickness), std::string::npos);
+    std::string otherStandard = bytes;
+    otherStandard.replace(otherStandard.find(standard), standard.size(),
+                          ",0.000000,3.500000,4.500000,5.500000,1,1.000000,1\n");
+    CTuYaLiData kept;
+    ASSERT_EQ(ReadBytesInto(kept, otherStandard), 1);
+    EXPECT_DOUBLE_EQ(kept.backLayers.layers[0].DeltaAbove, 10.0);
+    EXPECT_EQ(Written(kept), bytes);
+
+    std::string otherThickness = bytes;
+    otherThickness.replace(otherThickness.find(thickness), thickness.size(), "\n4.000000,3.500000,4.500000,5.500000\n");
+    CTuYaLiData taken;
+    ASSERT_EQ(ReadBytesInto(taken, otherThickness), 1);
+    EXPECT_DOUBLE_EQ(taken.backLayers.layers[0].DeltaAbove, 3.5);
+    EXPECT_DOUBLE_EQ(taken.backLayers.layers[0].DeltaBelow, 4.5);
+    EXPECT_DOUBLE_EQ(taken.backLayers.layers[0].SoilPar12, 5.5);
+    EXPECT_NE(Written(taken).find(",0.000000,3.500000,4.500000,5.500000,1,1.000000,1\n"), std::string::npos);
+}
+
+// A load or water-level count outside its range is refused with its line
+// named, the file as it was.
+TEST(EtCountRefused, WithItsLine) {
+    const std::string bytes = Written(ettest::DefaultExample());
+    const std::string firstLine = bytes.substr(0, bytes.find('\n') + 1);
+    ASSERT_NE(firstLine.find(",0.000000,1,1,0,"), std::string::npos);
+    const auto replaced = [&bytes](const std::string& from, const std::string& to) {
+        std::string b = bytes;
+        b.replace(b.find(from), from.size(), to);
+        return b;
+    };
+    const struct {
+        std::string bytes;
+        const char* fault;
+    } cases[] = {{replaced(",0.000000,1,1,0,", ",0.000000,31,1,0,"), "第1行的数目31不在0…30之内"},
+                 {replaced(",0.000000,1,1,0,", ",0.000000,1,-1,0,"), "第1行的数目-1不在0…30之内"},
+                 {replaced("\n0,0\n", "\n0,99\n"), "第2行的数目99不在0…30之内"},
+                 {replaced("\n2\n6.000000,8.000000\n", "\n6\n6.000000,8.000000\n"), "行的数目6不在1…5之内"},
+                 {replaced("\n2\n6.000000,8.000000\n", "\n0\n6.000000,8.000000\n"), "行的数目0不在1…5之内"}};
+    for (const auto& c : cases) {
+        CTuYaLiData d;
+        EXPECT_EQ(ReadBytesInto(d, c.bytes), 0) << c.fault;
+        EXPECT_NE(d.m_strLoadFault.find(c.fault), std::string::npos) << d.m_strLoadFault;
+        EXPECT_TRUE(d.backLayers.layers.empty()) << c.fault;
+    }
+}
+
 TEST(EtCoreDataFile, DefaultsAndNames) {
     const CTuYaLiData d;
     EXPECT_EQ(d.JiZhong(1, 29).Name, "集中荷载30");

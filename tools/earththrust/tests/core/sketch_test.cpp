@@ -60,8 +60,8 @@ TEST(EtCoreSketch, SketchDrawsLayersLoadsAndLevelsWithTheirNames) {
     EXPECT_TRUE(HasLine(*canvas, 0, -10000, 10000, -10000));
     EXPECT_TRUE(HasLine(*canvas, 0, -1000, 2000, -1000));
     EXPECT_TRUE(HasLine(*canvas, 0, 0, -10436, 0));
-    // The line load's arrow length was set from its value.
-    EXPECT_DOUBLE_EQ(d.JiZhong(0, 0).FixedArrowLength, 0.5);
+    // The line load is drawn from a copy: the load keeps its own arrow.
+    EXPECT_EQ(d.JiZhong(0, 0).AutoArrowLength, gravitymodel::CMTLoadJiZhong().AutoArrowLength);
 }
 
 TEST(EtCoreSketch, HostModeDrawsTheSectionAndFailurePlaneThroughTheSeam) {

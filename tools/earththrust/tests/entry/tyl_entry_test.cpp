@@ -69,13 +69,8 @@ TEST_F(EtEntryRun, BatchRunLeavesDataResultFiguresAndDocument) {
     EXPECT_TRUE(run.record.calculated) << dialogshell::DescribeRun(run);
     EXPECT_EQ(run.record.tool, "土压力计算工具");
     EXPECT_EQ(ettest::ReadBytes(folder + "ZadeZuz_TYL.res"), "TYLRes10\n");
-    // The data file is saved as it was read, but for the switch the backfill
-    // page clears when it starts (zero wall friction above the cover plate).
-    const std::string saved = ettest::ReadBytes(folder + "ZadeZuz_TYL.dat");
-    const std::string example = ettest::ReadBytes(ettest::Fixture("tyl-default/ZadeZuz_TYL.dat"));
-    EXPECT_EQ(saved.substr(saved.find('\n')), example.substr(example.find('\n')));
-    EXPECT_EQ(saved.substr(0, saved.find('\n')),
-              "0,10.000000,0.000000,0.000000,1,1,0,1.000000,2.000000,10.000000,0.000000,0,5,0,0");
+    // The data file is saved as it was read, byte for byte.
+    EXPECT_EQ(ettest::ReadBytes(folder + "ZadeZuz_TYL.dat"), ettest::ReadBytes(ettest::Fixture("tyl-default/ZadeZuz_TYL.dat")));
     for (const char* name : {"ZadeZuz_TYL_jt0.dxf", "ZadeZuz_TYL_jt1.dxf", "ZadeZuz_TYL_jss0.rtf"})
         EXPECT_TRUE(fs::exists(folder + name)) << name << "\n" << dialogshell::DescribeRun(run);
     for (const auto& entry : fs::directory_iterator(folder))

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <calcframe/text_file.h>
 #include <ui/dialog.h>
+#include <ui/script_backend.h>
 
+#include <calcframe/base_sgt.h>
 #include "core/et_test_support.h"
 #include "earththrust/tyl_pages.h"
 
@@ -76,7 +79,6 @@ TEST(EtPageButtons, CountsStopAtTheirLimits) {
     CDlgTYLTianLiao tianLiao;
     tianLiao.m_pData = &d;
     ASSERT_TRUE(tianLiao.Create(&parent));
-    EXPECT_EQ(d.zeroFrictionAboveCover, 0);  // the page clears it on start
     for (int i = 0; i < 3; ++i) tianLiao.SendCommand(earththrust::kLayerSubId);
     EXPECT_EQ(d.backLayers.layers.size(), 1u);
     tianLiao.SendCommand(earththrust::kLayerAddId);
@@ -105,6 +107,40 @@ TEST(EtPageButtons, SeismicTableFollowsTheSwitch) {
     d.seismic = 0;
     jiBen.ShowSeismicTable();
     EXPECT_FALSE(jiBen.m_seismicTable.IsVisible());
+}
+
+// The example shown on the input page, tab by tab, its sketch drawn for
+// both load groups: the data it saves is the data it was given, the hidden
+// cover-plate switch and a line load off the sloping ground line too.
+TEST(EtKeptAsShown, PagesAndSketchWriteNothing) {
+    ui::ScriptBackend script{ui::ScriptBackend::Mode::Strict};
+    ui::ScopedBackend installed{script};
+    CTuYaLiData d;
+    ASSERT_EQ(d.LoadDataFromPath(ettest::Fixture("tyl-default/ZadeZuz_TYL.dat")), 1) << d.m_strLoadFault;
+    d.groundSlope = 5.0;
+    d.zeroFrictionAboveCover = 1;
+    const auto saved = [&d] {
+        auto f = calcframe::TextFile::ToMemory();
+        d.WriteFile(*f);
+        return f->Bytes();
+    };
+    const std::string given = saved();
+    ui::Window host;
+    ASSERT_TRUE(host.Create(nullptr, {0, 0, 1200, 900}));
+    CDlgTYLInput page;
+    page.SetObjects(&d, nullptr, nullptr);
+    ASSERT_EQ(page.CreatePage(&host), 1);
+    ASSERT_EQ(page.PostCreate(), 1);
+    page.Show(ui::ShowCmd::Show);
+    for (int tab = 0; tab < page.GetTabCtrl().GetItemCount(); ++tab) {
+        CEnTabCtrl& tabs = page.GetTabCtrl();
+        tabs.SetCurSel(tab);
+        page.DeliverNotification({tabs.GetDlgCtrlID(), ui::Notify::TabSelChanged, &tabs});
+    }
+    auto canvas = CBase_SGT::NewMemDxf();
+    for (int group = 0; group < CTuYaLiData::kGroups; ++group) d.DrawSketch(canvas.get(), group, 0.0, 0.0, 1000.0);
+    EXPECT_EQ(saved(), given);
+    EXPECT_TRUE(script.CheckDone()) << script.ErrorText();
 }
 
 }  // namespace

@@ -4,14 +4,17 @@
 // to skip, node and layer counts, then the records); versions 1 and 2 know
 // one process route and its loads; version 4 adds route 2's slip target.
 // Every line of the version's layout is required: a file cut short, a
-// version it does not know or a load count beyond the arrays is refused.
+// version it does not know, a load count beyond the arrays or a switch or
+// index outside its values (line and field named) is refused.
 
+#include <initializer_list>
 #include <string>
 
 #include <calcframe/field_scan.h>
 #include <calcframe/line_reader.h>
 #include <calcframe/load_fault.h>
 #include <calcframe/whole_record.h>
+#include <gravitymodel/option_lists.h>
 
 #include "stabilityarc/zhengti_data.h"
 
@@ -25,6 +28,24 @@ constexpr int kOldDomainLineBytes = 500;
 constexpr std::size_t kMinLoadRecordBytes = 2;
 
 bool LoadCountOk(int n) { return 0 <= n && n <= CZhengTiWenDingData::kMaxLoads; }
+
+// A switch or index of a line and the values the format gives it.
+struct FlagField {
+    int field;  // from 1
+    const char* what;
+    int value;
+    int high;  // the values are 0…high
+};
+
+// Why the line a reader over `f` has just taken is refused: its first flag
+// outside its values, the line and field named; empty when all are within.
+std::string FlagFault(const calcframe::TextFile& f, std::initializer_list<FlagField> flags) {
+    for (const FlagField& flag : flags)
+        if (flag.value < 0 || flag.value > flag.high)
+            return "第" + std::to_string(f.LinesRead()) + "行第" + std::to_string(flag.field) + "项的" + flag.what +
+                   std::to_string(flag.value) + "不在0…" + std::to_string(flag.high) + "之内";
+    return {};
+}
 
 // Reads one stored record; false when the file has ended before it or ends
 // inside it.
@@ -119,14 +140,36 @@ bool CZhengTiWenDingData::ReadFile(calcframe::TextFile* f) {
     const int version = ReadVersionLine(f, kVersion);
     if (version == 0) return false;
     if (fgets_skip_comment(line, kLineBytes, f) == 0) return false;
+    // The route is taken only within its values: it indexes the per-route
+    // arrays even of a refused read.
+    int route = m_nGongYi;
     calcframe::vsscanf(line, "%g,%g,%g,%d,%d,%d,%d,%g,%g,%g,%g,%d,%g,%d,%d,%d,%d,%d,%g,%d,%d\n", &m_dGama0, &m_dGamaR,
                        &m_dGamaZH, &m_nYingLiFa, &m_nJiSuanFa, &m_nReserved, &m_bDiZhen, &m_dKH, &m_dKesi, &m_dHeZaiT,
                        &m_dJiSuanT, &m_bBoLang, &m_dQiTaM[0], &m_nShuiWei, &m_nMenJiGK[0], &m_bDiCengPaiShui,
-                       &m_nMenJiGK[1], &m_bMenJi, &m_dQiTaM[1], &m_nGongYi, &m_bKuaiSu);
-    // The route indexes the per-route arrays.
-    if (m_nGongYi < 0 || m_nGongYi >= kRoutes) m_nGongYi = 0;
-    if (!m_HuaDongMian[0].LoadData(f)) return false;
-    if (version >= 4 && !m_HuaDongMian[1].LoadData(f)) return false;
+                       &m_nMenJiGK[1], &m_bMenJi, &m_dQiTaM[1], &route, &m_bKuaiSu);
+    const auto flagsOk = [this, f](std::initializer_list<FlagField> flags) {
+        m_strLoadFault = FlagFault(*f, flags);
+        return m_strLoadFault.empty();
+    };
+    // The water level indexes the five design levels; the other switches
+    // are choices of two.
+    if (!flagsOk({{4, "应力方法", m_nYingLiFa, 1},
+                  {5, "计算方法", m_nJiSuanFa, 1},
+                  {7, "考虑地震", m_bDiZhen, 1},
+                  {12, "考虑波浪力", m_bBoLang, 1},
+                  {14, "计算水位", m_nShuiWei, gravitymodel::SW_ZiDingYi},
+                  {16, "底层是否排水", m_bDiCengPaiShui, 1},
+                  {18, "考虑门机", m_bMenJi, 1},
+                  {20, "工艺条件", route, kRoutes - 1},
+                  {21, "快速计算", m_bKuaiSu, 1}}))
+        return false;
+    m_nGongYi = route;
+    for (std::size_t r = 0; r < (version >= 4 ? kRoutes : 1u); ++r) {
+        CZTWDHuaDongMian& target = m_HuaDongMian[r];
+        if (!target.LoadData(f)) return false;
+        if (!flagsOk({{1, "滑动面目标", target.nMuBiao, 1}, {8, "指定搜索范围", target.bFanWei, 1}}))
+            return false;
+    }
     if (!WholeRecord(f, m_DiZhi) || !WholeRecord(f, m_KaiWaXian) || !WholeRecord(f, m_ShuiWeiXian)) return false;
 
     gravitymodel::CSoilLayerDomain scratch;
@@ -183,5 +226,6 @@ bool CZhengTiWenDingData::ReadFile(calcframe::TextFile* f) {
 
     if (fgets_skip_comment(line, kLineBytes, f) == 0) return false;
     calcframe::vsscanf(line, "%d\n", &m_bJiaCeng);
+    if (!flagsOk({{1, "是否有软弱夹层或倾斜岩面", m_bJiaCeng, 1}})) return false;
     return WholeRecord(f, m_JiaCeng) && WholeRecord(f, m_JiaCengXian);
 }

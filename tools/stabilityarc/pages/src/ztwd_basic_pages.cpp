@@ -62,7 +62,6 @@ CDlgZTWDJiBen::CDlgZTWDJiBen() : CToolSubPage(kJiBenTemplate) {
 
 bool CDlgZTWDJiBen::OnInitDialog() {
     CToolSubPage::OnInitDialog();
-    if (m_pData && !m_pData->IsHostMode()) m_pData->m_dHeZaiT = 0.0;
     m_canShuTable.m_pData = m_pData;
     m_huaDongMianTable.m_pData = m_pData;
     m_shiJianTable.m_pData = m_pData;

@@ -121,14 +121,12 @@ void CDlgZTWDQiTa::ShowInterlayer() {
 
 void CDlgZTWDQiTa::SetInterlayerState() {
     if (!m_pData) return;
-    if (m_pData->m_nJiSuanFa == 1) {
-        EnableControl(*this, kInterlayerCheckId, true);
-        return;
-    }
-    m_pData->m_bJiaCeng = 0;
-    m_bCheck = 0;
+    // The simple slices take no interlayer: the box shows it off and cannot
+    // be changed, the switch itself stays as given.
+    const bool composite = m_pData->m_nJiSuanFa == 1;
+    m_bCheck = composite ? m_pData->m_bJiaCeng : 0;
     ShowInterlayer();
-    EnableControl(*this, kInterlayerCheckId, false);
+    EnableControl(*this, kInterlayerCheckId, composite);
     SetCheckOf(*this, kInterlayerCheckId, m_bCheck);
 }
 

@@ -91,6 +91,9 @@ std::vector<std::string> CZhengTiWenDingJiSuan::CollectErrors() const {
              {"滑动力矩", data->m_dQiTaM[1]}});
         !fault.empty())
         errors.push_back(std::move(fault));
+    // The checks below build the section from these values.
+    CollectValueErrors(errors);
+    if (!errors.empty()) return errors;
     const auto route = static_cast<std::size_t>(std::clamp(data->m_nGongYi, 0, 1));
     const CZTWDHuaDongMian& target = data->m_HuaDongMian[route];
     const CZTWDSouSuo context(const_cast<CZhengTiWenDingData*>(data), Res());

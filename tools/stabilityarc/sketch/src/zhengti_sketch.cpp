@@ -175,9 +175,11 @@ void CZhengTiWenDingData::DrawInputBody(CBase_SGT* canvas, int r, double x0, dou
     }
 
     canvas->SetCurColor(kColourWhite);
-    if (m_KaiWaXian.GeoName.empty()) m_KaiWaXian.GeoName = "开挖线";
+    // An unnamed excavation line is drawn under its kind's name, and stays unnamed.
+    gravitymodel::CMTGeoTerrain excavation = m_KaiWaXian;
+    if (excavation.GeoName.empty()) excavation.GeoName = "开挖线";
     canvas->SetBiLiChi(kLineMarkRatio);
-    m_KaiWaXian.DrawMe(canvas, x0, y0, s, 1, kLineExtension);
+    excavation.DrawMe(canvas, x0, y0, s, 1, kLineExtension);
     canvas->SetBiLiChi(ratio);
 
     canvas->SetCurColor(kColourCyan);

@@ -2,6 +2,7 @@
 // read by their own rules, counts that would overrun the load arrays), the
 // fill domain's fixed and default nodes, and the loads in force.
 
+#include <algorithm>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -210,6 +211,54 @@ TEST(ZtDataFile, CountsBeyondTheArraysAreRefused) {
         EXPECT_EQ(back.m_nFenBuNum[0], 0) << counts;
         EXPECT_EQ(back.m_nFenBuNum[1], 0) << counts;
     }
+}
+
+// Sets field `field` (from 1) of line `line` (from 1) of the bytes.
+std::string WithField(const std::string& bytes, int line, int field, const std::string& value) {
+    std::size_t start = 0;
+    for (int i = 1; i < line; ++i) start = bytes.find('\n', start) + 1;
+    const std::size_t end = bytes.find('\n', start);
+    std::string row = bytes.substr(start, end - start);
+    std::size_t from = 0;
+    for (int i = 1; i < field; ++i) from = row.find(',', from) + 1;
+    const std::size_t to = std::min(row.find(',', from), row.size());
+    row.replace(from, to - from, value);
+    return bytes.substr(0, start) + row + bytes.substr(end);
+}
+
+// A switch or index outside the values the format gives it is refused with
+// its line and field, never taken as another value; the route stays one
+// the arrays hold.
+TEST(ZtFlagRefused, WithItsLineAndField) {
+    CZhengTiWenDingData d;
+    const std::string bytes = Written(d);
+    // The interlayer switch follows the two load count lines.
+    const std::size_t counts = bytes.find("0,0,0,0\n0,0\n");
+    ASSERT_NE(counts, std::string::npos);
+    const int interlayerLine = static_cast<int>(std::count(bytes.begin(), bytes.begin() + counts, '\n')) + 3;
+    const struct {
+        int line, field;
+        const char* value;
+        const char* fault;
+    } cases[] = {{2, 20, "2", "第2行第20项的工艺条件2不在0…1之内"},
+                 {2, 20, "-1", "第2行第20项的工艺条件-1不在0…1之内"},
+                 {2, 20, "1000000000", "第2行第20项的工艺条件1000000000不在0…1之内"},
+                 {2, 14, "5", "第2行第14项的计算水位5不在0…4之内"},
+                 {2, 5, "2", "第2行第5项的计算方法2不在0…1之内"},
+                 {2, 21, "-1", "第2行第21项的快速计算-1不在0…1之内"},
+                 {3, 1, "-1", "第3行第1项的滑动面目标-1不在0…1之内"},
+                 {4, 8, "2", "第4行第8项的指定搜索范围2不在0…1之内"},
+                 {interlayerLine, 1, "3", "项的是否有软弱夹层或倾斜岩面3不在0…1之内"}};
+    for (const auto& c : cases) {
+        CZhengTiWenDingData back;
+        EXPECT_EQ(ReadInto(back, WithField(bytes, c.line, c.field, c.value)), 0) << c.fault;
+        EXPECT_NE(back.m_strLoadFault.find(c.fault), std::string::npos) << back.m_strLoadFault;
+        EXPECT_EQ(back.m_nGongYi, 0) << c.fault;
+    }
+    // Every value the format gives the route is taken.
+    CZhengTiWenDingData second;
+    ASSERT_EQ(ReadInto(second, WithField(bytes, 2, 20, "1")), 1) << second.m_strLoadFault;
+    EXPECT_EQ(second.m_nGongYi, 1);
 }
 
 TEST(ZtRefusedFile, CutAfterAnyLine) {

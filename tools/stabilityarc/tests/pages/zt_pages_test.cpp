@@ -12,6 +12,7 @@
 
 #include <calcframe/base_sgt.h>
 #include <calcframe/tab_input.h>
+#include <calcframe/text_file.h>
 #include <gravitymodel/duanmian.h>
 #include <ui/messages.h>
 #include <ui/script_backend.h>
@@ -20,6 +21,7 @@
 #include "stabilityarc/zhengti_ji_suan.h"
 #include "stabilityarc/ztwd_entry.h"
 #include "stabilityarc/ztwd_pages.h"
+#include "zt_test_support.h"
 
 namespace zt_pages_test {
 
@@ -51,6 +53,11 @@ protected:
         ASSERT_EQ(page.CreatePage(&host), 1);
         ASSERT_EQ(page.PostCreate(), 1);
         page.Show(ui::ShowCmd::Show);
+    }
+    std::string Saved() {
+        auto f = calcframe::TextFile::ToMemory();
+        data.SaveData(f.get());
+        return f->Bytes();
     }
     std::vector<std::string> Tabs() {
         std::vector<std::string> titles;
@@ -173,7 +180,10 @@ TEST_F(ZtPage, DeletingTheFirstOfThreeDistributedLoads) {
     EXPECT_TRUE(script.CheckDone()) << script.ErrorText();
 }
 
-TEST_F(ZtPage, SimpleSlicesClearTheInterlayer) {
+// The tests of what the pages keep as given.
+class ZtKeptAsShown : public ZtPage {};
+
+TEST_F(ZtKeptAsShown, SimpleSlicesShowTheInterlayerOff) {
     data.m_nJiSuanFa = 1;
     data.m_bJiaCeng = 1;
     OpenDefault();
@@ -185,8 +195,10 @@ TEST_F(ZtPage, SimpleSlicesClearTheInterlayer) {
     ASSERT_GT(row, 0);
     ASSERT_TRUE(table.Choose(row, 2, 0)) << table.LastRefusal();
     EXPECT_EQ(data.m_nJiSuanFa, 0);
-    EXPECT_EQ(data.m_bJiaCeng, 0);
+    EXPECT_EQ(data.m_bJiaCeng, 1);  // out of force, kept as given
     EXPECT_FALSE(box->IsEnabled());
+    EXPECT_EQ(page.m_qiTa.m_bCheck, 0);
+    EXPECT_FALSE(page.m_qiTa.m_interlayerTable.IsVisible());
 }
 
 TEST_F(ZtPage, HostModeShowsTheSoilValuesReadOnly) {
@@ -212,6 +224,30 @@ TEST_F(ZtPage, HostModeShowsTheSoilValuesReadOnly) {
     page.m_tianTu.EditRegionValues();
     EXPECT_EQ(domain.Layers[0].GamaAbove, before.GamaAbove);
     EXPECT_EQ(domain.Layers[0].FaiAbove, before.FaiAbove);
+    EXPECT_TRUE(script.CheckDone()) << script.ErrorText();
+}
+
+// The committed example shown page by page, the sketch drawn for each: the
+// data it saves is the data it was given, the load switch time too (a time
+// after the calculation time puts the calculation-time loads in force), the
+// excavation line without a name and the interlayer switch on while the
+// simple slices take none.
+TEST_F(ZtKeptAsShown, PagesAndSketchWriteNothing) {
+    data.m_pDomain = &section.DiCeng.SoilDomain;
+    ASSERT_EQ(data.LoadData(zttest::Fixture("ztwd-default/ZadeZuz_ZTWD.dat")), 1) << data.m_strLoadFault;
+    data.m_dHeZaiT = 45.0;
+    data.m_KaiWaXian.GeoName.clear();
+    data.m_bJiaCeng = 1;
+    const std::string given = Saved();
+    Open();
+    for (int tab = 0; tab < page.GetTabCtrl().GetItemCount(); ++tab) {
+        CEnTabCtrl& tabs = page.GetTabCtrl();
+        tabs.SetCurSel(tab);
+        page.DeliverNotification({tabs.GetDlgCtrlID(), ui::Notify::TabSelChanged, &tabs});
+        page.Send(ui::kMsgRefresh, 0, 0);
+    }
+    EXPECT_EQ(Saved(), given);
+    EXPECT_DOUBLE_EQ(data.m_dHeZaiT, 45.0);
     EXPECT_TRUE(script.CheckDone()) << script.ErrorText();
 }
 

@@ -496,6 +496,49 @@ TEST(ZtSafetyCheck, EveryMessageListedAtOnce) {
     EXPECT_EQ(shown, expected);
 }
 
+// A number the slices cannot take, refused with its cell before any
+// section is built: a borehole's, a fill layer's, a line's, a load's.
+TEST(ZtValueRefused, EachWithItsCell) {
+    constexpr double kHuge = 1e308;
+    const struct {
+        const char* message;
+        std::function<void(CZhengTiWenDingData&)> edit;
+    } cases[] = {
+        {"钻孔1孔口X坐标(m)的值无效", [](CZhengTiWenDingData& d) { d.m_DiZhi.Holes[0].Position = kHuge; }},
+        {"钻孔1孔口高程(m)的值无效", [](CZhengTiWenDingData& d) { d.m_DiZhi.Holes[0].TopElev = kHuge; }},
+        {"钻孔1第1层水上重度(kN/m3)的值无效", [](CZhengTiWenDingData& d) { d.m_DiZhi.Holes[0].Layers[0].GamaAbove = kHuge; }},
+        {"钻孔1第1层粘聚力水下(kPa)的值无效", [](CZhengTiWenDingData& d) { d.m_DiZhi.Holes[0].Layers[0].CBelow = kHuge; }},
+        {"钻孔1第1层垂直固结系数(cm2/s)的值无效", [](CZhengTiWenDingData& d) { d.m_DiZhi.Holes[0].Layers[0].Cv = kHuge; }},
+        {"钻孔1第1层水下重度(kN/m3)不能小于零", [](CZhengTiWenDingData& d) { d.m_DiZhi.Holes[0].Layers[0].GamaBelow = -1; }},
+        {"填土第1层粘聚力水上(kPa)的值无效", [](CZhengTiWenDingData& d) { d.m_pDomain->Layers[0].CAbove = kHuge; }},
+        {"填土第1层内摩擦角水下(°)不能小于零", [](CZhengTiWenDingData& d) { d.m_pDomain->Layers[0].FaiBelow = -1; }},
+        {"填土第1层加载结束时间(天)的值无效", [](CZhengTiWenDingData& d) { d.m_pDomain->Layers[0].LoadEndDay = kHuge; }},
+        {"地面线的坐标的值无效", [](CZhengTiWenDingData& d) { d.m_DiMianXian.Dy[0] = kHuge; }},
+        {"水位线的坐标的值无效", [](CZhengTiWenDingData& d) { d.m_ShuiWeiXian.Y0 = kHuge; }},
+        {"软弱夹层内摩擦角水上(°)的值无效",
+         [](CZhengTiWenDingData& d) {
+             d.m_nJiSuanFa = 1;
+             d.m_bJiaCeng = 1;
+             d.m_JiaCeng.FaiAbove = kHuge;
+         }},
+        {"集中荷载第1个的参数的值无效",
+         [](CZhengTiWenDingData& d) {
+             d.m_nJiZhongNum[0] = 1;
+             d.m_JiZhong[0][0].Value = kHuge;
+         }},
+    };
+    for (const auto& c : cases) {
+        Checked checked;
+        c.edit(checked.data);
+        EXPECT_EQ(checked.calc.CollectErrors(), std::vector<std::string>{c.message});
+    }
+    // Out of force, the interlayer's values are not the calculation's.
+    Checked simple;
+    simple.data.m_bJiaCeng = 1;
+    simple.data.m_JiaCeng.FaiAbove = kHuge;
+    EXPECT_TRUE(simple.calc.CollectErrors().empty());
+}
+
 TEST(ZtSafetyCheck, SearchRangeWhollyBelowTheGround) {
     gravitymodel::CSoilLayerDomain domain;
     CZhengTiWenDingData d;

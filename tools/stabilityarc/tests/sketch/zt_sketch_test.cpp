@@ -42,7 +42,9 @@ TEST(ZtSketchInput, AxesAndGroundLineStandAloneOnly) {
     EXPECT_EQ(standAlone.data.DrawInput(&standAlone.canvas, 0, 0, 0, 1000), 1);
     EXPECT_NE(standAlone.Text("X"), nullptr);
     EXPECT_NE(standAlone.Text("Y"), nullptr);
-    EXPECT_EQ(standAlone.data.m_KaiWaXian.GeoName, "开挖线");  // kept in the data
+    // The unnamed excavation line is drawn under its kind's name and keeps none.
+    EXPECT_NE(standAlone.Text("开挖线"), nullptr);
+    EXPECT_EQ(standAlone.data.m_KaiWaXian.GeoName, "");
 
     Sketch host;
     host.data.m_bStandAlone = 0;

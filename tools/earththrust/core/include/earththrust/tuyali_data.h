@@ -46,8 +46,9 @@ public:
     int WriteFile(calcframe::TextFile& f) const;
     // Versions 0 to 5. 0, with the object unchanged, when a record the
     // file's version needs is missing, a count lies outside its range
-    // (loads 0..30, water levels 1..5) or the version is negative or newer
-    // (the load fault says so).
+    // (loads 0..30, water levels 1..5: the load fault names its line) or
+    // the version is negative or newer (the load fault says so). A layer's
+    // wall friction angles and third real are read from its thickness line.
     int ReadFile(calcframe::TextFile& f);
 
     // Load j (0..29) of load group g (0, 1), in the pair layout.

@@ -68,9 +68,11 @@ public:
     using CToolData::SaveData;
     // Versions 1 to 4. 1 when the file was read whole; 0 for a null file, a
     // missing or bad version line (a newer version is noted), a file that
-    // ends early, or a load count outside 0…40 or beyond what the bytes
-    // left can hold: m_strLoadFault then says why, and the members may be
-    // part read (the path load puts them back).
+    // ends early, a load count outside 0…40 or beyond what the bytes left
+    // can hold, or a switch or index outside its values (the route 0…1, the
+    // water level 0…4, the others 0 or 1): m_strLoadFault then says why, and
+    // the members may be part read (the path load puts them back; the route
+    // stays within 0…1).
     int LoadData(calcframe::TextFile* f);
     // Version 4. 0 for a null file, else 1.
     int SaveData(calcframe::TextFile* f) const;
@@ -156,8 +158,8 @@ public:
     int DrawInput(CBase_SGT* canvas, int r, double x0, double y0, double s);
     // The route's given circle: its slip surface, centre and radius.
     void DrawGivenCircle(CBase_SGT* canvas, int r, double x0, double y0, double s);
-    // Everything but the axes and the target; names an unnamed excavation
-    // line "开挖线".
+    // Everything but the axes and the target; an unnamed excavation line is
+    // drawn as "开挖线" (its data keeps no name).
     void DrawInputBody(CBase_SGT* canvas, int r, double x0, double y0, double s);
     // One ground distributed load along the ground line.
     void DrawFenBuLoad(CBase_SGT* canvas, const gravitymodel::CMTLoadFenBuShuXiang& load, double x0, double y0,

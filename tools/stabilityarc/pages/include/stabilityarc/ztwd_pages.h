@@ -165,8 +165,9 @@ public:
     // The interlayer controls shown while the method is the composite slip
     // surface and the interlayer is on.
     void ShowInterlayer();
-    // The check box from m_bJiaCeng; enabled only for the composite slip
-    // surface, which alone may keep the interlayer.
+    // The check box from m_bJiaCeng, enabled only for the composite slip
+    // surface, which alone takes the interlayer (the simple slices show it
+    // off and leave the switch as it is).
     void SetInterlayerState();
     // The route radios from m_nGongYi.
     void ShowRoute();

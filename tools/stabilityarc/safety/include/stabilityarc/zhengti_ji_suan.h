@@ -170,6 +170,10 @@ public:
     int CheckData() override;
     // The messages CheckData reports, in order.
     std::vector<std::string> CollectErrors() const;
+    // The numbers the formulas cannot take, one message a record with its
+    // cell named: soil values of the boreholes, the fill and the interlayer
+    // in force, the line and node coordinates, the loads in force.
+    void CollectValueErrors(std::vector<std::string>& errors) const;
     // The result block, the model, the seismic range, the search context and
     // the boundaries of the current route.
     void PrepareCalculation();
