@@ -169,6 +169,7 @@ bool TextBoxesCrowd(const TextQuad& a, const TextQuad& b) {
 
 int SeparateLabels(DXF& dxf) {
     std::vector<StrokeSegment> strokes = FigureStrokes(dxf);
+    const std::vector<FigureFill> fills = FigureFills(dxf);
     // The entity of each stroke (entity indices change as labels go).
     std::vector<const ACAD_ENTITY*> strokeOwner;
     for (const StrokeSegment& s : strokes) strokeOwner.push_back(dxf.GetEntity(s.entity));
@@ -194,14 +195,14 @@ int SeparateLabels(DXF& dxf) {
     auto isFree = [&placed](const TextQuad& box) {
         return std::none_of(placed.begin(), placed.end(), [&box](const TextQuad& p) { return TextBoxesCrowd(p, box); });
     };
-    // No stroke cuts the box but the label's own rules.
+    // No stroke cuts the box but the label's own rules, no fill covers it.
     std::vector<ACAD_ENTITY*> rules;
     auto isClear = [&](const TextQuad& box) {
         for (std::size_t k = 0; k < strokes.size(); ++k)
             if (StrokeCutsText(box, strokes[k]) &&
                 std::find(rules.begin(), rules.end(), strokeOwner[k]) == rules.end())
                 return false;
-        return true;
+        return std::none_of(fills.begin(), fills.end(), [&box](const FigureFill& f) { return FillCoversText(box, f); });
     };
     // The same text drawn again where it was drawn before, moved or not.
     auto isRepeat = [&drawn](const ACAD_TEXT& text) {
