@@ -38,36 +38,38 @@ TEST(TextSize, TheLeastHeightIsAFortiethOfTheFigureAsSeen) {
     }
 }
 
-// A label a figure wrote under the least height grows to it about its own
-// middle, turned or not; a large one and the dimension's measured text
-// follow the same rule; then none is small.
+// A label a figure wrote under the least height grows to a tenth over it
+// about its own middle, turned or not, Chinese by the share its ink fills
+// more; a large one stays; the dimension's measured text grows in its
+// block; then none is small.
 TEST(TextSize, SmallTextsGrowToTheLeastHeightAboutTheirMiddle) {
     CBase_SGT drawing;
     drawing.Draw_Line(0, 0, 100, 400);                       // 0: least 10
     drawing.Draw_Text(20, 50, 2.0f, 0, "-41.4");             // 1
     drawing.Draw_Text(60, 50, 2.0f, 90, "计算配筋图");       // 2
-    drawing.Draw_Text(20, 300, 12.0f, 0, "弯矩图");          // 3: large enough
+    drawing.Draw_Text(20, 300, 12.0f, 0, "弯矩图");          // 3: its ink large enough
     drawing.DimSize[3] = 1.0f;                               // a small dimension text
     drawing.Draw_Dim_Points(0, 100, 80, 100, 0, 1.0f);       // 4
     const CFPoint before[2] = {BoxMiddle(drawing, 1), BoxMiddle(drawing, 2)};
     ASSERT_EQ(calcframe::SmallTexts(drawing, 10).size(), 3u);
 
     EXPECT_EQ(calcframe::RaiseSmallTexts(drawing), 3);
+    const float raised[2] = {11.0f, 11.0f / calcframe::kHanInkShare};
     for (int i : {1, 2}) {
-        EXPECT_FLOAT_EQ(TextAt(drawing, i).height, 10.0f) << i;
+        EXPECT_FLOAT_EQ(TextAt(drawing, i).height, raised[i - 1]) << i;
         const CFPoint after = BoxMiddle(drawing, i);
         EXPECT_NEAR(after.x, before[i - 1].x, 1e-3) << i;
         EXPECT_NEAR(after.y, before[i - 1].y, 1e-3) << i;
     }
     EXPECT_FLOAT_EQ(TextAt(drawing, 3).height, 12.0f);
     const auto& dim = static_cast<const ACAD_DIMENSION&>(*drawing.GetEntity(4));
-    EXPECT_FLOAT_EQ(dim.textHeight, 10.0f);
+    EXPECT_FLOAT_EQ(dim.textHeight, 11.0f);
     // The dimension's block writes the text at its new height.
     const DXF_BLOCK* block = drawing.GetBlock(dim.block);
     ASSERT_NE(block, nullptr);
     bool blockText = false;
     for (const auto& e : block->entities)
-        if (e->GetType() == DXF_TEXT) blockText = static_cast<const ACAD_TEXT&>(*e).height == 10.0f;
+        if (e->GetType() == DXF_TEXT) blockText = static_cast<const ACAD_TEXT&>(*e).height == 11.0f;
     EXPECT_TRUE(blockText);
     EXPECT_TRUE(calcframe::SmallTexts(drawing, calcframe::LeastTextHeight(drawing)).empty());
 }
