@@ -34,8 +34,7 @@ int CDlgJiSuan::DrawFigure(OutputTab& tab) {
     // Texts too small to read where the figure is seen whole are raised,
     // then labels a figure placed on each other or on its strokes are moved
     // apart, in the file and the preview alike.
-    calcframe::RaiseSmallTexts(*canvas);
-    calcframe::SeparateLabels(*canvas);
+    calcframe::MakeLabelsReadable(*canvas);
     if (tab.preview) {
         tab.preview->SetDxf(canvas.get());
         tab.preview->m_pChang = tab.fill.m_aTri.empty() ? nullptr : &tab.fill;

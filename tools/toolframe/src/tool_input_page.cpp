@@ -236,8 +236,7 @@ void CToolInputPage::DrawSketch() {
     canvas->Add_Default_LineType();
     canvas->SetCurStyle("HZ");
     DrawInputSketch(*canvas, m_nLoadGroup, 0.0f, 0.0f, 1000.0f);
-    calcframe::RaiseSmallTexts(*canvas);
-    calcframe::SeparateLabels(*canvas);
+    calcframe::MakeLabelsReadable(*canvas);
     m_preview.All();
 }
 

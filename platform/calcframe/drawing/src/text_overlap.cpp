@@ -102,14 +102,22 @@ struct Offset {
 // lines up or down. Clear of strokes too, a label stays over the point it
 // marks where it can: a line or two away, then half its width aside, before
 // beside itself. Both searches then go on, nearest first, over the places
-// up to three lines away and a quarter, half, three quarters or all of its
-// width aside (up before down, left before right where they are as near).
+// up to five lines away and a quarter, half, three quarters, one, one and a
+// half or two of its widths aside (up before down, left before right where
+// they are as near): a label raised to a readable height in a dense figure
+// finds a clear place a little further out.
 // A label that crowds another tries the places that take it towards that
 // one last, so that two values keep their order (the value below a level
 // stays below the one above it).
 std::vector<Offset> PlaceOffsets(float width, float height, bool clearOfStrokes, Offset away) {
     const float gap = 0.25f * height, line = height + gap;
-    const float aside[] = {0, 0.25f * width + gap, 0.5f * width + gap, 0.75f * width + gap, width + gap};
+    const float aside[] = {0,
+                           0.25f * width + gap,
+                           0.5f * width + gap,
+                           0.75f * width + gap,
+                           width + gap,
+                           1.5f * width + gap,
+                           2 * width + gap};
     const float side = aside[4], half = aside[2];
     std::vector<Offset> out;
     if (clearOfStrokes)
@@ -117,7 +125,7 @@ std::vector<Offset> PlaceOffsets(float width, float height, bool clearOfStrokes,
     else
         out = {{0, 0}, {0, line}, {0, -line}, {-side, 0}, {side, 0}, {0, 2 * line}, {0, -2 * line}};
     std::vector<Offset> further;
-    for (int across : {0, 1, -1, 2, -2, 3, -3})
+    for (int across : {0, 1, -1, 2, -2, 3, -3, 4, -4, 5, -5})
         for (float along : aside)
             for (float sign : {-1.0f, 1.0f}) {
                 if (along == 0 && sign > 0) continue;

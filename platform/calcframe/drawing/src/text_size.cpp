@@ -104,4 +104,15 @@ int RaiseSmallTexts(DXF& dxf) {
     return raised;
 }
 
+int MakeLabelsReadable(DXF& dxf) {
+    constexpr int kRounds = 3;
+    int moved = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        if (round > 0 && SmallTexts(dxf, LeastTextHeight(dxf)).empty()) break;
+        RaiseSmallTexts(dxf);
+        moved = SeparateLabels(dxf);
+    }
+    return moved;
+}
+
 }  // namespace calcframe

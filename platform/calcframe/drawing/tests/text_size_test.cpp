@@ -2,6 +2,7 @@
 // coloured bands of their figure.
 
 #include <cmath>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -105,6 +106,20 @@ TEST(TextSize, ALabelOnAColouredBandIsCoveredAndMovesOffIt) {
     EXPECT_EQ(left[0].text, 4);
     EXPECT_GT(TextAt(drawing, 1).pt.x, 1.0f) << "moved to the bar's right";
     EXPECT_FLOAT_EQ(TextAt(drawing, 2).pt.x, 10.0f);
+}
+
+// Labels crowded at the figure's top edge: separated, some go past it and
+// make the figure higher; the rounds raise them again, so that in the end
+// none is small and none crowds another.
+TEST(TextSize, ReadableLabelsStayReadableWhenSeparationWidensTheFigure) {
+    CBase_SGT drawing;
+    drawing.Draw_Line(0, 0, 400, 0);
+    drawing.Draw_Line(0, 0, 0, 400);
+    for (int k = 0; k < 8; ++k) drawing.Draw_Text(100, 395, 2.0f, 0, "-4" + std::to_string(k) + ".3");
+    calcframe::MakeLabelsReadable(drawing);
+    EXPECT_GT(drawing.GetFRect().y2, 400.0f) << "labels past the top edge";
+    EXPECT_TRUE(calcframe::SmallTexts(drawing, calcframe::LeastTextHeight(drawing)).empty());
+    EXPECT_TRUE(calcframe::OverlappingTexts(drawing).empty());
 }
 
 }  // namespace text_size_test

@@ -80,7 +80,7 @@ CALCFRAME_EXPORT std::vector<TextOnStroke> TextsOnStrokes(const DXF& dxf);
 // was drawn before is dropped; a label that crowds one placed before it
 // moves a line up or down (across its leader), then beside itself to the
 // left or right, then two lines up or down, then to the nearest of the
-// places up to three lines away and a width aside, to the first free place.
+// places up to five lines away and two widths aside, to the first free place.
 // A label that a stroke of the figure cuts (a curve, a support symbol) or
 // a fill covers (a coloured band) takes the first free place that no
 // stroke cuts nor fill covers and where no later label was drawn, trying

@@ -43,4 +43,11 @@ CALCFRAME_EXPORT std::vector<SmallText> SmallTexts(const DXF& dxf, float least);
 // strokes. The number of texts it found under the least height.
 CALCFRAME_EXPORT int RaiseSmallTexts(DXF& dxf);
 
+// A figure made readable as the shell shows and writes it: small texts
+// raised, then the labels separated, again while the separation, setting
+// labels beyond the figure's edge, left a text under the least height of
+// the larger figure (a few rounds). The labels SeparateLabels moved or
+// dropped in the last round.
+CALCFRAME_EXPORT int MakeLabelsReadable(DXF& dxf);
+
 }  // namespace calcframe
