@@ -53,6 +53,8 @@ qb_part(LABEL PF-R TESTS tests/greek_glyph_test.cpp tests/taper_render_test.cpp
         TEST_FILTER "GreekGlyph*:TaperRender*")
 qb_part(LABEL UX-1 SOURCES src/text_overlap.cpp TESTS tests/text_overlap_test.cpp TEST_FILTER "TextOverlap*")
 qb_part(LABEL UX-2 SOURCES src/text_strokes.cpp TESTS tests/text_strokes_test.cpp TEST_FILTER "TextStrokes*")
+# Figure text readable where the figure is seen whole; labels off fills.
+qb_part(LABEL FIX-4 SOURCES src/text_size.cpp TESTS tests/text_size_test.cpp TEST_FILTER "TextSize*")
 # Labels apart: against each other, off strokes, none left out.
 list(APPEND QB_PART_LABELS "UX-3|LabelsApart*")
 qb_part(LABEL UX-2 TESTS tests/prime_glyph_test.cpp TEST_FILTER "PrimeGlyph*")

@@ -8,6 +8,7 @@
 #include <calcframe/rich_edit.h>
 #include <calcframe/rtf.h>
 #include <calcframe/text_overlap.h>
+#include <calcframe/text_size.h>
 #include <ui/messages.h>
 #include <ui/requests.h>
 
@@ -30,9 +31,10 @@ int CDlgJiSuan::DrawFigure(OutputTab& tab) {
     std::unique_ptr<CBase_SGT> canvas = CBase_SGT::NewMemDxf();
     tab.fill.Clear();
     const int drawn = m_pCalc->CreateJt(tab.index, canvas.get(), &tab.fill);
-    // Labels a figure placed on each other are moved apart, in the file and
-    // the preview alike.
-    calcframe::SeparateLabels(*canvas);
+    // Texts too small to read where the figure is seen whole are raised,
+    // then labels a figure placed on each other or on its strokes are moved
+    // apart, in the file and the preview alike.
+    calcframe::MakeLabelsReadable(*canvas);
     if (tab.preview) {
         tab.preview->SetDxf(canvas.get());
         tab.preview->m_pChang = tab.fill.m_aTri.empty() ? nullptr : &tab.fill;

@@ -11,6 +11,7 @@
 #include <calcframe/messages.h>
 #include <calcframe/shx.h>
 #include <calcframe/text_overlap.h>
+#include <calcframe/text_size.h>
 #include <dialogshell/grow_layout.h>
 #include <ui/messages.h>
 #include <winport/encoding.h>
@@ -235,7 +236,7 @@ void CToolInputPage::DrawSketch() {
     canvas->Add_Default_LineType();
     canvas->SetCurStyle("HZ");
     DrawInputSketch(*canvas, m_nLoadGroup, 0.0f, 0.0f, 1000.0f);
-    calcframe::SeparateLabels(*canvas);
+    calcframe::MakeLabelsReadable(*canvas);
     m_preview.All();
 }
 

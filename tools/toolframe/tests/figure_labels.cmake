@@ -1,6 +1,7 @@
 # quayrun on a copy of an example folder (none: a fresh folder, the tool's
 # default example), then no two labels of any figure it left may sit on
-# each other, nor (unless LABELS_ONLY) a curve or symbol cut a label.
+# each other, no text be under the least readable height, nor (unless
+# LABELS_ONLY) a curve, symbol or coloured band cut a label.
 # -DQUAYRUN=<quayrun> -DCODE=<tool code> [-DEXAMPLE=<folder>] -DOUT=<scratch folder>
 # -DLABELS_CHECK=<dxflabels> [-DLABELS_ONLY=1]
 file(REMOVE_RECURSE ${OUT})
@@ -25,5 +26,5 @@ endif()
 execute_process(COMMAND ${LABELS_CHECK} ${figures} ${only}
                 RESULT_VARIABLE apart OUTPUT_VARIABLE report ERROR_VARIABLE err)
 if(NOT apart EQUAL 0)
-  message(FATAL_ERROR "labels on each other or cut by the figure's strokes:\n${report}${err}")
+  message(FATAL_ERROR "labels on each other, too small or cut by the figure's strokes:\n${report}${err}")
 endif()

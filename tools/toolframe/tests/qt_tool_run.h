@@ -8,11 +8,16 @@
 #include <functional>
 #include <string>
 
+#include <QApplication>
+#include <QImage>
+#include <QTabBar>
 #include <QTimer>
+#include <QWidget>
 
 #include <quayhost/host.h>
 #include <ui/backend.h>
 #include <ui/messages.h>
+#include <qtui/qtui.h>
 
 #include "qt_shell_probe.h"
 
@@ -44,6 +49,20 @@ inline quayhost::LaunchReport RunWhileShown(const HostCommandLine& fields, const
     quayhost::HostServices services;
     services.installFolder = installFolder;
     return quayhost::LaunchTool(fields, services);
+}
+
+// The shell with the tab of that title shown; null when it has none.
+inline QImage ScreenshotOfTab(CDlgJiSuan& shell, const QString& title) {
+    QWidget* widget = ui::qt::WidgetOf(shell);
+    if (!widget) return {};
+    for (QTabBar* bar : widget->findChildren<QTabBar*>())
+        for (int i = 0; i < bar->count(); ++i)
+            if (bar->tabText(i) == title) {
+                bar->setCurrentIndex(i);
+                QApplication::processEvents();
+                return ui::qt::Screenshot(shell);
+            }
+    return {};
 }
 
 }  // namespace qtprobe

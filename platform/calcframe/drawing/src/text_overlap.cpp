@@ -102,14 +102,22 @@ struct Offset {
 // lines up or down. Clear of strokes too, a label stays over the point it
 // marks where it can: a line or two away, then half its width aside, before
 // beside itself. Both searches then go on, nearest first, over the places
-// up to three lines away and a quarter, half, three quarters or all of its
-// width aside (up before down, left before right where they are as near).
+// up to five lines away and a quarter, half, three quarters, one, one and a
+// half or two of its widths aside (up before down, left before right where
+// they are as near): a label raised to a readable height in a dense figure
+// finds a clear place a little further out.
 // A label that crowds another tries the places that take it towards that
 // one last, so that two values keep their order (the value below a level
 // stays below the one above it).
 std::vector<Offset> PlaceOffsets(float width, float height, bool clearOfStrokes, Offset away) {
     const float gap = 0.25f * height, line = height + gap;
-    const float aside[] = {0, 0.25f * width + gap, 0.5f * width + gap, 0.75f * width + gap, width + gap};
+    const float aside[] = {0,
+                           0.25f * width + gap,
+                           0.5f * width + gap,
+                           0.75f * width + gap,
+                           width + gap,
+                           1.5f * width + gap,
+                           2 * width + gap};
     const float side = aside[4], half = aside[2];
     std::vector<Offset> out;
     if (clearOfStrokes)
@@ -117,7 +125,7 @@ std::vector<Offset> PlaceOffsets(float width, float height, bool clearOfStrokes,
     else
         out = {{0, 0}, {0, line}, {0, -line}, {-side, 0}, {side, 0}, {0, 2 * line}, {0, -2 * line}};
     std::vector<Offset> further;
-    for (int across : {0, 1, -1, 2, -2, 3, -3})
+    for (int across : {0, 1, -1, 2, -2, 3, -3, 4, -4, 5, -5})
         for (float along : aside)
             for (float sign : {-1.0f, 1.0f}) {
                 if (along == 0 && sign > 0) continue;
@@ -169,6 +177,7 @@ bool TextBoxesCrowd(const TextQuad& a, const TextQuad& b) {
 
 int SeparateLabels(DXF& dxf) {
     std::vector<StrokeSegment> strokes = FigureStrokes(dxf);
+    const std::vector<FigureFill> fills = FigureFills(dxf);
     // The entity of each stroke (entity indices change as labels go).
     std::vector<const ACAD_ENTITY*> strokeOwner;
     for (const StrokeSegment& s : strokes) strokeOwner.push_back(dxf.GetEntity(s.entity));
@@ -194,14 +203,14 @@ int SeparateLabels(DXF& dxf) {
     auto isFree = [&placed](const TextQuad& box) {
         return std::none_of(placed.begin(), placed.end(), [&box](const TextQuad& p) { return TextBoxesCrowd(p, box); });
     };
-    // No stroke cuts the box but the label's own rules.
+    // No stroke cuts the box but the label's own rules, no fill covers it.
     std::vector<ACAD_ENTITY*> rules;
     auto isClear = [&](const TextQuad& box) {
         for (std::size_t k = 0; k < strokes.size(); ++k)
             if (StrokeCutsText(box, strokes[k]) &&
                 std::find(rules.begin(), rules.end(), strokeOwner[k]) == rules.end())
                 return false;
-        return true;
+        return std::none_of(fills.begin(), fills.end(), [&box](const FigureFill& f) { return FillCoversText(box, f); });
     };
     // The same text drawn again where it was drawn before, moved or not.
     auto isRepeat = [&drawn](const ACAD_TEXT& text) {

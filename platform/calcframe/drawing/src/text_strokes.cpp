@@ -136,14 +136,53 @@ bool StrokeCutsText(const TextQuad& box, const StrokeSegment& segment) {
     return true;
 }
 
+std::vector<FigureFill> FigureFills(const DXF& dxf) {
+    std::vector<FigureFill> out;
+    for (int i = 0; i < dxf.GetEntityCount(); ++i) {
+        const ACAD_ENTITY& e = *dxf.GetEntity(i);
+        if (e.GetType() == DXF_SOLID) {
+            const CFPoint* p = static_cast<const ACAD_SOLID&>(e).pts;
+            out.push_back({{{p[0], p[1], p[3], p[2]}}, i});
+        } else if (e.GetType() == DXF_HATCH && static_cast<const ACAD_HATCH&>(e).solid) {
+            FigureFill fill{{}, i};
+            for (const auto& loop : static_cast<const ACAD_HATCH&>(e).loops) {
+                std::vector<CFPoint> ring;
+                for (const DxfVertex& v : loop) ring.push_back({v.x, v.y, 0.0f});
+                if (ring.size() > 2) fill.rings.push_back(std::move(ring));
+            }
+            if (!fill.rings.empty()) out.push_back(std::move(fill));
+        }
+    }
+    return out;
+}
+
+bool FillCoversText(const TextQuad& box, const FigureFill& fill) {
+    for (const auto& ring : fill.rings)
+        for (std::size_t k = 0; k < ring.size(); ++k)
+            if (StrokeCutsText(box, {ring[k], ring[(k + 1) % ring.size()], fill.entity})) return true;
+    // No edge through the box: it lies wholly inside the fill or outside.
+    const double mx = (box.corner[0].x + box.corner[2].x) / 2.0, my = (box.corner[0].y + box.corner[2].y) / 2.0;
+    bool inside = false;
+    for (const auto& ring : fill.rings)
+        for (std::size_t k = 0, j = ring.size() - 1; k < ring.size(); j = k++) {
+            const CFPoint& a = ring[k];
+            const CFPoint& b = ring[j];
+            if ((a.y > my) != (b.y > my) && mx < a.x + (my - a.y) * (b.x - a.x) / (b.y - a.y)) inside = !inside;
+        }
+    return inside;
+}
+
 std::vector<TextOnStroke> TextsOnStrokes(const DXF& dxf) {
     const std::vector<StrokeSegment> strokes = FigureStrokes(dxf);
+    const std::vector<FigureFill> fills = FigureFills(dxf);
     std::set<std::pair<int, int>> found;
     for (int i = 0; i < dxf.GetEntityCount(); ++i) {
         if (!IsLabel(*dxf.GetEntity(i))) continue;
         const TextQuad box = TextEntityBox(dxf, static_cast<const ACAD_TEXT&>(*dxf.GetEntity(i)));
         for (const StrokeSegment& s : strokes)
             if (StrokeCutsText(box, s)) found.insert({i, s.entity});
+        for (const FigureFill& f : fills)
+            if (FillCoversText(box, f)) found.insert({i, f.entity});
     }
     std::vector<TextOnStroke> out;
     for (const auto& [text, stroke] : found) out.push_back({text, stroke});

@@ -94,7 +94,7 @@ TEST(TextStrokes, SeparatedLabelsLeaveTheStrokesTheyStandOn) {
     // Strokes everywhere about it: the label keeps its place, which no
     // other label takes, rather than leave the figure.
     CBase_SGT hatched;
-    for (int k = -20; k <= 20; ++k) hatched.Draw_Line(-50, 0.5f * k + 0.3f, 50, 0.5f * k + 0.3f);
+    for (int k = -40; k <= 40; ++k) hatched.Draw_Line(-50, 0.5f * k + 0.3f, 50, 0.5f * k + 0.3f);
     hatched.Draw_Text(0, 0, 2.0f, 0, "粉质黏土");
     const int before = hatched.GetEntityCount();
     EXPECT_EQ(calcframe::SeparateLabels(hatched), 0);

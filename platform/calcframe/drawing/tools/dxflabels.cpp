@@ -1,10 +1,13 @@
 // Drawing check: the text entities of DXF files that sit on or against
-// each other or that a stroke of the figure (a curve, a support symbol) cuts.
+// each other, that a stroke of the figure (a curve, a support symbol) cuts
+// or a fill (a coloured band) covers, and the texts (dimension texts
+// among them) under the least readable height, a fortieth of the figure as
+// a view shows it whole.
 //   dxflabels file.dxf... [--fonts DIR] [--labels-only]
-// Prints each crowding pair and each cut label; exit 1 when a file has one
-// (or cannot be read), else 0. --labels-only: cut labels are printed but
-// pass. Fonts: TXT.SHX and HZTXT.SHX from DIR (default: the build's install
-// folder).
+// Prints each crowding pair, each cut label and each small text; exit 1
+// when a file has one (or cannot be read), else 0. --labels-only: cut
+// labels are printed but pass. Fonts: TXT.SHX and HZTXT.SHX from DIR
+// (default: the build's install folder).
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -12,6 +15,7 @@
 #include "calcframe/dxf.h"
 #include "calcframe/shx.h"
 #include "calcframe/text_overlap.h"
+#include "calcframe/text_size.h"
 
 int main(int argc, char** argv) {
     std::string fonts = QB_FONT_DIR;
@@ -55,7 +59,16 @@ int main(int argc, char** argv) {
             std::printf("  \"%s\" at (%.3f, %.3f) cut by entity %d (type %d)\n", t.text.c_str(), t.pt.x, t.pt.y,
                         c.stroke, dxf.GetEntity(c.stroke)->GetType());
         }
-        if (!overlaps.empty() || (!labelsOnly && !cuts.empty())) status = 1;
+        const float least = calcframe::LeastTextHeight(dxf);
+        const std::vector<calcframe::SmallText> small = calcframe::SmallTexts(dxf, least);
+        std::printf("%s: %zu texts under the least height %.3f\n", file.c_str(), small.size(), least);
+        for (const calcframe::SmallText& t : small) {
+            const ACAD_ENTITY& e = *dxf.GetEntity(t.entity);
+            const std::string& what = e.GetType() == DXF_TEXT ? static_cast<const ACAD_TEXT&>(e).text
+                                                              : static_cast<const ACAD_DIMENSION&>(e).text;
+            std::printf("  \"%s\" (entity %d) %.3f high\n", what.c_str(), t.entity, t.height);
+        }
+        if (!overlaps.empty() || !small.empty() || (!labelsOnly && !cuts.empty())) status = 1;
     }
     return status;
 }

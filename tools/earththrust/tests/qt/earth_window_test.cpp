@@ -46,7 +46,7 @@ TEST(EtWindowRun, HostShowsTheInputPageAndCalculateAddsFiguresAndDocument) {
     ASSERT_FALSE(work.empty());
     fs::copy_file(EXAMPLE_DIR "/ZadeZuz_TYL.dat", work + "ZadeZuz_TYL.dat");
 
-    QImage input, calculated;
+    QImage input, calculated, sketch, pressure;
     QStringList inputTabs, shellTabs;
     int previewInk = 0;
     bool seen = false;
@@ -60,6 +60,8 @@ TEST(EtWindowRun, HostShowsTheInputPageAndCalculateAddsFiguresAndDocument) {
         shell.Calculate();
         calculated = ui::qt::Screenshot(shell);
         if (QWidget* widget = ui::qt::WidgetOf(shell)) shellTabs = TabTexts(*widget);
+        sketch = qtprobe::ScreenshotOfTab(shell, QStringLiteral("计算简图"));
+        pressure = qtprobe::ScreenshotOfTab(shell, QStringLiteral("土压力分布图"));
     }, seen);
     ASSERT_TRUE(report.Ran()) << report.reason;
     ASSERT_TRUE(seen) << "the shell never showed";
@@ -75,6 +77,8 @@ TEST(EtWindowRun, HostShowsTheInputPageAndCalculateAddsFiguresAndDocument) {
     QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
     EXPECT_TRUE(input.save(QStringLiteral(SCREENSHOT_DIR "/earththrust-input.png"), "PNG"));
     EXPECT_TRUE(calculated.save(QStringLiteral(SCREENSHOT_DIR "/earththrust-calculated.png"), "PNG"));
+    EXPECT_TRUE(sketch.save(QStringLiteral(SCREENSHOT_DIR "/earththrust-sketch.png"), "PNG"));
+    EXPECT_TRUE(pressure.save(QStringLiteral(SCREENSHOT_DIR "/earththrust-pressure.png"), "PNG"));
     fs::remove_all(work);
 }
 

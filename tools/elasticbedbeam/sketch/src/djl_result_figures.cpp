@@ -69,10 +69,10 @@ DiagramCurve PositionCurve(const DjlSpanSections& wheels, const DjlSpanSections&
     return curve;
 }
 
-void StackDiagram(CDJLData& data, CBase_SGT& canvas, CBase_SGT& part, const Diagram& diagram) {
+void AddDiagram(CDJLData& data, elasticbedbeam::PartColumns& columns, CBase_SGT& part, const Diagram& diagram) {
     part.ClearAllEntity();
     elasticbedbeam::DrawDiagram(data, part, diagram);
-    elasticbedbeam::StackPart(canvas, part, 0.1f * data.m_fTotalLen);
+    columns.Add(part);
 }
 
 // One number of the reinforcement diagram: j −1 starts at x, 0 centres
@@ -121,6 +121,7 @@ int CDJLJiSuan::CreateJt(int tab, CBase_SGT* canvas, CChang*) {
     const CDJLResult& r = Result();
     d.CalcDrawSize();
     auto part = elasticbedbeam::NewPartCanvas();
+    elasticbedbeam::PartColumns columns(0.1f * d.m_fTotalLen);
 
     if (tab == 1) {
         if (r.m_vEnv.empty()) return 1;
@@ -134,13 +135,14 @@ int CDJLJiSuan::CreateJt(int tab, CBase_SGT* canvas, CChang*) {
                           {DiagramKind::Shear, "剪力包络图(kN)", r.m_fMaxQ}};
         for (const auto& e : envelopes) {
             Diagram g{e.kind, e.title, {EnvelopeCurve(r, e.kind, true), EnvelopeCurve(r, e.kind, false)}, e.V, true};
-            StackDiagram(d, *canvas, *part, g);
+            AddDiagram(d, columns, *part, g);
         }
         if (d.m_cCanShu.m_bPeiJin) {
             part->ClearAllEntity();
             DrawRebarDiagram(d, r, *part);
-            elasticbedbeam::StackPart(*canvas, *part, 0.1f * d.m_fTotalLen);
+            columns.Add(*part);
         }
+        columns.InsertInto(*canvas);
         return 1;
     }
 
@@ -155,7 +157,7 @@ int CDJLJiSuan::CreateJt(int tab, CBase_SGT* canvas, CChang*) {
     if (pos >= 0 && pos < positions) {
         d.DrawMenJiPos(0.0f, 0.0f, part.get());
         d.DrawBeam(0.0f, 0.0f, part.get(), 3);
-        elasticbedbeam::StackPart(*canvas, *part, 0.1f * d.m_fTotalLen);
+        columns.Add(*part);
         const DjlSpanSections& wheels = r.m_vPosRes[static_cast<std::size_t>(pos)];
         const bool whole = static_cast<int>(wheels.size()) == m_nNumKua;
         const struct {
@@ -172,8 +174,9 @@ int CDJLJiSuan::CreateJt(int tab, CBase_SGT* canvas, CChang*) {
             }
             Diagram g{f.kind, f.title, {PositionCurve(wheels, r.m_vDead, m_bAddDead != 0, f.kind)}, 0.0f, false};
             g.V = elasticbedbeam::LargestMagnitude(g.curves);
-            StackDiagram(d, *canvas, *part, g);
+            AddDiagram(d, columns, *part, g);
         }
+        columns.InsertInto(*canvas);
     }
     d.m_nCurPos = kept;
     return 1;

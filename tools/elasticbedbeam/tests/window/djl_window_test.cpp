@@ -38,26 +38,13 @@ ui::Window* ShownCraneRun() {
     return window && window->GetText() == "门机位置示意图" && window->IsVisible() ? window : nullptr;
 }
 
-QImage ShowDjlTab(CDlgJiSuan& shell, const QString& title) {
-    QWidget* widget = ui::qt::WidgetOf(shell);
-    if (!widget) return {};
-    for (QTabBar* bar : widget->findChildren<QTabBar*>())
-        for (int i = 0; i < bar->count(); ++i)
-            if (bar->tabText(i) == title) {
-                bar->setCurrentIndex(i);
-                QApplication::processEvents();
-                return ui::qt::Screenshot(shell);
-            }
-    return {};
-}
-
 TEST(DjlWindow, InputCalculateCraneRunFiguresAndDocuments) {
     ASSERT_FALSE(ui::qt::CjkFamily().isEmpty()) << "no font with Chinese glyphs: install fonts-wqy-microhei";
     const std::string work = qtprobe::MakeWorkFolder("djl-qt");
     ASSERT_FALSE(work.empty());
     fs::copy_file(EXAMPLE_DIR "/ZadeZuz_DJL.dat", work + "ZadeZuz_DJL.dat");
 
-    QImage input, cranes, running, envelope, position, brief;
+    QImage input, cranes, running, sketch, envelope, position, brief;
     QStringList inputTabs, shellTabs;
     int sketchInk = 0;
     bool seen = false, confirmed = false;
@@ -82,12 +69,13 @@ TEST(DjlWindow, InputCalculateCraneRunFiguresAndDocuments) {
         for (ui::Window* child : shell.m_pInputPage->Children())
             if (child->GetKind() == ui::Kind::PaintedView)
                 sketchInk += qtprobe::InkIn(input, qtprobe::InShell(shell, *child));
-        cranes = ShowDjlTab(shell, QStringLiteral(" 移动荷载"));
+        cranes = qtprobe::ScreenshotOfTab(shell, QStringLiteral(" 移动荷载"));
         shell.Calculate();
         if (QWidget* widget = ui::qt::WidgetOf(shell)) shellTabs = qtprobe::TabTexts(*widget);
-        envelope = ShowDjlTab(shell, QStringLiteral("包络图结果"));
-        position = ShowDjlTab(shell, QStringLiteral("最不利位置查询"));
-        brief = ShowDjlTab(shell, QStringLiteral("简明计算书"));
+        sketch = qtprobe::ScreenshotOfTab(shell, QStringLiteral("计算简图"));
+        envelope = qtprobe::ScreenshotOfTab(shell, QStringLiteral("包络图结果"));
+        position = qtprobe::ScreenshotOfTab(shell, QStringLiteral("最不利位置查询"));
+        brief = qtprobe::ScreenshotOfTab(shell, QStringLiteral("简明计算书"));
     }, seen);
     watch.stop();
     ASSERT_TRUE(report.Ran()) << report.reason;
@@ -108,7 +96,7 @@ TEST(DjlWindow, InputCalculateCraneRunFiguresAndDocuments) {
     const struct {
         const QImage& image;
         const char* name;
-    } shots[] = {{cranes, "cranes"}, {running, "crane-run"}, {envelope, "envelope"}, {position, "worst-position"},
+    } shots[] = {{cranes, "cranes"}, {running, "crane-run"}, {sketch, "sketch"}, {envelope, "envelope"}, {position, "worst-position"},
                  {brief, "brief-document"}};
     for (const auto& shot : shots) {
         EXPECT_FALSE(shot.image.isNull()) << shot.name;
@@ -160,7 +148,7 @@ TEST(DjlWindowBack, KeepsTheResultTabsAndFigures) {
         shell.Calculate();
         abandoned = qtprobe::TabTexts(*widget);
         infoShown = shell.GetDlgItem(kShellInfoId) && shell.GetDlgItem(kShellInfoId)->IsVisible();
-        const QImage envelope = ShowDjlTab(shell, QStringLiteral("包络图结果"));
+        const QImage envelope = qtprobe::ScreenshotOfTab(shell, QStringLiteral("包络图结果"));
         for (const auto& output : shell.Children())
             if (auto* preview = dynamic_cast<CDxfWnd*>(output); preview && preview->IsVisible())
                 envelopeInk += qtprobe::InkIn(envelope, qtprobe::InShell(shell, *preview));

@@ -45,7 +45,7 @@ TEST(ZtWindowRun, DefaultExampleShowsFiveTabsAndCalculateAddsFigureAndDocument) 
     const std::string work = qtprobe::MakeWorkFolder("stabilityarc-qt");
     ASSERT_FALSE(work.empty());
 
-    QImage input, calculated;
+    QImage input, calculated, figure;
     QStringList inputTabs, shellTabs;
     int previewInk = 0;
     bool seen = false;
@@ -58,6 +58,7 @@ TEST(ZtWindowRun, DefaultExampleShowsFiveTabsAndCalculateAddsFigureAndDocument) 
         shell.Calculate();
         calculated = ui::qt::Screenshot(shell);
         if (QWidget* widget = ui::qt::WidgetOf(shell)) shellTabs = TabTexts(*widget);
+        figure = qtprobe::ScreenshotOfTab(shell, QStringLiteral("整体稳定结果简图"));
     }, seen);
     ASSERT_TRUE(report.Ran()) << report.reason;
     ASSERT_TRUE(seen) << "the shell never showed";
@@ -73,6 +74,7 @@ TEST(ZtWindowRun, DefaultExampleShowsFiveTabsAndCalculateAddsFigureAndDocument) 
     QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
     EXPECT_TRUE(input.save(QStringLiteral(SCREENSHOT_DIR "/stabilityarc-input.png"), "PNG"));
     EXPECT_TRUE(calculated.save(QStringLiteral(SCREENSHOT_DIR "/stabilityarc-calculated.png"), "PNG"));
+    EXPECT_TRUE(figure.save(QStringLiteral(SCREENSHOT_DIR "/stabilityarc-figure.png"), "PNG"));
     fs::remove_all(work);
 }
 

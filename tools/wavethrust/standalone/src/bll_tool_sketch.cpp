@@ -3,6 +3,7 @@
 
 #include <calcframe/base_sgt.h>
 #include <calcframe/text_overlap.h>
+#include <calcframe/text_size.h>
 #include <drawpens/opt_item.h>
 #include <drawpens/pen_sgt.h>
 #include <winport/format.h>
@@ -15,8 +16,11 @@ namespace {
 
 constexpr float kFigureScale = 0.05f;
 constexpr float kSheetScale = 15.0f;
-// The least text height of the sheet, a share of the profiles' height.
-constexpr float kLeastSheetText = 1.0f / 40.0f;
+// The least text height of the sheet, a share of the profiles' height:
+// the figure's least, Chinese heads included, with room for the values
+// beside the profiles, so that the shell's raising leaves the sheet's
+// cells as they are drawn.
+constexpr float kLeastSheetText = 1.15f * calcframe::kLeastTextShare / calcframe::kHanInkShare;
 
 // One row of the sheet: the state's name, F and M, or empty cells.
 std::vector<std::string> SheetRow(const char* name, const gravitymodel::CBLOneResData& profile, double zb) {

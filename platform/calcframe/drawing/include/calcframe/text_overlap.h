@@ -19,9 +19,9 @@ struct TextQuad {
 };
 
 // A text entity with something to read: not blank, of a positive height.
-bool IsLabel(const ACAD_ENTITY& e);
+CALCFRAME_EXPORT bool IsLabel(const ACAD_ENTITY& e);
 // The box of a text entity of the drawing (its style's font metric).
-TextQuad TextEntityBox(const DXF& dxf, const ACAD_TEXT& text);
+CALCFRAME_EXPORT TextQuad TextEntityBox(const DXF& dxf, const ACAD_TEXT& text);
 // The box of a text of that width and height at `at`, turned by `angle`
 // degrees about it.
 CALCFRAME_EXPORT TextQuad TextBoxAt(CFPoint at, float width, float height, float angle);
@@ -55,12 +55,24 @@ CALCFRAME_EXPORT std::vector<StrokeSegment> FigureStrokes(const DXF& dxf);
 // leader that ends at it or a rule along its foot.
 CALCFRAME_EXPORT bool StrokeCutsText(const TextQuad& box, const StrokeSegment& segment);
 
+// A filled area of the drawing (a coloured band, a soil bar): the outline
+// of a solid, or the loops of a solid hatch (even-odd).
+struct FigureFill {
+    std::vector<std::vector<CFPoint>> rings;
+    int entity;
+};
+// The drawing's top-level solids and solid hatches.
+CALCFRAME_EXPORT std::vector<FigureFill> FigureFills(const DXF& dxf);
+// Whether the fill lies on the box drawn in by a fifth of its height: an
+// edge of it runs through, or the box's middle lies inside it.
+CALCFRAME_EXPORT bool FillCoversText(const TextQuad& box, const FigureFill& fill);
+
 struct TextOnStroke {
     int text;    // entity index of the text
     int stroke;  // entity index of the stroke that cuts it
 };
-// Every non-empty top-level text that a stroke of the drawing cuts, once
-// per text and stroke.
+// Every non-empty top-level text that a stroke of the drawing cuts or a
+// fill covers, once per text and stroke or fill.
 CALCFRAME_EXPORT std::vector<TextOnStroke> TextsOnStrokes(const DXF& dxf);
 
 // Places the drawing's labels so that none sits on or against another (the
@@ -68,10 +80,11 @@ CALCFRAME_EXPORT std::vector<TextOnStroke> TextsOnStrokes(const DXF& dxf);
 // was drawn before is dropped; a label that crowds one placed before it
 // moves a line up or down (across its leader), then beside itself to the
 // left or right, then two lines up or down, then to the nearest of the
-// places up to three lines away and a width aside, to the first free place.
-// A label that a stroke of the figure cuts (a curve, a support symbol)
-// takes the first free place that no stroke cuts either and where no later
-// label was drawn, trying a line or two away and half its width aside
+// places up to five lines away and two widths aside, to the first free place.
+// A label that a stroke of the figure cuts (a curve, a support symbol) or
+// a fill covers (a coloured band) takes the first free place that no
+// stroke cuts nor fill covers and where no later label was drawn, trying
+// a line or two away and half its width aside
 // before beside itself, then the nearest of the same wider places; with
 // none, the first place free of labels. A label with no free place near
 // goes on past the labels placed above it: no value leaves the figure. A
