@@ -28,7 +28,7 @@ set_tests_properties(QuayDrawWorkDrawEzdxfAudit PROPERTIES LABELS S03-B SKIP_RET
                      FIXTURES_REQUIRED quaydraw_workdraw)
 add_test(NAME QuayDrawWorkDrawLabels
          COMMAND $<TARGET_FILE:dxflabels>
-                 --labels-only ${shots}/quaydraw_workdraw.dxf)
+                 --labels-only --any-size ${shots}/quaydraw_workdraw.dxf)
 set_tests_properties(QuayDrawWorkDrawLabels PROPERTIES LABELS S03-B FIXTURES_REQUIRED quaydraw_workdraw)
 add_test(NAME QuayDrawWorkDrawRenderReview
          COMMAND $<TARGET_FILE:dxfrender>

@@ -16,8 +16,12 @@ namespace {
 constexpr float kTolerance = 1e-3f;
 // Texts are raised this much over the least height: the label separation
 // that follows may set a label beyond the figure's edge, which makes the
-// figure larger and its least height with it.
+// view show the figure a little smaller.
 constexpr float kHeadroom = 1.1f;
+
+// A figure whose labels, raised and separated, reach beyond its drawing by
+// more than this share of the drawing's larger side has no room for them.
+constexpr float kCrowdedReach = 0.5f;
 
 bool IsDimension(const ACAD_ENTITY& e) { return e.GetType() == DXF_DIMENSION; }
 
@@ -25,6 +29,9 @@ float TextHeightOf(const ACAD_ENTITY& e) {
     return IsDimension(e) ? static_cast<const ACAD_DIMENSION&>(e).textHeight
                           : static_cast<const ACAD_TEXT&>(e).height;
 }
+
+// Labels on each other, and labels a stroke cuts or a fill covers.
+std::size_t LabelFaults(const DXF& dxf) { return OverlappingTexts(dxf).size() + TextsOnStrokes(dxf).size(); }
 
 // A Chinese character in UTF-8 starts with a lead byte of a three-byte
 // sequence; the degree, zero label and other symbols take two.
@@ -41,9 +48,31 @@ float LeastFor(const ACAD_ENTITY& e, float least) {
 
 }  // namespace
 
+namespace {
+
+// The figure's drawing without its texts, or the whole figure when it has
+// nothing else; false for an empty one.
+bool DrawingExtents(const DXF& dxf, CFPoint& low, CFPoint& high) {
+    bool any = false;
+    for (int pass = 0; pass < 2 && !any; ++pass)
+        for (int i = 0; i < dxf.GetEntityCount(); ++i) {
+            const ACAD_ENTITY& e = *dxf.GetEntity(i);
+            if (!e.m_bHasExtents || (pass == 0 && e.GetType() == DXF_TEXT)) continue;
+            low = any ? CFPoint{std::min(low.x, e.m_min.x), std::min(low.y, e.m_min.y), 0.0f} : e.m_min;
+            high = any ? CFPoint{std::max(high.x, e.m_max.x), std::max(high.y, e.m_max.y), 0.0f} : e.m_max;
+            any = true;
+        }
+    return any;
+}
+
+}  // namespace
+
 float LeastTextHeight(const DXF& dxf) {
-    const CFRect r = dxf.GetFRect();
-    const float height = std::max(r.y2 - r.y1, kViewProportion * (r.x2 - r.x1));
+    // The drawing without its texts: raising a text or moving a label beyond
+    // the edge would otherwise raise the height it is held to.
+    CFPoint low{}, high{};
+    if (!DrawingExtents(dxf, low, high)) return 0.0f;
+    const float height = std::max(high.y - low.y, kViewProportion * (high.x - low.x));
     return std::isfinite(height) && height > 0 ? kLeastTextShare * height : 0.0f;
 }
 
@@ -58,9 +87,7 @@ std::vector<SmallText> SmallTexts(const DXF& dxf, float least) {
     return out;
 }
 
-namespace {
-
-int RaiseOnce(DXF& dxf) {
+int RaiseSmallTexts(DXF& dxf) {
     const float least = LeastTextHeight(dxf);
     const std::vector<SmallText> small = SmallTexts(dxf, least);
     for (const SmallText& s : small) {
@@ -89,30 +116,25 @@ int RaiseOnce(DXF& dxf) {
     return static_cast<int>(small.size());
 }
 
-}  // namespace
-
-int RaiseSmallTexts(DXF& dxf) {
-    // Texts at the figure's edge widen it as they grow, and with it the
-    // least height: a few rounds settle it.
-    constexpr int kRounds = 8;
-    int raised = 0;
-    for (int round = 0; round < kRounds; ++round) {
-        const int now = RaiseOnce(dxf);
-        if (now == 0) break;
-        if (round == 0) raised = now;
-    }
-    return raised;
-}
-
 int MakeLabelsReadable(DXF& dxf) {
-    constexpr int kRounds = 3;
-    int moved = 0;
-    for (int round = 0; round < kRounds; ++round) {
-        if (round > 0 && SmallTexts(dxf, LeastTextHeight(dxf)).empty()) break;
-        RaiseSmallTexts(dxf);
-        moved = SeparateLabels(dxf);
-    }
-    return moved;
+    CFPoint low{}, high{};
+    if (!DrawingExtents(dxf, low, high)) return 0;
+    DXF asDrawn;
+    asDrawn.CopyFrom(dxf);
+    if (RaiseSmallTexts(dxf) == 0) return SeparateLabels(dxf);
+    const int moved = SeparateLabels(dxf);
+    // A figure too crowded for its labels at the readable height keeps the
+    // heights it drew: the separation could place them only beyond the
+    // drawing by more than half its larger side, or left more of them on
+    // each other or on the figure's strokes than at the drawn heights.
+    const CFRect all = dxf.GetFRect();
+    const float reach = kCrowdedReach * std::max(high.x - low.x, high.y - low.y);
+    const bool flown = low.x - all.x1 > reach || all.x2 - high.x > reach || low.y - all.y1 > reach ||
+                       all.y2 - high.y > reach;
+    const int movedAsDrawn = SeparateLabels(asDrawn);
+    if (!flown && LabelFaults(dxf) <= LabelFaults(asDrawn)) return moved;
+    dxf.CopyFrom(asDrawn);
+    return movedAsDrawn;
 }
 
 }  // namespace calcframe

@@ -108,18 +108,48 @@ TEST(TextSize, ALabelOnAColouredBandIsCoveredAndMovesOffIt) {
     EXPECT_FLOAT_EQ(TextAt(drawing, 2).pt.x, 10.0f);
 }
 
-// Labels crowded at the figure's top edge: separated, some go past it and
-// make the figure higher; the rounds raise them again, so that in the end
-// none is small and none crowds another.
-TEST(TextSize, ReadableLabelsStayReadableWhenSeparationWidensTheFigure) {
+// Labels crowded at the figure's top edge: separated, some go past it.
+// The least height is the drawing's without its texts, so labels moved or
+// grown leave it as it was: none is small, none crowds another, none grew
+// beyond a tenth over it, and a second pass finds nothing to raise.
+TEST(TextSize, LabelsPastTheEdgeLeaveTheLeastHeightAsItWas) {
     CBase_SGT drawing;
     drawing.Draw_Line(0, 0, 400, 0);
     drawing.Draw_Line(0, 0, 0, 400);
     for (int k = 0; k < 8; ++k) drawing.Draw_Text(100, 395, 2.0f, 0, "-4" + std::to_string(k) + ".3");
+    const float least = calcframe::LeastTextHeight(drawing);
+    EXPECT_FLOAT_EQ(least, 10.0f);
     calcframe::MakeLabelsReadable(drawing);
     EXPECT_GT(drawing.GetFRect().y2, 400.0f) << "labels past the top edge";
-    EXPECT_TRUE(calcframe::SmallTexts(drawing, calcframe::LeastTextHeight(drawing)).empty());
+    EXPECT_FLOAT_EQ(calcframe::LeastTextHeight(drawing), least);
+    EXPECT_TRUE(calcframe::SmallTexts(drawing, least).empty());
     EXPECT_TRUE(calcframe::OverlappingTexts(drawing).empty());
+    for (int i = 0; i < drawing.GetEntityCount(); ++i)
+        if (drawing.GetEntity(i)->GetType() == DXF_TEXT) EXPECT_LE(TextAt(drawing, i).height, 1.1f * least + 1e-4f);
+    EXPECT_EQ(calcframe::RaiseSmallTexts(drawing), 0);
+}
+
+// A drawing of texts alone is measured whole.
+TEST(TextSize, TextsAloneAreTheirOwnFigure) {
+    CBase_SGT drawing;
+    drawing.Draw_Text(0, 0, 1.0f, 0, "1");
+    drawing.Draw_Text(0, 39, 1.0f, 0, "2");
+    // Texts 0 to 40 high, their boxes a little more.
+    EXPECT_NEAR(calcframe::LeastTextHeight(drawing), 1.0f, 0.05f);
+}
+
+// Sixty labels at one place of a small figure: at the readable height the
+// separation could place them only far beyond the drawing, so they keep the
+// height drawn, separated there.
+TEST(TextSize, AFigureTooCrowdedKeepsTheHeightsDrawn) {
+    CBase_SGT drawing;
+    drawing.Draw_Line(0, 0, 10, 0);
+    drawing.Draw_Line(0, 0, 0, 10);
+    for (int k = 0; k < 60; ++k) drawing.Draw_Text(5, 5, 0.05f, 0, std::to_string(100 + k));
+    calcframe::MakeLabelsReadable(drawing);
+    for (int i = 2; i < drawing.GetEntityCount(); ++i) EXPECT_FLOAT_EQ(TextAt(drawing, i).height, 0.05f) << i;
+    EXPECT_TRUE(calcframe::OverlappingTexts(drawing).empty());
+    EXPECT_LT(drawing.GetFRect().y2, 15.0f);
 }
 
 }  // namespace text_size_test

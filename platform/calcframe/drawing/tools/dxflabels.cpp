@@ -3,11 +3,14 @@
 // or a fill (a coloured band) covers, and the texts (dimension texts
 // among them) under the least readable height, a fortieth of the figure as
 // a view shows it whole.
-//   dxflabels file.dxf... [--fonts DIR] [--labels-only]
+//   dxflabels file.dxf... [--fonts DIR] [--labels-only] [--any-size]
 // Prints each crowding pair, each cut label and each small text; exit 1
 // when a file has one (or cannot be read), else 0. --labels-only: cut
-// labels are printed but pass. Fonts: TXT.SHX and HZTXT.SHX from DIR
-// (default: the build's install folder).
+// labels are printed but pass. --any-size: small texts are printed but
+// pass: a drawing printed at its scale, whose text heights the drawing
+// standard sets, or figures of a design the host program takes, too
+// crowded for labels at the readable height. Fonts: TXT.SHX and HZTXT.SHX from DIR (default:
+// the build's install folder).
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -21,17 +24,20 @@ int main(int argc, char** argv) {
     std::string fonts = QB_FONT_DIR;
     std::vector<std::string> files;
     bool labelsOnly = false;
+    bool anySize = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--fonts" && i + 1 < argc)
             fonts = argv[++i];
         else if (arg == "--labels-only")
             labelsOnly = true;
+        else if (arg == "--any-size")
+            anySize = true;
         else
             files.push_back(arg);
     }
     if (files.empty()) {
-        std::fprintf(stderr, "usage: dxflabels file.dxf... [--fonts DIR] [--labels-only]\n");
+        std::fprintf(stderr, "usage: dxflabels file.dxf... [--fonts DIR] [--labels-only] [--any-size]\n");
         return 2;
     }
     G_ShapeFont.SetTxtFont(fonts, "TXT.SHX");
@@ -68,7 +74,7 @@ int main(int argc, char** argv) {
                                                               : static_cast<const ACAD_DIMENSION&>(e).text;
             std::printf("  \"%s\" (entity %d) %.3f high\n", what.c_str(), t.entity, t.height);
         }
-        if (!overlaps.empty() || !small.empty() || (!labelsOnly && !cuts.empty())) status = 1;
+        if (!overlaps.empty() || (!anySize && !small.empty()) || (!labelsOnly && !cuts.empty())) status = 1;
     }
     return status;
 }

@@ -24,7 +24,9 @@ inline constexpr float kViewProportion = 0.6f;
 inline constexpr float kHanInkShare = 0.85f;
 
 // The least height a text of the drawing may have: a fortieth of the
-// larger of its extents' height and its width times the view's proportion.
+// larger of its drawing's height and its width times the view's
+// proportion, the drawing taken without its texts (whole when it has
+// nothing else), so that raising and moving labels leaves it as it is.
 CALCFRAME_EXPORT float LeastTextHeight(const DXF& dxf);
 
 struct SmallText {
@@ -36,18 +38,20 @@ struct SmallText {
 CALCFRAME_EXPORT std::vector<SmallText> SmallTexts(const DXF& dxf, float least);
 
 // Raises every text lower than the drawing's least height to a tenth over
-// it (room for labels the separation sets beyond the figure's edge): a text
-// grows about the centre of its box, so that a label centred on what it
-// marks stays centred; a dimension's text grows in its block. Run before
+// it (room for labels the separation sets beyond the figure's edge, which
+// makes the view show the figure a little smaller): a text grows about the
+// centre of its box, so that a label centred on what it marks stays
+// centred; a dimension's text grows in its block. Run before
 // SeparateLabels, which then places the grown labels apart and off the
 // strokes. The number of texts it found under the least height.
 CALCFRAME_EXPORT int RaiseSmallTexts(DXF& dxf);
 
 // A figure made readable as the shell shows and writes it: small texts
-// raised, then the labels separated, again while the separation, setting
-// labels beyond the figure's edge, left a text under the least height of
-// the larger figure (a few rounds). The labels SeparateLabels moved or
-// dropped in the last round.
+// raised, then the labels separated. A figure too crowded for its labels at
+// that height keeps the heights it drew, its labels separated: where the
+// separation sends them beyond its drawing by more than half the drawing's
+// larger side, or leaves more of them on each other or on strokes than at
+// the drawn heights. The labels SeparateLabels moved or dropped.
 CALCFRAME_EXPORT int MakeLabelsReadable(DXF& dxf);
 
 }  // namespace calcframe
