@@ -62,9 +62,10 @@ int main(int argc, char** argv) {
         const quayhost::LaunchReport report = quayhost::LaunchTool(fields, services);
         if (!report.Ran())
             status = Refuse(report.reason);
-        else if (dialogshell::SavedNothing(dialogshell::LastRunRecord()))
-            // A finished calculation of which nothing could be saved is lost.
-            status = Refuse(fields.toolCode + ": no file could be saved in " + fields.workPath);
+        else if (const std::string unsaved = dialogshell::UnsavedFiles(dialogshell::LastRunRecord());
+                 !unsaved.empty())
+            // The last calculation's results are not all beside its data.
+            status = Refuse(fields.toolCode + ": could not save " + unsaved);
     }
     ui::qt::Uninstall();
     return status;
