@@ -53,7 +53,8 @@ private:
     // Moves the window clear of `owner` (PlaceMessageWindow).
     void Place(QWidget* owner);
     // While shown, the window moves clear of `owner` again whenever the
-    // owner's move or growth brings it over it.
+    // owner's move or growth, or the window manager's placing of the window
+    // itself, brings it over the owner or off the screen.
     void FollowOwner(QWidget* owner);
     // The pending lines into the list (UI thread).
     void AddPending();
@@ -62,7 +63,8 @@ private:
     QStringList pending_;  // guarded by mutex_
     bool clearPending_ = false;  // guarded by mutex_
     bool shownBefore_ = false;  // UI thread
-    std::vector<QMetaObject::Connection> ownerChanges_;  // UI thread
+    int placementsLeft_ = 0;    // UI thread: placements again while shown
+    std::vector<QMetaObject::Connection> placementWatches_;  // UI thread
     std::unique_ptr<QWidget> window_;
     QListWidget* list_;
     QProgressBar* progress_;
