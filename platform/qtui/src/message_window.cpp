@@ -35,10 +35,10 @@ QMargins FrameMargins(const QWidget& window) {
             frame.bottom() - client.bottom()};
 }
 
-// How often, while shown, the window is placed again because it or its
-// owner moved over the other: a window manager that keeps moving it back
-// is not fought for ever.
-constexpr int kMaxPlacementsWhileShown = 8;
+// How often in a row the window is moved again while it stays over its
+// owner or off the screen: a window manager that keeps moving it back is
+// not fought for ever.
+constexpr int kMaxPlacementsInARow = 20;
 
 }  // namespace
 
@@ -138,15 +138,15 @@ void MessageListWindow::ShowAboveOwner() {
         window_->windowHandle()->setTransientParent(owner->windowHandle());
     Place(owner);
     shownBefore_ = true;
-    placementsLeft_ = kMaxPlacementsWhileShown;
+    placementsLeft_ = kMaxPlacementsInARow;
     FollowOwner(owner);
     window_->show();
     window_->raise();
 }
 
-void MessageListWindow::Place(QWidget* owner) {
+bool MessageListWindow::Place(QWidget* owner) {
     QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
-    if (!screen) return;
+    if (!screen) return false;
     // Placed by its frame, so that the title bar is on screen too. Until the
     // window manager framed it (a moment after each show) its frame is not
     // known, and the owner's stands in: taken as none, the title bar would
@@ -157,7 +157,9 @@ void MessageListWindow::Place(QWidget* owner) {
     const QRect placed = PlaceMessageWindow(frame, kMessageWindowSize.grownBy(margins),
                                             owner ? owner->frameGeometry() : QRect(), screen->availableGeometry(),
                                             shownBefore_);
-    if (placed != frame) window_->setGeometry(placed.marginsRemoved(margins));
+    if (placed == frame) return false;
+    window_->setGeometry(placed.marginsRemoved(margins));
+    return true;
 }
 
 void MessageListWindow::FollowOwner(QWidget* owner) {
@@ -169,13 +171,14 @@ void MessageListWindow::FollowOwner(QWidget* owner) {
     // steps out of its way again. So it does when the window manager, as it
     // frames the window, puts it over the owner or partly off the screen.
     const auto stepAside = [this, followed = QPointer<QWidget>(owner)] {
-        if (!followed || !window_->isVisible() || placementsLeft_ <= 0) return;
+        if (!followed || !window_->isVisible()) return;
         const QRect frame = window_->frameGeometry();
         const QScreen* screen = followed->screen();
-        if (!frame.intersects(followed->frameGeometry()) && (!screen || screen->availableGeometry().contains(frame)))
+        if (!frame.intersects(followed->frameGeometry()) && (!screen || screen->availableGeometry().contains(frame))) {
+            placementsLeft_ = kMaxPlacementsInARow;
             return;
-        --placementsLeft_;
-        Place(followed);
+        }
+        if (placementsLeft_ > 0 && Place(followed)) --placementsLeft_;
     };
     QWindow* self = window_->windowHandle();
     for (QWindow* window : {handle, self}) {
