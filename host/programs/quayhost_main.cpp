@@ -1,10 +1,11 @@
 // QuayHost: runs the one tool its command line names, then ends. The
 // command line is one argument of five comma-separated fields (work path,
 // tool code, plug-in path, entry export, title). Exit status 0 when the
-// tool ran and did not lose a finished calculation (none of its files could
-// be saved); otherwise one line on stderr says why, and a tool that cannot
-// start says so in a message box too. A command line that is refused on its
-// face is refused before the window system starts, display or not.
+// tool ran and its last calculation saved every file it wrote; otherwise
+// one line on stderr says why (naming the files not saved), and a tool
+// that cannot start says so in a message box too. A command line that is
+// refused on its face is refused before the window system starts, display
+// or not.
 //
 // Any further argument refuses the command line.
 //
@@ -62,9 +63,10 @@ int main(int argc, char** argv) {
         const quayhost::LaunchReport report = quayhost::LaunchTool(fields, services);
         if (!report.Ran())
             status = Refuse(report.reason);
-        else if (dialogshell::SavedNothing(dialogshell::LastRunRecord()))
-            // A finished calculation of which nothing could be saved is lost.
-            status = Refuse(fields.toolCode + ": no file could be saved in " + fields.workPath);
+        else if (const std::string unsaved = dialogshell::UnsavedFiles(dialogshell::LastRunRecord());
+                 !unsaved.empty())
+            // The last calculation's results are not all beside its data.
+            status = Refuse(fields.toolCode + ": could not save " + unsaved);
     }
     ui::qt::Uninstall();
     return status;

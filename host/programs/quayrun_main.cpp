@@ -3,9 +3,8 @@
 // The tool runs in the batch shell and message boxes answer themselves.
 // Exit status 0 only when the tool's entry ran a calculation that
 // completed and saved its files: 1 when the calculation stopped (a refused
-// check, a failed or thrown calculation, an entry that could not run), when
-// none completed, or when none of its files could be saved, with the reason
-// on stderr. A tool that works without a folder (BHZ) keeps no files: it
+// check, a failed or thrown calculation, a file it could not save, an entry
+// that could not run) or when none completed, with the reason on stderr. A tool that works without a folder (BHZ) keeps no files: it
 // succeeds when it calculated, and no folder is made for it.
 
 #include <cstdio>
@@ -64,12 +63,11 @@ int main(int argc, char** argv) {
         // What the check found, then why the run stopped.
         for (const calcframe::Message& message : calcframe::Messages())
             if (!message.text.empty()) std::fprintf(stderr, "quayrun: %s\n", message.text.c_str());
+        if (const std::string unsaved = dialogshell::UnsavedFiles(run); !unsaved.empty())
+            return Fail(code + ": could not save " + unsaved);
         return Fail(code + ": the calculation stopped: " + run.stop);
     }
     // Only a calculation that completed is a run that did its work.
     if (!run.calculated) return Fail(code + ": the dialog ended without a calculation");
-    if (EntryShapeOf(code) == ToolEntryShape::TitleOnly) return 0;
-    // A finished calculation of which nothing could be saved is lost.
-    if (dialogshell::SavedNothing(run)) return Fail(code + ": no file could be saved in " + fields.workPath);
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "dialogshell/dlg_base.h"
 
 #include <calcframe/globals.h>
+#include <calcframe/js_data_base.h>
 #include <calcframe/rich_edit.h>
 
 CDlgBase::CDlgBase(const ui::DialogTemplate& tmpl, ui::Window* parent) : ui::Dialog(tmpl, parent) {}
@@ -27,7 +28,7 @@ int CDlgBase::LoadPrompt(int clear) {
     if (G_strWorkPath.empty())
         LoadTextToRichEdit(m_pPromptView, {});
     else
-        LoadFileToRichEdit(m_pPromptView, "Prompt.txt");
+        LoadFileToRichEdit(m_pPromptView, CJsDataBase::kPromptFileName);
     m_pPromptView->SetReadOnly(true);
     return 1;
 }

@@ -23,6 +23,7 @@
 #include "dialogshell/data_file_open.h"
 #include "dialogshell/page_fit.h"
 #include "dialogshell/run_record.h"
+#include "data_snapshot.h"
 #include "output_tab.h"
 #include "shell_layout.h"
 
@@ -39,6 +40,8 @@ const char* const kCheckStop = "数据检查未通过，计算终止!";
 const char* const kCalcStop = "计算失败，计算终止!";
 const char* const kCancelStop = "计算已取消，上次计算的结果文件保留。";
 const char* const kCalcFault = "计算过程中出现内部错误，计算未能完成";
+const char* const kSaveStop = "计算结果文件未能保存，计算终止：";
+const char* const kStaleOutputs = "数据已修改，按原数据计算的结果文件已删除，请重新计算。";
 
 // The regular files of a folder with their sizes and times: what a run
 // wrote is what is new or changed after it.
@@ -125,6 +128,7 @@ int CDlgJiSuan::DoModal() {
             return record.result = ui::IDCANCEL;
         }
         m_bDefaultsOverDamaged = opened == dialogshell::DataFileOpen::Defaults;
+        m_bDataFileRead = opened == dialogshell::DataFileOpen::Read;
     }
 
     // Batch: open, calculate and end on the script backend, the GUI's path.
@@ -198,6 +202,9 @@ bool CDlgJiSuan::OnInitDialog() {
         Step("Reopen");
         RunCalculation(true);
     }
+    // The outputs beside a data file that was read are of those data; beside
+    // none (or the defaults) of no data this window knows.
+    if (m_bStandAlone && m_bDataFileRead) m_computedFrom = dialogshell::detail::SavedDataBytes(*m_pData);
     return true;
 }
 
@@ -396,6 +403,7 @@ int CDlgJiSuan::RunCalculationSteps(bool reopen) {
     JS_ERROR_CODE = 0;
     record.cancelled = false;
     record.missingStep.clear();
+    record.unsaved.clear();
     calcframe::ResetMessageState();
     m_info.SetPlainText({});
     // The last calculation's tabs stay until this one has its own: a run the
@@ -424,9 +432,14 @@ int CDlgJiSuan::RunCalculationSteps(bool reopen) {
     ClearOutputTabs();
     WriteFigures();
     WriteReports();
-    if (!reopen) {
-        if (m_bStandAlone) SaveData();
-        if (m_pResult) SaveResult();
+    WritePrompt();
+    // The result file marks a finished run: it comes only after every other
+    // output and the data were saved.
+    if (!reopen && m_bStandAlone && SaveData() == 1) m_computedFrom = SavedBytesOfDataFile();
+    if (!record.unsaved.empty()) return StopUnsaved(reopen);
+    if (!reopen && m_pResult) {
+        SaveResult();
+        if (!record.unsaved.empty()) return StopUnsaved(reopen);
     }
     ShowOutputs();
     if (reopen) tell_error(-8888, "TRUE");
@@ -437,8 +450,32 @@ int CDlgJiSuan::RunCalculationSteps(bool reopen) {
     return 1;
 }
 
+void CDlgJiSuan::WritePrompt() {
+    const int written = m_pCalc->CreatePrompt();
+    Step("CreatePrompt=" + std::to_string(written));
+    if (written != 1) Unsaved("提示文件保存失败：", WorkFile(CJsDataBase::kPromptFileName));
+}
+
+void CDlgJiSuan::Unsaved(const std::string& what, const std::string& path) {
+    dialogshell::MutableRunRecord().unsaved.push_back(path);
+    ui::MessageBox(this, what + path, kNotice, ui::MB_OK | ui::MB_ICONWARNING);
+}
+
+int CDlgJiSuan::StopUnsaved(bool reopen) {
+    std::string names;
+    for (const std::string& path : dialogshell::MutableRunRecord().unsaved)
+        names += (names.empty() ? "" : "、") + FileName(path);
+    const std::string text = kSaveStop + names;
+    // Shown whatever else the calculation said.
+    tell_error(kStopCode, text);
+    return Stop(text, !reopen);
+}
+
+std::optional<std::string> CDlgJiSuan::SavedBytesOfDataFile() const {
+    return dialogshell::detail::FileBytes(WorkFile(m_pData->GetDataFileName(0)));
+}
+
 void CDlgJiSuan::ShowOutputs() {
-    Step("CreatePrompt=" + std::to_string(m_pCalc->CreatePrompt()));
     if (m_pInputPage) m_pInputPage->LoadPrompt(0);
     for (CDlgBase* page : {m_pInputPage, m_pFigurePage, m_pTablePage, m_pSparePage[0], m_pSparePage[1]})
         if (page && page->IsCreated()) page->RefreshAll();
@@ -454,17 +491,11 @@ int CDlgJiSuan::Stop(const std::string& message, bool removeFiles) {
     std::string shown;
     for (const calcframe::Message& m : messages) shown += m.text + "\n";
     m_info.SetPlainText(shown);
-    RefreshColumn();
     ClearOutputTabs();
-    if (removeFiles) {
-        // A tool without a result object keeps no result file: its figures
-        // and documents go, nothing else.
-        if (m_pResult)
-            m_pData->Remove_Result_Files(G_strWorkPath);
-        else
-            m_pData->RemoveOutputFiles(G_strWorkPath);
-        Step("Remove_Result_Files");
-    }
+    // The prompt goes with the tabs: it was of the last calculation.
+    if (m_pInputPage && m_pInputPage->IsCreated()) m_pInputPage->LoadPrompt(1);
+    RefreshColumn();
+    if (removeFiles) RemoveOutputs();
     return EndStopped(message);
 }
 
@@ -488,25 +519,38 @@ int CDlgJiSuan::EndStopped(const std::string& message) {
     return 0;
 }
 
-void CDlgJiSuan::SaveData() {
+void CDlgJiSuan::RemoveOutputs() {
+    // A tool without a result object keeps no result file: its figures,
+    // documents and prompt go, nothing else.
+    if (m_pResult)
+        m_pData->Remove_Result_Files(G_strWorkPath);
+    else
+        m_pData->RemoveOutputFiles(G_strWorkPath);
+    Step("Remove_Result_Files");
+}
+
+bool CDlgJiSuan::HasOutputs() {
+    for (const std::string& name : m_pData->GetOutputFileNames(m_pResult != nullptr))
+        if (CJsDataBase::IsRegularFile(WorkFile(name))) return true;
+    return false;
+}
+
+int CDlgJiSuan::SaveData() {
     const std::string path = WorkFile(m_pData->GetDataFileName(0));
     const int saved = m_pData->SaveData(path);
     Step("SaveData data=" + std::to_string(saved));
     if (saved == 1)
         dialogshell::MutableRunRecord().files.push_back(FileName(path));
     else
-        ui::MessageBox(this, "数据文件保存失败：" + path, kNotice, ui::MB_OK | ui::MB_ICONWARNING);
+        Unsaved("数据文件保存失败：", path);
+    return saved;
 }
 
 void CDlgJiSuan::HoldEarlierOutputs() {
     m_earlierOutputs.Hold(*m_pData, G_strWorkPath, m_pResult != nullptr);
     // What could not be held goes as before: this run may write fewer
     // figures and documents than the last.
-    const std::string path = WorkFile(m_pData->GetResFileName());
-    std::error_code error;
-    if (m_pResult && CJsDataBase::IsRegularFile(path)) std::filesystem::remove(path, error);
-    m_pData->RemoveOutputFiles(G_strWorkPath);
-    Step("RemoveResult");
+    RemoveOutputs();
 }
 
 void CDlgJiSuan::SaveResult() {
@@ -516,11 +560,19 @@ void CDlgJiSuan::SaveResult() {
     if (saved == 1)
         dialogshell::MutableRunRecord().files.push_back(FileName(path));
     else
-        ui::MessageBox(this, "结果文件保存失败：" + path, kNotice, ui::MB_OK | ui::MB_ICONWARNING);
+        Unsaved("结果文件保存失败：", path);
 }
 
 void CDlgJiSuan::OnOK() {
-    if (m_bStandAlone) SaveData();
+    if (m_bStandAlone && SaveData() == 1) {
+        // The outputs beside the data file are of other data when OK saved
+        // what no calculation saw: they go, as a failed run's go.
+        const std::optional<std::string> saved = SavedBytesOfDataFile();
+        if ((!saved || saved != m_computedFrom) && HasOutputs()) {
+            RemoveOutputs();
+            tell_error(kStopCode, kStaleOutputs);
+        }
+    }
     EndDialog(ui::IDOK);
 }
 

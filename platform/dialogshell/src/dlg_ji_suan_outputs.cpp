@@ -57,7 +57,7 @@ void CDlgJiSuan::WriteFigures() {
         if (tab->canvas->Write_MemDxf_To_File(path) == 1)
             dialogshell::MutableRunRecord().files.push_back(FileName(path));
         else
-            ui::MessageBox(this, "图形文件保存失败：" + path, kNotice, ui::MB_OK | ui::MB_ICONWARNING);
+            Unsaved("图形文件保存失败：", path);
 
         const int tabIndex = m_tabs.InsertItem(-1, m_pData->m_strJtTitle[i]);
         tab->preview = std::make_unique<CDxfWnd>();
@@ -84,7 +84,7 @@ void CDlgJiSuan::WriteReports() {
         } else if (writer.Close() == 1) {
             dialogshell::MutableRunRecord().files.push_back(name);
         } else {
-            ui::MessageBox(this, "计算书保存失败：" + WorkFile(name), kNotice, ui::MB_OK | ui::MB_ICONWARNING);
+            Unsaved("计算书保存失败：", WorkFile(name));
         }
 
         auto tab = std::make_unique<OutputTab>();

@@ -11,14 +11,7 @@ namespace dialogshell {
 int EarlierOutputs::Hold(CJsDataBase& data, const std::string& folder, bool withResult) {
     m_files.clear();
     if (!data.StemIsSafe()) return 0;
-    std::vector<std::string> names;
-    if (withResult) names.push_back(data.GetResFileName());
-    for (int i = 0; i < CJsDataBase::kMaxTabs; ++i) {
-        names.push_back(data.GetJtFileName(i));
-        names.push_back(data.GetYunTuFileName(i));
-        names.push_back(data.GetJssFileName(i));
-    }
-    for (const std::string& name : names) {
+    for (const std::string& name : data.GetOutputFileNames(withResult)) {
         const std::string path = winport::JoinPath(folder, name);
         if (!CJsDataBase::IsRegularFile(path)) continue;
         std::string bytes;

@@ -49,7 +49,11 @@ void ReportEntryFailure(const std::string& text) {
     }
 }
 
-bool SavedNothing(const RunRecord& record) { return record.calculated && record.files.empty(); }
+std::string UnsavedFiles(const RunRecord& record) {
+    std::string joined;
+    for (const std::string& path : record.unsaved) joined += (joined.empty() ? "" : ", ") + path;
+    return joined;
+}
 
 void SetBatchMode(bool on) { g_batch = on; }
 

@@ -29,6 +29,7 @@
 #include <dialogshell/shell_runner.h>
 #include <winport/module.h>
 #include <winport/process.h>
+#include <winport/text_file.h>
 #include <ui/backend.h>
 #include <ui/controls.h>
 #include <ui/messages.h>
@@ -131,9 +132,9 @@ TEST_F(ShellRun, ScriptedEditCalculateAndOk) {
               "JiSuan_AfterModify\n"
               "CreateJt(0) []\n"
               "CreateJss(0) [Dummy_jt0.dxf]\n"
+              "CreatePrompt [Dummy_jss0.rtf Dummy_jt0.dxf]\n"
               "SaveData Dummy.dat\n"
               "SaveData Dummy.res\n"
-              "CreatePrompt [Dummy.dat Dummy.res Dummy_jss0.rtf Dummy_jt0.dxf]\n"
               "SaveData Dummy.dat\n"
               "result 45\n");
     EXPECT_EQ(run.listing,
@@ -189,7 +190,9 @@ TEST_F(ShellRun, FigureAndReportTabsShowTheOutputs) {
     const std::string text = log();
     const std::string tail = text.substr(text.find("CreatePrompt"));
     EXPECT_EQ(tail,
-              "CreatePrompt [Dummy.dat Dummy.res Dummy_jss0.rtf Dummy_jt0.dxf]\n"
+              "CreatePrompt [Dummy_jss0.rtf Dummy_jt0.dxf]\n"
+              "SaveData Dummy.dat\n"
+              "SaveData Dummy.res\n"
               "CreateJt(0) " + files + "\n"
               "page 0x1610 0 0\n"
               "CreateJt(0) " + files + "\n"
@@ -273,7 +276,7 @@ TEST_F(ShellRun, CaptionedFigurePageIsATabBesideTheInputPage) {
     const dialogshell::HeadlessRun run = Run(std::move(options), 1, 1, 1, "示例配筋图");
     EXPECT_TRUE(run.clean) << dialogshell::DescribeRun(run);
     const std::string text = log();
-    const std::string tail = text.substr(text.rfind("CreatePrompt"));
+    const std::string tail = text.substr(text.rfind("SaveData Dummy.res"));
     EXPECT_EQ(tail.substr(tail.find('\n') + 1),
               "table 0x1601 m_nCurJt=0\n"
               "CreateJt(0) [Dummy.dat Dummy.res Dummy_jss0.rtf Dummy_jt0.dxf Prompt.txt]\n"
@@ -640,7 +643,11 @@ TEST_F(ShellRun, ReopenRecomputesWithoutWriting) {
               "CreateJt(0) " + files +
               "CreateJss(0) " + files +
               "CreatePrompt " + files +
-              "result 30\n");  // Cancel writes no data file
+              // The data as they would be saved, into a temporary folder
+              // (the outputs beside the file are of them); Cancel writes no
+              // data file.
+              "SaveData Dummy.dat\n"
+              "result 30\n");
     EXPECT_EQ(run.record.files, (std::vector<std::string>{"Dummy_jt0.dxf", "Dummy_jss0.rtf"}));
     EXPECT_EQ(std::filesystem::last_write_time(folder + "Dummy.res"), resultTime);
     EXPECT_EQ(calcframe::QuietDepth(), 0);
@@ -899,6 +906,117 @@ TEST_F(ShellInfoWindow, ClosesWhenALaterCalculationSucceeds) {
     EXPECT_FALSE(visibleAfterSuccess);
     EXPECT_EQ(messagesAfterSuccess, 0u);
     EXPECT_TRUE(Has("Dummy.res"));
+}
+
+// FIX-4: the prompt is an output as the figures and documents are: held
+// while a calculation runs, put back when the engineer cancels it, removed
+// when one fails, and the prompt view emptied with the tabs.
+class ShellPromptOutput : public ShellRun {};
+
+TEST_F(ShellPromptOutput, GoesWithAFailedRunAndTheViewIsEmptied) {
+    std::string promptAfterSuccess, promptAfterFailure;
+    bool promptShownAfterFailure = true;
+    dialogshell::RunOptions options;
+    options.handlers.push_back({kDlgJiSuanId, [&](ui::ScriptDialog& d) {
+        auto* prompt = dynamic_cast<ui::RichText*>(d.Item(kShellPromptId));
+        ASSERT_TRUE(prompt);
+        d.Click(kShellCalculateId);
+        promptAfterSuccess = prompt->GetPlainText();
+        reset(1, 0, 1);  // the next calculation fails
+        d.Click(kShellCalculateId);
+        promptAfterFailure = prompt->GetPlainText();
+        promptShownAfterFailure = d.IsVisible(kShellPromptId);
+        d.Click(ui::IDCANCEL);
+    }});
+    const dialogshell::HeadlessRun run = Run(std::move(options));
+    EXPECT_TRUE(run.record.stopped) << dialogshell::DescribeRun(run);
+    EXPECT_EQ(promptAfterSuccess, "计算结果: 30.0\n");
+    EXPECT_EQ(promptAfterFailure, "");
+    EXPECT_FALSE(promptShownAfterFailure);
+    EXPECT_EQ(run.listing, std::vector<std::string>{"Dummy.dat"});
+
+    // A check that refuses removes a prompt left beside the data, too.
+    ASSERT_EQ(Run().result, ui::IDOK);
+    ASSERT_TRUE(Has("Prompt.txt"));
+    EXPECT_EQ(Run({}, 0, 1).listing, std::vector<std::string>{"Dummy.dat"});
+}
+
+// FIX-4: an output, the data or the result that cannot be saved (a folder
+// stands where it goes) fails the run: stopped, the file named in the stop
+// and in the record, no result file written, and the earlier run's outputs
+// gone.
+class ShellUnsavedOutput : public ShellRun {};
+
+TEST_F(ShellUnsavedOutput, FailsTheRunNamingTheFile) {
+    for (const char* name : {"Dummy_jss0.rtf", "Dummy_jt0.dxf", "Prompt.txt", "Dummy.res"}) {
+        ASSERT_EQ(Run().result, ui::IDOK) << name;
+        std::filesystem::remove(folder + name);
+        std::filesystem::create_directory(folder + name);
+        dialogshell::RunOptions options;
+        options.handlers.push_back({kDlgJiSuanId, [](ui::ScriptDialog& d) {
+            d.Click(kShellCalculateId);
+            d.Click(dialogshell::LastRunRecord().calculated ? ui::IDOK : ui::IDCANCEL);
+        }});
+        const dialogshell::HeadlessRun run = Run(std::move(options));
+        EXPECT_TRUE(run.record.stopped) << name;
+        EXPECT_FALSE(run.record.calculated) << name;
+        EXPECT_EQ(run.record.unsaved, std::vector<std::string>{folder + name}) << name;
+        EXPECT_EQ(dialogshell::UnsavedFiles(run.record), folder + name);
+        EXPECT_EQ(run.record.stop, std::string("计算结果文件未能保存，计算终止：") + name);
+        // The data were saved; nothing computed from them is left, and the
+        // result file that marks a finished run was never written.
+        EXPECT_EQ(run.listing, std::vector<std::string>{"Dummy.dat"}) << name;
+        if (std::string(name) != "Dummy.res")
+            EXPECT_EQ(std::string(log()).find("SaveData Dummy.res"), std::string::npos) << name;
+        std::filesystem::remove(folder + name);
+    }
+    // A run that saves everything again has nothing unsaved.
+    const dialogshell::HeadlessRun whole = Run();
+    EXPECT_TRUE(whole.record.calculated);
+    EXPECT_EQ(dialogshell::UnsavedFiles(whole.record), "");
+}
+
+// FIX-4: OK saves data that no calculation saw: the outputs beside the data
+// file go, with one line that says so; OK on the data they were computed
+// from (after a calculation, or as read, however the file was written)
+// keeps them.
+class ShellOkAfterEdit : public ShellRun {};
+
+TEST_F(ShellOkAfterEdit, RemovesOutputsOfOtherData) {
+    const std::string stale = "数据已修改，按原数据计算的结果文件已删除，请重新计算。";
+    const auto okAfter = [&](const char* a) {
+        dialogshell::RunOptions options;
+        options.strict = true;
+        options.handlers.push_back({kDlgJiSuanId, [a](ui::ScriptDialog& d) {
+            std::optional<ui::ScriptDialog> page = d.Page(kDummyInputTemplate);
+            ASSERT_TRUE(page);
+            if (a) EXPECT_TRUE(page->Table(kDummyTableId).Commit(1, 2, a));
+            EXPECT_TRUE(d.Click(ui::IDOK));
+        }});
+        return Run(std::move(options));
+    };
+    const std::vector<std::string> outputs{"Dummy.dat", "Dummy.res", "Dummy_jss0.rtf", "Dummy_jt0.dxf",
+                                           "Prompt.txt"};
+    ASSERT_EQ(Run().listing, outputs);
+    // The same value typed again, and the file written by hand in other
+    // figures: the same data.
+    std::string data;
+    ASSERT_TRUE(winport::ReadFileBytes(folder + "Dummy.dat", data));
+    const std::size_t at = data.find("30.000000,0");
+    ASSERT_NE(at, std::string::npos);
+    ASSERT_TRUE(winport::WriteFileAtomic(folder + "Dummy.dat", data.replace(at, 11, "30,0")));
+    for (const char* same : {static_cast<const char*>(nullptr), "30"}) {
+        const dialogshell::HeadlessRun kept = okAfter(same);
+        EXPECT_EQ(kept.listing, outputs) << (same ? same : "no edit");
+        for (const calcframe::Message& m : calcframe::Messages()) EXPECT_NE(m.text, stale);
+    }
+
+    const dialogshell::HeadlessRun edited = okAfter("45");
+    EXPECT_EQ(edited.result, ui::IDOK);
+    EXPECT_EQ(edited.listing, std::vector<std::string>{"Dummy.dat"});
+    EXPECT_EQ(calcframe::Messages(), (std::vector<calcframe::Message>{{300, stale}}));
+    ASSERT_TRUE(winport::ReadFileBytes(folder + "Dummy.dat", data));
+    EXPECT_NE(data.find("45.000000,0"), std::string::npos) << data;
 }
 
 TEST(ShellLibrary, NoQtDependency) {

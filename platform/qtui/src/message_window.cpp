@@ -26,13 +26,19 @@ QWidget* OwnerOf(const QWidget* self) {
     return nullptr;
 }
 
-// The window manager's frame around a shown top-level window's client area.
+// The window manager's frame around a shown top-level window's client area
+// (none before the window manager framed it).
 QMargins FrameMargins(const QWidget& window) {
     const QRect frame = window.frameGeometry();
     const QRect client = window.geometry();
     return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
             frame.bottom() - client.bottom()};
 }
+
+// How often in a row the window is moved again while it stays over its
+// owner or off the screen: a window manager that keeps moving it back is
+// not fought for ever.
+constexpr int kMaxPlacementsInARow = 20;
 
 }  // namespace
 
@@ -132,37 +138,54 @@ void MessageListWindow::ShowAboveOwner() {
         window_->windowHandle()->setTransientParent(owner->windowHandle());
     Place(owner);
     shownBefore_ = true;
+    placementsLeft_ = kMaxPlacementsInARow;
     FollowOwner(owner);
     window_->show();
     window_->raise();
 }
 
-void MessageListWindow::Place(QWidget* owner) {
+bool MessageListWindow::Place(QWidget* owner) {
     QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
-    if (!screen) return;
-    // Placed by its frame, so that the title bar is on screen too; before
-    // the first show its frame is not known yet and the owner's stands in.
-    const QMargins margins = shownBefore_ || !owner ? FrameMargins(*window_) : FrameMargins(*owner);
+    if (!screen) return false;
+    // Placed by its frame, so that the title bar is on screen too. Until the
+    // window manager framed it (a moment after each show) its frame is not
+    // known, and the owner's stands in: taken as none, the title bar would
+    // go above the planned top, off the screen or over the owner.
+    const QMargins own = FrameMargins(*window_);
+    const QMargins margins = own.isNull() && owner ? FrameMargins(*owner) : own;
     const QRect frame(window_->pos(), window_->size().grownBy(margins));
     const QRect placed = PlaceMessageWindow(frame, kMessageWindowSize.grownBy(margins),
                                             owner ? owner->frameGeometry() : QRect(), screen->availableGeometry(),
                                             shownBefore_);
-    if (placed != frame) window_->setGeometry(placed.marginsRemoved(margins));
+    if (placed == frame) return false;
+    window_->setGeometry(placed.marginsRemoved(margins));
+    return true;
 }
 
 void MessageListWindow::FollowOwner(QWidget* owner) {
-    for (const QMetaObject::Connection& connection : ownerChanges_) QObject::disconnect(connection);
-    ownerChanges_.clear();
+    for (const QMetaObject::Connection& connection : placementWatches_) QObject::disconnect(connection);
+    placementWatches_.clear();
     QWindow* handle = owner ? owner->windowHandle() : nullptr;
     if (!handle) return;
     // A tool's window grows when its panels come (a run's end): the window
-    // steps out of its way again.
+    // steps out of its way again. So it does when the window manager, as it
+    // frames the window, puts it over the owner or partly off the screen.
     const auto stepAside = [this, followed = QPointer<QWidget>(owner)] {
-        if (followed && window_->isVisible() && window_->frameGeometry().intersects(followed->frameGeometry()))
-            Place(followed);
+        if (!followed || !window_->isVisible()) return;
+        const QRect frame = window_->frameGeometry();
+        const QScreen* screen = followed->screen();
+        if (!frame.intersects(followed->frameGeometry()) && (!screen || screen->availableGeometry().contains(frame))) {
+            placementsLeft_ = kMaxPlacementsInARow;
+            return;
+        }
+        if (placementsLeft_ > 0 && Place(followed)) --placementsLeft_;
     };
-    for (auto change : {&QWindow::xChanged, &QWindow::yChanged, &QWindow::widthChanged, &QWindow::heightChanged})
-        ownerChanges_.push_back(QObject::connect(handle, change, window_.get(), stepAside, Qt::QueuedConnection));
+    QWindow* self = window_->windowHandle();
+    for (QWindow* window : {handle, self}) {
+        if (!window) continue;
+        for (auto change : {&QWindow::xChanged, &QWindow::yChanged, &QWindow::widthChanged, &QWindow::heightChanged})
+            placementWatches_.push_back(QObject::connect(window, change, window_.get(), stepAside, Qt::QueuedConnection));
+    }
 }
 
 }  // namespace ui::qt

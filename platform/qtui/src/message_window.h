@@ -50,10 +50,12 @@ private:
     // Shows the window on screen beside the window it belongs to, kept
     // above it.
     void ShowAboveOwner();
-    // Moves the window clear of `owner` (PlaceMessageWindow).
-    void Place(QWidget* owner);
+    // Moves the window clear of `owner` (PlaceMessageWindow); true when it
+    // moved.
+    bool Place(QWidget* owner);
     // While shown, the window moves clear of `owner` again whenever the
-    // owner's move or growth brings it over it.
+    // owner's move or growth, or the window manager's placing of the window
+    // itself, brings it over the owner or off the screen.
     void FollowOwner(QWidget* owner);
     // The pending lines into the list (UI thread).
     void AddPending();
@@ -62,7 +64,8 @@ private:
     QStringList pending_;  // guarded by mutex_
     bool clearPending_ = false;  // guarded by mutex_
     bool shownBefore_ = false;  // UI thread
-    std::vector<QMetaObject::Connection> ownerChanges_;  // UI thread
+    int placementsLeft_ = 0;    // UI thread: placements again before one that holds
+    std::vector<QMetaObject::Connection> placementWatches_;  // UI thread
     std::unique_ptr<QWidget> window_;
     QListWidget* list_;
     QProgressBar* progress_;

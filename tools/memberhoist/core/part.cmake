@@ -11,3 +11,5 @@ qb_part(LABEL S33-A
 # The input page's picture with its labels as texts.
 list(APPEND QB_PART_LABELS "UX-3|HoistPicture*")
 list(APPEND QB_PART_LABELS "RL-4|MemberHoistRanges*")
+# No document left beside data it was not computed from.
+list(APPEND QB_PART_LABELS "FIX-4|HoistStaleDocument*")

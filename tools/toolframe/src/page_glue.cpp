@@ -5,6 +5,7 @@
 #include <calcframe/base_sgt.h>
 #include <calcframe/dxf_wnd.h>
 #include <calcframe/globals.h>
+#include <calcframe/js_data_base.h>
 #include <calcframe/rich_edit.h>
 #include <ui/controls.h>
 #include <ui/messages.h>
@@ -115,7 +116,7 @@ int LoadPrompt(ui::RichText* view, int clear) {
     if (clear != 0 || G_strWorkPath.empty())
         LoadTextToRichEdit(view, {});
     else
-        LoadFileToRichEdit(view, "Prompt.txt");
+        LoadFileToRichEdit(view, CJsDataBase::kPromptFileName);
     view->SetReadOnly(true);
     return 1;
 }

@@ -3,7 +3,9 @@
 // Calculate it covers nothing of the tool's window, a click on the tool's
 // table lands on the table, and the tool's window keeps the focus. Three tools as QuayHost starts them: DY
 // and PHC, whose grid and verdict it covered, and TYL. Screenshots of the
-// screen go to <build>/screenshots.
+// screen go to <build>/screenshots. And while the tool's window grows and
+// moves, the information window keeps off its title bar and buttons with
+// its own frame on the screen (DY and LDD).
 
 #include <gtest/gtest.h>
 
@@ -15,6 +17,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScreen>
 #include <QTableView>
 #include <QWidget>
@@ -22,6 +25,7 @@
 
 #include <calcframe/messages.h>
 #include <dialogshell/dlg_ji_suan.h>
+#include <ui/window.h>
 #include <qtui/qtui.h>
 
 #include "message_window.h"
@@ -146,6 +150,98 @@ TEST_P(ToolMessageWindow, BesideTheToolWindowWithoutItsClicksOrFocus) {
     EXPECT_TRUE(desktop.save(QString(SCREENSHOT_DIR "/message-window-%1.png").arg(c.code), "PNG"));
     fs::remove_all(work);
 }
+
+std::string RectText(const QRect& r) {
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+           std::to_string(r.height());
+}
+
+// Waits until neither window's frame has changed for a moment.
+void WaitUntilBothStill(const QWidget& a, const QWidget& b) {
+    QElapsedTimer clock;
+    clock.start();
+    QRect lastA, lastB;
+    int still = 0;
+    while (clock.elapsed() < 3000 && still < 8) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        still = a.frameGeometry() == lastA && b.frameGeometry() == lastB ? still + 1 : 0;
+        lastA = a.frameGeometry();
+        lastB = b.frameGeometry();
+    }
+}
+
+// What the information window must never cover of the tool's window: its
+// title bar (the frame above the client area) and its buttons.
+std::vector<std::pair<std::string, QRect>> KeptClear(const QWidget& shell) {
+    std::vector<std::pair<std::string, QRect>> rects;
+    const QRect frame = shell.frameGeometry();
+    rects.emplace_back("title bar", QRect(frame.left(), frame.top(), frame.width(), shell.geometry().top() - frame.top()));
+    for (const QPushButton* button : shell.findChildren<QPushButton*>())
+        if (button->isVisible())
+            rects.emplace_back(button->text().toStdString(),
+                               QRect(button->mapToGlobal(QPoint(0, 0)), button->size()));
+    return rects;
+}
+
+class ToolWindowGrowth : public ::testing::TestWithParam<ToolCase> {};
+
+// FIX-4: the tool's window grows and moves several times after the
+// information window is placed: each time the information window's frame
+// lies on the screen and over neither the tool's title bar nor its buttons.
+TEST_P(ToolWindowGrowth, KeepsTheInformationWindowOffTheTitleBarAndButtons) {
+    const ToolCase& c = GetParam();
+    const std::string work = qtprobe::MakeWorkFolder("message-window-growth");
+    ASSERT_FALSE(work.empty());
+    fs::copy_file(c.example, work + fs::path(c.example).filename().string());
+    std::vector<std::string> faults;
+    int steps = 0;
+    bool seen = false;
+    const HostCommandLine fields{work, c.code, c.plugin, c.entry, c.title};
+    const quayhost::LaunchReport report = qtprobe::RunWhileShown(fields, QB_INSTALL_FOLDER, [&](CDlgJiSuan& shell) {
+        QWidget* widget = ui::qt::WidgetOf(shell);
+        if (!widget) return;
+        widget->activateWindow();
+        WaitUntilFramed(*widget);
+        shell.Calculate();
+        tell_error(calcframe::kEngineerMessageCode, "计算信息窗口的位置");
+        // Wider and taller each time, and moved about, as the shell grows
+        // for its panels (the first time while the information window is
+        // being shown, before the window manager framed it) and the
+        // engineer drags it.
+        const auto grow = [&shell](const QPoint& move) {
+            const ui::Rect outer = shell.GetRect();
+            shell.Move({outer.left + move.x(), outer.top + move.y(), outer.right + move.x() + 70,
+                        outer.bottom + move.y() + 45});
+        };
+        QCoreApplication::processEvents();
+        grow({0, 0});
+        QWidget* messages = FramedMessageWindow();
+        if (!messages) return;
+        const QPoint moves[] = {{0, 0}, {60, 40}, {-40, 30}, {120, -20}, {-80, -30}, {30, 60}};
+        for (const QPoint& move : moves) {
+            if (steps > 0) grow(move);
+            WaitUntilBothStill(*widget, *messages);
+            ++steps;
+            const QRect frame = messages->frameGeometry();
+            const QRect screen = widget->screen()->availableGeometry();
+            const std::string where = "step " + std::to_string(steps) + ": information window " + RectText(frame);
+            if (!screen.contains(frame)) faults.push_back(where + " off the screen " + RectText(screen));
+            for (const auto& [what, rect] : KeptClear(*widget))
+                if (frame.intersects(rect)) faults.push_back(where + " over the tool's " + what + " " + RectText(rect));
+        }
+    }, seen);
+    ASSERT_TRUE(report.Ran()) << report.reason;
+    ASSERT_TRUE(seen) << "the shell never showed";
+    EXPECT_EQ(steps, 6) << "the information window never showed";
+    for (const std::string& fault : faults) ADD_FAILURE() << fault;
+    fs::remove_all(work);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tools, ToolWindowGrowth,
+    ::testing::Values(ToolCase{"DY", MEMBERHOIST_PLUGIN, "JiSuan_DiaoKong", "吊运", DY_EXAMPLE},
+                      ToolCase{"LDD", PILEHOIST_PLUGIN, "ZADEZUZ_6DDJS", "六点吊", LDD_EXAMPLE}),
+    [](const ::testing::TestParamInfo<ToolCase>& info) { return std::string(info.param.code); });
 
 INSTANTIATE_TEST_SUITE_P(
     Tools, ToolMessageWindow,

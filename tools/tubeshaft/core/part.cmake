@@ -8,6 +8,8 @@ qb_part(LABEL S33-A
   TESTS
     ../tests/core/guanzhuang_test.cpp
   TEST_FILTER "PileCheck*")
+# No verdict left beside data it is not of.
+list(APPEND QB_PART_LABELS "FIX-4|PileStaleVerdict*")
 
 # What the file holds is kept: counts, newer files, a type the database
 # lacks, and a database that cannot answer.

@@ -41,23 +41,34 @@ bool CJsDataBase::StemIsSafe() const {
 
 int CJsDataBase::Remove_Result_Files(const std::string& folder) {
     if (!StemIsSafe()) return 0;
-    const std::string path = winport::JoinPath(folder, GetResFileName());
-    if (IsRegularFile(path)) std::filesystem::remove(path);
-    return RemoveOutputFiles(folder);
+    RemoveRegularFiles(folder, GetOutputFileNames(true));
+    return 1;
 }
 
 int CJsDataBase::RemoveOutputFiles(const std::string& folder) {
     if (!StemIsSafe()) return 0;
-    auto remove = [&](const std::string& name) {
-        const std::string path = winport::JoinPath(folder, name);
-        if (IsRegularFile(path)) std::filesystem::remove(path);
-    };
-    for (int i = 0; i < kMaxTabs; ++i) {
-        remove(GetJtFileName(i));
-        remove(GetYunTuFileName(i));
-        remove(GetJssFileName(i));
-    }
+    RemoveRegularFiles(folder, GetOutputFileNames(false));
     return 1;
+}
+
+void CJsDataBase::RemoveRegularFiles(const std::string& folder, const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        const std::string path = winport::JoinPath(folder, name);
+        std::error_code error;
+        if (IsRegularFile(path)) std::filesystem::remove(path, error);
+    }
+}
+
+std::vector<std::string> CJsDataBase::GetOutputFileNames(bool withResult) {
+    std::vector<std::string> names;
+    if (withResult) names.push_back(GetResFileName());
+    for (int i = 0; i < kMaxTabs; ++i) {
+        names.push_back(GetJtFileName(i));
+        names.push_back(GetYunTuFileName(i));
+        names.push_back(GetJssFileName(i));
+    }
+    names.emplace_back(kPromptFileName);
+    return names;
 }
 
 int CJsDataBase::CopyRegularFile(const std::string& fromFolder, const std::string& toFolder, const std::string& name) {

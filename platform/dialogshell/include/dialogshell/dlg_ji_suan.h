@@ -9,11 +9,13 @@
 //              the pages are created, finished and refreshed; a result file
 //              that loads (1) means a reopened example, recomputed quietly
 //   calculate  page Check ≠ 0; JS_ERROR_CODE = 0 and the message state
-//              reset; CheckData ≠ 1 stops; JiSuan ≠ 1 stops;
-//              JiSuan_AfterModify; the old result file removed; figures;
-//              reports; data (stand-alone) and result saved, the result
-//              last (it marks a finished run); CreatePrompt, LoadPrompt(0),
-//              RefreshAll
+//              reset; CheckData ≠ 1 stops; the last calculation's outputs
+//              held out of the folder; JiSuan ≠ 1 stops;
+//              JiSuan_AfterModify; figures; reports; CreatePrompt (1: the
+//              prompt was written); data (stand-alone) and result saved,
+//              the result last (it marks a finished run); LoadPrompt(0),
+//              RefreshAll. An output, the data or the result that could
+//              not be saved stops the run (no result file is written)
 //   figures    per figure tab: CreateJt into a new canvas, written to
 //              W + GetJtFileName(i) and shown in a preview tab (with the
 //              field when the tool filled one); all before any report
@@ -36,14 +38,18 @@
 //              messages of a stopped run; with none of them the tab page
 //              takes the whole width (the window grows when a panel comes)
 //   stop       the messages are shown (or the shell's own, code 300); the
-//              tabs of figures and reports go; the result files are removed
+//              tabs of figures and reports go and the prompt view is
+//              emptied; the outputs (GetOutputFileNames) are removed
 //   cancel     the engineer ended the run (MarkRunCancelled): the last
 //              finished calculation's files are put back and its tabs stay;
 //              the info shows only the messages meant for the engineer
 //              (code >= 100). A tool that cancels leaves its data and
 //              result objects as that calculation left them.
-//   close      stand-alone: the data is saved on OK; Cancel leaves the
-//              data file as the last calculation or OK wrote it
+//   close      stand-alone: the data is saved on OK; when it differs from
+//              the data the outputs beside it were computed from (those the
+//              last calculation saved, or the file read at the start), the
+//              outputs are removed and a line (code 300) says so; Cancel
+//              leaves the data file as the last calculation or OK wrote it
 //
 // W is G_strWorkPath. A null data or calculation object, or an empty work
 // path when stand-alone, ends the dialog with IDCANCEL after a box, touching
@@ -52,6 +58,7 @@
 // the order is the same.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -126,8 +133,23 @@ private:
     int Cancelled();
     // The record of a run that stopped with `message`, quiet mode left. 0.
     int EndStopped(const std::string& message);
-    void SaveData();
+    // 1 when the data file was saved; else the file is noted unsaved.
+    int SaveData();
     void SaveResult();
+    // CreatePrompt; a prompt it could not write is noted unsaved.
+    void WritePrompt();
+    // Notes `path` among the files this calculation could not save and
+    // tells the engineer `what` with it.
+    void Unsaved(const std::string& what, const std::string& path);
+    // Stops a calculation whose files were not all saved, naming them. 0.
+    int StopUnsaved(bool reopen);
+    // Removes the outputs from the work folder (the result file only for a
+    // tool with a result object).
+    void RemoveOutputs();
+    // An output of the tool is in the work folder.
+    bool HasOutputs();
+    // The bytes of the data file in the work folder.
+    std::optional<std::string> SavedBytesOfDataFile() const;
     // Takes the last finished calculation's result, figures and documents
     // out of the folder before a calculation: it may write fewer of them.
     void HoldEarlierOutputs();
@@ -189,6 +211,10 @@ private:
     CJiSuanBase* m_pCalc = nullptr;
     CJsResultBase* m_pResult = nullptr;
     bool m_bDefaultsOverDamaged = false;  // opened on the defaults in place of a damaged data file
+    bool m_bDataFileRead = false;         // opened on the data file, read whole
+    // The data file's bytes for the data the outputs in the folder were
+    // computed from; none when they are of no data this window knows.
+    std::optional<std::string> m_computedFrom;
     std::vector<std::unique_ptr<dialogshell::OutputTab>> m_outputs;  // tab n is m_outputs[n - 1]
     CEnTabCtrl m_tabs;
     ui::RichText m_prompt;

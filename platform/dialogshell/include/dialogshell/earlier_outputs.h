@@ -1,8 +1,9 @@
 #pragma once
-// The result, figure and report files of the last finished calculation,
-// taken out of the work folder while a new calculation runs. A run the
-// engineer cancels puts them back byte for byte; a run that ends any other
-// way lets them go, as the files of an earlier run that this run replaced.
+// The result, figure, report and prompt files of the last finished
+// calculation (CJsDataBase::GetOutputFileNames), taken out of the work
+// folder while a new calculation runs. A run the engineer cancels puts them
+// back byte for byte; a run that ends any other way lets them go, as the
+// files of an earlier run that this run replaced.
 
 #include <string>
 #include <utility>
@@ -14,8 +15,8 @@ namespace dialogshell {
 
 class EarlierOutputs {
 public:
-    // Reads and removes the tool's result, figure, contour and report files
-    // from `folder` (regular files only; the result file only `withResult`).
+    // Reads and removes the tool's outputs from `folder` (regular files
+    // only; the result file and its companions only `withResult`).
     // 0 when one of them could not be read: that file and the ones after it
     // are left in place.
     int Hold(CJsDataBase& data, const std::string& folder, bool withResult = true);

@@ -15,6 +15,7 @@ struct RunRecord {
     std::string tool;                 // full name of the tool
     std::vector<std::string> steps;   // "LoadData", "CheckData=1", "SaveData data" ...
     std::vector<std::string> files;   // file names written (in order)
+    std::vector<std::string> unsaved; // files the last calculation could not save (paths)
     bool calculated = false;          // a calculation completed
     bool reopened = false;            // the example was reopened and recomputed
     bool stopped = false;             // a calculation stopped
@@ -28,9 +29,11 @@ struct RunRecord {
 // "/"): what a run left, not what it wrote and later removed or wrote twice.
 DIALOGSHELL_EXPORT std::size_t FilesLeft(const RunRecord& record, const std::string& folder);
 
-// A calculation finished but none of its files could be saved: its results
-// are lost, and the program that ran it must not report success.
-DIALOGSHELL_EXPORT bool SavedNothing(const RunRecord& record);
+// The files the last calculation of `record` could not save, joined by
+// ", "; "" when it saved every one. Such a calculation failed (its results
+// are not beside the data), and the program that ran it must not report
+// success.
+DIALOGSHELL_EXPORT std::string UnsavedFiles(const RunRecord& record);
 
 // The engineer ended the running calculation in its own dialog (a Cancel,
 // "返回"): the calculation then answers 0 and the shell stops as for a

@@ -6,6 +6,7 @@
 #include <string>
 
 #include <calcframe/globals.h>
+#include <calcframe/js_data_base.h>
 #include <calcframe/rtf.h>
 #include <calcframe/typed_format.h>
 #include <calcframe/var_store.h>
@@ -36,14 +37,14 @@ inline PromptSideStatus PromptStatus(const CVarStore& wan, bool bottomTension, b
     return s;
 }
 
-// Writes a prompt into "Prompt.txt" of the work folder: 1.
+// Writes a prompt into "Prompt.txt" of the work folder: 1, or 0 when the
+// file could not be written.
 template <class Write>
 inline int WritePromptFile(Write&& write) {
     CRTF rtf;
-    rtf.Open(calcframe::FormatTyped("%sPrompt.txt", G_strWorkPath));
+    if (rtf.Open(G_strWorkPath + CJsDataBase::kPromptFileName) != 1) return 0;
     write(rtf);
-    rtf.Close();
-    return 1;
+    return rtf.Close();
 }
 
 // The heading line with the time of the calculation.

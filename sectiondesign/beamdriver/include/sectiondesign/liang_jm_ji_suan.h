@@ -72,7 +72,7 @@ public:
     int DrawSGT(DXF* drawing, int figure, int mode) override;  // draws nothing; 1
     // The calculation document of the member kind into the writer; 1.
     int CreateJss(int tab, CRTF* writer) override;
-    // "Prompt.txt" in the work folder; 1.
+    // "Prompt.txt" in the work folder; 1, or 0 when it could not be written.
     int CreatePrompt() override;
     // Capacity of the selected bars: Mu as a message; against the design
     // moment (a shortfall of 1e-6·|M| is accepted). 1.

@@ -70,7 +70,8 @@ public:
     int DrawSGT(DXF* drawing, int figure, int mode) override;  // draws nothing; 1
     int ChengZaiLi_JiSuan() override;                          // 1
     int ChengZaiLi_YanSuan() override;                         // 1
-    // "Prompt.txt" of the work folder: the short result of the last run; 1.
+    // "Prompt.txt" of the work folder: the short result of the last run; 1,
+    // or 0 when it could not be written.
     int CreatePrompt() override;
     // Kind 0 the reinforcement sketch (scale 20), 1 the size and force
     // sketch, into the canvas; other kinds draw nothing. 1.

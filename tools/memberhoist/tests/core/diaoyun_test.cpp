@@ -15,6 +15,7 @@
 
 #include <calcframe/base_sgt.h>
 #include <calcframe/globals.h>
+#include <calcframe/messages.h>
 #include <calcframe/rtf.h>
 #include <calcframe/text_file.h>
 #include <calcframe/yq_metafile.h>
@@ -320,6 +321,40 @@ TEST(DyRun, CalculateWritesEveryFileAndTheTitleRule) {
     run = dialogshell::RunHeadless([&] { return RunDiaoYun(folder.c_str(), "构件吊运"); }, std::move(cancel));
     EXPECT_EQ(run.result, 1);
     EXPECT_EQ(run.record.tool, "构件吊运") << dialogshell::DescribeRun(run);
+    fs::remove_all(folder);
+}
+
+// FIX-4: F changed from 800 to 900 and OK without Calculate: the document
+// and figure of 800 (A = 833.333) go with the result file, one line says
+// so, and the data file holds 900; OK on the data as calculated keeps them.
+TEST(HoistStaleDocument, GoesWhenOkSavesOtherData) {
+    const std::string folder = MakeDyFolder();
+    ASSERT_FALSE(folder.empty());
+    fs::copy_file(std::string(MEMBERHOIST_FIXTURES) + "/dy-default/ZadeZuz_DY.dat", folder + "ZadeZuz_DY.dat");
+    const auto ok = [&](const char* weight) {
+        dialogshell::RunOptions options;
+        options.folder = folder;
+        options.handlers.push_back({kDlgJiSuanId, [weight](ui::ScriptDialog& d) {
+                                        if (!weight) d.Click(kShellCalculateId);
+                                        std::optional<ui::ScriptDialog> param = d.Page(kParamTemplate);
+                                        ASSERT_TRUE(param.has_value());
+                                        if (weight) EXPECT_TRUE(param->Table(kTablePlaceholderId).Commit(2, 2, weight));
+                                        EXPECT_TRUE(d.Click(ui::IDOK));
+                                    }});
+        return dialogshell::RunHeadless([&] { return RunDiaoYun(folder.c_str(), ""); }, std::move(options));
+    };
+    const std::vector<std::string> outputs{"ZadeZuz_DY.dat", "ZadeZuz_DY.res", "ZadeZuz_DY_jss0.rtf",
+                                           "ZadeZuz_DY_jt0.dxf"};
+    auto run = ok(nullptr);
+    ASSERT_EQ(run.listing, outputs) << dialogshell::DescribeRun(run);
+    ASSERT_NE(ReadDyFile(folder + "ZadeZuz_DY_jss0.rtf").find("833.333"), std::string::npos);
+    run = ok("800");
+    EXPECT_EQ(run.listing, outputs) << "the same weight typed again";
+    run = ok("900");
+    EXPECT_EQ(run.listing, std::vector<std::string>{"ZadeZuz_DY.dat"}) << dialogshell::DescribeRun(run);
+    EXPECT_NE(ReadDyFile(folder + "ZadeZuz_DY.dat").find("900.000000"), std::string::npos);
+    EXPECT_EQ(calcframe::Messages(),
+              (std::vector<calcframe::Message>{{300, "数据已修改，按原数据计算的结果文件已删除，请重新计算。"}}));
     fs::remove_all(folder);
 }
 

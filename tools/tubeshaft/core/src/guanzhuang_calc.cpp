@@ -126,10 +126,9 @@ int CGuanZhuangJiSuan::JiSuan() {
 
 int CGuanZhuangJiSuan::CreatePrompt() {
     CRTF rtf;
-    if (rtf.Open(G_strWorkPath + kPromptFile) != 1) return 1;
+    if (rtf.Open(G_strWorkPath + kPromptFile) != 1) return 0;
     WriteVerdict(rtf);
-    rtf.Close();
-    return 1;
+    return rtf.Close();
 }
 
 void CGuanZhuangJiSuan::WriteVerdict(CRTF& rtf) const {

@@ -17,6 +17,7 @@
 #include <calcframe/rtf.h>
 #include <calcframe/text_file.h>
 #include <dialogshell/dlg_ji_suan.h>
+#include <dialogshell/run_record.h>
 #include <dialogshell/shell_runner.h>
 #include <piermodel/pile_database.h>
 #include <ui/script_backend.h>
@@ -337,6 +338,43 @@ TEST(PileCheckRun, CalculateWritesTheDataAndTheVerdictOnly) {
     EXPECT_EQ(section, "600.00") << section;
     EXPECT_NE(prompt.find("桩型PHC-T轴向拉力值3000.00kN"), std::string::npos) << prompt;
     EXPECT_NE(prompt.find("此桩型不满足要求"), std::string::npos) << prompt;
+    fs::remove_all(folder);
+}
+
+// FIX-4: a verdict, then a type the database lacks in a batch run: the run
+// stops, and neither the verdict file nor the page's prompt view keeps the
+// verdict on the earlier type beside the new data.
+TEST(PileStaleVerdict, GoesWhenTheNextRunStops) {
+    const std::string folder = MakePileFolder();
+    ASSERT_FALSE(folder.empty());
+    std::ofstream(folder + "PHCPile.dat") << "CylinderPile20\n1\nPHC-T\n0,2500,100,-2500,0\n";
+    dialogshell::RunOptions options;
+    options.folder = folder;
+    std::string first, second;
+    bool verdictFileAfterFirst = false, verdictFileAfterSecond = true;
+    options.handlers.push_back({kDlgJiSuanId, [&](ui::ScriptDialog& d) {
+                                    auto& page = dynamic_cast<CDlgGuanZhuang&>(d.Page(kPageTemplate)->GetDialog());
+                                    auto* view = dynamic_cast<ui::RichText*>(page.GetDlgItem(kPromptId));
+                                    ASSERT_TRUE(view);
+                                    d.Click(kShellCalculateId);
+                                    first = view->GetPlainText();
+                                    verdictFileAfterFirst = fs::exists(folder + kPromptFile);
+                                    EXPECT_TRUE(d.Page(kPageTemplate)->Table(kTypeTableId).Commit(1, 2, "PHC9999Z"));
+                                    dialogshell::SetBatchMode(true);
+                                    d.Click(kShellCalculateId);
+                                    dialogshell::SetBatchMode(false);
+                                    second = view->GetPlainText();
+                                    verdictFileAfterSecond = fs::exists(folder + kPromptFile);
+                                    d.Click(ui::IDCANCEL);
+                                }});
+    auto run = dialogshell::RunHeadless(
+        [&] { return RunGuanZhuang(kPhcPile, folder.c_str(), TUBESHAFT_TEST_DB, ""); }, std::move(options));
+    EXPECT_TRUE(run.record.stopped) << dialogshell::DescribeRun(run);
+    EXPECT_NE(first.find("桩型PHC-T"), std::string::npos) << first;
+    EXPECT_TRUE(verdictFileAfterFirst);
+    EXPECT_EQ(second, "");
+    EXPECT_FALSE(verdictFileAfterSecond);
+    EXPECT_EQ(run.listing, std::vector<std::string>{"PHCPile.dat"});
     fs::remove_all(folder);
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calcframe/text_file.h"
 
@@ -15,6 +16,9 @@ class CBase_SGT;
 class CALCFRAME_EXPORT CJsDataBase {
 public:
     static constexpr int kMaxTabs = 120;
+    // The short verdict a calculation writes for the input page's prompt
+    // view, in the work folder.
+    static constexpr const char* kPromptFileName = "Prompt.txt";
 
     CJsDataBase() = default;
     CJsDataBase(const CJsDataBase&) = default;
@@ -25,12 +29,13 @@ public:
     // Tag line (the flag is accepted and ignored): 1, or 0 for a null file.
     virtual int SetBiaoShi(calcframe::TextFile* f, std::string_view tag, int flag = 1);
     virtual int CheckBiaoShi(calcframe::TextFile* f, std::string_view tag, int flag = 1);
-    // Removes the result, figure, contour and report files of this tool
-    // from the folder; only those regular files are touched. 0 when the
-    // stem is empty or names anything outside the folder.
+    // Removes the result, figure, contour, report and prompt files of this
+    // tool from the folder (GetOutputFileNames); only those regular files
+    // are touched. 0 when the stem is empty or names anything outside the
+    // folder.
     virtual int Remove_Result_Files(const std::string& folder);
-    // Removes the figure, contour and report files of this tool alone, on
-    // the same terms.
+    // Removes the figure, contour, report and prompt files of this tool
+    // alone, on the same terms.
     int RemoveOutputFiles(const std::string& folder);
     // Copies the data and result files from one folder to another; 1 when
     // every file present was copied.
@@ -42,6 +47,11 @@ public:
     virtual std::string GetJtFileName(int index);
     virtual std::string GetYunTuFileName(int index);
     virtual std::string GetJssFileName(int index);
+    // Every file a finished calculation leaves beside the data file: with
+    // `withResult` the result file first, then the figure, contour and
+    // report files and the prompt. A tool whose result file has companions
+    // adds them with `withResult`.
+    virtual std::vector<std::string> GetOutputFileNames(bool withResult);
     // The stem names files inside the folder: not empty, no separator, no "..".
     bool StemIsSafe() const;
     // A regular file (a link is not followed).
@@ -117,4 +127,6 @@ protected:
     // Copies the regular file `name` between the folders (written whole):
     // 1 when copied or absent, 0 when it could not be copied.
     static int CopyRegularFile(const std::string& fromFolder, const std::string& toFolder, const std::string& name);
+    // Removes those of `names` that are regular files of `folder`.
+    static void RemoveRegularFiles(const std::string& folder, const std::vector<std::string>& names);
 };

@@ -78,13 +78,11 @@ int CYxbData::LoadData(const std::string& path) {
     return read;
 }
 
-int CYxbData::Remove_Result_Files(const std::string& folder) {
-    if (!CToolData::Remove_Result_Files(folder)) return 0;
-    for (const char* extension : kYxbResultCompanions) {
-        const std::string path = winport::JoinPath(folder, GetResFileName() + extension);
-        if (IsRegularFile(path)) std::filesystem::remove(path);
-    }
-    return 1;
+std::vector<std::string> CYxbData::GetOutputFileNames(bool withResult) {
+    std::vector<std::string> names = CToolData::GetOutputFileNames(withResult);
+    if (withResult)
+        for (const char* extension : kYxbResultCompanions) names.push_back(GetResFileName() + extension);
+    return names;
 }
 
 int CYxbData::CopyModelFiles(const std::string& fromFolder, const std::string& toFolder) {

@@ -127,14 +127,11 @@ void CLdjxData::ResetDrawSet(CLdjxDrawSet& record) const {
     record.m_fOffsetX = record.m_fOffsetY = 0.0f;
 }
 
-int CLdjxData::Remove_Result_Files(const std::string& folder) {
-    if (!CToolData::Remove_Result_Files(folder)) return 0;
-    for (const char* extension : kModelExtensions) {
-        const std::string path = winport::JoinPath(folder, ModelFileName(GetResFileName(), extension));
-        std::error_code error;
-        if (IsPlainFile(path)) std::filesystem::remove(path, error);
-    }
-    return 1;
+std::vector<std::string> CLdjxData::GetOutputFileNames(bool withResult) {
+    std::vector<std::string> names = CToolData::GetOutputFileNames(withResult);
+    if (withResult)
+        for (const char* extension : kModelExtensions) names.push_back(ModelFileName(GetResFileName(), extension));
+    return names;
 }
 
 int CLdjxData::CopyModelFiles(const std::string& fromFolder, const std::string& toFolder) {

@@ -24,7 +24,7 @@ inline constexpr int kLargePile = 0;
 inline constexpr int kPhcPile = 1;
 
 inline constexpr const char* kDataTag = "CylinderPile20";
-inline constexpr const char* kPromptFile = "Prompt.txt";
+inline constexpr const char* kPromptFile = CJsDataBase::kPromptFileName;
 
 // Dialog 2000 and its controls.
 inline constexpr int kPageTemplate = 2000;
@@ -81,7 +81,8 @@ public:
     int DrawSGT(DXF*, int, int) override { return 1; }
     int ChengZaiLi_JiSuan() override { return 1; }
     int ChengZaiLi_YanSuan() override { return 1; }
-    // The verdict document "Prompt.txt" of the work folder. 1.
+    // The verdict document "Prompt.txt" of the work folder: 1, or 0 when it
+    // could not be written.
     int CreatePrompt() override;
     // The verdict on the rows JiSuan read into an open writer (CreatePrompt's
     // body): a type without rows is one the database does not hold.

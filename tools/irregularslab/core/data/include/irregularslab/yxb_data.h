@@ -67,9 +67,9 @@ public:
     // unchanged; else the figure tabs are rebuilt and 1.
     int LoadData(const std::string& path) override;
     int SaveData(const std::string& path) override { return SaveDataToPath(path); }
-    // The framework's result, figure and report files and the result's
-    // three companions (only those regular files); 0 for an unsafe stem.
-    int Remove_Result_Files(const std::string& folder) override;
+    // The framework's outputs and, with the result file, its three
+    // companions: they are held, removed and put back with it.
+    std::vector<std::string> GetOutputFileNames(bool withResult) override;
     // The data and result files and the result's companions present; 1
     // when every one was copied, 0 for an unsafe stem.
     int CopyModelFiles(const std::string& fromFolder, const std::string& toFolder) override;

@@ -35,7 +35,7 @@ public:
     void SetDefault();
 
     // The model files beside the result file go and come with it.
-    int Remove_Result_Files(const std::string& folder) override;
+    std::vector<std::string> GetOutputFileNames(bool withResult) override;
     int CopyModelFiles(const std::string& fromFolder, const std::string& toFolder) override;
 
     // ---- tabs ----
