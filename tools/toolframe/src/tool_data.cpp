@@ -2,24 +2,8 @@
 
 #include "toolframe/tool_data.h"
 
-#include <string_view>
-
 #include <calcframe/field_scan.h>
-#include <calcframe/line_reader.h>
 #include <calcframe/load_fault.h>
-
-namespace {
-
-// Whether the file holds a data line after the read position: a line that is
-// neither a comment nor blank.
-bool DataLinesLeft(calcframe::TextFile& file) {
-    std::string_view line;
-    while (calcframe::ReadDataLineView(&file, line))
-        if (line.find_first_not_of(" \t\r\n") != std::string_view::npos) return true;
-    return false;
-}
-
-}  // namespace
 
 namespace toolframe {
 
@@ -46,9 +30,8 @@ int LoadDataFile(CJsDataBase& data, const std::string& path, const DataFileStep&
         if (taken == 1 && nonFinite.First().empty()) {
             // A record read whole with lines to spare was not read as it was
             // written: a count or a layout that does not match the file.
-            const std::string left = calcframe::LinesLeftText(*file);
-            if (!DataLinesLeft(*file)) return 1;
-            data.m_strLoadFault = left;
+            data.m_strLoadFault = calcframe::LinesLeftFault(*file);
+            if (data.m_strLoadFault.empty()) return 1;
         }
         if (data.m_strLoadFault.empty())
             data.m_strLoadFault = nonFinite.First().empty() ? calcframe::ReadStopText(*file)

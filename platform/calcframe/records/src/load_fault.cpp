@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "calcframe/field_scan.h"
+#include "calcframe/line_reader.h"
 
 namespace calcframe {
 
@@ -91,6 +92,14 @@ std::string CountOutOfRangeText(const TextFile& file, long long count, long long
 
 std::string LinesLeftText(const TextFile& file) {
     return "第" + std::to_string(file.LinesRead() + 1) + "行起的内容不属于本工具的数据，文件与格式不符";
+}
+
+std::string LinesLeftFault(TextFile& file) {
+    const std::string left = LinesLeftText(file);
+    std::string_view line;
+    while (ReadDataLineView(&file, line))
+        if (line.find_first_not_of(" \t\r\n") != std::string_view::npos) return left;
+    return {};
 }
 
 std::string NonFiniteText(const std::string& field) {

@@ -32,6 +32,11 @@ CALCFRAME_EXPORT std::string CountOutOfRangeText(const TextFile& file, long long
 // Data lines after the record a reader over `file` took whole.
 CALCFRAME_EXPORT std::string LinesLeftText(const TextFile& file);
 
+// Whether a reader that took its record whole from `file` leaves data lines
+// (neither comments nor blank) after it: LinesLeftText when it does, else
+// empty. Reads the rest of the file.
+CALCFRAME_EXPORT std::string LinesLeftFault(TextFile& file);
+
 // A number field of the file that is not a finite number ("nan", "inf",
 // "1e999").
 CALCFRAME_EXPORT std::string NonFiniteText(const std::string& field);
