@@ -182,7 +182,7 @@ std::string WithField(int line, int field, const std::string& value) {
 // A count outside what the file can hold is refused on its line, and lines
 // after the last crane are refused from where they start: no line is read
 // as another record's. The object stays as it was.
-TEST(DjlDataFile, CountsAndLinesLeftRefusedWithTheLine) {
+TEST(DjlCountsKept, OutOfRangeAndLinesLeftRefusedWithTheLine) {
     const struct {
         int line, field;
         const char* value;

@@ -114,7 +114,7 @@ TEST(LxlNumberList, MachinesBuiltFromTheTexts) {
 
 // The texts a run does not parse hold number lists too: a machine beyond the
 // count and the spare texts are held to the characters of a number list.
-TEST(LxlNumberList, TextsNotParsedAreNumberListsToo) {
+TEST(LxlUnparsedTexts, HeldToNumberLists) {
     const std::string chars = "\n输入字符串中有非法字符!\n只能输入数字0-9、*、小数点、空格、逗号!";
     const struct {
         void (*change)(CLdjxJiXie&);
