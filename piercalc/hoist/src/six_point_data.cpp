@@ -39,7 +39,8 @@ void WritePairs(calcframe::TextFile* f, const double* v, const int (&index)[8]) 
 
 // Reads the record into a copy of `self` (a Reader, which reaches the
 // record operations) and takes it only when it was read whole with every
-// number finite; else `self` keeps its values and notes why.
+// number finite and no data line after it; else `self` keeps its values
+// and notes why.
 template <class Reader, class Data>
 int LoadWhole(Data& self, calcframe::TextFile* f) {
     if (!f) return 0;
@@ -58,6 +59,12 @@ int LoadWhole(Data& self, calcframe::TextFile* f) {
     }
     if (!nonFinite.First().empty()) {
         self.m_strLoadFault = calcframe::NonFiniteText(nonFinite.First());
+        return 0;
+    }
+    // Lines after the record were not read as they were written.
+    const std::string left = calcframe::LinesLeftFault(*f);
+    if (!left.empty()) {
+        self.m_strLoadFault = left;
         return 0;
     }
     self = read;
@@ -196,8 +203,14 @@ int C6DDDataMGK::ReadRecord(calcframe::TextFile* f) {
     std::string line;
     if (!fgets_skip_comment(line, kDataLineBytes, f)) return 0;
     int count = -1;
-    if (calcframe::vsscanf(line, "%d", &count) != 1 || count < 0 || count > kMaxCases) {
-        m_strLoadFault = "吊高数应在0到" + std::to_string(kMaxCases) + "之间";
+    if (calcframe::vsscanf(line, "%d", &count) != 1) return 0;
+    // A check without a hoisting height has nothing to compute.
+    if (count == 0) {
+        m_strLoadFault = "第" + std::to_string(f->LinesRead()) + "行：至少需要一个吊高";
+        return 0;
+    }
+    if (count < 0 || count > kMaxCases) {
+        m_strLoadFault = calcframe::CountOutOfRangeText(*f, count, 1, kMaxCases);
         return 0;
     }
     m_nGKNum = count;

@@ -186,7 +186,7 @@ int CTab6DDGKNum::ReSetCellData() {
     m_nHangNum = 0;
     if (!m_pData) return 1;
     AddText(1, 1, "吊高数");
-    AddInt(1, 2, &m_pData->m_nGKNum)->SetLimit(0, C6DDDataMGK::kMaxCases);
+    AddInt(1, 2, &m_pData->m_nGKNum)->SetLimit(1, C6DDDataMGK::kMaxCases);
     m_nHangNum = 1;
     return 1;
 }

@@ -137,19 +137,6 @@ TEST(PcHoistData, RecordsRoundTripAndMatchTheFixtures) {
     EXPECT_EQ(one.SaveData(folder.File("no/such/folder.dat")), 0);
 }
 
-TEST(PcHoistData, ZeroCasesEndAfterTheCountLine) {
-    C6DDDataMGK d;
-    d.m_nGKNum = 0;
-    const std::string bytes = Written(d) + "next record\n";
-    C6DDDataMGK back;
-    auto in = calcframe::TextFile::FromBytes(bytes);
-    ASSERT_EQ(back.LoadData(in.get()), 1);
-    EXPECT_EQ(back.m_nGKNum, 0);
-    std::string line;
-    ASSERT_TRUE(in->ReadPhysicalLine(line));
-    EXPECT_EQ(line, "next record\n");
-}
-
 TEST(PcHoistData, RefusedRecordsLeaveTheObjectAsItWas) {
     C6DDDataMGK edited = Edited();
     const std::string good = Written(edited);
@@ -164,11 +151,19 @@ TEST(PcHoistData, RefusedRecordsLeaveTheObjectAsItWas) {
     struct Case {
         const char* name;
         std::string bytes;
+        std::string fault = {};  // what m_strLoadFault holds, when it matters
     };
+    // The count stands on the line after the pile record.
+    const std::string countLine = std::to_string(std::count(goodSingle.begin(), goodSingle.end(), '\n') + 1);
+    const std::string afterCases = std::to_string(std::count(good.begin(), good.end(), '\n') + 1);
     const std::vector<Case> cases = {
         {"another tag", replaced(good, "MT6DD_V10", "MT6DD_V11")},
-        {"count above 20", good.substr(0, countAt) + "21\n" + good.substr(good.find('\n', countAt) + 1)},
-        {"negative count", good.substr(0, countAt) + "-1\n"},
+        {"count above 20", good.substr(0, countAt) + "21\n" + good.substr(good.find('\n', countAt) + 1),
+         "第" + countLine + "行的数目21不在1…20之内"},
+        {"negative count", good.substr(0, countAt) + "-1\n", "第" + countLine + "行的数目-1不在1…20之内"},
+        {"no case", good.substr(0, countAt) + "0\n", "第" + countLine + "行：至少需要一个吊高"},
+        {"a case line after the cases", good + "45,0,0,80,5\n",
+         "第" + afterCases + "行起的内容不属于本工具的数据，文件与格式不符"},
         {"count without its cases", good.substr(0, countAt) + "3\n45,0,0,80,5\n"},
         {"no count", goodSingle},
         {"unit weight not a number", replaced(good, "25.500000", "nan")},
@@ -185,12 +180,17 @@ TEST(PcHoistData, RefusedRecordsLeaveTheObjectAsItWas) {
         EXPECT_EQ(Read(d, c.bytes), 0);
         EXPECT_EQ(Written(d), before);
         EXPECT_FALSE(d.m_strLoadFault.empty());
+        if (!c.fault.empty()) {
+            EXPECT_EQ(d.m_strLoadFault, c.fault);
+        }
     }
     // The single-case reader takes the record without the cases, refuses
-    // the others as its own.
+    // the others as its own and a file with cases as lines it cannot read.
     C6DDData d;
     EXPECT_EQ(Read(d, goodSingle), 1);
     EXPECT_EQ(Read(d, replaced(goodSingle, "MT6DD_V10", "XX")), 0);
+    EXPECT_EQ(Read(d, good), 0);
+    EXPECT_EQ(d.m_strLoadFault, "第" + countLine + "行起的内容不属于本工具的数据，文件与格式不符");
 
     // The path form: -1 with the reason, the object unchanged.
     C6DDDataMGK fromFile;

@@ -198,7 +198,9 @@ TEST(PcHoistTables, CaseCountAndCases) {
     ASSERT_EQ(count.ReSetCellData(), 1);
     EXPECT_EQ(Captions(count), (Texts{"吊高数"}));
     EXPECT_EQ(count.GetHangLieString(1, 2), "2");
+    // A file holds 1 to 20 hoisting heights: the table takes no other count.
     EXPECT_FALSE(count.CommitText(1, 2, "21"));
+    EXPECT_FALSE(count.CommitText(1, 2, "0"));
     EXPECT_EQ(data.m_nGKNum, 2);
     ASSERT_TRUE(count.CommitText(1, 2, "3"));
     EXPECT_EQ(data.m_nGKNum, 3);

@@ -20,8 +20,10 @@ qb_part(LABEL S30-A
     ../tests/model/bundle_test.cpp
     ../tests/model/tables_test.cpp
     ../tests/model/section_dialog_test.cpp
-  TEST_FILTER "Djl*-DjlSolve*:DjlRun*:DjlRanges*:DjlDoc*:DjlSketch*:DjlDiagram*:DjlEntry*:DjlPages*:DjlCraneRun*:DjlCraneWalk*:DjlShellRun*:DjlShellBack*:DjlLastConnection*")
+  TEST_FILTER "Djl*-DjlSolve*:DjlRun*:DjlRanges*:DjlDoc*:DjlSketch*:DjlDiagram*:DjlEntry*:DjlPages*:DjlCraneRun*:DjlCraneWalk*:DjlShellRun*:DjlShellBack*:DjlLastConnection*:DjlCountsKept*")
 qb_part(LABEL UX-2
   TESTS
     ../tests/model/last_connection_test.cpp
   TEST_FILTER "DjlLastConnection*")
+# Counts refused on their line and lines left after the last crane.
+list(APPEND QB_PART_LABELS "RL-5|DjlCountsKept*")

@@ -61,10 +61,10 @@ public:
     // values). Saving: 1, or 0 when the file cannot be written.
     int LoadData(const std::string& path) override;
     int SaveData(const std::string& path) override;
-    // Stream forms: the record at the position. Reading returns 1, or 0
-    // when the tag does not match or the record is not whole and sound
-    // (the object keeps its values, m_strLoadFault says why). Writing: 1,
-    // or 0 for a null stream.
+    // Stream forms: the record at the position, the last of its file.
+    // Reading returns 1, or 0 when the tag does not match, the record is not
+    // whole and sound or data lines follow it (the object keeps its values,
+    // m_strLoadFault says why). Writing: 1, or 0 for a null stream.
     virtual int LoadData(calcframe::TextFile* f);
     virtual int SaveData(calcframe::TextFile* f);
 
@@ -125,7 +125,7 @@ public:
     using C6DDData::LoadData;
     using C6DDData::SaveData;
     // The base record, then the case count and one line per case in use. A
-    // count outside 0..20 refuses the record.
+    // count outside 1..20 refuses the record, the line named.
     int LoadData(calcframe::TextFile* f) override;
     int SaveData(calcframe::TextFile* f) override;
 

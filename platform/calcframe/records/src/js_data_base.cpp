@@ -158,7 +158,22 @@ int CJsDataBase::LoadBaseData(calcframe::TextFile* f) {
     const int read = calcframe::vsscanf(line, "%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d", &version, &g[0],
                                         &g[1], &g[2], &g[3], &g[4], &g[5], &g[6], &g[7], &g[8], &g[9],
                                         &m_nInputLocked, &m_nShowDims, &m_nFirstBarMark);
-    return read >= 1 ? 1 : 0;
+    if (read < 1) return 0;
+    // The block has the one layout its writer writes: another version's is
+    // not read as this one.
+    const std::string where = "第" + std::to_string(f->LinesRead()) + "行";
+    if (version > kBaseDataVersion) {
+        NoteNewerVersion(version, kBaseDataVersion);
+        m_strLoadFault = where + "：" + m_strLoadFault;
+        return 0;
+    }
+    if (version < kBaseDataVersion) {
+        m_bLoadNewer = false;
+        m_strLoadFault = where + "第1项（版本）为" + std::to_string(version) + "，应为" +
+                         std::to_string(kBaseDataVersion);
+        return 0;
+    }
+    return 1;
 }
 
 int CJsDataBase::AddJtTitle(std::string_view title) {

@@ -7,34 +7,18 @@
 #include <calcframe/field_scan.h>
 #include <calcframe/line_reader.h>
 #include <calcframe/load_fault.h>
+#include <toolframe/tool_data.h>
 
 #include "elasticbedbeam/djl_data.h"
 
 int CDJLData::SaveData(const std::string& path) {
-    auto file = calcframe::TextFile::Open(path, "wt");
-    if (!file) return 0;
-    WriteData(*file);
-    return file->Close() ? 1 : 0;
+    return toolframe::SaveDataFile(path, [this](calcframe::TextFile& f) { return WriteData(f); });
 }
 
 int CDJLData::LoadData(const std::string& path) {
-    auto file = calcframe::TextFile::Open(path, "rt");
-    if (!file) return 0;
-    auto before = calcframe::TextFile::ToMemory();
-    WriteData(*before);
-    calcframe::NonFiniteWatch nonFinite;
-    const int read = ReadData(*file);
-    if (read == 1 && nonFinite.First().empty()) return 1;
-    if (read == 1) {
-        // Read whole but with a number that is not finite: the object is
-        // put back.
-        m_strLoadFault = calcframe::NonFiniteText(nonFinite.First());
-        m_bLoadNewer = false;
-        ReadData(*calcframe::TextFile::FromBytes(before->Bytes()));
-    } else if (!NoteNewerTag(*file, kTag)) {
-        NoteReadStop(*file);
-    }
-    return -1;
+    return toolframe::LoadDataFile(
+        *this, path, [this](calcframe::TextFile& f) { return ReadData(f); },
+        [this](calcframe::TextFile& f) { return WriteData(f); });
 }
 
 int CDJLData::WriteData(calcframe::TextFile& f) const {
@@ -64,14 +48,26 @@ int CDJLData::ReadData(calcframe::TextFile& f) {
     // Everything goes into a scratch object first: only a whole file of
     // this tool replaces the input.
     auto read = std::make_unique<CDJLData>();
-    if (!read->CheckBiaoShi(&f, kTag, 1)) return 0;
+    if (!read->CheckBiaoShi(&f, kTag, 1)) {
+        NoteNewerTag(f, kTag);
+        return 0;
+    }
     std::string line;
     if (!fgets_skip_comment(line, kDjlLineBytes, &f)) return 0;
     int spans = 0;
     calcframe::vsscanf(line, "%d,%d,%f,%f,%d,%d,%d", &read->m_nBianZai, &read->m_nLeftSupport, &read->m_fLeftSpring,
                        &read->m_fMinDist, &read->m_nNumMenJi, &spans, &read->m_bApplyNext);
-    if (spans <= 0 || spans > DjlLinesLeft(f)) return 0;
-    if (read->m_nNumMenJi < 0 || read->m_nNumMenJi > kMaxMenJi) return 0;
+    // Every span takes lines of its own: more spans than lines left cannot
+    // be whole.
+    const int mostSpans = DjlLinesLeft(f);
+    if (spans <= 0 || spans > mostSpans) {
+        m_strLoadFault = calcframe::CountOutOfRangeText(f, spans, 1, mostSpans);
+        return 0;
+    }
+    if (read->m_nNumMenJi < 0 || read->m_nNumMenJi > kMaxMenJi) {
+        m_strLoadFault = calcframe::CountOutOfRangeText(f, read->m_nNumMenJi, 0, kMaxMenJi);
+        return 0;
+    }
 
     CDJLCanShu& c = read->m_cCanShu;
     if (!fgets_skip_comment(line, kDjlLineBytes, &f)) return 0;
@@ -85,13 +81,13 @@ int CDJLData::ReadData(calcframe::TextFile& f) {
     read->m_aKua.clear();
     for (int i = 0; i < spans; ++i) {
         auto span = std::make_unique<CDJLKua>();
-        if (!span->LoadData(&f)) return 0;
+        if (!span->LoadData(&f, &m_strLoadFault)) return 0;
         read->m_aKua.push_back(std::move(span));
     }
     read->m_aMenJi.clear();
     read->m_aMenJi.resize(static_cast<std::size_t>(read->m_nNumMenJi));
     for (CDJLMenJi& crane : read->m_aMenJi)
-        if (!crane.ReadWhole(&f)) return 0;
+        if (!crane.ReadWhole(&f, &m_strLoadFault)) return 0;
 
     TakeInput(*read);
     return 1;

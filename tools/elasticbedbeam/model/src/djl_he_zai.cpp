@@ -7,6 +7,7 @@
 
 #include <calcframe/field_scan.h>
 #include <calcframe/line_reader.h>
+#include <calcframe/load_fault.h>
 
 int DjlLinesLeft(const calcframe::TextFile& f) {
     const std::size_t left = f.BytesLeft();
@@ -54,11 +55,13 @@ CDJLMenJi& CDJLMenJi::operator=(const CDJLMenJi& o) {
 
 void CDJLMenJi::ResizeWheels(int n) { m_aLun.resize(static_cast<std::size_t>(std::max(n, 0))); }
 
-bool CDJLMenJi::ReadWhole(calcframe::TextFile* f) {
+bool CDJLMenJi::ReadWhole(calcframe::TextFile* f, std::string* fault) {
     std::string line;
     if (!f || !fgets_skip_comment(line, kDjlLineBytes, f)) return false;
     calcframe::vsscanf(line, "%d,%d,%f,%f,%d", &m_bLeft, &m_bRight, &m_fLeft, &m_fRight, &m_nLunShu);
-    if (m_nLunShu < 0 || m_nLunShu > DjlLinesLeft(*f)) {
+    const int most = DjlLinesLeft(*f);
+    if (m_nLunShu < 0 || m_nLunShu > most) {
+        if (fault) *fault = calcframe::CountOutOfRangeText(*f, m_nLunShu, 0, most);
         ResizeWheels(0);
         return false;
     }

@@ -8,6 +8,7 @@
 #include <calcframe/field_scan.h>
 #include <calcframe/geo_arrays.h>
 #include <calcframe/line_reader.h>
+#include <calcframe/load_fault.h>
 
 const std::array<std::string, 4> G_strZhiChengName = {"自由", "固定", "铰支", "弹簧"};
 const std::array<std::string, 2> G_strLianJieName = {"固接", "铰接"};
@@ -57,7 +58,7 @@ int CDJLKua::SaveData(calcframe::TextFile* f) const {
     return 1;
 }
 
-int CDJLKua::LoadData(calcframe::TextFile* f) {
+int CDJLKua::LoadData(calcframe::TextFile* f, std::string* fault) {
     std::string line;
     if (!f || !fgets_skip_comment(line, kDjlLineBytes, f)) return 0;
     calcframe::vsscanf(line, "%d,%d,%f", &m_nConnect, &m_nSupport, &m_fSpring);
@@ -67,7 +68,11 @@ int CDJLKua::LoadData(calcframe::TextFile* f) {
     if (!fgets_skip_comment(line, kDjlLineBytes, f)) return 0;
     int count = 0;
     calcframe::vsscanf(line, "%d", &count);
-    if (count < 0 || count > DjlLinesLeft(*f)) return 0;
+    const int most = DjlLinesLeft(*f);
+    if (count < 0 || count > most) {
+        if (fault) *fault = calcframe::CountOutOfRangeText(*f, count, 0, most);
+        return 0;
+    }
     m_aHeZai.clear();
     for (int i = 0; i < count; ++i) {
         if (!fgets_skip_comment(line, kDjlLineBytes, f)) return 0;

@@ -77,7 +77,7 @@ int CDJLSpanTable::FillSpans() {
         CDJLKua& span = *d.m_aKua[static_cast<std::size_t>(i)];
         const int row = i + 1;
         AddText(row, 1, "  %d", row);
-        AddFloat(row, 2, &span.m_fLen, "%.3f")->SetLimit(0.01, 10000);
+        AddFloat(row, 2, &span.m_fLen, "%.3f")->SetLimit(0.01, CDJLData::kLongestSpan);
         CETCell* seg = AddFloat(row, 3, &span.m_fSegLen, "%.3f");
         seg->SetLimit(0.01, 10000);
         seg->AddReact(5, ui::kMsgRefresh, 0, 0);

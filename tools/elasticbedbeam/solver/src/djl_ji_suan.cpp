@@ -7,6 +7,7 @@
 #include <calcframe/messages.h>
 #include <calcframe/typed_format.h>
 #include <dialogshell/run_record.h>
+#include <materials/material_lookup.h>
 #include <toolframe/tool_values.h>
 
 namespace {
@@ -56,8 +57,27 @@ int CDJLJiSuan::CheckData() {
             {"翼缘高hf(mm)", section.Hf(), kNonNegative},
             {"腋高dh(mm)", section.Dh(), kNonNegative},
         });
+        if (fault.empty() && span.m_fLen > CDJLData::kLongestSpan)
+            fault = calcframe::FormatTyped("梁跨长(m)不能大于%g", CDJLData::kLongestSpan);
         if (!fault.empty()) fault = calcframe::FormatTyped("第%d跨", i + 1) + fault;
     }
+    // A grade the material tables do not hold has no strength to design with.
+    const CDJLPeiJin& options = data.m_cPeiJin;
+    Con_Prop concrete;
+    Rein_Prop steel;
+    if (fault.empty() && c.m_bPeiJin) {
+        if (!get_rc_property(options.m_nHNT, &concrete))
+            fault = "砼等级的值无效";
+        else if (!get_rein_property(options.m_nZongJin, &steel))
+            fault = "纵筋级别的值无效";
+        else if (options.m_bGuJin && !get_rein_property(options.m_nGuJinJB, &steel))
+            fault = "箍筋级别的值无效";
+    }
+    // The walk is counted only up to one past its bound.
+    if (fault.empty() &&
+        data.WalkPositions([](float, float) {}, CDJLData::kMostPositions + 1) > CDJLData::kMostPositions)
+        fault = calcframe::FormatTyped("移动荷载步长(m)过小：门机位置超过%d个",
+                                       static_cast<int>(CDJLData::kMostPositions));
     if (fault.empty()) return 1;
     tell_error(300, fault + "，不计算!");
     return 0;

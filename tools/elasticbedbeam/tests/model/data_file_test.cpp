@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <calcframe/text_file.h>
+#include <qbtest/scratch_folder.h>
 #include <winport/text_file.h>
 
 #include "elasticbedbeam/djl_data.h"
@@ -165,6 +166,53 @@ TEST(DjlDataFile, RefusedFilesLeaveTheObject) {
     }
     CDJLData data;
     EXPECT_EQ(data.LoadData(kFixtures + "/djl-bad/no-such-file.dat"), 0);
+}
+
+// The default file with one field of one line (both from 1) replaced.
+std::string WithField(int line, int field, const std::string& value) {
+    std::string stored;
+    EXPECT_TRUE(winport::ReadFileBytes(kFixtures + "/djl-default/ZadeZuz_DJL.dat", stored));
+    std::size_t begin = 0;
+    for (int i = 1; i < line; ++i) begin = stored.find('\n', begin) + 1;
+    for (int j = 1; j < field; ++j) begin = stored.find(',', begin) + 1;
+    const std::size_t end = stored.find_first_of(",\n", begin);
+    return stored.replace(begin, end - begin, value);
+}
+
+// A count outside what the file can hold is refused on its line, and lines
+// after the last crane are refused from where they start: no line is read
+// as another record's. The object stays as it was.
+TEST(DjlCountsKept, OutOfRangeAndLinesLeftRefusedWithTheLine) {
+    const struct {
+        int line, field;
+        const char* value;
+        const char* fault;
+    } cases[] = {
+        // Crane 1 without wheels: crane 2 would be read from its first wheel.
+        {28, 5, "0", "第30行起的内容不属于本工具的数据，文件与格式不符"},
+        {33, 5, "0", "第34行起的内容不属于本工具的数据，文件与格式不符"},
+        {2, 5, "0", "第27行起的内容不属于本工具的数据，文件与格式不符"},
+        {2, 5, "1", "第33行起的内容不属于本工具的数据，文件与格式不符"},
+        {2, 5, "3", "第2行的数目3不在0…2之内"},
+        {2, 6, "0", "第2行的数目0不在1…35之内"},
+        {17, 1, "-1", "第17行的数目-1不在0…20之内"},
+        {28, 5, "10", "第28行的数目10不在0…9之内"},
+        {33, 5, "-1", "第33行的数目-1不在0…4之内"},
+    };
+    CDJLData changed;
+    changed.m_aKua[0]->m_fLen = 3.5f;
+    const std::string before = Written(changed);
+    qbtest::ScratchFolder folder("djl-data");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.line) + ":" + std::to_string(c.field) + " = " + c.value);
+        const std::string path = folder.File("ZadeZuz_DJL.dat");
+        ASSERT_TRUE(winport::WriteFileAtomic(path, WithField(c.line, c.field, c.value)));
+        CDJLData data;
+        data.m_aKua[0]->m_fLen = 3.5f;
+        EXPECT_EQ(data.LoadData(path), -1);
+        EXPECT_EQ(data.m_strLoadFault, c.fault);
+        EXPECT_EQ(Written(data), before);
+    }
 }
 
 // A section kind other than rectangle or inverted T is read as it stands

@@ -132,6 +132,10 @@ TEST(DjlRanges, CheckRefusesImpossibleValues) {
         Calc c;
         calcframe::ResetMessageState();
         EXPECT_EQ(c.calc.CheckData(), 1);
+        // Grades are not designed with when no reinforcement is asked for.
+        c.data.m_cCanShu.m_bPeiJin = 0;
+        c.data.m_cPeiJin.m_nZongJin = 0;
+        EXPECT_EQ(c.calc.CheckData(), 1);
     }
     const struct {
         void (*change)(CDJLData&);
@@ -143,6 +147,15 @@ TEST(DjlRanges, CheckRefusesImpossibleValues) {
         {[](CDJLData& d) { d.m_fLeftSpring = -1.0f; }, "左端弹簧系数(MN/m)不能小于零，不计算!"},
         {[](CDJLData& d) { d.m_aKua[1]->m_fLen = -10.0f; }, "第2跨梁跨长(m)必须大于零，不计算!"},
         {[](CDJLData& d) { d.m_aKua[0]->m_cJieMian.m_fDim[3] = 0.0f; }, "第1跨梁高h(mm)必须大于零，不计算!"},
+        // A walk that would never end, or not within a run's time.
+        {[](CDJLData& d) { d.m_aKua[0]->m_fLen = 1e9f; }, "第1跨梁跨长(m)不能大于10000，不计算!"},
+        {[](CDJLData& d) { d.m_cCanShu.m_fStep = 1e-7f; }, "移动荷载步长(m)过小：门机位置超过1000000个，不计算!"},
+        {[](CDJLData& d) { d.m_aMenJi[0].m_bLeft = 1, d.m_aMenJi[0].m_fLeft = -2e6f; },
+         "移动荷载步长(m)过小：门机位置超过1000000个，不计算!"},
+        // Grades the material tables do not hold have no strength.
+        {[](CDJLData& d) { d.m_cPeiJin.m_nZongJin = 0; }, "纵筋级别的值无效，不计算!"},
+        {[](CDJLData& d) { d.m_cPeiJin.m_nHNT = -1; }, "砼等级的值无效，不计算!"},
+        {[](CDJLData& d) { d.m_cPeiJin.m_nGuJinJB = 1000000000; }, "箍筋级别的值无效，不计算!"},
     };
     for (const auto& k : cases) {
         Calc c;

@@ -50,10 +50,15 @@ TEST(DjlRunWalk, PositionsMatchAnIndependentEnumeration) {
         int cranes;
         bool limits;
         std::size_t expected;  // 0: only against the enumeration
-    } rows[] = {{2, false, 141}, {1, false, 21}, {2, true, 0}, {1, true, 0}};
+        float step = 1.0f;
+    } rows[] = {{2, false, 141}, {1, false, 21}, {2, true, 0}, {1, true, 0},
+                // Twenty thousand steps: a running sum of the steps drifts
+                // from the places and would miss the last.
+                {1, false, 20001, 0.001f}};
     for (const Row& row : rows) {
         CDJLData data;
         data.m_nTrace = 0;
+        data.m_cCanShu.m_fStep = row.step;
         data.m_nNumMenJi = row.cranes;
         data.m_aMenJi.resize(static_cast<std::size_t>(row.cranes));
         if (row.limits) {

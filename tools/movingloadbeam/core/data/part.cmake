@@ -17,3 +17,5 @@ qb_part(LABEL S28-A
   TEST_FILTER "LxlData*:LxlNumberList*:LxlCases*")
 list(APPEND QB_PART_LABELS "RL-3|LxlRefused*")
 list(APPEND QB_PART_LABELS "RL-4|LxlRanges*")
+# The texts a run does not parse held to number lists.
+list(APPEND QB_PART_LABELS "RL-5|LxlUnparsedTexts*")

@@ -69,7 +69,9 @@ public:
     // The framework block of the data file: one line of 14 integers
     // (version 1, the ten flag words, input lock, dimension switch, first
     // bar mark). Save: 1, or 0 for a null file. Load: 1 when the line was
-    // there; fields missing from it keep their values.
+    // there with version 1; fields missing from it keep their values. 0 for
+    // a missing line or another version (m_strLoadFault names the line: a
+    // newer one with the newer-version text).
     int SaveBaseData(calcframe::TextFile* f) const;
     int LoadBaseData(calcframe::TextFile* f);
 

@@ -32,8 +32,9 @@ CALCFRAME_EXPORT std::string CountOutOfRangeText(const TextFile& file, long long
 // Data lines after the record a reader over `file` took whole.
 CALCFRAME_EXPORT std::string LinesLeftText(const TextFile& file);
 
-// After a reader took its record whole: LinesLeftText when a data line (one
-// that is neither a comment nor blank) follows, else "". Reads to that line.
+// Whether a reader that took its record whole from `file` leaves data lines
+// (neither comments nor blank) after it: LinesLeftText when it does, else
+// empty. Reads the rest of the file.
 CALCFRAME_EXPORT std::string LinesLeftFault(TextFile& file);
 
 // A number field of the file that is not a finite number ("nan", "inf",

@@ -7,7 +7,9 @@
 // asks for, and the drawing sizes of the sketches.
 
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -77,6 +79,10 @@ class CDJLData : public CDJLDataBase {
 public:
     static constexpr const char* kTag = "HEXAM_RUANJIAN_TXLiang_V10";
     static constexpr int kMaxMenJi = 2;
+    // The longest span the span table takes, m, and the most crane
+    // positions a calculation walks.
+    static constexpr float kLongestSpan = 10000.0f;
+    static constexpr std::int64_t kMostPositions = 1000000;
 
     // Two 10 m spans and two cranes of four 100 kN wheels 1 m apart.
     CDJLData();
@@ -85,11 +91,13 @@ public:
     int bHaveCanShu() override { return 1; }
     // The data file. Load: 1 for a whole file of this tool, which replaces
     // the input; nothing changes when the file cannot be opened (0) or its
-    // tag differs or it is not whole (-1, m_strLoadFault says where). Save:
-    // 0 when the file cannot be written.
+    // tag differs, a count is out of range, it is not whole or has lines
+    // after its last crane (-1, m_strLoadFault says where). Save: 0 when
+    // the file cannot be written.
     int LoadData(const std::string& path) override;
     int SaveData(const std::string& path) override;
-    // The same at a file's position.
+    // The same at a file's position; a count out of range or a newer tag
+    // is noted in m_strLoadFault.
     int ReadData(calcframe::TextFile& f);
     int WriteData(calcframe::TextFile& f) const;
     int CalcDrawSize() override;
@@ -108,8 +116,10 @@ public:
     // and M2); 1. 0, reported, for a step below 0.001 m or positions whose
     // results would not fit in memory (the division must be done).
     int CalcPositions();
-    // Calls visit(x1, x2) for every crane position in order; the count.
-    int WalkPositions(const std::function<void(float, float)>& visit) const;
+    // Calls visit(x1, x2) for every crane position in order, at most `most`
+    // of them; the count visited.
+    std::int64_t WalkPositions(const std::function<void(float, float)>& visit,
+                               std::int64_t most = std::numeric_limits<std::int64_t>::max()) const;
     float GetGama() const { return m_cCanShu.m_fGama; }
     int NumKua() const { return static_cast<int>(m_aKua.size()); }
 

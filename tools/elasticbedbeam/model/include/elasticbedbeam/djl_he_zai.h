@@ -55,8 +55,9 @@ public:
     int SaveData(calcframe::TextFile* f) const;
     // The same read telling whether the crane was whole: the crane line
     // there, its wheel count between 0 and the lines left, every wheel line
-    // there. On false the crane may be partly read.
-    bool ReadWhole(calcframe::TextFile* f);
+    // there. On false the crane may be partly read, and a wheel count out
+    // of range is told in `fault` (the line named).
+    bool ReadWhole(calcframe::TextFile* f, std::string* fault = nullptr);
     // m_aLun to n wheels (new ones with the defaults; nothing below 0).
     void ResizeWheels(int n);
 

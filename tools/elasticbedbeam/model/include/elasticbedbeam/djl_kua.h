@@ -36,9 +36,10 @@ public:
     // the result sections are not copied.
     void CopyFrom(const CDJLKua& o);
     // The four record lines and the loads. Load: 1 when the span was whole
-    // (its load count between 0 and the lines left); 0 otherwise.
+    // (its load count between 0 and the lines left); 0 otherwise, a load
+    // count out of range told in `fault` (the line named).
     int SaveData(calcframe::TextFile* f) const;
-    int LoadData(calcframe::TextFile* f);
+    int LoadData(calcframe::TextFile* f, std::string* fault = nullptr);
     // The relative positions of the local loads into m_aPos.
     void AddLoadPoints();
 

@@ -15,6 +15,9 @@ namespace {
 
 constexpr float kBelowZero = -0.0001f;
 constexpr double kLimitTol = 0.00001;
+// The most result sections a run takes: with three unit loads a section the
+// model's load cases stay within the numbers the element loads hold.
+constexpr int kMostSections = 10000;
 
 std::string LoadMessage(const char* format, int span, int load) { return calcframe::FormatTyped(format, span, load); }
 
@@ -135,8 +138,18 @@ int CLdjxData::CheckValues(std::string& message) const {
             {"截面惯性矩", k.m_fI, byStiffness},
             {"支座刚度(MN/m)", k.m_fK, k.m_nRightSupport == 1 ? kPositive : kNonNegative},
         });
+        if (message.empty() && k.m_fL > kLdjxLongestSpan)
+            message = calcframe::FormatTyped("跨长(m)不能大于%g", kLdjxLongestSpan);
         if (!message.empty()) message = calcframe::FormatTyped("第%d跨", i + 1) + message;
     }
+    // The sections the division gives (each span's points, its ends and
+    // one to make the count even), as the calculation lays them.
+    const float division = m_jiXie.m_fDivLen;
+    double sections = 0.0;
+    for (int i = 0; message.empty() && division > 0.001f && i < std::clamp(m_nKua, 0, kLdjxMaxSpans); ++i)
+        sections += m_kua[static_cast<std::size_t>(i)].m_fL / division + 2.0;
+    if (message.empty() && sections > kMostSections)
+        message = calcframe::FormatTyped("单元划分长度(m)过小：截面超过%d个", kMostSections);
     if (message.empty()) return 1;
     message += "!";
     return 0;

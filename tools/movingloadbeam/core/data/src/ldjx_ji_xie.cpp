@@ -117,6 +117,31 @@ int CLdjxJiXie::CheckAll(std::string& message) const {
             return 0;
         }
     }
+    // The texts a run does not parse are number lists all the same: one
+    // that is none holds no value a later run could take.
+    struct Unparsed {
+        const std::string& text;
+        std::string prefix;
+        const char* what;
+    };
+    const std::string spare = "备用机械荷载的输入数据有误!";
+    std::vector<Unparsed> unparsed;
+    for (int b = std::max(m_nCount, 0); b < kMaxMachines; ++b) {
+        const std::string prefix = calcframe::FormatTyped("第%d个机械荷载的输入数据有误!", b + 1);
+        unparsed.push_back({m_strForce[b], prefix, "集中力字符串输入有误"});
+        unparsed.push_back({m_strSpacing[b], prefix, "集中力间距字符串输入有误"});
+    }
+    for (int b = 0; b < kMaxMachines; ++b) {
+        unparsed.push_back({m_strForceSpare[b], spare, "集中力字符串输入有误"});
+        unparsed.push_back({m_strSpacingSpare[b], spare, "集中力间距字符串输入有误"});
+    }
+    for (const Unparsed& u : unparsed) {
+        std::string charMessage;
+        if (!CheckNumberChars(u.text, charMessage)) {
+            message = calcframe::FormatTyped("%s\n%s\n%s", u.prefix, u.what, charMessage);
+            return 0;
+        }
+    }
     return 1;
 }
 

@@ -88,7 +88,7 @@ int CTabLdjxKua::ReSetCellData() {
         AddText(row, 1, "%d", row);
 
         CETCell* length = AddFloat(row, 2, &span.m_fL, "%.3f");
-        length->SetLimit(0.001, 10000);
+        length->SetLimit(0.001, kLdjxLongestSpan);
         length->SetTiShi("                    ");
         length->SetSelectList(
             "0.6, 0.9, 1.2, 1.5, 1.8, 2.1, 2.4, 2.7, 3.0, 3.3, 3.6, 3.9, 4.2, 4.5, 4.8, 5.1, 5.4, 5.7, 6.0");

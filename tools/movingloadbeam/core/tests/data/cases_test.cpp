@@ -159,6 +159,9 @@ TEST(LxlRanges, CheckInputRefusesImpossibleValues) {
         {[](CLdjxData& d) { d.m_fE = -1.0f; }, "梁弹性模量E(MPa)必须大于零!"},
         {[](CLdjxData& d) { d.m_kua[0].m_fL = -6.0f; }, "第1跨跨长(m)必须大于零!"},
         {[](CLdjxData& d) { d.m_kua[0].m_fH = 0.0f; }, "第1跨截面高度(mm)必须大于零!"},
+        // More sections than a run can take, from a span or a division.
+        {[](CLdjxData& d) { d.m_kua[1].m_fL = 1e9f; }, "第2跨跨长(m)不能大于10000!"},
+        {[](CLdjxData& d) { d.m_jiXie.m_fDivLen = 0.0011f; }, "单元划分长度(m)过小：截面超过10000个!"},
     };
     for (const auto& c : cases) {
         CLdjxData d;

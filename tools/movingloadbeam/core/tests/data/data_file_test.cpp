@@ -252,6 +252,27 @@ TEST_F(LxlRefusedFile, EveryLineAndEveryCountIsChecked) {
         EXPECT_FLOAT_EQ(d.m_fE, 12345.0f);
         EXPECT_EQ(d.m_nKua, CLdjxData().m_nKua);
     }
+    // The framework block's version, on the last line: only the one its
+    // writer writes is read.
+    std::size_t last = lines.size() - 1;
+    while (lines[last].empty()) --last;
+    const std::string lastLine = std::to_string(last + 1);
+    const std::string rest = lines[last].substr(lines[last].find(','));
+    const struct {
+        const char* version;
+        std::string fault;
+    } versions[] = {{"0", "第" + lastLine + "行第1项（版本）为0，应为1"},
+                    {"-1", "第" + lastLine + "行第1项（版本）为-1，应为1"},
+                    {"2", "第" + lastLine + "行：此文件由更高版本的程序保存（文件版本2，本程序只能读取到版本1），请用更高版本的程序打开"}};
+    for (const auto& v : versions) {
+        auto edited = lines;
+        edited[last] = v.version + rest;
+        CLdjxData d;
+        d.m_fE = 12345.0f;
+        EXPECT_EQ(Read(d, JoinLines(edited)), -1) << v.version;
+        EXPECT_EQ(d.m_strLoadFault, v.fault);
+        EXPECT_FLOAT_EQ(d.m_fE, 12345.0f);
+    }
     // Cut after the tag line, and after every later line but the last.
     const std::string whole = JoinLines(lines);
     for (std::size_t end = whole.find('\n'); end + 1 < whole.size(); end = whole.find('\n', end + 1)) {

@@ -112,4 +112,28 @@ TEST(LxlNumberList, MachinesBuiltFromTheTexts) {
     EXPECT_EQ(message.rfind("第2个机械荷载的输入数据有误!", 0), 0u) << message;
 }
 
+// The texts a run does not parse hold number lists too: a machine beyond the
+// count and the spare texts are held to the characters of a number list.
+TEST(LxlUnparsedTexts, HeldToNumberLists) {
+    const std::string chars = "\n输入字符串中有非法字符!\n只能输入数字0-9、*、小数点、空格、逗号!";
+    const struct {
+        void (*change)(CLdjxJiXie&);
+        std::string message;
+    } cases[] = {
+        {[](CLdjxJiXie& j) { j.m_strSpacing[1] = "nan"; }, "第2个机械荷载的输入数据有误!\n集中力间距字符串输入有误" + chars},
+        {[](CLdjxJiXie& j) { j.m_strForce[1] = "1e9"; }, "第2个机械荷载的输入数据有误!\n集中力字符串输入有误" + chars},
+        {[](CLdjxJiXie& j) { j.m_strSpacingSpare[0] = "inf"; }, "备用机械荷载的输入数据有误!\n集中力间距字符串输入有误" + chars},
+        {[](CLdjxJiXie& j) { j.m_strForceSpare[1] = "-1"; }, "备用机械荷载的输入数据有误!\n集中力字符串输入有误" + chars},
+        {[](CLdjxJiXie& j) { j.m_strSpacing[1] = "3*0.5, 1"; }, ""},
+    };
+    for (const auto& c : cases) {
+        CLdjxJiXie jx;
+        ASSERT_EQ(jx.m_nCount, 1);
+        c.change(jx);
+        std::string message;
+        EXPECT_EQ(jx.CheckAll(message), c.message.empty() ? 1 : 0) << c.message;
+        EXPECT_EQ(message, c.message);
+    }
+}
+
 }  // namespace number_list_test

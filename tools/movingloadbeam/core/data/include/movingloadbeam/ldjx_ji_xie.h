@@ -30,7 +30,9 @@ public:
     // Parses machine b (0 or 1; any other index: 1 at once) into forces and
     // spacings; 0 with the message when its texts are invalid.
     int ParseOne(int b, std::string& message, std::vector<float>& forces, std::vector<float>& spacings) const;
-    // Machines 0 … count − 1; the first failure's message.
+    // Machines 0 … count − 1, then the characters of every other text
+    // (the machines beyond the count, the spare texts); the first failure's
+    // message.
     int CheckAll(std::string& message) const;
 
     static constexpr int kMaxMachines = 2;

@@ -11,6 +11,8 @@
 #include <array>
 
 inline constexpr int kLdjxMaxSpans = 30;
+// The longest span the span grid takes, m.
+inline constexpr float kLdjxLongestSpan = 10000.0f;
 inline constexpr int kLdjxMaxSpanLoads = 50;
 inline constexpr int kLdjxSpanLoadSlots = 55;
 
