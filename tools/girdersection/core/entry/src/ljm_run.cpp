@@ -155,6 +155,8 @@ void ApplyLjmRunRules(CLiangJMData& d) {
     TakeSection(d);
     if (!ljmpage::PrestressAllowed(d)) d.m_bYYL = 0;
     sectionkit::FollowPrestress(d.m_bYYL, d.m_bCrack, d.m_bCrackBack);
+    // The tool's tendons are given by their diameter, not a smallest one.
+    if (d.m_pYYLData) d.m_pYYLData->m_bDiameterGiven = 1;
     d.m_bTorsion = d.TorsionByTorque();
     TakeCrackWidth(d);
 }

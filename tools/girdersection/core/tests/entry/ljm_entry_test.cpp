@@ -317,6 +317,7 @@ TEST(LjmRunRules, TheRunTakesTheToolsRulesOnItsCopy) {
     prestressed.m_pYYLData = &record;
     ApplyLjmRunRules(prestressed);
     EXPECT_EQ(record.m_dMk, 100.0);
+    EXPECT_EQ(record.m_bDiameterGiven, 1);
 }
 
 }  // namespace ljm_entry_test

@@ -15,7 +15,8 @@
 // flanges fitted and its sizes in whole millimetres; prestress only where
 // the member allows it, with the design switch following it; the torsion
 // switch from the torque; the cover and the signs of the crack width and
-// anticrack moments (in the prestress record of `d` too, when it has one).
+// anticrack moments; tendons given by their diameter (the prestress record
+// of `d`, when it has one, takes its part of these).
 void ApplyLjmRunRules(CLiangJMData& d);
 
 class CLjmToolCalc : public CLiangJMJiSuan {
