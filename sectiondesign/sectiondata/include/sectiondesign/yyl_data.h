@@ -134,7 +134,8 @@ public:
     ~CColuYYLData() override = default;
     // The column's prestress block (its version line, the base block, the
     // column lines): 1, or 0 with the object unchanged when the file is
-    // null, the version is not a number or is 0 or less, the file ends
+    // null, the version is not a number, 0 or less or above the one
+    // written (m_strLoadFault names its line), the file ends
     // inside the block, fewer than 2 tendons per side or a transfer
     // strength ratio below 0.000001 (0 in the record's six decimals) are
     // read.

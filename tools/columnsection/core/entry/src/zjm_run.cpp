@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include <calcframe/messages.h>
+#include <sectionkit/prestress_check.h>
 #include <sectionkit/section_rules.h>
 
 #include "columnsection/zjm_pages.h"
@@ -104,5 +106,11 @@ int CZjmToolCalc::CheckData() {
     ApplyZjmRunRules(*m_work);
     SetData(m_work.get());
     if (CZhuJMResult* result = Result()) result->AttachData(m_work.get());
+    if (m_work->bYYL && m_workRecord) {
+        if (const std::string fault = sectionkit::PrestressRecordFault(*m_workRecord); !fault.empty()) {
+            tell_error1(0, "%s，不计算!", fault.c_str());
+            return 0;
+        }
+    }
     return CZhuJMJiSuan::CheckData();
 }

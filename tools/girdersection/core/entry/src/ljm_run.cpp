@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include <calcframe/messages.h>
+#include <sectionkit/prestress_check.h>
 #include <sectionkit/section_rules.h>
 
 #include "girdersection/ljm_pages.h"
@@ -175,5 +177,11 @@ int CLjmToolCalc::CheckData() {
     ApplyLjmRunRules(*m_work);
     SetData(m_work.get());
     if (CLiangJMResult* result = Result()) result->AttachData(m_work.get());
+    if (m_work->m_bYYL && m_workRecord) {
+        if (const std::string fault = sectionkit::PrestressRecordFault(*m_workRecord); !fault.empty()) {
+            tell_error1(0, "%s，不计算!", fault.c_str());
+            return 0;
+        }
+    }
     return CLiangJMJiSuan::CheckData();
 }
