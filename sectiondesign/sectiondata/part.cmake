@@ -28,4 +28,4 @@ list(APPEND QB_PART_LABELS "FIX-1|SdTextLineRoundTrip*")
 # The prestress block keeps the steel kind and strength ratio it stores.
 list(APPEND QB_PART_LABELS "FIX-2|SdStoredSteelKind*")
 list(APPEND QB_PART_LABELS "RL-3|SdRefusedBeamFile*")
-list(APPEND QB_PART_LABELS "RL-5|SdRefusedGradeBlock*:SdBeamBlockCountsRefused*")
+list(APPEND QB_PART_LABELS "RL-5|SdRefusedGradeBlock*:SdBeamBlockCountsRefused*:SdBeamPrestressBlockRefused*")

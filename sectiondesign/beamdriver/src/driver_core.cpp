@@ -122,6 +122,16 @@ int CLiangJMJiSuan::CheckData() {
             return 0;
         }
     }
+    // The strengths come from the code tables: a grade they do not hold has
+    // none.
+    const int parts = d->IsComposite() ? 2 : 1;
+    for (int part = 0; part < parts; ++part) {
+        Con_Prop concrete;
+        if (d->Get_ConProp(part, concrete)) continue;
+        const char* caption = !d->IsComposite() ? "混凝土" : part == 0 ? "预制砼" : "现浇砼";
+        tell_error1(0, "%s等级%d的值无效，不计算!", caption, d->Get_CGrade(part));
+        return 0;
+    }
     const bool narrowLedge = d->m_nKind == 0 && IsLedgerShape(d->m_nShape) && d->m_fbf2 < d->m_fb;
     const bool narrowLayer =
         d->m_nKind == 1 && (d->m_nShape == 1 || d->m_nShape == 2) && d->m_fb > d->m_dLayerB[0];

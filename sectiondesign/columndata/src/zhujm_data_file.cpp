@@ -157,7 +157,11 @@ int LoadZhuJMBlocks(CZhuJMData& d, TextFile* f, int version) {
         if (!flag.Fault().empty()) NoteRefusal(d, flag.Fault());
         return 0;
     }
-    if (d.bYYL && (!d.pYYLData || d.pYYLData->LoadData(f) <= 0)) return 0;
+    if (d.bYYL && (!d.pYYLData || d.pYYLData->LoadData(f) <= 0)) {
+        if (d.pYYLData && !d.pYYLData->m_strLoadFault.empty())
+            NoteRefusal(d, d.pYYLData->m_strLoadFault, d.pYYLData->m_bLoadNewer);
+        return 0;
+    }
     RecordReader options(f, kLineBuffer);
     const bool taken = LoadOption(options, d.bLieFengPJ, 0, 1) &&
                        (version < 3 || LoadOption(options, d.nXiaoPianYa, 0, 1));

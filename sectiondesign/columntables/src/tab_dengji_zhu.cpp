@@ -95,9 +95,8 @@ int CTabGJFanWeiZhu::ReSetCellData() {
         ++row;
         AddText(row, 1, "箍筋直径(mm)");
         Add_GangJin_ZhiJin(row, 2, &d.nGJDia, d.nGJGrade);
-        if (d.nJMType == 1) {
-            d.nGJZhiShu = 2;
-        } else {
+        // A round section's two legs are the run's, not a row.
+        if (d.nJMType != 1) {
             ++row;
             AddText(row, 1, "箍筋肢数");
             CETCell* legs = AddInt(row, 2, &d.nGJZhiShu);

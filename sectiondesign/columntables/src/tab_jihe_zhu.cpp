@@ -19,7 +19,6 @@ void CTabJiHeZhu::AddSize(int& row, const char* caption, float* value, double lo
     ++row;
     AddText(row, 1, "%s", caption);
     AddFloat(row, 2, value, "%.0f", 0, nullptr, 0)->SetLimit(low, kMaxColumnSize);
-    *value = std::trunc(*value);
 }
 
 int CTabJiHeZhu::ReSetCellData_JX(CETCell*, int& row) {
@@ -39,23 +38,26 @@ int CTabJiHeZhu::ReSetCellData_HX(CETCell*, int& row) {
     return 1;
 }
 
+// Only the sketch's axis places (not stored) follow the section here; the
+// sizes stay as given (the column tool's run takes its own rules on them).
 int CTabJiHeZhu::CheckJiHeData() {
     if (!m_pData) return 1;
     CZhuJMData& d = *m_pData;
-    if (d.nJMType == 0 || d.nJMType == 3) {
+    const int shape = d.nGouJianType == 1 ? 1 : d.nJMType;
+    if (shape == 0 || shape == 3) {
         if (d.fAxisYPos > d.fB) d.fAxisYPos = d.fB / 2;
         if (d.fAxisXPos > d.fH) d.fAxisXPos = d.fH / 2;
     }
-    if (d.nJMType == 1 || d.nJMType == 2) {
+    if (shape == 1 || shape == 2) {
         if (d.fAxisYPos > d.fD) d.fAxisYPos = d.fD / 2;
         if (d.fAxisXPos > d.fD) d.fAxisXPos = d.fD / 2;
     }
-    if (d.nJMType == 2 && d.fd + 100 > d.fD) d.fd = d.fD - 100;
-    if (d.nJMType == 3) {
-        if (d.fD + 100 > d.fB) d.fB = d.fD + 100;
-        if (d.fD + 100 > d.fH) d.fH = d.fD + 100;
-    }
     return 1;
+}
+
+void CTabJiHeZhu::AfterDataChange(int, int) {
+    // A pile turned cast-in-place is round from then on.
+    if (m_pData && m_pData->nGouJianType == 1) m_pData->nJMType = 1;
 }
 
 int CTabJiHeZhu::ReSetCellData() {
@@ -68,9 +70,9 @@ int CTabJiHeZhu::ReSetCellData() {
     ++row;
     AddText(row, 1, "截面形式");
     if (d.nGouJianType == 1) {
-        // A cast-in-place pile is always round.
+        // A cast-in-place pile is always round (the data keeps its shape
+        // code; the run takes the circle).
         AddText(row, 2, "圆形");
-        d.nJMType = 1;
         ReSetCellData_YX(nullptr, row);
     } else {
         AddInt(row, 2, &d.nJMType, 4, kColumnShapes, nullptr, nullptr, 0);

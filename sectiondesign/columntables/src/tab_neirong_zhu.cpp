@@ -1,7 +1,5 @@
 // The calculation content of a column: crack width and its parameters.
 
-#include <cmath>
-
 #include <ui/messages.h>
 
 #include "sectiondesign/beam_table_fill.h"
@@ -10,11 +8,6 @@
 namespace {
 
 constexpr double kMaxContentForce = 1000000;
-
-// The quasi-permanent value takes the sign of its design value.
-void AlignWithDesign(float design, float& value) {
-    if (static_cast<double>(design) * value < -0.0001 && std::fabs(design) > 0.0001) value = -value;
-}
 
 }  // namespace
 
@@ -26,17 +19,18 @@ int CTabNeiRongZhu::ReSetCellData() {
     const bool prestressed = PrestressedRecord() != nullptr;
     int row = 0;
     if (m_nAntiCrackInContent && prestressed) SetAntiCrackData(row);
+    // The switch of a section without the check stays as given (the run
+    // takes it off): its box is not editable and its rows are not shown.
+    const bool crackable = (d.nJMType == 0 && d.nGouJianType == 0) || (d.nJMType == 1 && d.nGouJianType == 1);
     if (!prestressed) {
         ++row;
         AddText(row, 1, "裂缝宽度计算");
-        const bool crackable = (d.nJMType == 0 && d.nGouJianType == 0) || (d.nJMType == 1 && d.nGouJianType == 1);
-        if (!crackable) d.bLieFeng = 0;
         CETCell* crack = AddCheck(row, 2, &d.bLieFeng);
         crack->SetTiShi("是否进行裂缝宽度计算\n");
         crack->AddReact(4, 0, 0, 0);
         if (!crackable) crack->SetState(2);
     }
-    if (!prestressed && d.bLieFeng) {
+    if (!prestressed && crackable && d.bLieFeng) {
         auto addRow = [this, &row](const char* caption, float* value, const char* format, double low, double high,
                                    const char* tip) {
             ++row;
@@ -50,14 +44,10 @@ int CTabNeiRongZhu::ReSetCellData() {
                "    用于检查裂缝宽度是否超出规范限值\n(规范JTJ267-98 第3.3.2条)")
             ->SetSelectList("0.4, 0.3, 0.2");
         addRow("砼保护层厚度(mm)", &d.fCover, "%.0f", 5, 200, nullptr);
-        d.fCover = std::trunc(d.fCover);
-        AlignWithDesign(d.fN, d.fNq);
         addRow("轴力准永久值N`q~(kN)", &d.fNq, "%.2f", -kMaxContentForce, kMaxContentForce,
                "输入正值表示受压，输入负值表示受拉\n(此参数正负号应与轴力设计值对应)\n");
-        AlignWithDesign(d.fM1, d.fMq);
         addRow("弯矩准永久值M`q~(kN.m)", &d.fMq, "%.2f", -kMaxContentForce, kMaxContentForce,
                "裂缝计算的荷载效应准永久组合弯矩\n(此参数正负号应与弯矩设计值对应)");
-        d.fMq2 = 0;
         addRow("构件受力特征系数", &d.fAlfa1, "%.3f", 0.5, 10,
                "根据混凝土结构设计规范\n    对受弯构件，取1.0。\n    对大偏心受压，取0.95。\n    对偏心受拉，取1.1。\n"
                "    对轴心受拉，取1.2。\n根据《港口工程灌注桩设计与施工规范》\n    对大偏心受压，取0.9。");

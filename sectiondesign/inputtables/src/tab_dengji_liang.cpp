@@ -67,8 +67,6 @@ int CTabDengJiLiang::ReSetCellData() {
         AddText(row, 1, "计算部位");
         AddCheck(row, 2, &d.m_nPosition, kPositions)
             ->SetTiShi("支座：指连续的深梁中间支座截面；\n跨中：指简支和连续的深梁跨中截面。");
-    } else {
-        d.m_nLoadForm = 0;
     }
     // The cast-in-place upper section of a composite beam on a bottom cross
     // beam has its own editor, opened from this row's button.

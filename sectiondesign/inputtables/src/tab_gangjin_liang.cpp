@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include <drawpens/gang_jin.h>
 #include <ui/messages.h>
 
@@ -77,13 +75,8 @@ int CTabGJQiTaLiang::ReSetCellData() {
     };
     check("正截面抗弯计算", &d.m_bFlexure);
     if (d.m_nKind == 0 || d.m_nKind == 1) check("斜截面抗剪计算", &d.m_bShear);
-    if (d.m_nKind == 0) {
-        d.m_bTorsion = std::fabs(d.m_fT) >= 0.0001f ? 1 : 0;
-    } else if (d.m_nKind == 1) {
-        const double s1 = d.m_dT1G[0], s2 = d.m_dT1Q[0], s3 = d.m_dT2G, s4 = d.m_dT2Q;
-        d.m_bTorsion = std::fabs(s1 + s2) >= 0.0001 || std::fabs(s1 + s3 + s4) >= 0.0001 ? 1 : 0;
-    }
-    if (d.m_bTorsion == 1) check("抗扭计算", &d.m_bTorsion);
+    m_bTorsionShown = d.TorsionByTorque();
+    if (m_bTorsionShown == 1) check("抗扭计算", &m_bTorsionShown);
 
     auto distance = [&](const char* caption, double* value, const char* tip) {
         ++row;
@@ -111,7 +104,7 @@ int CTabGJQiTaLiang::ReSetCellData() {
         Add_GangJin_String(row, 2, &d.m_strAsv, GJ_STIRRUP, d.m_nGJGrade, 1)
             ->SetTiShi("    为深梁抗剪计算时预先假定的竖向分布钢筋。\n    按两肢计算。\n");
     }
-    if (d.m_bTorsion == 1) {
+    if (m_bTorsionShown == 1) {
         ++row;
         AddText(row, 1, "抗扭计算ζ值");
         CETCell* zeta = AddFloat(row, 2, &d.m_fZeta, "%.2f", 0, nullptr, 0);

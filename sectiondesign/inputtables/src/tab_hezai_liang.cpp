@@ -26,8 +26,8 @@ CETCell* CTabHeZaiLiang::AddForce(int& row, const char* caption, T* value, const
 int CTabHeZaiLiang::ReSetCellData() {
     if (!sectiondesign::BeginBeamTableFill(*this, m_pData, 6, {0, 120, 180}, {ui::kMsgRefresh}))
         return 1;
-    m_pData->m_bSingleM = 1;
     int row = 0;
+    m_bWholeFill = true;
     if (m_pData->IsComposite()) {
         ReSetCellData_ZZ(row, {}, nullptr);
         ReSetCellData_YZ(row, {}, nullptr);
@@ -35,6 +35,7 @@ int CTabHeZaiLiang::ReSetCellData() {
     } else {
         ReSetCellData_PT(row, {}, nullptr);
     }
+    m_bWholeFill = false;
     m_nHangNum = row;
     return 1;
 }
@@ -43,7 +44,7 @@ int CTabHeZaiLiang::ReSetCellData_PT(int& row, std::string, CETCell*) {
     if (!m_pData) return 1;
     CLiangJMData& d = *m_pData;
     AddForce(row, "弯矩设计值M(kN.m)", &d.m_fM, kMomentTip);
-    if (d.m_bSingleM == 0) AddForce(row, "弯矩设计值M1(kN.m)", &d.m_fM1, kMomentTip);
+    if (SecondMoments()) AddForce(row, "弯矩设计值M1(kN.m)", &d.m_fM1, kMomentTip);
     if (d.m_nKind >= 0 && d.m_nKind <= 3)
         AddForce(row, "剪力设计值V(kN)", &d.m_fV, "剪力向下为正,向上为负    \n(计算时不考虑正负)");
     if (!d.m_bYYL && d.m_nKind == 0 && d.m_nBeamType == 0 && d.m_nShape != 4 && d.m_nShape != 5) {
@@ -75,7 +76,7 @@ int CTabHeZaiLiang::ReSetCellData_YZ(int& row, std::string, CETCell*) {
     CLiangJMData& d = *m_pData;
     AddForce(row, "预制截面M`1Q~值(kN.m)", &d.m_dM1Q[0],
              "第一阶段施工荷载在计算截面产生的弯矩设计值(kN.m)。\n下部受拉为正,上部受拉为负\n");
-    if (d.m_bSingleM == 0)
+    if (SecondMoments())
         AddForce(row, "预制截面M1值(kN.m)", &d.m_fM1, "弯矩设计值(kN.m)。\n下部受拉为正,上部受拉为负\n");
     if (d.IsComposite())
         AddForce(row, "    └V`1Q~值(kN)", &d.m_dV1Q[0],
@@ -89,7 +90,7 @@ int CTabHeZaiLiang::ReSetCellData_DH(int& row, std::string, CETCell*) {
     AddForce(row, "叠合截面M`2Q~值(kN.m)", &d.m_dM2Q,
              "第二阶段荷载可变荷载产生的弯矩设计值(kN.m))，\n取本阶段施工可变荷载或使用阶段可变荷载在计算截面产生的弯\n矩设计值中的较大值。\n"
              "下部受拉为正,上部受拉为负\n");
-    if (d.m_bSingleM == 0)
+    if (SecondMoments())
         AddForce(row, "叠合截面M1'值(kN.m)", &d.m_fM1c, "弯矩设计值(kN.m)。\n下部受拉为正,上部受拉为负\n");
     if (d.IsComposite())
         AddForce(row, "    └V`2Q~值(kN)", &d.m_dV2Q,

@@ -109,22 +109,6 @@ int CTabLeiXingLiang::ReSetCellData() {
         AddInt(row, 2, &d.m_nBeamType, 2, kBeamTypes, nullptr, nullptr, 0);
     }
 
-    if (d.m_nKind == 2 || d.m_nKind == 3) {
-        d.m_fb = 1000;
-        d.m_fbf2 = 1000;
-        d.m_bTorsion = 0;
-        d.m_fT = 0;
-    }
-    if (d.m_nKind == 0 && d.m_nBeamType == 1) {
-        d.m_bTorsion = 0;
-        d.m_bCrack = 0;
-        d.m_fT = 0;
-    }
-    if (d.m_nKind == 1 || d.m_nShape == 4 || d.m_nShape == 5) {
-        d.m_bTorsion = 0;
-        d.m_fT = 0;
-    }
-    d.m_nOptionA = d.m_nOptionB = d.m_nOptionC = 0;
 
     int use = -1;
     CLiangJMData* copy = CopyOf(d.m_nKind, d.m_nBeamType == 1, &use);

@@ -1,7 +1,6 @@
 // The calculation content of a beam or slab: crack width, its moments and
 // coefficients.
 
-#include <cmath>
 #include <string>
 #include <type_traits>
 
@@ -14,14 +13,6 @@ namespace {
 
 constexpr double kMaxContentMoment = 1000000;
 constexpr const char* kSignNote = "下部受拉为正,上部受拉为负\n(此参数正负号应与弯矩设计值对应)";
-
-// K takes the sign of its design value D; with D (almost) zero it is made
-// non-negative.
-template <class T>
-void FollowDesignSign(double design, T& value) {
-    if (design * value < 0 && std::fabs(design) > 0) value = -value;
-    else if (std::fabs(design) < 0.0001 && value < 0) value = -value;
-}
 
 }  // namespace
 
@@ -57,7 +48,6 @@ int CTabNeiRongLiang::ReSetCellData() {
             ++row;
             AddText(row, 1, "砼保护层厚度(mm)");
             AddDouble(row, 2, &d.m_dCover[0], "%.0f", 0, nullptr, 0)->SetLimit(5, 200);
-            d.m_dCover[1] = d.m_dCover[2] = d.m_dCover[0];
         }
     }
 
@@ -79,19 +69,14 @@ int CTabNeiRongLiang::ReSetCellData() {
             addMoment("M`1Gk~(kN.m)", &d.m_dM1Gk[0],
                       "预制构件自重、搁置其上的预制板自重和叠合层自重、\n自重、面层等自重标准值在计算截面产生的弯矩值(kN.m)；\n" +
                           note);
-            FollowDesignSign(d.m_dM1G[0], d.m_dM1Gk[0]);
             addMoment("M`2Gk~(kN.m)", &d.m_dM2Gk, "面层自重、磨耗层自重标准值在计算截面产生的弯矩值(kN.m)；\n" + note);
-            FollowDesignSign(d.m_dM2G, d.m_dM2Gk);
             addMoment("M`1Qk~(kN.m)", &d.m_dM1Qk[0], "第一阶段的可变荷载标准值在计算截面产生的弯矩(kN.m)\n" + note);
-            FollowDesignSign(d.m_dM1Q[0], d.m_dM1Qk[0]);
             if (prestressed) {
                 addMoment("M`2Qk~(kN.m)", &p->m_dM2Qk, "第二阶段的可变荷载标准值在计算截面产生的弯矩值\n" + note);
-                FollowDesignSign(d.m_dM2Q, p->m_dM2Qk);
             }
             if (d.m_bCrack || gradeTwoRows) {
                 addMoment("M`2Qq~(kN.m)", &d.m_dM2Qq,
                           "第二阶段的可变荷载准永久值在计算截面产生的弯矩值(kN.m)\n" + note);
-                FollowDesignSign(d.m_dM2Q, d.m_dM2Qq);
             }
         } else if (d.m_bCrack || gradeTwoRows) {
             addMoment("弯矩准永久值Mq(kN.m)", &d.m_fMq, "裂缝计算的荷载效应准永久组合弯矩,\n" + note);
@@ -100,7 +85,6 @@ int CTabNeiRongLiang::ReSetCellData() {
             addMoment("弯矩标准值Mk1(kN.m)", &d.m_fMk1,
                       "裂缝计算的荷载效应标准组合弯矩,\n下部受拉为正,上部受拉为负\n(此参数正负号应与弯矩设计值对应\n"
                       "叠合构件，和叠合后截面上的弯矩设计值相对应)");
-        FollowDesignSign(d.IsComposite() ? d.m_dM2Q : d.m_fM, d.m_fMq);
     }
 
     if (d.m_bCrack && crackRows) {

@@ -1,7 +1,5 @@
 // The prestress settings of a beam or slab and its anticrack rows.
 
-#include <cmath>
-
 #include <ui/messages.h>
 
 #include "sectiondesign/beam_table_fill.h"
@@ -61,10 +59,6 @@ void CTabYYLLiang::SetAntiCrackData(int& row) {
     if (p.m_nCrackGrade != 0 && p.m_nCrackGrade != 1) return;
     AddBeamDouble(*this, row, "剪力标准值V`k~(kN)", &p.m_dVk, -kMaxBeamSettingValue, nullptr);
     if (m_pLiangData->IsComposite()) return;
-    // Mk takes the sign of M; with no design moment it is made positive.
-    const double m = m_pLiangData->m_fM;
-    if (m * p.m_dMk < -0.0001 && std::fabs(m) > 0.0001) p.m_dMk = -p.m_dMk;
-    else if (std::fabs(m) < 0.0001 && p.m_dMk < 0) p.m_dMk = -p.m_dMk;
     AddBeamDouble(*this, row, "弯矩标准值M`k~(kN.m)", &p.m_dMk, -kMaxBeamSettingValue,
                   "抗裂计算的荷载效应标准组合弯矩值\n下部受拉为正,上部受拉为负\n(此参数正负号应与弯矩设计值对应)");
 }

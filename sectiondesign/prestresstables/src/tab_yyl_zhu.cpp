@@ -1,6 +1,5 @@
 // The prestress settings of a column and its anticrack rows.
 
-#include <cmath>
 #include <string>
 #include <type_traits>
 
@@ -12,12 +11,6 @@
 namespace {
 
 constexpr double kMaxAnticrackValue = 1000000;
-
-// The value takes the sign of its design value when the two differ.
-template <class T>
-void AlignSign(double design, T& value) {
-    if (design * value < -0.0001 && std::fabs(design) > 0.0001) value = -value;
-}
 
 }  // namespace
 
@@ -55,8 +48,7 @@ void CTabYYLZhu::SetAntiCrackData(int& row) {
     m_pYYLData = p;
     CTabYYLBase::SetAntiCrackData(row);
     if (p->m_nCrackGrade != 0 && p->m_nCrackGrade != 1) return;
-    auto addForce = [this, &row](const char* caption, auto* value, double design, const char* tip) {
-        AlignSign(design, *value);
+    auto addForce = [this, &row](const char* caption, auto* value, const char* tip) {
         ++row;
         AddText(row, 1, "%s", caption);
         CETCell* cell = nullptr;
@@ -67,14 +59,12 @@ void CTabYYLZhu::SetAntiCrackData(int& row) {
         cell->SetLimit(-kMaxAnticrackValue, kMaxAnticrackValue);
         cell->SetTiShi(tip);
     };
-    addForce("轴力标准值N`k~(kN)", &p->m_dNk, d.fN, "抗裂计算的荷载效应标准组合轴力\n(此参数正负号应与轴力设计值对应)");
-    addForce("弯矩标准值M`k~(kN.m)", &p->m_dMk, d.fM1, "抗裂计算的荷载效应标准组合弯矩\n(此参数正负号应与弯矩设计值对应)");
-    p->m_dLoad3 = 0;
+    addForce("轴力标准值N`k~(kN)", &p->m_dNk, "抗裂计算的荷载效应标准组合轴力\n(此参数正负号应与轴力设计值对应)");
+    addForce("弯矩标准值M`k~(kN.m)", &p->m_dMk, "抗裂计算的荷载效应标准组合弯矩\n(此参数正负号应与弯矩设计值对应)");
     if (p->m_nCrackGrade == 1) {
-        addForce("轴力准永久值N`q~(kN)", &d.fNq, d.fN, "抗裂计算的荷载效应准永久组合轴力\n(此参数正负号应与轴力设计值对应)");
-        addForce("弯矩准永久值M`q~(kN.m)", &d.fMq, d.fM1,
+        addForce("轴力准永久值N`q~(kN)", &d.fNq, "抗裂计算的荷载效应准永久组合轴力\n(此参数正负号应与轴力设计值对应)");
+        addForce("弯矩准永久值M`q~(kN.m)", &d.fMq,
                  "抗裂计算的荷载效应准永久组合弯矩\n(此参数正负号应与弯矩设计值对应)");
-        d.fMq2 = 0;
     }
 }
 

@@ -49,42 +49,34 @@ int CBeamYYLData::LoadData(calcframe::TextFile* f) {
     {
         RecordReader r(f, kLineBuffer);
         r.Scan("%d", &version);
+        if (!r.Complete() || !TakeVersion(*f, version, kBeamVersion)) return 0;
     }
-    if (version <= 0) return 0;
     if (CYYLDataBase::LoadData(f) == 0) return 0;
 
     RecordReader r(f, kLineBuffer);
-    // Rows beyond the arrays are read into these and dropped.
-    double spare[3] = {};
-    int spareInt[3] = {};
+    // Each list holds at most its slots; the current version writes them
+    // all. Any other count would read the lines after it as other fields.
+    const auto count = [&](int slots) { return r.Count(version == kBeamVersion ? slots : 0, slots); };
 
     r.Scan("%d,%g,%g", &m_bCrackAllowed, &m_dSigmaY, &m_dVk);
     if (version < 2) m_bCrackAllowed = m_bCrackAllowed == 0 ? 1 : 0;
 
-    const int nAreas = r.Count();
-    for (int i = 0; i < nAreas && r.Complete(); ++i) r.Scan("%g", i < kAreas ? &m_dAs[i] : &spare[0]);
+    const int nAreas = count(kAreas);
+    for (int i = 0; i < nAreas && r.Complete(); ++i) r.Scan("%g", &m_dAs[i]);
 
-    const int nSides = r.Count();
-    for (int i = 0; i < nSides && r.Complete(); ++i) {
-        if (i < kSides) r.Scan("%g,%g", &m_dap[i], &m_dAp[i]);
-        else r.Next();
-    }
+    const int nSides = count(kSides);
+    for (int i = 0; i < nSides && r.Complete(); ++i) r.Scan("%g,%g", &m_dap[i], &m_dAp[i]);
     r.Scan("%g,%g", &m_dMk, &m_dM2Qk);
 
-    const int nTendons = r.Count();
-    for (int i = 0; i < nTendons && r.Complete(); ++i) {
-        if (i < kSides)
-            r.Scan("%g,%g,%g,%d,%d,%d", &m_dConCoef[i], &m_dTotalLoss[i], &m_dMinLoss[i], &m_nDMin[i], &m_nD[i],
-                   &m_nNum[i]);
-        else
-            r.Scan("%g,%g,%g,%d,%d,%d", &spare[0], &spare[1], &spare[2], &spareInt[0], &spareInt[1], &spareInt[2]);
-    }
+    const int nTendons = count(kSides);
+    for (int i = 0; i < nTendons && r.Complete(); ++i)
+        r.Scan("%g,%g,%g,%d,%d,%d", &m_dConCoef[i], &m_dTotalLoss[i], &m_dMinLoss[i], &m_nDMin[i], &m_nD[i],
+               &m_nNum[i]);
 
-    const int nStages = r.Count();
-    for (int i = 0; i < nStages && r.Complete(); ++i) {
-        if (i < kStages) r.Scan("%g,%g,%g", &m_dRelaxFactor[i], &m_dShrinkFactor[i], &m_dStageRatio[i]);
-        else r.Next();
-    }
+    const int nStages = count(kStages);
+    for (int i = 0; i < nStages && r.Complete(); ++i)
+        r.Scan("%g,%g,%g", &m_dRelaxFactor[i], &m_dShrinkFactor[i], &m_dStageRatio[i]);
+    m_strLoadFault = r.Fault();
 
     if (version < 3) {
         m_dStageRatio[0] = 1.0;

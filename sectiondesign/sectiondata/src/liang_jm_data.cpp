@@ -1,6 +1,7 @@
 #include "sectiondesign/liang_jm_data.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <materials/material_lookup.h>
 
@@ -20,6 +21,19 @@ CLiangJMData::CLiangJMData() {
 }
 
 CLiangJMData::~CLiangJMData() = default;
+
+int CLiangJMData::TorsionByTorque() const {
+    if (m_nKind == 2 || m_nKind == 3) return 0;
+    if (m_nKind == 0) {
+        if (m_nBeamType == 1 || m_nShape == 4 || m_nShape == 5) return 0;
+        return std::fabs(m_fT) >= 0.0001f ? 1 : 0;
+    }
+    if (m_nKind == 1) {
+        const double s1 = m_dT1G[0], s2 = m_dT1Q[0], s3 = m_dT2G, s4 = m_dT2Q;
+        return std::fabs(s1 + s2) >= 0.0001 || std::fabs(s1 + s3 + s4) >= 0.0001 ? 1 : 0;
+    }
+    return m_bTorsion;
+}
 
 namespace {
 

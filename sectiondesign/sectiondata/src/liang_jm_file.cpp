@@ -111,14 +111,15 @@ int CLiangJMData::LoadFixedPart(TextFile* f, int& version) {
     r.Scan("%d,%d,%d,%d", &m_nOptionA, &m_nOptionB, &m_nPJMode, &m_nPosition);
     r.Scan("%f,%f,%f", &m_fZeta, &m_fReserved1, &m_fWlim);
     r.Scan("%g,%g,%g,%f", &m_dCover[0], &m_dCover[1], &m_dCover[2], &m_fReserved2);
-    // Older files held the bar grade of groups 0 and 1 first.
+    // Older files held the bar grade of groups 0 and 1 first. The concrete
+    // grade is kept as given: a grade the code tables lack is the check's to
+    // refuse.
     if (r.Next()) {
         int barGrade = m_nZJGrade[0];
         ScanFieldAt(r.Line(), 0, &barGrade);
         m_nZJGrade[0] = m_nZJGrade[1] = barGrade;
         ScanFieldAt(r.Line(), 1, &m_nGJGrade);
         ScanFieldAt(r.Line(), 2, &m_nConGrade);
-        m_nConGrade = std::max(m_nConGrade, 15);
     }
     r.Scan("%d,%d,%d", &m_bSingleM, &m_nOptionC, &m_nOptionD);
     r.Scan("%f,%f,%f,%f", &m_fM, &m_fM1, &m_fV, &m_fT);
@@ -170,6 +171,9 @@ int CLiangJMData::LoadBlocks(TextFile* f, int version) {
     r.Count(kLayers, kLayers);
     for (int i = 0; i < kLayers && r.Complete(); ++i) r.Scan("%g,%g", &m_dLayerB[i], &m_dLayerH[i]);
 
+    // Of the covers and distances of the upper places held twice, these are
+    // the ones read: the fixed part's copies (lines 5 and 18) are written
+    // from them and read over.
     r.Count(kUpperPlaces, kUpperPlaces);
     for (int i = 1; i <= kUpperPlaces && r.Complete(); ++i) {
         if (!r.Next()) break;
@@ -245,6 +249,10 @@ int CLiangJMData::LoadData(TextFile* f) {
         if (complete && m_bYYL) {
             if (m_pYYLData) {
                 result = m_pYYLData->LoadData(f);
+                if (result < 1 && !m_pYYLData->m_strLoadFault.empty()) {
+                    m_strLoadFault = m_pYYLData->m_strLoadFault;
+                    m_bLoadNewer = m_pYYLData->m_bLoadNewer;
+                }
             } else {
                 ReportPrestressFault();
                 result = 0;

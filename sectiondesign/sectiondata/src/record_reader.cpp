@@ -66,6 +66,14 @@ std::string FieldOutOfRangeText(const calcframe::TextFile& file, int field, long
            std::to_string(low) + "…" + std::to_string(high) + "之内";
 }
 
+std::string VersionFaultText(const calcframe::TextFile& file, int version, int oldest, int newest) {
+    if (version > newest)
+        return "第" + std::to_string(std::max<std::size_t>(file.LinesRead(), 1)) + "行：" +
+               calcframe::NewerVersionText(version, newest);
+    if (version < oldest) return FieldOutOfRangeText(file, 1, version, oldest, newest);
+    return "";
+}
+
 std::string OnOneLine(std::string_view text) {
     std::string out(text);
     for (char& c : out)

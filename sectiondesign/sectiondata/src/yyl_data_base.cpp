@@ -139,12 +139,19 @@ int CYYLDataBase::SaveData(calcframe::TextFile* f) {
     return 1;
 }
 
+bool CYYLDataBase::TakeVersion(const calcframe::TextFile& file, int version, int newest) {
+    m_strLoadFault = sectiondesign::detail::VersionFaultText(file, version, 1, newest);
+    m_bLoadNewer = version > newest;
+    return m_strLoadFault.empty();
+}
+
 int CYYLDataBase::LoadData(calcframe::TextFile* f) {
     if (!f) return 0;
     RecordReader r(f, kLineBuffer);
     int version = 0;
     r.Scan("%d", &version);
-    if (version <= 0) return 0;
+    if (!r.Complete()) return 0;
+    if (!TakeVersion(*f, version, kBaseVersion)) return 0;
     // The stored steel kind and strength ratio stand; a block whose lines
     // lack them (older files) takes cold-drawn HRB400 and 0.9.
     m_nSteelKind = kColdDrawn;

@@ -39,7 +39,8 @@ int CColuYYLData::LoadData(calcframe::TextFile* f) {
     int version = 0;
     {
         RecordReader r(f, kLineBuffer);
-        if (!r.Next() || calcframe::vsscanf(r.Line(), "%d", &version) != 1 || version <= 0) return 0;
+        if (!r.Next() || calcframe::vsscanf(r.Line(), "%d", &version) != 1) return 0;
+        if (!TakeVersion(*f, version, kColuVersion)) return 0;
     }
     CColuYYLData scratch(*this);
     if (scratch.CYYLDataBase::LoadData(f) == 0) return 0;

@@ -48,7 +48,7 @@ TEST(SdColumnTableGeometry, RowsByShapeAndMemberType) {
         t.UpdateTable();
         EXPECT_EQ(Captions(t), c.captions) << c.type << "/" << c.shape;
         if (c.type == 1) {
-            EXPECT_EQ(d.nJMType, 1);
+            EXPECT_EQ(d.nJMType, c.shape);  // shown round, kept as given
             EXPECT_EQ(t.GetCell(2, 2)->GetType(), CETCell::Type::Text);
             EXPECT_EQ(t.GetCell(2, 2)->Text(), "圆形");
         } else {
@@ -60,7 +60,9 @@ TEST(SdColumnTableGeometry, RowsByShapeAndMemberType) {
     EXPECT_EQ(empty.m_nHangNum, 0);
 }
 
-TEST(SdColumnTableGeometry, ConsistencyRulesAndWholeMillimetres) {
+// A fill keeps the sizes as given (the run fits and rounds them); only the
+// sketch's axis places, which are not stored, follow the section.
+TEST(SdColumnTableGeometry, SizesKeptAsGivenAxesInside) {
     CZhuJMData ring;
     ring.nJMType = 2;
     ring.fD = 500;
@@ -68,7 +70,7 @@ TEST(SdColumnTableGeometry, ConsistencyRulesAndWholeMillimetres) {
     CTabJiHeZhu t;
     t.m_pData = &ring;
     t.UpdateTable();
-    EXPECT_EQ(ring.fd, 400.0f);
+    EXPECT_EQ(ring.fd, 450.0f);
 
     CZhuJMData hole;
     hole.nJMType = 3;
@@ -77,7 +79,7 @@ TEST(SdColumnTableGeometry, ConsistencyRulesAndWholeMillimetres) {
     hole.fD = 350;
     t.m_pData = &hole;
     t.UpdateTable();
-    EXPECT_EQ(hole.fB, 450.0f);
+    EXPECT_EQ(hole.fB, 400.0f);
     EXPECT_EQ(hole.fH, 1000.0f);
 
     CZhuJMData rect;
@@ -95,10 +97,18 @@ TEST(SdColumnTableGeometry, ConsistencyRulesAndWholeMillimetres) {
 
     rect.fB = 612.7f;
     t.UpdateTable();
-    EXPECT_EQ(rect.fB, 612.0f);
+    EXPECT_EQ(rect.fB, 612.7f);
     ASSERT_TRUE(t.CommitText(RowOf(t, "h(mm)"), 2, "733.9"));
     t.UpdateTable();
-    EXPECT_EQ(rect.fH, 733.0f);
+    EXPECT_EQ(rect.fH, 733.9f);
+
+    // An edit that makes the pile cast-in-place makes it round.
+    CZhuJMData pile;
+    t.m_pData = &pile;
+    t.UpdateTable();
+    ASSERT_TRUE(t.Choose(1, 2, 1));
+    EXPECT_EQ(pile.nGouJianType, 1);
+    EXPECT_EQ(pile.nJMType, 1);
     EXPECT_FALSE(t.CommitText(RowOf(t, "b(mm)"), 2, "59"));
 }
 

@@ -108,7 +108,7 @@ TEST_F(SdColumnTableGrades, PrestressAndShapeDecideTheBarRows) {
         ranges.m_pData = &d;
         ranges.UpdateTable();
         EXPECT_EQ(Captions(ranges), c.ranges) << c.shape << "/" << c.prestressed;
-        EXPECT_EQ(d.nGJZhiShu, c.shape == 1 ? 2 : 6) << c.shape;
+        EXPECT_EQ(d.nGJZhiShu, 6) << c.shape;  // a circle's two legs are the run's
     }
 }
 

@@ -60,7 +60,7 @@ TEST_F(SdBeamTableGrade, GradeRowsByMember) {
     t.m_pData = &composite;
     t.UpdateTable();
     EXPECT_EQ(Captions(t), (Rows{"预制砼等级", "现浇砼等级", "顶部纵筋级别", "上部纵筋级别", "下部纵筋级别", "箍筋级别"}));
-    EXPECT_EQ(composite.m_nLoadForm, 0);
+    EXPECT_EQ(composite.m_nLoadForm, 1);  // kept: the run takes none
 
     CLiangJMData cap;
     cap.m_nKind = 4;
@@ -172,10 +172,13 @@ TEST_F(SdBeamTableGrade, OtherSettingsRows) {
     t.UpdateTable();
     EXPECT_EQ(Captions(t), (Rows{"正截面抗弯计算", "斜截面抗剪计算", "as下(mm)", "as上(mm)"}));
     EXPECT_EQ(t.GetCell(1, 2)->GetState(), 2);
+    // The torque shows the torsion rows; the switch stays as given (the
+    // run derives it).
     d.m_fT = 20;
     t.UpdateTable();
-    EXPECT_EQ(d.m_bTorsion, 1);
+    EXPECT_EQ(d.m_bTorsion, 0);
     EXPECT_EQ(Captions(t), (Rows{"正截面抗弯计算", "斜截面抗剪计算", "抗扭计算", "as下(mm)", "as上(mm)", "抗扭计算ζ值"}));
+    EXPECT_EQ(t.GetCell(3, 2)->Text(), "√");
     // ζ: the single-precision bounds accept their own decimal texts.
     for (const char* ok : {"0.6", "1.7", "1.2"}) EXPECT_TRUE(t.CommitText(6, 2, ok)) << ok;
     for (const char* bad : {"0.59", "1.71"}) EXPECT_FALSE(t.CommitText(6, 2, bad)) << bad;
@@ -199,7 +202,8 @@ TEST_F(SdBeamTableGrade, OtherSettingsRows) {
     composite.m_dT2Q = 3;
     t.m_pData = &composite;
     t.UpdateTable();
-    EXPECT_EQ(composite.m_bTorsion, 1);  // from the spare stage values
+    EXPECT_EQ(RowOf(t, "抗扭计算"), 3);  // from the spare stage values
+    EXPECT_EQ(composite.m_bTorsion, 0);
     EXPECT_EQ(RowOf(t, "as现浇(mm)"), 6);
 
     CLiangJMData deep;
@@ -249,7 +253,7 @@ TEST_F(SdBeamTableGrade, OtherSettingsGoldenRows) {
     EXPECT_EQ(sdtest::DetailedSnapshot(t, names, 2),
               (Rows{"1,1:text:正截面抗弯计算||||1||", "1,2:check:√|@flexure|||2||",
                     "2,1:text:斜截面抗剪计算||||1||", "2,2:check:√|@shear|||2||",
-                    "3,1:text:抗扭计算||||1||", "3,2:check:√|@torsion|||2||",
+                    "3,1:text:抗扭计算||||1||", "3,2:check:√|@?|||2||",
                     "4,1:text:as下(mm)||||1||",
                     "4,2:double:60|@as0|%.0f|[5,200]|1|" + as + "|截面下部钢筋合力点至截面边缘的距离(mm)",
                     "5,1:text:as上(mm)||||1||",

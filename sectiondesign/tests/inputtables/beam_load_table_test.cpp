@@ -31,9 +31,10 @@ protected:
 };
 
 TEST_F(SdBeamTableLoad, OrdinaryBeamRowsInDetail) {
+    // The whole fill shows one moment and keeps the switch as given.
     data.m_bSingleM = 0;
     table.UpdateTable();
-    EXPECT_EQ(data.m_bSingleM, 1);
+    EXPECT_EQ(data.m_bSingleM, 0);
     const sdtest::Bindings names = {{&data.m_fM, "M"}, {&data.m_fV, "V"}, {&data.m_fT, "T"}};
     EXPECT_EQ(sdtest::DetailedSnapshot(table, names),
               (Rows{"1,1:text:弯矩设计值M(kN.m)||||1||",

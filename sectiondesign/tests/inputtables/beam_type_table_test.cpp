@@ -107,9 +107,10 @@ TEST_F(SdBeamTableType, StartingValuesOfEachKind) {
     };
     // Composite beam, slab, composite slab from an ordinary beam of shape 2.
     // The data becomes the kind's copy, so M is the copy's (1500) unless the
-    // starting values set it.
+    // starting values set it. A fill writes no slab's bf'' (the run takes
+    // 1000).
     const Case cases[] = {{1, 1000, 1500, 1200, 300, 1500, 1500, 1500, 0},
-                          {2, 1000, 500, 1000, 0, 0, 1500, 150, 0},
+                          {2, 1000, 500, 0, 0, 0, 1500, 150, 0},
                           {3, 1000, 500, 1000, 300, 150, 150, 1500, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
@@ -121,7 +122,7 @@ TEST_F(SdBeamTableType, StartingValuesOfEachKind) {
         t.m_pData = &d;
         t.UpdateTable();
         ASSERT_TRUE(t.Choose(1, 2, c.index));
-        t.UpdateTable();  // the slab kinds show b and bf'' 1000
+        t.UpdateTable();
         EXPECT_EQ(d.m_nShape, c.shape);
         EXPECT_FLOAT_EQ(d.m_fb, c.b);
         EXPECT_FLOAT_EQ(d.m_fh, c.h);
@@ -146,7 +147,9 @@ TEST_F(SdBeamTableType, StartingValuesOfEachKind) {
     EXPECT_EQ(d.m_nKind, 4);
 }
 
-TEST_F(SdBeamTableType, FillSettlesKindValues) {
+// A fill keeps the values a kind does not use as given: the beam tool's
+// run takes the kind's own settings on its copy.
+TEST_F(SdBeamTableType, FillKeepsKindValuesAsGiven) {
     data.m_nKind = 2;
     data.m_fb = 300;
     data.m_fbf2 = 200;
@@ -154,11 +157,11 @@ TEST_F(SdBeamTableType, FillSettlesKindValues) {
     data.m_bTorsion = 1;
     data.m_nOptionB = 3;
     Fill();
-    EXPECT_FLOAT_EQ(data.m_fb, 1000);
-    EXPECT_FLOAT_EQ(data.m_fbf2, 1000);
-    EXPECT_EQ(data.m_fT, 0.0f);
-    EXPECT_EQ(data.m_bTorsion, 0);
-    EXPECT_EQ(data.m_nOptionB, 0);
+    EXPECT_FLOAT_EQ(data.m_fb, 300);
+    EXPECT_FLOAT_EQ(data.m_fbf2, 200);
+    EXPECT_EQ(data.m_fT, 5.0f);
+    EXPECT_EQ(data.m_bTorsion, 1);
+    EXPECT_EQ(data.m_nOptionB, 3);
     for (const int shape : {4, 5}) {
         CLiangJMData d;
         d.m_nShape = shape;
@@ -167,8 +170,8 @@ TEST_F(SdBeamTableType, FillSettlesKindValues) {
         CTabLeiXingLiang t;
         t.m_pData = &d;
         t.UpdateTable();
-        EXPECT_EQ(d.m_bTorsion, 0);
-        EXPECT_EQ(d.m_fT, 0.0f);
+        EXPECT_EQ(d.m_bTorsion, 1);
+        EXPECT_EQ(d.m_fT, 9.0f);
     }
     CLiangJMData composite;
     composite.m_nKind = 1;
@@ -177,7 +180,7 @@ TEST_F(SdBeamTableType, FillSettlesKindValues) {
     CTabLeiXingLiang t;
     t.m_pData = &composite;
     t.UpdateTable();
-    EXPECT_EQ(composite.m_bTorsion, 0);
+    EXPECT_EQ(composite.m_bTorsion, 1);
     // A kind outside 0..4 refreshes no copy.
     CLiangJMData odd;
     odd.m_nKind = 7;

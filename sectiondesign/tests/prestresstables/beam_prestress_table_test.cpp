@@ -70,11 +70,13 @@ TEST(SdPrestressTableBeam, SettingsRowsByKindAndContent) {
     EXPECT_EQ(Captions(b.table)[1], "ap下(mm)");
 }
 
-TEST(SdPrestressTableBeam, CharacteristicMomentFollowsTheDesignMoment) {
+// A fill shows the characteristic moment as given (the beam tool's run
+// signs it).
+TEST(SdPrestressTableBeam, CharacteristicMomentKeptAsGiven) {
     const struct {
         float m;
         double mk, expected;
-    } cases[] = {{1500, -800, 800}, {0, -800, 800}, {-1500, 800, -800}, {0, 800, 800}};
+    } cases[] = {{1500, -800, -800}, {0, -800, -800}, {-1500, 800, 800}, {0, 800, 800}};
     for (const auto& k : cases) {
         Beam<CTabYYLLiang> b;
         b.data.m_bYYL = 1;
@@ -98,12 +100,14 @@ TEST(SdPrestressTableBeam, ContentRowsAndQuasiPermanentSign) {
     b.table.UpdateTable();
     EXPECT_EQ(Captions(b.table), (Rows{"裂缝宽度计算", "最大裂缝宽限值(mm)", "砼保护层厚度(mm)", "弯矩准永久值Mq(kN.m)",
                                        "构件受力特征系数α1", "钢筋形状影响系数α2", "荷载影响系数α3", "裂缝反算配筋"}));
-    EXPECT_EQ(b.data.m_dCover[1], 40);
-    EXPECT_EQ(b.data.m_dCover[2], 40);
+    // The covers and Mq stay as given: the run takes the cover for the
+    // upper places and signs Mq.
+    EXPECT_EQ(b.data.m_dCover[1], 50);
+    EXPECT_EQ(b.data.m_dCover[2], 50);
 
     const struct {
         float m, mq, expected;
-    } cases[] = {{1500, -40, 40}, {-1500, 40, -40}, {0, -40, 40}, {0, 40, 40}};
+    } cases[] = {{1500, -40, -40}, {-1500, 40, 40}, {0, -40, -40}, {0, 40, 40}};
     for (const auto& k : cases) {
         b.data.m_fM = k.m;
         b.data.m_fMq = k.mq;
@@ -130,8 +134,8 @@ TEST(SdPrestressTableBeam, CompositeMomentRows) {
               (Rows{"裂缝宽度计算", "最大裂缝宽限值(mm)", "砼保护层厚度(mm)", "M`1Gk~(kN.m)", "M`2Gk~(kN.m)",
                     "M`1Qk~(kN.m)", "M`2Qq~(kN.m)", "构件受力特征系数α1", "钢筋形状影响系数α2", "荷载影响系数α3(使用)",
                     "荷载影响系数α3(施工)", "裂缝反算配筋"}));
-    EXPECT_EQ(b.data.m_dM1Gk[0], -80);
-    EXPECT_EQ(b.data.m_dM2Qq, 30);
+    EXPECT_EQ(b.data.m_dM1Gk[0], 80);
+    EXPECT_EQ(b.data.m_dM2Qq, -30);
 }
 
 TEST(SdPrestressTableBeam, PrestressedContentAndCrackRule) {

@@ -128,11 +128,12 @@ TEST(SdPrestressTableColumn, AnticrackRowsAndSigns) {
                                        "轴力准永久值N`q~(kN)", "弯矩准永久值M`q~(kN.m)", "普通钢筋与预应力钢筋的面积比"}));
     EXPECT_EQ(c.table.GetCell(8, 2)->Text(), "二级");
     EXPECT_EQ(c.table.GetCell(9, 2)->Text(), "0.3");
-    EXPECT_EQ(c.record.m_dNk, -500);
-    EXPECT_EQ(c.record.m_dMk, 200);
-    EXPECT_EQ(c.data.fNq, -500.0f);
-    EXPECT_EQ(c.record.m_dLoad3, 0);
-    EXPECT_EQ(c.data.fMq2, 0.0f);
+    // A fill signs nothing: the forces stay as given (the run signs them).
+    EXPECT_EQ(c.record.m_dNk, 500);
+    EXPECT_EQ(c.record.m_dMk, -200);
+    EXPECT_EQ(c.data.fNq, 500.0f);
+    EXPECT_EQ(c.record.m_dLoad3, 7);
+    EXPECT_EQ(c.data.fMq2, 9.0f);
 
     c.record.m_nCrackGrade = 3;  // shows its number, adds no rows
     c.table.UpdateTable();

@@ -84,7 +84,6 @@ TEST(SdMemberFile, LoadSetsTheForcedValues) {
     ASSERT_EQ(LoadFromBytes(loaded, SaveToBytes(original)), 1);
     CLiangJMData expected = original;
     expected.m_fAsFactor = 1.0f;
-    expected.m_nConGrade = 15;
     expected.m_dT1G[0] = expected.m_dT1Q[1] = expected.m_dT2G = expected.m_dT2Q = 0;
     expected.m_CustomRC.m_strConName[1] = "a";
     expected.m_strAsv = std::string(40, 'D') + "中文字符中";
@@ -267,6 +266,61 @@ TEST(SdBeamBlockCountsRefused, OtherThanWritten) {
         EXPECT_NE(loaded.m_strLoadFault.find("行的数目" + std::string(c.value) + "不在"), std::string::npos)
             << loaded.m_strLoadFault;
     }
+}
+
+// The prestress block's list counts are those its version writes (the
+// current one all the slots), and its versions those a writer wrote: any
+// other count would read the lines after it as other fields. Refused with
+// the line named, the data kept as it was.
+TEST(SdBeamPrestressBlockRefused, CountsAndVersionsOtherThanWritten) {
+    calcframe::Scoped<int> custom(G_bCustomRC, 1);
+    Golden golden;
+    const std::string bytes = SaveToBytes(golden.data);
+    struct Case {
+        const char* lines;  // the line replaced and the line after it
+        const char* value;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"4\n100.000000", "3", "行的数目3不在4…4之内"},
+        {"4\n100.000000", "5", "行的数目5不在4…4之内"},
+        {"2\n70.000000,980.000000", "0", "行的数目0不在2…2之内"},
+        {"2\n0.750000,220.000000,110.000000,9,15,6", "-1", "行的数目-1不在2…2之内"},
+        {"3\n1.000000,0.900000,1.000000", "4", "行的数目4不在3…3之内"},
+        {"1\n3\n2", "1\n4", "此文件由更高版本的程序保存"},
+        {"1\n3\n2", "1\n0", "第1项的值0不在1…3之内"},
+        {"3\n2\n1,4,0", "3\n3", "此文件由更高版本的程序保存"},
+    };
+    for (const Case& c : cases) {
+        const std::string lines = c.lines;
+        const std::size_t at = bytes.find("\n" + lines + "\n");
+        ASSERT_NE(at, std::string::npos) << lines;
+        const std::string first = lines.substr(0, lines.rfind('\n'));
+        const std::string damaged = bytes.substr(0, at + 1) + c.value + bytes.substr(at + 1 + first.size());
+        SCOPED_TRACE(lines + " -> " + c.value);
+        CBeamYYLData record = golden.record;
+        CLiangJMData loaded;
+        loaded.m_pYYLData = &record;
+        EXPECT_EQ(LoadFromBytes(loaded, damaged), 0);
+        EXPECT_NE(loaded.m_strLoadFault.find(c.fault), std::string::npos) << loaded.m_strLoadFault;
+        EXPECT_NE(loaded.m_strLoadFault.find("第"), std::string::npos) << loaded.m_strLoadFault;
+    }
+    // An older block may hold fewer rows than the slots: version 2 with one
+    // tendon row reads it and gives the row the older defaults.
+    std::string older = bytes;
+    const std::string tendons = "\n2\n0.750000,220.000000,110.000000,9,15,6\n0.700000,200.000000,100.000000,8,12,4\n";
+    const std::size_t tendonAt = older.find(tendons);
+    ASSERT_NE(tendonAt, std::string::npos);
+    older.replace(tendonAt, tendons.size(), "\n1\n0.750000,220.000000,110.000000,9,15,6\n");
+    const std::size_t version = older.find("\n1\n3\n2\n");
+    ASSERT_NE(version, std::string::npos);
+    older[version + 3] = '2';
+    CBeamYYLData record;
+    CLiangJMData loaded;
+    loaded.m_pYYLData = &record;
+    EXPECT_EQ(LoadFromBytes(loaded, older), 1) << loaded.m_strLoadFault;
+    EXPECT_EQ(record.m_dTotalLoss[0], 220);
+    EXPECT_EQ(record.m_nD[0], 12);
 }
 
 TEST(SdMemberFile, DamagedFilesEndCleanly) {

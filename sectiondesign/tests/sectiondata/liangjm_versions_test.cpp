@@ -92,7 +92,7 @@ TEST(SdMemberVersions, VersionZeroReadsTheFixedPartOnly) {
     CLiangJMData e = ExpectedFixedPart(0, 0);
     e.m_nZJGrade[0] = e.m_nZJGrade[1] = 2;  // line 6: bar grade of groups 0 and 1
     e.m_nGJGrade = 1;
-    e.m_nConGrade = 15;  // 10 raised to 15
+    e.m_nConGrade = 10;  // kept as given: the check refuses a grade the tables lack
     for (int g = 0; g < 2; ++g) e.m_nZJDMin[g] = 10, e.m_nZJD[g] = 16, e.m_nZJDMax[g] = 25;  // line 12
     e.m_dM2Q = 700, e.m_dV2Q = 300, e.m_dM1G[0] = 150, e.m_dV1G[0] = 90;                   // line 17
     LoadAndCompare("v0.dat", CLiangJMData(), e);

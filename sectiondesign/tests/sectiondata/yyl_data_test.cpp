@@ -230,7 +230,9 @@ TEST(SdPrestress, FailuresAndBoundedCounts) {
     const std::string block = SaveBlock(p);
     EXPECT_EQ(LoadBlock(p, block.substr(0, block.size() / 2)), 0);
 
-    // Oversized list counts: the extra rows are read and dropped.
+    // A list count other than the slots would read the lines after it as
+    // other fields: refused with its line named. A newer block is refused
+    // as newer.
     const std::string text =
         "3\n2\n0,4,0\n0,10\n0\n0,0.9,0\n0,1,0.0001,1\n0,0.3,1\n0,0,0\n"
         "6\n1\n2\n3\n4\n5\n6\n"
@@ -239,13 +241,16 @@ TEST(SdPrestress, FailuresAndBoundedCounts) {
         "5\n0.9,100,100,8,12,2\n0.8,100,100,8,12,3\n0.7,1,1,1,1,1\n0.7,1,1,1,1,1\n0.7,1,1,1,1,1\n"
         "4\n1,1,1\n1,1,0.75\n1,1,0.75\n9,9,9\n"
         "next\n";
-    std::string rest;
-    ASSERT_EQ(LoadBlock(p, text, &rest), 1);
-    EXPECT_EQ(rest, "next\n");
-    EXPECT_EQ(p.m_dAs[3], 4);
-    EXPECT_EQ(p.m_dap[1], 62);
-    EXPECT_EQ(p.m_nNum[1], 3);
-    EXPECT_EQ(p.m_dStageRatio[2], 0.75);
+    CBeamYYLData refused;
+    EXPECT_EQ(LoadBlock(refused, text), 0);
+    EXPECT_EQ(refused.m_strLoadFault, "第10行的数目6不在4…4之内");
+    EXPECT_EQ(LoadBlock(refused, "4\n2\n"), 0);
+    EXPECT_NE(refused.m_strLoadFault.find("第1行：此文件由更高版本的程序保存"), std::string::npos)
+        << refused.m_strLoadFault;
+    EXPECT_TRUE(refused.m_bLoadNewer);
+    EXPECT_EQ(LoadBlock(refused, "3\n3\n"), 0);
+    EXPECT_NE(refused.m_strLoadFault.find("第2行：此文件由更高版本的程序保存"), std::string::npos)
+        << refused.m_strLoadFault;
 
     CYYLDataBase base;
     EXPECT_EQ(base.SaveData(nullptr), 0);

@@ -10,11 +10,30 @@
 #include <calcframe/globals.h>
 #include <calcframe/resources.h>
 
+#include "sectionkit/prestress_check.h"
 #include "sectionkit/section_picture.h"
 #include "sectionkit/section_rules.h"
 #include "qbtest/scratch_folder.h"
 
 namespace section_kit_test {
+
+// A record's real beyond what a table holds is refused by its label; the
+// defaults pass.
+TEST(SectionKitPrestressValues, FirstRealNoTableHoldsIsNamed) {
+    EXPECT_EQ(sectionkit::PrestressRecordFault(CBeamYYLData{}), "");
+    EXPECT_EQ(sectionkit::PrestressRecordFault(CColuYYLData{}), "");
+    CBeamYYLData beam;
+    beam.m_dTotalLoss[1] = -1e308;
+    beam.m_dStageRatio[0] = 1e39;
+    EXPECT_EQ(sectionkit::PrestressRecordFault(beam), "上侧预应力总损失(N/mm2)的值无效");
+    beam.m_dAnchorDeform = 1e308;
+    EXPECT_EQ(sectionkit::PrestressRecordFault(beam), "张拉端锚具变形和钢筋内缩值(mm)的值无效");
+    CColuYYLData column;
+    column.m_dStored3 = 1e308;
+    EXPECT_EQ(sectionkit::PrestressRecordFault(column), "预应力柱的最小配筋率(%)的值无效");
+    column.m_dNk = -1e300;
+    EXPECT_EQ(sectionkit::PrestressRecordFault(column), "轴力标准值Nk(kN)的值无效");
+}
 
 TEST(SectionKitRules, DesignSwitchFollowsPrestress) {
     struct Case {

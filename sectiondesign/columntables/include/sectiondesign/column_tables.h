@@ -13,22 +13,22 @@
 
 #include "sectiondesign_export.h"
 
-// Member type, section shape and sizes, kept consistent with each other and
-// with the sketch axis offsets.
+// Member type, section shape and sizes as given; the sketch axis offsets
+// follow the section. A fill writes no stored value.
 class SECTIONDESIGN_EXPORT CTabJiHeZhu : public CMTTable {
 public:
     CZhuJMData* m_pData = nullptr;
 
     int ReSetCellData() override;
-    void AfterDataChange(int, int) override {}
+    // An edit that makes the pile cast-in-place makes it round.
+    void AfterDataChange(int, int) override;
 
     // The rows of one shape family, appended after `row`; the cell is not
     // used. 1.
     int ReSetCellData_JX(CETCell* cell, int& row);
     int ReSetCellData_YX(CETCell* cell, int& row);
     int ReSetCellData_HX(CETCell* cell, int& row);
-    // Axis offsets within the section, a ring's wall at least 50 mm, a
-    // square's sides at least 100 mm beyond its hole (strict tests). 1.
+    // Axis offsets within the section (strict tests). 1.
     int CheckJiHeData();
 
 private:
@@ -37,7 +37,7 @@ private:
 };
 
 // Design axial force, moment and shear with the sign rule of the shape;
-// the shears the shape does not use are cleared at every fill.
+// the shears the shape does not use are not shown (and stay as given).
 class SECTIONDESIGN_EXPORT CTabHeZaiZhu : public CMTTable {
 public:
     CZhuJMData* m_pData = nullptr;

@@ -16,7 +16,9 @@
 
 // Member type: the kind choice and, for beams, ordinary or deep. Keeps the
 // last data shown for each kind and brings it back when the kind returns;
-// the first switch to a kind applies that kind's starting values.
+// the first switch to a kind applies that kind's starting values. A fill
+// writes nothing into the data (the beam tool's run takes the kind's own
+// settings on its copy).
 class SECTIONDESIGN_EXPORT CTabLeiXingLiang : public CMTTable {
 public:
     CTabLeiXingLiang() = default;
@@ -47,7 +49,8 @@ private:
 };
 
 // Design forces: M, V, T of ordinary members, the stage forces of composite
-// members. Keeps the torsion switch and the sign of Mq consistent.
+// members. An edit keeps the torsion switch and the sign of Mq consistent;
+// a fill writes nothing.
 class SECTIONDESIGN_EXPORT CTabHeZaiLiang : public CMTTable {
 public:
     CTabHeZaiLiang() = default;
@@ -59,7 +62,9 @@ public:
     int ReSetCellData() override;
     void AfterDataChange(int row, int column) override;
 
-    // Part fills: append rows after `row` and leave it at the last row.
+    // Part fills: append rows after `row` and leave it at the last row. The
+    // second moments' rows only of data with the single-moment switch off,
+    // and never in the whole fill (the run takes one moment).
     int ReSetCellData_PT(int& row, std::string scratch, CETCell* cell);
     int ReSetCellData_ZZ(int& row, std::string scratch, CETCell* cell);
     int ReSetCellData_YZ(int& row, std::string scratch, CETCell* cell);
@@ -69,9 +74,14 @@ private:
     // A caption and a "%.2f" force cell (float or double) of range ±1000000.
     template <class T>
     CETCell* AddForce(int& row, const char* caption, T* value, const char* tip);
+    bool SecondMoments() const { return !m_bWholeFill && m_pData->m_bSingleM == 0; }
+
+    bool m_bWholeFill = false;
 };
 
-// Section shape and dimensions, corrected silently before every fill.
+// Section shape and dimensions as given: a kind without a choice of shape
+// shows a rectangle. A fill writes nothing (the beam tool's run fits and
+// rounds the sizes on its copy).
 class SECTIONDESIGN_EXPORT CTabJiHeLiang : public CMTTable {
 public:
     static constexpr const char* kWidthList = "300,350,360,370,400,500,600,700,800,900,1000,2000,3000";
@@ -83,8 +93,6 @@ public:
 
     int ReSetCellData() override;
     void AfterDataChange(int row, int column) override;
-    // Makes the dimensions fit together. Returns 1.
-    int CheckDataValue();
 
     // Part fills of the shapes.
     int ReSetCellData_JX(int& row, CETCell* cell, std::string widths, std::string heights);
@@ -99,7 +107,7 @@ public:
 
 private:
     CETCell* AddSize(int& row, const char* caption, float* value, const std::string& list, const char* tip,
-                     double low, bool truncate);
+                     double low);
 };
 
 // Concrete and steel grades, reinforcement mode and the deep-beam settings.
@@ -142,4 +150,9 @@ public:
 
     int ReSetCellData() override;
     void AfterDataChange(int row, int column) override;
+
+private:
+    // The torsion switch as the torque makes it, which the read-only box
+    // shows; the data keeps its own.
+    int m_bTorsionShown = 0;
 };

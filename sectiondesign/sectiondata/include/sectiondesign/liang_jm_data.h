@@ -86,6 +86,10 @@ public:
     double GetArea() const;
 
     bool IsComposite() const { return m_nKind == 1 || m_nKind == 3; }
+    // The torsion switch as the torque makes it: an ordinary beam by T, a
+    // composite beam by its stage torques, a slab none; a deep beam and a
+    // ledger beam take no torque. Other kinds keep the switch.
+    int TorsionByTorque() const;
 
     // The section sketch of the input page: the outline at the origin,
     // scaled 2 × 1000 / (h + hf'') for composite kinds, else 2 × 2000 / h,

@@ -20,8 +20,9 @@ public:
     CYYLDataBase& operator=(const CYYLDataBase&) = default;
     virtual ~CYYLDataBase() = default;
     // The base block at the file's position (see the .cpp for its lines):
-    // 1, or 0 for a null file, a version of 0 or less, or a file that ends
-    // inside the block.
+    // 1, or 0 for a null file, a version of 0 or less or above the one
+    // written (m_strLoadFault names its line), or a file that ends inside
+    // the block.
     virtual int LoadData(calcframe::TextFile* f);
     // 1, or 0 for a null file.
     virtual int SaveData(calcframe::TextFile* f);
@@ -36,6 +37,19 @@ public:
     // The tendon diameters of the kind and class (mm). Strand and wire
     // replace the list; the bar kinds append to it.
     void Get_Rein_DAry(std::vector<double>& list) const;
+
+protected:
+    // Whether a block version read from `file` lies within 1…newest;
+    // otherwise notes the load fault naming its line.
+    bool TakeVersion(const calcframe::TextFile& file, int version, int newest);
+
+public:
+
+    // Why the last LoadData refused the block, naming the line, or "" (the
+    // file ended, or the caller names where it stopped); m_bLoadNewer when
+    // a newer version of the program wrote it.
+    std::string m_strLoadFault;
+    bool m_bLoadNewer = false;
 
     int m_nMethod = 0;             // 0 先张法, 1 后张法
     int m_nSteelKind = kColdDrawn; // 4 when a loaded block lacks it
@@ -77,7 +91,9 @@ public:
     ~CBeamYYLData() override = default;
     // The beam's prestress block (its version line, the base block, the
     // beam lines): 1, or 0 when the file is null, a version is 0 or less or
-    // the file ends inside the block.
+    // above the one written, a list count lies outside what its version
+    // holds (m_strLoadFault names the line) or the file ends inside the
+    // block.
     int LoadData(calcframe::TextFile* f) override;
     int SaveData(calcframe::TextFile* f) override;
 
@@ -118,7 +134,8 @@ public:
     ~CColuYYLData() override = default;
     // The column's prestress block (its version line, the base block, the
     // column lines): 1, or 0 with the object unchanged when the file is
-    // null, the version is not a number or is 0 or less, the file ends
+    // null, the version is not a number, 0 or less or above the one
+    // written (m_strLoadFault names its line), the file ends
     // inside the block, fewer than 2 tendons per side or a transfer
     // strength ratio below 0.000001 (0 in the record's six decimals) are
     // read.

@@ -7,4 +7,4 @@ qb_part(LABEL S21-C
   TESTS
     ../tests/entry/ljm_entry_test.cpp
   TEST_FILTER "LjmEntry*")
-list(APPEND QB_PART_LABELS "RL-5|LjmSavedAsGiven*")
+list(APPEND QB_PART_LABELS "RL-5|LjmSavedAsGiven*:LjmRunRules*")

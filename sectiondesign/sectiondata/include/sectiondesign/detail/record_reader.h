@@ -63,6 +63,11 @@ private:
 std::string FieldOutOfRangeText(const calcframe::TextFile& file, int field, long long value, long long low,
                                 long long high);
 
+// A version (field 1 of the line a reader over `file` has just taken)
+// outside oldest…newest: the newer-version text naming the line when it is
+// above newest, else the field out of range; "" within.
+std::string VersionFaultText(const calcframe::TextFile& file, int version, int oldest, int newest);
+
 // The text with every line break turned into a blank, so a stored text stays
 // on its own line.
 std::string OnOneLine(std::string_view text);

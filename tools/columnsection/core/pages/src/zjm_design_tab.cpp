@@ -62,9 +62,6 @@ void CDlgZhuJMSheJi::RefreshGrids() {
                                  static_cast<CEasyTableWnd*>(&m_grades)})
         if (table->IsCreated()) table->UpdateTable();
     UpdateSwitches();
-    // The losses use the base strength ratio: it is the ratio at transfer.
-    if (m_pData && m_pData->bYYL && zjmpage::PrestressAllowed(*m_pData) && m_pData->pYYLData)
-        m_pData->pYYLData->m_dBaseStrengthRatio = m_pData->pYYLData->m_dTransferRatio;
 }
 
 // Shows the switch as the run takes it (ApplyZjmRunRules): a section that

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -19,8 +20,10 @@
 #include <ui/dialog.h>
 
 #include "columnsection/zjm_entry.h"
+#include "columnsection/zjm_pages.h"
 #include "columnsection/zjm_run.h"
 #include "columnsection/zjm_templates.h"
+#include "qbtest/data_fields.h"
 #include "qbtest/scratch_folder.h"
 
 namespace zjm_entry_test {
@@ -293,6 +296,141 @@ TEST(ZjmRunRules, TheRunTakesOnlyWhatTheSectionUses) {
     ApplyZjmRunRules(ring);
     EXPECT_EQ(ring.fV1 + ring.fV2, 0.0f);
     EXPECT_EQ(ring.bYYL, 0);  // a ring takes no prestress
+}
+
+}  // namespace zjm_entry_test
+
+namespace zjm_entry_test {
+
+// Showing the pages, refreshing both tabs and calculating writes nothing
+// into the data: the run takes the tool's rules on its own copy, and the
+// file is saved as it was given. Each case gives fields the pages' fills
+// used to write.
+TEST(ZjmSavedAsGiven, ShowingRefreshingAndCalculatingWriteNoField) {
+    const fs::path example = fs::path(ZJM_FIXTURES) / "zjm-default" / "ZadeZuz_ZJM.dat";
+    const std::string base = ReadAll(example);
+    const struct {
+        const char* name;
+        std::vector<qbtest::FieldEdit> edits;
+    } cases[] = {
+        // A cast-in-place pile with a rectangle's shape code, four stirrup
+        // legs and a diameter of a fraction.
+        {"cast-pile", {{5, 1, "1"}, {8, 1, "4"}, {13, 1, "1000.400024"}}},
+        // A ring of a 50 mm wall with the crack width on, which it has not.
+        {"ring", {{5, 2, "2"}, {13, 2, "950.000000"}, {20, 1, "1"}}},
+        // A holed square whose sides leave 50 mm beside the hole.
+        {"holed-square", {{5, 2, "3"}, {12, 1, "1050.000000"}, {12, 2, "1050.000000"}}},
+        // The crack width on with a cover of a fraction and the
+        // quasi-permanent forces of the signs opposite to the design forces.
+        {"crack", {{20, 1, "1"}, {7, 2, "25.500000"}, {11, 2, "-1000.000000"}, {22, 1, "-500.000000"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string given = qbtest::WithFields(base, c.edits);
+        ASSERT_NE(given, base);
+        Scratch scratch(std::string("shown-") + c.name);
+        {
+            std::ofstream out(scratch.path / "ZadeZuz_ZJM.dat", std::ios::binary);
+            out << given;
+        }
+        dialogshell::RunOptions options;
+        options.folder = scratch.Folder();
+        options.handlers.push_back({kDlgJiSuanId, [](ui::ScriptDialog& d) {
+                                        auto design = d.Page(zjmpage::kDesignPageId);
+                                        auto selection = d.Page(zjmpage::kSelectionPageId);
+                                        ASSERT_TRUE(design.has_value() && selection.has_value());
+                                        dynamic_cast<CDlgZhuJMSheJi&>(design->GetDialog()).RefreshGrids();
+                                        dynamic_cast<CDlgZhuJMXuanJin&>(selection->GetDialog()).RefreshGrids();
+                                        EXPECT_TRUE(d.Click(kShellCalculateId));
+                                        EXPECT_TRUE(d.Click(ui::IDOK));
+                                    }});
+        const std::string folder = scratch.Folder();
+        auto run = dialogshell::RunHeadless([&] { return RunZjmEntry(folder.c_str(), ""); }, std::move(options));
+        EXPECT_TRUE(run.record.calculated);
+        EXPECT_EQ(ReadAll(scratch.path / "ZadeZuz_ZJM.dat"), given);
+    }
+}
+
+// A prestressed column's calculation works on its own copy of the
+// prestress record: the tendon place and the characteristic moment the
+// engineer gave are saved as given.
+TEST(ZjmSavedAsGiven, PrestressedColumnKeepsItsRecord) {
+    Scratch scratch("prestressed");
+    const fs::path example = fs::path(ZJM_FIXTURES) / "regression" / "zjm-prestressed.dat";
+    fs::copy_file(example, scratch.path / "ZadeZuz_ZJM.dat");
+    dialogshell::RunOptions options;
+    options.folder = scratch.Folder();
+    options.handlers.push_back({kDlgJiSuanId, [](ui::ScriptDialog& d) {
+                                    EXPECT_TRUE(d.Click(kShellCalculateId));
+                                    EXPECT_TRUE(d.Click(ui::IDOK));
+                                }});
+    const std::string folder = scratch.Folder();
+    auto run = dialogshell::RunHeadless([&] { return RunZjmEntry(folder.c_str(), ""); }, std::move(options));
+    EXPECT_TRUE(run.record.calculated);
+    EXPECT_EQ(ReadAll(scratch.path / "ZadeZuz_ZJM.dat"), ReadAll(example));
+}
+
+// The sections, the crack width and the anticrack forces as the run takes
+// them; a prestressed column's record in the run's copy.
+TEST(ZjmRunRules, SectionsCrackWidthAndAnticrackForces) {
+    CZhuJMData pile;
+    pile.nGouJianType = 1;
+    pile.nJMType = 0;
+    pile.fD = 1000.4f;
+    pile.nGJZhiShu = 4;
+    ApplyZjmRunRules(pile);
+    EXPECT_EQ(pile.nJMType, 1);
+    EXPECT_EQ(pile.fD, 1000.0f);
+    EXPECT_EQ(pile.nGJZhiShu, 2);
+
+    CZhuJMData ring;
+    ring.nJMType = 2;
+    ring.fD = 1000;
+    ring.fd = 950;
+    ring.bLieFeng = 1;
+    ApplyZjmRunRules(ring);
+    EXPECT_EQ(ring.fd, 900.0f);
+    EXPECT_EQ(ring.bLieFeng, 0);
+
+    CZhuJMData square;
+    square.nJMType = 3;
+    square.fD = 1000;
+    square.fB = square.fH = 1050;
+    ApplyZjmRunRules(square);
+    EXPECT_EQ(square.fB, 1100.0f);
+    EXPECT_EQ(square.fH, 1100.0f);
+
+    CZhuJMData crack;
+    crack.nJMType = 0;
+    crack.bLieFeng = 1;
+    crack.fCover = 25.5f;
+    crack.fN = 2000;
+    crack.fNq = -1000;
+    crack.fM1 = 1000;
+    crack.fMq = -500;
+    crack.fMq2 = 1000;
+    ApplyZjmRunRules(crack);
+    EXPECT_EQ(crack.fCover, 25.0f);
+    EXPECT_EQ(crack.fNq, 1000.0f);
+    EXPECT_EQ(crack.fMq, 500.0f);
+    EXPECT_EQ(crack.fMq2, 0.0f);
+
+    CColuYYLData record;
+    record.m_dTransferRatio = 0.8;
+    record.m_dBaseStrengthRatio = 1.0;
+    record.m_nCrackGrade = 0;
+    record.m_dNk = -300;
+    record.m_dLoad3 = 5;
+    CZhuJMData prestressed;
+    prestressed.nJMType = 0;
+    prestressed.bYYL = 1;
+    prestressed.bKangZhen = 0;
+    prestressed.fN = 2000;
+    prestressed.pYYLData = &record;
+    ApplyZjmRunRules(prestressed);
+    EXPECT_DOUBLE_EQ(record.m_dBaseStrengthRatio, 0.8);
+    EXPECT_EQ(record.m_dNk, 300.0);
+    EXPECT_EQ(record.m_dLoad3, 0.0);
 }
 
 }  // namespace zjm_entry_test

@@ -1,6 +1,6 @@
 // The picture choice, the prestress predicate and, in a headless run, the
-// prestress box, the selection tab's switches and the strength ratio copied
-// at transfer.
+// prestress box, the selection tab's switches and the strength ratios kept
+// as given.
 
 #include <filesystem>
 #include <functional>
@@ -74,9 +74,9 @@ TEST(ZjmPage, DefaultRectangleOffersPrestressAndTheButtonFollowsTheTick) {
     });
 }
 
-// Showing the pages writes no switch: the run takes the tool's rules on its
-// own copy (ApplyZjmRunRules). Only the transfer ratio of a prestressed
-// section is taken over on a refresh.
+// Showing the pages writes no switch and no ratio: the run takes the tool's
+// rules on its own copy (ApplyZjmRunRules), the base ratio of the prestress
+// record too.
 TEST(ZjmPage, ShowingThePagesKeepsTheSwitchesAsGiven) {
     CZjmToolData data;
     DescribeZjm(data);
@@ -97,7 +97,7 @@ TEST(ZjmPage, ShowingThePagesKeepsTheSwitchesAsGiven) {
     CDlgZhuJMSheJi design;
     design.m_pData = &data;
     design.RefreshGrids();
-    EXPECT_DOUBLE_EQ(data.pYYLData->m_dBaseStrengthRatio, 0.8);
+    EXPECT_DOUBLE_EQ(data.pYYLData->m_dBaseStrengthRatio, 1.0);
     EXPECT_EQ(data.bLieFengPJ, 0);
 
     // A ring cannot be prestressed: the data keeps its switch, the ratio stays.

@@ -59,8 +59,6 @@ bool CDlgLiangJMSheJi::OnInitDialog() {
     CreateEasyTable(this, &m_loads, ljmpage::kLoadsTableId, 5);
     CreateEasyTable(this, &m_geometry, ljmpage::kGeometryTableId, 5);
     CreateEasyTable(this, &m_grades, ljmpage::kGradesTableId, 5);
-    // The tendon tables ask for the tendon diameter, not a smallest one.
-    if (m_pData->m_pYYLData) m_pData->m_pYYLData->m_bDiameterGiven = 1;
     UpdateSwitches();
     return true;
 }
@@ -117,6 +115,8 @@ void CDlgLiangJMSheJi::OnBentUpBox() {
 void CDlgLiangJMSheJi::OnPrestressEditor() {
     if (!m_pData || !m_pData->m_pYYLData) return;
     CBeamYYLData copy = *m_pData->m_pYYLData;
+    // The tool's tendons are given by their diameter, not a smallest one.
+    copy.m_bDiameterGiven = 1;
     CTabYYL table;
     table.m_pYYLData = &copy;
     table.m_nMemberKind = ljmpage::PrestressTableMode(*m_pData);

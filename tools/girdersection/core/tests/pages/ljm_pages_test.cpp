@@ -140,7 +140,9 @@ TEST(LjmSwitch, PileCapShowsNoPrestressAndADeepBeamShowsNoBentUpTick) {
     RunOnDesignTab([](ui::ScriptDialog&, ui::ScriptDialog& design) {
         CDlgLiangJMSheJi& page = DesignPage(design);
         CLiangJMData& d = *page.m_pData;
-        EXPECT_EQ(d.m_pYYLData->m_bDiameterGiven, 1);
+        // Not stored, and not written by showing: the editor and the run
+        // take the tendon diameter as given.
+        EXPECT_EQ(d.m_pYYLData->m_bDiameterGiven, 0);
         d.m_bYYL = 1;
         d.m_bCrackBack = 0;
         page.RefreshGrids();

@@ -8,9 +8,15 @@
 #include <sectiondesign/zhujm_data.h>
 #include <sectiondesign/zhujm_jisuan.h>
 
-// The rules of the tool's run on `d`: both capacities are designed;
-// prestress only where the section allows it, with the design switch
-// following it; the forces the section type does not take (the rectangle
+// The rules of the tool's run on `d` (the pages show the data as given and
+// write none of these): both capacities are designed; a cast-in-place pile
+// is round, sizes are whole millimetres and a ring's or a holed square's
+// walls are kept (a round section has two stirrup legs); prestress only
+// where the section allows it, with the design switch following it; the
+// crack width only for a precast rectangle and a cast-in-place circle, and
+// the quasi-permanent and characteristic forces signed as their design
+// values (the prestress record of `d`, when it has one, takes the strength
+// ratio at transfer as its base ratio); the forces the section type does not take (the rectangle
 // and the square with a hole take N, M and the fifth value, the circle N,
 // M and the fourth, every other shape N and M), the seismic factor of a
 // column not checked for earthquake, the process factor of any member but
@@ -28,4 +34,5 @@ public:
 private:
     CZhuJMData* m_pGiven = nullptr;
     std::unique_ptr<CZhuJMData> m_work;
+    std::unique_ptr<CColuYYLData> m_workRecord;
 };

@@ -32,11 +32,10 @@ public:
     bool OnInitDialog() override;
     void OnOK() override {}
     void OnCancel() override {}
-    // UpdateTable on the three tables, the option switch, and the strength
-    // ratio at transfer copied into the base ratio of the prestress record.
+    // UpdateTable on the three tables and the option switch.
     void RefreshGrids();
-    // Sets the box and button from the data (and clears a prestress switch
-    // the section cannot have).
+    // Sets the box and button as the run takes the switch; the data keeps
+    // what was given.
     void UpdateSwitches();
     void OnPrestressBox();
     // The modal editor: the record changes only when it ends with 1.
@@ -52,8 +51,7 @@ public:
     CTabDengJiZhu m_grades;
 };
 
-// " 选筋信息": bar ranges, other settings and the calculation content; it
-// turns both calculation switches of the data on.
+// " 选筋信息": bar ranges, other settings and the calculation content.
 class CDlgZhuJMXuanJin : public CToolSubPage {
 public:
     CDlgZhuJMXuanJin();
