@@ -22,13 +22,13 @@ int CDJLData::LoadData(const std::string& path) {
     if (!file) return 0;
     auto before = calcframe::TextFile::ToMemory();
     WriteData(*before);
-    calcframe::NonFiniteWatch nonFinite;
+    calcframe::NonFiniteWatch nonFinite(*file);
     const int read = ReadData(*file);
     if (read == 1 && nonFinite.First().empty()) return 1;
     if (read == 1) {
         // Read whole but with a number that is not finite: the object is
         // put back.
-        m_strLoadFault = calcframe::NonFiniteText(nonFinite.First());
+        m_strLoadFault = calcframe::NonFiniteText(nonFinite);
         m_bLoadNewer = false;
         ReadData(*calcframe::TextFile::FromBytes(before->Bytes()));
     } else if (!NoteNewerTag(*file, kTag)) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "calcframe/field_scan.h"
 #include "calcframe/text_file.h"
 
 #include "calcframe_export.h"
@@ -32,9 +33,9 @@ CALCFRAME_EXPORT std::string CountOutOfRangeText(const TextFile& file, long long
 // Data lines after the record a reader over `file` took whole.
 CALCFRAME_EXPORT std::string LinesLeftText(const TextFile& file);
 
-// A number field of the file that is not a finite number ("nan", "inf",
-// "1e999").
-CALCFRAME_EXPORT std::string NonFiniteText(const std::string& field);
+// The first number field `watch` noted that is not a finite number ("nan",
+// "inf", "1e999"), with its line when the watch was over a file.
+CALCFRAME_EXPORT std::string NonFiniteText(const NonFiniteWatch& watch);
 
 // A number field of the file that its reader could not take whole (see
 // PartialFieldWatch): "1e308" or "1.5" where a whole number stands.
