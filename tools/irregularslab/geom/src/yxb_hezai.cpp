@@ -44,11 +44,11 @@ int CYxbJuBuJunZai::SaveData(calcframe::TextFile* file) const {
     return m_QuYu.SaveData(file);
 }
 
-int CYxbJuBuJunZai::LoadData(calcframe::TextFile* file) {
+int CYxbJuBuJunZai::LoadData(calcframe::TextFile* file, std::string* fault) {
     std::string line;
     if (!ReadRecordLine(file, line)) return 0;
     calcframe::vsscanf(line, "%d,%2d,%f", &m_nNo, &m_nKind, &m_fValue);
-    if (!m_QuYu.LoadData(file)) return 0;
+    if (!m_QuYu.LoadData(file, fault)) return 0;
     m_QuYu.Relink();
     return 1;
 }
@@ -156,7 +156,7 @@ int CYxbHeZai::SaveData(calcframe::TextFile* file) const {
     return 1;
 }
 
-int CYxbHeZai::LoadData(calcframe::TextFile* file) {
+int CYxbHeZai::LoadData(calcframe::TextFile* file, std::string* fault) {
     std::string line;
     if (!ReadRecordLine(file, line)) return 0;
     calcframe::vsscanf(line, "%f,%f,%f", &m_fDead, &m_fLive, &m_fUnitWeight);
@@ -169,7 +169,7 @@ int CYxbHeZai::LoadData(calcframe::TextFile* file) {
     m_nJunZaiCount = count;
     ResizeJunZai();
     for (CYxbJuBuJunZai& load : m_aJunZai)
-        if (!load.LoadData(file)) return 0;
+        if (!load.LoadData(file, fault)) return 0;
 
     count = ReadLoadCount(file, kJiZhongMinBytes);
     if (count < 0) return 0;

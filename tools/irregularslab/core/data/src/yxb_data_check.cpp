@@ -1,5 +1,7 @@
 // The slab's input checks: regions, loads, load areas, restraints, the
 // material and the reinforcement ranges, and the element length.
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,42 @@ int RefuseSlabInput(std::string& message, std::string text) {
     return 0;
 }
 
+// The mesher's bounds, held here so that the engineer meets the slab's own
+// words: corners within ±kMaxCoordinate m, and division lengths (an edge's
+// length over its divisions, a tenth of it without) of at most
+// kMaxDivision m, the largest of a region at least kMinDivision m (the
+// area bound of the mesh is half its square).
+constexpr float kMaxCoordinate = 1000.0f;
+constexpr float kMaxDivision = 100.0f;
+constexpr float kMinDivision = 0.015f;
+
+float DivisionLength(const CYxbBian& e) {
+    return e.m_nDivisions > 0 ? e.m_fLength / static_cast<float>(e.m_nDivisions) : e.m_fLength * 0.1f;
+}
+
+// The first finding of a region's corners and divisions, or empty.
+std::string RegionMeshFault(const CYxbQuYu& region, const std::string& name) {
+    for (std::size_t k = 0; k < region.m_aBian.size(); ++k) {
+        const CFPoint& corner = region.m_aBian[k].m_ptStart;
+        if (!(std::fabs(corner.x) <= kMaxCoordinate && std::fabs(corner.y) <= kMaxCoordinate))
+            return calcframe::FormatTyped("%s的第%d个角点的坐标超出±%.0fm", name, static_cast<int>(k + 1),
+                                          kMaxCoordinate);
+    }
+    float largest = 0.0f;
+    for (std::size_t k = 0; k < region.m_aBian.size(); ++k) {
+        const CYxbBian& e = region.m_aBian[k];
+        const int shown = static_cast<int>(k + 1);
+        const float division = DivisionLength(e);
+        if (division > kMaxDivision)
+            return calcframe::FormatTyped("%s中边%d的划分长度%.3fm大于%.0fm，请增加该边的划分段数", name, shown,
+                                          division, kMaxDivision);
+        largest = std::max(largest, division);
+    }
+    if (!region.m_aBian.empty() && largest < kMinDivision)
+        return calcframe::FormatTyped("%s中各边的划分长度都小于%.3fm，请减少划分段数", name, kMinDivision);
+    return {};
+}
+
 // A line load as a straight edge for the region predicates.
 CYxbBian SegmentOf(const CYxbJuBuXianZai& load) {
     CYxbBian e;
@@ -37,6 +75,10 @@ int CYxbData::CheckMeshSize(std::string& message) const {
     message.clear();
     if (m_fElementLength < 0.001f) {
         message = "单元划分长度小于0.001m!";
+        return 0;
+    }
+    if (m_fElementLength > kMaxDivision) {
+        message = calcframe::FormatTyped("单元划分长度大于%.0fm!", kMaxDivision);
         return 0;
     }
     for (int i = 0; i < m_nPolygons; ++i) {
@@ -84,7 +126,10 @@ int CYxbData::CheckData(std::string& message) {
 int CYxbData::CheckPolygons(std::string& message) {
     for (int i = 0; i < m_nPolygons; ++i) {
         const std::string name = i == 0 ? std::string("边界") : calcframe::FormatTyped("内部开洞%d", i);
-        if (!m_QuYu[static_cast<std::size_t>(i)].Check(name)) return 0;
+        const CYxbQuYu& region = m_QuYu[static_cast<std::size_t>(i)];
+        const std::string mesh = RegionMeshFault(region, name);
+        if (!mesh.empty()) return RefuseSlabInput(message, mesh);
+        if (!region.Check(name)) return 0;
     }
     const CYxbQuYu& boundary = m_QuYu[0];
     for (int i = 1; i < m_nPolygons; ++i)

@@ -59,14 +59,14 @@ int CYxbData::LoadData(calcframe::TextFile* file) {
     read->m_nOpenings = read->m_nPolygons - 1;
     for (int i = 0; i < count; ++i) {
         if (i < kMaxPolygons) {
-            if (!read->m_QuYu[static_cast<std::size_t>(i)].LoadData(file)) return 0;
+            if (!read->m_QuYu[static_cast<std::size_t>(i)].LoadData(file, &m_strLoadFault)) return 0;
             read->UpdatePolygon(i);
         } else {
             CYxbQuYu dropped;
-            if (!dropped.LoadData(file)) return 0;
+            if (!dropped.LoadData(file, &m_strLoadFault)) return 0;
         }
     }
-    if (!read->m_HeZai.LoadData(file) || !read->m_SheJi.LoadData(file) || !read->m_FigureSet.LoadData(file))
+    if (!read->m_HeZai.LoadData(file, &m_strLoadFault) || !read->m_SheJi.LoadData(file, &m_strLoadFault, &m_bLoadNewer) || !read->m_FigureSet.LoadData(file))
         return 0;
     Take(*read);
     return 1;
