@@ -35,9 +35,6 @@ NUMBER = re.compile(rb"\s*[-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?\s*")
 RUN_SECONDS = 60
 NOTATION = re.compile(r"[`^~\x01]")
 FLOAT_LIMIT = re.compile(r"3\.40282|1\.79769|340282346|179769313")
-# A nan or inf as printf and the streams spell them, not part of a word or
-# of an RTF control word ("\\info").
-NON_FINITE = re.compile(rb"(?<![A-Za-z\\])[-+]?(nan|inf|infinity)(?![A-Za-z])", re.IGNORECASE)
 # The reader's refusal of a number that is not finite, when it does not say
 # on which line the number stands.
 UNPLACED_NON_FINITE = re.compile(r"(?<!行的)数值“[^”]*”不是有限数")
@@ -130,13 +127,35 @@ def listed_fields(path, code):
     return items
 
 
+def first_non_finite(data):
+    """The first nan or inf of the bytes as printf and the streams spell
+    them (any case, "infinity" too, a sign with it), not part of a word nor
+    of an RTF control word ("\\info"); None for none. Found by plain
+    searches: a completed run's outputs are read whole after every run."""
+    low = data.lower()
+    found = None
+    for word in (b"nan", b"inf"):
+        at = low.find(word)
+        while at >= 0 and (found is None or at < found[0]):
+            end = at + 3
+            if word == b"inf" and low.startswith(b"inity", end):
+                end += 5
+            before, after = low[at - 1:at] if at else b"", low[end:end + 1]
+            if not (before.isalpha() or before == b"\\" or after.isalpha()):
+                start = at - 1 if before in (b"-", b"+") else at
+                found = (start, end)
+                break
+            at = low.find(word, at + 1)
+    return None if found is None else data[found[0]:found[1]].decode("latin-1")
+
+
 def non_finite_files(folder):
     """The files of a folder that hold a nan or an inf."""
     found = []
     for name, data in sorted(folder_state(folder).items()):
-        match = NON_FINITE.search(data)
+        match = first_non_finite(data)
         if match:
-            found.append("%s (%s)" % (name, match.group(0).decode("latin-1")))
+            found.append("%s (%s)" % (name, match))
     return found
 
 
@@ -169,9 +188,9 @@ def run(quayrun, code, folder):
 def non_finite_output(folder, printed):
     """Where a completed run wrote or printed a nan or an inf."""
     found = non_finite_files(folder)
-    match = NON_FINITE.search(printed)
+    match = first_non_finite(printed)
     if match:
-        found.append("what it printed (%s)" % match.group(0).decode("latin-1"))
+        found.append("what it printed (%s)" % match)
     return found
 
 

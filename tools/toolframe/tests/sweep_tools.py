@@ -153,6 +153,8 @@ def main():
     parser.add_argument("--piece-seconds", type=float, default=PIECE_SECONDS)
     args = parser.parse_args()
     args.quayrun = os.path.abspath(args.quayrun)
+    if not os.access(args.quayrun, os.X_OK):
+        sys.exit("no quayrun to run at %s" % args.quayrun)
     # The rows name their examples below tools/, two folders above the table.
     root = args.root or os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(args.table)), "..", ".."))
     rows = table_rows(args.table)
@@ -165,8 +167,30 @@ def main():
     shutil.rmtree(out, ignore_errors=True)
     os.makedirs(out)
     began = time.monotonic()
+    try:
+        tallies = sweep_all(args, rows, {code: os.path.join(root, example) for code, _, example in rows}, out)
+    finally:
+        if not args.out:
+            shutil.rmtree(out, ignore_errors=True)
 
-    examples = {code: os.path.join(root, example) for code, _, example in rows}
+    failing = []
+    for code, _, _ in rows:
+        t = tallies[code]
+        print("%-6s %6d runs %6d refused %6d completed %5d faults %7.1f s" %
+              (code, t.runs, t.refused, t.completed, len(t.faults), t.seconds))
+        if t.faults:
+            failing.append(code)
+    for code in failing:
+        for fault in tallies[code].faults:
+            print("%s: %s" % (code, fault))
+    total = sum(t.runs for t in tallies.values())
+    print("field sweep: %d runs in %.0f s" % (total, time.monotonic() - began), flush=True)
+    if failing:
+        sys.exit("field sweep: faults in %s" % ", ".join("%s (%d)" % (c, len(tallies[c].faults)) for c in failing))
+
+
+def sweep_all(args, rows, examples, out):
+    """Every tool's pieces over the CPUs: a Tally per code."""
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
         timed = {code: pool.submit(timed_whole_run, args.quayrun, code, name, examples[code],
                                    os.path.join(out, "time-" + code)) for code, name, _ in rows}
@@ -186,23 +210,7 @@ def main():
             code, first, last = futures[future]
             done, seconds = future.result()
             tallies[code].take(done, seconds)
-
-    failing = []
-    for code, _, _ in rows:
-        t = tallies[code]
-        print("%-6s %6d runs %6d refused %6d completed %5d faults %7.1f s" %
-              (code, t.runs, t.refused, t.completed, len(t.faults), t.seconds))
-        if t.faults:
-            failing.append(code)
-    for code in failing:
-        for fault in tallies[code].faults:
-            print("%s: %s" % (code, fault))
-    total = sum(t.runs for t in tallies.values())
-    print("field sweep: %d runs in %.0f s" % (total, time.monotonic() - began), flush=True)
-    if not args.out:
-        shutil.rmtree(out, ignore_errors=True)
-    if failing:
-        sys.exit("field sweep: faults in %s" % ", ".join("%s (%d)" % (c, len(tallies[c].faults)) for c in failing))
+    return tallies
 
 
 if __name__ == "__main__":
