@@ -33,6 +33,8 @@ constexpr float kMaxCoordinate = 1000.0f;
 constexpr float kMaxDivision = 100.0f;
 constexpr float kMinDivision = 0.015f;
 
+bool WithinReach(const CFPoint& p) { return std::fabs(p.x) <= kMaxCoordinate && std::fabs(p.y) <= kMaxCoordinate; }
+
 float DivisionLength(const CYxbBian& e) {
     return e.m_nDivisions > 0 ? e.m_fLength / static_cast<float>(e.m_nDivisions) : e.m_fLength * 0.1f;
 }
@@ -41,7 +43,7 @@ float DivisionLength(const CYxbBian& e) {
 std::string RegionMeshFault(const CYxbQuYu& region, const std::string& name) {
     for (std::size_t k = 0; k < region.m_aBian.size(); ++k) {
         const CFPoint& corner = region.m_aBian[k].m_ptStart;
-        if (!(std::fabs(corner.x) <= kMaxCoordinate && std::fabs(corner.y) <= kMaxCoordinate))
+        if (!WithinReach(corner))
             return calcframe::FormatTyped("%s的第%d个角点的坐标超出±%.0fm", name, static_cast<int>(k + 1),
                                           kMaxCoordinate);
     }
@@ -57,6 +59,61 @@ std::string RegionMeshFault(const CYxbQuYu& region, const std::string& name) {
     }
     if (!region.m_aBian.empty() && largest < kMinDivision)
         return calcframe::FormatTyped("%s中各边的划分长度都小于%.3fm，请减少划分段数", name, kMinDivision);
+    return {};
+}
+
+// The most points the mesher takes on one outline, and on all of them with
+// the inner lines.
+constexpr long long kMaxRegionPoints = 10000;
+constexpr long long kMaxMeshPoints = 100000;
+
+// The points a line of `length` gets at divisions of at most `element`.
+long long PointsAlong(float length, float element) {
+    return element > 0 ? static_cast<long long>(std::ceil(length / std::min(element, length))) : 1;
+}
+
+std::string TooManyPoints(const std::string& what, long long points, long long most) {
+    return calcframe::FormatTyped("%s划分的节点数%.0f超过%.0f，请加大单元划分长度或减少划分段数", what,
+                                  static_cast<double>(points), static_cast<double>(most));
+}
+
+// Where the loads leave the mesher's reach (a position beyond ±kMaxCoordinate
+// m) or the lines to divide take more points than it takes (per outline and
+// in all): the text, else empty. The element length is the checked one.
+std::string LoadMeshFault(const CYxbData& d) {
+    const CYxbHeZai& h = d.m_HeZai;
+    for (std::size_t k = 0; k < h.m_aJunZai.size(); ++k)
+        for (const CYxbBian& e : h.m_aJunZai[k].m_QuYu.m_aBian)
+            if (!WithinReach(e.m_ptStart))
+                return calcframe::FormatTyped("局部均布荷载%d的作用区域的角点坐标超出±%.0fm", static_cast<int>(k + 1),
+                                              kMaxCoordinate);
+    for (std::size_t k = 0; k < h.m_aJiZhong.size(); ++k)
+        if (!WithinReach(h.m_aJiZhong[k].m_Point))
+            return calcframe::FormatTyped("局部集中荷载%d的作用点坐标超出±%.0fm", static_cast<int>(k + 1), kMaxCoordinate);
+    for (std::size_t k = 0; k < h.m_aXianZai.size(); ++k)
+        if (!WithinReach(h.m_aXianZai[k].m_ptStart) || !WithinReach(h.m_aXianZai[k].m_ptEnd))
+            return calcframe::FormatTyped("局部线性荷载%d的端点坐标超出±%.0fm", static_cast<int>(k + 1), kMaxCoordinate);
+    long long points = 0;
+    for (int i = 0; i < d.m_nPolygons; ++i) {
+        long long region = 0;
+        for (const CYxbBian& e : d.m_QuYu[static_cast<std::size_t>(i)].m_aBian)
+            region += e.m_nDivisions > 0 ? e.m_nDivisions : 10;
+        if (region > kMaxRegionPoints)
+            return TooManyPoints(i == 0 ? std::string("边界") : calcframe::FormatTyped("内部开洞%d", i), region,
+                                 kMaxRegionPoints);
+        points += region;
+    }
+    for (std::size_t k = 0; k < h.m_aJunZai.size(); ++k) {
+        long long region = 0;
+        for (const CYxbBian& e : h.m_aJunZai[k].m_QuYu.m_aBian) region += PointsAlong(e.m_fLength, d.m_fElementLength);
+        if (region > kMaxRegionPoints)
+            return TooManyPoints(calcframe::FormatTyped("局部均布荷载%d的作用区域", static_cast<int>(k + 1)), region,
+                                 kMaxRegionPoints);
+        points += region;
+    }
+    for (const CYxbJuBuXianZai& load : h.m_aXianZai)
+        points += PointsAlong(load.m_ptStart.Distance(load.m_ptEnd), d.m_fElementLength);
+    if (points > kMaxMeshPoints) return TooManyPoints("各边和荷载线", points, kMaxMeshPoints);
     return {};
 }
 
@@ -115,6 +172,8 @@ int CYxbData::CheckData(std::string& message) {
         return 0;
     // The mesh dialog's rule holds for a length read from the file too.
     if (!CheckMeshSize(message)) return RefuseSlabInput(message, message);
+    const std::string reach = LoadMeshFault(*this);
+    if (!reach.empty()) return RefuseSlabInput(message, reach);
     if (m_SheJi.m_nCaiLiao != 0) return 1;
     const int diameters[3] = {m_SheJi.m_nDiaMin, m_SheJi.m_nDiaOpt, m_SheJi.m_nDiaMax};
     const int spacings[3] = {m_SheJi.m_nSpaceMin, m_SheJi.m_nSpaceOpt, m_SheJi.m_nSpaceMax};

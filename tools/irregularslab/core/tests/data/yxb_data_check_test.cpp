@@ -217,6 +217,24 @@ TEST(YxbMeshBounds, TheSlabCheckNamesWhatTheMesherWouldRefuse) {
          },
          "边界中各边的划分长度都小于0.015m，请减少划分段数"},
         {"an element length of 150 m", [](CYxbData& d) { d.m_fElementLength = 150; }, "单元划分长度大于100m!"},
+        {"a line load ending at 2000 m",
+         [](CYxbData& d) { AddLineLoad(d, CFPoint(1, 1), CFPoint(2000, 1)); },
+         "局部线性荷载1的端点坐标超出±1000m"},
+        {"a point load at -2000 m", [](CYxbData& d) { AddPointLoad(d, CFPoint(5, -2000)); },
+         "局部集中荷载1的作用点坐标超出±1000m"},
+        {"a load area of more than 10000 points",
+         [](CYxbData& d) {
+             d.m_HeZai.m_aJunZai.resize(1);
+             SetPolygon(d.m_HeZai.m_aJunZai[0].m_QuYu, -1, {{1, 1}, {9, 1}, {9, 9}});
+             d.m_fElementLength = 0.002f;
+         },
+         "局部均布荷载1的作用区域划分的节点数"},
+        {"an outline of more than 10000 points",
+         [](CYxbData& d) {
+             SetPolygon(d.m_QuYu[0], 0, {{0, 0, 0, 0.5f, 1}, {100, 0, 0, 0.5f, 1}, {100, 100, 0, 0.5f, 1}, {0, 100, 0, 0.5f, 1}});
+             for (CYxbBian& e : d.m_QuYu[0].m_aBian) e.m_nDivisions = 2600;
+         },
+         "边界划分的节点数10400超过10000，请加大单元划分长度或减少划分段数"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -229,7 +247,7 @@ TEST(YxbMeshBounds, TheSlabCheckNamesWhatTheMesherWouldRefuse) {
         const auto messages = calcframe::Messages();
         ASSERT_FALSE(messages.empty());
         EXPECT_EQ(messages.back().code, 301);
-        EXPECT_EQ(messages.back().text, c.message);
+        EXPECT_EQ(messages.back().text.rfind(c.message, 0), 0u) << messages.back().text;
     }
     // The bounds themselves pass: corners at ±1000 m, divisions of 100 m.
     CYxbData edge = Square();
