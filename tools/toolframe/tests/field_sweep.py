@@ -33,6 +33,7 @@ import sys
 ATTACKS = ["-1", "0", "1000000000", "nan", "1e308"]
 NUMBER = re.compile(rb"\s*[-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?\s*")
 RUN_SECONDS = 60
+PLACE = re.compile(r"\d+(-\d+)?:(\d+|\*)")
 NOTATION = re.compile(r"[`^~\x01]")
 FLOAT_LIMIT = re.compile(r"3\.40282|1\.79769|340282346|179769313")
 # The reader's refusal of a number that is not finite, when it does not say
@@ -122,6 +123,8 @@ def listed_fields(path, code):
             parts = text.split(None, 2)
             if len(parts) < 3:
                 sys.exit("%s:%d: a field needs its tool, place and reason" % (path, number))
+            if not PLACE.fullmatch(parts[1]):
+                sys.exit("%s:%d: a place is LINE:FIELD, LINE:* or FIRST-LAST:*, not %s" % (path, number, parts[1]))
             if parts[0] == code:
                 items.append(parts[1])
     return items

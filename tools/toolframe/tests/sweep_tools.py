@@ -29,8 +29,6 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import field_sweep  # noqa: E402
 
-# The values of tools whose runs are long (each named with the reason).
-VALUES = {}
 # A piece of a tool's lines takes about this long on one CPU (seconds):
 # short enough that the pieces even out over the CPUs, long enough that the
 # whole run each piece repeats costs little.
@@ -102,8 +100,6 @@ def sweep_piece(args, code, name, example, first, last, out):
     command = [sys.executable, os.path.join(HERE, "field_sweep.py"), "--quayrun", args.quayrun, "--code", code,
                "--name", name, "--example", example, "--fields", args.fields, "--lines", "%d:%d" % (first, last),
                "--out", out]
-    if code in VALUES:
-        command += ["--values", VALUES[code]]
     began = time.monotonic()
     done = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
     return done, time.monotonic() - began
@@ -145,7 +141,8 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--quayrun", required=True)
     parser.add_argument("--tools", default="", help="codes, comma-separated (default: every row)")
-    parser.add_argument("--jobs", type=int, default=len(os.sched_getaffinity(0)))
+    parser.add_argument("--jobs", type=int, default=len(os.sched_getaffinity(0)),
+                        help="pieces at a time (default: the CPUs this process may use)")
     parser.add_argument("--table", default=os.path.join(HERE, "CMakeLists.txt"))
     parser.add_argument("--root", default="", help="the folder the rows' examples are under (default: tools/)")
     parser.add_argument("--fields", default=os.path.join(HERE, "sweep_fields.txt"))
@@ -195,21 +192,20 @@ def sweep_all(args, rows, examples, out):
         timed = {code: pool.submit(timed_whole_run, args.quayrun, code, name, examples[code],
                                    os.path.join(out, "time-" + code)) for code, name, _ in rows}
         work = []
+        values = len(field_sweep.ATTACKS)
         for code, name, _ in rows:
-            values = len(VALUES.get(code, ",".join(field_sweep.ATTACKS)).split(","))
             seconds = timed[code].result()
             for first, last, fields in pieces_of(examples[code], seconds, values, args.piece_seconds):
                 work.append((fields * values * seconds, code, name, first, last))
         work.sort(reverse=True)
         print("field sweep: %d tools in %d pieces on %d CPUs" % (len(rows), len(work), args.jobs), flush=True)
         futures = {pool.submit(sweep_piece, args, code, name, examples[code], first, last,
-                               os.path.join(out, "%s-%d" % (code, first))): (code, first, last)
+                               os.path.join(out, "%s-%d" % (code, first))): code
                    for _, code, name, first, last in work}
         tallies = {code: Tally() for code, _, _ in rows}
         for future in concurrent.futures.as_completed(futures):
-            code, first, last = futures[future]
             done, seconds = future.result()
-            tallies[code].take(done, seconds)
+            tallies[futures[future]].take(done, seconds)
     return tallies
 
 
