@@ -179,13 +179,16 @@ def folder_state(folder):
 
 
 def run(quayrun, code, folder):
-    """The exit status, stderr and stdout of one run (status None: no end)."""
+    """The exit status, stderr (the scratch folder's path left out, so that
+    every piece words a fault alike) and what the run printed (status None:
+    no end)."""
     try:
         done = subprocess.run([quayrun, code, folder], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                               timeout=RUN_SECONDS)
     except subprocess.TimeoutExpired:
         return None, "no end within %d s" % RUN_SECONDS, b""
-    return done.returncode, done.stderr.decode("utf-8", "replace"), done.stdout + done.stderr
+    said = done.stderr.decode("utf-8", "replace").replace(os.path.join(os.path.abspath(folder), ""), "")
+    return done.returncode, said, done.stdout + done.stderr
 
 
 def non_finite_output(folder, printed):
