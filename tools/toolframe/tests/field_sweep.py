@@ -130,11 +130,16 @@ def listed_fields(path, code):
     return items
 
 
+# The spellings of printf and the streams ("%f" and "%F", "infinity" too):
+# the bytes of a binary output may hold other cases of the letters.
+NON_FINITE_WORDS = {b"nan", b"NAN", b"NaN", b"inf", b"INF", b"Inf", b"infinity", b"INFINITY", b"Infinity"}
+
+
 def first_non_finite(data):
     """The first nan or inf of the bytes as printf and the streams spell
-    them (any case, "infinity" too, a sign with it), not part of a word nor
-    of an RTF control word ("\\info"); None for none. Found by plain
-    searches: a completed run's outputs are read whole after every run."""
+    them (a sign with it), not part of a word nor of an RTF control word
+    ("\\info"); None for none. Found by plain searches: a completed run's
+    outputs are read whole after every run."""
     low = data.lower()
     found = None
     for word in (b"nan", b"inf"):
@@ -144,7 +149,8 @@ def first_non_finite(data):
             if word == b"inf" and low.startswith(b"inity", end):
                 end += 5
             before, after = low[at - 1:at] if at else b"", low[end:end + 1]
-            if not (before.isalpha() or before == b"\\" or after.isalpha()):
+            spelt = data[at:end] in NON_FINITE_WORDS
+            if spelt and not (before.isalpha() or before == b"\\" or after.isalpha()):
                 start = at - 1 if before in (b"-", b"+") else at
                 found = (start, end)
                 break
