@@ -4,6 +4,7 @@
 
 #include <calcframe/field_scan.h>
 #include <calcframe/globals.h>
+#include <calcframe/load_fault.h>
 #include <calcframe/messages.h>
 #include <calcframe/text_file.h>
 #include <calcframe/typed_format.h>
@@ -252,7 +253,11 @@ int CYxbQuYu::LoadData(calcframe::TextFile* file, std::string* fault) {
     if (calcframe::vsscanf(line, "%d,%d", &read.m_nNo, &count) < 2) return 0;
     // Each edge takes four lines of at least two bytes.
     constexpr std::size_t kMinEdgeBytes = 8;
-    if (count < 0 || static_cast<std::size_t>(count) > file->BytesLeft() / kMinEdgeBytes) return 0;
+    const std::size_t most = file->BytesLeft() / kMinEdgeBytes;
+    if (count < 0 || static_cast<std::size_t>(count) > most) {
+        if (fault) *fault = calcframe::CountOutOfRangeText(*file, count, 0, static_cast<long long>(most));
+        return 0;
+    }
     read.m_aBian.resize(static_cast<std::size_t>(count));
     std::vector<CYxbBianLines> lines(read.m_aBian.size());
     for (std::size_t i = 0; i < read.m_aBian.size(); ++i)

@@ -189,6 +189,36 @@ TEST(YxbHeldOnce, CopiesThatDifferAndLayoutVersionsAreRefused) {
     fs::remove_all(folder);
 }
 
+// A count below its range is refused with its line named: the polygons,
+// a region's edges and each load list; the object stays as it was.
+TEST(YxbCountsNamed, CountsBelowTheirRangeNameTheLine) {
+    const std::string example = ReadBytes(FixturePath("yxb-rect/ZadeZuz_YXB.dat"));
+    const struct {
+        int line, field;
+        const char* value;
+        const char* fault;  // its start: the upper bound is what the bytes left hold
+    } cases[] = {
+        {2, 1, "0", "第2行的数目0不在1…"},
+        {3, 2, "-1", "第3行的数目-1不在0…"},
+        {26, 1, "-1", "第26行的数目-1不在0…"},
+        {27, 1, "-5", "第27行的数目-5不在0…"},
+        {28, 1, "-1", "第28行的数目-1不在0…"},
+    };
+    const fs::path folder = fs::temp_directory_path() / ("yxb-counts-named-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    const std::string path = (folder / "ZadeZuz_YXB.dat").string();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        std::ofstream(path, std::ios::binary) << WithField(example, c.line, c.field, c.value);
+        CYxbData d = yxbtest::FullSlab();
+        const std::string before = Saved(d);
+        EXPECT_EQ(d.LoadData(path), -1);
+        EXPECT_EQ(d.m_strLoadFault.rfind(c.fault, 0), 0u) << d.m_strLoadFault;
+        EXPECT_EQ(Saved(d), before);
+    }
+    fs::remove_all(folder);
+}
+
 TEST(YxbDataFile, ThirtyOnePolygonsReadThirty) {
     CYxbData d;
     d.m_nOpenings = 29;
