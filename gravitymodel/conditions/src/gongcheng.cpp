@@ -79,10 +79,10 @@ int CMTGongCheng::LoadData(const std::string& path) {
     Save_Data(before.get());
     {
         // A number that is not finite makes no project.
-        calcframe::NonFiniteWatch nonFinite;
+        calcframe::NonFiniteWatch nonFinite(*f);
         if (Load_Data(f.get()) == 1) {
             if (nonFinite.First().empty()) return 1;
-            LoadFault = calcframe::NonFiniteText(nonFinite.First());
+            LoadFault = calcframe::NonFiniteText(nonFinite);
         }
     }
     const std::string fault = LoadFault;

@@ -48,7 +48,7 @@ int LoadWhole(Data& self, calcframe::TextFile* f) {
     read.m_strLoadFault.clear();
     read.m_bLoadNewer = false;
     self.m_bLoadNewer = false;
-    calcframe::NonFiniteWatch nonFinite;
+    calcframe::NonFiniteWatch nonFinite(*f);
     const bool whole = calcframe::ReadWholeRecord(
         *f, [&read](calcframe::TextFile* in) { return read.ReadRecordOf(in); },
         [&read](calcframe::TextFile* out) { read.WriteRecordOf(out); });
@@ -58,7 +58,7 @@ int LoadWhole(Data& self, calcframe::TextFile* f) {
         return 0;
     }
     if (!nonFinite.First().empty()) {
-        self.m_strLoadFault = calcframe::NonFiniteText(nonFinite.First());
+        self.m_strLoadFault = calcframe::NonFiniteText(nonFinite);
         return 0;
     }
     // Lines after the record were not read as they were written.

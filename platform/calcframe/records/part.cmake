@@ -36,6 +36,7 @@ list(APPEND QB_PART_LABELS "FIX-1|CfLineStartEscape*")
 # Numbers that are not finite are noted while a file is read.
 qb_part(LABEL RL-2 TESTS tests/non_finite_watch_test.cpp TEST_FILTER "NonFiniteWatch*")
 list(APPEND QB_PART_LABELS "RL-4|NonFiniteIntField*")
+list(APPEND QB_PART_LABELS "RL-5|NonFiniteLineNamed*")
 
 # A newer tag of a tool's own family is told as a newer file.
 list(APPEND QB_PART_TESTS ${QB_PART_DIR}/tests/newer_tag_test.cpp)

@@ -375,8 +375,8 @@ TEST(SdRefusedBeamFile, NonFiniteNumbersAndNewerVersions) {
         std::string file;
         const char* fault;
         bool newer;
-    } cases[] = {{withLine(12, "nan" + lineOf(12).substr(11)), "数值“nan”不是有限数", false},
-                 {withLine(12, "-1e39" + lineOf(12).substr(11)), "数值“-1e39”不是有限数", false},
+    } cases[] = {{withLine(12, "nan" + lineOf(12).substr(11)), "第12行的数值“nan”不是有限数", false},
+                 {withLine(12, "-1e39" + lineOf(12).substr(11)), "第12行的数值“-1e39”不是有限数", false},
                  {withLine(21, version), "文件版本7", true}};
     for (const auto& c : cases) {
         sdtest::WriteBytes(path, c.file);

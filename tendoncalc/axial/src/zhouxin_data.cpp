@@ -60,7 +60,7 @@ int CZhouXinData::ReadBody(calcframe::TextFile* f) {
 int CZhouXinData::LoadData(calcframe::TextFile* f) {
     if (!f) return 0;
     CZhouXinData next(*this);
-    calcframe::NonFiniteWatch nonFinite;
+    calcframe::NonFiniteWatch nonFinite(*f);
     const bool whole = calcframe::ReadWholeRecord(
         *f, [&](calcframe::TextFile* in) { return next.ReadBody(in); },
         [&](calcframe::TextFile* out) { next.SaveData(out); });
@@ -69,7 +69,7 @@ int CZhouXinData::LoadData(calcframe::TextFile* f) {
         return 0;
     }
     if (!nonFinite.First().empty()) {
-        m_strLoadFault = calcframe::NonFiniteText(nonFinite.First());
+        m_strLoadFault = calcframe::NonFiniteText(nonFinite);
         return 0;
     }
     const std::string fault = m_strLoadFault;

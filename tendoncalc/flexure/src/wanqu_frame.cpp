@@ -154,7 +154,9 @@ int CWanQuJiSuan::JiSuan_ecu() {
 
 int CWanQuJiSuan::Get_Sigconya() {
     const CWanQuData* d = WanQuData();
-    if (d) sigconC = d->fSigconCoefC * fptk;
+    // Without compression-zone tendons their coefficient follows the
+    // tension zone's (the one the table offers is not shown then).
+    if (d) sigconC = (RowCounts()[1] > 0 ? static_cast<double>(d->fSigconCoefC) : d->dSigconCoef) * fptk;
     return 1;
 }
 

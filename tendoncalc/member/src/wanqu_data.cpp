@@ -192,7 +192,7 @@ int CWanQuData::LoadData(calcframe::TextFile* f) {
     if (!f) return 0;
     CWanQuData next(*this);
     {
-        calcframe::NonFiniteWatch nonFinite;
+        calcframe::NonFiniteWatch nonFinite(*f);
         // A field read as another number would be written back as that one.
         calcframe::PartialFieldWatch partial;
         if (!next.ReadBody(f, MaxBarsInRow())) {
@@ -203,7 +203,7 @@ int CWanQuData::LoadData(calcframe::TextFile* f) {
         if (!nonFinite.First().empty() || !partial.First().empty()) {
             m_bLoadNewer = false;
             m_strLoadFault = nonFinite.First().empty() ? calcframe::PartialFieldText(partial.First())
-                                                       : calcframe::NonFiniteText(nonFinite.First());
+                                                       : calcframe::NonFiniteText(nonFinite);
             return 0;
         }
     }

@@ -96,15 +96,13 @@ void AddSpiralRing(CEasyTableWnd& t, CWanQuData& d, int& row, const char* tip) {
 }
 
 // The compression-zone coefficient row while there are compression-zone
-// tendons; without them the coefficient follows the tension-zone one.
+// tendons (without them the calculation takes the tension-zone one; the
+// table writes nothing).
 void AddSigconC(CEasyTableWnd& t, CWanQuData& d, int& row, const std::string& tip) {
-    if (d.nRowCount[1] > 0) {
-        CETCell* cell = AddFloatRow(t, row, "受压区张拉控制应力系数", &d.fSigconCoefC, "%.2f");
-        cell->SetLimit(Widened(0.4f), Widened(0.8f));
-        cell->SetTiShi(tip);
-    } else {
-        d.fSigconCoefC = static_cast<float>(d.dSigconCoef);
-    }
+    if (d.nRowCount[1] <= 0) return;
+    CETCell* cell = AddFloatRow(t, row, "受压区张拉控制应力系数", &d.fSigconCoefC, "%.2f");
+    cell->SetLimit(Widened(0.4f), Widened(0.8f));
+    cell->SetTiShi(tip);
 }
 
 // Tension-zone tendon diameter of a JTJ 267-98 kind and grade; -1 keeps

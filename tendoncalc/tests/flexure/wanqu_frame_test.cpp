@@ -54,8 +54,16 @@ TEST(TcFrame, MinimumRatiosAndStirrupStrength) {
     EXPECT_EQ(m.calc.dRhoSvMin, 0.0008);
     EXPECT_EQ(m.calc.dFyv, 310);
     EXPECT_TRUE(tct::Reported("箍筋强度配置错误。"));
-    // σ'con from the compression coefficient and the modular ratios.
+    // σ'con from the compression coefficient with compression-zone rows,
+    // else from the tension zone's; the modular ratios.
+    m.data.fSigconCoefC = 0.55f;
+    m.data.dSigconCoef = 0.7;
+    m.data.nRowCount[1] = 1;
+    m.calc.Get_Sigconya();
     EXPECT_DOUBLE_EQ(m.calc.sigconC, m.data.fSigconCoefC * m.calc.fptk);
+    m.data.nRowCount[1] = 0;
+    m.calc.Get_Sigconya();
+    EXPECT_DOUBLE_EQ(m.calc.sigconC, 0.7 * m.calc.fptk);
     EXPECT_DOUBLE_EQ(m.calc.alphaEp, m.calc.Ep / m.calc.Ec);
     EXPECT_DOUBLE_EQ(m.calc.fcuPre, m.data.nConcreteGrade * m.data.dStrengthRatio);
 }

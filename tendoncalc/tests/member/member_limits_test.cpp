@@ -49,7 +49,7 @@ TEST(TcCountsRefused, ReaderNamesTheLineAndTheCell) {
         // The seismic-line marker is 0 or 1: another would misread the lines.
         {1, 5, "1000000000", "第1行的内容无法读取"},
         // A field read as another number would be written back as that one.
-        {22, 3, "1e308", "数值“1e308”不是有限数"},
+        {22, 3, "1e308", "第22行的数值“1e308”不是有限数"},
         {16, 4, "1.5", "第16行的内容无法读取"},
     };
     for (const auto& c : cases) {

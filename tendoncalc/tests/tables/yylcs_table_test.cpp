@@ -122,12 +122,12 @@ TEST(TcTableYYLCS, RowsOf2011ByKindMethodAndSwitches) {
         EXPECT_EQ(Labels(t), c.labels) << c.kind;
         // The hidden over-tension row leaves the stored choice alone; no
         // anchorage-type data is touched; without PC rows the compression
-        // coefficient follows the tension one.
+        // coefficient is neither shown nor written.
         EXPECT_EQ(d.nOverTension, c.overTension);
         EXPECT_EQ(d.nAnchorType, 0);
         EXPECT_EQ(d.nShimPlates, 4);
         EXPECT_EQ(d.dAnchorSlip, 7);
-        EXPECT_EQ(d.fSigconCoefC, static_cast<float>(0.7));
+        EXPECT_EQ(d.fSigconCoefC, 0.5f);
     }
 }
 

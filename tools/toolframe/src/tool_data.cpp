@@ -25,7 +25,7 @@ int LoadDataFile(CJsDataBase& data, const std::string& path, const DataFileStep&
     write(*before);
     {
         // A number that is not finite makes no input, whatever the reader.
-        calcframe::NonFiniteWatch nonFinite;
+        calcframe::NonFiniteWatch nonFinite(*file);
         const int taken = read(*file);
         if (taken == 1 && nonFinite.First().empty()) {
             // A record read whole with lines to spare was not read as it was
@@ -35,7 +35,7 @@ int LoadDataFile(CJsDataBase& data, const std::string& path, const DataFileStep&
         }
         if (data.m_strLoadFault.empty())
             data.m_strLoadFault = nonFinite.First().empty() ? calcframe::ReadStopText(*file)
-                                                            : calcframe::NonFiniteText(nonFinite.First());
+                                                            : calcframe::NonFiniteText(nonFinite);
     }
     const std::string fault = data.m_strLoadFault;
     const bool newer = data.m_bLoadNewer;

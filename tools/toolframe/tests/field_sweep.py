@@ -12,8 +12,10 @@ those its writer puts back as constants, may differ: the sweep's field list
 (--fields, a file of lines "CODE LINE:FIELD|LINE:*|FIRST-LAST:* reason")
 names them with their reasons, and --derived adds more. Anything else (a
 crash, a hang, an exit status other than 0 and 1) fails. A refusal is told
-in plain words: no mark of the tables' notation (` ^ ~ and the colour byte)
-and no bound that is a float's or a double's largest magnitude.
+in plain words: no mark of the tables' notation (` ^ ~ and the colour byte),
+no bound that is a float's or a double's largest magnitude, and no number
+refused as not finite without its line. What a completed run prints is
+held to no nan or inf as well.
 
   field_sweep.py --quayrun Q --code C --name N --example F --out DIR
                  [--lines FIRST:LAST] [--values V,V,...] [--fields FILE]
@@ -31,15 +33,16 @@ import sys
 ATTACKS = ["-1", "0", "1000000000", "nan", "1e308"]
 NUMBER = re.compile(rb"\s*[-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?\s*")
 RUN_SECONDS = 60
+PLACE = re.compile(r"\d+(-\d+)?:(\d+|\*)")
 NOTATION = re.compile(r"[`^~\x01]")
 FLOAT_LIMIT = re.compile(r"3\.40282|1\.79769|340282346|179769313")
-# A nan or inf as printf and the streams spell them, not part of a word or
-# of an RTF control word ("\\info").
-NON_FINITE = re.compile(rb"(?<![A-Za-z\\])[-+]?(nan|inf|infinity)(?![A-Za-z])", re.IGNORECASE)
+# The reader's refusal of a number that is not finite, when it does not say
+# on which line the number stands.
+UNPLACED_NON_FINITE = re.compile(r"(?<!行的)数值“[^”]*”不是有限数")
 
 
 def split_lines(data):
-    """The lines of a file (without their ends) and the ends."""
+    """The lines of a file, without their ends."""
     lines = data.split(b"\n")
     return [line.rstrip(b"\r") for line in lines]
 
@@ -61,10 +64,13 @@ def numeric_fields(data, first, last):
 
 
 def with_field(data, line, field, value):
+    """The data with one field replaced; None when the line has no such field."""
     lines = data.split(b"\n")
     row = lines[line - 1]
     ending = b"\r" if row.endswith(b"\r") else b""
     parts = fields_of(row.rstrip(b"\r"))
+    if field > len(parts):
+        return None
     parts[field - 1] = value.encode()
     lines[line - 1] = b",".join(parts) + ending
     return b"\n".join(lines)
@@ -117,18 +123,48 @@ def listed_fields(path, code):
             parts = text.split(None, 2)
             if len(parts) < 3:
                 sys.exit("%s:%d: a field needs its tool, place and reason" % (path, number))
+            if not PLACE.fullmatch(parts[1]):
+                sys.exit("%s:%d: a place is LINE:FIELD, LINE:* or FIRST-LAST:*, not %s" % (path, number, parts[1]))
             if parts[0] == code:
                 items.append(parts[1])
     return items
+
+
+# The spellings of printf and the streams ("%f" and "%F", "infinity" too):
+# the bytes of a binary output may hold other cases of the letters.
+NON_FINITE_WORDS = {b"nan", b"NAN", b"NaN", b"inf", b"INF", b"Inf", b"infinity", b"INFINITY", b"Infinity"}
+
+
+def first_non_finite(data):
+    """The first nan or inf of the bytes as printf and the streams spell
+    them (a sign with it), not part of a word nor of an RTF control word
+    ("\\info"); None for none. Found by plain searches: a completed run's
+    outputs are read whole after every run."""
+    low = data.lower()
+    found = None
+    for word in (b"nan", b"inf"):
+        at = low.find(word)
+        while at >= 0 and (found is None or at < found[0]):
+            end = at + 3
+            if word == b"inf" and low.startswith(b"inity", end):
+                end += 5
+            before, after = low[at - 1:at] if at else b"", low[end:end + 1]
+            spelt = data[at:end] in NON_FINITE_WORDS
+            if spelt and not (before.isalpha() or before == b"\\" or after.isalpha()):
+                start = at - 1 if before in (b"-", b"+") else at
+                found = (start, end)
+                break
+            at = low.find(word, at + 1)
+    return None if found is None else data[found[0]:found[1]].decode("latin-1")
 
 
 def non_finite_files(folder):
     """The files of a folder that hold a nan or an inf."""
     found = []
     for name, data in sorted(folder_state(folder).items()):
-        match = NON_FINITE.search(data)
+        match = first_non_finite(data)
         if match:
-            found.append("%s (%s)" % (name, match.group(0).decode("latin-1")))
+            found.append("%s (%s)" % (name, match))
     return found
 
 
@@ -149,12 +185,33 @@ def folder_state(folder):
 
 
 def run(quayrun, code, folder):
+    """The exit status, stderr (the scratch folder's path left out, so that
+    every piece words a fault alike) and what the run printed (status None:
+    no end)."""
     try:
         done = subprocess.run([quayrun, code, folder], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                               timeout=RUN_SECONDS)
     except subprocess.TimeoutExpired:
-        return None, "no end within %d s" % RUN_SECONDS
-    return done.returncode, done.stderr.decode("utf-8", "replace")
+        return None, "no end within %d s" % RUN_SECONDS, b""
+    said = done.stderr.decode("utf-8", "replace").replace(os.path.join(os.path.abspath(folder), ""), "")
+    return done.returncode, said, done.stdout + done.stderr
+
+
+def non_finite_output(folder, printed):
+    """Where a completed run wrote or printed a nan or an inf."""
+    found = non_finite_files(folder)
+    match = first_non_finite(printed)
+    if match:
+        found.append("what it printed (%s)" % match)
+    return found
+
+
+def read_saved(path):
+    try:
+        with open(path, "rb") as f:
+            return f.read()
+    except OSError:
+        return None
 
 
 def main():
@@ -184,17 +241,18 @@ def main():
     os.makedirs(whole)
     with open(os.path.join(whole, args.name), "wb") as f:
         f.write(example)
-    rc, err = run(args.quayrun, args.code, whole)
+    rc, err, printed = run(args.quayrun, args.code, whole)
     if rc != 0:
-        sys.exit("whole: quayrun exited %s, not 0: %s" % (rc, err))
-    with open(os.path.join(whole, args.name), "rb") as f:
-        baseline = f.read()
+        sys.exit("whole: quayrun exited %s, not 0: %s" % (rc, err.strip()[-300:]))
+    baseline = read_saved(os.path.join(whole, args.name))
+    if baseline is None:
+        sys.exit("whole: the run left no data file")
     if len(split_lines(baseline)) != len(split_lines(example)):
         sys.exit("whole: the saved data file has another layout than the example")
     faults = []
     for at in rewritten_fields(example, baseline, derived):
         faults.append("whole: the example's own run rewrote line %s field %s" % at)
-    for name in non_finite_files(whole):
+    for name in non_finite_output(whole, printed):
         faults.append("whole: a nan or inf in %s" % name)
 
     refused = completed = 0
@@ -210,7 +268,7 @@ def main():
             with open(data_path, "wb") as f:
                 f.write(attacked)
             before = folder_state(folder)
-            rc, err = run(args.quayrun, args.code, folder)
+            rc, err, printed = run(args.quayrun, args.code, folder)
             if rc == 1:
                 refused += 1
                 if not err.strip():
@@ -221,16 +279,24 @@ def main():
                     if NOTATION.search(said) or FLOAT_LIMIT.search(said):
                         faults.append("%s: the refusal is not in plain words: %s" % (what, said))
                         break
+                    if UNPLACED_NON_FINITE.search(said):
+                        faults.append("%s: the refusal does not name the line: %s" % (what, said))
+                        break
                 continue
             if rc != 0:
                 faults.append("%s: quayrun ended with %s: %s" % (what, rc, err.strip()[-300:]))
                 continue
             completed += 1
-            for name in non_finite_files(folder):
+            for name in non_finite_output(folder, printed):
                 faults.append("%s: completed with a nan or inf in %s" % (what, name))
-            with open(data_path, "rb") as f:
-                saved = f.read()
+            saved = read_saved(data_path)
             expected = with_field(baseline, line, field, value)
+            if saved is None:
+                faults.append("%s: completed and left no data file" % what)
+                continue
+            if expected is None:
+                faults.append("%s: completed, but the whole example's save has no such field" % what)
+                continue
             changed = rewritten_fields(expected, saved, derived)
             if changed:
                 shown = split_lines(saved)

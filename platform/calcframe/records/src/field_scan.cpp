@@ -8,6 +8,8 @@
 
 #include <winport/format.h>
 
+#include "calcframe/text_file.h"
+
 namespace calcframe {
 namespace {
 
@@ -173,12 +175,16 @@ bool ScanField(std::string_view field, float* out) {
 
 NonFiniteWatch::NonFiniteWatch() : outer_(g_nonFiniteWatch) { g_nonFiniteWatch = this; }
 
+NonFiniteWatch::NonFiniteWatch(const TextFile& file) : NonFiniteWatch() { file_ = &file; }
+
 NonFiniteWatch::~NonFiniteWatch() { g_nonFiniteWatch = outer_; }
 
 void NonFiniteWatch::Note(std::string_view field) {
     field = SkipBlanks(field);
     while (!field.empty() && IsBlank(field.back())) field.remove_suffix(1);
-    if (first_.empty()) first_ = std::string(field);
+    if (!first_.empty()) return;
+    first_ = std::string(field);
+    if (file_) linesRead_ = file_->LinesRead();
 }
 
 PartialFieldWatch::PartialFieldWatch() : outer_(g_partialFieldWatch) { g_partialFieldWatch = this; }

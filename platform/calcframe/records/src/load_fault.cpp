@@ -3,6 +3,7 @@
 #include "calcframe/load_fault.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "calcframe/field_scan.h"
 #include "calcframe/line_reader.h"
@@ -58,6 +59,9 @@ bool VersionAbove(std::string_view a, std::string_view b) {
     return false;
 }
 
+// The line a reader that has taken `linesRead` lines stands on.
+std::size_t LineTaken(std::size_t linesRead) { return std::max<std::size_t>(linesRead, 1); }
+
 }  // namespace
 
 std::string ReadStopText(const TextFile& file) {
@@ -85,8 +89,7 @@ std::string NewerTagText(const TextFile& file, std::string_view tag) {
 }
 
 std::string CountOutOfRangeText(const TextFile& file, long long count, long long low, long long high) {
-    const std::size_t line = std::max<std::size_t>(file.LinesRead(), 1);
-    return "第" + std::to_string(line) + "行的数目" + std::to_string(count) + "不在" + std::to_string(low) + "…" +
+    return "第" + std::to_string(LineTaken(file.LinesRead())) + "行的数目" + std::to_string(count) + "不在" + std::to_string(low) + "…" +
            std::to_string(high) + "之内";
 }
 
@@ -102,8 +105,10 @@ std::string LinesLeftFault(TextFile& file) {
     return {};
 }
 
-std::string NonFiniteText(const std::string& field) {
-    return "数值“" + field + "”不是有限数";
+std::string NonFiniteText(const NonFiniteWatch& watch) {
+    const std::string text = "数值“" + watch.First() + "”不是有限数";
+    const std::optional<std::size_t> linesRead = watch.LinesReadAtFirst();
+    return linesRead ? "第" + std::to_string(LineTaken(*linesRead)) + "行的" + text : text;
 }
 
 std::string PartialFieldText(const std::string& field) {
@@ -111,9 +116,9 @@ std::string PartialFieldText(const std::string& field) {
 }
 
 std::string WatchedReadFault(const TextFile& file, const std::function<bool()>& read) {
-    NonFiniteWatch nonFinite;
+    NonFiniteWatch nonFinite(file);
     const bool taken = read();
-    if (!nonFinite.First().empty()) return NonFiniteText(nonFinite.First());
+    if (!nonFinite.First().empty()) return NonFiniteText(nonFinite);
     return taken ? std::string() : ReadStopText(file);
 }
 

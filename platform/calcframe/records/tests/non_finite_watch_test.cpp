@@ -6,6 +6,9 @@
 #include <string>
 
 #include "calcframe/field_scan.h"
+#include "calcframe/line_reader.h"
+#include "calcframe/load_fault.h"
+#include "calcframe/text_file.h"
 
 namespace non_finite_watch_test {
 
@@ -68,6 +71,32 @@ TEST(NonFiniteIntField, NumbersNoIntHoldsAreNoted) {
         calcframe::vsscanf(c.field, "%d", &n);
         EXPECT_EQ(watch.First(), c.first) << c.field;
     }
+}
+
+// A refusal of a number that is not finite names its line, as the count
+// refusals do; only a watch over no file cannot.
+TEST(NonFiniteLineNamed, RefusalNamesTheLineOfTheField) {
+    const struct {
+        const char* bytes;
+        const char* fault;
+    } cases[] = {{"1,2\nnan,3\n4,5\n", "第2行的数值“nan”不是有限数"},
+                 {"## note\n1,2\n3,1e999\n", "第3行的数值“1e999”不是有限数"},
+                 {"inf,1", "第1行的数值“inf”不是有限数"},  // the last line without its end
+                 {"1,2\n3,4\n", ""}};
+    for (const auto& c : cases) {
+        auto file = calcframe::TextFile::FromBytes(c.bytes);
+        const std::string fault = calcframe::WatchedReadFault(*file, [&] {
+            std::string line;
+            double a = 0, b = 0;
+            while (fgets_skip_comment(line, 100, file.get()) != 0) calcframe::vsscanf(line, "%lf,%lf", &a, &b);
+            return true;
+        });
+        EXPECT_EQ(fault, c.fault) << c.bytes;
+    }
+    calcframe::NonFiniteWatch unwatched;
+    double d = 0;
+    calcframe::vsscanf("nan", "%lf", &d);
+    EXPECT_EQ(calcframe::NonFiniteText(unwatched), "数值“nan”不是有限数");
 }
 
 }  // namespace non_finite_watch_test

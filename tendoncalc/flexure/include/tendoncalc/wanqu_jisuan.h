@@ -75,7 +75,7 @@ public:
     virtual void default_min_PJ();
     int Get_CanShu();     // β1. 1
     int JiSuan_ecu();     // εcu. 1
-    int Get_Sigconya();   // σ'con = fSigconCoefC × fptk. 1
+    int Get_Sigconya();   // σ'con = fSigconCoefC × fptk (dSigconCoef without compression-zone rows). 1
     // y1 up to x1, y2 from x2, linear between (grades x, x1 < x2).
     static double GradeRamp(int x, int x1, int x2, double y1, double y2);
     // γm of the section by type, height and grade. 1

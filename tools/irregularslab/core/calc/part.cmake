@@ -20,3 +20,6 @@ list(APPEND QB_PART_TESTS ${QB_PART_DIR}/../tests/calc/yxb_repeat_run_test.cpp
                           ${QB_PART_DIR}/../tests/calc/yxb_equilibrium_test.cpp
                           ${QB_PART_DIR}/../tests/calc/yxb_plate_forms_test.cpp)
 list(APPEND QB_PART_LABELS "FIX-2|YxbRunRepeat*:*/YxbEquilibrium.*:YxbPlateForms*")
+
+# A failed mesh is told in the slab's words.
+list(APPEND QB_PART_LABELS "RL-5|YxbSolveWords*")

@@ -18,3 +18,6 @@ list(APPEND QB_PART_LABELS "FIX-2|YxbRefusedCounts*")
 
 # Values no slab can have refused by the data check.
 list(APPEND QB_PART_LABELS "RL-4|YxbRanges*")
+
+# A value held twice is one value; the mesher's bounds are the slab check's.
+list(APPEND QB_PART_LABELS "RL-5|YxbHeldOnce*:YxbMeshBounds*:YxbCountsNamed*")

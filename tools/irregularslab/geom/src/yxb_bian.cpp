@@ -207,11 +207,18 @@ int CYxbBian::SaveData(calcframe::TextFile* file) const {
     return 1;
 }
 
-int CYxbBian::LoadData(calcframe::TextFile* file) {
+int CYxbBian::LoadData(calcframe::TextFile* file, CYxbBianLines* lines) {
     std::string line;
     if (!ReadRecordLine(file, line)) return 0;
     calcframe::vsscanf(line, "%d,%d", &m_nNo, &m_nKind);
-    if (!LoadPoint(file, m_ptStart) || !LoadPoint(file, m_ptEnd) || !ReadRecordLine(file, line)) return 0;
+    CYxbBianLines taken;
+    if (!LoadPoint(file, m_ptStart)) return 0;
+    taken.start = file->LinesRead();
+    if (!LoadPoint(file, m_ptEnd)) return 0;
+    taken.end = file->LinesRead();
+    if (!ReadRecordLine(file, line)) return 0;
+    taken.restraints = file->LinesRead();
+    if (lines) *lines = taken;
     calcframe::vsscanf(line, "%2d,%2d,%2d,%d,%f", &m_nStartRestraint, &m_nEndRestraint, &m_nEdgeRestraint,
                        &m_nDivisions, &m_fRadius);
     Update();

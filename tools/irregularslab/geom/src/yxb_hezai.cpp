@@ -1,6 +1,7 @@
 #include "yxbgeom/yxb_hezai.h"
 
 #include <calcframe/field_scan.h>
+#include <calcframe/load_fault.h>
 #include <calcframe/messages.h>
 #include <calcframe/text_file.h>
 #include <calcframe/typed_format.h>
@@ -18,13 +19,18 @@ constexpr std::size_t kJiZhongMinBytes = 4;
 constexpr std::size_t kXianZaiMinBytes = 6;
 
 // The count line of a list: the count, or −1 when the line is missing, the
-// count is negative or the bytes left cannot hold it.
-int ReadLoadCount(calcframe::TextFile* file, std::size_t minBytes) {
+// count is negative or the bytes left cannot hold it (`fault`, when given,
+// then names the line).
+int ReadLoadCount(calcframe::TextFile* file, std::size_t minBytes, std::string* fault) {
     std::string line;
     if (!ReadRecordLine(file, line)) return -1;
     int count = -1;
     calcframe::vsscanf(line, "%d", &count);
-    if (count < 0 || static_cast<std::size_t>(count) > file->BytesLeft() / minBytes) return -1;
+    const std::size_t most = file->BytesLeft() / minBytes;
+    if (count < 0 || static_cast<std::size_t>(count) > most) {
+        if (fault) *fault = calcframe::CountOutOfRangeText(*file, count, 0, static_cast<long long>(most));
+        return -1;
+    }
     return count;
 }
 
@@ -44,11 +50,11 @@ int CYxbJuBuJunZai::SaveData(calcframe::TextFile* file) const {
     return m_QuYu.SaveData(file);
 }
 
-int CYxbJuBuJunZai::LoadData(calcframe::TextFile* file) {
+int CYxbJuBuJunZai::LoadData(calcframe::TextFile* file, std::string* fault) {
     std::string line;
     if (!ReadRecordLine(file, line)) return 0;
     calcframe::vsscanf(line, "%d,%2d,%f", &m_nNo, &m_nKind, &m_fValue);
-    if (!m_QuYu.LoadData(file)) return 0;
+    if (!m_QuYu.LoadData(file, fault)) return 0;
     m_QuYu.Relink();
     return 1;
 }
@@ -156,7 +162,7 @@ int CYxbHeZai::SaveData(calcframe::TextFile* file) const {
     return 1;
 }
 
-int CYxbHeZai::LoadData(calcframe::TextFile* file) {
+int CYxbHeZai::LoadData(calcframe::TextFile* file, std::string* fault) {
     std::string line;
     if (!ReadRecordLine(file, line)) return 0;
     calcframe::vsscanf(line, "%f,%f,%f", &m_fDead, &m_fLive, &m_fUnitWeight);
@@ -164,21 +170,21 @@ int CYxbHeZai::LoadData(calcframe::TextFile* file) {
     calcframe::vsscanf(line, "%8.3f,%8.3f,%8.3f,%8.3f,%8.3f,%2d", &m_fDeadFactor, &m_fLiveFactor, &m_fQuasiFactor,
                        &m_fReserved1, &m_fReserved2, &m_nReserved);
 
-    int count = ReadLoadCount(file, kJunZaiMinBytes);
+    int count = ReadLoadCount(file, kJunZaiMinBytes, fault);
     if (count < 0) return 0;
     m_nJunZaiCount = count;
     ResizeJunZai();
     for (CYxbJuBuJunZai& load : m_aJunZai)
-        if (!load.LoadData(file)) return 0;
+        if (!load.LoadData(file, fault)) return 0;
 
-    count = ReadLoadCount(file, kJiZhongMinBytes);
+    count = ReadLoadCount(file, kJiZhongMinBytes, fault);
     if (count < 0) return 0;
     m_nJiZhongCount = count;
     ResizeJiZhong();
     for (CYxbJuBuJiZhong& load : m_aJiZhong)
         if (!load.LoadData(file)) return 0;
 
-    count = ReadLoadCount(file, kXianZaiMinBytes);
+    count = ReadLoadCount(file, kXianZaiMinBytes, fault);
     if (count < 0) return 0;
     m_nXianZaiCount = count;
     ResizeXianZai();

@@ -1,7 +1,10 @@
 #include "yxbgeom/yxb_quyu.h"
 
+#include <cmath>
+
 #include <calcframe/field_scan.h>
 #include <calcframe/globals.h>
+#include <calcframe/load_fault.h>
 #include <calcframe/messages.h>
 #include <calcframe/text_file.h>
 #include <calcframe/typed_format.h>
@@ -211,12 +214,38 @@ int CYxbQuYu::Check(const std::string& name) const {
 
 int CYxbQuYu::SaveData(calcframe::TextFile* file) const {
     if (!file) return 0;
-    file->Printf("%d,%d\n", m_nNo, m_nCornerCount);
-    for (const CYxbBian& e : m_aBian) e.SaveData(file);
-    return m_ZuoBiao.SaveData(file);
+    // A relinked copy: the corner count and every edge's end as the edges
+    // hold them, so that the reader finds the copies alike.
+    const CYxbQuYu linked(*this);
+    file->Printf("%d,%d\n", linked.m_nNo, linked.m_nCornerCount);
+    for (const CYxbBian& e : linked.m_aBian) e.SaveData(file);
+    return linked.m_ZuoBiao.SaveData(file);
 }
 
-int CYxbQuYu::LoadData(calcframe::TextFile* file) {
+namespace {
+
+bool IsFinite(const CFPoint& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+
+// Where an edge's copy of the next edge's start differs from it: the text
+// naming both lines, else empty. A copy that is not finite is left to the
+// reader's watch, which names its own line.
+std::string CornerCopyFault(const CYxbBian& edge, const CYxbBianLines& lines, const CYxbBian& next,
+                            const CYxbBianLines& nextLines) {
+    const CFPoint& a = edge.m_ptEnd;
+    const CFPoint& b = next.m_ptStart;
+    if (!IsFinite(a) || !IsFinite(b)) return {};
+    if (a.x != b.x || a.y != b.y || a.z != b.z)
+        return calcframe::FormatTyped("第%d行的边终点与第%d行的下一条边的起点不同", static_cast<int>(lines.end),
+                                      static_cast<int>(nextLines.start));
+    if (edge.m_nEndRestraint != next.m_nStartRestraint)
+        return calcframe::FormatTyped("第%d行的边终点约束与第%d行的下一条边的起点约束不同",
+                                      static_cast<int>(lines.restraints), static_cast<int>(nextLines.restraints));
+    return {};
+}
+
+}  // namespace
+
+int CYxbQuYu::LoadData(calcframe::TextFile* file, std::string* fault) {
     std::string line;
     if (!ReadRecordLine(file, line)) return 0;
     CYxbQuYu read(*this);
@@ -224,10 +253,22 @@ int CYxbQuYu::LoadData(calcframe::TextFile* file) {
     if (calcframe::vsscanf(line, "%d,%d", &read.m_nNo, &count) < 2) return 0;
     // Each edge takes four lines of at least two bytes.
     constexpr std::size_t kMinEdgeBytes = 8;
-    if (count < 0 || static_cast<std::size_t>(count) > file->BytesLeft() / kMinEdgeBytes) return 0;
+    const std::size_t most = file->BytesLeft() / kMinEdgeBytes;
+    if (count < 0 || static_cast<std::size_t>(count) > most) {
+        if (fault) *fault = calcframe::CountOutOfRangeText(*file, count, 0, static_cast<long long>(most));
+        return 0;
+    }
     read.m_aBian.resize(static_cast<std::size_t>(count));
-    for (CYxbBian& e : read.m_aBian)
-        if (!e.LoadData(file)) return 0;
+    std::vector<CYxbBianLines> lines(read.m_aBian.size());
+    for (std::size_t i = 0; i < read.m_aBian.size(); ++i)
+        if (!read.m_aBian[i].LoadData(file, &lines[i])) return 0;
+    for (std::size_t i = 0; i < read.m_aBian.size(); ++i) {
+        const std::size_t next = (i + 1) % read.m_aBian.size();
+        const std::string copy = CornerCopyFault(read.m_aBian[i], lines[i], read.m_aBian[next], lines[next]);
+        if (copy.empty()) continue;
+        if (fault) *fault = copy;
+        return 0;
+    }
     if (!read.m_ZuoBiao.LoadData(file)) return 0;
     read.Relink();
     *this = std::move(read);

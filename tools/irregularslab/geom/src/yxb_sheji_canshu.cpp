@@ -3,10 +3,19 @@
 #include <cmath>
 
 #include <calcframe/field_scan.h>
+#include <calcframe/load_fault.h>
 #include <calcframe/text_file.h>
+#include <calcframe/typed_format.h>
 #include <materials/material_lookup.h>
 
 #include "yxbgeom/yxb_record_lines.h"
+
+namespace {
+
+// The bar line's layout with the spacing range.
+constexpr int kBarLineVersion = 1;
+
+}  // namespace
 
 CYxbSheJiCanShu& CYxbSheJiCanShu::operator=(const CYxbSheJiCanShu& o) {
     m_nCaiLiao = o.m_nCaiLiao;
@@ -56,19 +65,19 @@ void CYxbSheJiCanShu::SetDefault() {
 int CYxbSheJiCanShu::SaveData(calcframe::TextFile* file) const {
     if (!file) return 0;
     file->Printf("%2d,%2d,%2d,%2d,%2d\n", m_nCaiLiao, m_nReserved1, m_nReserved2, m_nConGrade, m_nBarGrade);
-    file->Printf("%4d,%4d,%4d,%4d,%4d,%d,%d,%d,%d\n", m_nDiaMin, m_nDiaOpt, m_nDiaMax, m_nCover, m_nReserved3, 1,
-                 m_nSpaceMin, m_nSpaceOpt, m_nSpaceMax);
+    file->Printf("%4d,%4d,%4d,%4d,%4d,%d,%d,%d,%d\n", m_nDiaMin, m_nDiaOpt, m_nDiaMax, m_nCover, m_nReserved3,
+                 kBarLineVersion, m_nSpaceMin, m_nSpaceOpt, m_nSpaceMax);
     file->Printf("%8.3f,%8.3f,%8.3f\n", m_fSupportFactor, m_fMidFactor, m_fMidAngle);
     file->Printf("%f,%f,%f\n", m_fE, m_fPoisson, m_fG);
     return 1;
 }
 
-int CYxbSheJiCanShu::LoadData(calcframe::TextFile* file) {
+int CYxbSheJiCanShu::LoadData(calcframe::TextFile* file, std::string* fault, bool* newer) {
     CYxbSheJiCanShu r(*this);
     std::string line1, line2, line3, line4;
-    if (!ReadRecordLine(file, line1) || !ReadRecordLine(file, line2) || !ReadRecordLine(file, line3) ||
-        !ReadRecordLine(file, line4))
-        return 0;
+    if (!ReadRecordLine(file, line1) || !ReadRecordLine(file, line2)) return 0;
+    const int barLine = static_cast<int>(file->LinesRead());
+    if (!ReadRecordLine(file, line3) || !ReadRecordLine(file, line4)) return 0;
     calcframe::vsscanf(line1, "%2d,%2d,%2d,%2d,%2d", &r.m_nCaiLiao, &r.m_nReserved1, &r.m_nReserved2,
                        &r.m_nConGrade, &r.m_nBarGrade);
     int version = 0, spaceMin = 0, spaceOpt = 0, spaceMax = 0;
@@ -76,7 +85,16 @@ int CYxbSheJiCanShu::LoadData(calcframe::TextFile* file) {
                                      &r.m_nDiaMax, &r.m_nCover, &r.m_nReserved3, &version, &spaceMin, &spaceOpt,
                                      &spaceMax);
     // Files written before the spacing range have five values on this line.
-    if (n >= 6 && version == 1) {
+    if (n >= 6 && version != kBarLineVersion) {
+        if (fault) {
+            *fault = version > kBarLineVersion
+                         ? calcframe::FormatTyped("第%d行第6项：", barLine) + calcframe::NewerVersionText(version, kBarLineVersion)
+                         : calcframe::FormatTyped("第%d行第6项的格式版本%d无效，本格式只有版本1", barLine, version);
+        }
+        if (newer) *newer = version > kBarLineVersion;
+        return 0;
+    }
+    if (n >= 6) {
         r.m_nSpaceMin = spaceMin;
         r.m_nSpaceOpt = spaceOpt;
         r.m_nSpaceMax = spaceMax;

@@ -10,6 +10,8 @@
 // or text that does not parse keeps the target and does not count. Numbers
 // skip leading blanks and take the longest valid prefix, in the C locale.
 
+#include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -19,6 +21,8 @@
 #include "calcframe_export.h"
 
 namespace calcframe {
+
+class TextFile;
 
 using ScanTarget = std::variant<int*, float*, double*, std::string*>;
 
@@ -48,21 +52,28 @@ CALCFRAME_EXPORT int ScanNext(std::string_view text, std::string_view format, co
 // not finite (nan, inf, or beyond the range of their float or double
 // target, which then gets an infinity, or of their int target) are noted: a
 // file reader refuses a file that holds one. Watches nest; the innermost
-// notes.
+// notes. A watch over a file also notes where its reader stood, so that
+// the refusal names the line.
 class CALCFRAME_EXPORT NonFiniteWatch {
 public:
     NonFiniteWatch();
+    explicit NonFiniteWatch(const TextFile& file);
     ~NonFiniteWatch();
     NonFiniteWatch(const NonFiniteWatch&) = delete;
     NonFiniteWatch& operator=(const NonFiniteWatch&) = delete;
 
     // The first such field as it stood in the file, or "" for none.
     const std::string& First() const { return first_; }
+    // The lines the watched file's reader had taken when the first field
+    // was noted; none without a file or a field.
+    std::optional<std::size_t> LinesReadAtFirst() const { return linesRead_; }
     void Note(std::string_view field);
 
 private:
     NonFiniteWatch* outer_;
+    const TextFile* file_ = nullptr;
     std::string first_;
+    std::optional<std::size_t> linesRead_;
 };
 
 // While one is alive on a thread, the number fields scanned there that are

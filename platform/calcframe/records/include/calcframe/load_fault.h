@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "calcframe/field_scan.h"
 #include "calcframe/text_file.h"
 
 #include "calcframe_export.h"
@@ -37,9 +38,9 @@ CALCFRAME_EXPORT std::string LinesLeftText(const TextFile& file);
 // empty. Reads the rest of the file.
 CALCFRAME_EXPORT std::string LinesLeftFault(TextFile& file);
 
-// A number field of the file that is not a finite number ("nan", "inf",
-// "1e999").
-CALCFRAME_EXPORT std::string NonFiniteText(const std::string& field);
+// The first number field `watch` noted that is not a finite number ("nan",
+// "inf", "1e999"), with its line when the watch was over a file.
+CALCFRAME_EXPORT std::string NonFiniteText(const NonFiniteWatch& watch);
 
 // A number field of the file that its reader could not take whole (see
 // PartialFieldWatch): "1e308" or "1.5" where a whole number stands.

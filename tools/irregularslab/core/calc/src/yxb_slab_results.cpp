@@ -8,6 +8,8 @@
 #include <vector>
 
 #include <calcframe/chang.h>
+#include <calcframe/globals.h>
+#include <calcframe/messages.h>
 #include <elemsolver/ele_plate_tri3.h>
 #include <elemsolver/plate_tri_element.h>
 #include <elemsolver/fem_data_easy2d.h>
@@ -134,8 +136,16 @@ int CYxbJiSuan::Solve() {
     if (!m_pFem || !m_pFemData) return 0;
     m_bDesignMoments = false;
     m_pFem->SetLoadCaseNum(2);
-    if (m_pFem->FillFemData() <= 0) return 0;
-    return m_pFem->Calculate(nullptr, nullptr, nullptr) != 0 ? 1 : 0;
+    // The mesher and the solver word their findings for their developers
+    // (member names, point numbers): a failed solve keeps what the run told
+    // before it and gives the slab's own reason in their place.
+    const std::vector<calcframe::Message> told = calcframe::Messages();
+    if (m_pFem->FillFemData() > 0 && m_pFem->Calculate(nullptr, nullptr, nullptr) != 0) return 1;
+    tell_error(-1111, "");
+    for (const calcframe::Message& message : told) tell_error(message.code, message.text);
+    JS_ERROR_CODE = 301;
+    tell_error(301, "有限元网格划分或求解失败，请调整单元划分长度或各边的划分段数");
+    return 0;
 }
 
 int CYxbJiSuan::ExtractMoments() {

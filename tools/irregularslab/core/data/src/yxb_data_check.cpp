@@ -1,5 +1,7 @@
 // The slab's input checks: regions, loads, load areas, restraints, the
 // material and the reinforcement ranges, and the element length.
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,99 @@ int RefuseSlabInput(std::string& message, std::string text) {
     return 0;
 }
 
+// The mesher's bounds, held here so that the engineer meets the slab's own
+// words: corners within ±kMaxCoordinate m, and division lengths (an edge's
+// length over its divisions, a tenth of it without) of at most
+// kMaxDivision m, the largest of a region at least kMinDivision m (the
+// area bound of the mesh is half its square).
+constexpr float kMaxCoordinate = 1000.0f;
+constexpr float kMaxDivision = 100.0f;
+constexpr float kMinDivision = 0.015f;
+
+bool WithinReach(const CFPoint& p) { return std::fabs(p.x) <= kMaxCoordinate && std::fabs(p.y) <= kMaxCoordinate; }
+
+float DivisionLength(const CYxbBian& e) {
+    return e.m_nDivisions > 0 ? e.m_fLength / static_cast<float>(e.m_nDivisions) : e.m_fLength * 0.1f;
+}
+
+// The first finding of a region's corners and divisions, or empty.
+std::string RegionMeshFault(const CYxbQuYu& region, const std::string& name) {
+    for (std::size_t k = 0; k < region.m_aBian.size(); ++k) {
+        const CFPoint& corner = region.m_aBian[k].m_ptStart;
+        if (!WithinReach(corner))
+            return calcframe::FormatTyped("%s的第%d个角点的坐标超出±%.0fm", name, static_cast<int>(k + 1),
+                                          kMaxCoordinate);
+    }
+    float largest = 0.0f;
+    for (std::size_t k = 0; k < region.m_aBian.size(); ++k) {
+        const CYxbBian& e = region.m_aBian[k];
+        const int shown = static_cast<int>(k + 1);
+        const float division = DivisionLength(e);
+        if (division > kMaxDivision)
+            return calcframe::FormatTyped("%s中边%d的划分长度%.3fm大于%.0fm，请增加该边的划分段数", name, shown,
+                                          division, kMaxDivision);
+        largest = std::max(largest, division);
+    }
+    if (!region.m_aBian.empty() && largest < kMinDivision)
+        return calcframe::FormatTyped("%s中各边的划分长度都小于%.3fm，请减少划分段数", name, kMinDivision);
+    return {};
+}
+
+// The most points the mesher takes on one outline, and on all of them with
+// the inner lines.
+constexpr long long kMaxRegionPoints = 10000;
+constexpr long long kMaxMeshPoints = 100000;
+
+// The points a line of `length` gets at divisions of at most `element`.
+long long PointsAlong(float length, float element) {
+    return element > 0 ? static_cast<long long>(std::ceil(length / std::min(element, length))) : 1;
+}
+
+std::string TooManyPoints(const std::string& what, long long points, long long most) {
+    return calcframe::FormatTyped("%s划分的节点数%.0f超过%.0f，请加大单元划分长度或减少划分段数", what,
+                                  static_cast<double>(points), static_cast<double>(most));
+}
+
+// Where the loads leave the mesher's reach (a position beyond ±kMaxCoordinate
+// m) or the lines to divide take more points than it takes (per outline and
+// in all): the text, else empty. The element length is the checked one.
+std::string LoadMeshFault(const CYxbData& d) {
+    const CYxbHeZai& h = d.m_HeZai;
+    for (std::size_t k = 0; k < h.m_aJunZai.size(); ++k)
+        for (const CYxbBian& e : h.m_aJunZai[k].m_QuYu.m_aBian)
+            if (!WithinReach(e.m_ptStart))
+                return calcframe::FormatTyped("局部均布荷载%d的作用区域的角点坐标超出±%.0fm", static_cast<int>(k + 1),
+                                              kMaxCoordinate);
+    for (std::size_t k = 0; k < h.m_aJiZhong.size(); ++k)
+        if (!WithinReach(h.m_aJiZhong[k].m_Point))
+            return calcframe::FormatTyped("局部集中荷载%d的作用点坐标超出±%.0fm", static_cast<int>(k + 1), kMaxCoordinate);
+    for (std::size_t k = 0; k < h.m_aXianZai.size(); ++k)
+        if (!WithinReach(h.m_aXianZai[k].m_ptStart) || !WithinReach(h.m_aXianZai[k].m_ptEnd))
+            return calcframe::FormatTyped("局部线性荷载%d的端点坐标超出±%.0fm", static_cast<int>(k + 1), kMaxCoordinate);
+    long long points = 0;
+    for (int i = 0; i < d.m_nPolygons; ++i) {
+        long long region = 0;
+        for (const CYxbBian& e : d.m_QuYu[static_cast<std::size_t>(i)].m_aBian)
+            region += e.m_nDivisions > 0 ? e.m_nDivisions : 10;
+        if (region > kMaxRegionPoints)
+            return TooManyPoints(i == 0 ? std::string("边界") : calcframe::FormatTyped("内部开洞%d", i), region,
+                                 kMaxRegionPoints);
+        points += region;
+    }
+    for (std::size_t k = 0; k < h.m_aJunZai.size(); ++k) {
+        long long region = 0;
+        for (const CYxbBian& e : h.m_aJunZai[k].m_QuYu.m_aBian) region += PointsAlong(e.m_fLength, d.m_fElementLength);
+        if (region > kMaxRegionPoints)
+            return TooManyPoints(calcframe::FormatTyped("局部均布荷载%d的作用区域", static_cast<int>(k + 1)), region,
+                                 kMaxRegionPoints);
+        points += region;
+    }
+    for (const CYxbJuBuXianZai& load : h.m_aXianZai)
+        points += PointsAlong(load.m_ptStart.Distance(load.m_ptEnd), d.m_fElementLength);
+    if (points > kMaxMeshPoints) return TooManyPoints("各边和荷载线", points, kMaxMeshPoints);
+    return {};
+}
+
 // A line load as a straight edge for the region predicates.
 CYxbBian SegmentOf(const CYxbJuBuXianZai& load) {
     CYxbBian e;
@@ -37,6 +132,10 @@ int CYxbData::CheckMeshSize(std::string& message) const {
     message.clear();
     if (m_fElementLength < 0.001f) {
         message = "单元划分长度小于0.001m!";
+        return 0;
+    }
+    if (m_fElementLength > kMaxDivision) {
+        message = calcframe::FormatTyped("单元划分长度大于%.0fm!", kMaxDivision);
         return 0;
     }
     for (int i = 0; i < m_nPolygons; ++i) {
@@ -73,6 +172,8 @@ int CYxbData::CheckData(std::string& message) {
         return 0;
     // The mesh dialog's rule holds for a length read from the file too.
     if (!CheckMeshSize(message)) return RefuseSlabInput(message, message);
+    const std::string reach = LoadMeshFault(*this);
+    if (!reach.empty()) return RefuseSlabInput(message, reach);
     if (m_SheJi.m_nCaiLiao != 0) return 1;
     const int diameters[3] = {m_SheJi.m_nDiaMin, m_SheJi.m_nDiaOpt, m_SheJi.m_nDiaMax};
     const int spacings[3] = {m_SheJi.m_nSpaceMin, m_SheJi.m_nSpaceOpt, m_SheJi.m_nSpaceMax};
@@ -84,7 +185,10 @@ int CYxbData::CheckData(std::string& message) {
 int CYxbData::CheckPolygons(std::string& message) {
     for (int i = 0; i < m_nPolygons; ++i) {
         const std::string name = i == 0 ? std::string("边界") : calcframe::FormatTyped("内部开洞%d", i);
-        if (!m_QuYu[static_cast<std::size_t>(i)].Check(name)) return 0;
+        const CYxbQuYu& region = m_QuYu[static_cast<std::size_t>(i)];
+        const std::string mesh = RegionMeshFault(region, name);
+        if (!mesh.empty()) return RefuseSlabInput(message, mesh);
+        if (!region.Check(name)) return 0;
     }
     const CYxbQuYu& boundary = m_QuYu[0];
     for (int i = 1; i < m_nPolygons; ++i)

@@ -48,7 +48,12 @@ int CYxbData::LoadData(calcframe::TextFile* file) {
     calcframe::vsscanf(line, "%d,%d,%f", &count, &read->m_nThickness, &read->m_fElementLength);
     // A slab needs its boundary; every block takes some bytes, so a count
     // the rest of the file cannot hold is refused before a block is read.
-    if (count < 1) return 0;
+    if (count < 1) {
+        m_bLoadNewer = false;
+        m_strLoadFault = calcframe::CountOutOfRangeText(*file, count, 1,
+                                                        static_cast<long long>(file->BytesLeft() / kRegionMinBytes));
+        return 0;
+    }
     if (static_cast<std::size_t>(count) > file->BytesLeft() / kRegionMinBytes) {
         m_bLoadNewer = false;
         m_strLoadFault = calcframe::FormatTyped("第%d行的多边形数%d超出文件余下的内容所能容纳的数目",
@@ -59,14 +64,14 @@ int CYxbData::LoadData(calcframe::TextFile* file) {
     read->m_nOpenings = read->m_nPolygons - 1;
     for (int i = 0; i < count; ++i) {
         if (i < kMaxPolygons) {
-            if (!read->m_QuYu[static_cast<std::size_t>(i)].LoadData(file)) return 0;
+            if (!read->m_QuYu[static_cast<std::size_t>(i)].LoadData(file, &m_strLoadFault)) return 0;
             read->UpdatePolygon(i);
         } else {
             CYxbQuYu dropped;
-            if (!dropped.LoadData(file)) return 0;
+            if (!dropped.LoadData(file, &m_strLoadFault)) return 0;
         }
     }
-    if (!read->m_HeZai.LoadData(file) || !read->m_SheJi.LoadData(file) || !read->m_FigureSet.LoadData(file))
+    if (!read->m_HeZai.LoadData(file, &m_strLoadFault) || !read->m_SheJi.LoadData(file, &m_strLoadFault, &m_bLoadNewer) || !read->m_FigureSet.LoadData(file))
         return 0;
     Take(*read);
     return 1;

@@ -252,4 +252,26 @@ TEST(YxbCalc, BlockedSolveEqualsOneBlock) {
     }
 }
 
+// A slab the mesher cannot divide (its edge points merge) stops with the
+// slab's own reason: what the run told before the solve stays, the
+// mesher's developer findings (member names, point numbers) do not.
+TEST(YxbSolveWords, AFailedMeshIsToldInTheSlabsWords) {
+    CYxbData slab = yxbtest::ExampleSlab("rect");
+    slab.m_QuYu[0].m_aBian[0].m_nDivisions = 800;
+    SlabRun run(std::move(slab));
+    calcframe::ResetMessageState();
+    tell_error(0, "before the solve");
+    ASSERT_EQ(run.Calculate(), 0);
+    const std::vector<calcframe::Message> messages = calcframe::Messages();
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.front().text, "before the solve");
+    EXPECT_EQ(messages.back().code, 301);
+    EXPECT_EQ(messages.back().text, "有限元网格划分或求解失败，请调整单元划分长度或各边的划分段数");
+    for (const calcframe::Message& m : messages) {
+        EXPECT_EQ(m.text.find("相交"), std::string::npos) << m.text;
+        EXPECT_EQ(m.text.find("剖分出错"), std::string::npos) << m.text;
+        EXPECT_EQ(m.text.find("m_f"), std::string::npos) << m.text;
+    }
+}
+
 }  // namespace yxb_calc_test

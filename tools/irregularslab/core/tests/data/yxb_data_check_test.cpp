@@ -187,4 +187,76 @@ TEST(YxbRanges, ElementLengthIsCheckedWithTheData) {
     }
 }
 
+// The slab's own check bounds what the mesher would refuse in its own
+// words: the corners' coordinates, each edge's division length (its length
+// over its divisions) and the element length.
+TEST(YxbMeshBounds, TheSlabCheckNamesWhatTheMesherWouldRefuse) {
+    G_TbEnv.dT = 12;
+    const struct {
+        const char* name;
+        std::function<void(CYxbData&)> change;
+        const char* message;
+    } cases[] = {
+        {"a corner at 1e9",
+         [](CYxbData& d) {
+             SetPolygon(d.m_QuYu[0], 0, {{0, 0, 0, 0.5f, 1}, {1e9f, 0, 0, 0.5f, 1}, {10, 10, 0, 0.5f, 1}, {0, 10, 0, 0.5f, 1}});
+         },
+         "边界的第2个角点的坐标超出±1000m"},
+        {"an opening's corner below -1000",
+         [](CYxbData& d) { AddOpening(d, {{2, 2}, {4, 2}, {4, -1001}}); },
+         "内部开洞1的第3个角点的坐标超出±1000m"},
+        {"one division of 500 m",
+         [](CYxbData& d) {
+             SetPolygon(d.m_QuYu[0], 0, {{0, 0, 0, 0.5f, 1}, {500, 0, 0, 0.5f, 1}, {500, 500, 0, 0.5f, 1}, {0, 500, 0, 0.5f, 1}});
+             d.m_QuYu[0].m_aBian[2].m_nDivisions = 1;
+         },
+         "边界中边3的划分长度500.000m大于100m，请增加该边的划分段数"},
+        {"every division below 0.015 m",
+         [](CYxbData& d) {
+             for (CYxbBian& e : d.m_QuYu[0].m_aBian) e.m_nDivisions = 1000;
+         },
+         "边界中各边的划分长度都小于0.015m，请减少划分段数"},
+        {"an element length of 150 m", [](CYxbData& d) { d.m_fElementLength = 150; }, "单元划分长度大于100m!"},
+        {"a line load ending at 2000 m",
+         [](CYxbData& d) { AddLineLoad(d, CFPoint(1, 1), CFPoint(2000, 1)); },
+         "局部线性荷载1的端点坐标超出±1000m"},
+        {"a point load at -2000 m", [](CYxbData& d) { AddPointLoad(d, CFPoint(5, -2000)); },
+         "局部集中荷载1的作用点坐标超出±1000m"},
+        {"a load area of more than 10000 points",
+         [](CYxbData& d) {
+             d.m_HeZai.m_aJunZai.resize(1);
+             SetPolygon(d.m_HeZai.m_aJunZai[0].m_QuYu, -1, {{1, 1}, {9, 1}, {9, 9}});
+             d.m_fElementLength = 0.002f;
+         },
+         "局部均布荷载1的作用区域划分的节点数"},
+        {"an outline of more than 10000 points",
+         [](CYxbData& d) {
+             SetPolygon(d.m_QuYu[0], 0, {{0, 0, 0, 0.5f, 1}, {100, 0, 0, 0.5f, 1}, {100, 100, 0, 0.5f, 1}, {0, 100, 0, 0.5f, 1}});
+             for (CYxbBian& e : d.m_QuYu[0].m_aBian) e.m_nDivisions = 2600;
+         },
+         "边界划分的节点数10400超过10000，请加大单元划分长度或减少划分段数"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CYxbData d = Square();
+        c.change(d);
+        calcframe::ResetMessageState();
+        JS_ERROR_CODE = 0;
+        std::string message;
+        EXPECT_EQ(d.CheckData(message), 0);
+        const auto messages = calcframe::Messages();
+        ASSERT_FALSE(messages.empty());
+        EXPECT_EQ(messages.back().code, 301);
+        EXPECT_EQ(messages.back().text.rfind(c.message, 0), 0u) << messages.back().text;
+    }
+    // The bounds themselves pass: corners at ±1000 m, divisions of 100 m.
+    CYxbData edge = Square();
+    SetPolygon(edge.m_QuYu[0], 0,
+               {{-1000, -1000, 0, 0.5f, 1}, {1000, -1000, 0, 0.5f, 1}, {1000, 1000, 0, 0.5f, 1}, {-1000, 1000, 0, 0.5f, 1}});
+    for (CYxbBian& e : edge.m_QuYu[0].m_aBian) e.m_nDivisions = 20;
+    edge.m_fElementLength = 100;
+    std::string message;
+    EXPECT_EQ(edge.CheckData(message), 1) << message;
+}
+
 }  // namespace yxb_data_check_test

@@ -138,6 +138,87 @@ TEST(YxbRefusedCounts, PolygonCountBeyondTheBytesLeft) {
     fs::remove_all(folder);
 }
 
+// The example with one field of one line replaced.
+std::string WithField(std::string bytes, int line, int field, const std::string& value) {
+    std::size_t at = 0;
+    for (int l = 1; l < line; ++l) at = bytes.find('\n', at) + 1;
+    for (int f = 1; f < field; ++f) at = bytes.find(',', at) + 1;
+    const std::size_t end = bytes.find_first_of(",\n", at);
+    return bytes.replace(at, end - at, value);
+}
+
+// A corner is held twice, as an edge's end and the next edge's start: a
+// file whose copies differ is refused naming both lines (the last edge's
+// end is the first edge's start), and so is a bar-line layout version the
+// format does not have; the object stays as it was.
+TEST(YxbHeldOnce, CopiesThatDifferAndLayoutVersionsAreRefused) {
+    const std::string example = ReadBytes(FixturePath("yxb-rect/ZadeZuz_YXB.dat"));
+    const struct {
+        int line, field;
+        const char* value;
+        const char* fault;
+        bool newer;
+    } cases[] = {
+        {6, 1, "-1", "第6行的边终点与第9行的下一条边的起点不同", false},
+        {18, 2, "1", "第18行的边终点与第5行的下一条边的起点不同", false},
+        {9, 3, "0.5", "第6行的边终点与第9行的下一条边的起点不同", false},
+        {11, 1, "2", "第7行的边终点约束与第11行的下一条边的起点约束不同", false},
+        {5, 1, "nan", "第5行的数值“nan”不是有限数", false},
+        {30, 6, "2", "第30行第6项：此文件由更高版本的程序保存（文件版本2，本程序只能读取到版本1），请用更高版本的程序打开", true},
+        {30, 6, "0", "第30行第6项的格式版本0无效，本格式只有版本1", false},
+    };
+    const fs::path folder = fs::temp_directory_path() / ("yxb-held-once-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    const std::string path = (folder / "ZadeZuz_YXB.dat").string();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        std::ofstream(path, std::ios::binary) << WithField(example, c.line, c.field, c.value);
+        CYxbData d = yxbtest::FullSlab();
+        const std::string before = Saved(d);
+        EXPECT_EQ(d.LoadData(path), -1);
+        EXPECT_EQ(d.m_strLoadFault, c.fault);
+        EXPECT_EQ(d.m_bLoadNewer, c.newer);
+        EXPECT_EQ(Saved(d), before);
+    }
+    // Both copies changed alike are one value, read and saved as given.
+    std::ofstream(path, std::ios::binary) << WithField(WithField(example, 6, 1, "9.000000"), 9, 1, "9.000000");
+    CYxbData d;
+    ASSERT_EQ(d.LoadData(path), 1) << d.m_strLoadFault;
+    EXPECT_FLOAT_EQ(d.m_QuYu[0].m_aBian[1].m_ptStart.x, 9.0f);
+    EXPECT_EQ(Saved(d).substr(0, 200), WithField(WithField(example, 6, 1, "9.000000"), 9, 1, "9.000000").substr(0, 200));
+    fs::remove_all(folder);
+}
+
+// A count below its range is refused with its line named: the polygons,
+// a region's edges and each load list; the object stays as it was.
+TEST(YxbCountsNamed, CountsBelowTheirRangeNameTheLine) {
+    const std::string example = ReadBytes(FixturePath("yxb-rect/ZadeZuz_YXB.dat"));
+    const struct {
+        int line, field;
+        const char* value;
+        const char* fault;  // its start: the upper bound is what the bytes left hold
+    } cases[] = {
+        {2, 1, "0", "第2行的数目0不在1…"},
+        {3, 2, "-1", "第3行的数目-1不在0…"},
+        {26, 1, "-1", "第26行的数目-1不在0…"},
+        {27, 1, "-5", "第27行的数目-5不在0…"},
+        {28, 1, "-1", "第28行的数目-1不在0…"},
+    };
+    const fs::path folder = fs::temp_directory_path() / ("yxb-counts-named-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    const std::string path = (folder / "ZadeZuz_YXB.dat").string();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        std::ofstream(path, std::ios::binary) << WithField(example, c.line, c.field, c.value);
+        CYxbData d = yxbtest::FullSlab();
+        const std::string before = Saved(d);
+        EXPECT_EQ(d.LoadData(path), -1);
+        EXPECT_EQ(d.m_strLoadFault.rfind(c.fault, 0), 0u) << d.m_strLoadFault;
+        EXPECT_EQ(Saved(d), before);
+    }
+    fs::remove_all(folder);
+}
+
 TEST(YxbDataFile, ThirtyOnePolygonsReadThirty) {
     CYxbData d;
     d.m_nOpenings = 29;

@@ -3,6 +3,7 @@
 // one of four kinds, with the restraints of the edge and of its start
 // corner.
 
+#include <cstddef>
 #include <string>
 
 #include <calcframe/geo_region.h>
@@ -18,6 +19,12 @@ class CYxbQuYu;
 
 // Edge kinds: the drop list of the boundary grids (index = stored kind).
 inline constexpr const char* kYxbBianKindTexts[5] = {"直线", "凸形大弧", "凸形小弧", "凹形小弧", "凹形大弧"};
+
+// The lines an edge's record took in its file: its start point, its end
+// point (a copy of the next edge's start) and its restraints.
+struct CYxbBianLines {
+    std::size_t start = 0, end = 0, restraints = 0;
+};
 
 // Restraint codes of edges and corners.
 enum : int { kYxbFree = 0, kYxbSimple = 1, kYxbFixed = 2 };
@@ -71,7 +78,8 @@ public:
     void ToCurve(CLdjxCurve& curve) const;
     // Warns of short edges; 0 (with JS_ERROR_CODE 301) for an invalid arc.
     int Check(const std::string& regionName) const;
-    int LoadData(calcframe::TextFile* file);
+    // The edge record; `lines`, when given, gets the lines it took.
+    int LoadData(calcframe::TextFile* file, CYxbBianLines* lines = nullptr);
     int SaveData(calcframe::TextFile* file) const;
 
     // Sketch (drawing units: scale × (origin + model)). The edge in the

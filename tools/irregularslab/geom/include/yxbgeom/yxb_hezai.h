@@ -30,7 +30,8 @@ public:
 
     // The region's check under the load's name.
     int Check(const std::string& name) const;
-    int LoadData(calcframe::TextFile* file);
+    // `fault` as for the region (CYxbQuYu::LoadData).
+    int LoadData(calcframe::TextFile* file, std::string* fault = nullptr);
     int SaveData(calcframe::TextFile* file) const;
 };
 
@@ -119,7 +120,8 @@ public:
     int Draw(CBase_SGT* canvas, CYxbDrawSet* set) const;
 
     // The load block. A negative count (or one the bytes left cannot hold)
-    // ends the read with 0, what was read so far kept.
-    int LoadData(calcframe::TextFile* file);
+    // ends the read with 0, what was read so far kept; `fault` as for the
+    // regions (CYxbQuYu::LoadData).
+    int LoadData(calcframe::TextFile* file, std::string* fault = nullptr);
     int SaveData(calcframe::TextFile* file) const;
 };

@@ -65,8 +65,12 @@ public:
     // The dimension chains alone, around what the canvas holds so far.
     void DrawDimensions(CBase_SGT* canvas, const CYxbDrawSet& set) const;
 
-    // The region block. A failed read leaves the region as it was.
-    int LoadData(calcframe::TextFile* file);
+    // The region block. Each corner is held twice, as an edge's end and
+    // the next edge's start (its point and its restraint): a block whose
+    // copies differ is refused, `fault` (when given) naming both lines. A
+    // failed read leaves the region as it was. The writer writes each end
+    // from the next edge's start.
+    int LoadData(calcframe::TextFile* file, std::string* fault = nullptr);
     int SaveData(calcframe::TextFile* file) const;
 
 private:

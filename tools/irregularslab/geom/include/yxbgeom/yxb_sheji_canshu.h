@@ -40,8 +40,11 @@ public:
     CYxbSheJiCanShu& operator=(const CYxbSheJiCanShu& other);
 
     void SetDefault();
-    // The parameter block. A failed read leaves the record as it was.
-    int LoadData(calcframe::TextFile* file);
+    // The parameter block. A failed read leaves the record as it was. The
+    // bar line's layout version (its sixth field, after which the spacings
+    // follow) is 1: another refuses the block, `fault` (when given) naming
+    // the line and `newer` set for a version above 1.
+    int LoadData(calcframe::TextFile* file, std::string* fault = nullptr, bool* newer = nullptr);
     int SaveData(calcframe::TextFile* file) const;
     // Concrete: E and ν of the grade and G from them (kept when the grade is
     // unknown); other materials unchanged. Returns 1.

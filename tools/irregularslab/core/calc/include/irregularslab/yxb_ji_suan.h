@@ -67,7 +67,8 @@ public:
     int HasFemData();
 
     // ---- solve and results ----
-    // Two load cases, FillFemData, Calculate(0, 0, 0): 1 when both did.
+    // Two load cases, FillFemData, Calculate(0, 0, 0): 1 when both did;
+    // else 0 with the slab's reason told in place of the solver's findings.
     int Solve();
     // Edge sections of both cases, then both mid-span searches.
     int ExtractMoments();
