@@ -2,6 +2,7 @@
 
 #include <calcframe/field_scan.h>
 #include <calcframe/line_reader.h>
+#include <calcframe/load_fault.h>
 #include <quaytables/trim.h>
 #include <winport/encoding.h>
 
@@ -34,6 +35,28 @@ int ReadIntLine(calcframe::TextFile* f, int cap) {
     int value = 0;
     if (ReadRecordLine(f, cap, line)) calcframe::vsscanf(line, "%d", &value);
     return value;
+}
+
+bool RecordVersionKnown(const calcframe::TextFile& f, int version, int oldest, int newest, int field) {
+    if (version > newest) {
+        calcframe::NoteReadFault(calcframe::NewerRecordText(f, version, newest), true);
+        return false;
+    }
+    if (version >= oldest) return true;
+    calcframe::NoteReadFault(calcframe::FieldOutOfRangeText(f, field, "版本", version, oldest, newest));
+    return false;
+}
+
+bool RecordFlagKnown(const calcframe::TextFile& f, int value, int low, int high, int field) {
+    if (value >= low && value <= high) return true;
+    calcframe::NoteReadFault(calcframe::FieldOutOfRangeText(f, field, "标志", value, low, high));
+    return false;
+}
+
+bool ReadVersionLine(calcframe::TextFile* f, int cap, int oldest, int newest, int& version) {
+    std::string line;
+    if (!ReadRecordLine(f, cap, line) || calcframe::vsscanf(line, "%d", &version) != 1) return false;
+    return RecordVersionKnown(*f, version, oldest, newest, 1);
 }
 
 bool SkipRecordLines(calcframe::TextFile* f, int cap, int n) {

@@ -43,6 +43,22 @@ GRAVITYMODEL_EXPORT std::string TextLine(std::string_view text);
 // 0 when the line is missing or holds no number.
 int ReadIntLine(calcframe::TextFile* f, int cap);
 
+// Whether `version`, field `field` of the line just read, is one that the
+// record's format defines (oldest..newest). One above newest is a record of a
+// newer program, noted (calcframe::NoteReadFault) in the newer-version text
+// with the line named; one below oldest is noted with the line and field.
+GRAVITYMODEL_EXPORT bool RecordVersionKnown(const calcframe::TextFile& f, int version, int oldest, int newest,
+                                            int field);
+
+// Whether `value`, the flag at field `field` of the line just read, is one
+// of low..high that the format defines; else noted with the line and field.
+GRAVITYMODEL_EXPORT bool RecordFlagKnown(const calcframe::TextFile& f, int value, int low, int high, int field);
+
+// A record's version line (one number on a line of its own): false when the
+// line is missing or holds no number, or its version is not oldest..newest
+// (RecordVersionKnown).
+GRAVITYMODEL_EXPORT bool ReadVersionLine(calcframe::TextFile* f, int cap, int oldest, int newest, int& version);
+
 // Skips n data lines; false when the file ends first.
 bool SkipRecordLines(calcframe::TextFile* f, int cap, int n);
 
