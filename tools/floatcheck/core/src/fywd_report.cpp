@@ -48,6 +48,18 @@ int CFuYouToolJiSuan::CheckData() {
         {"沉箱材料水上重度(kN/m³)", material.GamaAbove, kPositive},
         {"沉箱材料水下重度(kN/m³)", material.GamaBelow, kPositive},
         {"沉箱材料饱和重度(kN/m³)", material.GamaSat, kPositive},
+        {"前趾长度(m)", caisson.m_ToeQ.m_Len, kNonNegative},
+        {"前趾跟部高(m)", caisson.m_ToeQ.m_HRoot, kNonNegative},
+        {"前趾端部高(m)", caisson.m_ToeQ.m_HEnd, kNonNegative},
+        {"后趾长度(m)", caisson.m_ToeH.m_Len, kNonNegative},
+        {"后趾跟部高(m)", caisson.m_ToeH.m_HRoot, kNonNegative},
+        {"后趾端部高(m)", caisson.m_ToeH.m_HEnd, kNonNegative},
+        {"竖向加强角尺寸(m)", caisson.m_JQJ_SX, kNonNegative},
+        {"底板加强角宽度(m)", caisson.m_JQJ_DBB, kNonNegative},
+        {"底板加强角高度(m)", caisson.m_JQJ_DBH, kNonNegative},
+        {"纵腔宽度(m)", caisson.m_ZQB, kNonNegative},
+        {"沉箱重度1(kN/m³)", param.m_dGama1, kPositive},
+        {"沉箱重度2(kN/m³)", param.m_dGama2, kPositive},
         {"外水重度(kN/m³)", param.m_dGamaW, kPositive},
         {"压载重度(kN/m³)", param.m_dGamaYaZai, kPositive},
         {"封仓板重度(kN/m³)", param.m_dGamaFCB, kNonNegative},
@@ -58,8 +70,17 @@ int CFuYouToolJiSuan::CheckData() {
         {"波高h(m)", param.m_dBoGao, kNonNegative},
         {"沉箱干舷的富裕高度S(m)", param.m_dFuYuS, kNonNegative},
     });
-    if (fault.empty()) return 1;
-    ui::MessageBox(nullptr, fault + "，不计算浮游稳定!");
+    std::string cellFault = fault;
+    for (int k = 0; k < caisson.m_nHQ && cellFault.empty(); ++k) {
+        const std::string label = "第" + std::to_string(k + 1) + "横腔宽度(m)";
+        cellFault = toolframe::FirstFieldFault({{label.c_str(), caisson.m_HQB[static_cast<std::size_t>(k)], kNonNegative}});
+    }
+    for (int k = 0; k < param.RowCount() && cellFault.empty(); ++k) {
+        const std::string label = "第" + std::to_string(k + 1) + "横腔压载高度(m)";
+        cellFault = toolframe::FirstFieldFault({{label.c_str(), param.m_dYaZaiH[static_cast<std::size_t>(k)], kNonNegative}});
+    }
+    if (cellFault.empty()) return 1;
+    ui::MessageBox(nullptr, cellFault + "，不计算浮游稳定!");
     return 0;
 }
 
