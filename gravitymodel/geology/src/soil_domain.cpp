@@ -1,14 +1,16 @@
 #include "gravitymodel/soil_domain.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
+#include <string_view>
 
 #include <calcframe/easy_input.h>
 #include <calcframe/field_scan.h>
 #include <calcframe/geo_crossing.h>
 #include <calcframe/geo_measure.h>
 #include <calcframe/geo_region.h>
+#include <calcframe/load_fault.h>
 #include <calcframe/text_file.h>
 #include <quaytables/polyline_query.h>
 #include <winport/message_box.h>
@@ -87,19 +89,26 @@ int CDomainTuCeng::Load_Data(calcframe::TextFile* f) {
     }
     NodeNos.clear();
     if (count <= 0) return 1;
+    const std::size_t countLine = f->LinesRead();
     if (!ReadRecordLine(f, kLongRecordLineCap, line)) return 0;
     // The line comes back whole, so a long outline cannot spill into the
-    // next record; at most `count` numbers are taken from it.
-    const char* p = line.c_str();
-    while (*p && static_cast<int>(NodeNos.size()) < count) {
-        char* end = nullptr;
-        const long v = std::strtol(p, &end, 10);
-        if (end == p) break;
-        NodeNos.push_back(static_cast<int>(std::clamp<long>(v, -1000000000L, 1000000000L)));
-        p = end;
-        while (*p == ' ' || *p == '\t') ++p;
-        if (*p != ',') break;
-        ++p;
+    // next record. It holds the outline's `count` node numbers: the count
+    // stands twice, and two copies that differ refuse the record.
+    const auto fields = calcframe::SplitFields(line);
+    if (fields.size() != static_cast<std::size_t>(count)) {
+        calcframe::NoteReadFault("第" + std::to_string(countLine) + "行的边界点数" + std::to_string(count) + "与第" +
+                                 std::to_string(f->LinesRead()) + "行的" + std::to_string(fields.size()) +
+                                 "个点号不符");
+        return 0;
+    }
+    for (std::string_view field : fields) {
+        while (!field.empty() && (field.front() == ' ' || field.front() == '\t')) field.remove_prefix(1);
+        while (!field.empty() && (field.back() == ' ' || field.back() == '\t' || field.back() == '\r'))
+            field.remove_suffix(1);
+        int number = 0;
+        const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), number);
+        if (error != std::errc() || end != field.data() + field.size()) return 0;
+        NodeNos.push_back(number);
     }
     return 1;
 }

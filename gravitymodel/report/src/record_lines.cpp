@@ -1,5 +1,8 @@
 #include "gravitymodel/record_lines.h"
 
+#include <charconv>
+#include <cmath>
+
 #include <calcframe/field_scan.h>
 #include <calcframe/line_reader.h>
 #include <calcframe/load_fault.h>
@@ -18,6 +21,14 @@ bool ReadTextLine(calcframe::TextFile* f, int cap, std::size_t maxBytes, std::st
     if (!ReadRecordLine(f, cap, line)) return false;
     TrimRight(line, '\n');
     text = winport::CutToGbkBytes(line, maxBytes);
+    // A text that is as a whole a number that is not finite ("nan", "inf",
+    // "1e999": a layer number) is noted like such a number field, so that no
+    // document or file of a run shows it.
+    double value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (!text.empty() && stop == end && (error == std::errc::result_out_of_range || !std::isfinite(value)))
+        calcframe::ScanField(text, &value);
     return true;
 }
 

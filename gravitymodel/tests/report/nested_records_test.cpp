@@ -3,15 +3,12 @@
 // and a missing line, and every record that holds one fails with it: one
 // table of damaged copies of what the writer wrote per reader family.
 
-#include <functional>
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include <gtest/gtest.h>
 
-#include <calcframe/load_fault.h>
 #include <calcframe/text_file.h>
+#include <qbtest/record_damage.h>
 
 #include "gravitymodel/borehole.h"
 #include "gravitymodel/cell_fill.h"
@@ -23,6 +20,12 @@
 #include "gravitymodel/wall_opens.h"
 
 using namespace gravitymodel;
+using qbtest::DamagedRecord;
+using qbtest::ExpectRefused;
+using qbtest::FieldOutside;
+using qbtest::FirstLines;
+using qbtest::NewerRecord;
+using qbtest::WithField;
 
 namespace {
 
@@ -31,52 +34,6 @@ std::string Written(const Record& record) {
     auto f = calcframe::TextFile::ToMemory();
     record.Save_Data(f.get());
     return f->Bytes();
-}
-
-// `bytes` with field `field` of line `line` (both from 1) set to `value`.
-std::string WithField(const std::string& bytes, int line, int field, std::string_view value) {
-    std::size_t start = 0;
-    for (int l = 1; l < line; ++l) start = bytes.find('\n', start) + 1;
-    for (int k = 1; k < field; ++k) start = bytes.find(',', start) + 1;
-    const std::size_t end = bytes.find_first_of(",\n", start);
-    return bytes.substr(0, start) + std::string(value) + bytes.substr(end);
-}
-
-// The first `lines` lines of `bytes`.
-std::string FirstLines(const std::string& bytes, int lines) {
-    std::size_t end = 0;
-    for (int l = 0; l < lines; ++l) end = bytes.find('\n', end) + 1;
-    return bytes.substr(0, end);
-}
-
-std::string Newer(int line, int version, int newest) {
-    return "此文件由更高版本的程序保存（第" + std::to_string(line) + "行的记录版本" + std::to_string(version) +
-           "，本程序只能读取到版本" + std::to_string(newest) + "），请用更高版本的程序打开";
-}
-
-std::string Outside(int line, int field, const char* what, int value, int low, int high) {
-    return "第" + std::to_string(line) + "行第" + std::to_string(field) + "项的" + what + std::to_string(value) +
-           "不在" + std::to_string(low) + "…" + std::to_string(high) + "之内";
-}
-
-struct Case {
-    const char* what;
-    std::string bytes;
-    // The fault the record notes, or its start where it names a count's
-    // bound; empty where only the caller can say where the file stopped.
-    std::string fault;
-};
-
-// Every case refused by `read` with its fault noted.
-void ExpectRefused(const std::vector<Case>& cases, const std::function<int(calcframe::TextFile*)>& read) {
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        auto f = calcframe::TextFile::FromBytes(c.bytes);
-        calcframe::ReadFaultWatch watch;
-        EXPECT_EQ(read(f.get()), 0);
-        EXPECT_EQ(watch.First().substr(0, c.fault.size()), c.fault);
-        EXPECT_EQ(watch.First().empty(), c.fault.empty());
-    }
 }
 
 // A list of one opening: version, switches, sizes, the empty gap array and
@@ -97,15 +54,15 @@ TEST(GmNestedRecords, BoreholeLayersAndCurves) {
     const std::string hole = Written(CMTBZZK());
     ExpectRefused(
         {
-            {"newer borehole", WithField(hole, 1, 1, "4"), Newer(1, 4, 3)},
-            {"borehole version 0", WithField(hole, 1, 1, "0"), Outside(1, 1, "版本", 0, 1, 3)},
-            {"newer layer", WithField(hole, 4, 4, "1000000000"), Newer(4, 1000000000, 1)},
-            {"layer version -1", WithField(hole, 4, 4, "-1"), Outside(4, 4, "版本", -1, 0, 1)},
-            {"newer soil line", WithField(hole, 7, 18, "2"), Newer(7, 2, 1)},
-            {"soil line version -1", WithField(hole, 7, 18, "-1"), Outside(7, 18, "版本", -1, 0, 1)},
-            {"newer curve", WithField(hole, 9, 1, "2"), Newer(9, 2, 1)},
+            {"newer borehole", WithField(hole, 1, 1, "4"), NewerRecord(1, 4, 3)},
+            {"borehole version 0", WithField(hole, 1, 1, "0"), FieldOutside(1, 1, "版本", 0, 1, 3)},
+            {"newer layer", WithField(hole, 4, 4, "1000000000"), NewerRecord(4, 1000000000, 1)},
+            {"layer version -1", WithField(hole, 4, 4, "-1"), FieldOutside(4, 4, "版本", -1, 0, 1)},
+            {"newer soil line", WithField(hole, 7, 18, "2"), NewerRecord(7, 2, 1)},
+            {"soil line version -1", WithField(hole, 7, 18, "-1"), FieldOutside(7, 18, "版本", -1, 0, 1)},
+            {"newer curve", WithField(hole, 9, 1, "2"), NewerRecord(9, 2, 1)},
             {"curve count -1", WithField(hole, 10, 1, "-1"), "第10行的数目-1不在0…"},
-            {"second layer newer", WithField(hole, 20, 4, "2"), Newer(20, 2, 1)},
+            {"second layer newer", WithField(hole, 20, 4, "2"), NewerRecord(20, 2, 1)},
             {"second layer cut short", FirstLines(hole, 24), ""},
         },
         [](calcframe::TextFile* f) {
@@ -118,8 +75,8 @@ TEST(GmNestedRecords, WaterLevelAndSeismicInfo) {
     const std::string level = Written(CMTShuiWeiInfo());
     ExpectRefused(
         {
-            {"newer level", WithField(level, 1, 3, "2"), Newer(1, 2, 1)},
-            {"level version -1", WithField(level, 1, 3, "-1"), Outside(1, 3, "版本", -1, 0, 1)},
+            {"newer level", WithField(level, 1, 3, "2"), NewerRecord(1, 2, 1)},
+            {"level version -1", WithField(level, 1, 3, "-1"), FieldOutside(1, 3, "版本", -1, 0, 1)},
             {"a wave missing", FirstLines(level, 3), ""},
         },
         [](calcframe::TextFile* f) {
@@ -129,8 +86,8 @@ TEST(GmNestedRecords, WaterLevelAndSeismicInfo) {
     const std::string seismic = Written(CMTDiZhenInfo());
     ExpectRefused(
         {
-            {"newer seismic info", WithField(seismic, 1, 10, "2"), Newer(1, 2, 1)},
-            {"seismic version -1", WithField(seismic, 1, 10, "-1"), Outside(1, 10, "版本", -1, 0, 1)},
+            {"newer seismic info", WithField(seismic, 1, 10, "2"), NewerRecord(1, 2, 1)},
+            {"seismic version -1", WithField(seismic, 1, 10, "-1"), FieldOutside(1, 10, "版本", -1, 0, 1)},
             {"no line", "", ""},
         },
         [](calcframe::TextFile* f) {
@@ -143,8 +100,8 @@ TEST(GmNestedRecords, MaterialsAndMemberNames) {
     const std::string fill = Written(CMTMaterial_TL());
     ExpectRefused(
         {
-            {"newer material", WithField(fill, 1, 6, "2"), Newer(1, 2, 1)},
-            {"material version -1", WithField(fill, 1, 6, "-1"), Outside(1, 6, "版本", -1, 0, 1)},
+            {"newer material", WithField(fill, 1, 6, "2"), NewerRecord(1, 2, 1)},
+            {"material version -1", WithField(fill, 1, 6, "-1"), FieldOutside(1, 6, "版本", -1, 0, 1)},
             {"name line missing", FirstLines(fill, 1), ""},
             {"fill line missing", FirstLines(fill, 2), ""},
             {"no line", "", ""},
@@ -158,9 +115,9 @@ TEST(GmNestedRecords, MaterialsAndMemberNames) {
     const std::string slab = Written(CGRQWGaiBan());
     ExpectRefused(
         {
-            {"name flag 2", WithField(slab, 1, 5, "2"), Outside(1, 5, "标志", 2, 0, 1)},
-            {"name flag -1", WithField(slab, 1, 5, "-1"), Outside(1, 5, "标志", -1, 0, 1)},
-            {"newer material", WithField(slab, 3, 6, "2"), Newer(3, 2, 1)},
+            {"name flag 2", WithField(slab, 1, 5, "2"), FieldOutside(1, 5, "标志", 2, 0, 1)},
+            {"name flag -1", WithField(slab, 1, 5, "-1"), FieldOutside(1, 5, "标志", -1, 0, 1)},
+            {"newer material", WithField(slab, 3, 6, "2"), NewerRecord(3, 2, 1)},
             {"material name missing", FirstLines(slab, 3), ""},
         },
         [](calcframe::TextFile* f) {
@@ -173,8 +130,8 @@ TEST(GmNestedRecords, CorbelsOpeningsAndFill) {
     const std::string corbel = Written(CGRQWNiuTui());
     ExpectRefused(
         {
-            {"newer corbel", WithField(corbel, 1, 1, "2"), Newer(1, 2, 1)},
-            {"corbel version 0", WithField(corbel, 1, 1, "0"), Outside(1, 1, "版本", 0, 1, 1)},
+            {"newer corbel", WithField(corbel, 1, 1, "2"), NewerRecord(1, 2, 1)},
+            {"corbel version 0", WithField(corbel, 1, 1, "0"), FieldOutside(1, 1, "版本", 0, 1, 1)},
             {"sizes missing", FirstLines(corbel, 1), ""},
         },
         [](calcframe::TextFile* f) {
@@ -184,13 +141,13 @@ TEST(GmNestedRecords, CorbelsOpeningsAndFill) {
     const std::string list = Written(OneOpening());
     ExpectRefused(
         {
-            {"newer list", WithField(list, 1, 1, "3"), Newer(1, 3, 2)},
-            {"list version 0", WithField(list, 1, 1, "0"), Outside(1, 1, "版本", 0, 1, 2)},
-            {"list version -1", WithField(list, 1, 1, "-1"), Outside(1, 1, "版本", -1, 1, 2)},
+            {"newer list", WithField(list, 1, 1, "3"), NewerRecord(1, 3, 2)},
+            {"list version 0", WithField(list, 1, 1, "0"), FieldOutside(1, 1, "版本", 0, 1, 2)},
+            {"list version -1", WithField(list, 1, 1, "-1"), FieldOutside(1, 1, "版本", -1, 1, 2)},
             {"count -1", WithField(list, 3, 2, "-1"), "第3行的数目-1不在0…"},
-            {"count 0 over an index line", WithField(list, 3, 2, "0"), Outside(5, 2, "行数", 1, 0, 0)},
-            {"index lines 0", WithField(list, 5, 2, "0"), Outside(5, 2, "行数", 0, 1, 1)},
-            {"five to a line", WithField(list, 5, 1, "5"), Outside(5, 1, "标志", 5, 10, 10)},
+            {"count 0 over an index line", WithField(list, 3, 2, "0"), FieldOutside(5, 2, "行数", 1, 0, 0)},
+            {"index lines 0", WithField(list, 5, 2, "0"), FieldOutside(5, 2, "行数", 0, 1, 1)},
+            {"five to a line", WithField(list, 5, 1, "5"), FieldOutside(5, 1, "标志", 5, 10, 10)},
             {"index line missing", FirstLines(list, 5), ""},
         },
         [](calcframe::TextFile* f) {
@@ -203,9 +160,9 @@ TEST(GmNestedRecords, CorbelsOpeningsAndFill) {
     const std::string walls = Written(wall);
     ExpectRefused(
         {
-            {"newer wall", WithField(walls, 1, 1, "2"), Newer(1, 2, 1)},
+            {"newer wall", WithField(walls, 1, 1, "2"), NewerRecord(1, 2, 1)},
             {"nine segments", WithField(walls, 2, 3, "9"), "第2行的数目9不在0…8之内"},
-            {"newer list of a segment", WithField(walls, 3, 1, "3"), Newer(3, 3, 2)},
+            {"newer list of a segment", WithField(walls, 3, 1, "3"), NewerRecord(3, 3, 2)},
         },
         [](calcframe::TextFile* f) {
             CGRQWWallOpens wall;
@@ -218,7 +175,7 @@ TEST(GmNestedRecords, CorbelsOpeningsAndFill) {
         {
             {"three fill layers", WithField(cell, 1, 1, "3"), "第1行的数目3不在0…2之内"},
             {"fill layers -1", WithField(cell, 1, 1, "-1"), "第1行的数目-1不在0…2之内"},
-            {"newer fill material", WithField(cell, 3, 6, "2"), Newer(3, 2, 1)},
+            {"newer fill material", WithField(cell, 3, 6, "2"), NewerRecord(3, 2, 1)},
         },
         [](calcframe::TextFile* f) {
             CGRQWChenXiangTianLiao fill;
@@ -230,11 +187,11 @@ TEST(GmNestedRecords, RectangularCaissonFailsWhole) {
     // Version, the member line, its name, its material (lines 4 and 5),
     // the sizes, the front toe's version (7) and sizes.
     const std::string caisson = Written(CGRQWChenXiang_JuXing());
-    const std::vector<Case> cases = {
-        {"newer caisson", WithField(caisson, 1, 1, "4"), Newer(1, 4, 3)},
-        {"caisson version 0", WithField(caisson, 1, 1, "0"), Outside(1, 1, "版本", 0, 1, 3)},
-        {"newer material", WithField(caisson, 4, 6, "2"), Newer(4, 2, 1)},
-        {"newer front toe", WithField(caisson, 7, 1, "2"), Newer(7, 2, 1)},
+    const std::vector<DamagedRecord> cases = {
+        {"newer caisson", WithField(caisson, 1, 1, "4"), NewerRecord(1, 4, 3)},
+        {"caisson version 0", WithField(caisson, 1, 1, "0"), FieldOutside(1, 1, "版本", 0, 1, 3)},
+        {"newer material", WithField(caisson, 4, 6, "2"), NewerRecord(4, 2, 1)},
+        {"newer front toe", WithField(caisson, 7, 1, "2"), NewerRecord(7, 2, 1)},
         {"cut after the toes", FirstLines(caisson, 10), ""},
     };
     CGRQWChenXiang_JuXing kept;

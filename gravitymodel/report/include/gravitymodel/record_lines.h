@@ -27,7 +27,9 @@ inline constexpr int kShortRecordLineCap = 290;
 GRAVITYMODEL_EXPORT bool ReadRecordLine(calcframe::TextFile* f, int cap, std::string& line);
 
 // The next data line as a text: its line end removed, cut to maxBytes GBK
-// bytes on a character boundary. false (text unchanged) at the end.
+// bytes on a character boundary. false (text unchanged) at the end. A text
+// that is as a whole a number that is not finite is noted to the thread's
+// calcframe::NonFiniteWatch, as a number field would be.
 GRAVITYMODEL_EXPORT bool ReadTextLine(calcframe::TextFile* f, int cap, std::size_t maxBytes, std::string& text);
 
 // A text to be written inside a line: every CR or LF becomes a blank, so
