@@ -84,6 +84,11 @@ int CDomainTuCeng::Load_Data(calcframe::TextFile* f) {
     // leaves empty.
     if (!RecordVersionKnown(*f, version, 0, kDomainLayerVersion, 6)) return 0;
     if (version == 0) {
+        // A line of version 0 holds the days; one without them (the fields
+        // version 1 leaves empty) is not of that layout.
+        const auto fields = calcframe::SplitFields(line);
+        for (std::size_t k : {std::size_t{3}, std::size_t{4}})
+            if (k >= fields.size() || fields[k].find_first_not_of(" \t") == std::string_view::npos) return 0;
         LoadStartDay = real1;
         LoadEndDay = real2;
     }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <calcframe/field_scan.h>
 #include <calcframe/text_file.h>
 #include <qbtest/record_damage.h>
 
@@ -16,6 +17,7 @@
 #include "gravitymodel/design_conditions.h"
 #include "gravitymodel/gaiban.h"
 #include "gravitymodel/mt_material.h"
+#include "gravitymodel/soil_domain.h"
 #include "gravitymodel/niutui.h"
 #include "gravitymodel/wall_opens.h"
 
@@ -69,6 +71,42 @@ TEST(GmNestedRecords, BoreholeLayersAndCurves) {
             CMTBZZK hole;
             return hole.Load_Data(f);
         });
+}
+
+TEST(GmNestedRecords, SoilDomainRegions) {
+    // The version, no extra node, one region: its layer record (lines 4 to
+    // 19), its region line (20) and its three point numbers (21).
+    CSoilLayerDomain domain;
+    domain.Layers.resize(1);
+    domain.Layers[0].NodeNos = {1, 2, 3};
+    auto out = calcframe::TextFile::ToMemory();
+    domain.SaveData(out.get());
+    const std::string bytes = out->Bytes();
+    ExpectRefused(
+        {
+            {"newer domain", WithField(bytes, 1, 1, "2"), NewerRecord(1, 2, 1)},
+            {"regions -1", WithField(bytes, 3, 1, "-1"), "第3行的数目-1不在0…"},
+            {"newer region line", WithField(bytes, 20, 6, "2"), NewerRecord(20, 2, 1)},
+            {"points counted twice, differently", WithField(bytes, 20, 1, "1000000000"),
+             "第20行的边界点数1000000000与第21行的3个点号不符"},
+            {"version 0 without its days", WithField(bytes, 20, 6, "0"), ""},
+            {"a point number that is no whole number", WithField(bytes, 21, 3, "1e308"), ""},
+        },
+        [](calcframe::TextFile* f) {
+            CSoilLayerDomain domain;
+            return domain.LoadData(f);
+        });
+    // A layer number that is a number not finite is noted as one, so that
+    // the file's reader refuses the file; one that only starts like one is
+    // a text.
+    for (const char* number : {"nan", "inf", "1e999", "infill"}) {
+        SCOPED_TRACE(number);
+        auto f = calcframe::TextFile::FromBytes(WithField(bytes, 6, 1, number));
+        calcframe::NonFiniteWatch watch;
+        CSoilLayerDomain read;
+        EXPECT_EQ(read.LoadData(f.get()), 1);
+        EXPECT_EQ(watch.First(), std::string(number) == "infill" ? "" : number);
+    }
 }
 
 TEST(GmNestedRecords, WaterLevelAndSeismicInfo) {

@@ -1,6 +1,7 @@
 // The floating-stability tool's calculation and document, with the
 // irregular-caisson section whose tables the CaissonDialogs library writes.
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -70,17 +71,21 @@ int CFuYouToolJiSuan::CheckData() {
         {"波高h(m)", param.m_dBoGao, kNonNegative},
         {"沉箱干舷的富裕高度S(m)", param.m_dFuYuS, kNonNegative},
     });
-    std::string cellFault = fault;
-    for (int k = 0; k < caisson.m_nHQ && cellFault.empty(); ++k) {
-        const std::string label = "第" + std::to_string(k + 1) + "横腔宽度(m)";
-        cellFault = toolframe::FirstFieldFault({{label.c_str(), caisson.m_HQB[static_cast<std::size_t>(k)], kNonNegative}});
-    }
-    for (int k = 0; k < param.RowCount() && cellFault.empty(); ++k) {
-        const std::string label = "第" + std::to_string(k + 1) + "横腔压载高度(m)";
-        cellFault = toolframe::FirstFieldFault({{label.c_str(), param.m_dYaZaiH[static_cast<std::size_t>(k)], kNonNegative}});
-    }
-    if (cellFault.empty()) return 1;
-    ui::MessageBox(nullptr, cellFault + "，不计算浮游稳定!");
+    // Then the values of each cell row: its width and its ballast height.
+    const auto rowFault = [](const char* what, const double* values, int rows) {
+        std::string first;
+        for (int k = 0; k < rows && first.empty(); ++k) {
+            const std::string label = "第" + std::to_string(k + 1) + what;
+            first = toolframe::FirstFieldFault({{label.c_str(), values[k], kNonNegative}});
+        }
+        return first;
+    };
+    std::string refused = fault;
+    const int cellRows = std::clamp(caisson.m_nHQ, 0, gravitymodel::CGRQWChenXiang_JuXing::kMaxCells);
+    if (refused.empty()) refused = rowFault("横腔宽度(m)", caisson.m_HQB.data(), cellRows);
+    if (refused.empty()) refused = rowFault("横腔压载高度(m)", param.m_dYaZaiH.data(), param.RowCount());
+    if (refused.empty()) return 1;
+    ui::MessageBox(nullptr, refused + "，不计算浮游稳定!");
     return 0;
 }
 
