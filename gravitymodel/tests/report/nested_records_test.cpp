@@ -148,6 +148,11 @@ TEST(GmNestedRecords, MaterialsAndMemberNames) {
             CMTMaterial_TL fill;
             return fill.Load_Data(f);
         });
+    ExpectRefused({{"no line", "", ""}, {"name line missing", FirstLines(Written(CMTMaterial_GJ()), 1), ""}},
+                  [](calcframe::TextFile* f) {
+                      CMTMaterial_GJ member;
+                      return member.Load_Data(f);
+                  });
     // The cover slab: the member line with its name flag (field 5), the
     // name, its material (lines 3 and 4), its sizes.
     const std::string slab = Written(CGRQWGaiBan());
