@@ -28,7 +28,7 @@ bool LoadAll(calcframe::TextFile* f, Array& items) {
 
 template <class Array>
 int LoadCounted(calcframe::TextFile* f, int count, Array& items) {
-    return ReadCountedRecords(f, count, items, [f](auto& item) { item.Load_Data(f); });
+    return ReadCountedRecords(f, count, items, [f](auto& item) { return item.Load_Data(f); });
 }
 
 // The default list file in the program folder, or null. Only an absolute
@@ -158,7 +158,12 @@ int CMTGongCheng::Load_Data(calcframe::TextFile* f) {
         ShipCount = 1;
         Ships[0] = CMTShipInfo();
     } else {
-        ShipCount = LoadCounted(f, ships, Ships);
+        const int kept = LoadCounted(f, ships, Ships);
+        if (kept < 0) {
+            LoadFault = calcframe::ReadStopText(*f);
+            return 0;
+        }
+        ShipCount = kept;
     }
     if (!LoadAll(f, ShuiWei) || !ShuiLiu.Load_Data(f)) {
         LoadFault = calcframe::ReadStopText(*f);
@@ -166,7 +171,12 @@ int CMTGongCheng::Load_Data(calcframe::TextFile* f) {
     }
     int ice = IceCount;
     if (ReadRecordLine(f, kRecordLineCap, line)) calcframe::vsscanf(line, "%d", &ice);
-    IceCount = LoadCounted(f, ice, Ice);
+    const int iceKept = LoadCounted(f, ice, Ice);
+    if (iceKept < 0) {
+        LoadFault = calcframe::ReadStopText(*f);
+        return 0;
+    }
+    IceCount = iceKept;
     if (!LoadAll(f, Winds) || !DiZhen.Load_Data(f) || !GongYi[0].Load_Data(f) ||
         (version >= 3 && !GongYi[1].Load_Data(f))) {
         LoadFault = calcframe::ReadStopText(*f);

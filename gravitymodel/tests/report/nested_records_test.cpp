@@ -14,6 +14,7 @@
 #include "gravitymodel/borehole.h"
 #include "gravitymodel/cell_fill.h"
 #include "gravitymodel/chenxiang_juxing.h"
+#include "gravitymodel/crane.h"
 #include "gravitymodel/design_conditions.h"
 #include "gravitymodel/gaiban.h"
 #include "gravitymodel/mt_material.h"
@@ -131,6 +132,26 @@ TEST(GmNestedRecords, WaterLevelAndSeismicInfo) {
         [](calcframe::TextFile* f) {
             CMTDiZhenInfo seismic;
             return seismic.Load_Data(f);
+        });
+}
+
+TEST(GmNestedRecords, CranesAndOutriggers) {
+    // The crane's line, code and model; the first outrigger from line 4:
+    // its line, name, two wheels and one state (name and load).
+    CMTMenJi written;
+    auto out = calcframe::TextFile::ToMemory();
+    written.SaveData(out.get());
+    const std::string crane = out->Bytes();
+    ExpectRefused(
+        {
+            {"newer crane", WithField(crane, 1, 9, "2"), NewerRecord(1, 2, 1)},
+            {"crane version -1", WithField(crane, 1, 9, "-1"), FieldOutside(1, 9, "版本", -1, 0, 1)},
+            {"newer outrigger", WithField(crane, 4, 8, "2"), NewerRecord(4, 2, 1)},
+            {"a state's load missing", FirstLines(crane, 8), ""},
+        },
+        [](calcframe::TextFile* f) {
+            CMTMenJi crane;
+            return crane.LoadData(f);
         });
 }
 
