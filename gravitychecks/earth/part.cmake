@@ -13,3 +13,4 @@ qb_part(LABEL S06-A
     ../tests/earth/earth_coefficients_test.cpp
     ../tests/earth/earth_failure_plane_test.cpp
   TEST_FILTER "GcEarth*")
+list(APPEND QB_PART_LABELS "RL-5|GcNestedEarthLayers*")

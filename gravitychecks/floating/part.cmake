@@ -12,3 +12,4 @@ qb_part(LABEL S06-E
     ../tests/floating/fuyou_test.cpp
   TEST_FILTER "GcFloat*")
 list(APPEND QB_PART_LABELS "RL-3|GcFywdRecordRefused*")
+list(APPEND QB_PART_LABELS "RL-5|GcFywdRecordNested*")

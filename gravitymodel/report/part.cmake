@@ -14,3 +14,7 @@ qb_part(LABEL S03-A
 # Texts on lines of their own that would read as comments.
 list(APPEND QB_PART_TESTS ${QB_PART_DIR}/../tests/report/text_line_round_trip_test.cpp)
 list(APPEND QB_PART_LABELS "FIX-1|GmTextLineRoundTrip*")
+
+# Nested records refuse the versions and flags their format does not define.
+list(APPEND QB_PART_TESTS ${QB_PART_DIR}/../tests/report/nested_records_test.cpp)
+list(APPEND QB_PART_LABELS "RL-5|GmNestedRecords*")

@@ -4,6 +4,7 @@
 
 #include <calcframe/field_scan.h>
 #include <calcframe/line_reader.h>
+#include <calcframe/load_fault.h>
 #include <calcframe/text_file.h>
 
 #include "gravitychecks/earth_layers.h"
@@ -16,11 +17,10 @@ constexpr std::size_t kMinLayerBytes = 16;
 }  // namespace
 
 int CStdTuCeng::LoadData(calcframe::TextFile* f) {
-    if (!f) return 0;
-    Load_Data(f);
+    if (!f || !Load_Data(f)) return 0;
     std::string line;
-    if (fgets_skip_comment(line, kLineBuffer, f))
-        calcframe::vsscanf(line, "%g,%g,%g,%g\n", &thickness, &DeltaAbove, &DeltaBelow, &SoilPar12);
+    if (!fgets_skip_comment(line, kLineBuffer, f)) return 0;
+    calcframe::vsscanf(line, "%g,%g,%g,%g\n", &thickness, &DeltaAbove, &DeltaBelow, &SoilPar12);
     return 1;
 }
 
@@ -36,10 +36,16 @@ int CTuYaLiTuCeng::LoadData(calcframe::TextFile* f) {
     std::string line;
     if (!fgets_skip_comment(line, kLineBuffer, f)) return 0;
     int count = 0;
-    if (calcframe::vsscanf(line, "%d\n", &count) != 1 || count < 0) return 0;
-    if (static_cast<std::size_t>(count) > f->BytesLeft() / kMinLayerBytes) return 0;
-    layers.resize(static_cast<std::size_t>(count));
-    for (CStdTuCeng& layer : layers) layer.LoadData(f);
+    if (calcframe::vsscanf(line, "%d\n", &count) != 1) return 0;
+    const auto most = static_cast<long long>(f->BytesLeft() / kMinLayerBytes);
+    if (count < 0 || count > most) {
+        calcframe::NoteReadFault(calcframe::CountOutOfRangeText(*f, count, 0, most));
+        return 0;
+    }
+    std::vector<CStdTuCeng> read(static_cast<std::size_t>(count));
+    for (CStdTuCeng& layer : read)
+        if (!layer.LoadData(f)) return 0;
+    layers = std::move(read);
     return 1;
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <calcframe/text_file.h>
+#include <qbtest/record_damage.h>
 
 #include "gravitychecks/earth_layers.h"
 
@@ -132,6 +133,33 @@ TEST(GcEarthLayers, RecordRoundTripAndRefusedCounts) {
     }
     EXPECT_EQ(list.LoadData(nullptr), 0);
     EXPECT_EQ(list.SaveData(nullptr), 0);
+}
+
+TEST(GcNestedEarthLayers, DamagedLayersRefuseTheWholeList) {
+    // The count; the first layer from line 2: its base line, name, number,
+    // soil line (5), parameters, curve version (7) and count (8), nine
+    // points and its thickness line (18); the second layer from line 19.
+    auto out = calcframe::TextFile::ToMemory();
+    TwoThree().SaveData(out.get());
+    const std::string list = out->Bytes();
+    using qbtest::WithField;
+    CTuYaLiTuCeng kept = TwoThree();
+    kept.layers[0].thickness = 4.5;
+    auto before = calcframe::TextFile::ToMemory();
+    kept.SaveData(before.get());
+    qbtest::ExpectRefused(
+        {
+            {"count -1", WithField(list, 1, 1, "-1"), "第1行的数目-1不在0…"},
+            {"newer layer", WithField(list, 2, 4, "2"), qbtest::NewerRecord(2, 2, 1)},
+            {"soil line version -1", WithField(list, 5, 18, "-1"), qbtest::FieldOutside(5, 18, "版本", -1, 0, 1)},
+            {"newer curve", WithField(list, 7, 1, "2"), qbtest::NewerRecord(7, 2, 1)},
+            {"thickness line missing", qbtest::FirstLines(list, 17), ""},
+            {"second layer newer", WithField(list, 19, 4, "3"), qbtest::NewerRecord(19, 3, 1)},
+        },
+        [&kept](calcframe::TextFile* f) { return kept.LoadData(f); });
+    auto after = calcframe::TextFile::ToMemory();
+    kept.SaveData(after.get());
+    EXPECT_EQ(after->Bytes(), before->Bytes());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include <calcframe/rtf.h>
 #include <calcframe/text_file.h>
+#include <qbtest/record_damage.h>
 #include <gravitychecks/fuyou_jisuan.h>
 #include <gravitychecks/fuyou_param.h>
 #include <gravitymodel/chenxiang_juxing.h>
@@ -232,6 +233,28 @@ TEST(GcFywdRecordRefused, NegativeRowsAndUnknownShape) {
         auto other = calcframe::TextFile::FromBytes(bytes);
         EXPECT_EQ(p.LoadData(other.get()), 0) << shape;
     }
+}
+
+TEST(GcFywdRecordNested, VersionShapeAndLines) {
+    // The version, the shape, the sizes (lines 3 to 7), the volumes (8),
+    // the unit weights (9), the ballast (10 to 12), the cover, the wave.
+    const std::string block = "1\n1\n6,10,20,5\n0.45,0.2,0.2,0.2\n2,5\n1\n4,4\n1200,4,0,0,0.5,0,60\n24.5,25,10.25\n"
+                              "0,1,10.25\n1,1\n2,6\n0,25,6,10,0.5\n1,8,0.5\n";
+    CGRQWFuYouWenDingParam read;
+    auto whole = calcframe::TextFile::FromBytes(block);
+    ASSERT_EQ(read.LoadData(whole.get()), 1);
+    qbtest::ExpectRefused(
+        {
+            {"newer block", qbtest::WithField(block, 1, 1, "2"), qbtest::NewerRecord(1, 2, 1)},
+            {"version 0", qbtest::WithField(block, 1, 1, "0"), qbtest::FieldOutside(1, 1, "版本", 0, 1, 1)},
+            {"shape 2", qbtest::WithField(block, 2, 1, "2"), qbtest::FieldOutside(2, 1, "标志", 2, 0, 1)},
+            {"wave line missing", qbtest::FirstLines(block, 13), ""},
+            {"unit weights missing", qbtest::FirstLines(block, 8), ""},
+        },
+        [](calcframe::TextFile* f) {
+            CGRQWFuYouWenDingParam p;
+            return p.LoadData(f);
+        });
 }
 
 TEST(GcFloatReport, BoxReportLinesAndVerdicts) {

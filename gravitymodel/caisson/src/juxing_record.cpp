@@ -2,6 +2,7 @@
 // 1 and 2 read).
 
 #include <calcframe/field_scan.h>
+#include <calcframe/load_fault.h>
 #include <calcframe/text_file.h>
 #include <quaytables/record_arrays.h>
 
@@ -50,15 +51,11 @@ int CGRQWChenXiang_JuXing::Save_Data(calcframe::TextFile* f) const {
     return 1;
 }
 
-int CGRQWChenXiang_JuXing::Load_Data(calcframe::TextFile* f, long long* newerVersion) {
+int CGRQWChenXiang_JuXing::Load_Data(calcframe::TextFile* f) {
     if (!f) return 0;
-    const int version = ReadIntLine(f, kRecordLineCap);
-    if (version <= 0) return 1;
     // A newer layout read as this one would take its lines for others.
-    if (version > kVersion) {
-        if (newerVersion) *newerVersion = version;
-        return 0;
-    }
+    int version = 0;
+    if (!ReadVersionLine(f, kRecordLineCap, 1, kVersion, version)) return 0;
     // Read into a copy so that a refused record leaves the caisson as it was.
     CGRQWChenXiang_JuXing read = *this;
     if (!read.LoadBody(f, version)) return 0;
@@ -67,44 +64,52 @@ int CGRQWChenXiang_JuXing::Load_Data(calcframe::TextFile* f, long long* newerVer
 }
 
 int CGRQWChenXiang_JuXing::LoadBody(calcframe::TextFile* f, int version) {
-    CGRQWChenXiangBase::Load_Data(f);
+    if (!CGRQWChenXiangBase::Load_Data(f)) return 0;
     std::string line;
-    if (ReadRecordLine(f, kRecordLineCap, line))
-        calcframe::vsscanf(line, "%g,%g,%g,%g,%g,%g,%g,%g,%g\n", &m_B, &m_L, &m_H, &m_tDB, &m_tQB, &m_tHB, &m_tCB,
-                           &m_tZGB, &m_tHGB);
+    if (!ReadRecordLine(f, kRecordLineCap, line)) return 0;
+    calcframe::vsscanf(line, "%g,%g,%g,%g,%g,%g,%g,%g,%g\n", &m_B, &m_L, &m_H, &m_tDB, &m_tQB, &m_tHB, &m_tCB, &m_tZGB,
+                       &m_tHGB);
     if (version == 1) {
-        if (ReadRecordLine(f, kRecordLineCap, line))
-            calcframe::vsscanf(line, "%g,%g,%g,%g,%g,%g,%g,%g,%g\n", &m_ToeQ.m_Len, &m_ToeQ.m_HRoot, &m_ToeQ.m_HEnd,
-                               &m_ToeH.m_Len, &m_ToeH.m_HRoot, &m_ToeH.m_HEnd, &m_JQJ_SX, &m_JQJ_DBB, &m_JQJ_DBH);
+        if (!ReadRecordLine(f, kRecordLineCap, line)) return 0;
+        calcframe::vsscanf(line, "%g,%g,%g,%g,%g,%g,%g,%g,%g\n", &m_ToeQ.m_Len, &m_ToeQ.m_HRoot, &m_ToeQ.m_HEnd,
+                           &m_ToeH.m_Len, &m_ToeH.m_HRoot, &m_ToeH.m_HEnd, &m_JQJ_SX, &m_JQJ_DBB, &m_JQJ_DBH);
     } else {
-        m_ToeQ.LoadData(f);
-        m_ToeH.LoadData(f);
-        if (ReadRecordLine(f, kRecordLineCap, line)) calcframe::vsscanf(line, "%g,%g,%g\n", &m_JQJ_SX, &m_JQJ_DBB, &m_JQJ_DBH);
+        if (!m_ToeQ.LoadData(f) || !m_ToeH.LoadData(f) || !ReadRecordLine(f, kRecordLineCap, line)) return 0;
+        calcframe::vsscanf(line, "%g,%g,%g\n", &m_JQJ_SX, &m_JQJ_DBB, &m_JQJ_DBH);
     }
-    if (ReadRecordLine(f, kRecordLineCap, line))
-        calcframe::vsscanf(line, "%d,%g,%d,%d,%d,%d,%d,%d,%d,%d\n", &m_nZQ, &m_ZQB, &m_nHQ, &m_bZGBVary, &m_bNT_ZGQ,
-                           &m_bNT_HGQ, &m_bNT_QB, &m_bNT_HB, &m_bOpens, &m_bTLSame);
+    if (!ReadRecordLine(f, kRecordLineCap, line)) return 0;
+    calcframe::vsscanf(line, "%d,%g,%d,%d,%d,%d,%d,%d,%d,%d\n", &m_nZQ, &m_ZQB, &m_nHQ, &m_bZGBVary, &m_bNT_ZGQ,
+                       &m_bNT_HGQ, &m_bNT_QB, &m_bNT_HB, &m_bOpens, &m_bTLSame);
     // The per-cell and per-wall arrays hold 8 entries.
-    if (m_nZQ < 1 || m_nZQ > kMaxCells || m_nHQ < 1 || m_nHQ > kMaxCells) return 0;
-    LoadDoubleAry(f, m_nHQ, m_HQB.data());
-    LoadDoubleAry(f, m_nZQ, m_ZGB_T.data());
-    if (ReadRecordLine(f, kRecordLineCap, line))
-        calcframe::vsscanf(line, "%d,%d,%g,%g,%g,%g\n", &m_bDLQLeft, &m_bDLQRight, &m_DLQ[0], &m_DLQ[1], &m_DLQ[2],
-                           &m_DLQ[3]);
-    if (ReadRecordLine(f, kRecordLineCap, line)) calcframe::vsscanf(line, "%d\n", &m_bDLQSym);
-    m_NTInner.Load_Data(f);
-    m_NT_QB.Load_Data(f);
-    m_NT_HB.Load_Data(f);
+    for (const int cells : {m_nZQ, m_nHQ})
+        if (cells < 1 || cells > kMaxCells) {
+            calcframe::NoteReadFault(calcframe::CountOutOfRangeText(*f, cells, 1, kMaxCells));
+            return 0;
+        }
+    if (LoadDoubleAry(f, m_nHQ, m_HQB.data()) != m_nHQ || LoadDoubleAry(f, m_nZQ, m_ZGB_T.data()) != m_nZQ ||
+        !ReadRecordLine(f, kRecordLineCap, line))
+        return 0;
+    calcframe::vsscanf(line, "%d,%d,%g,%g,%g,%g\n", &m_bDLQLeft, &m_bDLQRight, &m_DLQ[0], &m_DLQ[1], &m_DLQ[2],
+                       &m_DLQ[3]);
+    if (!ReadRecordLine(f, kRecordLineCap, line)) return 0;
+    calcframe::vsscanf(line, "%d\n", &m_bDLQSym);
+    if (!m_NTInner.Load_Data(f) || !m_NT_QB.Load_Data(f) || !m_NT_HB.Load_Data(f)) return 0;
     if (version <= 2) {
         CGRQWCXOpen size;
-        size.Load_Data(f);
+        if (!size.Load_Data(f)) return 0;
         for (CGRQWCXOpen& entry : m_OpenSizes) entry = size;
     } else {
-        const int count = ReadIntLine(f, kRecordLineCap);
+        int count = 0;
+        if (!ReadRecordLine(f, kRecordLineCap, line) || calcframe::vsscanf(line, "%d", &count) != 1) return 0;
         // Every entry takes at least one line of two bytes.
-        if (count < 0 || static_cast<std::size_t>(count) > f->BytesLeft() / 2) return 0;
+        const auto most = static_cast<long long>(f->BytesLeft() / 2);
+        if (count < 0 || count > most) {
+            calcframe::NoteReadFault(calcframe::CountOutOfRangeText(*f, count, 0, most));
+            return 0;
+        }
         m_OpenSizes.assign(static_cast<std::size_t>(count), CGRQWCXOpen{});
-        for (CGRQWCXOpen& entry : m_OpenSizes) entry.Load_Data(f);
+        for (CGRQWCXOpen& entry : m_OpenSizes)
+            if (!entry.Load_Data(f)) return 0;
     }
     if (!m_OpensQB.Load_Data(f)) return 0;
     for (int k = 0; k < m_nZQ - 1; ++k)
@@ -117,7 +122,8 @@ int CGRQWChenXiang_JuXing::LoadBody(calcframe::TextFile* f, int version) {
         if (!IndicesInCatalogue(m_OpensHGQ[static_cast<std::size_t>(k)], catalogue)) return 0;
     for (int k = 0; k < m_nHQ - 1; ++k)
         if (!IndicesInCatalogue(m_OpensZGQ[static_cast<std::size_t>(k)], catalogue)) return 0;
-    for (int i = 0; i < m_nHQ; ++i) m_TianLiao[static_cast<std::size_t>(i)].Load_Data(f);
+    for (int i = 0; i < m_nHQ; ++i)
+        if (!m_TianLiao[static_cast<std::size_t>(i)].Load_Data(f)) return 0;
     return 1;
 }
 

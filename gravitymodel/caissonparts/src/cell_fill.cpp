@@ -9,6 +9,7 @@
 
 #include <calcframe/base_sgt.h>
 #include <calcframe/field_scan.h>
+#include <calcframe/load_fault.h>
 #include <calcframe/text_file.h>
 #include <quaytables/mt_liner_inter.h>
 
@@ -231,16 +232,20 @@ int CGRQWChenXiangTianLiao::Save_Data(calcframe::TextFile* f) const {
 
 int CGRQWChenXiangTianLiao::Load_Data(calcframe::TextFile* f) {
     if (!f) return 0;
-    const int count = ReadIntLine(f, 300);
-    if (count > 2) return 0;
+    std::string line;
+    int count = 0;
+    if (!ReadRecordLine(f, 300, line) || calcframe::vsscanf(line, "%d", &count) != 1) return 0;
+    if (count < 0 || count > 2) {
+        calcframe::NoteReadFault(calcframe::CountOutOfRangeText(*f, count, 0, 2));
+        return 0;
+    }
     CGRQWChenXiangTianLiao read = *this;
     read.LayerCount = count;
-    std::string line;
     for (int i = 0; i < count; ++i) {
-        if (ReadRecordLine(f, 300, line))
-            calcframe::vsscanf(line, "%d,%g,%g\n", &read.LayerIndex[i], &read.ServiceHeight[i],
-                               &read.ConstructionHeight[i]);
-        read.Material[i].Load_Data(f);
+        if (!ReadRecordLine(f, 300, line)) return 0;
+        calcframe::vsscanf(line, "%d,%g,%g\n", &read.LayerIndex[i], &read.ServiceHeight[i],
+                           &read.ConstructionHeight[i]);
+        if (!read.Material[i].Load_Data(f)) return 0;
     }
     *this = read;
     return 1;

@@ -67,7 +67,8 @@ int CGRQWGaiBan::Save_Data(calcframe::TextFile* f) const {
 int CGRQWGaiBan::Load_Data(calcframe::TextFile* f) {
     if (!CMTGouJianBase::Load_Data(f)) return 0;
     std::string line;
-    if (ReadRecordLine(f, 300, line)) calcframe::vsscanf(line, "%g,%g\n", &Width, &Thickness);
+    if (!ReadRecordLine(f, 300, line)) return 0;
+    calcframe::vsscanf(line, "%g,%g\n", &Width, &Thickness);
     return 1;
 }
 

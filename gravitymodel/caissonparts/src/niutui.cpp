@@ -15,19 +15,25 @@ namespace gravitymodel {
 
 namespace {
 
-// "1", then the three reals.
+// The one layout of the shape record.
+constexpr int kShapeVersion = 1;
+
+// The version, then the three reals.
 int SaveShape(calcframe::TextFile* f, double a, double b, double c) {
     if (!f) return 0;
-    f->Printf("%d\n", 1);
+    f->Printf("%d\n", kShapeVersion);
     f->Printf("%f,%f,%f\n", a, b, c);
     return 1;
 }
 
 int LoadShape(calcframe::TextFile* f, double& a, double& b, double& c) {
     if (!f) return 0;
-    if (ReadIntLine(f, kLongRecordLineCap) <= 0) return 0;
+    int version = 0;
     std::string line;
-    if (ReadRecordLine(f, kLongRecordLineCap, line)) calcframe::vsscanf(line, "%g,%g,%g\n", &a, &b, &c);
+    if (!ReadVersionLine(f, kLongRecordLineCap, kShapeVersion, kShapeVersion, version) ||
+        !ReadRecordLine(f, kLongRecordLineCap, line))
+        return 0;
+    calcframe::vsscanf(line, "%g,%g,%g\n", &a, &b, &c);
     return 1;
 }
 

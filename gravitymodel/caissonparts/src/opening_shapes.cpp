@@ -74,7 +74,8 @@ int CGRQWCXOpenBase::Load_Data(calcframe::TextFile* f) {
     if (!f) return 0;
     std::string line;
     int dropped = 0;
-    if (ReadRecordLine(f, 300, line)) calcframe::vsscanf(line, "%d,%g,%g\n", &dropped, &Diameter, &Length);
+    if (!ReadRecordLine(f, 300, line)) return 0;
+    calcframe::vsscanf(line, "%d,%g,%g\n", &dropped, &Diameter, &Length);
     return 1;
 }
 
@@ -92,7 +93,8 @@ int CGRQWCXOpen::Save_Data(calcframe::TextFile* f) const {
 int CGRQWCXOpen::Load_Data(calcframe::TextFile* f) {
     if (!f) return 0;
     std::string line;
-    if (ReadRecordLine(f, 300, line)) calcframe::vsscanf(line, "%g,%g,%g\n", &Width, &Height, &Chamfer);
+    if (!ReadRecordLine(f, 300, line)) return 0;
+    calcframe::vsscanf(line, "%g,%g,%g\n", &Width, &Height, &Chamfer);
     return 1;
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include <calcframe/field_scan.h>
+#include <calcframe/load_fault.h>
 #include <calcframe/text_file.h>
 #include <quaytables/record_arrays.h>
 
@@ -23,6 +24,35 @@ CGRQWDeadWeightRes OpeningRecord(double above, const CDPoint& cAbove, double bel
     r.VBelow = below;
     r.CBelow = cBelow;
     return r;
+}
+
+// The layouts the writers write: a segment's list (version 1: one gap for
+// all, no index array) and a whole wall's.
+constexpr int kListVersion = 2;
+constexpr int kWallVersion = 1;
+// The values a line of the list's arrays holds, as the writer writes them.
+constexpr int kArrayPerLine = 10;
+
+// Whether the array block at the read position has the header the writer
+// writes for n values: "<10>,<lines of n>". When not, the header line is
+// taken and its field noted.
+bool ArrayHeaderFits(calcframe::TextFile* f, int n) {
+    std::string_view rest = std::string_view(f->Bytes()).substr(f->Bytes().size() - f->BytesLeft());
+    while (rest.starts_with("##")) {
+        const std::size_t end = rest.find('\n');
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    }
+    int perLine = 0, lines = -1;
+    if (calcframe::vsscanf(rest.substr(0, rest.find('\n')), "%d,%d", &perLine, &lines) != 2) return false;
+    const int need = (n + kArrayPerLine - 1) / kArrayPerLine;
+    if (perLine == kArrayPerLine && lines == need) return true;
+    std::string header;
+    ReadRecordLine(f, kLongRecordLineCap, header);
+    if (perLine != kArrayPerLine)
+        RecordFlagKnown(*f, perLine, kArrayPerLine, kArrayPerLine, 1);
+    else
+        calcframe::NoteReadFault(calcframe::FieldOutOfRangeText(*f, 2, "行数", lines, need, need));
+    return false;
 }
 
 const CGRQWCXOpen* SizeOf(const std::vector<CGRQWCXOpen>& sizes, int index) {
@@ -141,7 +171,7 @@ void CGRQWCXOpens::Draw_PMT(CBase_SGT* canvas, double x, double y, double l0, in
 
 int CGRQWCXOpens::Save_Data(calcframe::TextFile* f) const {
     if (!f) return 0;
-    f->Printf("%d\n", 2);
+    f->Printf("%d\n", kListVersion);
     f->Printf("%d,%d\n", HasOpens, SeveralColumns);
     f->Printf("%f,%d,%f,%d,%f,%f,%f\n", TopOffset, Count, 0.3, Columns, ColumnOffset, FirstColumnStart, ColumnGap);
     const int gaps = std::max(Count - 1, 0), indices = std::max(Count, 0);
@@ -149,30 +179,40 @@ int CGRQWCXOpens::Save_Data(calcframe::TextFile* f) const {
     g.resize(static_cast<std::size_t>(gaps), 0.0);
     std::vector<int> k(SizeIndices);
     k.resize(static_cast<std::size_t>(indices), 0);
-    SaveMutiAry(f, gaps, g.data(), 10);
-    SaveMutiAry(f, indices, k.data(), 10);
+    SaveMutiAry(f, gaps, g.data(), kArrayPerLine);
+    SaveMutiAry(f, indices, k.data(), kArrayPerLine);
     return 1;
 }
 
 int CGRQWCXOpens::Load_Data(calcframe::TextFile* f) {
     if (!f) return 0;
-    const int version = ReadIntLine(f, kLongRecordLineCap);
-    if (version <= 0) return 1;
+    int version = 0;
+    if (!ReadVersionLine(f, kLongRecordLineCap, 1, kListVersion, version)) return 0;
     CGRQWCXOpens read = *this;
     std::string line;
-    if (ReadRecordLine(f, kLongRecordLineCap, line)) calcframe::vsscanf(line, "%d,%d\n", &read.HasOpens, &read.SeveralColumns);
+    if (!ReadRecordLine(f, kLongRecordLineCap, line)) return 0;
+    calcframe::vsscanf(line, "%d,%d\n", &read.HasOpens, &read.SeveralColumns);
+    // Version 2 keeps the gaps in their array and writes 0.3 in the place
+    // of version 1's one gap.
     double uniformGap = 0;
-    if (ReadRecordLine(f, kLongRecordLineCap, line))
-        calcframe::vsscanf(line, "%g,%d,%g,%d,%g,%g,%g\n", &read.TopOffset, &read.Count, &uniformGap, &read.Columns,
-                           &read.ColumnOffset, &read.FirstColumnStart, &read.ColumnGap);
+    if (!ReadRecordLine(f, kLongRecordLineCap, line)) return 0;
+    calcframe::vsscanf(line, "%g,%d,%g,%d,%g,%g,%g\n", &read.TopOffset, &read.Count, &uniformGap, &read.Columns,
+                       &read.ColumnOffset, &read.FirstColumnStart, &read.ColumnGap);
     // Every stored value takes at least one byte.
-    if (read.Count < 0 || static_cast<std::size_t>(read.Count) > f->BytesLeft() + 1) return 0;
+    const auto most = static_cast<long long>(f->BytesLeft() + 1);
+    if (read.Count < 0 || read.Count > most) {
+        calcframe::NoteReadFault(calcframe::CountOutOfRangeText(*f, read.Count, 0, most));
+        return 0;
+    }
     read.Gaps.assign(static_cast<std::size_t>(std::max(read.Count - 1, 0)), 0.0);
     read.SizeIndices.assign(static_cast<std::size_t>(read.Count), 0);
     if (version >= 2) {
         // The writer puts a header line even for an empty array.
-        LoadMutiAry(f, static_cast<int>(read.Gaps.size()), read.Gaps.data(), 10);
-        LoadMutiAry(f, static_cast<int>(read.SizeIndices.size()), read.SizeIndices.data(), 10);
+        const int gaps = static_cast<int>(read.Gaps.size());
+        if (!ArrayHeaderFits(f, gaps) || !LoadMutiAry(f, gaps, read.Gaps.data(), kArrayPerLine) ||
+            !ArrayHeaderFits(f, read.Count) ||
+            !LoadMutiAry(f, read.Count, read.SizeIndices.data(), kArrayPerLine))
+            return 0;
     } else {
         std::fill(read.Gaps.begin(), read.Gaps.end(), uniformGap);
     }
@@ -289,7 +329,7 @@ void CGRQWWallOpens::Draw_PMT(CBase_SGT* canvas, double x, double y, const doubl
 int CGRQWWallOpens::Save_Data(calcframe::TextFile* f) const {
     if (!f) return 0;
     const int segments = std::clamp(SegmentCount, 0, kSegments);
-    f->Printf("%d\n", 1);
+    f->Printf("%d\n", kWallVersion);
     f->Printf("%d,%d,%d\n", HasOpens, AllAlike, segments);
     for (int i = 0; i < segments; ++i) Lists[static_cast<std::size_t>(i)].Save_Data(f);
     return 1;
@@ -297,12 +337,16 @@ int CGRQWWallOpens::Save_Data(calcframe::TextFile* f) const {
 
 int CGRQWWallOpens::Load_Data(calcframe::TextFile* f) {
     if (!f) return 0;
-    if (ReadIntLine(f, kLongRecordLineCap) <= 0) return 0;
+    int version = 0;
+    if (!ReadVersionLine(f, kLongRecordLineCap, kWallVersion, kWallVersion, version)) return 0;
     CGRQWWallOpens read = *this;
     std::string line;
-    if (ReadRecordLine(f, kLongRecordLineCap, line))
-        calcframe::vsscanf(line, "%d,%d,%d\n", &read.HasOpens, &read.AllAlike, &read.SegmentCount);
-    if (read.SegmentCount < 0 || read.SegmentCount > kSegments) return 0;
+    if (!ReadRecordLine(f, kLongRecordLineCap, line)) return 0;
+    calcframe::vsscanf(line, "%d,%d,%d\n", &read.HasOpens, &read.AllAlike, &read.SegmentCount);
+    if (read.SegmentCount < 0 || read.SegmentCount > kSegments) {
+        calcframe::NoteReadFault(calcframe::CountOutOfRangeText(*f, read.SegmentCount, 0, kSegments));
+        return 0;
+    }
     for (int i = 0; i < read.SegmentCount; ++i)
         if (!read.Lists[static_cast<std::size_t>(i)].Load_Data(f)) return 0;
     *this = read;

@@ -20,6 +20,11 @@
 namespace gravitymodel {
 
 namespace {
+// The layout the writer writes (versions 0 and 1 read).
+constexpr int kBreastWallVersion = 2;
+}  // namespace
+
+namespace {
 
 CDPtArray Rect(double left, double top, double width, double height) {
     CDPtArray r;
@@ -71,9 +76,12 @@ int CGRQWXiongQiangHole::Save_Data(calcframe::TextFile* f) const {
 int CGRQWXiongQiangHole::Load_Data(calcframe::TextFile* f) {
     if (!f) return 0;
     std::string line;
-    if (ReadRecordLine(f, 290, line)) calcframe::vsscanf(line, "%d", &m_nKind);
-    if (ReadRecordLine(f, 290, line)) calcframe::vsscanf(line, "%g,%g,%g\n", &m_x, &m_y, &m_r3);
-    if (ReadRecordLine(f, 290, line)) calcframe::vsscanf(line, "%g,%g,%g,%g\n", &m_Height, &m_Width, &m_r6, &m_r7);
+    if (!ReadRecordLine(f, 290, line)) return 0;
+    calcframe::vsscanf(line, "%d", &m_nKind);
+    if (!ReadRecordLine(f, 290, line)) return 0;
+    calcframe::vsscanf(line, "%g,%g,%g\n", &m_x, &m_y, &m_r3);
+    if (!ReadRecordLine(f, 290, line)) return 0;
+    calcframe::vsscanf(line, "%g,%g,%g,%g\n", &m_Height, &m_Width, &m_r6, &m_r7);
     return 1;
 }
 
@@ -250,7 +258,7 @@ int CGRQWXiongQiang::Draw_CMT(CBase_SGT* canvas, double x, double y, double scal
 int CGRQWXiongQiang::Save_Data(calcframe::TextFile* f) const {
     if (!CMTGouJianBase::Save_Data(f)) return 0;
     f->Printf("%d,%f,%f,%f,%f,%f,%f,%f,%f,%f,%d,%f,%d\n", m_nType, m_b, m_h, m_b1, m_h1, m_b2, m_h2, m_rSpare,
-              m_hChamfer, m_bChamfer, m_bHole, m_tInsert, 2);
+              m_hChamfer, m_bChamfer, m_bHole, m_tInsert, kBreastWallVersion);
     f->Printf("%f\n", m_kInsert);
     m_Hole.Save_Data(f);
     f->Printf("%d\n", m_bGroove);
@@ -262,18 +270,22 @@ int CGRQWXiongQiang::Load_Data(calcframe::TextFile* f) {
     if (!CMTGouJianBase::Load_Data(f)) return 0;
     std::string line;
     int version = 0;
-    if (ReadRecordLine(f, 300, line))
-        calcframe::vsscanf(line, "%d,%g,%g,%g,%g,%g,%g,%g,%g,%g,%d,%g,%d\n", &m_nType, &m_b, &m_h, &m_b1, &m_h1, &m_b2,
-                           &m_h2, &m_rSpare, &m_hChamfer, &m_bChamfer, &m_bHole, &m_tInsert, &version);
+    if (!ReadRecordLine(f, 300, line)) return 0;
+    calcframe::vsscanf(line, "%d,%g,%g,%g,%g,%g,%g,%g,%g,%g,%d,%g,%d\n", &m_nType, &m_b, &m_h, &m_b1, &m_h1, &m_b2,
+                       &m_h2, &m_rSpare, &m_hChamfer, &m_bChamfer, &m_bHole, &m_tInsert, &version);
+    // Version 0 has no groove, 1 no insert factor.
+    if (!RecordVersionKnown(*f, version, 0, kBreastWallVersion, 13)) return 0;
     if (version >= 2) {
-        if (ReadRecordLine(f, 300, line)) calcframe::vsscanf(line, "%g", &m_kInsert);
+        if (!ReadRecordLine(f, 300, line)) return 0;
+        calcframe::vsscanf(line, "%g", &m_kInsert);
     } else {
         m_kInsert = 1.0;
     }
-    m_Hole.Load_Data(f);
+    if (!m_Hole.Load_Data(f)) return 0;
     if (version >= 1) {
-        if (ReadRecordLine(f, 300, line)) calcframe::vsscanf(line, "%d", &m_bGroove);
-        m_Groove.Load_Data(f);
+        if (!ReadRecordLine(f, 300, line)) return 0;
+        calcframe::vsscanf(line, "%d", &m_bGroove);
+        if (!m_Groove.Load_Data(f)) return 0;
     }
     return 1;
 }

@@ -44,9 +44,13 @@ int CMTBaseInfo::Load_Data(calcframe::TextFile* f, long long* newerVersion) {
         ProjectNumber = winport::CutToGbkBytes(number, kOldTextBytes);
         return 1;
     }
-    ReadTextLine(f, kRecordLineCap, kWholeLine, WharfName);
-    ReadTextLine(f, kRecordLineCap, kWholeLine, ProjectNumber);
-    if (version >= 2 && ReadRecordLine(f, kRecordLineCap, line)) calcframe::vsscanf(line, "%d", &RailCount);
+    if (!ReadTextLine(f, kRecordLineCap, kWholeLine, WharfName) ||
+        !ReadTextLine(f, kRecordLineCap, kWholeLine, ProjectNumber))
+        return 0;
+    // Version 1 has no rail count line.
+    if (version < 2) return 1;
+    if (!ReadRecordLine(f, kRecordLineCap, line)) return 0;
+    calcframe::vsscanf(line, "%d", &RailCount);
     return 1;
 }
 

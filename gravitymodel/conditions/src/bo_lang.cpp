@@ -24,8 +24,8 @@ int CMTBoLang::Save_Data(calcframe::TextFile* f) const {
 int CMTBoLang::Load_Data(calcframe::TextFile* f) {
     if (!f) return 0;
     std::string line;
-    if (ReadRecordLine(f, kRecordLineCap, line))
-        calcframe::vsscanf(line, "%d,%g,%g,%g,%g\n", &ReturnPeriod, &Real1, &Height, &Period, &Length);
+    if (!ReadRecordLine(f, kRecordLineCap, line)) return 0;
+    calcframe::vsscanf(line, "%d,%g,%g,%g,%g\n", &ReturnPeriod, &Real1, &Height, &Period, &Length);
     return 1;
 }
 

@@ -9,6 +9,14 @@
 
 namespace gravitymodel {
 
+namespace {
+// The layouts the writer writes (each read from version 0 on): the water
+// level's (0: the two waves in the other order) and the seismic record's
+// (0: an intensity of 0 stands for 1).
+constexpr int kShuiWeiVersion = 1;
+constexpr int kDiZhenVersion = 1;
+}  // namespace
+
 int CMTShipInfo::Save_Data(calcframe::TextFile* f) const {
     if (!f) return 0;
     f->Printf("%d,%s,%d,%f,%f,%f,%f,%f,%f,%f,%f\n", Int1, Name, ShipType, Deadweight, Length, Breadth, Depth,
@@ -19,18 +27,17 @@ int CMTShipInfo::Save_Data(calcframe::TextFile* f) const {
 int CMTShipInfo::Load_Data(calcframe::TextFile* f) {
     if (!f) return 0;
     std::string line;
-    if (ReadRecordLine(f, kRecordLineCap, line)) {
-        std::string name = Name;
-        calcframe::vsscanf(line, "%d,%s,%d,%g,%g,%g,%g,%g,%g,%g,%g\n", &Int1, &name, &ShipType, &Deadweight, &Length,
-                           &Breadth, &Depth, &DraughtFull, &DraughtHalf, &DraughtBallast, &Real8);
-        Name = winport::CutToGbkBytes(name, kNameBytes);
-    }
+    if (!ReadRecordLine(f, kRecordLineCap, line)) return 0;
+    std::string name = Name;
+    calcframe::vsscanf(line, "%d,%s,%d,%g,%g,%g,%g,%g,%g,%g,%g\n", &Int1, &name, &ShipType, &Deadweight, &Length,
+                       &Breadth, &Depth, &DraughtFull, &DraughtHalf, &DraughtBallast, &Real8);
+    Name = winport::CutToGbkBytes(name, kNameBytes);
     return 1;
 }
 
 int CMTShuiWeiInfo::Save_Data(calcframe::TextFile* f) const {
     if (!f) return 0;
-    f->Printf("%f,%f,%d\n", Elevation, ResidualHead, 1);
+    f->Printf("%f,%f,%d\n", Elevation, ResidualHead, kShuiWeiVersion);
     for (const CMTBoLang& w : Waves) w.Save_Data(f);
     return 1;
 }
@@ -39,13 +46,12 @@ int CMTShuiWeiInfo::Load_Data(calcframe::TextFile* f) {
     if (!f) return 0;
     std::string line;
     int version = 0;
-    if (ReadRecordLine(f, kRecordLineCap, line)) calcframe::vsscanf(line, "%g,%g,%d\n", &Elevation, &ResidualHead, &version);
-    if (version > 0) {
-        for (CMTBoLang& w : Waves) w.Load_Data(f);
-    } else {
-        Waves[1].Load_Data(f);
-        Waves[0].Load_Data(f);
-    }
+    if (!ReadRecordLine(f, kRecordLineCap, line)) return 0;
+    calcframe::vsscanf(line, "%g,%g,%d\n", &Elevation, &ResidualHead, &version);
+    if (!RecordVersionKnown(*f, version, 0, kShuiWeiVersion, 3)) return 0;
+    if (version == 0) return Waves[1].Load_Data(f) && Waves[0].Load_Data(f) ? 1 : 0;
+    for (CMTBoLang& w : Waves)
+        if (!w.Load_Data(f)) return 0;
     return 1;
 }
 
@@ -60,8 +66,8 @@ int CMTShuiLiuInfo::Load_Data(calcframe::TextFile* f) {
     if (!f) return 0;
     std::string line;
     auto& v = Values;
-    if (ReadRecordLine(f, kRecordLineCap, line))
-        calcframe::vsscanf(line, "%g,%g,%g,%g,%g,%g,%g\n", &v[0], &v[1], &v[2], &v[5], &v[3], &v[4], &v[6]);
+    if (!ReadRecordLine(f, kRecordLineCap, line)) return 0;
+    calcframe::vsscanf(line, "%g,%g,%g,%g,%g,%g,%g\n", &v[0], &v[1], &v[2], &v[5], &v[3], &v[4], &v[6]);
     return 1;
 }
 
@@ -80,7 +86,8 @@ int CMTWindInfo::Save_Data(calcframe::TextFile* f) const {
 int CMTWindInfo::Load_Data(calcframe::TextFile* f) {
     if (!f) return 0;
     std::string line;
-    if (ReadRecordLine(f, kRecordLineCap, line)) calcframe::vsscanf(line, "%d,%g\n", &Scale, &Speed);
+    if (!ReadRecordLine(f, kRecordLineCap, line)) return 0;
+    calcframe::vsscanf(line, "%d,%g\n", &Scale, &Speed);
     return 1;
 }
 
@@ -93,15 +100,15 @@ int CMTIceLoadInfo::Save_Data(calcframe::TextFile* f) const {
 int CMTIceLoadInfo::Load_Data(calcframe::TextFile* f) {
     if (!f) return 0;
     std::string line;
-    if (ReadRecordLine(f, kRecordLineCap, line))
-        calcframe::vsscanf(line, "%d,%g,%g,%g\n", &ReturnPeriod, &Thickness, &SigmaC, &Real4);
+    if (!ReadRecordLine(f, kRecordLineCap, line)) return 0;
+    calcframe::vsscanf(line, "%d,%g,%g,%g\n", &ReturnPeriod, &Thickness, &SigmaC, &Real4);
     return 1;
 }
 
 int CMTDiZhenInfo::Save_Data(calcframe::TextFile* f) const {
     if (!f) return 0;
     f->Printf("%d,%d,%f,%f,%d,%f,%f,%f,%f,%d\n", Int1, Intensity, Acceleration, Real1, Int2, Real2, CombinedFactor,
-              AngleAbove, AngleBelow, 1);
+              AngleAbove, AngleBelow, kDiZhenVersion);
     return 1;
 }
 
@@ -109,9 +116,10 @@ int CMTDiZhenInfo::Load_Data(calcframe::TextFile* f) {
     if (!f) return 0;
     std::string line;
     int version = 0;
-    if (ReadRecordLine(f, kRecordLineCap, line))
-        calcframe::vsscanf(line, "%d,%d,%g,%g,%d,%g,%g,%g,%g,%d\n", &Int1, &Intensity, &Acceleration, &Real1, &Int2,
-                           &Real2, &CombinedFactor, &AngleAbove, &AngleBelow, &version);
+    if (!ReadRecordLine(f, kRecordLineCap, line)) return 0;
+    calcframe::vsscanf(line, "%d,%d,%g,%g,%d,%g,%g,%g,%g,%d\n", &Int1, &Intensity, &Acceleration, &Real1, &Int2,
+                       &Real2, &CombinedFactor, &AngleAbove, &AngleBelow, &version);
+    if (!RecordVersionKnown(*f, version, 0, kDiZhenVersion, 10)) return 0;
     if (version == 0 && Intensity == 0) Intensity = 1;
     return 1;
 }

@@ -18,14 +18,17 @@ void SaveAll(calcframe::TextFile* f, const Array& items) {
     for (const auto& item : items) item.Save_Data(f);
 }
 
+// Every item of the array read; false at the first that is refused.
 template <class Array>
-void LoadAll(calcframe::TextFile* f, Array& items) {
-    for (auto& item : items) item.Load_Data(f);
+bool LoadAll(calcframe::TextFile* f, Array& items) {
+    for (auto& item : items)
+        if (!item.Load_Data(f)) return false;
+    return true;
 }
 
 template <class Array>
 int LoadCounted(calcframe::TextFile* f, int count, Array& items) {
-    return ReadCountedRecords(f, count, items, [f](auto& item) { item.Load_Data(f); });
+    return ReadCountedRecords(f, count, items, [f](auto& item) { return item.Load_Data(f); });
 }
 
 // The default list file in the program folder, or null. Only an absolute
@@ -78,12 +81,17 @@ int CMTGongCheng::LoadData(const std::string& path) {
     auto before = calcframe::TextFile::ToMemory();
     Save_Data(before.get());
     {
-        // A number that is not finite makes no project.
+        // A number that is not finite makes no project; a nested record
+        // that refused its lines says why.
         calcframe::NonFiniteWatch nonFinite(*f);
-        if (Load_Data(f.get()) == 1) {
-            if (nonFinite.First().empty()) return 1;
+        calcframe::ReadFaultWatch recordFault;
+        const int taken = Load_Data(f.get());
+        if (taken == 1 && !nonFinite.First().empty())
             LoadFault = calcframe::NonFiniteText(nonFinite);
-        }
+        else if (!recordFault.First().empty())
+            LoadFault = recordFault.First();
+        else if (taken == 1)
+            return 1;
     }
     const std::string fault = LoadFault;
     auto back = calcframe::TextFile::FromBytes(before->Bytes());
@@ -150,17 +158,30 @@ int CMTGongCheng::Load_Data(calcframe::TextFile* f) {
         ShipCount = 1;
         Ships[0] = CMTShipInfo();
     } else {
-        ShipCount = LoadCounted(f, ships, Ships);
+        const int kept = LoadCounted(f, ships, Ships);
+        if (kept < 0) {
+            LoadFault = calcframe::ReadStopText(*f);
+            return 0;
+        }
+        ShipCount = kept;
     }
-    LoadAll(f, ShuiWei);
-    ShuiLiu.Load_Data(f);
+    if (!LoadAll(f, ShuiWei) || !ShuiLiu.Load_Data(f)) {
+        LoadFault = calcframe::ReadStopText(*f);
+        return 0;
+    }
     int ice = IceCount;
     if (ReadRecordLine(f, kRecordLineCap, line)) calcframe::vsscanf(line, "%d", &ice);
-    IceCount = LoadCounted(f, ice, Ice);
-    LoadAll(f, Winds);
-    DiZhen.Load_Data(f);
-    GongYi[0].Load_Data(f);
-    if (version >= 3) GongYi[1].Load_Data(f);
+    const int iceKept = LoadCounted(f, ice, Ice);
+    if (iceKept < 0) {
+        LoadFault = calcframe::ReadStopText(*f);
+        return 0;
+    }
+    IceCount = iceKept;
+    if (!LoadAll(f, Winds) || !DiZhen.Load_Data(f) || !GongYi[0].Load_Data(f) ||
+        (version >= 3 && !GongYi[1].Load_Data(f))) {
+        LoadFault = calcframe::ReadStopText(*f);
+        return 0;
+    }
     // A file that ends before the geology is cut short.
     if (f->BytesLeft() == 0) {
         LoadFault = calcframe::ReadStopText(*f);
@@ -171,8 +192,10 @@ int CMTGongCheng::Load_Data(calcframe::TextFile* f) {
         return 0;
     }
     // A file that ends early keeps the lists it does not reach.
-    if (f->BytesLeft() > 0) Load_MatGJ(f);
-    if (f->BytesLeft() > 0) Load_MatTL(f);
+    if ((f->BytesLeft() > 0 && !Load_MatGJ(f)) || (f->BytesLeft() > 0 && !Load_MatTL(f))) {
+        LoadFault = calcframe::ReadStopText(*f);
+        return 0;
+    }
     if (version >= 1 && ReadRecordLine(f, kRecordLineCap, line)) calcframe::vsscanf(line, "%g", &BackfillTop);
     return 1;
 }

@@ -41,27 +41,30 @@ int CMTBZZK::Save_Data(calcframe::TextFile* f) const {
 
 int CMTBZZK::Load_Data(calcframe::TextFile* f) {
     if (!f) return 0;
-    const int version = ReadIntLine(f, kRecordLineCap);
-    if (version <= 0) return 0;
+    int version = 0;
+    if (!ReadVersionLine(f, kRecordLineCap, 1, kVersion, version)) return 0;
     std::string line;
     int count = LayerCount;
     if (version < 3) {
         std::string name = HoleName;
-        if (ReadRecordLine(f, kRecordLineCap, line))
-            calcframe::vsscanf(line, "%g,%d,%g,%s\n", &Position, &count, &TopElev, &name);
+        if (!ReadRecordLine(f, kRecordLineCap, line)) return 0;
+        calcframe::vsscanf(line, "%g,%d,%g,%s\n", &Position, &count, &TopElev, &name);
         HoleName = winport::CutToGbkBytes(name, kNameBytes);
     } else {
-        ReadTextLine(f, kRecordLineCap, kNameBytes, HoleName);
-        if (ReadRecordLine(f, kRecordLineCap, line)) calcframe::vsscanf(line, "%g,%d,%g\n", &Position, &count, &TopElev);
+        if (!ReadTextLine(f, kRecordLineCap, kNameBytes, HoleName) || !ReadRecordLine(f, kRecordLineCap, line))
+            return 0;
+        calcframe::vsscanf(line, "%g,%d,%g\n", &Position, &count, &TopElev);
     }
     if (count < 0) return 0;
     LayerCount = std::min(count, kMaxLayers);
-    for (int i = 0; i < LayerCount; ++i) Layers[static_cast<std::size_t>(i)].Load_Data(f);
+    for (int i = 0; i < LayerCount; ++i)
+        if (!Layers[static_cast<std::size_t>(i)].Load_Data(f)) return 0;
     if (count > kMaxLayers) {
         // The extra layer records are read so the file stays in step.
         tell_error1(100, "钻孔“%s”共%d层，超过25层，只保留前25层。", HoleName, count);
         CMTBZDC dropped;
-        for (int i = kMaxLayers; i < count && f->BytesLeft() > 0; ++i) dropped.Load_Data(f);
+        for (int i = kMaxLayers; i < count; ++i)
+            if (!dropped.Load_Data(f)) return 0;
     }
     return 1;
 }

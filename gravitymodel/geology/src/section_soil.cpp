@@ -16,6 +16,8 @@ namespace gravitymodel {
 
 namespace {
 
+constexpr int kSectionSoilVersion = 1;  // the layout the writer writes
+
 template <class It>
 double SignedArea(It first, It last) {
     std::vector<double> xs, ys;
@@ -143,7 +145,8 @@ int CDMDiCeng::GetDomainVolume(double waterLevel, int region) {
 
 int CDMDiCeng::SaveData(calcframe::TextFile* f) const {
     if (!f) return 0;
-    f->Printf(",,%d,%d,%d,%d,%f,%f,%d\n", ModelFlag, ShowNodes, ShowLayers, HatchLayers, ModelReal1, ModelReal2, 1);
+    f->Printf(",,%d,%d,%d,%d,%f,%f,%d\n", ModelFlag, ShowNodes, ShowLayers, HatchLayers, ModelReal1, ModelReal2,
+              kSectionSoilVersion);
     return SoilDomain.SaveData(f);
 }
 
@@ -151,15 +154,14 @@ int CDMDiCeng::LoadData(calcframe::TextFile* f) {
     if (!f) return 0;
     std::string line;
     int nodes = 0, regions = 0, version = 0;
-    if (ReadRecordLine(f, kLongRecordLineCap, line))
-        calcframe::vsscanf(line, "%d,%d,%d,%d,%d,%d,%g,%g,%d\n", &nodes, &regions, &ModelFlag, &ShowNodes,
-                           &ShowLayers, &HatchLayers, &ModelReal1, &ModelReal2, &version);
-    if (version > 0) {
-        SoilDomain.LoadData(f);
-        return 1;
-    }
-    SoilDomain.LoadNodesAndRegions(f, nodes, regions);
-    return 1;
+    if (!ReadRecordLine(f, kLongRecordLineCap, line)) return 0;
+    calcframe::vsscanf(line, "%d,%d,%d,%d,%d,%d,%g,%g,%d\n", &nodes, &regions, &ModelFlag, &ShowNodes, &ShowLayers,
+                       &HatchLayers, &ModelReal1, &ModelReal2, &version);
+    // Version 0 holds the counts in this line, version 1 the domain record
+    // (whose writer leaves fields 1 and 2 empty).
+    if (!RecordVersionKnown(*f, version, 0, kSectionSoilVersion, 9)) return 0;
+    if (version > 0) return SoilDomain.LoadData(f);
+    return SoilDomain.LoadNodesAndRegions(f, nodes, regions) ? 1 : 0;
 }
 
 }  // namespace gravitymodel

@@ -1,14 +1,16 @@
 #include "gravitymodel/soil_domain.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
+#include <string_view>
 
 #include <calcframe/easy_input.h>
 #include <calcframe/field_scan.h>
 #include <calcframe/geo_crossing.h>
 #include <calcframe/geo_measure.h>
 #include <calcframe/geo_region.h>
+#include <calcframe/load_fault.h>
 #include <calcframe/text_file.h>
 #include <quaytables/polyline_query.h>
 #include <winport/message_box.h>
@@ -22,6 +24,8 @@ namespace gravitymodel {
 namespace {
 constexpr int kNodeLineCap = 290;
 constexpr double kNoWinner = 9000000.0;
+constexpr int kDomainLayerVersion = 1;  // the region line the writer writes
+constexpr int kDomainVersion = 1;       // the one layout of the domain record
 }  // namespace
 
 int CDMDiCeng_Node::SaveData(calcframe::TextFile* f) const {
@@ -33,7 +37,8 @@ int CDMDiCeng_Node::SaveData(calcframe::TextFile* f) const {
 int CDMDiCeng_Node::LoadData(calcframe::TextFile* f) {
     if (!f) return 0;
     std::string line;
-    if (ReadRecordLine(f, kNodeLineCap, line)) calcframe::vsscanf(line, "%d,%g,%g\n", &No, &X, &Y);
+    if (!ReadRecordLine(f, kNodeLineCap, line)) return 0;
+    calcframe::vsscanf(line, "%d,%g,%g\n", &No, &X, &Y);
     return 1;
 }
 
@@ -59,7 +64,7 @@ void CDomainTuCeng::UpdateMat(const CMTMaterial_TL& m) {
 
 int CDomainTuCeng::Save_Data(calcframe::TextFile* f) const {
     if (!CMTBZDC::Save_Data(f)) return 0;
-    f->Printf("%d,%d,%f,,,%d\n", static_cast<int>(NodeNos.size()), DomainFlag, DeltaRatio, 1);
+    f->Printf("%d,%d,%f,,,%d\n", static_cast<int>(NodeNos.size()), DomainFlag, DeltaRatio, kDomainLayerVersion);
     if (NodeNos.empty()) return 1;
     std::string numbers;
     for (std::size_t i = 0; i < NodeNos.size(); ++i)
@@ -73,27 +78,42 @@ int CDomainTuCeng::Load_Data(calcframe::TextFile* f) {
     std::string line;
     int count = 0, version = 0;
     double real1 = 0, real2 = 0;
-    if (ReadRecordLine(f, kLongRecordLineCap, line))
-        calcframe::vsscanf(line, "%d,%d,%g,%g,%g,%d\n", &count, &DomainFlag, &DeltaRatio, &real1, &real2, &version);
-    if (version <= 0) {
+    if (!ReadRecordLine(f, kLongRecordLineCap, line)) return 0;
+    calcframe::vsscanf(line, "%d,%d,%g,%g,%g,%d\n", &count, &DomainFlag, &DeltaRatio, &real1, &real2, &version);
+    // Version 0 holds the load days in fields 4 and 5, which version 1
+    // leaves empty.
+    if (!RecordVersionKnown(*f, version, 0, kDomainLayerVersion, 6)) return 0;
+    if (version == 0) {
+        // A line of version 0 holds the days; one without them (the fields
+        // version 1 leaves empty) is not of that layout.
+        const auto fields = calcframe::SplitFields(line);
+        for (std::size_t k : {std::size_t{3}, std::size_t{4}})
+            if (k >= fields.size() || fields[k].find_first_not_of(" \t") == std::string_view::npos) return 0;
         LoadStartDay = real1;
         LoadEndDay = real2;
     }
     NodeNos.clear();
     if (count <= 0) return 1;
-    if (!ReadRecordLine(f, kLongRecordLineCap, line)) return 1;
+    const std::size_t countLine = f->LinesRead();
+    if (!ReadRecordLine(f, kLongRecordLineCap, line)) return 0;
     // The line comes back whole, so a long outline cannot spill into the
-    // next record; at most `count` numbers are taken from it.
-    const char* p = line.c_str();
-    while (*p && static_cast<int>(NodeNos.size()) < count) {
-        char* end = nullptr;
-        const long v = std::strtol(p, &end, 10);
-        if (end == p) break;
-        NodeNos.push_back(static_cast<int>(std::clamp<long>(v, -1000000000L, 1000000000L)));
-        p = end;
-        while (*p == ' ' || *p == '\t') ++p;
-        if (*p != ',') break;
-        ++p;
+    // next record. It holds the outline's `count` node numbers: the count
+    // stands twice, and two copies that differ refuse the record.
+    const auto fields = calcframe::SplitFields(line);
+    if (fields.size() != static_cast<std::size_t>(count)) {
+        calcframe::NoteReadFault("第" + std::to_string(countLine) + "行的边界点数" + std::to_string(count) + "与第" +
+                                 std::to_string(f->LinesRead()) + "行的" + std::to_string(fields.size()) +
+                                 "个点号不符");
+        return 0;
+    }
+    for (std::string_view field : fields) {
+        while (!field.empty() && (field.front() == ' ' || field.front() == '\t')) field.remove_prefix(1);
+        while (!field.empty() && (field.back() == ' ' || field.back() == '\t' || field.back() == '\r'))
+            field.remove_suffix(1);
+        int number = 0;
+        const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), number);
+        if (error != std::errc() || end != field.data() + field.size()) return 0;
+        NodeNos.push_back(number);
     }
     return 1;
 }
@@ -271,7 +291,7 @@ int CSoilLayerDomain::HaveEmpty() const {
 
 int CSoilLayerDomain::SaveData(calcframe::TextFile* f) const {
     if (!f) return 0;
-    f->Printf("%d\n", 1);
+    f->Printf("%d\n", kDomainVersion);
     f->Printf("%d\n", static_cast<int>(NodesAdd.size()));
     for (const auto& n : NodesAdd) n.SaveData(f);
     f->Printf("%d\n", static_cast<int>(Layers.size()));
@@ -281,28 +301,37 @@ int CSoilLayerDomain::SaveData(calcframe::TextFile* f) const {
 
 int CSoilLayerDomain::LoadData(calcframe::TextFile* f) {
     if (!f) return 0;
-    if (ReadIntLine(f, kLongRecordLineCap) <= 0) return 0;
-    LoadNodes(f, ReadIntLine(f, kLongRecordLineCap));
-    LoadRegions(f, ReadIntLine(f, kLongRecordLineCap));
-    return 1;
+    int version = 0;
+    if (!ReadVersionLine(f, kLongRecordLineCap, kDomainVersion, kDomainVersion, version)) return 0;
+    std::string line;
+    int count = 0;
+    if (!ReadRecordLine(f, kLongRecordLineCap, line) || calcframe::vsscanf(line, "%d", &count) != 1 ||
+        !LoadNodes(f, count) || !ReadRecordLine(f, kLongRecordLineCap, line) ||
+        calcframe::vsscanf(line, "%d", &count) != 1)
+        return 0;
+    return LoadRegions(f, count) ? 1 : 0;
 }
 
-void CSoilLayerDomain::LoadNodesAndRegions(calcframe::TextFile* f, int nodes, int regions) {
-    if (!f) return;
-    LoadNodes(f, nodes);
-    LoadRegions(f, regions);
+bool CSoilLayerDomain::LoadNodesAndRegions(calcframe::TextFile* f, int nodes, int regions) {
+    return f && LoadNodes(f, nodes) && LoadRegions(f, regions);
 }
 
-void CSoilLayerDomain::LoadNodes(calcframe::TextFile* f, int nodes) {
-    NodesAdd.assign(static_cast<std::size_t>(BoundedCount(nodes, f->BytesLeft(), kMinNodeRecordBytes)),
-                    CDMDiCeng_Node());
-    for (auto& n : NodesAdd) n.LoadData(f);
+bool CSoilLayerDomain::LoadNodes(calcframe::TextFile* f, int nodes) {
+    if (!CountFitsFile(*f, nodes, kMinNodeRecordBytes)) return false;
+    std::vector<CDMDiCeng_Node> read(static_cast<std::size_t>(nodes));
+    for (auto& n : read)
+        if (!n.LoadData(f)) return false;
+    NodesAdd = std::move(read);
+    return true;
 }
 
-void CSoilLayerDomain::LoadRegions(calcframe::TextFile* f, int regions) {
-    Layers.assign(static_cast<std::size_t>(BoundedCount(regions, f->BytesLeft(), kMinRegionRecordBytes)),
-                  CDomainTuCeng());
-    for (auto& layer : Layers) layer.Load_Data(f);
+bool CSoilLayerDomain::LoadRegions(calcframe::TextFile* f, int regions) {
+    if (!CountFitsFile(*f, regions, kMinRegionRecordBytes)) return false;
+    std::vector<CDomainTuCeng> read(static_cast<std::size_t>(regions));
+    for (auto& layer : read)
+        if (!layer.Load_Data(f)) return false;
+    Layers = std::move(read);
+    return true;
 }
 
 int IsPointInRegion(double x, double y, const double* xs, const double* ys, int n, double) {

@@ -16,6 +16,10 @@
 
 namespace gravitymodel {
 
+namespace {
+constexpr int kFenBuLiVersion = 1;  // the one layout of the record
+}  // namespace
+
 CMTFenBuLi& CMTFenBuLi::operator=(const CMTFenBuLi& o) {
     if (this == &o) return *this;
     Mode = o.Mode;
@@ -37,7 +41,7 @@ int CMTFenBuLi::PointCount() const {
 int CMTFenBuLi::Save_Data(calcframe::TextFile* f) const {
     if (!f) return 0;
     const int m = PointCount();
-    f->Printf("%d\n", 1);
+    f->Printf("%d\n", kFenBuLiVersion);
     SaveName(f);
     f->Printf("%d,%d,%f,%d\n", Mode, Direction, Top, m);
     SaveDoubleAry(f, std::vector<double>(Lengths.begin(), Lengths.begin() + std::max(m - 1, 0)));
@@ -48,12 +52,12 @@ int CMTFenBuLi::Save_Data(calcframe::TextFile* f) const {
 int CMTFenBuLi::Load_Data(calcframe::TextFile* f) {
     if (!f) return 0;
     std::string line;
-    const int version = ReadIntLine(f, kRecordLineCap);
-    if (version <= 0) return 1;
-    LoadName(f);
-    if (ReadRecordLine(f, kRecordLineCap, line)) calcframe::vsscanf(line, "%d,%d,%g,%d\n", &Mode, &Direction, &Top, &n);
-    if (n >= 2) LoadDoubleAry(f, n - 1, Lengths);
-    if (n >= 1) LoadDoubleAry(f, n, Values);
+    int version = 0;
+    if (!ReadVersionLine(f, kRecordLineCap, kFenBuLiVersion, kFenBuLiVersion, version) || !LoadName(f) ||
+        !ReadRecordLine(f, kRecordLineCap, line))
+        return 0;
+    calcframe::vsscanf(line, "%d,%d,%g,%d\n", &Mode, &Direction, &Top, &n);
+    if ((n >= 2 && LoadDoubleAry(f, n - 1, Lengths) != n - 1) || (n >= 1 && LoadDoubleAry(f, n, Values) != n)) return 0;
     return 1;
 }
 

@@ -17,6 +17,7 @@ namespace gravitymodel {
 
 namespace {
 constexpr double kGroupAngle = 10.0;  // degrees between normals of one group
+constexpr int kMemberNameOnLine = 1;        // the record's name flag as written
 }  // namespace
 
 CMTGouJianBase::CMTGouJianBase() = default;
@@ -149,7 +150,7 @@ int CMTGouJianBase::Get_GouJian_W_One(const CDPtArray& polygon, double waterLeve
 
 int CMTGouJianBase::Save_Data(calcframe::TextFile* f) const {
     if (!f) return 0;
-    f->Printf("%s,%f,%f,%d,%d\n", "", FrontX, BottomY, MaterialIndex, 1);
+    f->Printf("%s,%f,%f,%d,%d\n", "", FrontX, BottomY, MaterialIndex, kMemberNameOnLine);
     f->Printf("%s\n", TextLine(Name));
     Material.Save_Data(f);
     return 1;
@@ -159,12 +160,13 @@ int CMTGouJianBase::Load_Data(calcframe::TextFile* f) {
     if (!f) return 0;
     std::string line, name = Name;
     int nameFollows = 0;
-    if (ReadRecordLine(f, kRecordLineCap, line))
-        calcframe::vsscanf(line, "%s,%g,%g,%d,%d\n", &name, &FrontX, &BottomY, &MaterialIndex, &nameFollows);
+    if (!ReadRecordLine(f, kRecordLineCap, line)) return 0;
+    calcframe::vsscanf(line, "%s,%g,%g,%d,%d\n", &name, &FrontX, &BottomY, &MaterialIndex, &nameFollows);
+    // The flag: 0 the name is field 1, 1 it stands on the next line.
+    if (!RecordFlagKnown(*f, nameFollows, 0, kMemberNameOnLine, 5)) return 0;
     Name = winport::CutToGbkBytes(name, CMTLoad::kNameBytes);
-    if (nameFollows > 0) ReadTextLine(f, kRecordLineCap, CMTLoad::kNameBytes, Name);
-    Material.Load_Data(f);
-    return 1;
+    if (nameFollows == kMemberNameOnLine && !ReadTextLine(f, kRecordLineCap, CMTLoad::kNameBytes, Name)) return 0;
+    return Material.Load_Data(f);
 }
 
 int CMTGuiFanParam::Load_Data(calcframe::TextFile* f) {

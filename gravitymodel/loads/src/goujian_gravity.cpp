@@ -13,6 +13,10 @@
 namespace gravitymodel {
 
 namespace {
+constexpr int kGravityVersion = 2;  // the layout the writer writes
+}  // namespace
+
+namespace {
 
 // Part k of a sum or difference: volume vk (already updated), weights of the
 // two sides ws and wo, centroids c and oc.
@@ -87,7 +91,7 @@ void CMTGouJianGravity::MovePt(double dx, double dy, double dz) {
 
 int CMTGouJianGravity::Save_Data(calcframe::TextFile* f) const {
     if (!f) return 0;
-    f->Printf("%d\n", 2);
+    f->Printf("%d\n", kGravityVersion);
     SaveName(f);
     f->Printf("%f,%f,%f,%f,%f,%f,%f\n", W, V, x, y, z, V1, V2);
     return 1;
@@ -96,11 +100,12 @@ int CMTGouJianGravity::Save_Data(calcframe::TextFile* f) const {
 int CMTGouJianGravity::Load_Data(calcframe::TextFile* f) {
     if (!f) return 0;
     std::string line;
-    const int version = ReadIntLine(f, kRecordLineCap);
-    if (version > 1) LoadName(f);
-    if (version <= 0) return 0;
-    if (ReadRecordLine(f, kRecordLineCap, line))
-        calcframe::vsscanf(line, "%g,%g,%g,%g,%g,%g,%g\n", &W, &V, &x, &y, &z, &V1, &V2);
+    // Version 1 has no name line.
+    int version = 0;
+    if (!ReadVersionLine(f, kRecordLineCap, 1, kGravityVersion, version) || (version > 1 && !LoadName(f)) ||
+        !ReadRecordLine(f, kRecordLineCap, line))
+        return 0;
+    calcframe::vsscanf(line, "%g,%g,%g,%g,%g,%g,%g\n", &W, &V, &x, &y, &z, &V1, &V2);
     return 1;
 }
 

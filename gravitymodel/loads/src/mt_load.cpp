@@ -14,8 +14,7 @@ void CMTLoad::SetName(std::string_view name) { Name = winport::CutToGbkBytes(nam
 
 int CMTLoad::LoadName(calcframe::TextFile* f) {
     if (!f) return 0;
-    ReadTextLine(f, kRecordLineCap, kNameBytes, Name);
-    return 1;
+    return ReadTextLine(f, kRecordLineCap, kNameBytes, Name) ? 1 : 0;
 }
 
 int CMTLoad::SaveName(calcframe::TextFile* f) const {
@@ -30,7 +29,8 @@ int CMTLoad::Save_Data(calcframe::TextFile* f) const { return SaveName(f); }
 int CMTLoadJiZhong::Load_Data(calcframe::TextFile* f) {
     if (!LoadName(f)) return 0;
     std::string line;
-    if (ReadRecordLine(f, kRecordLineCap, line)) calcframe::vsscanf(line, "%g,%g,%g,%g\n", &x, &y, &Angle, &Value);
+    if (!ReadRecordLine(f, kRecordLineCap, line)) return 0;
+    calcframe::vsscanf(line, "%g,%g,%g,%g\n", &x, &y, &Angle, &Value);
     return 1;
 }
 
@@ -43,8 +43,8 @@ int CMTLoadJiZhong::Save_Data(calcframe::TextFile* f) const {
 int CMTLoadFenBu::Load_Data(calcframe::TextFile* f) {
     if (!LoadName(f)) return 0;
     std::string line;
-    if (ReadRecordLine(f, kRecordLineCap, line))
-        calcframe::vsscanf(line, "%g,%g,%g,%g,%g,%g,%g\n", &x1, &y1, &x2, &y2, &Angle, &q1, &q2);
+    if (!ReadRecordLine(f, kRecordLineCap, line)) return 0;
+    calcframe::vsscanf(line, "%g,%g,%g,%g,%g,%g,%g\n", &x1, &y1, &x2, &y2, &Angle, &q1, &q2);
     return 1;
 }
 
@@ -57,7 +57,8 @@ int CMTLoadFenBu::Save_Data(calcframe::TextFile* f) const {
 int CMTLoadFenBuShuXiang::Load_Data(calcframe::TextFile* f) {
     if (!LoadName(f)) return 0;
     std::string line;
-    if (ReadRecordLine(f, kRecordLineCap, line)) calcframe::vsscanf(line, "%g,%g,%g,%g\n", &StartX, &Length, &q1, &q2);
+    if (!ReadRecordLine(f, kRecordLineCap, line)) return 0;
+    calcframe::vsscanf(line, "%g,%g,%g,%g\n", &StartX, &Length, &q1, &q2);
     return 1;
 }
 

@@ -2,6 +2,8 @@
 
 #include "gravitymodel/mt_load_kinds.h"
 
+#include <array>
+
 #include <calcframe/field_scan.h>
 #include <calcframe/text_file.h>
 #include <quaytables/record_arrays.h>
@@ -13,7 +15,17 @@ namespace gravitymodel {
 
 namespace {
 
-int ReadVersion(calcframe::TextFile* f) { return ReadIntLine(f, kShortRecordLineCap); }
+// The layouts the writers write (older ones read where the record says).
+constexpr int kShipLoadVersion = 2;
+constexpr int kWaveForceVersion = 2;
+constexpr int kCraneLoadVersion = 5;
+constexpr int kSeismicForceVersion = 1;
+constexpr int kStripLoadVersion = 1;
+
+// A record's version line: false when missing or not oldest..newest.
+bool ReadVersion(calcframe::TextFile* f, int oldest, int newest, int& version) {
+    return ReadVersionLine(f, kShortRecordLineCap, oldest, newest, version);
+}
 
 }  // namespace
 
@@ -23,7 +35,7 @@ int CMTChuanBoHeZai::Save_Data(calcframe::TextFile* f) const {
     if (!f) return 0;
     const auto& r = R;  // r[k - 1] is rk
     f->Printf("%f,%f,%f,%f,%f,%f,%f,%f,%f,%f,%f,%d\n", r[3], r[4], r[5], r[6], r[0], r[1], r[7], r[8], r[9], r[10],
-              r[2], 2);
+              r[2], kShipLoadVersion);
     SaveName(f);
     f->Printf("%f,%f,%f,%f,%f,%f,%f,%f\n", r[11], r[12], r[13], r[14], r[15], r[16], r[17], r[18]);
     return 1;
@@ -34,13 +46,15 @@ int CMTChuanBoHeZai::Load_Data(calcframe::TextFile* f) {
     auto& r = R;
     std::string line;
     int version = 0;
-    if (ReadRecordLine(f, kShortRecordLineCap, line))
-        calcframe::vsscanf(line, "%g,%g,%g,%g,%g,%g,%g,%g,%g,%g,%g,%d\n", &r[3], &r[4], &r[5], &r[6], &r[0], &r[1],
-                           &r[7], &r[8], &r[9], &r[10], &r[2], &version);
-    if (version > 0) LoadName(f);
-    if (version > 1 && ReadRecordLine(f, kShortRecordLineCap, line))
-        calcframe::vsscanf(line, "%g,%g,%g,%g,%g,%g,%g,%g\n", &r[11], &r[12], &r[13], &r[14], &r[15], &r[16], &r[17],
-                           &r[18]);
+    if (!ReadRecordLine(f, kShortRecordLineCap, line)) return 0;
+    calcframe::vsscanf(line, "%g,%g,%g,%g,%g,%g,%g,%g,%g,%g,%g,%d\n", &r[3], &r[4], &r[5], &r[6], &r[0], &r[1], &r[7],
+                       &r[8], &r[9], &r[10], &r[2], &version);
+    // Version 0 has no name, 1 no second line.
+    if (!RecordVersionKnown(*f, version, 0, kShipLoadVersion, 12) || (version > 0 && !LoadName(f))) return 0;
+    if (version < 2) return 1;
+    if (!ReadRecordLine(f, kShortRecordLineCap, line)) return 0;
+    calcframe::vsscanf(line, "%g,%g,%g,%g,%g,%g,%g,%g\n", &r[11], &r[12], &r[13], &r[14], &r[15], &r[16], &r[17],
+                       &r[18]);
     return 1;
 }
 
@@ -48,7 +62,7 @@ int CMTChuanBoHeZai::Load_Data(calcframe::TextFile* f) {
 
 int CMTBoLangLi::Save_Data(calcframe::TextFile* f) const {
     if (!f) return 0;
-    f->Printf("%d\n", 2);
+    f->Printf("%d\n", kWaveForceVersion);
     SaveName(f);
     Crest.SaveData(f);
     Trough.SaveData(f);
@@ -58,13 +72,13 @@ int CMTBoLangLi::Save_Data(calcframe::TextFile* f) const {
 
 int CMTBoLangLi::Load_Data(calcframe::TextFile* f) {
     if (!f) return 0;
-    const int version = ReadVersion(f);
-    if (version > 1) LoadName(f);
-    if (version <= 0) return 1;
-    Crest.LoadData(f);
-    Trough.LoadData(f);
+    // Version 1 has no name line.
+    int version = 0;
     std::string line;
-    if (ReadRecordLine(f, kShortRecordLineCap, line)) calcframe::vsscanf(line, "%d,%d\n", &Flag1, &Flag2);
+    if (!ReadVersion(f, 1, kWaveForceVersion, version) || (version > 1 && !LoadName(f)) || !Crest.LoadData(f) ||
+        !Trough.LoadData(f) || !ReadRecordLine(f, kShortRecordLineCap, line))
+        return 0;
+    calcframe::vsscanf(line, "%d,%d\n", &Flag1, &Flag2);
     return 1;
 }
 
@@ -82,7 +96,7 @@ int CMTMenJiLoad::GetHouGuiType(double x) const {
 
 int CMTMenJiLoad::Save_Data(calcframe::TextFile* f) const {
     if (!f) return 0;
-    f->Printf("%d\n", 5);
+    f->Printf("%d\n", kCraneLoadVersion);
     SaveName(f);
     SaveName(f);
     f->Printf("%f,%f,%d,%f,%f,%f,%d\n", SpreadLength, RailWidth, Count, R1, R2, R3, RearRail);
@@ -99,32 +113,30 @@ int CMTMenJiLoad::Save_Data(calcframe::TextFile* f) const {
 
 int CMTMenJiLoad::Load_Data(calcframe::TextFile* f) {
     if (!f) return 0;
-    const int version = ReadVersion(f);
+    int version = 0;
+    if (!ReadVersion(f, 1, kCraneLoadVersion, version)) return 0;
     std::string line;
-    if (version > 1) LoadName(f);  // the first of the two copies
-    if (version > 0) {
-        LoadName(f);
-        if (ReadRecordLine(f, kShortRecordLineCap, line))
-            calcframe::vsscanf(line, "%g,%g,%d,%g,%g,%g,%d\n", &SpreadLength, &RailWidth, &Count, &R1, &R2, &R3,
-                               &RearRail);
-        LoadDoubleAry(f, kStates, A.data());
-        LoadDoubleAry(f, kStates, B.data());
-    }
-    if (version > 2) {
-        LoadDoubleAry(f, kStates, C.data());
-        LoadDoubleAry(f, kStates, D.data());
-    }
+    // The name stands twice from version 2 on; the second copy is kept.
+    if ((version > 1 && !LoadName(f)) || !LoadName(f) || !ReadRecordLine(f, kShortRecordLineCap, line)) return 0;
+    calcframe::vsscanf(line, "%g,%g,%d,%g,%g,%g,%d\n", &SpreadLength, &RailWidth, &Count, &R1, &R2, &R3, &RearRail);
+    // Versions 1 and 2 hold the tables A and B only.
+    const std::array<double*, 4> tables = {A.data(), B.data(), C.data(), D.data()};
+    for (std::size_t t = 0; t < (version > 2 ? tables.size() : 2); ++t)
+        if (LoadDoubleAry(f, kStates, tables[t]) != kStates) return 0;
     if (version <= 3) return 1;
-    if (ReadRecordLine(f, kShortRecordLineCap, line)) calcframe::vsscanf(line, "%d,%d,%d\n", &S1, &S2, &S3);
+    if (!ReadRecordLine(f, kShortRecordLineCap, line)) return 0;
+    calcframe::vsscanf(line, "%d,%d,%d\n", &S1, &S2, &S3);
     for (int i = 0; i < kStates; ++i) {
-        if (ReadRecordLine(f, kShortRecordLineCap, line)) calcframe::vsscanf(line, "%d,%d\n", &H[i], &G[i]);
-        ReadTextLine(f, kShortRecordLineCap, kNameBytes, StateNames[i]);
+        if (!ReadRecordLine(f, kShortRecordLineCap, line)) return 0;
+        calcframe::vsscanf(line, "%d,%d\n", &H[i], &G[i]);
+        if (!ReadTextLine(f, kShortRecordLineCap, kNameBytes, StateNames[i])) return 0;
     }
     // Older records stored these one lower.
     const int shift = version < 5 ? 1 : 0;
     for (auto* table : {&E, &F})
         for (int& v : *table) {
-            if (ReadRecordLine(f, kShortRecordLineCap, line)) calcframe::vsscanf(line, "%d", &v);
+            if (!ReadRecordLine(f, kShortRecordLineCap, line)) return 0;
+            calcframe::vsscanf(line, "%d", &v);
             v += shift;
         }
     return 1;
@@ -134,7 +146,7 @@ int CMTMenJiLoad::Load_Data(calcframe::TextFile* f) {
 
 int CMTDiZhenGXL::Save_Data(calcframe::TextFile* f) const {
     if (!f) return 0;
-    f->Printf("%d\n", 1);
+    f->Printf("%d\n", kSeismicForceVersion);
     SaveName(f);
     f->Printf("%f,%f,%f,%f\n", P1, P2, H, V);
     return 1;
@@ -142,10 +154,12 @@ int CMTDiZhenGXL::Save_Data(calcframe::TextFile* f) const {
 
 int CMTDiZhenGXL::Load_Data(calcframe::TextFile* f) {
     if (!f) return 0;
-    if (ReadVersion(f) <= 0) return 0;
-    LoadName(f);
+    int version = 0;
     std::string line;
-    if (ReadRecordLine(f, kShortRecordLineCap, line)) calcframe::vsscanf(line, "%g,%g,%g,%g\n", &P1, &P2, &H, &V);
+    if (!ReadVersion(f, kSeismicForceVersion, kSeismicForceVersion, version) || !LoadName(f) ||
+        !ReadRecordLine(f, kShortRecordLineCap, line))
+        return 0;
+    calcframe::vsscanf(line, "%g,%g,%g,%g\n", &P1, &P2, &H, &V);
     return 1;
 }
 
@@ -192,16 +206,18 @@ void CMTDiZhenGXL::Get_DiZhenGXL(int kind, double zb, double zt, double z, doubl
 
 int CMTChenJiangLoad::SaveData(calcframe::TextFile* f) const {
     if (!f) return 0;
-    f->Printf("%d\n", 1);
+    f->Printf("%d\n", kStripLoadVersion);
     f->Printf("%d,%g,%g,%g,%g,%g\n", Kind, x, y, Width, q1, q2);
     return 1;
 }
 
 int CMTChenJiangLoad::LoadData(calcframe::TextFile* f) {
     if (!f) return 0;
-    if (ReadVersion(f) <= 0) return 0;
+    int version = 0;
     std::string line;
-    if (ReadRecordLine(f, kShortRecordLineCap, line)) calcframe::vsscanf(line, "%d,%g,%g,%g,%g,%g\n", &Kind, &x, &y, &Width, &q1, &q2);
+    if (!ReadVersion(f, kStripLoadVersion, kStripLoadVersion, version) || !ReadRecordLine(f, kShortRecordLineCap, line))
+        return 0;
+    calcframe::vsscanf(line, "%d,%g,%g,%g,%g,%g\n", &Kind, &x, &y, &Width, &q1, &q2);
     return 1;
 }
 

@@ -7,6 +7,7 @@
 
 #include <calcframe/base_sgt.h>
 #include <calcframe/field_scan.h>
+#include <calcframe/load_fault.h>
 #include <calcframe/text_file.h>
 #include <winport/format.h>
 
@@ -19,6 +20,7 @@ namespace gravitymodel {
 namespace {
 
 constexpr int kKeyPtCap = 290;
+constexpr int kTuYaLiVersion = 2;  // the layout the writer writes
 
 const TYLPair& Component(const CTYLKeyPt& p, int component) {
     return component == 1 ? p.eH : component == 2 ? p.eV : p.e;
@@ -39,18 +41,21 @@ int CTYLKeyPt::SaveData(calcframe::TextFile* f) const {
 int CTYLKeyPt::LoadData(calcframe::TextFile* f) {
     if (!f) return 0;
     std::string line;
-    if (ReadRecordLine(f, kKeyPtCap, line)) calcframe::vsscanf(line, "%g", &Depth);
-    for (int s = 0; s < 2; ++s)
-        if (ReadRecordLine(f, kKeyPtCap, line))
-            calcframe::vsscanf(line, "%g,%g,%g,%g,%g,%g,%g,%g,%g,%g,%g,%g\n", &k[s], &e[s], &eH[s], &eV[s], &kx[s],
-                               &ky[s], &kq[s], &Spare[s], &kc[s], &kcx[s], &kcy[s], &c[s]);
-    if (ReadRecordLine(f, kKeyPtCap, line)) calcframe::vsscanf(line, "%g,%g\n", &Gama, &SumGamaH);
+    if (!ReadRecordLine(f, kKeyPtCap, line)) return 0;
+    calcframe::vsscanf(line, "%g", &Depth);
+    for (int s = 0; s < 2; ++s) {
+        if (!ReadRecordLine(f, kKeyPtCap, line)) return 0;
+        calcframe::vsscanf(line, "%g,%g,%g,%g,%g,%g,%g,%g,%g,%g,%g,%g\n", &k[s], &e[s], &eH[s], &eV[s], &kx[s], &ky[s],
+                           &kq[s], &Spare[s], &kc[s], &kcx[s], &kcy[s], &c[s]);
+    }
+    if (!ReadRecordLine(f, kKeyPtCap, line)) return 0;
+    calcframe::vsscanf(line, "%g,%g\n", &Gama, &SumGamaH);
     return 1;
 }
 
 int CMTTuYaLi::Save_Data(calcframe::TextFile* f) const {
     if (!f) return 0;
-    f->Printf("%d\n", 2);
+    f->Printf("%d\n", kTuYaLiVersion);
     SaveName(f);
     f->Printf("%d\n", static_cast<int>(KeyPts.size()));
     for (const CTYLKeyPt& p : KeyPts) p.SaveData(f);
@@ -59,14 +64,22 @@ int CMTTuYaLi::Save_Data(calcframe::TextFile* f) const {
 
 int CMTTuYaLi::Load_Data(calcframe::TextFile* f) {
     if (!f) return 0;
-    const int version = ReadIntLine(f, kRecordLineCap);
-    if (version > 1) LoadName(f);
-    if (version <= 0) return 0;
-    const int count = ReadIntLine(f, kRecordLineCap);
-    // A key point takes four lines of at least one byte each.
-    const std::size_t n = count > 0 ? std::min<std::size_t>(static_cast<std::size_t>(count), f->BytesLeft() / 4) : 0;
-    KeyPts.assign(n, CTYLKeyPt());
-    for (CTYLKeyPt& p : KeyPts) p.LoadData(f);
+    // Version 1 has no name line.
+    int version = 0, count = 0;
+    std::string line;
+    if (!ReadVersionLine(f, kRecordLineCap, 1, kTuYaLiVersion, version) || (version > 1 && !LoadName(f)) ||
+        !ReadRecordLine(f, kRecordLineCap, line) || calcframe::vsscanf(line, "%d", &count) != 1)
+        return 0;
+    // A key point takes four lines of at least two bytes each.
+    const auto most = static_cast<long long>(f->BytesLeft() / 8);
+    if (count < 0 || count > most) {
+        calcframe::NoteReadFault(calcframe::CountOutOfRangeText(*f, count, 0, most));
+        return 0;
+    }
+    std::vector<CTYLKeyPt> points(static_cast<std::size_t>(count));
+    for (CTYLKeyPt& p : points)
+        if (!p.LoadData(f)) return 0;
+    KeyPts = std::move(points);
     return 1;
 }
 

@@ -26,7 +26,7 @@ int LoadMaterials(calcframe::TextFile* f, std::vector<M>& list, int capacity) {
     std::vector<M> read;
     for (int i = 0; i < count && f->BytesLeft() > 0; ++i) {
         M m;
-        m.Load_Data(f);
+        if (!m.Load_Data(f)) return 0;
         if (i < capacity) read.push_back(m);
     }
     list = std::move(read);

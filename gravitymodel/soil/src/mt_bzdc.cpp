@@ -8,12 +8,19 @@
 
 namespace gravitymodel {
 
+namespace {
+// The layouts the writer writes: the standard layer's first line and the
+// soil parameters' line (each read from version 0 on).
+constexpr int kLayerBaseVersion = 1;
+constexpr int kLayerSoilVersion = 1;
+}  // namespace
+
 void CMTBZDCBase::SetName(std::string_view name) { Name = winport::CutToGbkBytes(name, kNameBytes); }
 void CMTBZDCBase::SetLayerNo(std::string_view number) { LayerNo = winport::CutToGbkBytes(number, kLayerNoBytes); }
 
 int CMTBZDCBase::Save_Data(calcframe::TextFile* f) const {
     if (!f) return 0;
-    f->Printf("%s,%f,%s,%d\n", "1", BottomElev, "1", 1);
+    f->Printf("%s,%f,%s,%d\n", "1", BottomElev, "1", kLayerBaseVersion);
     f->Printf("%s\n", TextLine(Name));
     f->Printf("%s\n", TextLine(LayerNo));
     return 1;
@@ -22,17 +29,19 @@ int CMTBZDCBase::Save_Data(calcframe::TextFile* f) const {
 int CMTBZDCBase::Load_Data(calcframe::TextFile* f) {
     if (!f) return 0;
     std::string line;
-    if (!ReadRecordLine(f, kRecordLineCap, line)) return 1;
+    if (!ReadRecordLine(f, kRecordLineCap, line)) return 0;
     std::string name = Name, number = LayerNo;
     int version = 0;
     calcframe::vsscanf(line, "%s,%g,%s,%d\n", &name, &BottomElev, &number, &version);
+    // Version 0 holds the name and number in fields 1 and 3; version 1 on
+    // lines of their own, where the writer puts "1" in those fields.
+    if (!RecordVersionKnown(*f, version, 0, kLayerBaseVersion, 4)) return 0;
     SetName(name);
     SetLayerNo(number);
-    if (version > 0) {
-        ReadTextLine(f, kRecordLineCap, kNameBytes, Name);
-        ReadTextLine(f, kRecordLineCap, kLayerNoBytes, LayerNo);
-    }
-    return 1;
+    if (version == 0) return 1;
+    return ReadTextLine(f, kRecordLineCap, kNameBytes, Name) && ReadTextLine(f, kRecordLineCap, kLayerNoBytes, LayerNo)
+               ? 1
+               : 0;
 }
 
 CMTBZDC& CMTBZDC::operator=(const CMTBZDC& o) {
@@ -74,7 +83,7 @@ int CMTBZDC::Save_Data(calcframe::TextFile* f) const {
     if (!CMTBZDCBase::Save_Data(f)) return 0;
     f->Printf("%f,%f,%f,%f,%f,%f,%f,%f,%f,%f,%f,%f,%f,%f,%f,%d,%f,%d\n", GamaAbove, GamaSat, GamaBelow, SoilPar1,
               SoilPar2, SoilPar3, SoilPar4, CAbove, FaiAbove, CBelow, FaiBelow, SoilPar5, DeltaAbove, DeltaBelow,
-              SoilPar12, IsDrainLayer, SlopeRatio, 1);
+              SoilPar12, IsDrainLayer, SlopeRatio, kLayerSoilVersion);
     f->Printf("%f,%f,%f,%f,%f,%f,%f,%f,%f,%f,%f\n", SoilPar6, SoilPar7, PreConsolidationP, SoilPar8, Ch, Cv, SoilPar9,
               SoilPar10, SoilPar11, LoadStartDay, LoadEndDay);
     EpCurve.SaveData(f);
@@ -85,23 +94,18 @@ int CMTBZDC::Load_Data(calcframe::TextFile* f) {
     if (!CMTBZDCBase::Load_Data(f)) return 0;
     std::string line;
     int version = 0;
-    if (ReadRecordLine(f, kRecordLineCap, line))
-        calcframe::vsscanf(line, "%g,%g,%g,%g,%g,%g,%g,%g,%g,%g,%g,%g,%g,%g,%g,%d,%g,%d\n", &GamaAbove, &GamaSat,
-                           &GamaBelow, &SoilPar1, &SoilPar2, &SoilPar3, &SoilPar4, &CAbove, &FaiAbove, &CBelow,
-                           &FaiBelow, &SoilPar5, &DeltaAbove, &DeltaBelow, &SoilPar12, &IsDrainLayer, &SlopeRatio,
-                           &version);
-    if (version < 0) return 1;
-    if (version == 0) {
-        // The oldest layers stored three further lines that no longer mean
-        // anything; the curve keeps its points.
-        SkipRecordLines(f, kRecordLineCap, 3);
-        return 1;
-    }
-    if (ReadRecordLine(f, kRecordLineCap, line))
-        calcframe::vsscanf(line, "%g,%g,%g,%g,%g,%g,%g,%g,%g,%g,%g\n", &SoilPar6, &SoilPar7, &PreConsolidationP,
-                           &SoilPar8, &Ch, &Cv, &SoilPar9, &SoilPar10, &SoilPar11, &LoadStartDay, &LoadEndDay);
-    EpCurve.LoadData(f);
-    return 1;
+    if (!ReadRecordLine(f, kRecordLineCap, line)) return 0;
+    calcframe::vsscanf(line, "%g,%g,%g,%g,%g,%g,%g,%g,%g,%g,%g,%g,%g,%g,%g,%d,%g,%d\n", &GamaAbove, &GamaSat,
+                       &GamaBelow, &SoilPar1, &SoilPar2, &SoilPar3, &SoilPar4, &CAbove, &FaiAbove, &CBelow, &FaiBelow,
+                       &SoilPar5, &DeltaAbove, &DeltaBelow, &SoilPar12, &IsDrainLayer, &SlopeRatio, &version);
+    if (!RecordVersionKnown(*f, version, 0, kLayerSoilVersion, 18)) return 0;
+    // The oldest layers stored three further lines that no longer mean
+    // anything; the curve keeps its points.
+    if (version == 0) return SkipRecordLines(f, kRecordLineCap, 3) ? 1 : 0;
+    if (!ReadRecordLine(f, kRecordLineCap, line)) return 0;
+    calcframe::vsscanf(line, "%g,%g,%g,%g,%g,%g,%g,%g,%g,%g,%g\n", &SoilPar6, &SoilPar7, &PreConsolidationP, &SoilPar8,
+                       &Ch, &Cv, &SoilPar9, &SoilPar10, &SoilPar11, &LoadStartDay, &LoadEndDay);
+    return EpCurve.LoadData(f);
 }
 
 }  // namespace gravitymodel

@@ -4,12 +4,19 @@
 #include <cstdint>
 
 #include <calcframe/field_scan.h>
+#include <calcframe/load_fault.h>
 #include <calcframe/numerics/interpolation.h>
 #include <calcframe/text_file.h>
 
 #include "gravitymodel/record_lines.h"
 
 namespace gravitymodel {
+
+namespace {
+constexpr int kEpCurveVersion = 1;
+// The fewest bytes of a point's line ("0,0\n").
+constexpr std::size_t kMinEpPointBytes = 4;
+}  // namespace
 
 CTuCengEP::CTuCengEP()
     : Pressures{0, 50, 100, 200, 300, 400, 500, 600, 800},
@@ -26,7 +33,7 @@ double CTuCengEP::Get_e(double pressure) const {
 int CTuCengEP::SaveData(calcframe::TextFile* f) const {
     if (!f) return 0;
     const std::size_t n = std::min(Pressures.size(), VoidRatios.size());
-    f->Printf("%d\n", 1);
+    f->Printf("%d\n", kEpCurveVersion);
     f->Printf("%d\n", static_cast<int>(n));
     for (std::size_t i = 0; i < n; ++i) f->Printf("%f,%f\n", Pressures[i], VoidRatios[i]);
     return 1;
@@ -35,17 +42,21 @@ int CTuCengEP::SaveData(calcframe::TextFile* f) const {
 int CTuCengEP::LoadData(calcframe::TextFile* f) {
     if (!f) return 0;
     std::string line;
-    const int version = ReadIntLine(f, kShortRecordLineCap);
-    if (version <= 0) return 0;
-    const int n = ReadIntLine(f, kShortRecordLineCap);
-    // Every point takes a line of at least one byte.
-    const std::size_t count = n > 0 ? std::min<std::size_t>(static_cast<std::size_t>(n), f->BytesLeft()) : 0;
-    Pressures.assign(count, 0.0);
-    VoidRatios.assign(count, 0.0);
-    for (std::size_t i = 0; i < count; ++i) {
-        if (!ReadRecordLine(f, kShortRecordLineCap, line)) break;
-        calcframe::vsscanf(line, "%g,%g\n", &Pressures[i], &VoidRatios[i]);
+    int version = 0, n = 0;
+    if (!ReadVersionLine(f, kShortRecordLineCap, kEpCurveVersion, kEpCurveVersion, version)) return 0;
+    if (!ReadRecordLine(f, kShortRecordLineCap, line) || calcframe::vsscanf(line, "%d", &n) != 1) return 0;
+    const auto most = static_cast<long long>(f->BytesLeft() / kMinEpPointBytes);
+    if (n < 0 || n > most) {
+        calcframe::NoteReadFault(calcframe::CountOutOfRangeText(*f, n, 0, most));
+        return 0;
     }
+    std::vector<double> pressures(static_cast<std::size_t>(n), 0.0), ratios(static_cast<std::size_t>(n), 0.0);
+    for (std::size_t i = 0; i < pressures.size(); ++i) {
+        if (!ReadRecordLine(f, kShortRecordLineCap, line)) return 0;
+        calcframe::vsscanf(line, "%g,%g\n", &pressures[i], &ratios[i]);
+    }
+    Pressures = std::move(pressures);
+    VoidRatios = std::move(ratios);
     return 1;
 }
 

@@ -118,15 +118,12 @@ TEST(GmRectCaissonRecord, OlderVersionsReadAsVersionThree) {
     }
 }
 
-TEST(GmRectCaissonRecord, VersionZeroReadsOneLine) {
+TEST(GmRectCaissonRecord, VersionZeroIsRefused) {
     auto f = calcframe::TextFile::FromBytes("0\n7,7\n");
     CGRQWChenXiang_JuXing c;
     const std::string before = Saved(c);
-    EXPECT_EQ(c.Load_Data(f.get()), 1);
+    EXPECT_EQ(c.Load_Data(f.get()), 0);
     EXPECT_EQ(Saved(c), before);
-    std::string rest;
-    ASSERT_TRUE(f->ReadPhysicalLine(rest));
-    EXPECT_EQ(rest, "7,7\n");
 }
 
 TEST(GmRectCaissonRecord, OutOfRangeCountsAndIndicesAreRefused) {

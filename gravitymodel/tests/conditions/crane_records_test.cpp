@@ -191,9 +191,7 @@ TEST(GmCraneRecords, CountsBeyondTheArrays) {
     EXPECT_EQ(b.CraneCount, 2);
     EXPECT_EQ(b.Cranes[1].Code, "K2");
 
-    // A huge count at the end of the file stops there.
+    // A huge count whose wheels the file does not hold is refused.
     in = calcframe::TextFile::FromBytes("1,2000000000,0,0,0,0,1,1\nA\n0.5,0,0,0\n");
-    ASSERT_EQ(o.LoadData(in.get()), 1);
-    EXPECT_EQ(o.WheelCount, 20);
-    EXPECT_EQ(o.Wheels[0].Spacing, 0.5);
+    EXPECT_EQ(o.LoadData(in.get()), 0);
 }

@@ -171,10 +171,10 @@ TEST(GmDomainRecord, RoundTripWithLongOutline) {
     auto bad = calcframe::TextFile::FromBytes("0\n1\n");
     EXPECT_EQ(r.LoadData(bad.get()), 0);
     EXPECT_EQ(r.LoadData(nullptr), 0);
-    // A count far beyond the bytes left reads what is there.
+    // A count far beyond the bytes left is refused and the nodes kept.
     auto huge = calcframe::TextFile::FromBytes("1\n2000000000\n1,1,1\n");
-    ASSERT_EQ(r.LoadData(huge.get()), 1);
-    EXPECT_LE(r.NodesAdd.size(), 4u);
+    EXPECT_EQ(r.LoadData(huge.get()), 0);
+    EXPECT_EQ(r.NodesAdd.size(), 2u);
 }
 
 TEST(GmDomainRecord, OldRegionFormAndMaterial) {

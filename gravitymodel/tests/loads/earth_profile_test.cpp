@@ -134,8 +134,7 @@ TEST(GmEarthProfile, RecordRoundTripAndBounds) {
     auto v0 = calcframe::TextFile::FromBytes("0\n");
     EXPECT_EQ(back.Load_Data(v0.get()), 0);
     auto huge = calcframe::TextFile::FromBytes("2\nx\n2000000000\n1\n");
-    ASSERT_EQ(back.Load_Data(huge.get()), 1);
-    EXPECT_LE(back.KeyPts.size(), 1u);
+    EXPECT_EQ(back.Load_Data(huge.get()), 0);
     EXPECT_TRUE(CTYLKeyPt().operator<(p));
 }
 

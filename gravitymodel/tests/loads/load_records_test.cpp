@@ -215,8 +215,7 @@ TEST(GmLoadRecords, WaveVersions) {
     const std::string profile = "0,0,0,-9\n1,0,0,0,2\n0,-10,\n10,0,\n";
     CMTBoLangLi w;
     auto v0 = Reader("0\nNEXT\n");
-    ASSERT_EQ(w.Load_Data(v0.get()), 1);
-    EXPECT_EQ(gm_test::NextLine(v0.get()), "NEXT\n");
+    EXPECT_EQ(w.Load_Data(v0.get()), 0);
     // v1: no name line.
     auto v1 = Reader("1\n" + profile + profile + "1,0\nNEXT\n");
     ASSERT_EQ(w.Load_Data(v1.get()), 1);

@@ -139,8 +139,7 @@ TEST(GmResidualWater, RecordAndAssignment) {
     EXPECT_EQ(w2.Lengths, w.Lengths);
     EXPECT_EQ(w2.Values, w.Values);
     auto v0 = calcframe::TextFile::FromBytes("0\nNEXT\n");
-    EXPECT_EQ(w2.Load_Data(v0.get()), 1);
-    EXPECT_EQ(gm_test::NextLine(v0.get()), "NEXT\n");
+    EXPECT_EQ(w2.Load_Data(v0.get()), 0);
 
     CMTShengYuSYL target;
     target.SetName("前墙");

@@ -57,16 +57,13 @@ TEST(GmSoilCurve, RecordVersionsAndCounts) {
     auto v0 = TextFile::FromBytes("0\n2\n");
     EXPECT_EQ(back.LoadData(v0.get()), 0);
     EXPECT_EQ(back.Pressures.size(), 2u);
-    auto none = TextFile::FromBytes("1\n-3\nNEXT\n");
-    ASSERT_EQ(back.LoadData(none.get()), 1);
-    EXPECT_TRUE(back.Pressures.empty() && back.VoidRatios.empty());
-    EXPECT_EQ(gm_test::NextLine(none.get()), "NEXT\n");
-    // A hostile count allocates no more than the file can hold.
-    auto huge = TextFile::FromBytes("1\n2000000000\n5,0.5\n");
-    ASSERT_EQ(back.LoadData(huge.get()), 1);
-    EXPECT_LE(back.Pressures.size(), 6u);
-    EXPECT_EQ(back.Pressures.size(), back.VoidRatios.size());
-    EXPECT_EQ(back.Pressures[0], 5);
+    // A negative count and one beyond what the file holds are refused and
+    // the curve keeps its points.
+    for (const char* bytes : {"1\n-3\nNEXT\n", "1\n2000000000\n5,0.5\n"}) {
+        auto damaged = TextFile::FromBytes(bytes);
+        EXPECT_EQ(back.LoadData(damaged.get()), 0) << bytes;
+        EXPECT_EQ(back.Pressures, ep.Pressures) << bytes;
+    }
     EXPECT_EQ(back.LoadData(nullptr), 0);
     EXPECT_EQ(back.SaveData(nullptr), 0);
 }
@@ -135,14 +132,10 @@ TEST(GmSoilLayer, OlderLayerFixtureKeepsTheCurve) {
     EXPECT_EQ(gm_test::NextLine(f.get()), "END\n");
 }
 
-TEST(GmSoilLayer, NegativeVersionReadsNothingMore) {
+TEST(GmSoilLayer, NegativeVersionIsRefused) {
     CMTBZDC d;
     auto f = TextFile::FromBytes("1,-3,1,1\nA\nB\n19,20,9,10,10,0,0,5,20,5,20,0,15,5,25,1,1,-1\nNEXT\n");
-    ASSERT_EQ(d.Load_Data(f.get()), 1);
-    EXPECT_EQ(d.Name, "A");
-    EXPECT_EQ(d.LayerNo, "B");
-    EXPECT_EQ(d.GamaAbove, 19);
-    EXPECT_EQ(gm_test::NextLine(f.get()), "NEXT\n");
+    EXPECT_EQ(d.Load_Data(f.get()), 0);
 }
 
 TEST(GmSoilLayer, TextsCutAtTheirByteLimits) {

@@ -44,3 +44,6 @@ list(APPEND QB_PART_LABELS "RL-4|CfNewerTag*")
 # A number field not taken whole is noted for the readers that refuse it.
 list(APPEND QB_PART_TESTS ${QB_PART_DIR}/tests/partial_field_test.cpp)
 list(APPEND QB_PART_LABELS "RL-4|CfPartialField*")
+# A nested record's fault names its line and reaches the file's refusal.
+list(APPEND QB_PART_TESTS ${QB_PART_DIR}/tests/record_fault_test.cpp)
+list(APPEND QB_PART_LABELS "RL-5|CfNestedRecordFault*")

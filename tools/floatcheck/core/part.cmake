@@ -8,3 +8,4 @@ qb_part(LABEL S10-C
     ../tests/core/fywd_core_test.cpp
   TEST_FILTER "FywdCore*")
 list(APPEND QB_PART_LABELS "RL-4|FywdRanges*")
+list(APPEND QB_PART_LABELS "RL-5|FywdCellRanges*")

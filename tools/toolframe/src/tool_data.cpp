@@ -24,10 +24,15 @@ int LoadDataFile(CJsDataBase& data, const std::string& path, const DataFileStep&
     auto before = calcframe::TextFile::ToMemory();
     write(*before);
     {
-        // A number that is not finite makes no input, whatever the reader.
+        // A number that is not finite makes no input, whatever the reader;
+        // a nested record that refused its lines says why.
         calcframe::NonFiniteWatch nonFinite(*file);
+        calcframe::ReadFaultWatch recordFault;
         const int taken = read(*file);
-        if (taken == 1 && nonFinite.First().empty()) {
+        if (data.m_strLoadFault.empty() && nonFinite.First().empty() && !recordFault.First().empty()) {
+            data.m_strLoadFault = recordFault.First();
+            data.m_bLoadNewer = recordFault.Newer();
+        } else if (taken == 1 && nonFinite.First().empty()) {
             // A record read whole with lines to spare was not read as it was
             // written: a count or a layout that does not match the file.
             data.m_strLoadFault = calcframe::LinesLeftFault(*file);

@@ -20,3 +20,4 @@ qb_part(LABEL S10-A
 
 # The governing case when no case gives a line force.
 list(APPEND QB_PART_LABELS "FIX-2|VlGoverningSums*")
+list(APPEND QB_PART_LABELS "RL-5|VlNestedRecords*")

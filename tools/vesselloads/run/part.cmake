@@ -10,3 +10,4 @@ qb_part(LABEL S10-B
   TESTS
     ../tests/run/run_test.cpp
   TEST_FILTER "VlRun*")
+list(APPEND QB_PART_LABELS "RL-5|VlRangesRefused*")

@@ -28,7 +28,8 @@ public:
     ~CStdTuCeng() override = default;
 
     // The standard layer's record, then "thickness,δ above,δ below,third
-    // real"; that line is read last and wins. 1, or 0 for a null file.
+    // real"; that line is read last and wins. 1, or 0 for a null file or a
+    // standard layer or line that is refused or missing.
     int LoadData(calcframe::TextFile* f);
     int SaveData(calcframe::TextFile* f) const;
 
@@ -41,9 +42,10 @@ public:
     CTuYaLiTuCeng();
 
     // "%d" count, then the layers top first. Load: 0 for a null file, a
-    // missing or negative count or one the bytes left cannot hold (the list
-    // stays as it was); otherwise the list takes that many layers (new ones
-    // default) and each reads its record.
+    // missing or negative count or one the bytes left cannot hold (noted),
+    // or a layer that is refused (the list stays as it was); otherwise the
+    // list takes that many layers, each read from its record into a default
+    // layer.
     int LoadData(calcframe::TextFile* f);
     int SaveData(calcframe::TextFile* f) const;
 

@@ -65,10 +65,8 @@ public:
     // The newest record version this program writes and reads.
     static constexpr int kRecordVersion = 3;
 
-    int Load_Data(calcframe::TextFile* f) override { return Load_Data(f, nullptr); }
-    // As Load_Data; a record of a version above kRecordVersion is refused
-    // and its version given in `newerVersion`.
-    int Load_Data(calcframe::TextFile* f, long long* newerVersion);
+    // A record of a version above kRecordVersion is refused (noted as newer).
+    int Load_Data(calcframe::TextFile* f) override;
     int Save_Data(calcframe::TextFile* f) const override;
 
     // Wall, partition and haunch sizes to their defaults and a catalogue of

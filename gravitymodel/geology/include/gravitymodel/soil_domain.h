@@ -126,20 +126,21 @@ public:
     int DrawNodeAdd(CBase_SGT* canvas, int selected, double x0, double y0, double scale) const;
 
     // Version 1, the extra nodes, the regions; fixed nodes are not stored.
-    // Load: 0 for a null file or a version of 0 or less.
+    // Load: 0 for a null file, a version other than 1, a count beyond what
+    // the rest of the file holds or a record refused (the lists kept).
     int LoadData(calcframe::TextFile* f);
     int SaveData(calcframe::TextFile* f) const;
     // The extra node and region records alone, their counts read before
-    // (the older section form); counts bounded by the bytes left.
-    void LoadNodesAndRegions(calcframe::TextFile* f, int nodes, int regions);
+    // (the older section form), refused as LoadData's.
+    bool LoadNodesAndRegions(calcframe::TextFile* f, int nodes, int regions);
 
     std::vector<CDMDiCeng_Node> NodesFix;
     std::vector<CDMDiCeng_Node> NodesAdd;
     std::vector<CDomainTuCeng> Layers;
 
 private:
-    void LoadNodes(calcframe::TextFile* f, int nodes);
-    void LoadRegions(calcframe::TextFile* f, int regions);
+    bool LoadNodes(calcframe::TextFile* f, int nodes);
+    bool LoadRegions(calcframe::TextFile* f, int regions);
     // Outline of region i with (0, 0) for numbers without a node.
     void OutlineWithGaps(int i, std::vector<double>& xs, std::vector<double>& ys) const;
 };

@@ -12,10 +12,14 @@ namespace calcframe {
 
 namespace {
 
-std::string NewerText(std::string_view version, std::string_view newest) {
-    return "此文件由更高版本的程序保存（文件版本" + std::string(version) + "，本程序只能读取到版本" +
+// `saved`: the version that the newer program saved, with what it versions
+// ("文件版本11", "第5行的记录版本4").
+std::string NewerText(std::string_view saved, std::string_view newest) {
+    return "此文件由更高版本的程序保存（" + std::string(saved) + "，本程序只能读取到版本" +
            std::string(newest) + "），请用更高版本的程序打开";
 }
+
+thread_local ReadFaultWatch* g_readFaultWatch = nullptr;
 
 // The longest version text taken as one: beyond it a line is no tag.
 constexpr std::size_t kLongestVersion = 32;
@@ -74,7 +78,7 @@ std::string ReadStopText(const TextFile& file) {
 }
 
 std::string NewerVersionText(long long version, int newest) {
-    return NewerText(std::to_string(version), std::to_string(newest));
+    return NewerText("文件版本" + std::to_string(version), std::to_string(newest));
 }
 
 std::string NewerTagText(const TextFile& file, std::string_view tag) {
@@ -85,7 +89,32 @@ std::string NewerTagText(const TextFile& file, std::string_view tag) {
     if (!SplitTag(line, lineFamily, lineVersion) || !SplitTag(tag, family, version) || lineFamily != family ||
         !VersionAbove(lineVersion, version))
         return {};
-    return NewerText(lineVersion, version);
+    return NewerText("文件版本" + std::string(lineVersion), version);
+}
+
+std::string NewerRecordText(const TextFile& file, long long version, int newest) {
+    return NewerText("第" + std::to_string(LineTaken(file.LinesRead())) + "行的记录版本" + std::to_string(version),
+                     std::to_string(newest));
+}
+
+std::string FieldOutOfRangeText(const TextFile& file, int field, std::string_view what, long long value,
+                                long long low, long long high) {
+    return "第" + std::to_string(LineTaken(file.LinesRead())) + "行第" + std::to_string(field) + "项的" + std::string(what) +
+           std::to_string(value) + "不在" + std::to_string(low) + "…" + std::to_string(high) + "之内";
+}
+
+ReadFaultWatch::ReadFaultWatch() : outer_(g_readFaultWatch) { g_readFaultWatch = this; }
+
+ReadFaultWatch::~ReadFaultWatch() { g_readFaultWatch = outer_; }
+
+void ReadFaultWatch::Note(std::string text, bool newer) {
+    if (!first_.empty()) return;
+    first_ = std::move(text);
+    newer_ = newer;
+}
+
+void NoteReadFault(std::string text, bool newer) {
+    if (g_readFaultWatch) g_readFaultWatch->Note(std::move(text), newer);
 }
 
 std::string CountOutOfRangeText(const TextFile& file, long long count, long long low, long long high) {
@@ -117,8 +146,10 @@ std::string PartialFieldText(const std::string& field) {
 
 std::string WatchedReadFault(const TextFile& file, const std::function<bool()>& read) {
     NonFiniteWatch nonFinite(file);
+    ReadFaultWatch recordFault;
     const bool taken = read();
     if (!nonFinite.First().empty()) return NonFiniteText(nonFinite);
+    if (!recordFault.First().empty()) return recordFault.First();
     return taken ? std::string() : ReadStopText(file);
 }
 

@@ -30,16 +30,14 @@ int CFuYouToolData::ReadFrom(calcframe::TextFile* f) {
     if (!f) return 0;
     if (ReadVersionLine(f, kFywdVersion) == 0) return 0;
     // Both records whole, or the file is not taken (the load puts the
-    // object back).
-    long long newerCaisson = 0;
+    // object back); a newer caisson record notes itself.
     const bool whole =
         calcframe::ReadWholeRecord(
-            *f, [this, &newerCaisson](calcframe::TextFile* file) { return m_ChenXiang.Load_Data(file, &newerCaisson); },
+            *f, [this](calcframe::TextFile* file) { return m_ChenXiang.Load_Data(file); },
             [this](calcframe::TextFile* file) { m_ChenXiang.Save_Data(file); }) &&
         calcframe::ReadWholeRecord(
             *f, [this](calcframe::TextFile* file) { return m_Param.LoadData(file); },
             [this](calcframe::TextFile* file) { m_Param.SaveData(file); });
-    if (newerCaisson) NoteNewerVersion(newerCaisson, gravitymodel::CGRQWChenXiang_JuXing::kRecordVersion);
     return whole ? 1 : 0;
 }
 

@@ -1,6 +1,7 @@
 // The floating-stability tool's calculation and document, with the
 // irregular-caisson section whose tables the CaissonDialogs library writes.
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -48,6 +49,18 @@ int CFuYouToolJiSuan::CheckData() {
         {"沉箱材料水上重度(kN/m³)", material.GamaAbove, kPositive},
         {"沉箱材料水下重度(kN/m³)", material.GamaBelow, kPositive},
         {"沉箱材料饱和重度(kN/m³)", material.GamaSat, kPositive},
+        {"前趾长度(m)", caisson.m_ToeQ.m_Len, kNonNegative},
+        {"前趾跟部高(m)", caisson.m_ToeQ.m_HRoot, kNonNegative},
+        {"前趾端部高(m)", caisson.m_ToeQ.m_HEnd, kNonNegative},
+        {"后趾长度(m)", caisson.m_ToeH.m_Len, kNonNegative},
+        {"后趾跟部高(m)", caisson.m_ToeH.m_HRoot, kNonNegative},
+        {"后趾端部高(m)", caisson.m_ToeH.m_HEnd, kNonNegative},
+        {"竖向加强角尺寸(m)", caisson.m_JQJ_SX, kNonNegative},
+        {"底板加强角宽度(m)", caisson.m_JQJ_DBB, kNonNegative},
+        {"底板加强角高度(m)", caisson.m_JQJ_DBH, kNonNegative},
+        {"纵腔宽度(m)", caisson.m_ZQB, kNonNegative},
+        {"沉箱重度1(kN/m³)", param.m_dGama1, kPositive},
+        {"沉箱重度2(kN/m³)", param.m_dGama2, kPositive},
         {"外水重度(kN/m³)", param.m_dGamaW, kPositive},
         {"压载重度(kN/m³)", param.m_dGamaYaZai, kPositive},
         {"封仓板重度(kN/m³)", param.m_dGamaFCB, kNonNegative},
@@ -58,8 +71,21 @@ int CFuYouToolJiSuan::CheckData() {
         {"波高h(m)", param.m_dBoGao, kNonNegative},
         {"沉箱干舷的富裕高度S(m)", param.m_dFuYuS, kNonNegative},
     });
-    if (fault.empty()) return 1;
-    ui::MessageBox(nullptr, fault + "，不计算浮游稳定!");
+    // Then the values of each cell row: its width and its ballast height.
+    const auto rowFault = [](const char* what, const double* values, int rows) {
+        std::string first;
+        for (int k = 0; k < rows && first.empty(); ++k) {
+            const std::string label = "第" + std::to_string(k + 1) + what;
+            first = toolframe::FirstFieldFault({{label.c_str(), values[k], kNonNegative}});
+        }
+        return first;
+    };
+    std::string refused = fault;
+    const int cellRows = std::clamp(caisson.m_nHQ, 0, gravitymodel::CGRQWChenXiang_JuXing::kMaxCells);
+    if (refused.empty()) refused = rowFault("横腔宽度(m)", caisson.m_HQB.data(), cellRows);
+    if (refused.empty()) refused = rowFault("横腔压载高度(m)", param.m_dYaZaiH.data(), param.RowCount());
+    if (refused.empty()) return 1;
+    ui::MessageBox(nullptr, refused + "，不计算浮游稳定!");
     return 0;
 }
 

@@ -184,6 +184,35 @@ TEST(FywdRanges, RefusedBeforeTheCalculation) {
     }
 }
 
+// Toes, haunches, cell widths, unit weights and ballast heights that no
+// caisson can have, or that no formula can take, are refused with the cell
+// named: none reaches the floating parameters or the document as nan or inf.
+TEST(FywdCellRanges, RefusedBeforeTheCalculation) {
+    const struct {
+        void (*set)(CFuYouToolData&);
+        const char* message;
+    } cases[] = {
+        {[](CFuYouToolData& d) { d.m_ChenXiang.m_ToeQ.m_Len = 1e308; }, "前趾长度(m)的值无效，不计算浮游稳定!"},
+        {[](CFuYouToolData& d) { d.m_ChenXiang.m_ToeH.m_HEnd = -1.0; }, "后趾端部高(m)不能小于零，不计算浮游稳定!"},
+        {[](CFuYouToolData& d) { d.m_ChenXiang.m_JQJ_DBH = 1e308; }, "底板加强角高度(m)的值无效，不计算浮游稳定!"},
+        {[](CFuYouToolData& d) { d.m_ChenXiang.m_ZQB = 1e308; }, "纵腔宽度(m)的值无效，不计算浮游稳定!"},
+        {[](CFuYouToolData& d) { d.m_ChenXiang.m_HQB[1] = 1e308; }, "第2横腔宽度(m)的值无效，不计算浮游稳定!"},
+        {[](CFuYouToolData& d) { d.m_Param.m_dGama1 = 0.0; }, "沉箱重度1(kN/m³)必须大于零，不计算浮游稳定!"},
+        {[](CFuYouToolData& d) { d.m_Param.m_dGama2 = 1e308; }, "沉箱重度2(kN/m³)的值无效，不计算浮游稳定!"},
+        {[](CFuYouToolData& d) { d.m_Param.m_dYaZaiH[0] = 1e308; }, "第1横腔压载高度(m)的值无效，不计算浮游稳定!"},
+    };
+    for (const auto& c : cases) {
+        winport::RecordingMessageBoxBackend boxes;
+        winport::ScopedMessageBoxBackend scoped(&boxes);
+        FloatTool t;
+        t.data.m_Param.m_nHengQiang = t.data.m_ChenXiang.m_nHQ;
+        c.set(t.data);
+        EXPECT_EQ(t.calc.CheckData(), 0) << c.message;
+        ASSERT_EQ(boxes.Shown().size(), 1u) << c.message;
+        EXPECT_EQ(boxes.Shown()[0].text, c.message);
+    }
+}
+
 TEST(FywdCoreReport, SectionNumbersFollowTheIrregularSection) {
     FloatTool plain;
     fywd_test::MakeBox(plain.data.m_ChenXiang);

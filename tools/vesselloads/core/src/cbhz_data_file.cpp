@@ -5,6 +5,7 @@
 #include <string>
 
 #include <calcframe/field_scan.h>
+#include <calcframe/load_fault.h>
 #include <calcframe/text_file.h>
 #include <quaytables/record_arrays.h>
 
@@ -109,17 +110,15 @@ int CChuanBoHeZaiData::ReadFrom(calcframe::TextFile* f) {
     if (!detail::ReadRecordLine(f, line)) return 0;
     calcframe::vsscanf(line, "%g,%d,%g,%g,%d,%d\n", &next->FrontBottom, &next->ShipCount, &next->MooringDistance,
                        &next->MooringHeight, &next->PortType, &next->WharfType);
-    if (next->ShipCount != next->UsedShips()) return 0;
-    if (f->BytesLeft() == 0) return 0;
-    next->ShuiLiu.Load_Data(f);
-    for (auto& level : next->ShuiWei) {
-        if (f->BytesLeft() == 0) return 0;
-        level.Load_Data(f);
+    if (next->ShipCount != next->UsedShips()) {
+        calcframe::NoteReadFault(calcframe::CountOutOfRangeText(*f, next->ShipCount, 0, kMaxShips));
+        return 0;
     }
-    for (auto& wind : next->Winds) {
-        if (f->BytesLeft() == 0) return 0;
-        wind.Load_Data(f);
-    }
+    if (!next->ShuiLiu.Load_Data(f)) return 0;
+    for (auto& level : next->ShuiWei)
+        if (!level.Load_Data(f)) return 0;
+    for (auto& wind : next->Winds)
+        if (!wind.Load_Data(f)) return 0;
     for (int s = 0; s < next->ShipCount; ++s)
         if (!next->Ships[static_cast<std::size_t>(s)].LoadData(f)) return 0;
     *this = *next;

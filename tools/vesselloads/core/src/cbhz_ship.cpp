@@ -5,6 +5,7 @@
 
 #include <calcframe/field_scan.h>
 #include <calcframe/text_file.h>
+#include <gravitymodel/record_lines.h>
 #include <winport/format.h>
 
 #include "record_line.h"
@@ -26,6 +27,10 @@ constexpr std::array<std::array<DisplacementPair, 2>, 3> kDisplacementPairs = {{
     {{{0.294, 0.956}, {0.308, 0.791}}},
     {{{0.326, 0.950}, {0.224, 0.814}}},
 }};
+
+// The layout the writer writes: the ship info on a line of its own. Version
+// 0 held it on the ship's line and the draughts on the state lines.
+constexpr int kShipVersion = 1;
 
 // The deadweight factor of the underwater area by loading state.
 double ProjectionFactor(int state) {
@@ -99,7 +104,7 @@ double CPDQWShip::CalM(int kind, int light, double DW) {
 int CPDQWShip::SaveData(calcframe::TextFile* f) const {
     if (!f) return 0;
     f->Printf(",,,,,%g,%g,%g,%g,%g,%g,%g,%g,%g,,%d,%g,%g,%d\n", ReserveA, Cb, ReserveB, DW, ReserveC, ReserveD,
-              ReserveE, ReserveF, FullDisplacement, ContainerWind, ReserveG, ReserveH, 1);
+              ReserveE, ReserveF, FullDisplacement, ContainerWind, ReserveG, ReserveH, kShipVersion);
     Info.Save_Data(f);
     for (const CPDQWShip_Param& state : States) state.SaveData(f);
     return 1;
@@ -114,9 +119,9 @@ int CPDQWShip::LoadData(calcframe::TextFile* f) {
                        &Info.Length, &Info.Breadth, &Info.Depth, &ReserveA, &Cb, &ReserveB, &DW, &ReserveC,
                        &ReserveD, &ReserveE, &ReserveF, &FullDisplacement, &Info.Deadweight, &ContainerWind,
                        &ReserveG, &ReserveH, &version);
-    if (version >= 1) {
-        if (f->BytesLeft() == 0) return 0;
-        Info.Load_Data(f);
+    if (!gravitymodel::RecordVersionKnown(*f, version, 0, kShipVersion, 19)) return 0;
+    if (version == kShipVersion) {
+        if (!Info.Load_Data(f)) return 0;
         for (CPDQWShip_Param& state : States)
             if (!state.LoadData(f)) return 0;
         return 1;

@@ -23,6 +23,76 @@ namespace {
 // Below this a direction factor of the mooring line counts as zero.
 constexpr double kSmallAngleFactor = 1e-12;
 
+using toolframe::ToolRange;
+
+// The refusal of the first field outside its range (toolframe::
+// FirstFieldFault), its label after `owner`; empty when all hold.
+std::string FieldFault(const std::string& owner, std::initializer_list<toolframe::ToolField> fields) {
+    const std::string fault = toolframe::FirstFieldFault(fields);
+    return fault.empty() ? fault : owner + fault + "。";
+}
+
+// The first field of the current, a level's waves or the winds that no sea
+// can have or the formulas cannot take.
+std::string ConditionFault(const CChuanBoHeZaiData& data) {
+    const auto& v = data.ShuiLiu.Values;
+    std::string fault = FieldFault("水流信息的", {{"水的密度", v[0], ToolRange::Positive},
+                                                 {"水温", v[1]},
+                                                 {"运动粘性系数", v[2], ToolRange::Positive},
+                                                 {"水流流速(涨潮)", v[3], ToolRange::NonNegative},
+                                                 {"流向角(涨潮)", v[5]},
+                                                 {"水流流速(落潮)", v[4], ToolRange::NonNegative},
+                                                 {"流向角(落潮)", v[6]}});
+    for (int l = 0; l < CChuanBoHeZaiData::kLevels && fault.empty(); ++l) {
+        const auto& level = data.ShuiWei[static_cast<std::size_t>(l)];
+        const std::string name = gravitymodel::G_strShuiWei[static_cast<std::size_t>(l)] + "的";
+        fault = FieldFault(name, {{"高程", level.Elevation}, {"剩余水头", level.ResidualHead}});
+        // The third wave is the one the tables show and the formulas take.
+        const auto& wave = level.Waves[2];
+        if (fault.empty())
+            fault = FieldFault(name + "波浪", {{"波高", wave.Height, ToolRange::NonNegative},
+                                               {"周期", wave.Period}});
+    }
+    for (std::size_t w = 0; w < data.Winds.size() && fault.empty(); ++w)
+        fault = FieldFault(gravitymodel::G_strWindGK[w] + "的",
+                           {{"设计风速", data.Winds[w].Speed, ToolRange::NonNegative}});
+    return fault;
+}
+
+// The first field of a design ship's sizes and factors that no ship can have
+// or the formulas cannot take.
+std::string ShipFault(const std::string& name, const CPDQW_CBHZ& block) {
+    const CPDQWShip& ship = block.ShipA;
+    std::string fault = FieldFault(name + "的", {{"船长", ship.Info.Length, ToolRange::Positive},
+                                                 {"型宽", ship.Info.Breadth},
+                                                 {"型深", ship.Info.Depth, ToolRange::Positive},
+                                                 {"载重量", ship.DW, ToolRange::NonNegative},
+                                                 {"方形系数Cb", ship.Cb, ToolRange::NonNegative}});
+    for (int state = 0; state < kLoadStates && fault.empty(); ++state) {
+        const CPDQWShip_Param& p = ship.States[static_cast<std::size_t>(state)];
+        fault = FieldFault(name + "的" + gravitymodel::G_strShipZK[static_cast<std::size_t>(state)],
+                           {{"吃水", ship.Draught(state)},
+                            {"排水量", p.Displacement, ToolRange::NonNegative},
+                            {"水面以上横向受风面积", p.Axw, ToolRange::NonNegative},
+                            {"水面以上纵向受风面积", p.Ayw, ToolRange::NonNegative},
+                            {"集装箱横向受风面积", p.ContainerAxw, ToolRange::NonNegative},
+                            {"集装箱纵向受风面积", p.ContainerAyw, ToolRange::NonNegative},
+                            {"集装箱堆箱高度", p.StackHeight, ToolRange::NonNegative}});
+    }
+    if (fault.empty())
+        fault = FieldFault(name + "的", {{"α", block.XLL.Alpha},
+                                         {"β", block.XLL.Beta},
+                                         {"挤靠力不均匀系数Kj", block.JKL.Kj, ToolRange::NonNegative},
+                                         {"挤靠力不均匀系数K'j", block.JKL.Kj2, ToolRange::NonNegative},
+                                         {"护舷接触长度", block.JKL.ContactLength, ToolRange::NonNegative},
+                                         {"有效动能系数ρ", block.KA.Rho, ToolRange::NonNegative},
+                                         {"船舶靠岸法向速度Vn", block.KA.Vn, ToolRange::NonNegative},
+                                         {"撞击力系数k", block.XB.k, ToolRange::NonNegative},
+                                         {"墩式码头撞击力不均匀系数K1", block.XB.K1, ToolRange::NonNegative},
+                                         {"岸壁式码头撞击力不均匀系数K2", block.XB.K2, ToolRange::NonNegative}});
+    return fault;
+}
+
 }  // namespace
 
 void ShipResultRecord::Take(const ShipLevelValues& v, int mode) {
@@ -103,6 +173,16 @@ int CChuanBoHeZaiJiSuan::CheckData() {
     auto shipName = [data](int s) {
         return "船型" + std::to_string(s + 1) + "(" + data->Ships[static_cast<std::size_t>(s)].ShipA.Info.Name + ")";
     };
+    // Values no sea or ship can have and that the formulas cannot take are
+    // refused before any other check computes with them (a width, draught
+    // or period of 0 or less by the checks below).
+    std::string fault = ConditionFault(*data);
+    for (int s = 0; s < data->UsedShips() && fault.empty(); ++s)
+        fault = ShipFault(shipName(s), data->Ships[static_cast<std::size_t>(s)]);
+    if (!fault.empty()) {
+        tell_error(0, fault);
+        return 0;
+    }
     // The angles of the first block serve every ship.
     if (data->UsedShips() > 0) {
         double Nx = 0.0, Ny = 0.0, Nz = 0.0;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <calcframe/text_file.h>
+#include <qbtest/record_damage.h>
 
 #include "vesselloads/cbhz_data.h"
 
@@ -242,6 +243,40 @@ TEST(VlDataFile, OldShipLinesInAWholeFile) {
     EXPECT_EQ(ship.Info.Real8, 12.5);
     EXPECT_EQ(data->Ships[0].XLL.n, 7);  // the rest of the block read in step
     EXPECT_EQ(data->Ships[0].KA.Rho, 0.8);
+}
+
+// The ship's line and the water levels of the data file refuse a version
+// above the one their writer writes or outside the ones their format
+// defines, naming the line and field, and the whole file with them.
+TEST(VlNestedRecords, ShipAndLevelVersions) {
+    CPDQWShip written;
+    auto out = calcframe::TextFile::ToMemory();
+    written.SaveData(out.get());
+    const std::string ship = out->Bytes();
+    qbtest::ExpectRefused(
+        {
+            {"newer ship", qbtest::WithField(ship, 1, 19, "2"), qbtest::NewerRecord(1, 2, 1)},
+            {"ship version -1", qbtest::WithField(ship, 1, 19, "-1"), qbtest::FieldOutside(1, 19, "版本", -1, 0, 1)},
+            {"ship info missing", qbtest::FirstLines(ship, 1), ""},
+            {"a state missing", qbtest::FirstLines(ship, 5), ""},
+        },
+        [](calcframe::TextFile* f) {
+            CPDQWShip ship;
+            return ship.LoadData(f);
+        });
+    // The version, the berth, the current, then the first level's line (4)
+    // with its three waves.
+    const std::string file = Saved(*TwoShips());
+    qbtest::ExpectRefused(
+        {
+            {"newer level", qbtest::WithField(file, 4, 3, "1000000000"), qbtest::NewerRecord(4, 1000000000, 1)},
+            {"level version -1", qbtest::WithField(file, 4, 3, "-1"), qbtest::FieldOutside(4, 3, "版本", -1, 0, 1)},
+            {"a wave missing", qbtest::FirstLines(file, 6), ""},
+        },
+        [](calcframe::TextFile* f) {
+            auto data = std::make_unique<CChuanBoHeZaiData>();
+            return data->ReadFrom(f);
+        });
 }
 
 TEST(VlDataFile, FixturesMatchAFreshWrite) {

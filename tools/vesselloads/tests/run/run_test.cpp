@@ -256,6 +256,45 @@ TEST(VlRunCheck, InputsThatZeroADivisor) {
     EXPECT_EQ(fine.calc.CheckData(), 1);
 }
 
+// Levels, waves, winds, currents and ship sizes that no sea or ship can have
+// or that the formulas cannot take are refused with the cell named, before
+// any load is computed: none reaches a document or the result as nan or inf.
+TEST(VlRangesRefused, ValuesNoShipOrSeaCanHave) {
+    struct Case {
+        void (*change)(CChuanBoHeZaiData&);
+        const char* message;
+    };
+    const Case cases[] = {
+        {[](CChuanBoHeZaiData& d) { d.ShuiLiu.Values[0] = 1e308; }, "水流信息的水的密度的值无效。"},
+        {[](CChuanBoHeZaiData& d) { d.ShuiLiu.Values[2] = 0.0; }, "水流信息的运动粘性系数必须大于零。"},
+        {[](CChuanBoHeZaiData& d) { d.ShuiLiu.Values[4] = -1.0; }, "水流信息的水流流速(落潮)不能小于零。"},
+        {[](CChuanBoHeZaiData& d) { d.ShuiWei[0].Elevation = 1e308; }, "极端高水位的高程的值无效。"},
+        {[](CChuanBoHeZaiData& d) { d.ShuiWei[1].Waves[2].Height = 1e308; }, "设计高水位的波浪波高的值无效。"},
+        {[](CChuanBoHeZaiData& d) { d.ShuiWei[2].Waves[2].Period = 1e308; }, "设计低水位的波浪周期的值无效。"},
+        {[](CChuanBoHeZaiData& d) { d.Winds[2].Speed = 1e308; }, "自定义的设计风速的值无效。"},
+        {[](CChuanBoHeZaiData& d) { d.Ships[0].ShipA.Info.Length = 0.0; }, "船型1(五万吨级杂货船)的船长必须大于零。"},
+        {[](CChuanBoHeZaiData& d) { d.Ships[0].ShipA.Info.Depth = 1e308; }, "船型1(五万吨级杂货船)的型深的值无效。"},
+        {[](CChuanBoHeZaiData& d) { d.Ships[0].ShipA.Cb = 1e308; }, "船型1(五万吨级杂货船)的方形系数Cb的值无效。"},
+        {[](CChuanBoHeZaiData& d) { d.Ships[0].ShipA.Info.DraughtHalf = 1e308; },
+         "船型1(五万吨级杂货船)的半载吃水的值无效。"},
+        {[](CChuanBoHeZaiData& d) { d.Ships[0].ShipA.States[0].Displacement = -1.0; },
+         "船型1(五万吨级杂货船)的满载排水量不能小于零。"},
+        {[](CChuanBoHeZaiData& d) { d.Ships[0].JKL.Kj2 = 1e308; }, "船型1(五万吨级杂货船)的挤靠力不均匀系数K'j的值无效。"},
+        {[](CChuanBoHeZaiData& d) { d.Ships[0].KA.Vn = 1e308; }, "船型1(五万吨级杂货船)的船舶靠岸法向速度Vn的值无效。"},
+        {[](CChuanBoHeZaiData& d) { d.Ships[0].XB.K2 = 1e308; },
+         "船型1(五万吨级杂货船)的岸壁式码头撞击力不均匀系数K2的值无效。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        CbhzRun run;
+        c.change(*run.data);
+        calcframe::ResetMessageState();
+        EXPECT_EQ(run.calc.CheckData(), 0);
+        ASSERT_EQ(calcframe::Messages().size(), 1u);
+        EXPECT_EQ(calcframe::Messages()[0].text, c.message);
+    }
+}
+
 TEST_F(VlRunScripted, HostModeAsksForTheUsedForce) {
     CbhzRun run;
     run.data->MooringPrompt = 0;
