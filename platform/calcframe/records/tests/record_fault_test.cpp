@@ -52,7 +52,8 @@ TEST(CfNestedRecordFault, WatchedReadSaysTheRecordFault) {
     // Refused by a record that noted why, even where its caller went on.
     EXPECT_EQ(calcframe::WatchedReadFault(*f, [&] { calcframe::NoteReadFault(newer, true); return false; }), newer);
     EXPECT_EQ(calcframe::WatchedReadFault(*f, [&] { calcframe::NoteReadFault(newer, true); return true; }), newer);
-    // A number that is not finite is told first; a plain stop says where.
+    // A number that is not finite is told first, on its line; a plain stop
+    // says where.
     EXPECT_EQ(calcframe::WatchedReadFault(*f,
                                           [&] {
                                               double value = 0;
@@ -60,7 +61,7 @@ TEST(CfNestedRecordFault, WatchedReadSaysTheRecordFault) {
                                               calcframe::NoteReadFault(newer);
                                               return false;
                                           }),
-              "数值“nan”不是有限数");
+              "第2行的数值“nan”不是有限数");
     EXPECT_EQ(calcframe::WatchedReadFault(*f, [] { return false; }), "第2行的内容无法读取");
     EXPECT_EQ(calcframe::WatchedReadFault(*f, [] { return true; }), "");
 }

@@ -29,19 +29,6 @@ QStringList FywdTabTexts(const QWidget& widget) {
     return texts;
 }
 
-QImage ShowFywdTab(CDlgJiSuan& shell, const QString& title) {
-    QWidget* widget = ui::qt::WidgetOf(shell);
-    if (!widget) return {};
-    for (QTabBar* bar : widget->findChildren<QTabBar*>())
-        for (int i = 0; i < bar->count(); ++i)
-            if (bar->tabText(i) == title) {
-                bar->setCurrentIndex(i);
-                QApplication::processEvents();
-                return ui::qt::Screenshot(shell);
-            }
-    return {};
-}
-
 TEST(FywdWindow, TabsSketchThenDocument) {
     ASSERT_FALSE(ui::qt::CjkFamily().isEmpty()) << "no font with Chinese glyphs: install fonts-wqy-microhei";
     const std::string work = qtprobe::MakeWorkFolder("fywd-qt");
@@ -59,9 +46,9 @@ TEST(FywdWindow, TabsSketchThenDocument) {
         for (ui::Window* child : shell.m_pInputPage->Children())
             if (child->GetKind() == ui::Kind::PaintedView)
                 sketchInk += qtprobe::InkIn(input, qtprobe::InShell(shell, *child));
-        ballast = ShowFywdTab(shell, QStringLiteral("计算信息"));
+        ballast = qtprobe::ScreenshotOfTab(shell, QStringLiteral("计算信息"));
         shell.Calculate();
-        document = ShowFywdTab(shell, QStringLiteral("计算书"));
+        document = qtprobe::ScreenshotOfTab(shell, QStringLiteral("计算书"));
     }, seen);
     ASSERT_TRUE(report.Ran()) << report.reason;
     ASSERT_TRUE(seen) << "the shell never showed";

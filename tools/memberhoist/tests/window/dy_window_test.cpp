@@ -22,20 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Selects the shell's tab of that title and takes a picture.
-QImage ShowDyTab(CDlgJiSuan& shell, const QString& title) {
-    QWidget* widget = ui::qt::WidgetOf(shell);
-    if (!widget) return {};
-    for (QTabBar* bar : widget->findChildren<QTabBar*>())
-        for (int i = 0; i < bar->count(); ++i)
-            if (bar->tabText(i) == title) {
-                bar->setCurrentIndex(i);
-                QApplication::processEvents();
-                return ui::qt::Screenshot(shell);
-            }
-    return {};
-}
-
 TEST(DyWindow, PictureTableFigureAndDocument) {
     ASSERT_FALSE(ui::qt::CjkFamily().isEmpty()) << "no font with Chinese glyphs: install fonts-wqy-microhei";
     const std::string work = qtprobe::MakeWorkFolder("dy-qt");
@@ -62,8 +48,8 @@ TEST(DyWindow, PictureTableFigureAndDocument) {
         tables(*shell.m_pInputPage);
         shell.Calculate();
         if (QWidget* widget = ui::qt::WidgetOf(shell)) tabs = qtprobe::TabTexts(*widget);
-        figure = ShowDyTab(shell, QStringLiteral("吊运计算示意图"));
-        document = ShowDyTab(shell, QStringLiteral("计算结果"));
+        figure = qtprobe::ScreenshotOfTab(shell, QStringLiteral("吊运计算示意图"));
+        document = qtprobe::ScreenshotOfTab(shell, QStringLiteral("计算结果"));
     }, seen);
     ASSERT_TRUE(report.Ran()) << report.reason;
     ASSERT_TRUE(seen) << "the shell never showed";

@@ -21,20 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Selects the shell's tab of that title and takes a picture.
-QImage ShowQdlsTab(CDlgJiSuan& shell, const QString& title) {
-    QWidget* widget = ui::qt::WidgetOf(shell);
-    if (!widget) return {};
-    for (QTabBar* bar : widget->findChildren<QTabBar*>())
-        for (int i = 0; i < bar->count(); ++i)
-            if (bar->tabText(i) == title) {
-                bar->setCurrentIndex(i);
-                QApplication::processEvents();
-                return ui::qt::Screenshot(shell);
-            }
-    return {};
-}
-
 TEST(QdlsWindow, TableThenDocument) {
     ASSERT_FALSE(ui::qt::CjkFamily().isEmpty()) << "no font with Chinese glyphs: install fonts-wqy-microhei";
     const std::string work = qtprobe::MakeWorkFolder("qdls-qt");
@@ -51,7 +37,7 @@ TEST(QdlsWindow, TableThenDocument) {
             if (child->GetKind() == ui::Kind::TableView)
                 gridInk += qtprobe::InkIn(input, qtprobe::InShell(shell, *child));
         shell.Calculate();
-        document = ShowQdlsTab(shell, QStringLiteral("计算书"));
+        document = qtprobe::ScreenshotOfTab(shell, QStringLiteral("计算书"));
     }, seen);
     ASSERT_TRUE(report.Ran()) << report.reason;
     ASSERT_TRUE(seen) << "the shell never showed";

@@ -29,20 +29,6 @@ QStringList TabTexts(const QWidget& widget) {
     return texts;
 }
 
-// Selects the shell's tab of that title and takes a picture.
-QImage ShowTab(CDlgJiSuan& shell, const QString& title) {
-    QWidget* widget = ui::qt::WidgetOf(shell);
-    if (!widget) return {};
-    for (QTabBar* bar : widget->findChildren<QTabBar*>())
-        for (int i = 0; i < bar->count(); ++i)
-            if (bar->tabText(i) == title) {
-                bar->setCurrentIndex(i);
-                QApplication::processEvents();
-                return ui::qt::Screenshot(shell);
-            }
-    return {};
-}
-
 TEST(VlWindow, InputPageThenBothDocuments) {
     ASSERT_FALSE(ui::qt::CjkFamily().isEmpty()) << "no font with Chinese glyphs: install fonts-wqy-microhei";
     const std::string work = qtprobe::MakeWorkFolder("cbhz-qt");
@@ -62,11 +48,11 @@ TEST(VlWindow, InputPageThenBothDocuments) {
                 for (ui::Window* page : grandChild->Children())
                     if (page->GetKind() == ui::Kind::TableView)
                         gridInk += qtprobe::InkIn(input, qtprobe::InShell(shell, *page));
-        ship = ShowTab(shell, QStringLiteral("船型1参数"));
+        ship = qtprobe::ScreenshotOfTab(shell, QStringLiteral("船型1参数"));
         shell.Calculate();
         if (QWidget* widget = ui::qt::WidgetOf(shell)) after = TabTexts(*widget);
-        brief = ShowTab(shell, QStringLiteral("简明计算书"));
-        detailed = ShowTab(shell, QStringLiteral("详细计算书"));
+        brief = qtprobe::ScreenshotOfTab(shell, QStringLiteral("简明计算书"));
+        detailed = qtprobe::ScreenshotOfTab(shell, QStringLiteral("详细计算书"));
     }, seen);
     ASSERT_TRUE(report.Ran()) << report.reason;
     ASSERT_TRUE(seen) << "the shell never showed";

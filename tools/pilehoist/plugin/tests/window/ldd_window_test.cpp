@@ -26,19 +26,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-QImage ShowTab(CDlgJiSuan& shell, const QString& title) {
-    QWidget* widget = ui::qt::WidgetOf(shell);
-    if (!widget) return {};
-    for (QTabBar* bar : widget->findChildren<QTabBar*>())
-        for (int i = 0; i < bar->count(); ++i)
-            if (bar->tabText(i) == title) {
-                bar->setCurrentIndex(i);
-                QApplication::processEvents();
-                return ui::qt::Screenshot(shell);
-            }
-    return {};
-}
-
 // The picture dialog, once it shows: its screenshot, then "退出".
 QImage g_picture;
 void ClosePictureWhenShown(QTimer& poll) {
@@ -81,9 +68,9 @@ TEST(LddWindow, PulleysCalculateFiguresAndDocument) {
         ui::UserInput::Click(*page.GetDlgItem(29005));
         shell.Calculate();
         tabs = qtprobe::TabTexts(*ui::qt::WidgetOf(shell));
-        sketch = ShowTab(shell, QStringLiteral("结果简图"));
-        forces = ShowTab(shell, QStringLiteral("内力图"));
-        document = ShowTab(shell, QStringLiteral("计算书"));
+        sketch = qtprobe::ScreenshotOfTab(shell, QStringLiteral("结果简图"));
+        forces = qtprobe::ScreenshotOfTab(shell, QStringLiteral("内力图"));
+        document = qtprobe::ScreenshotOfTab(shell, QStringLiteral("计算书"));
     }, seen);
     ASSERT_TRUE(report.Ran()) << report.reason;
     ASSERT_TRUE(seen) << "the shell never showed";

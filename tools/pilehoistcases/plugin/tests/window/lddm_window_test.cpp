@@ -22,19 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-QImage ShowTab(CDlgJiSuan& shell, const QString& title) {
-    QWidget* widget = ui::qt::WidgetOf(shell);
-    if (!widget) return {};
-    for (QTabBar* bar : widget->findChildren<QTabBar*>())
-        for (int i = 0; i < bar->count(); ++i)
-            if (bar->tabText(i) == title) {
-                bar->setCurrentIndex(i);
-                QApplication::processEvents();
-                return ui::qt::Screenshot(shell);
-            }
-    return {};
-}
-
 TEST(LddmWindow, TablesCalculateEnvelopesAndDocument) {
     ASSERT_FALSE(ui::qt::CjkFamily().isEmpty()) << "no font with Chinese glyphs: install fonts-wqy-microhei";
     const std::string work = qtprobe::MakeWorkFolder("lddm-qt");
@@ -55,8 +42,8 @@ TEST(LddmWindow, TablesCalculateEnvelopesAndDocument) {
             }
         }
         shell.Calculate();
-        envelopes = ShowTab(shell, QStringLiteral("内力包络图"));
-        document = ShowTab(shell, QStringLiteral("计算书"));
+        envelopes = qtprobe::ScreenshotOfTab(shell, QStringLiteral("内力包络图"));
+        document = qtprobe::ScreenshotOfTab(shell, QStringLiteral("计算书"));
     }, seen);
     ASSERT_TRUE(report.Ran()) << report.reason;
     ASSERT_TRUE(seen) << "the shell never showed";
