@@ -31,17 +31,20 @@ TEST(DjlCraneWalk, WalkDoneBeforeTheAnimation) {
     EXPECT_EQ(documents, 1);
 }
 
-// "返回" while the walk runs stops it; the positions it solved stay fewer
-// than all or all, never more, and nothing is finished.
+// "返回" while the walk runs stops it: the positions it solved stay fewer
+// than all or all, never more, the result goes back to the one before the
+// walk, whatever the walk had solved when it stopped, and nothing is
+// finished.
 TEST(DjlCraneWalk, AbandonStopsTheWalk) {
     DjlCalculated c("djl-default");
     calcframe::ResetMessageState();
+    const std::size_t before = c.result.m_vPosRes.size();
     CDJLCraneRun run(&c.data, &c.result);
     ASSERT_TRUE(run.Start());
     run.Abandon();
     EXPECT_EQ(run.GetState(), State::Abandoned);
     EXPECT_LE(run.Solved(), run.Count());
-    EXPECT_EQ(c.result.m_vPosRes.size(), static_cast<std::size_t>(run.Solved()));
+    EXPECT_EQ(c.result.m_vPosRes.size(), before);
     EXPECT_FALSE(run.Finish());
 }
 
